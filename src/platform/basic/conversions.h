@@ -1,0 +1,38 @@
+#pragma once
+// Number <-> text conversions with the customary rules of the program's run-time, independent of the
+// machine's locale (the decimal point is always '.').
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// Leading number of a text: blanks are skipped, reading stops at the first character that cannot continue
+// the number; "" and "abc" give 0. ("  12.5kg" -> 12.5, "1e3" -> 1000, ".5" -> 0.5)
+double Val(const std::string& s);
+
+// General number text of a double (15 significant digits) and of a single (7 significant digits):
+// no leading zero before the point (".5", "-.25"), no trailing zeros, exponent form "1.5E+20" / "1E-05"
+// for very large or small magnitudes. Str puts a blank before a number that is not negative; CStr does not.
+std::string Str(double v);
+std::string CStr(double v);
+std::string StrSingle(float v);
+std::string CStrSingle(float v);
+
+// Format with a numeric pattern: "0.00", "##,##0.000", "0.000", "#.##", "0", "0%", ... (digit placeholders,
+// thousands separator, decimal point, literal text); rounds half away from zero as the run-time does.
+std::string Format(double v, const std::string& pattern);
+
+double Int(double v);    // largest whole number not above v
+double Fix(double v);    // whole part, towards zero
+int16_t CInt(double v);  // round half to even; outside -32768..32767 raises error 6 "Overflow"
+int32_t CLng(double v);  // the same in 32 bits
+
+// Cuts (does not round) to three decimals, as a decimal number: 0.7 stays 0.7 (never .699), 2.3456 -> 2.345,
+// -2.3456 -> -2.345.
+double Round3(double v);
+
+// A value or a text as trimmed text (no leading or trailing blanks).
+std::string TrimVar(double v);
+std::string TrimStr(const std::string& s);
+
+}  // namespace kv
