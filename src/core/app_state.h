@@ -1,0 +1,31 @@
+#pragma once
+// Shell-wide shared variables that are not part of the experiment itself: options, print settings, the
+// interaction table of two-level arrays and the flags the shell's screens share.
+#include <cstdint>
+#include <string>
+
+#include "platform/basic/table.h"
+
+namespace kv {
+
+struct AppState {
+    AppState();
+
+    std::string VersionText;        // "major.minor.revision"
+    int16_t ShowBackdropAgain = 0;
+    int16_t ProjectQCType = 0;      // chosen on the project description, 0 = none
+    int16_t FactorGridBusy = 0;
+
+    // Options and printing
+    int16_t MathRounding = 0;       // -1: results and analysis values cut to three decimals
+    int16_t AskInitials = 0;        // -1: ask for initials before printing
+    int16_t InitialEntryState = 0;
+    std::string UserInitials;
+
+    // Interaction table of the two-level arrays, (column 1..63, column 1..63), from DATA-T64.
+    Table2<int16_t> InteractionTable64;
+};
+
+extern AppState App;
+
+}  // namespace kv

@@ -1,0 +1,60 @@
+#pragma once
+// Sequential text files as the program reads and writes them: Windows-1252 text with CR LF line ends
+// (LF alone is taken too). In memory every text is UTF-8; the conversion happens here and only here.
+// Failures raise VbError with the customary numbers (53 file not found, 62 input past end of file,
+// 13 type mismatch, 70 permission denied, 76 path not found, 61 disk full).
+#include <string>
+#include <vector>
+
+namespace kv {
+
+std::string Cp1252ToUtf8(const std::string& bytes);
+// Characters with no Windows-1252 form become '?'.
+std::string Utf8ToCp1252(const std::string& text);
+
+bool FileExists(const std::string& path);    // a regular file
+bool FolderExists(const std::string& path);
+void MakeFolder(const std::string& path);    // one level, as MkDir; raises 75/76 on failure
+
+// Reads a whole file at open; then hands out lines and comma-separated values.
+class TextFileReader {
+public:
+    explicit TextFileReader(const std::string& path);  // raises 53 when missing, 70 when unreadable
+
+    bool Eof() const;
+    // The next whole line (without its line end); raises 62 at the end of the file.
+    std::string LineInput();
+    // The next comma-separated field of the customary "Input #" rules: leading blanks and tabs skipped; a field
+    // that starts with a double quote runs to the closing quote (commas inside kept) and the separator after it
+    // is skipped; otherwise it runs to the next comma or line end, trailing blanks dropped. Line ends separate
+    // fields like commas. Raises 62 when no field is left.
+    std::string InputField();
+    // A field read as a number; a field that is not a number raises 13. An empty field reads as 0.
+    double InputNumber();
+    // Line number (1-based) of the field or line read last, for messages.
+    int LineNumber() const { return line_; }
+
+private:
+    std::vector<std::string> lines_;
+    size_t row_ = 0;   // next line to read
+    size_t col_ = 0;   // position within lines_[row_] for fields
+    bool midLine_ = false;
+    int line_ = 0;
+};
+
+// Collects lines in memory and writes them in one piece: to a temporary file beside the target, flushed,
+// then renamed over it. A failure raises VbError and leaves any old file untouched.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(std::string path) : path_(std::move(path)) {}
+    void Line(const std::string& utf8Text);  // appends the text and CR LF
+    void Text(const std::string& utf8Text);  // appends without a line end
+    void Commit();                           // writes the file; call once
+    const std::string& Contents() const { return buffer_; }  // the Windows-1252 bytes so far
+
+private:
+    std::string path_;
+    std::string buffer_;
+};
+
+}  // namespace kv
