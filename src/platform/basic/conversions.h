@@ -27,9 +27,11 @@ double Fix(double v);    // whole part, towards zero
 int16_t CInt(double v);  // round half to even; outside -32768..32767 raises error 6 "Overflow"
 int32_t CLng(double v);  // the same in 32 bits
 
-// Cuts (does not round) to three decimals, as a decimal number: 0.7 stays 0.7 (never .699), 2.3456 -> 2.345,
-// -2.3456 -> -2.345.
+// Cuts to three decimals: Int(x * 1000) / 1000, taken as a decimal number, so that a value a few units in the
+// last place below a boundary counts as on it (0.7 stays .7, never .699). 1/3 -> .333, 2/3 -> .666,
+// -1/3 -> -.334. The single-precision form works in single precision.
 double Round3(double v);
+float Round3(float v);
 
 // A value or a text as trimmed text (no leading or trailing blanks).
 std::string TrimVar(double v);
