@@ -1,6 +1,7 @@
 #pragma once
 // Number <-> text conversions with the customary rules of the program's run-time, independent of the
 // machine's locale (the decimal point is always '.').
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,14 @@ std::string CStrSingle(float v);
 // Format with a numeric pattern: "0.00", "##,##0.000", "0.000", "#.##", "0", "0%", ... (digit placeholders,
 // thousands separator, decimal point, literal text); rounds half away from zero as the run-time does.
 std::string Format(double v, const std::string& pattern);
+// The same for a single-precision value: its digits are taken to 7 significant places first, as a single
+// holds them (2.675f formats as "2.68" in "0.00", not from its binary 2.67499995).
+std::string FormatSingle(float v, const std::string& pattern);
+
+// Reads a number at the start of `s` with no blanks inside: sign, digits, decimal point, exponent with E or D,
+// or a &H / &O prefix. Returns how many characters it took (0: no number there) and sets `out`.
+// A magnitude beyond the double range raises error 6.
+size_t ScanNumber(const std::string& s, double& out);
 
 double Int(double v);    // largest whole number not above v
 double Fix(double v);    // whole part, towards zero
@@ -36,5 +45,6 @@ float Round3(float v);
 // A value or a text as trimmed text (no leading or trailing blanks).
 std::string TrimVar(double v);
 std::string TrimStr(const std::string& s);
+std::string TrimVarSingle(float v);  // a single with its 7 digits: 0.1f -> ".1"
 
 }  // namespace kv

@@ -1,0 +1,396 @@
+#include "platform/basic/conversions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/basic/vb_error.h"
+
+namespace kv {
+
+namespace {
+
+// A number as decimal digits: value = 0.digits x 10^point. `digits` has no leading or trailing zeros;
+// an empty `digits` is zero. Working in decimal keeps the shown digits free of binary noise and
+// independent of the C locale (Qt sets LC_NUMERIC from the environment).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+// Rounds to `significant` digits (correctly, from the exact binary value).
+template <typename F>
+Decimal ToDecimal(F v, int significant) {
+    Decimal d;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
+    std::string s(buf, res.ptr);
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    size_t e = s.find('e', i);
+    for (size_t k = i; k < e; ++k)
+        if (s[k] != '.') d.digits += s[k];
+    int exp = std::atoi(s.c_str() + e + 1);
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.negative = false;
+        return d;
+    }
+    d.point = exp + 1;
+    return d;
+}
+
+// Rounds half away from zero to `places` digits after the point.
+void RoundToPlaces(Decimal& d, int places) {
+    if (d.digits.empty()) return;
+    long keep = static_cast<long>(d.point) + places;
+    if (keep >= static_cast<long>(d.digits.size())) return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        long k = keep - 1;
+        while (k >= 0 && d.digits[static_cast<size_t>(k)] == '9') {
+            d.digits[static_cast<size_t>(k)] = '0';
+            --k;
+        }
+        if (k >= 0) {
+            ++d.digits[static_cast<size_t>(k)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// Digit at position `i` counted from the first digit (0 beyond the stored digits).
+char DigitAt(const Decimal& d, long i) {
+    return (i >= 0 && i < static_cast<long>(d.digits.size())) ? d.digits[static_cast<size_t>(i)] : '0';
+}
+
+// The general number text without sign: fixed form while it fits in `significant` digits, else the
+// exponent form ("1.5E+20", "1E-05", "3.33333333333333E-04").
+std::string GeneralBody(const Decimal& d, int significant) {
+    if (d.digits.empty()) return "0";
+    const int n = static_cast<int>(d.digits.size());
+    const int e = d.point - 1;
+    const bool fixed = e < significant && (e >= 0 || (e >= -4 && -d.point + n <= significant));
+    std::string out;
+    if (fixed) {
+        if (d.point <= 0) {
+            out = "." + std::string(static_cast<size_t>(-d.point), '0') + d.digits;
+        } else if (d.point >= n) {
+            out = d.digits + std::string(static_cast<size_t>(d.point - n), '0');
+        } else {
+            out = d.digits.substr(0, static_cast<size_t>(d.point)) + "." + d.digits.substr(static_cast<size_t>(d.point));
+        }
+        return out;
+    }
+    out += d.digits[0];
+    if (n > 1) out += "." + d.digits.substr(1);
+    out += e < 0 ? "E-" : "E+";
+    std::string ex = std::to_string(std::abs(e));
+    if (ex.size() < 2) ex = "0" + ex;
+    return out + ex;
+}
+
+std::string NonFinite(double v) {
+    if (std::isnan(v)) return "NaN";
+    return v < 0 ? "-Inf" : "Inf";
+}
+
+template <typename F>
+std::string General(F v, int significant, bool leadingBlank) {
+    if (!std::isfinite(v)) return NonFinite(static_cast<double>(v));
+    Decimal d = ToDecimal(v, significant);
+    std::string sign = d.negative ? "-" : (leadingBlank ? " " : "");
+    return sign + GeneralBody(d, significant);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One pattern section of Format, taken apart.
+struct Pattern {
+    std::string prefix, suffix;  // literal text before and after the digits
+    int minInt = 0;              // integer digits always shown ('0' placeholders from the first '0')
+    bool hasPoint = false;
+    bool thousands = false;
+    bool percent = false;
+    int places = 0;              // placeholders after the point
+    int minPlaces = 0;           // up to and including the last '0' after the point
+    bool hasDigits = false;
+};
+
+Pattern ParsePattern(const std::string& p) {
+    Pattern pat;
+    bool seenFirst = false;   // a placeholder or the point seen
+    bool zeroSeen = false;
+    std::string pendingLiteral;
+    auto literal = [&](const std::string& text) {
+        if (!seenFirst) pat.prefix += text;
+        else pendingLiteral += text;
+    };
+    for (size_t i = 0; i < p.size(); ++i) {
+        char c = p[i];
+        if (c == '0' || c == '#') {
+            pat.suffix += pendingLiteral;  // text between digit positions is kept in order after them
+            pendingLiteral.clear();
+            seenFirst = true;
+            pat.hasDigits = true;
+            if (!pat.hasPoint) {
+                if (c == '0') zeroSeen = true;
+                if (zeroSeen) ++pat.minInt;
+            } else {
+                ++pat.places;
+                if (c == '0') pat.minPlaces = pat.places;
+            }
+        } else if (c == '.' && !pat.hasPoint) {
+            pat.hasPoint = true;
+            seenFirst = true;
+        } else if (c == ',') {
+            if (seenFirst && !pat.hasPoint) pat.thousands = true;
+            else if (!seenFirst) literal(",");
+        } else if (c == '%') {
+            pat.percent = true;
+            literal("%");
+        } else if (c == '"') {
+            size_t close = p.find('"', i + 1);
+            if (close == std::string::npos) close = p.size();
+            literal(p.substr(i + 1, close - i - 1));
+            i = close;
+        } else if (c == '\\' && i + 1 < p.size()) {
+            literal(std::string(1, p[++i]));
+        } else {
+            literal(std::string(1, c));
+        }
+    }
+    pat.suffix += pendingLiteral;
+    return pat;
+}
+
+std::vector<std::string> SplitSections(const std::string& p) {
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (size_t i = 0; i < p.size(); ++i) {
+        char c = p[i];
+        if (c == '"') quoted = !quoted;
+        if (c == ';' && !quoted) {
+            out.emplace_back();
+            continue;
+        }
+        out.back() += c;
+        if (c == '\\' && i + 1 < p.size()) out.back() += p[++i];
+    }
+    return out;
+}
+
+std::string Group(const std::string& digits) {
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string LayOut(const Decimal& rounded, const Pattern& pat) {
+    std::string intDigits;
+    for (long i = 0; i < rounded.point; ++i) intDigits += DigitAt(rounded, i);
+    if (static_cast<int>(intDigits.size()) < pat.minInt)
+        intDigits.insert(0, static_cast<size_t>(pat.minInt) - intDigits.size(), '0');
+    if (pat.thousands) intDigits = Group(intDigits);
+    std::string out = intDigits;
+    if (pat.hasPoint) {
+        std::string frac;
+        for (int k = 0; k < pat.places; ++k) frac += DigitAt(rounded, rounded.point + k);
+        while (static_cast<int>(frac.size()) > pat.minPlaces && frac.back() == '0') frac.pop_back();
+        out += "." + frac;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Scans a number at the start of `s` (no blanks inside): sign, digits, point, digits, exponent with E or D,
+// or a radix prefix &H / &O. Returns the characters used (0 when no number starts there); `out` gets the value.
+// A magnitude beyond the double range raises error 6.
+size_t ScanNumber(const std::string& s, double& out) {
+    out = 0;
+    size_t i = 0;
+    const size_t n = s.size();
+    if (n >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const bool hex = s[1] == 'H' || s[1] == 'h';
+        uint64_t acc = 0;
+        size_t j = 2;
+        for (; j < n; ++j) {
+            char c = s[j];
+            int d;
+            if (IsDigit(c) && (hex || c < '8')) d = c - '0';
+            else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else break;
+            acc = acc * (hex ? 16 : 8) + static_cast<uint64_t>(d);
+            if (acc > 0xFFFFFFFFull) RaiseError(kErrOverflow);
+        }
+        if (j == 2) return 0;
+        // Up to four hex digits make a 16-bit number, more a 32-bit one, both with the sign in the top bit.
+        out = acc <= 0xFFFF ? static_cast<double>(static_cast<int16_t>(acc))
+                            : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(acc)));
+        return j;
+    }
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    std::string text;
+    size_t digits = 0;
+    while (i < n && IsDigit(s[i])) text += s[i++], ++digits;
+    if (i < n && s[i] == '.') {
+        text += s[i++];
+        while (i < n && IsDigit(s[i])) text += s[i++], ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < n && IsDigit(s[j])) {
+            text += 'e';
+            text += s.substr(i + 1, j - i - 1);
+            i = j;
+            while (i < n && IsDigit(s[i])) text += s[i++];
+        }
+    }
+    double v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Tiny magnitudes read as 0; huge ones overflow. Decide from the decimal exponent of the leading digit.
+        const size_t ePos = std::min(text.find('e'), text.size());
+        const std::string mant = text.substr(0, ePos);
+        long ex = ePos < text.size() ? std::strtol(text.c_str() + ePos + 1, nullptr, 10) : 0;
+        ex = std::clamp(ex, -1000000L, 1000000L);
+        const size_t point = std::min(mant.find('.'), mant.size());
+        const size_t first = mant.find_first_of("123456789");
+        if (first != std::string::npos) {
+            const long mag = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+            if (mag + ex > 0) RaiseError(kErrOverflow);
+        }
+        v = 0;
+    }
+    out = negative ? -v : v;
+    return i;
+}
+
+double Val(const std::string& s) {
+    std::string compact;
+    compact.reserve(s.size());
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
+    double v = 0;
+    ScanNumber(compact, v);
+    return v;
+}
+
+std::string Str(double v) { return General(v, 15, true); }
+std::string CStr(double v) { return General(v, 15, false); }
+std::string StrSingle(float v) { return General(v, 7, true); }
+std::string CStrSingle(float v) { return General(v, 7, false); }
+
+namespace {
+
+std::string FormatDecimal(Decimal d, bool isNegative, const std::string& pattern, int significant) {
+    if (pattern.empty()) {
+        std::string body = GeneralBody(d, significant);
+        return (isNegative && body != "0" ? "-" : "") + body;
+    }
+    std::vector<std::string> sections = SplitSections(pattern);
+    const std::string* section = &sections[0];
+    bool ownSign = false;  // the negative section carries its own sign text
+    if (isNegative && sections.size() >= 2 && !sections[1].empty()) {
+        section = &sections[1];
+        ownSign = true;
+    } else if (d.digits.empty() && sections.size() >= 3 && !sections[2].empty()) {
+        section = &sections[2];
+    }
+    Pattern pat = ParsePattern(*section);
+    if (!pat.hasDigits && !pat.hasPoint) return pat.prefix + pat.suffix;
+    if (pat.percent && !d.digits.empty()) d.point += 2;
+    RoundToPlaces(d, pat.places);
+    std::string body = LayOut(d, pat);
+    // A value that rounds to nothing shown gets no minus sign.
+    const bool minus = isNegative && !ownSign && !d.digits.empty();
+    return (minus ? "-" : "") + pat.prefix + body + pat.suffix;
+}
+
+}  // namespace
+
+std::string Format(double v, const std::string& pattern) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    Decimal d = ToDecimal(std::fabs(v), 15);
+    return FormatDecimal(d, v < 0, pattern, 15);
+}
+
+std::string FormatSingle(float v, const std::string& pattern) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    Decimal d = ToDecimal(std::fabs(v), 7);
+    return FormatDecimal(d, v < 0, pattern, 7);
+}
+
+double Int(double v) { return std::floor(v); }
+double Fix(double v) { return std::trunc(v); }
+
+int16_t CInt(double v) {
+    if (!std::isfinite(v)) RaiseError(kErrOverflow);
+    double r = std::nearbyint(v);  // the default rounding mode: half to even
+    if (r < -32768.0 || r > 32767.0) RaiseError(kErrOverflow);
+    return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double v) {
+    if (!std::isfinite(v)) RaiseError(kErrOverflow);
+    double r = std::nearbyint(v);
+    if (r < -2147483648.0 || r > 2147483647.0) RaiseError(kErrOverflow);
+    return static_cast<int32_t>(r);
+}
+
+// The product is taken as the decimal number it prints as (15 or 7 significant digits) before the floor,
+// so that 0.7 * 1000 = 699.9999999999999 in binary still counts as 700.
+double Round3(double v) {
+    if (!std::isfinite(v)) return v;
+    double y = v * 1000.0;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, 14);
+    double yr = y;
+    std::from_chars(buf, res.ptr, yr);
+    return std::floor(yr) / 1000.0;
+}
+
+float Round3(float v) {
+    if (!std::isfinite(v)) return v;
+    float y = v * 1000.0f;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, 6);
+    float yr = y;
+    std::from_chars(buf, res.ptr, yr);
+    return std::floor(yr) / 1000.0f;
+}
+
+std::string TrimStr(const std::string& s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+std::string TrimVar(double v) { return TrimStr(Str(v)); }
+std::string TrimVarSingle(float v) { return TrimStr(StrSingle(v)); }
+
+}  // namespace kv

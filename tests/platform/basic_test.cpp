@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/vb_error.h"
+
+namespace kv {
+namespace {
+
+int ErrorOf(void (*f)()) {
+    try {
+        f();
+    } catch (const VbError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(Conversions, ValReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"", 0},          {"abc", 0},        {"  12.5kg", 12.5}, {"1e3", 1000},   {".5", 0.5},
+        {"-.25", -0.25},  {"+7", 7},         {"1 2 3", 123},     {"1,000", 1},    {"1d2", 100},
+        {"2e", 2},        {"2e+x", 2},       {"&HFF", 255},      {"&HFFFF", -1},  {"&O17", 15},
+        {"-", 0},         {".", 0},          {"1e-400", 0},      {"\t-3\n", -3},  {"12.5.3", 12.5},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    EXPECT_EQ(ErrorOf([] { Val("1e400"); }), kErrOverflow);
+}
+
+TEST(Conversions, GeneralNumberText) {
+    struct Case {
+        double value;
+        const char* str;
+    } doubles[] = {
+        {0, " 0"},         {0.5, " .5"},         {-0.25, "-.25"},           {3, " 3"},
+        {1.0 / 3, " .333333333333333"},          {2.0 / 3, " .666666666666667"},
+        {0.1 / 3, " 3.33333333333333E-02"},      {0.0001, " .0001"},        {0.00001, " 1E-05"},
+        {1.5e20, " 1.5E+20"}, {1e15, " 1E+15"},  {999999999999999.0, " 999999999999999"},
+        {123.456, " 123.456"}, {-1e-100, "-1E-100"}, {0.1 + 0.2, " .3"},
+    };
+    for (const auto& c : doubles) EXPECT_EQ(Str(c.value), c.str) << c.value;
+    EXPECT_EQ(CStr(-0.5), "-.5");
+    EXPECT_EQ(CStr(42), "42");
+
+    struct SingleCase {
+        float value;
+        const char* str;
+    } singles[] = {
+        {0.1f, " .1"}, {1.0f / 3, " .3333333"}, {2.0f / 3, " .6666667"}, {1234567.0f, " 1234567"},
+        {12345678.0f, " 1.234568E+07"}, {-2.5f, "-2.5"}, {1.0f / 30, " 3.333334E-02"}, {100.0f, " 100"},
+    };
+    for (const auto& c : singles) EXPECT_EQ(StrSingle(c.value), c.str) << c.value;
+    EXPECT_EQ(CStrSingle(0.7f), ".7");
+}
+
+TEST(Conversions, TrimHelpers) {
+    EXPECT_EQ(TrimVar(3), "3");
+    EXPECT_EQ(TrimVar(2.5), "2.5");
+    EXPECT_EQ(TrimVar(-1), "-1");
+    EXPECT_EQ(TrimVar(0), "0");
+    EXPECT_EQ(TrimVarSingle(0.1f), ".1");
+    EXPECT_EQ(TrimStr("  a b  "), "a b");
+    EXPECT_EQ(TrimStr("   "), "");
+}
+
+TEST(Conversions, IntFixAndCInt) {
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Fix(-2.5), -2);
+    EXPECT_EQ(Int(2.9), 2);
+    struct Case {
+        double value;
+        int16_t rounded;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2},
+                 {32767.4, 32767}, {-32768.4, -32768}};
+    for (const auto& c : cases) EXPECT_EQ(CInt(c.value), c.rounded) << c.value;
+    EXPECT_EQ(ErrorOf([] { CInt(32767.5); }), kErrOverflow);
+    EXPECT_EQ(ErrorOf([] { CInt(-40000); }), kErrOverflow);
+    EXPECT_EQ(ErrorOf([] { CInt(std::numeric_limits<double>::quiet_NaN()); }), kErrOverflow);
+    EXPECT_EQ(CLng(100000.5), 100000);
+    EXPECT_EQ(ErrorOf([] { CLng(3e9); }), kErrOverflow);
+}
+
+TEST(Conversions, Round3CutsToThousandthsDownwards) {
+    struct Case {
+        double value;
+        double cut;
+    } cases[] = {
+        {0.7, 0.7},         {1.0 / 3, 0.333}, {2.0 / 3, 0.666},  {-1.0 / 3, -0.334}, {0.25, 0.25},
+        {-0.25, -0.25},     {0.125, 0.125},   {1.0 / 8, 0.125},  {0.0009, 0},        {-0.0001, -0.001},
+        {4.35, 4.35},       {1234.5678, 1234.567},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round3(c.value), c.cut) << c.value;
+    // Single precision stays single: the cut value equals the single nearest the thousandths.
+    EXPECT_EQ(Round3(0.7f), 0.7f);
+    EXPECT_EQ(Round3(2.0f / 3), 0.666f);
+    EXPECT_EQ(Round3(-1.0f / 3), -0.334f);
+    EXPECT_EQ(Round3(4.35f), 4.35f);
+    EXPECT_EQ(StrSingle(Round3(0.7f)), " .7");
+}
+
+TEST(Conversions, FormatPatterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {1234.5, "##,##0.000", "1,234.500"},  {0.25, "##,##0.000", "0.250"},   {0, "##,##0.000", "0.000"},
+        {1234567.891, "##,##0.000", "1,234,567.891"},
+        {-1234.5, "##,##0.000", "-1,234.500"}, {2.675, "0.00", "2.68"},       {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},            {2.5, "0", "3"},                 {-2.5, "0", "-3"},
+        {90, "##.#", "90."},                  {0.5, "#.##", ".5"},             {0, "#.##", "."},
+        {0, "#", ""},                         {7, "##", "7"},                  {123456, "####", "123456"},
+        {3.14159, "###.##", "3.14"},          {-12.3456, "###.##", "-12.35"}, {1.5, "###0.0###", "1.5"},
+        {2, "###0.0###", "2.0"},              {1.234567, "###0.0###", "1.2346"}, {0.05, "#0.0#####", "0.05"},
+        {12.3456789, "#####0.0##", "12.346"}, {-0.5, "#####0.0##", "-0.5"},    {5, "00", "05"},
+        {0.256, "0%", "26%"},                 {42.424, "######0.00", "42.42"}, {14, "#0", "14"},
+        {-0.001, "0.00", "0.00"},             {1234, "0", "1234"},             {3, "", "3"},
+        {-1, "0.0;(0.0)", "(1.0)"},           {5, "\"x=\"0", "x=5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    // A single's digits are its own seven, not its binary expansion.
+    EXPECT_EQ(FormatSingle(2.675f, "0.00"), "2.68");
+    EXPECT_EQ(Format(2.675f, "0.00"), "2.67");
+}
+
+}  // namespace
+}  // namespace kv
