@@ -39,6 +39,15 @@ struct AnovaPrintRec {
     std::string Text[7];
 };
 
+// Four texts per printed optimum row, indexed by inner-array column: the factor, level description, level
+// and contribution cells as the optimum (or estimate) screen shows them.
+struct OptPrintRec {
+    std::string FactorText;
+    std::string LevelDescText;
+    std::string LevelText;
+    std::string ContributionText;
+};
+
 struct ConditionRec {
     std::string FactorName;
     std::string LevelDesc;
@@ -113,7 +122,8 @@ struct ExperimentRecord {
     int16_t MainEffectsDone = 0, AnovaDone = 0, OptimumDone = 0;
     Table<AnovaRowRec> AnovaRow;         // sized 0..62 at start-up
     Table<AnovaPrintRec> AnovaPrintRows;
-    Table<std::string> OptPrintRows;
+    Table<OptPrintRec> OptPrintRows;                             // 1..NumColumns
+    std::string OptPrintTotal, OptPrintGrandAvg, OptPrintExpected;  // the three value labels' captions
 
     // --- Design mode
     std::string EditMode;   // "NEW", "EDIT", "DESIGN", "AUTO"
