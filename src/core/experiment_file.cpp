@@ -1,0 +1,485 @@
+#include "core/experiment_file.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+#include "core/legacy_file.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+#include "platform/basic/text_file.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kModule = "MiscellaneousSubroutines";
+constexpr int kZoneWidth = 14;  // print zones of the header line
+constexpr int kNameWidth = 17;
+constexpr int kLevel1Width = 9;
+
+ExperimentFileHooks& Hooks() {
+    static ExperimentFileHooks h;
+    return h;
+}
+
+template <typename F, typename... A>
+void Call(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+}
+
+// ---------------------------------------------------------------- writing
+
+// A number as a print statement writes it: sign position, digits, one blank.
+std::string NumberItem(double v) { return Str(v) + " "; }
+std::string SingleItem(float v) { return StrSingle(v) + " "; }
+
+std::string FactorLine(const std::string& name, const Table2<std::string>& levels, int c) {
+    std::string line = FileItemText(name);
+    for (int l = 1; l <= kMaxLevels; ++l) line += "," + FileItemText(levels(c, l));
+    return line;
+}
+
+// The header values in print zones of 14 columns.
+std::string HeaderLine(const int (&values)[14]) {
+    std::string line;
+    for (int k = 0; k < 14; ++k) {
+        line += NumberItem(values[k]);
+        if (k < 13) line.resize((line.size() / kZoneWidth + 1) * kZoneWidth, ' ');
+    }
+    return line;
+}
+
+void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellWritten, int16_t setAside) {
+    const int oecFlag = r.OECActive == -1 ? 1 : 0;
+    const int header[14] = {r.NumTrials,        r.NumColumns,       r.NumResultsPerTrial, r.NumOuterTrials,
+                            r.NumOuterColumns,  oecFlag,            r.NumCriteria,        r.HeaderReserved1,
+                            r.HeaderReserved2,  r.HeaderReserved3,  r.NumSignalLevels,    r.NumNoiseLevels,
+                            resultsPerCellWritten, setAside};
+    out.Line(kCurrentFileVersion);
+    out.Line(HeaderLine(header));
+
+    if (r.NumSignalLevels != 0) {
+        for (int i = 1; i <= r.NumSignalLevels; ++i) out.Line(NumberItem(r.SignalValue(i)));
+        out.Line(FileItemText(r.SignalName));
+        for (int j = 1; j <= r.NumNoiseLevels; ++j) out.Line(FileItemText(r.NoiseLevelName(j)));
+        for (const std::string* s : {&r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived,
+                                     &r.DCSystem})
+            out.Line(FileItemText(*s));
+        out.Line(NumberItem(r.DCEquationType));
+        if (r.DCEquationType == 2) out.Line(SingleItem(r.DCReference));
+    }
+
+    if (resultsPerCellWritten != 0) {
+        const int samples = r.NumSignalLevels * r.NumNoiseLevels * resultsPerCellWritten;
+        for (int t = 1; t <= r.NumTrials; ++t)
+            for (int s = 1; s <= samples; ++s) out.Line(SingleItem(r.ResultData(s, t)));
+    } else if (r.NumResultsPerTrial != 0) {
+        for (int t = 1; t <= r.NumTrials; ++t)
+            for (int s = 0; s <= r.NumResultsPerTrial; ++s) out.Line(SingleItem(r.ResultData(s, t)));
+    }
+
+    for (int c = 1; c <= r.NumColumns; ++c) {
+        r.FactorName(c) = PadOrCut(r.FactorName(c), kNameWidth);
+        r.LevelDesc(c, 1) = PadOrCut(r.LevelDesc(c, 1), kLevel1Width);
+        out.Line(FactorLine(r.FactorName(c), r.LevelDesc, c));
+    }
+    for (int i = 1; i <= 4; ++i) out.Line(FileItemText(r.ProjectInfo(i)));
+    for (int t = 1; t <= r.NumTrials; ++t)
+        for (int c = 1; c <= r.NumColumns; ++c) out.Line(NumberItem(r.InnerArray(c, t)));
+
+    for (int c = 1; c <= r.NumOuterColumns; ++c) out.Line(FactorLine(r.NoiseFactorName(c), r.NoiseLevelDesc, c));
+    // Above 100 the count stands for something other than rows; the reader takes 9 rows, so 9 are written.
+    const int outerRows = OuterRowsInFile(r.NumOuterTrials);
+    for (int row = 1; row <= outerRows; ++row)
+        for (int c = 1; c <= r.NumOuterColumns; ++c) out.Line(NumberItem(r.OuterArray(c, row)));
+
+    if (r.OECActive == -1) {
+        for (int t = 1; t <= r.NumTrials; ++t)
+            for (int s = 1; s <= r.NumResultsPerTrial; ++s)
+                for (int k = 1; k <= r.NumCriteria; ++k) out.Line(FileItemText(r.OECReadings(k, s, t)));
+        // Best comes before Worst in the file.
+        for (int k = 1; k <= r.NumCriteria; ++k) {
+            const OECCriterionRec& cr = r.OECCriterion(k);
+            out.Line(NumberItem(cr.Used) + "," + FileItemText(cr.Description) + "," + SingleItem(cr.Best) + "," +
+                     SingleItem(cr.Worst) + "," + NumberItem(cr.QC) + "," + SingleItem(cr.Weight));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- choosing the file
+
+bool IsUnusedEntry(const std::string& entry) { return entry.empty() || entry == "[none]"; }
+
+// Recent-file entries are kept in capitals; on a file system that tells letter cases apart, the file is found
+// again by matching each part of the path without regard to case.
+std::string ExistingPathIgnoringCase(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty() || FileExists(path)) return path;
+    std::error_code ec;
+    fs::path p(path);
+    fs::path built = p.root_path();
+    for (const fs::path& part : p.relative_path()) {
+        fs::path exact = built / part;
+        if (fs::exists(exact, ec)) {
+            built = exact;
+            continue;
+        }
+        bool found = false;
+        const std::string wanted = UpperCase(part.string());
+        for (fs::directory_iterator it(built.empty() ? fs::path(".") : built, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (UpperCase(it->path().filename().string()) == wanted) {
+                built = built / it->path().filename();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return path;
+    }
+    return built.string();
+}
+
+void ChooseFile(ExperimentRecord& r) {
+    const ExperimentFileHooks& h = Hooks();
+    if (r.OpenLastUsedFile == -1) {
+        Call(h.GetNamesFromFile, r);
+        Call(h.CheckForValidNames, r);
+        Call(h.ShowLastUsedNotice, true);
+        if (!IsUnusedEntry(r.LastUsedFiles(0))) {
+            r.CurrentFilePath = ExistingPathIgnoringCase(r.LastUsedFiles(0));
+            r.CurrentFileName = FileNameOf(r.CurrentFilePath);
+        } else {
+            std::string folder = r.SavePath;
+            if (!folder.empty() && folder.back() != '/') folder += '/';
+            r.CurrentFilePath = folder + kSampleExperimentName;
+            r.CurrentFileName = kSampleExperimentName;
+        }
+        Call(h.ShowFileName, UpperCase(r.CurrentFileName));
+        r.OpenLastUsedFile = 0;
+    } else {
+        Call(h.ShowLastUsedNotice, false);
+        if (r.UseOpenedPath != 0) {
+            r.CurrentFilePath = ExistingPathIgnoringCase(r.OpenedPath);
+            r.CurrentFileName = FileNameOf(r.CurrentFilePath);
+        } else {
+            std::string folder = r.CurrentDir;
+            if (folder.empty() || folder.back() != '/') folder += '/';
+            r.CurrentFilePath = folder + r.CurrentFileName;
+        }
+        // The file heads the list even when it turns out to be missing.
+        Call(h.UpdateLastUsedFiles, r);
+        Call(h.CheckForValidNames, r);
+        r.UseOpenedPath = 0;
+        Call(h.ShowFileName, UpperCase(r.CurrentFileName));
+    }
+}
+
+struct FileMissing {};
+
+}  // namespace
+
+ExperimentFileHooks SetExperimentFileHooks(ExperimentFileHooks hooks) { return std::exchange(Hooks(), std::move(hooks)); }
+
+const ExperimentFileHooks& FileHooks() { return Hooks(); }
+
+// ---------------------------------------------------------------- helpers
+
+std::string PadOrCut(const std::string& text, size_t width) {
+    std::string s = text.substr(0, width);
+    s.resize(width, ' ');
+    return s;
+}
+
+std::string FileItemText(const std::string& text) {
+    std::string s = text;
+    for (char& ch : s)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    const size_t first = s.find_first_not_of(" \t");
+    const bool leadingQuote = first != std::string::npos && s[first] == '"';
+    if (s.find(',') == std::string::npos && !leadingQuote) return s;
+    for (char& ch : s)
+        if (ch == '"') ch = '\'';
+    return "\"" + s + "\"";
+}
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string UpperCase(const std::string& text) {
+    std::string s = text;
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+void ReportWriteFailure(const std::string& what, const std::string& path, int number,
+                        const std::string& description) {
+    MsgBox(what + " could not be written to\n" + path + "\n\nError Code : " + std::to_string(number) + ", " +
+               description + "\nThe file on disk has not been changed.",
+           vbCritical, kProgramTitle);
+}
+
+void CheckCount(int value, int lo, int hi) {
+    if (value < lo || value > hi) RaiseError(kErrSubscript);
+}
+
+int16_t ReadInt16(TextFileReader& in) {
+    const double v = in.InputNumber();
+    if (!std::isfinite(v)) RaiseError(kErrOverflow);
+    return CInt(v);
+}
+
+int16_t ReadCount(TextFileReader& in, int lo, int hi) {
+    const int16_t v = ReadInt16(in);
+    CheckCount(v, lo, hi);
+    return v;
+}
+
+uint8_t ReadByte(TextFileReader& in) {
+    const int16_t v = ReadInt16(in);
+    if (v < 0 || v > 255) RaiseError(kErrOverflow);
+    return static_cast<uint8_t>(v);
+}
+
+float ReadSingle(TextFileReader& in) {
+    const double v = in.InputNumber();
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) RaiseError(kErrOverflow);
+    return static_cast<float>(v);
+}
+
+double ReadDouble(TextFileReader& in) {
+    const double v = in.InputNumber();
+    if (!std::isfinite(v)) RaiseError(kErrOverflow);
+    return v;
+}
+
+std::string ReadText(TextFileReader& in) { return TrimStr(in.InputField()); }
+
+int16_t OuterRowsInFile(int outerTrials) {
+    if (outerTrials > 100) return 9;
+    CheckCount(outerTrials, 0, kMaxTrials);
+    return static_cast<int16_t>(outerTrials);
+}
+
+// ---------------------------------------------------------------- shared reading
+
+void ReadStandardResults(ExperimentRecord& r, TextFileReader& in) {
+    for (int t = 1; t <= r.NumTrials; ++t)
+        for (int s = 0; s <= r.NumResultsPerTrial; ++s) r.ResultData(s, t) = ReadSingle(in);
+}
+
+void ReadControlFactorsToInnerArray(ExperimentRecord& r, TextFileReader& in) {
+    for (int c = 1; c <= r.NumColumns; ++c) {
+        r.FactorName(c) = ReadText(in);
+        for (int l = 1; l <= kMaxLevels; ++l) r.LevelDesc(c, l) = ReadText(in);
+        // Markers of older versions become the current ones.
+        if (r.LevelDesc(c, 1) == "N/A")
+            r.LevelDesc(c, 1) = "*INTER*";
+        else if (r.LevelDesc(c, 1) == "M/U")
+            r.LevelDesc(c, 1) = "*UNUSED*";
+    }
+    for (int i = 1; i <= 4; ++i) r.ProjectInfo(i) = ReadText(in);
+    for (int t = 1; t <= r.NumTrials; ++t)
+        for (int c = 1; c <= r.NumColumns; ++c) {
+            const uint8_t level = ReadByte(in);
+            CheckCount(level, 0, kMaxLevels);  // a level beyond 4 has no description to index
+            r.InnerArray(c, t) = level;
+        }
+    SetColumnStatusForDefault(r);
+}
+
+void ReadNoiseFactorsAndOuterArray(ExperimentRecord& r, TextFileReader& in) {
+    for (int c = 1; c <= r.NumOuterColumns; ++c) {
+        r.NoiseFactorName(c) = ReadText(in);
+        for (int l = 1; l <= kMaxLevels; ++l) r.NoiseLevelDesc(c, l) = ReadText(in);
+    }
+    for (int c = 1; c <= r.NumOuterColumns; ++c) {
+        r.NoiseFactorName(c) = PadOrCut(r.NoiseFactorName(c), kNameWidth);
+        for (int l = 1; l <= kMaxLevels; ++l) r.NoiseLevelDesc(c, l) = PadOrCut(r.NoiseLevelDesc(c, l), kLevel1Width);
+    }
+    r.NumOuterRowsStored = OuterRowsInFile(r.NumOuterTrials);
+    for (int row = 1; row <= r.NumOuterRowsStored; ++row)
+        for (int c = 1; c <= r.NumOuterColumns; ++c) {
+            const uint8_t level = ReadByte(in);
+            CheckCount(level, 0, kMaxLevels);
+            r.OuterArray(c, row) = level;
+        }
+    SetColumnStatusForDefault(r);
+}
+
+// ---------------------------------------------------------------- the writer
+
+bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
+    // Dynamic results are stored per cell only once a results screen has been loaded; otherwise they go in the
+    // standard form and the per-cell count travels in the last header value. The record itself keeps its
+    // count throughout, so nothing needs restoring whatever happens below.
+    const bool perCell = r.DCResultsFlag != 0 || r.NumResultsPerCell == 0;
+    const int16_t resultsPerCellWritten = perCell ? r.NumResultsPerCell : int16_t{0};
+    const int16_t setAside = perCell ? int16_t{0} : r.NumResultsPerCell;
+    try {
+        TextFileWriter out(path);
+        WriteBody(r, out, resultsPerCellWritten, setAside);
+        out.Commit();
+        return true;
+    } catch (const VbError& e) {
+        ReportWriteFailure("The experiment", path, e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        ReportWriteFailure("The experiment", path, kErrIllegalCall, e.what());
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- the reader of the current version
+
+bool KVWRead(ExperimentRecord& r, TextFileReader& in) {
+    return Trapped("KVWRead", kModule, [&] {
+        int16_t h[14];
+        for (int16_t& v : h) v = ReadInt16(in);
+        // Every size is checked before any of them is stored.
+        CheckCount(h[0], 0, kMaxTrials);
+        CheckCount(h[1], 0, kMaxColumns);
+        CheckCount(h[2], 0, kMaxSamples);
+        OuterRowsInFile(h[3]);
+        CheckCount(h[4], 0, kMaxColumns);
+        CheckCount(h[6], 0, kMaxCriteria);
+        const int signals = h[10], noises = h[11];
+        CheckCount(signals, 0, kMaxSamples);
+        CheckCount(noises, signals != 0 ? 1 : 0, kMaxSamples);
+        CheckCount(h[12], 0, kMaxSamples);
+        CheckCount(h[13], 0, kMaxSamples);
+        if (signals != 0) {
+            CheckCount(signals * noises, 1, kMaxSamples);
+            CheckCount(signals * noises * h[12], 0, kMaxSamples);
+            CheckCount(signals * noises * h[13], 0, kMaxSamples);
+        }
+
+        r.NumTrials = h[0];
+        r.NumColumns = h[1];
+        r.NumResultsPerTrial = h[2];
+        r.NumOuterTrials = h[3];
+        r.NumOuterColumns = h[4];
+        const int16_t oecFlag = h[5];
+        r.NumCriteria = static_cast<uint8_t>(h[6]);
+        r.HeaderReserved1 = h[7];
+        r.HeaderReserved2 = h[8];
+        r.HeaderReserved3 = h[9];
+        r.NumSignalLevels = h[10];
+        r.NumNoiseLevels = h[11];
+        r.NumResultsPerCell = h[12];
+        const int16_t setAside = h[13];
+
+        if (r.NumSignalLevels != 0) {
+            r.SignalValue.ReDim(1, r.NumSignalLevels);
+            r.NoiseLevelName.ReDim(1, r.NumNoiseLevels);
+            for (int i = 1; i <= r.NumSignalLevels; ++i) r.SignalValue(i) = ReadDouble(in);
+            r.SignalName = ReadText(in);
+            for (int j = 1; j <= r.NumNoiseLevels; ++j) r.NoiseLevelName(j) = ReadText(in);
+            for (std::string* s : {&r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived,
+                                   &r.DCSystem})
+                *s = ReadText(in);
+            r.DCEquationType = ReadByte(in);
+            if (r.DCEquationType == 2) r.DCReference = ReadSingle(in);
+        }
+
+        if (r.NumResultsPerCell != 0) {
+            const int samples = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+            for (int t = 1; t <= r.NumTrials; ++t)
+                for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadSingle(in);
+        } else if (r.NumResultsPerTrial != 0) {
+            ReadStandardResults(r, in);
+        }
+        if (r.NumResultsPerCell == 0 && setAside != 0) r.NumResultsPerCell = setAside;
+
+        ReadControlFactorsToInnerArray(r, in);
+        ReadNoiseFactorsAndOuterArray(r, in);
+
+        if (oecFlag == 1) {
+            r.OECActive = -1;
+            for (int t = 1; t <= r.NumTrials; ++t)
+                for (int s = 1; s <= r.NumResultsPerTrial; ++s)
+                    for (int k = 1; k <= r.NumCriteria; ++k) r.OECReadings(k, s, t) = ReadText(in);
+            for (int k = 1; k <= r.NumCriteria; ++k) {
+                OECCriterionRec cr;
+                cr.Used = ReadByte(in);
+                cr.Description = ReadText(in);
+                cr.Best = ReadSingle(in);
+                cr.Worst = ReadSingle(in);
+                cr.QC = ReadByte(in);
+                cr.Weight = ReadSingle(in);
+                r.OECCriterion(k) = cr;
+            }
+        } else {
+            r.OECActive = 0;
+        }
+        Call(Hooks().Placement, r);
+    });
+}
+
+// ---------------------------------------------------------------- the opener
+
+void ResetForRead(ExperimentRecord& r) {
+    Call(Hooks().reset_form, r);
+    reset_inner(r);
+    reset_outer(r);
+    Reset_DC(r);
+    reset_results(r);
+    reset_OEC(r);
+}
+
+void ClearAfterFailedRead(ExperimentRecord& r) {
+    ResetForRead(r);
+    // Values the resets leave alone but a bad file may have filled.
+    r.HeaderReserved1 = r.HeaderReserved2 = r.HeaderReserved3 = 0;
+    r.OldHeaderField7 = r.OldHeaderField8 = 0;
+    r.CurrentFilePath.clear();
+    r.CurrentFileName.clear();
+    Call(Hooks().Placement, r);
+}
+
+bool Readkv4(ExperimentRecord& r) {
+    bool read = false;
+    Trapped("Readkv4 Subroutine", "Miscellaneous Subroutines", [&] {
+        ResetForRead(r);
+        bool notAvailable = false;
+        try {
+            ChooseFile(r);
+            if (!FileExists(r.CurrentFilePath)) throw FileMissing{};
+            const std::string path = r.CurrentFilePath;
+            TextFileReader in(path);
+            r.FileVersion = ReadSingle(in);
+            const std::string version = CStrSingle(r.FileVersion);
+            if (version == "4.7") {
+                read = initread(r, in);
+            } else if (version == kCurrentFileVersion) {
+                read = KVWRead(r, in);
+            } else {
+                // No version line: the file begins with the number of trials.
+                TextFileReader again(path);
+                read = initread(r, again);
+            }
+            // The reader has said what went wrong; a later Save must not write the partial read over the file.
+            if (!read) ClearAfterFailedRead(r);
+        } catch (const FileMissing&) {
+            notAvailable = true;
+        } catch (const std::exception&) {
+            notAvailable = true;
+        }
+        if (notAvailable) {
+            const std::string shown = FileExists(r.CurrentFilePath) ? FileNameOf(r.CurrentFilePath) : "";
+            MsgBox(" LAST FILE ERROR CHECK 2:  Current File  " + shown, vbOKOnly, kProgramTitle);
+            MsgBox("Last file used was not available. Either file is missing, has been moved, or possibly is "
+                   "corrupted. Please check and try again.",
+                   vbCritical, "File Not Found");
+            ClearAfterFailedRead(r);
+        }
+        const ExperimentFileHooks& h = Hooks();
+        Call(h.SetAnalysisEntries, r.NumResultsPerTrial > 0, r.NumResultsPerTrial > 1);
+    });
+    return read;
+}
+
+}  // namespace kv

@@ -1,0 +1,76 @@
+#include "core/file_names.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/experiment_file.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+std::optional<std::string> CheckDialogFileName(std::string& fileText, const std::string& extension,
+                                               FileDialogKind kind) {
+    fileText = TrimStr(fileText);
+    std::string name = fileText;
+    const size_t dot = name.find('.');
+    const bool refused = dot == std::string::npos ? name.size() > 8 : (dot > 8 || name.size() - dot - 1 > 3);
+    if (refused) {
+        MsgBox(UpperCase(name) + (kind == FileDialogKind::Open
+                                      ? " is an invalid filename."
+                                      : " is an invalid filename. Enter a 1 - 8 Character file name."),
+               vbOKOnly | vbInformation, kProgramTitle);
+        return std::nullopt;
+    }
+    if (dot == std::string::npos) {
+        name += extension;
+    } else if (dot + 1 == name.size()) {
+        name.pop_back();
+        if (kind == FileDialogKind::SaveAs) name += extension;
+    }
+    if (kind == FileDialogKind::Open && name.empty()) {
+        MsgBox("Invalid filename. Please try again.", vbCritical, "Warning");
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::string FolderWithSlash(const std::string& folder) {
+    return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
+}
+
+std::string SuggestedSaveName(const std::string& currentFileName, const std::string& extension,
+                              const std::string& folder) {
+    if (!currentFileName.empty()) return UpperCase(currentFileName.substr(0, currentFileName.find('.')) + extension);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto taken = [&](const std::string& wanted) {
+        for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
+             !ec && it != end; it.increment(ec))
+            if (UpperCase(it->path().filename().string()) == wanted) return true;
+        return false;
+    };
+    for (int n = 1;; ++n) {
+        const std::string candidate =
+            UpperCase((n < 10 ? "Noname0" : "Noname") + std::to_string(n) + extension);
+        if (!taken(candidate)) return candidate;
+    }
+}
+
+bool MakeDirectories(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path built;
+    for (const fs::path& part : fs::path(path)) {
+        built /= part;
+        if (part.empty() || part == "/" || fs::is_directory(built, ec)) continue;
+        fs::create_directory(built, ec);
+        if (!fs::is_directory(built)) {
+            MsgBox("Error While Attempting to Create Directories on Destination Drive.", vbExclamation, "SETUP");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace kv
