@@ -30,11 +30,16 @@ public:
     // fields like commas. Raises 62 when no field is left.
     std::string InputField();
     // A field read as a number; a field that is not a number raises 13. An empty field reads as 0.
+    // For a number, blanks and line ends before it are skipped and a blank ends it like a comma, so values
+    // separated by commas, blanks or line breaks read alike ("1 2,3" gives 1, 2 and 3).
     double InputNumber();
     // Line number (1-based) of the field or line read last, for messages.
     int LineNumber() const { return line_; }
 
 private:
+    void NextLine();
+    void AfterField(size_t pos, bool blankEnds);
+
     std::vector<std::string> lines_;
     size_t row_ = 0;   // next line to read
     size_t col_ = 0;   // position within lines_[row_] for fields

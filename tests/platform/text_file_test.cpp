@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/basic/text_file.h"
+#include "platform/basic/vb_error.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "kv-textfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Put(const std::string& name, const std::string& bytes) {
+        std::string p = (dir_ / name).string();
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    template <typename F>
+    static int ErrorOf(F f) {
+        try {
+            f();
+        } catch (const VbError& e) {
+            return e.Number();
+        }
+        return 0;
+    }
+
+    fs::path dir_;
+};
+
+TEST(Cp1252, ConvertsBothWays) {
+    const std::string utf8 = "\xC2\xB5\xC2\xB0\xC3\xA9\xE2\x82\xAC";  // µ°é€
+    const std::string bytes = "\xB5\xB0\xE9\x80";
+    EXPECT_EQ(Utf8ToCp1252(utf8), bytes);
+    EXPECT_EQ(Cp1252ToUtf8(bytes), utf8);
+    // Every byte survives a round trip, the five without a character included.
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+    // No Windows-1252 form, or not UTF-8 at all: a question mark each.
+    EXPECT_EQ(Utf8ToCp1252("a\xC5\x82z"), "a?z");        // ł
+    EXPECT_EQ(Utf8ToCp1252("a\xF0\x9F\x98\x80z"), "a?z");  // emoji
+    EXPECT_EQ(Utf8ToCp1252("a\xFF\xC3z"), "a??z");
+}
+
+TEST_F(TextFileTest, LinesEndWithCrLfLfOrCr) {
+    TextFileReader r(Put("a.txt", "one\r\ntwo\nthree\rfour\r\n\r\nlast"));
+    std::vector<std::string> got;
+    while (!r.Eof()) got.push_back(r.LineInput());
+    EXPECT_EQ(got, (std::vector<std::string>{"one", "two", "three", "four", "", "last"}));
+    EXPECT_EQ(r.LineNumber(), 6);
+    EXPECT_EQ(ErrorOf([&] { r.LineInput(); }), kErrInputPastEnd);
+
+    TextFileReader empty(Put("e.txt", ""));
+    EXPECT_TRUE(empty.Eof());
+    TextFileReader accented(Put("b.txt", "caf\xE9\r\n"));
+    EXPECT_EQ(accented.LineInput(), "caf\xC3\xA9");
+    EXPECT_TRUE(accented.Eof());
+}
+
+TEST_F(TextFileTest, FieldsFollowTheInputRules) {
+    struct Case {
+        const char* content;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"a,b,c\r\n", {"a", "b", "c"}},
+        {"  a  ,\tb \r\nc", {"a", "b", "c"}},
+        {"\"x, y\",z\r\n", {"x, y", "z"}},
+        {"\"quoted\" junk,next\r\n", {"quoted", "next"}},
+        {"\"open,ended\r\nnext", {"open,ended", "next"}},
+        {"a,,b\r\n", {"a", "", "b"}},
+        {"a,\r\nb\r\n", {"a", "", "b"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"one two\r\n", {"one two"}},
+    };
+    for (const auto& c : cases) {
+        TextFileReader r(Put("f.txt", c.content));
+        std::vector<std::string> got;
+        while (!r.Eof()) got.push_back(r.InputField());
+        EXPECT_EQ(got, c.fields) << c.content;
+        EXPECT_EQ(ErrorOf([&] { r.InputField(); }), kErrInputPastEnd) << c.content;
+    }
+}
+
+TEST_F(TextFileTest, NumbersAreSeparatedByCommasBlanksOrLineEnds) {
+    TextFileReader r(Put("n.txt", "1 2,3\r\n4,,5\r\n\r\n  6 , -7.5e1\r\n\"8\",.5\n"));
+    std::vector<double> got;
+    for (int i = 0; i < 10; ++i) got.push_back(r.InputNumber());
+    EXPECT_EQ(got, (std::vector<double>{1, 2, 3, 4, 0, 5, 6, -75, 8, 0.5}));
+    EXPECT_TRUE(r.Eof());
+    EXPECT_EQ(ErrorOf([&] { r.InputNumber(); }), kErrInputPastEnd);
+
+    TextFileReader bad(Put("m.txt", "1,12abc,3\r\n"));
+    EXPECT_EQ(bad.InputNumber(), 1);
+    EXPECT_EQ(ErrorOf([&] { bad.InputNumber(); }), kErrTypeMismatch);
+    EXPECT_EQ(bad.LineNumber(), 1);
+
+    // A line read after numbers gives the rest of the line.
+    TextFileReader mixed(Put("x.txt", "3, rest of it\r\nnext\r\n"));
+    EXPECT_EQ(mixed.InputNumber(), 3);
+    EXPECT_EQ(mixed.LineInput(), " rest of it");  // a line is taken as it stands
+    EXPECT_EQ(mixed.LineInput(), "next");
+}
+
+TEST_F(TextFileTest, BinaryJunkNeverReadsOutOfBounds) {
+    std::mt19937 gen(7);
+    for (int round = 0; round < 20; ++round) {
+        std::string junk;
+        for (int i = 0; i < 2000; ++i) junk += static_cast<char>(gen() & 0xFF);
+        const std::string path = Put("junk.bin", junk);
+        for (int mode = 0; mode < 3; ++mode) {
+            TextFileReader r(path);
+            try {
+                for (int i = 0; i < 5000 && !r.Eof(); ++i) {
+                    if (mode == 0) r.LineInput();
+                    else if (mode == 1) r.InputField();
+                    else r.InputNumber();
+                }
+            } catch (const VbError& e) {
+                EXPECT_TRUE(e.Number() == kErrTypeMismatch || e.Number() == kErrInputPastEnd ||
+                            e.Number() == kErrOverflow)
+                    << e.Number();
+            }
+        }
+    }
+}
+
+TEST_F(TextFileTest, OpenFailuresCarryTheirNumbers) {
+    EXPECT_EQ(ErrorOf([&] { TextFileReader((dir_ / "missing.txt").string()); }), kErrFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { TextFileReader((dir_ / "nofolder/x.txt").string()); }), kErrPathNotFound);
+    EXPECT_EQ(ErrorOf([&] { TextFileReader(dir_.string()); }), 75);
+    const std::string file = Put("plain", "x");
+    EXPECT_EQ(ErrorOf([&] { TextFileReader(file + "/x.txt"); }), kErrPathNotFound);
+}
+
+TEST_F(TextFileTest, FolderHelpers) {
+    const std::string sub = (dir_ / "sub").string();
+    EXPECT_FALSE(FolderExists(sub));
+    MakeFolder(sub);
+    EXPECT_TRUE(FolderExists(sub));
+    EXPECT_FALSE(FileExists(sub));
+    EXPECT_EQ(ErrorOf([&] { MakeFolder(sub); }), 75);
+    EXPECT_EQ(ErrorOf([&] { MakeFolder((dir_ / "a/b").string()); }), kErrPathNotFound);
+    EXPECT_TRUE(FileExists(Put("f", "")));
+}
+
+TEST_F(TextFileTest, WriterWritesCp1252WithCrLfAndReplacesTheFile) {
+    const std::string path = Put("out.txt", "old contents that are longer\r\n");
+    ::chmod(path.c_str(), 0640);
+    TextFileWriter w(path);
+    w.Line("\xC2\xB5m at 20\xC2\xB0");
+    w.Text("x");
+    w.Line("");
+    w.Commit();
+    EXPECT_EQ(Bytes(path), "\xB5m at 20\xB0\r\nx\r\n");
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAlone) {
+    const std::string path = Put("keep.txt", "old\r\n");
+    TextFileWriter w(path);
+    for (int i = 0; i < 1000; ++i) w.Line("a line of new text that does not fit");
+
+    // Limit the size of any file written, so that the write itself fails part-way (tests may run as root,
+    // so permissions would not stop it).
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const int err = ErrorOf([&] { w.Commit(); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(err, kErrDiskFull);
+    EXPECT_EQ(Bytes(path), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temp left
+
+    // A folder that cannot exist (its parent is a file): path not found, nothing created.
+    const std::string file = Put("plain", "x");
+    TextFileWriter w2(file + "/new.txt");
+    w2.Line("x");
+    EXPECT_EQ(ErrorOf([&] { w2.Commit(); }), kErrPathNotFound);
+    EXPECT_EQ(Bytes(file), "x");
+}
+
+}  // namespace
+}  // namespace kv
