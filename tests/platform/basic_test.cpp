@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/random.h"
 #include "platform/basic/vb_error.h"
 
 namespace kv {
@@ -126,6 +130,37 @@ TEST(Conversions, FormatPatterns) {
     // A single's digits are its own seven, not its binary expansion.
     EXPECT_EQ(FormatSingle(2.675f, "0.00"), "2.68");
     EXPECT_EQ(Format(2.675f, "0.00"), "2.67");
+}
+
+TEST(RandomSource, RepeatsFromASeedAndStaysBelowOne) {
+    Randomize(42);
+    std::vector<float> first;
+    for (int i = 0; i < 1000; ++i) first.push_back(Rnd());
+    Randomize(42);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(Rnd(), first[static_cast<size_t>(i)]);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const float r = Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        lo = std::min(lo, r);
+        hi = std::max(hi, r);
+    }
+    EXPECT_LT(lo, 0.001f);
+    EXPECT_GT(hi, 0.999f);
+}
+
+TEST(Dates, TextForms) {
+    EXPECT_EQ(DateText({2026, 12, 10}), "12-10-2026");
+    EXPECT_EQ(DateText({2027, 1, 5}), "01-05-2027");
+    EXPECT_EQ(ShortDateText({2027, 1, 5}), "1/5/2027");
+    SetTodayForTests(CivilDate{2026, 3, 4});
+    EXPECT_EQ(DateText(), "03-04-2026");
+    SetTodayForTests(std::nullopt);
+    EXPECT_EQ(DateText().size(), 10u);
+    const double t = Timer();
+    EXPECT_GE(t, 0.0);
+    EXPECT_LT(t, 86400.0);
 }
 
 }  // namespace
