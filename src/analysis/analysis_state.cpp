@@ -15,6 +15,7 @@ AnalysisState::AnalysisState() {
     VarValue.ReDim(1, kMaxColumns);
     FRatioValue.ReDim(1, kMaxColumns);
     PureValue.ReDim(1, kMaxColumns);
+    PoolConfidence.ReDim(1, kMaxColumns);
     AnovaTable.ReDim(1, kMaxColumns);
 }
 

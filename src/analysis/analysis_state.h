@@ -73,6 +73,7 @@ struct AnalysisState {
     int16_t FirstColumn = 1;         // first column analysed, always 1
     float ErrorPercent = 0;          // the error row's percent as shown; 0 when the error DOF is not positive
     float ColumnConfidence = 0;      // last confidence level of a test; codes 1.1, 1.2, 1.3 until computed
+    Table<float> PoolConfidence;     // 1..63: the confidence a pooled column was pooled at (below 2: none)
     int16_t AnovaComputed = 0;       // -1 once a full computation has run
 
     // The table as shown: rows in column order of the columns with a sum of squares.

@@ -1,0 +1,165 @@
+#include "analysis/level_averages.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+}  // namespace
+
+bool IsUnusedColumnMarker(const std::string& levelDesc1) {
+    const std::string u = Upper(levelDesc1);
+    return u == "*UNUSED*" || u.substr(0, 8) == "M/U     ";
+}
+
+void ApplyEffectiveQC(ExperimentRecord& r, AnalysisState& a) {
+    if (r.DataType == 3 && r.DCDataType == 1) r.QCType = 3;
+    if (r.DataType == 3 && r.DCDataType == 2) r.QCType = 2;
+    a.QCTypeForInteraction = r.QCType;
+}
+
+std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a) {
+    std::vector<int16_t> mixed;
+    for (int c = 1; c <= kMaxColumns; ++c) {
+        for (int l = 1; l <= kMaxLevels; ++l) {
+            a.LevelCount(c, l) = 0;
+            r.LevelAverage(c, l) = 0;
+        }
+        a.ColumnLevels(c) = 0;
+        a.ColumnAnalysed(c) = 0;
+    }
+    const int nt = std::min<int>(r.NumTrials, kMaxTrials);
+    const int nc = std::min<int>(r.NumColumns, kMaxColumns);
+    for (int t = 1; t <= nt; ++t) {
+        if (r.ResultData(0, t) == 0) {
+            float v = static_cast<float>(t * 0.000001);
+            r.ResultData(0, t) = v;
+            r.TrialValue(t) = v;
+        }
+    }
+
+    bool level3 = false, level4 = false;
+    for (int c = 1; c <= nc; ++c) {
+        double sum[kMaxLevels + 1] = {};
+        int count[kMaxLevels + 1] = {};
+        int zeros = 0, levelTotal = 0;
+        for (int t = 1; t <= nt; ++t) {
+            int v = r.InnerArray(c, t);
+            if (v >= 1 && v <= kMaxLevels) {
+                sum[v] += r.ResultData(0, t);
+                ++count[v];
+            } else {
+                ++zeros;
+            }
+            levelTotal += v;
+        }
+        if (levelTotal > 0 && zeros > 0) mixed.push_back(static_cast<int16_t>(c));
+        for (int l = 1; l <= kMaxLevels; ++l) {
+            a.LevelCount(c, l) = static_cast<int16_t>(count[l]);
+            if (count[l] > 0) a.ColumnLevels(c) = static_cast<int16_t>(l);
+        }
+        if (count[1] > 0 && count[2] > 0 && !IsUnusedColumnMarker(r.LevelDesc(c, 1))) {
+            a.ColumnAnalysed(c) = 1;
+            // Double sums of the single-precision values: averages of data near 1000 with small effects
+            // keep their differences.
+            for (int l = 1; l <= kMaxLevels; ++l)
+                if (count[l] > 0) r.LevelAverage(c, l) = sum[l] / count[l];
+            level3 = level3 || count[3] > 0;
+            level4 = level4 || count[4] > 0;
+        }
+    }
+
+    a.HasLevel3Average = level3;
+    a.HasLevel4Average = level4;
+    r.MaxLevels = level4 ? 4 : level3 ? 3 : 2;
+
+    bool first = true;
+    a.MaxLevelAverage = a.MinLevelAverage = 0;
+    for (int c = 1; c <= nc; ++c) {
+        if (!a.ColumnAnalysed(c)) continue;
+        for (int l = 1; l <= r.MaxLevels; ++l) {
+            if (a.LevelCount(c, l) == 0) continue;
+            float v = static_cast<float>(r.LevelAverage(c, l));
+            if (first || v > a.MaxLevelAverage) a.MaxLevelAverage = v;
+            if (first || v < a.MinLevelAverage) a.MinLevelAverage = v;
+            first = false;
+        }
+    }
+    r.MainEffectsDone = -1;
+    return mixed;
+}
+
+std::string MixedLevelWarning(int column) {
+    return "ERROR in column # " + std::to_string(column) +
+           ": it appears that there is at least one zero and other non-zero level\n\r"
+           "values in this column of the inner array. The affected columns must be corrected before analyzing\n\r"
+           "results. To check and correct for column accuracy, slect INNER ARRAY from EDIT menu option in the "
+           "experiment configuration screen and RESET column if necessary.";
+}
+
+std::vector<int16_t> ListedColumns(const ExperimentRecord& r, const AnalysisState& a) {
+    std::vector<int16_t> out;
+    for (int c = 1; c <= std::min<int>(r.NumColumns, kMaxColumns); ++c)
+        if (a.ColumnAnalysed(c)) out.push_back(static_cast<int16_t>(c));
+    return out;
+}
+
+bool LevelPresent(const AnalysisState& a, int column, int level) {
+    return a.ColumnAnalysed(column) && a.LevelCount(column, level) > 0;
+}
+
+double LevelValue(const ExperimentRecord& r, int column, int level) { return Round3(r.LevelAverage(column, level)); }
+
+std::string FactorCellText(const ExperimentRecord& r, int column) {
+    std::string num = std::to_string(column);
+    if (num.size() < 2) num = " " + num;
+    return num + "  " + r.FactorName(column);
+}
+
+std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column, int level) {
+    if (!LevelPresent(a, column, level)) return {};
+    return CStr(LevelValue(r, column, level)) + " ";
+}
+
+std::vector<std::string> DifferenceItems(int maxLevels) {
+    std::vector<std::string> items;
+    int m = std::clamp(maxLevels, 2, 4);
+    for (int la = 1; la <= m; ++la)
+        for (int lb = 1; lb <= m; ++lb)
+            if (la != lb) items.push_back("L" + std::to_string(la) + " - L" + std::to_string(lb));
+    return items;
+}
+
+int DefaultDifferenceIndex(int maxLevels) { return std::clamp(maxLevels, 2, 4) - 1; }
+
+bool ParseDifferenceItem(const std::string& item, int& a, int& b) {
+    if (item.size() != 7 || item[0] != 'L' || item.substr(2, 4) != " - L") return false;
+    a = item[1] - '0';
+    b = item[6] - '0';
+    return a >= 1 && a <= kMaxLevels && b >= 1 && b <= kMaxLevels && a != b;
+}
+
+std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la, int lb) {
+    if (r.MaxLevels >= 3 && (!LevelPresent(a, column, la) || !LevelPresent(a, column, lb))) return "n/a";
+    return CStr(Round3(LevelValue(r, column, la) - LevelValue(r, column, lb))) + " ";
+}
+
+void SelectLevelDifference(const ExperimentRecord& r, AnalysisState& a, const std::string& item) {
+    int la = 0, lb = 0;
+    if (!ParseDifferenceItem(item, la, lb)) return;
+    a.MainEffectsDifferenceItem = item;
+    for (int k = 1; k <= kMaxColumns; ++k) a.MainEffectsDifferenceText(k).clear();
+    int k = 0;
+    for (int16_t c : ListedColumns(r, a)) a.MainEffectsDifferenceText(++k) = LevelDifferenceText(r, a, c, la, lb);
+}
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+#pragma once
+// Level averages (main effects) of every inner-array column, and the texts the main-effects table shows.
+//
+// A level is present when the column has trials at it, and a column is analysed (listed by every table,
+// report and graph of the main effects and given an ANOVA row) when levels 1 and 2 are present and it is
+// not marked unused: presence goes by the counts, so a level average of exactly 0 is a real value.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
+
+namespace kv {
+
+// A column whose level-1 description marks it unused: "*UNUSED*" (any letter case), or "M/U" followed by
+// five blanks in its first eight characters (as older files store it).
+bool IsUnusedColumnMarker(const std::string& levelDesc1);
+
+// Dynamic Beta analyses are judged bigger-is-better and Sigma smaller-is-better: rewrites QCType for them
+// and copies the effective QC into QCTypeForInteraction.
+void ApplyEffectiveQC(ExperimentRecord& r, AnalysisState& a);
+
+// Level counts, ColumnLevels, ColumnAnalysed and LevelAverage of columns 1..NumColumns (all 63 cleared
+// first), MaxLevels with the level-3/level-4 findings, the range of the listed averages, MainEffectsDone.
+// A per-trial value of exactly 0 becomes t * 0.000001 first (in TrialValue and sample 0 of ResultData).
+// Returns the columns that mix level 0 with levels 1..4, in column order, for the caller's warning.
+std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a);
+
+// The warning for a column that mixes level 0 with other levels (shown with OK and the program title).
+std::string MixedLevelWarning(int column);
+
+// The analysed columns in column order (row k - 1 of the main-effects table is element k - 1).
+std::vector<int16_t> ListedColumns(const ExperimentRecord& r, const AnalysisState& a);
+bool LevelPresent(const AnalysisState& a, int column, int level);
+
+// Main-effects table texts.
+double LevelValue(const ExperimentRecord& r, int column, int level);  // the average cut to three decimals
+std::string FactorCellText(const ExperimentRecord& r, int column);   // " 7  Temp", "12  Speed"
+std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column, int level);  // "" absent
+
+// The level differences offered for MaxLevels ("L1 - L2", ...) and the one selected at first ("L2 - L1").
+std::vector<std::string> DifferenceItems(int maxLevels);
+int DefaultDifferenceIndex(int maxLevels);
+// Parses "La - Lb" into a and b; false for any other text.
+bool ParseDifferenceItem(const std::string& item, int& a, int& b);
+
+// The difference of the cut level values of levels a and b, cut again, as cell text with one blank, or
+// "n/a" when MaxLevels is 3 or 4 and either level is absent.
+std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la, int lb);
+
+// Selects a difference: fills MainEffectsDifferenceText (by listed row) and MainEffectsDifferenceItem, which
+// the table and the main-effects report show. An item that is not "La - Lb" changes nothing.
+void SelectLevelDifference(const ExperimentRecord& r, AnalysisState& a, const std::string& item);
+
+}  // namespace kv

@@ -1,0 +1,150 @@
+#include "analysis/pooling.h"
+
+#include <algorithm>
+
+#include "analysis/anova.h"
+#include "analysis/f_confidence.h"
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+namespace {
+
+const std::string kPoolQuestionLine =
+    std::string(23, ' ') + "Pool this factor?" + std::string(21, ' ');
+
+void ErrorTermsChanged(ExperimentRecord& r, AnalysisState& a) {
+    RecomputeAfterPooling(r, a);
+    FillAnovaTable(r, a);
+}
+
+void MoveToError(ExperimentRecord& r, AnalysisState& a, int c) {
+    a.ErrSumValue += r.ColumnSumSq(c);
+    r.ErrorDOF = static_cast<int16_t>(r.ErrorDOF + a.ColumnDOF(c));
+    // Never a variance against a DOF that is not positive.
+    a.ErrorVariance = r.ErrorDOF > 0 ? a.ErrSumValue / r.ErrorDOF : 0;
+    r.ColumnPooled(c) = kPooledMarker;
+    a.PoolConfidence(c) = a.ColumnConfidence;
+}
+
+bool Poolable(const ExperimentRecord& r, int c) {
+    return c >= 1 && c <= std::min<int>(r.NumColumns, kMaxColumns) && ColumnCarriesFactor(r, c) && !IsPooled(r, c);
+}
+
+}  // namespace
+
+float ColumnConfidenceLevel(const ExperimentRecord& r, AnalysisState& a, int column) {
+    a.ConfDOF1 = a.ColumnDOF(column);
+    a.ConfDOF2 = r.ErrorDOF;
+    a.ConfFRatio = static_cast<float>(std::min(a.FRatioValue(column), kMaxTestedFRatio));
+    FConfidenceLevel(a);
+    return a.ConfResult;
+}
+
+PoolQuestion TestColumnForPooling(const ExperimentRecord& r, AnalysisState& a, int column) {
+    PoolQuestion q;
+    q.column = column;
+    PoolMessage& m = q.message;
+    if (IsPooled(r, column)) {
+        q.kind = PoolQuestionKind::AlreadyPooled;
+        m.line[2] = "   This Factor has already been pooled.";
+        return q;
+    }
+    a.ColumnConfidence = kConfidenceManualCode;
+    m.yesNo = true;
+    m.line[5] = kPoolQuestionLine;
+    if (r.ErrorDOF < 1) {
+        q.kind = PoolQuestionKind::NoTest;
+        m.line[0] = "Since error DOF = 0, test for significance ";
+        m.line[1] = "is not possible.  Pool factors that show ";
+        m.line[2] = "smaller percentages of influence P(%).";
+    } else if (a.FRatioValue(column) < 1) {
+        q.kind = PoolQuestionKind::FBelowOne;
+        m.showFactor = true;
+        m.line[1] = std::string(26, ' ') + "(F)Ratio < 1" + std::string(13, ' ');
+        m.line[2] = "Confidence not computed.  Confidence = 0";
+    } else {
+        q.kind = PoolQuestionKind::Confidence;
+        m.showFactor = true;
+        a.ColumnConfidence = ColumnConfidenceLevel(r, a, column);
+        m.line[2] = std::string(16, ' ') + "Confidence Level = " + StrSingle(a.ColumnConfidence);
+    }
+    if (m.showFactor) m.factorName = r.FactorName(column);
+    q.confidence = a.ColumnConfidence;
+    return q;
+}
+
+void PoolColumn(ExperimentRecord& r, AnalysisState& a, int column) {
+    if (!Poolable(r, column)) return;
+    MoveToError(r, a, column);
+    ErrorTermsChanged(r, a);
+}
+
+bool AutoPoolPossible(const ExperimentRecord& r) { return r.ErrorDOF > 0; }
+
+PoolMessage AutoPoolRefusalMessage() {
+    PoolMessage m;
+    m.line[1] = "Since error DOF = 0, test for significance";
+    m.line[3] = "is not possible.  Pool at least one factor";
+    m.line[5] = "using the manual pool feature.";
+    return m;
+}
+
+PoolMessage AutoPoolMinimumPrompt() {
+    PoolMessage m;
+    m.line[2] = "Enter the minimum Confidence Level(%):";
+    m.yesNo = true;
+    return m;
+}
+
+PoolMessage InvalidConfidenceMessage() {
+    PoolMessage m;
+    m.line[1] = "That is not a valid Confidence Level!";
+    m.line[3] = "Please try another value that is valid,";
+    m.line[5] = "or just continue on.";
+    return m;
+}
+
+AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum) {
+    AutoPoolOutcome out;
+    if (!AutoPoolPossible(r)) {
+        out.status = AutoPoolStatus::NoErrorDOF;
+        return out;
+    }
+    if (minimum > 100 || minimum < 0) {
+        out.status = AutoPoolStatus::InvalidLevel;
+        return out;
+    }
+    const int nc = std::min<int>(r.NumColumns, kMaxColumns);
+    for (int c = 1; c <= nc; ++c) {
+        if (!Poolable(r, c)) continue;
+        a.ColumnConfidence = kConfidenceAutoCode;
+        if (a.FRatioValue(c) >= 1) a.ColumnConfidence = ColumnConfidenceLevel(r, a, c);
+        if (a.ColumnConfidence <= minimum) {
+            MoveToError(r, a, c);
+            out.pooled.push_back(c);
+        }
+    }
+    ErrorTermsChanged(r, a);
+    return out;
+}
+
+AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, const std::string& minimumText) {
+    return AutoPool(r, a, Val(TrimStr(minimumText)));
+}
+
+void UnpoolAll(ExperimentRecord& r, AnalysisState& a) {
+    ComputeAnova(r, a);
+    FillAnovaTable(r, a);
+    ClearAnovaPrintRows(r);
+}
+
+PoolMessage PoolFactorHint(AnalysisState& a) {
+    a.ColumnConfidence = kConfidenceManualCode;
+    PoolMessage m;
+    m.line[2] = "To manually pool a factor, double click";
+    m.line[3] = "on the factor name in the first column.";
+    return m;
+}
+
+}  // namespace kv

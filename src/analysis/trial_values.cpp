@@ -1,0 +1,198 @@
+#include "analysis/trial_values.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+namespace {
+
+double Log10Floored(double v) { return std::log10(v < kMsdFloor ? kMsdFloor : v); }
+
+// Sum of squared deviations about the mean, in double: results such as 1000.1, 1000.2, 1000.3 keep their
+// true spread, which SSt - SSm formed from single-precision sums would lose.
+double SquaredDeviations(std::span<const float> y, double mean) {
+    double q = 0;
+    for (float v : y) {
+        double d = static_cast<double>(v) - mean;
+        q += d * d;
+    }
+    return q;
+}
+
+}  // namespace
+
+double TrialMean(std::span<const float> y) {
+    if (y.empty()) return 0;
+    double s = 0;
+    for (float v : y) s += v;
+    return s / static_cast<double>(y.size());
+}
+
+double TrialStdDev(std::span<const float> y) {
+    if (y.size() < 2) return 0;
+    return std::sqrt(SquaredDeviations(y, TrialMean(y)) / static_cast<double>(y.size() - 1));
+}
+
+TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target) {
+    TrialSN out;
+    const double n = static_cast<double>(y.size());
+    if (y.empty()) {
+        out.defined = false;
+        return out;
+    }
+    double acc = 0;
+    for (float v : y) {
+        double d = v;
+        if (qc == kQCSmaller)
+            acc += d * d;
+        else if (qc == kQCBigger)
+            acc += 1.0 / (d * d);
+        else
+            acc += (d - target) * (d - target);
+    }
+    const double mean = TrialMean(y);
+
+    if (nominalType == 4) {
+        // Mean against standard deviation about the mean; no floor, so a trial whose results are all equal
+        // or whose mean is 0 has no value.
+        double q = SquaredDeviations(y, mean);
+        out.sumAccumulator = q;
+        double s = y.size() > 1 ? std::sqrt(q / (n - 1)) : 0;
+        if (s == 0 || mean == 0) {
+            out.defined = false;
+            return out;
+        }
+        out.sn = 10.0 * std::log10((mean / s) * (mean / s));
+        return out;
+    }
+
+    out.sumAccumulator = acc;
+    double msd = acc / n;
+    if (nominalType == 2 || nominalType == 3) {
+        double veRaw = y.size() > 1 ? SquaredDeviations(y, mean) / (n - 1) : 0;  // Ve', not floored
+        if (nominalType == 2) {
+            msd = veRaw;
+        } else {
+            double ve = veRaw < kMsdFloor ? kMsdFloor : veRaw;
+            double ssm = n * mean * mean;
+            msd = (ssm - ve) / (n * ve);  // NB2
+        }
+    }
+    if (msd < kMsdFloor) msd = kMsdFloor;
+    out.msd = msd;
+    out.sn = nominalType == 3 ? 10.0 * Log10Floored(msd) : -10.0 * Log10Floored(msd);
+    return out;
+}
+
+float ZeroResultReplacement(int t, int s, int numTrials) {
+    return static_cast<float>((static_cast<double>(t) * numTrials + s) * 0.0000001);
+}
+
+void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
+    const int nt = r.NumTrials, nr = r.NumResultsPerTrial;
+    double sum = 0;
+    for (int t = 1; t <= nt; ++t)
+        for (int s = 1; s <= nr; ++s) sum += r.ResultData(s, t);
+    const double count = static_cast<double>(nt) * nr;
+    const double mean = count > 0 ? sum / count : 0;
+    a.ResultGrandMean = Round3(static_cast<float>(mean));
+    double q = 0;
+    for (int t = 1; t <= nt; ++t)
+        for (int s = 1; s <= nr; ++s) {
+            double d = r.ResultData(s, t) - mean;
+            q += d * d;
+        }
+    a.ResultStdDev = count > 1 ? Round3(static_cast<float>(std::sqrt(q / (count - 1)))) : 0.0f;
+    for (int t = 1; t <= nt; ++t)
+        for (int s = 1; s <= nr; ++s) r.ResultBackup(s, t) = 0;
+    a.TargetEntered = 0;
+}
+
+TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uint8_t qc, float target) {
+    TrialValuesOutcome outcome;
+    const int nt = r.NumTrials, nr = r.NumResultsPerTrial;
+    const bool standard = r.StandardAnalysis != 0;
+    r.QCType = qc;
+    if (nt < 1 || nr < 1) return outcome;
+
+    // The analysis's copy of the results, prepared before anything shared is written.
+    std::vector<float> data(static_cast<size_t>(nt) * nr);
+    auto cell = [&](int s, int t) -> float& { return data[static_cast<size_t>(t - 1) * nr + (s - 1)]; };
+    const float shift = (standard && qc == kQCNominal) ? target : 0.0f;
+    for (int t = 1; t <= nt; ++t)
+        for (int s = 1; s <= nr; ++s) {
+            float y = r.ResultData(s, t);
+            if (standard) {
+                y -= shift;
+            } else if (y == 0) {
+                y = ZeroResultReplacement(t, s, nt);
+            }
+            cell(s, t) = y;
+        }
+
+    std::vector<float> values(static_cast<size_t>(nt) + 1);
+    std::vector<float> runSums(static_cast<size_t>(nt) + 1);
+    TrialSN last;
+    const int16_t variant = (!standard && qc == kQCNominal) ? a.NominalSNType : 0;
+    for (int t = 1; t <= nt; ++t) {
+        std::span<const float> y(&cell(1, t), static_cast<size_t>(nr));
+        if (standard) {
+            double mean = TrialMean(y);
+            runSums[t] = static_cast<float>(mean * nr);
+            values[t] = static_cast<float>(r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean);
+        } else {
+            last = ComputeTrialSN(y, qc, variant, target);
+            if (!last.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));
+            values[t] = static_cast<float>(last.sn);
+        }
+    }
+    if (!outcome.undefinedTrials.empty()) return outcome;
+
+    // Commit.
+    a.SelectedQC = qc;
+    if (qc == kQCNominal) {
+        r.TargetValue = target;
+        if (standard) a.StdAnalysisTarget = target;
+    }
+    a.AnalysisSamples = static_cast<int16_t>(nr);
+    a.AnalysisTrials = static_cast<int16_t>(nt);
+    double meanSum = 0;
+    for (int t = 1; t <= nt; ++t) {
+        for (int s = 1; s <= nr; ++s) {
+            a.AnalysisData(s, t) = cell(s, t);
+            // Whoever copies the backup into the results after a standard nominal analysis copies the
+            // entered results onto themselves.
+            if (standard && qc == kQCNominal) r.ResultBackup(s, t) = r.ResultData(s, t);
+        }
+        if (standard) a.OuterRunSum(t) = runSums[t];
+        r.TrialValue(t) = values[t];
+        r.ResultData(0, t) = values[t];
+        meanSum += values[t];
+    }
+    a.TrialValueMean = static_cast<float>(meanSum / nt);
+    if (!standard) {
+        a.MSDValue = static_cast<float>(last.msd);
+        a.SNValue = static_cast<float>(last.sn);
+        a.SumAccumulator = last.sumAccumulator;
+    }
+    r.AnalysisReady = -1;
+    r.EditMode = "EDIT";
+    outcome.ok = true;
+    return outcome;
+}
+
+std::string UndefinedSNMessage(const std::vector<int16_t>& trials) {
+    std::string list;
+    for (size_t i = 0; i < trials.size(); ++i) {
+        if (i) list += ", ";
+        list += std::to_string(trials[i]);
+    }
+    return std::string("The S/N ratio based on mean and standard deviation cannot be computed for trial") +
+           (trials.size() > 1 ? "s " : " ") + list +
+           ": the standard deviation or the average of the results is zero. Select another S/N option.";
+}
+
+}  // namespace kv

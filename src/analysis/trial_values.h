@@ -1,0 +1,67 @@
+#pragma once
+// Per-trial analysis values: each trial's results reduced to one value (average, standard deviation or S/N
+// ratio), written to TrialValue and to sample 0 of ResultData. The entered results (samples 1..NR of
+// ResultData) are never changed: the zero replacement of an S/N analysis and the shift by the target of a
+// standard nominal analysis work on the analysis's own copy (AnalysisState::AnalysisData).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
+
+namespace kv {
+
+// Quality characteristics as QCType numbers them.
+inline constexpr uint8_t kQCNominal = 1;
+inline constexpr uint8_t kQCSmaller = 2;
+inline constexpr uint8_t kQCBigger = 3;
+
+// The floor of every MSD and of Ve: the single-precision value nearest to 1e-7.
+inline constexpr double kMsdFloor = static_cast<double>(1e-7f);
+
+// One trial's working quantities of an S/N analysis (all in double; the caller stores singles).
+struct TrialSN {
+    double msd = 0;   // the MSD (or Ve', NB2) after the floor; 0 for variant IV
+    double sn = 0;    // the S/N ratio in decibels
+    double sumAccumulator = 0;  // MSD sum, or for variant IV the sum of squared deviations
+    bool defined = true;        // false: variant IV with a standard deviation or mean of 0
+};
+
+// Mean and sample standard deviation (n - 1) of a trial's results; squared deviations about the mean in double.
+double TrialMean(std::span<const float> y);
+double TrialStdDev(std::span<const float> y);  // 0 when fewer than two results
+
+// S/N of one trial's results for a QC and nominal variant (0 = I). `target` is used by variant I only.
+// The results are taken as they are: zero replacement is the caller's (ComputeTrialValues does it).
+TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target);
+
+// The replacement of an exact zero result of trial t, sample s in an S/N analysis (single precision):
+// (t * numTrials + s) * 0.0000001, so that no two replaced results are equal.
+float ZeroResultReplacement(int t, int s, int numTrials);
+
+// Mean and standard deviation of all entered results (samples 1..NR of trials 1..NumTrials), cut to three
+// decimals, into ResultGrandMean and ResultStdDev; clears ResultBackup over the results and TargetEntered.
+// Runs first when an analysis starts, before any dialog.
+void BeginTrialValues(ExperimentRecord& r, AnalysisState& a);
+
+// What ComputeTrialValues did.
+struct TrialValuesOutcome {
+    bool ok = false;
+    std::vector<int16_t> undefinedTrials;  // variant IV: trials whose standard deviation or mean is 0
+};
+
+// Computes the per-trial values of the analysis chosen in the record (StandardAnalysis, StdDevAnalysis) for the
+// quality characteristic `qc` (1 nominal, 2 smaller, 3 bigger), which becomes QCType. For the nominal QC:
+// in a standard analysis `target` shifts the results (StdAnalysisTarget and TargetValue take it); in an S/N
+// analysis a.NominalSNType picks the variant and `target` is the target of variant I (TargetValue takes it).
+// On success writes AnalysisData, TrialValue, sample 0 of ResultData, TrialValueMean, OuterRunSum,
+// MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT". When variant IV has
+// no defined S/N for some trial nothing of the values is written and the trials are listed.
+TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uint8_t qc, float target = 0);
+
+// The notice for an undefined variant-IV S/N, naming the trials.
+std::string UndefinedSNMessage(const std::vector<int16_t>& trials);
+
+}  // namespace kv
