@@ -304,13 +304,15 @@ void TextFileWriter::Line(const std::string& utf8Text) {
 
 void TextFileWriter::Text(const std::string& utf8Text) { buffer_ += Utf8ToCp1252(utf8Text); }
 
-void TextFileWriter::Commit() {
-    if (path_.empty()) RaiseError(kErrBadFileName);
+void TextFileWriter::Commit() { WriteFileAtomically(path_, buffer_); }
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    if (path.empty()) RaiseError(kErrBadFileName);
     // Write through a link to the file it names, so that the link stays.
-    std::string target = path_;
+    std::string target = path;
     struct stat lst {};
-    if (::lstat(path_.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        if (char* real = ::realpath(path_.c_str(), nullptr)) {
+    if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
             target = real;
             std::free(real);
         }
@@ -342,8 +344,8 @@ void TextFileWriter::Commit() {
     if (::fchmod(fd, mode) != 0) fail(errno);
 
     size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd, buffer_.data() + done, buffer_.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail(errno);

@@ -16,6 +16,10 @@ bool FileExists(const std::string& path);    // a regular file
 bool FolderExists(const std::string& path);
 void MakeFolder(const std::string& path);    // one level, as MkDir; raises 75/76 on failure
 
+// Writes `bytes` as they stand to a temporary file beside `path`, flushes it to disk and renames it over
+// `path`. A failure raises VbError (70, 76, 61, 75 ...) and leaves any old file untouched.
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
 // Reads a whole file at open; then hands out lines and comma-separated values.
 class TextFileReader {
 public:
