@@ -1,0 +1,216 @@
+// The forms run-time: default instances, load and unload with their handlers, modal showing, geometry.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/basic/vb_error.h"
+#include "platform/qt/form.h"
+#include "support/screen_test.h"
+
+namespace kv {
+namespace {
+
+class Probe : public Form {
+public:
+    // Survives Unload, as a form-level variable does.
+    int counter = 0;
+    std::vector<std::string> log;
+    int cancelQuery = 0, cancelUnload = 0;
+    int lastMode = -1;
+    bool failLoad = false;
+    QPushButton* cmdOk = nullptr;
+
+protected:
+    void CreateControls() override {
+        log.push_back("create");
+        SetCaption("Probe");
+        resize(300, 200);
+        cmdOk = new QPushButton("OK", this);
+        connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    }
+    void Form_Load() override {
+        log.push_back("load");
+        ++counter;
+        if (failLoad) throw VbError(13, "Type mismatch");
+    }
+    void Form_QueryUnload(int& cancel, int mode) override {
+        log.push_back("query");
+        lastMode = mode;
+        cancel = cancelQuery;
+    }
+    void Form_Unload(int& cancel) override {
+        log.push_back("unload");
+        cancel = cancelUnload;
+    }
+    void cmdOk_Click() { Unload(); }
+};
+
+class Other : public Form {};
+
+using FormTest = test::ScreenTest;
+
+TEST_F(FormTest, DefaultInstanceLoadsOnShowAndCountsAsVisible) {
+    Probe& p = Forms::Get<Probe>();
+    EXPECT_EQ(&p, &Forms::Get<Probe>());
+    EXPECT_FALSE(p.IsLoaded());
+    EXPECT_EQ(p.cmdOk, nullptr);
+    p.Show();
+    EXPECT_TRUE(p.IsLoaded());
+    EXPECT_TRUE(p.Visible());
+    EXPECT_EQ(p.log, (std::vector<std::string>{"create", "load"}));
+    Forms::Get<Other>().Show();
+    EXPECT_EQ(Forms::VisibleCount(), 2);
+    p.Hide();
+    EXPECT_TRUE(p.IsLoaded());
+    EXPECT_EQ(Forms::VisibleCount(), 1);
+    // Showing again does not load again.
+    p.Show();
+    EXPECT_EQ(p.counter, 1);
+}
+
+TEST_F(FormTest, UnloadDestroysControlsButKeepsFormVariables) {
+    Probe& p = Forms::Get<Probe>();
+    p.Show();
+    QPointer<QPushButton> oldButton = p.cmdOk;
+    ASSERT_TRUE(p.Unload());
+    EXPECT_EQ(p.lastMode, vbFormCode);
+    EXPECT_FALSE(p.IsLoaded());
+    EXPECT_FALSE(p.isVisible());
+    Pump();
+    EXPECT_TRUE(oldButton.isNull());
+    EXPECT_TRUE(p.findChildren<QPushButton*>().isEmpty());
+    p.Show();
+    EXPECT_EQ(p.counter, 2);
+    EXPECT_NE(p.cmdOk, nullptr);
+    EXPECT_EQ(p.findChildren<QPushButton*>().size(), 1);
+}
+
+TEST_F(FormTest, EitherUnloadHandlerCanCancel) {
+    Probe& p = Forms::Get<Probe>();
+    p.Show();
+    p.cancelQuery = 1;
+    EXPECT_FALSE(p.Unload());
+    EXPECT_TRUE(p.Visible());
+    p.cancelQuery = 0;
+    p.cancelUnload = 1;
+    p.log.clear();
+    EXPECT_FALSE(p.Unload());
+    EXPECT_EQ(p.log, (std::vector<std::string>{"query", "unload"}));
+    EXPECT_TRUE(p.Visible());
+    p.cancelUnload = 0;
+    EXPECT_TRUE(p.Unload());
+    // Unloading a form that is not loaded runs nothing.
+    p.log.clear();
+    EXPECT_TRUE(p.Unload());
+    EXPECT_TRUE(p.log.empty());
+}
+
+TEST_F(FormTest, CloseBoxTakesTheUnloadPathWithItsReason) {
+    Probe& p = Forms::Get<Probe>();
+    p.Show();
+    p.cancelQuery = 1;
+    p.close();
+    EXPECT_EQ(p.lastMode, vbFormControlMenu);
+    EXPECT_TRUE(p.Visible());
+    p.cancelQuery = 0;
+    p.close();
+    EXPECT_FALSE(p.IsLoaded());
+}
+
+TEST_F(FormTest, FailingLoadLeavesFormUnloadedAndPassesTheErrorOn) {
+    Probe& p = Forms::Get<Probe>();
+    p.failLoad = true;
+    EXPECT_THROW(p.Show(), VbError);
+    EXPECT_FALSE(p.IsLoaded());
+    EXPECT_EQ(Forms::VisibleCount(), 0);
+    p.failLoad = false;
+    p.Show();
+    EXPECT_TRUE(p.Visible());
+}
+
+TEST_F(FormTest, ModalShowReturnsWhenAButtonUnloadsTheForm) {
+    Probe& p = Forms::Get<Probe>();
+    OnModal<Probe>([](Probe& f) {
+        EXPECT_TRUE(f.IsModalShowing());
+        f.cmdOk->click();
+    });
+    p.Show(vbModal);
+    EXPECT_FALSE(p.IsLoaded());
+    EXPECT_FALSE(p.IsModalShowing());
+    Pump();
+}
+
+TEST_F(FormTest, ShowingAVisibleFormModallyIsError400) {
+    Probe& p = Forms::Get<Probe>();
+    p.Show();
+    try {
+        p.Show(vbModal);
+        FAIL() << "no error";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Number(), 400);
+    }
+}
+
+TEST_F(FormTest, WatchdogClosesAModalFormNobodyAnswers) {
+    watchdogMs_ = 200;
+    EXPECT_NONFATAL_FAILURE(Forms::Get<Other>().Show(vbModal), "modal window stayed open");
+    EXPECT_FALSE(Forms::Get<Other>().isVisible());
+}
+
+TEST_F(FormTest, EndUnloadsEverythingWithoutHandlers) {
+    Probe& p = Forms::Get<Probe>();
+    p.Show();
+    p.cancelQuery = 1;  // would refuse a normal unload
+    p.log.clear();
+    End();
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_FALSE(p.IsLoaded());
+    EXPECT_TRUE(p.log.empty());
+}
+
+TEST_F(FormTest, DestroyAllGivesFreshInstances) {
+    Forms::Get<Probe>().counter = 7;
+    Forms::DestroyAll();
+    EXPECT_EQ(Forms::Find<Probe>(), nullptr);
+    EXPECT_EQ(Forms::Get<Probe>().counter, 0);
+}
+
+TEST_F(FormTest, TwipsFollowTheLogicalDpi) {
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    EXPECT_EQ(TwipsToPixelsX(1440), qRound(dpi));
+    EXPECT_DOUBLE_EQ(PixelsToTwipsX(qRound(dpi)), 1440.0 * qRound(dpi) / dpi);
+    Probe& p = Forms::Get<Probe>();
+    p.Load();
+    p.Move(1500, 3000, 4500, 1500);
+    EXPECT_NEAR(p.Left(), 1500, TwipsPerPixelX());
+    EXPECT_NEAR(p.Top(), 3000, TwipsPerPixelY());
+    EXPECT_NEAR(p.Width(), 4500, TwipsPerPixelX());
+    EXPECT_NEAR(p.Height(), 1500, TwipsPerPixelY());
+}
+
+TEST_F(FormTest, CenterHalvesTheWholeDifference) {
+    Probe& p = Forms::Get<Probe>();
+    p.Show();
+    p.resize(301, 201);
+    p.Center();
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    const QRect f = p.frameGeometry();
+    EXPECT_EQ(f.x(), s.x() + (s.width() - f.width()) / 2);
+    EXPECT_EQ(f.y(), s.y() + (s.height() - f.height()) / 2);
+}
+
+TEST_F(FormTest, HourglassIsAnOverrideCursorUntilReset) {
+    SetScreenMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    SetScreenMousePointer(vbDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace kv

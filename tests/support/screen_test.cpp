@@ -1,0 +1,96 @@
+#include "support/screen_test.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+
+namespace kv::test {
+
+void ScreenTest::SetUp() {
+    home_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(home_->isValid());
+    hadHome_ = qEnvironmentVariableIsSet("HOME");
+    hadConfig_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    oldHome_ = qgetenv("HOME");
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home_->path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QString::fromStdString(ConfigDir()).toUtf8());
+    QDir().mkpath(QString::fromStdString(ProgramConfigDir()));
+
+    Rec = ExperimentRecord();
+    App = AppState();
+    ResetProgramEnded();
+    oldEnd_ = SetEndHandler([] {});
+    script_ = std::make_unique<BoxScript>();
+
+    Form::SetModalHook([this](Form& f) { OnModalShown(f); });
+    watchdog_ = std::make_unique<QTimer>();
+    watchdog_->setInterval(100);
+    QObject::connect(watchdog_.get(), &QTimer::timeout, [this] { Watch(); });
+    watchdog_->start();
+}
+
+void ScreenTest::TearDown() {
+    watchdog_.reset();
+    Form::SetModalHook({});
+    Forms::DestroyAll();
+    Pump();
+    for (const ModalAction& a : modalActions_)
+        ADD_FAILURE() << "a modal form of type " << a.typeName << " was expected but never shown";
+    modalActions_.clear();
+    if (script_) script_->Verify();
+    script_.reset();
+    SetEndHandler(oldEnd_);
+    ResetProgramEnded();
+    SetScreenMousePointer(vbDefault);
+    if (hadHome_) qputenv("HOME", oldHome_); else qunsetenv("HOME");
+    if (hadConfig_) qputenv("XDG_CONFIG_HOME", oldConfig_); else qunsetenv("XDG_CONFIG_HOME");
+    home_.reset();
+}
+
+std::string ScreenTest::HomeDir() const { return home_->path().toStdString(); }
+std::string ScreenTest::ConfigDir() const { return HomeDir() + "/.config"; }
+std::string ScreenTest::ProgramConfigDir() const { return ConfigDir() + "/kestrava-4"; }
+
+void ScreenTest::Pump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ScreenTest::OnModalShown(Form& f) {
+    if (modalActions_.empty()) return;  // the watchdog deals with it
+    ModalAction a = modalActions_.front();
+    modalActions_.pop_front();
+    if (!a.run(f)) {
+        ADD_FAILURE() << "expected a modal form of type " << a.typeName << " but " << f.objectName().toStdString()
+                      << " (" << typeid(f).name() << ") was shown";
+        f.hide();
+    }
+}
+
+void ScreenTest::Watch() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal()) modal = w;
+    }
+    if (modal != watched_) {
+        watched_ = modal;
+        watchedSince_ = QDateTime::currentMSecsSinceEpoch();
+        return;
+    }
+    if (!modal || QDateTime::currentMSecsSinceEpoch() - watchedSince_ < watchdogMs_) return;
+    ADD_FAILURE() << "a modal window stayed open: \"" << modal->windowTitle().toStdString() << "\" ("
+                  << modal->metaObject()->className() << ")";
+    watched_ = nullptr;
+    if (auto* d = qobject_cast<QDialog*>(modal))
+        d->done(QDialog::Rejected);
+    else
+        modal->hide();
+}
+
+}  // namespace kv::test

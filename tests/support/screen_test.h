@@ -1,0 +1,72 @@
+#pragma once
+// The fixture of every screen test: a temporary HOME and configuration folder, a fresh experiment record and
+// shell state, a message-box script, a watchdog that fails the test and closes a modal window left open
+// instead of hanging, and every form unloaded and deleted afterwards.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "platform/qt/form.h"
+#include "support/box_script.h"
+
+namespace kv::test {
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    BoxScript& Boxes() { return *script_; }
+    // The temporary home folder and the configuration folder under it (where the INI file lives).
+    std::string HomeDir() const;
+    std::string ConfigDir() const;
+    // The program's folder in the configuration folder (created).
+    std::string ProgramConfigDir() const;
+
+    // Answers the next form shown modally, from inside its modal loop. The form must be of type F; the action
+    // must hide or unload it (or the watchdog will, failing the test).
+    template <class F>
+    void OnModal(std::function<void(F&)> action) {
+        modalActions_.push_back({typeid(F).name(), [action](Form& f) {
+                                     auto* typed = dynamic_cast<F*>(&f);
+                                     if (!typed) return false;
+                                     action(*typed);
+                                     return true;
+                                 }});
+    }
+    bool ModalActionsDone() const { return modalActions_.empty(); }
+
+    // Processes pending events (and deletes what is waiting for deletion).
+    static void Pump();
+
+    // How long a modal window may stay up before the watchdog closes it.
+    int watchdogMs_ = 3000;
+
+private:
+    struct ModalAction {
+        std::string typeName;
+        std::function<bool(Form&)> run;
+    };
+    void OnModalShown(Form& f);
+    void Watch();
+
+    std::unique_ptr<QTemporaryDir> home_;
+    QByteArray oldHome_, oldConfig_;
+    bool hadHome_ = false, hadConfig_ = false;
+    std::unique_ptr<BoxScript> script_;
+    std::deque<ModalAction> modalActions_;
+    std::unique_ptr<QTimer> watchdog_;
+    QWidget* watched_ = nullptr;
+    qint64 watchedSince_ = 0;
+    EndHandler oldEnd_;
+};
+
+}  // namespace kv::test
