@@ -64,6 +64,12 @@ void SetScreenMousePointer(int pointer) {
 
 int ScreenMousePointer() { return g_screenPointer; }
 
+void BringToFront(QWidget* w) {
+    // The offscreen platform (tests) cannot raise windows and says so on every call.
+    if (QGuiApplication::platformName() != "offscreen") w->raise();
+    w->activateWindow();
+}
+
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 // ---------------------------------------------------------------- the registry
@@ -208,9 +214,7 @@ void Form::Show(int mode) {
         return;
     }
     if (!isVisible()) show();
-    // The offscreen platform (tests) cannot raise windows and says so on every call.
-    if (QGuiApplication::platformName() != "offscreen") raise();
-    activateWindow();
+    BringToFront(this);
     FireActivate();
 }
 

@@ -49,6 +49,9 @@ double ScreenHeightTwips();
 void SetScreenMousePointer(int pointer);
 int ScreenMousePointer();
 
+// Raises a window and gives it the focus.
+void BringToFront(QWidget* w);
+
 // Processes pending events once, as a handler may do in the middle of a long job.
 void DoEvents();
 
