@@ -1,0 +1,471 @@
+#include "platform/qt/display_grid.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/basic/vb_error.h"
+
+namespace kv {
+namespace {
+
+constexpr int kErrBadRow = 30009;
+constexpr int kErrBadCol = 30010;
+constexpr int kDefaultRowTwips = 240;
+constexpr int kDefaultColTwips = 900;
+constexpr int kWheelRows = 3;
+
+double LogicalDpi() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+Qt::Alignment QtAlignment(int a) {
+    switch (a) {
+        case 1: return Qt::AlignRight | Qt::AlignVCenter;
+        case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
+        default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+int Buttons(Qt::MouseButtons b) {
+    int v = 0;
+    if (b & Qt::LeftButton) v |= 1;
+    if (b & Qt::RightButton) v |= 2;
+    if (b & Qt::MiddleButton) v |= 4;
+    return v;
+}
+
+int ShiftState(Qt::KeyboardModifiers m) {
+    int v = 0;
+    if (m & Qt::ShiftModifier) v |= 1;
+    if (m & Qt::ControlModifier) v |= 2;
+    if (m & Qt::AltModifier) v |= 4;
+    return v;
+}
+
+}  // namespace
+
+int DisplayGrid::TwipsToPx(int twips) { return static_cast<int>(std::lround(twips * LogicalDpi() / 1440.0)); }
+int DisplayGrid::PxToTwips(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / LogicalDpi())); }
+
+DisplayGrid::DisplayGrid(QWidget* parent)
+    : QFrame(parent), table_(new QTableWidget(this)), vbar_(new QScrollBar(Qt::Vertical, this)),
+      hbar_(new QScrollBar(Qt::Horizontal, this)) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setFocusProxy(table_);
+    table_->setFrameShape(QFrame::NoFrame);
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    // Sizes are the screens' to choose, narrow strip columns included.
+    table_->horizontalHeader()->setMinimumSectionSize(0);
+    table_->verticalHeader()->setMinimumSectionSize(0);
+    // Scrolling is ours: Qt's own would move the fixed rows away with the rest.
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setAutoScroll(false);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setWordWrap(false);
+    table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
+    vbar_->hide();
+    hbar_->hide();
+    connect(table_, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int, int) { OnTableCurrentChanged(r, c); });
+    connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) SetTopRow(v);
+    });
+    connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) SetLeftCol(v);
+    });
+    // A new grid: two rows and two columns, one of each fixed, the current cell the first scrolling one.
+    SetRows(2);
+    SetCols(2);
+    SetFixedRows(1);
+    SetFixedCols(1);
+    row_ = 1;
+    col_ = 1;
+    table_->setCurrentCell(1, 1);
+    setMinimumSize(16, 16);
+}
+
+QTableWidgetItem* DisplayGrid::ItemAt(int r, int c) {
+    QTableWidgetItem* it = table_->item(r, c);
+    if (!it) {
+        it = new QTableWidgetItem;
+        table_->setItem(r, c, it);
+        StyleCell(r, c);
+    }
+    return it;
+}
+
+void DisplayGrid::StyleCell(int r, int c) {
+    QTableWidgetItem* it = table_->item(r, c);
+    if (!it) return;
+    const bool fixed = r < fixedRows_ || c < fixedCols_;
+    it->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    it->setBackground(fixed ? palette().button() : QBrush());
+    it->setTextAlignment(QtAlignment(fixed ? FixedAlignment(c) : ColAlignment(c)));
+}
+
+void DisplayGrid::SetRows(int n) {
+    if (n < 0) RaiseError(kErrIllegalCall);
+    const int old = rows_;
+    rows_ = n;
+    table_->setRowCount(n);
+    rowPx_.resize(n);
+    for (int r = old; r < n; ++r) {
+        rowPx_[r] = TwipsToPx(kDefaultRowTwips);
+        table_->setRowHeight(r, rowPx_[r]);
+    }
+    fixedRows_ = std::min(fixedRows_, n);
+    row_ = std::clamp(row_, 0, std::max(0, n - 1));
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, n - 1));
+    ApplyScroll();
+}
+
+void DisplayGrid::SetCols(int n) {
+    if (n < 0) RaiseError(kErrIllegalCall);
+    const int old = cols_;
+    cols_ = n;
+    table_->setColumnCount(n);
+    colAlign_.resize(n);
+    fixedAlign_.resize(n);
+    colPx_.resize(n);
+    for (int c = old; c < n; ++c) {
+        colPx_[c] = TwipsToPx(kDefaultColTwips);
+        table_->setColumnWidth(c, colPx_[c]);
+        colAlign_[c] = 0;
+        fixedAlign_[c] = 0;
+    }
+    fixedCols_ = std::min(fixedCols_, n);
+    col_ = std::clamp(col_, 0, std::max(0, n - 1));
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, n));
+    ApplyScroll();
+}
+
+void DisplayGrid::SetFixedRows(int n) {
+    if (n < 0 || n > rows_) RaiseError(kErrBadRow);
+    fixedRows_ = n;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c) StyleCell(r, c);
+    topRow_ = std::max(topRow_, fixedRows_);
+    ApplyScroll();
+}
+
+void DisplayGrid::SetFixedCols(int n) {
+    if (n < 0 || n > cols_) RaiseError(kErrBadCol);
+    fixedCols_ = n;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c) StyleCell(r, c);
+    leftCol_ = std::max(leftCol_, fixedCols_);
+    ApplyScroll();
+}
+
+void DisplayGrid::SetRow(int r) {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    MoveCurrent(r, col_, false);
+}
+
+void DisplayGrid::SetCol(int c) {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    MoveCurrent(row_, c, false);
+}
+
+QString DisplayGrid::TextMatrix(int r, int c) const {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    const QTableWidgetItem* it = table_->item(r, c);
+    return it ? it->text() : QString();
+}
+
+void DisplayGrid::SetTextMatrix(int r, int c, const QString& s) {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    ItemAt(r, c)->setText(s);
+}
+
+void DisplayGrid::Clear() {
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c)
+            if (QTableWidgetItem* it = table_->item(r, c)) it->setText(QString());
+}
+
+void DisplayGrid::SetTopRow(int r) {
+    const int v = std::clamp(r, fixedRows_, std::max(fixedRows_, rows_ - 1));
+    if (v == topRow_) return;
+    topRow_ = v;
+    ApplyScroll();
+    emit Scroll();
+}
+
+void DisplayGrid::SetLeftCol(int c) {
+    // One past the last column is allowed: every scrolling column is then out of view, which a screen uses
+    // to keep a strip in step with a wider neighbour.
+    const int v = std::clamp(c, fixedCols_, std::max(fixedCols_, cols_));
+    if (v == leftCol_) return;
+    leftCol_ = v;
+    ApplyScroll();
+    emit Scroll();
+}
+
+int DisplayGrid::RowHeight(int r) const {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    return PxToTwips(rowPx_[r]);
+}
+
+void DisplayGrid::SetRowHeight(int r, int twips) {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    rowPx_[r] = TwipsToPx(std::max(0, twips));
+    table_->setRowHeight(r, rowPx_[r]);
+    UpdateScrollBars();
+}
+
+int DisplayGrid::ColWidth(int c) const {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    return PxToTwips(colPx_[c]);
+}
+
+void DisplayGrid::SetColWidth(int c, int twips) {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    colPx_[c] = TwipsToPx(std::max(0, twips));
+    table_->setColumnWidth(c, colPx_[c]);
+    UpdateScrollBars();
+}
+
+void DisplayGrid::SetColAlignment(int c, int alignment) {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    colAlign_[c] = alignment;
+    ApplyAlignment(c);
+}
+
+int DisplayGrid::ColAlignment(int c) const {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    return colAlign_[c];
+}
+
+void DisplayGrid::SetFixedAlignment(int c, int alignment) {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    fixedAlign_[c] = alignment;
+    ApplyAlignment(c);
+}
+
+int DisplayGrid::FixedAlignment(int c) const {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    return fixedAlign_[c];
+}
+
+void DisplayGrid::ApplyAlignment(int c) {
+    for (int r = 0; r < rows_; ++r) StyleCell(r, c);
+}
+
+int DisplayGrid::RowPos(int r) const {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    int y = 0;
+    if (r < fixedRows_ || r >= topRow_) {
+        for (int i = 0; i < std::min(r, fixedRows_); ++i) y += rowPx_.at(i);
+        for (int i = topRow_; i < r; ++i) y += rowPx_.at(i);
+    } else {  // scrolled out above the first visible row
+        for (int i = 0; i < fixedRows_; ++i) y += rowPx_.at(i);
+        for (int i = r; i < topRow_; ++i) y -= rowPx_.at(i);
+    }
+    return PxToTwips(table_->y() + y);
+}
+
+int DisplayGrid::ColPos(int c) const {
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    int x = 0;
+    if (c < fixedCols_ || c >= leftCol_) {
+        for (int i = 0; i < std::min(c, fixedCols_); ++i) x += colPx_.at(i);
+        for (int i = leftCol_; i < c; ++i) x += colPx_.at(i);
+    } else {
+        for (int i = 0; i < fixedCols_; ++i) x += colPx_.at(i);
+        for (int i = c; i < leftCol_; ++i) x -= colPx_.at(i);
+    }
+    return PxToTwips(table_->x() + x);
+}
+
+void DisplayGrid::MoveTwips(int left, int top, int width, int height) {
+    setGeometry(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
+}
+int DisplayGrid::LeftTwips() const { return PxToTwips(x()); }
+int DisplayGrid::TopTwips() const { return PxToTwips(y()); }
+int DisplayGrid::WidthTwips() const { return PxToTwips(width()); }
+int DisplayGrid::HeightTwips() const { return PxToTwips(height()); }
+
+void DisplayGrid::SetScrollBarsEnabled(bool on) {
+    scrollBarsOn_ = on;
+    UpdateScrollBars();
+}
+
+// Rows between the fixed ones and the first visible row are hidden rather than scrolled away, so the fixed
+// rows stay where they are; the same for columns.
+void DisplayGrid::ApplyScroll() {
+    for (int r = 0; r < rows_; ++r) table_->setRowHidden(r, r >= fixedRows_ && r < topRow_);
+    for (int c = 0; c < cols_; ++c) table_->setColumnHidden(c, c >= fixedCols_ && c < leftCol_);
+    UpdateScrollBars();
+}
+
+int DisplayGrid::MaxTopRow() const {
+    int avail = table_->viewport()->height();
+    for (int i = 0; i < fixedRows_; ++i) avail -= rowPx_.at(i);
+    int top = rows_;
+    int used = 0;
+    while (top > fixedRows_ && used + rowPx_.at(top - 1) <= avail) used += rowPx_.at(--top);
+    if (top == rows_) top = rows_ - 1;  // not even one row fits: let every row reach the top
+    return std::max(fixedRows_, top);
+}
+
+int DisplayGrid::MaxLeftCol() const {
+    int avail = table_->viewport()->width();
+    for (int i = 0; i < fixedCols_; ++i) avail -= colPx_.at(i);
+    int left = cols_;
+    int used = 0;
+    while (left > fixedCols_ && used + colPx_.at(left - 1) <= avail) used += colPx_.at(--left);
+    if (left == cols_) left = cols_ - 1;
+    return std::max(fixedCols_, left);
+}
+
+void DisplayGrid::UpdateScrollBars() {
+    QRect area = contentsRect();
+    bool needV = false, needH = false;
+    // Two passes: one bar takes room that may make the other necessary.
+    for (int pass = 0; pass < 2; ++pass) {
+        QRect r = area;
+        if (needV) r.setRight(r.right() - vbar_->sizeHint().width());
+        if (needH) r.setBottom(r.bottom() - hbar_->sizeHint().height());
+        table_->setGeometry(r);
+        needV = scrollBarsOn_ && (MaxTopRow() > fixedRows_ || topRow_ > fixedRows_);
+        needH = scrollBarsOn_ && (MaxLeftCol() > fixedCols_ || leftCol_ > fixedCols_);
+    }
+    QRect r = area;
+    if (needV) r.setRight(r.right() - vbar_->sizeHint().width());
+    if (needH) r.setBottom(r.bottom() - hbar_->sizeHint().height());
+    table_->setGeometry(r);
+    syncing_ = true;
+    vbar_->setVisible(needV);
+    hbar_->setVisible(needH);
+    if (needV) {
+        vbar_->setGeometry(r.right() + 1, r.top(), vbar_->sizeHint().width(), r.height());
+        vbar_->setRange(fixedRows_, std::max(MaxTopRow(), topRow_));
+        vbar_->setPageStep(std::max(1, MaxTopRow() > fixedRows_ ? rows_ - MaxTopRow() : 1));
+        vbar_->setValue(topRow_);
+    }
+    if (needH) {
+        hbar_->setGeometry(r.left(), r.bottom() + 1, r.width(), hbar_->sizeHint().height());
+        hbar_->setRange(fixedCols_, std::max(MaxLeftCol(), leftCol_));
+        hbar_->setValue(leftCol_);
+    }
+    syncing_ = false;
+}
+
+void DisplayGrid::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    UpdateScrollBars();
+}
+
+void DisplayGrid::MoveCurrent(int r, int c, bool fromUser) {
+    if (r == row_ && c == col_) return;
+    row_ = r;
+    col_ = c;
+    syncing_ = true;
+    if (r >= fixedRows_ && c >= fixedCols_)
+        table_->setCurrentCell(r, c);
+    else
+        table_->setCurrentCell(-1, -1);
+    syncing_ = false;
+    if (fromUser) EnsureCurrentVisible();
+    emit RowColChange();
+}
+
+void DisplayGrid::EnsureCurrentVisible() {
+    if (row_ >= fixedRows_) {
+        if (row_ < topRow_) SetTopRow(row_);
+        else
+            while (topRow_ < row_ && RowPos(row_) + RowHeight(row_) > PxToTwips(table_->y() + table_->viewport()->height()))
+                SetTopRow(topRow_ + 1);
+    }
+    if (col_ >= fixedCols_) {
+        if (col_ < leftCol_) SetLeftCol(col_);
+        else
+            while (leftCol_ < col_ && ColPos(col_) + ColWidth(col_) > PxToTwips(table_->x() + table_->viewport()->width()))
+                SetLeftCol(leftCol_ + 1);
+    }
+}
+
+void DisplayGrid::OnTableCurrentChanged(int r, int c) {
+    if (syncing_ || r < 0 || c < 0) return;
+    if (r < fixedRows_ || c < fixedCols_) return;  // fixed cells never become current by a click
+    MoveCurrent(r, c, true);
+}
+
+bool DisplayGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == table_->viewport()) {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease: {
+                auto* me = static_cast<QMouseEvent*>(e);
+                const QPoint p = table_->viewport()->mapTo(this, me->position().toPoint());
+                const int button = Buttons(me->button());
+                if (e->type() == QEvent::MouseButtonPress)
+                    emit MouseDown(button, ShiftState(me->modifiers()), PxToTwips(p.x()), PxToTwips(p.y()));
+                else
+                    emit MouseUp(button, ShiftState(me->modifiers()), PxToTwips(p.x()), PxToTwips(p.y()));
+                break;
+            }
+            case QEvent::Wheel: {
+                auto* we = static_cast<QWheelEvent*>(e);
+                const int steps = we->angleDelta().y() / 120;
+                if (steps != 0) SetTopRow(std::min(topRow_ - steps * kWheelRows, std::max(MaxTopRow(), topRow_)));
+                return true;
+            }
+            default: break;
+        }
+        return false;
+    }
+    if (watched == table_ && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const bool ctrl = ke->modifiers() & Qt::ControlModifier;
+        const int firstR = fixedRows_, lastR = rows_ - 1, firstC = fixedCols_, lastC = cols_ - 1;
+        if (lastR < firstR || lastC < firstC) return false;
+        int r = std::max(row_, firstR), c = std::max(col_, firstC);
+        bool nav = true;
+        switch (ke->key()) {
+            case Qt::Key_Up: r = std::max(firstR, r - 1); break;
+            case Qt::Key_Down: r = std::min(lastR, r + 1); break;
+            case Qt::Key_Left: c = std::max(firstC, c - 1); break;
+            case Qt::Key_Right: c = std::min(lastC, c + 1); break;
+            case Qt::Key_PageUp: r = std::max(firstR, r - std::max(1, rows_ - MaxTopRow())); break;
+            case Qt::Key_PageDown: r = std::min(lastR, r + std::max(1, rows_ - MaxTopRow())); break;
+            case Qt::Key_Home: c = firstC; if (ctrl) r = firstR; break;
+            case Qt::Key_End: c = lastC; if (ctrl) r = lastR; break;
+            default: nav = false;
+        }
+        if (nav) {
+            MoveCurrent(r, c, true);
+            return true;
+        }
+        int key = 0;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
+        else if (ke->key() == Qt::Key_Backspace) key = 8;
+        else if (ke->key() == Qt::Key_Escape) key = 27;
+        else if (!ke->text().isEmpty()) key = ke->text().at(0).unicode();
+        if (key != 0) {
+            emit KeyPress(key);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, e);
+}
+
+}  // namespace kv

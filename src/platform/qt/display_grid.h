@@ -1,0 +1,125 @@
+#pragma once
+// The display grid: a table of text cells, rows and columns numbered from 0, with fixed (non-scrolling)
+// header rows at the top and fixed columns at the left counted in. The screens drive it through a current
+// cell (Row, Col, Text) and read and write sizes in twips, as their layouts are given in twips.
+//
+// Scrolling keeps the fixed rows and columns in place: the first visible scrolling row and column
+// (TopRow, LeftCol) are shown right after the fixed ones. The grid scrolls by the mouse wheel, by its own
+// scroll bars (shown when the cells do not fit) and when the current cell moves out of view.
+#include <QFrame>
+#include <QString>
+
+class QTableWidget;
+class QTableWidgetItem;
+class QScrollBar;
+
+namespace kv {
+
+class DisplayGrid : public QFrame {
+    Q_OBJECT
+public:
+    explicit DisplayGrid(QWidget* parent = nullptr);
+
+    // Sizes. Fixed rows and columns are counted in Rows and Cols and stay below them.
+    int Rows() const { return rows_; }
+    void SetRows(int n);
+    int Cols() const { return cols_; }
+    void SetCols(int n);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int n);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int n);
+
+    // The current cell. Setting either from code raises RowColChange at once when the cell changes.
+    // A row or column outside the grid raises run-time error 30009 / 30010.
+    int Row() const { return row_; }
+    void SetRow(int r);
+    int Col() const { return col_; }
+    void SetCol(int c);
+    QString Text() const { return TextMatrix(row_, col_); }
+    void SetText(const QString& s) { SetTextMatrix(row_, col_, s); }
+
+    // Any cell by row and column, without moving the current cell.
+    QString TextMatrix(int r, int c) const;
+    void SetTextMatrix(int r, int c, const QString& s);
+    void Clear();  // every cell's text, fixed ones included
+
+    // First visible scrolling row and column; writing scrolls (clamped to the scrolling part).
+    int TopRow() const { return topRow_; }
+    void SetTopRow(int r);
+    int LeftCol() const { return leftCol_; }
+    void SetLeftCol(int c);
+
+    // Heights and widths in twips.
+    int RowHeight(int r) const;
+    void SetRowHeight(int r, int twips);
+    int ColWidth(int c) const;
+    void SetColWidth(int c, int twips);
+
+    // 0 left, 1 right, 2 centre. ColAlignment applies to the scrolling cells of column c,
+    // FixedAlignment to its fixed cells.
+    void SetColAlignment(int c, int alignment);
+    int ColAlignment(int c) const;
+    void SetFixedAlignment(int c, int alignment);
+    int FixedAlignment(int c) const;
+
+    // Top of row r and left of column c within the control, in twips, as the grid is scrolled now.
+    // Together with the control's own left and top they place an edit box over a cell.
+    int RowPos(int r) const;
+    int ColPos(int c) const;
+
+    // Control geometry in twips (left, top, width, height within the parent).
+    void MoveTwips(int left, int top, int width, int height);
+    int LeftTwips() const;
+    int TopTwips() const;
+    int WidthTwips() const;
+    int HeightTwips() const;
+
+    // The grid's own scroll bars, shown when needed (default) or never.
+    void SetScrollBarsEnabled(bool on);
+
+    QTableWidget* table() const { return table_; }
+
+    // Twips <-> pixels at the screen's logical resolution (15 twips per pixel at 96 DPI).
+    static int TwipsToPx(int twips);
+    static int PxToTwips(int pixels);
+
+signals:
+    void RowColChange();
+    // Button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x and y in twips within the control.
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    // The key's character code; a handler may set it to 0 to swallow the key.
+    void KeyPress(int& keyAscii);
+    // The first visible row or column changed.
+    void Scroll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QTableWidgetItem* ItemAt(int r, int c);
+    void ApplyAlignment(int c);
+    void ApplyScroll();
+    void UpdateScrollBars();
+    int MaxTopRow() const;
+    int MaxLeftCol() const;
+    void MoveCurrent(int r, int c, bool fromUser);
+    void EnsureCurrentVisible();
+    void StyleCell(int r, int c);
+    void OnTableCurrentChanged(int r, int c);
+
+    QTableWidget* table_;
+    QScrollBar* vbar_;
+    QScrollBar* hbar_;
+    bool scrollBarsOn_ = true;
+    bool syncing_ = false;
+    int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
+    int row_ = 0, col_ = 0;
+    int topRow_ = 0, leftCol_ = 0;
+    QList<int> colAlign_, fixedAlign_;
+    QList<int> rowPx_, colPx_;  // sizes in pixels; Qt reports 0 for a hidden row or column
+};
+
+}  // namespace kv
