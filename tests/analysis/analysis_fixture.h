@@ -1,0 +1,73 @@
+#pragma once
+// Small experiments for the analysis-chain tests: standard orthogonal arrays written out by hand, loaded into
+// a fresh record with factor names, and results or per-trial values set from a table.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
+
+namespace kv::testing {
+
+inline const std::vector<std::vector<uint8_t>> kL4 = {{1, 1, 1}, {1, 2, 2}, {2, 1, 2}, {2, 2, 1}};
+
+inline const std::vector<std::vector<uint8_t>> kL8 = {
+    {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 2, 2, 2, 2}, {1, 2, 2, 1, 1, 2, 2}, {1, 2, 2, 2, 2, 1, 1},
+    {2, 1, 2, 1, 2, 1, 2}, {2, 1, 2, 2, 1, 2, 1}, {2, 2, 1, 1, 2, 2, 1}, {2, 2, 1, 2, 1, 1, 2}};
+
+inline const std::vector<std::vector<uint8_t>> kL9 = {{1, 1, 1, 1}, {1, 2, 2, 2}, {1, 3, 3, 3},
+                                                       {2, 1, 2, 3}, {2, 2, 3, 1}, {2, 3, 1, 2},
+                                                       {3, 1, 3, 2}, {3, 2, 1, 3}, {3, 3, 2, 1}};
+
+// One two-level column and seven three-level columns.
+inline const std::vector<std::vector<uint8_t>> kL18 = {
+    {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 2, 2, 2, 2, 2, 2}, {1, 1, 3, 3, 3, 3, 3, 3}, {1, 2, 1, 1, 2, 2, 3, 3},
+    {1, 2, 2, 2, 3, 3, 1, 1}, {1, 2, 3, 3, 1, 1, 2, 2}, {1, 3, 1, 2, 1, 3, 2, 3}, {1, 3, 2, 3, 2, 1, 3, 1},
+    {1, 3, 3, 1, 3, 2, 1, 2}, {2, 1, 1, 3, 3, 2, 2, 1}, {2, 1, 2, 1, 1, 3, 3, 2}, {2, 1, 3, 2, 2, 1, 1, 3},
+    {2, 2, 1, 2, 3, 1, 3, 2}, {2, 2, 2, 3, 1, 2, 1, 3}, {2, 2, 3, 1, 2, 3, 2, 1}, {2, 3, 1, 3, 2, 3, 1, 2},
+    {2, 3, 2, 1, 3, 1, 2, 3}, {2, 3, 3, 2, 1, 2, 3, 1}};
+
+struct Experiment {
+    std::unique_ptr<ExperimentRecord> rec = std::make_unique<ExperimentRecord>();
+    std::unique_ptr<AnalysisState> ana = std::make_unique<AnalysisState>();
+    ExperimentRecord& r = *rec;
+    AnalysisState& a = *ana;
+
+    // Rows are trials; factor names "F1", "F2" ...; level descriptions "1", "2" ...
+    explicit Experiment(const std::vector<std::vector<uint8_t>>& array) {
+        r.NumTrials = static_cast<int16_t>(array.size());
+        r.NumColumns = static_cast<int16_t>(array.front().size());
+        for (int t = 1; t <= r.NumTrials; ++t)
+            for (int c = 1; c <= r.NumColumns; ++c) r.InnerArray(c, t) = array[t - 1][c - 1];
+        for (int c = 1; c <= r.NumColumns; ++c) {
+            r.FactorName(c) = "F" + std::to_string(c);
+            for (int l = 1; l <= 4; ++l) r.LevelDesc(c, l) = std::to_string(l);
+        }
+    }
+
+    void MarkUnused(int c) { r.LevelDesc(c, 1) = "*UNUSED*"; }
+
+    // Entered results, one row per trial (samples 1..n).
+    void Results(const std::vector<std::vector<float>>& rows) {
+        r.NumResultsPerTrial = static_cast<int16_t>(rows.front().size());
+        for (int t = 1; t <= r.NumTrials; ++t)
+            for (int s = 1; s <= r.NumResultsPerTrial; ++s) r.ResultData(s, t) = rows[t - 1][s - 1];
+    }
+
+    // Per-trial values as an S/N analysis leaves them (r = 1 in the ANOVA).
+    void TrialValues(const std::vector<double>& y) {
+        r.StandardAnalysis = 0;
+        r.DataType = 2;
+        for (int t = 1; t <= r.NumTrials; ++t) {
+            r.TrialValue(t) = static_cast<float>(y[t - 1]);
+            r.ResultData(0, t) = static_cast<float>(y[t - 1]);
+        }
+    }
+
+    // The level a column takes in trial t.
+    int Level(int c, int t) const { return r.InnerArray(c, t); }
+};
+
+}  // namespace kv::testing

@@ -1,0 +1,191 @@
+// Per-trial values: every S/N formula and nominal variant, the floors, the standard analyses, the zero
+// replacement and the shift by the target, which must leave the entered results as they were.
+#include "analysis/trial_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::Experiment;
+using testing::kL4;
+using testing::kL8;
+
+struct SNCase {
+    const char* name;
+    std::vector<float> y;
+    uint8_t qc;
+    int16_t variant;
+    float target;
+    double expected;  // dB
+};
+
+// Expected values worked by hand from the textbook definitions (tolerance 1e-4 dB, the single-precision
+// inputs allowing for a few units in the sixth digit).
+const SNCase kSNCases[] = {
+    // smaller: MSD = (4 + 4) / 2 = 4, -10 log10 4
+    {"smaller_2_2", {2, 2}, kQCSmaller, 0, 0, -6.020600},
+    // bigger: MSD = (1 + 1/4) / 2 = 0.625
+    {"bigger_1_2", {1, 2}, kQCBigger, 0, 0, 2.041200},
+    // nominal I about target 10: MSD = (4 + 4) / 2 = 4; variant 0 computes as I
+    {"nominal_I_8_12", {8, 12}, kQCNominal, 1, 10, -6.020600},
+    {"nominal_0_is_I", {8, 12}, kQCNominal, 0, 10, -6.020600},
+    // II: Ve' = ((-1)^2 + 1^2) / 1 = 2
+    {"nominal_II_9_11", {9, 11}, kQCNominal, 2, 0, -3.010300},
+    // II with equal results: Ve' = 0, raised to 1e-7, so 70
+    {"nominal_II_equal", {5, 5, 5}, kQCNominal, 2, 0, 70.0},
+    // II on 1000.1, 1000.2, 1000.3: Ve' = 0.01 (about the mean in double; single sums would lose it)
+    {"nominal_II_near_1000", {1000.1f, 1000.2f, 1000.3f}, kQCNominal, 2, 0, 19.999480},
+    // III: SSm = 2 * 100 = 200, Ve = 2, NB2 = (200 - 2) / (2 * 2) = 49.5
+    {"nominal_III_9_11", {9, 11}, kQCNominal, 3, 0, 16.946052},
+    // III, mean near 0 with a large spread: NB2 < 0, floored, +10 log10 1e-7 = -70
+    {"nominal_III_negative", {-1, 1.1f}, kQCNominal, 3, 0, -70.0},
+    // IV: ybar = 10, s = sqrt(2), 10 log10(100 / 2) = 16.9897, the same for -9, -11
+    {"nominal_IV_9_11", {9, 11}, kQCNominal, 4, 0, 16.989700},
+    {"nominal_IV_neg", {-9, -11}, kQCNominal, 4, 0, 16.989700},
+    // floors: MSD 1e-10 for smaller is raised to 1e-7 -> 70; bigger on huge values the same
+    {"smaller_floor", {1e-5f, 1e-5f}, kQCSmaller, 0, 0, 70.0},
+    {"bigger_floor", {1e5f, 1e5f}, kQCBigger, 0, 0, 70.0},
+};
+
+class SNFormula : public ::testing::TestWithParam<SNCase> {};
+
+TEST_P(SNFormula, MatchesHandWorkedValue) {
+    const SNCase& c = GetParam();
+    TrialSN sn = ComputeTrialSN(c.y, c.qc, c.variant, c.target);
+    ASSERT_TRUE(sn.defined);
+    EXPECT_NEAR(sn.sn, c.expected, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, SNFormula, ::testing::ValuesIn(kSNCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TrialStatistics, DeviationsAboutTheMeanKeepSmallSpreadOfLargeValues) {
+    // The sample standard deviation of 1000.1, 1000.2, 1000.3 is 0.1 (to the single-precision inputs).
+    const std::vector<float> y = {1000.1f, 1000.2f, 1000.3f};
+    EXPECT_NEAR(TrialMean(y), 1000.2, 1e-4);
+    EXPECT_NEAR(TrialStdDev(y), 0.1, 1e-4);
+    EXPECT_EQ(TrialStdDev(std::vector<float>{7}), 0);
+}
+
+TEST(TrialStatistics, VariantIVHasNoValueForZeroSpreadOrZeroMean) {
+    EXPECT_FALSE(ComputeTrialSN(std::vector<float>{4, 4}, kQCNominal, 4, 0).defined);
+    EXPECT_FALSE(ComputeTrialSN(std::vector<float>{-2, 2}, kQCNominal, 4, 0).defined);
+}
+
+TEST(TrialValues, GrandStatisticsAreCutAndUseTheTrueMean) {
+    Experiment e(kL4);
+    e.Results({{-1.2345f, -1.2345f}, {-1.2345f, -1.2345f}, {-1.2345f, -1.2345f}, {-1.2345f, -1.2345f}});
+    BeginTrialValues(e.r, e.a);
+    EXPECT_FLOAT_EQ(e.a.ResultGrandMean, -1.235f);
+    EXPECT_FLOAT_EQ(e.a.ResultStdDev, 0.0f);
+
+    e.Results({{1000.1f, 1000.2f}, {1000.3f, 1000.1f}, {1000.2f, 1000.3f}, {1000.1f, 1000.3f}});
+    BeginTrialValues(e.r, e.a);
+    // mean 1000.2, sd = sqrt(0.06 / 7) = 0.0926 -> .092 when cut (hand-worked)
+    EXPECT_FLOAT_EQ(e.a.ResultGrandMean, 1000.2f);
+    EXPECT_FLOAT_EQ(e.a.ResultStdDev, 0.092f);
+}
+
+TEST(TrialValues, StandardAveragesAreThePlainMeans) {
+    Experiment e(kL4);
+    e.Results({{1, 2, 3}, {4, 4, 4}, {0, 0, 3}, {-1, 1, 3}});
+    e.r.StandardAnalysis = -1;
+    e.r.ResultBackup(1, 1) = 99;  // cleared by the start of the analysis
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+    const float expected[] = {2, 4, 1, 1};
+    for (int t = 1; t <= 4; ++t) {
+        EXPECT_FLOAT_EQ(e.r.TrialValue(t), expected[t - 1]) << t;
+        EXPECT_FLOAT_EQ(e.r.ResultData(0, t), expected[t - 1]) << t;
+    }
+    EXPECT_FLOAT_EQ(e.a.TrialValueMean, 2.0f);
+    EXPECT_FLOAT_EQ(e.a.OuterRunSum(2), 12.0f);
+    EXPECT_EQ(e.r.ResultBackup(1, 1), 0);
+    EXPECT_EQ(e.r.AnalysisReady, -1);
+    EXPECT_EQ(e.r.QCType, kQCSmaller);
+    EXPECT_EQ(e.a.AnalysisSamples, 3);
+}
+
+TEST(TrialValues, NominalStandardAnalysisShiftsOnlyTheAnalysisCopy) {
+    for (int16_t stdDev : {0, 1}) {
+        Experiment e(kL4);
+        e.Results({{9, 11, 12}, {9, 11, 12}, {10, 10, 10}, {10, 11, 12}});
+        e.r.StandardAnalysis = -1;
+        e.r.StdDevAnalysis = stdDev;
+        BeginTrialValues(e.r, e.a);
+        ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCNominal, 10).ok);
+        // mean of -1, 1, 2 = 0.6666667; their standard deviation sqrt(((5/3)^2 + (1/3)^2 + (4/3)^2) / 2)
+        const float expected = stdDev ? 1.5275252f : 0.6666667f;
+        EXPECT_FLOAT_EQ(e.r.TrialValue(1), expected);
+        EXPECT_FLOAT_EQ(e.r.TargetValue, 10.0f);
+        EXPECT_FLOAT_EQ(e.a.StdAnalysisTarget, 10.0f);
+        EXPECT_FLOAT_EQ(e.a.AnalysisData(1, 1), -1.0f);
+        EXPECT_FLOAT_EQ(e.a.AnalysisData(3, 1), 2.0f);
+        // The entered results are untouched, and a copy back from the backup changes nothing.
+        const float entered[] = {9, 11, 12};
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_EQ(e.r.ResultData(s, 1), entered[s - 1]);
+            EXPECT_EQ(e.r.ResultBackup(s, 1), entered[s - 1]);
+        }
+    }
+}
+
+TEST(TrialValues, ZeroResultsAreReplacedInTheCopyOnly) {
+    Experiment e(kL8);
+    std::vector<std::vector<float>> rows(8, std::vector<float>{2, 3, 4, 5});
+    rows[0][0] = 0;  // trial 1 sample 1
+    rows[7][3] = 0;  // trial 8 sample 4
+    e.Results(rows);
+    e.r.StandardAnalysis = 0;
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+    // (t * NumTrials + s) * 0.0000001: 9e-7 and 6.8e-6
+    EXPECT_FLOAT_EQ(e.a.AnalysisData(1, 1), 9e-7f);
+    EXPECT_FLOAT_EQ(e.a.AnalysisData(4, 8), 6.8e-6f);
+    EXPECT_EQ(e.r.ResultData(1, 1), 0.0f);
+    EXPECT_EQ(e.r.ResultData(4, 8), 0.0f);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 4; ++s) EXPECT_EQ(e.r.ResultData(s, t), rows[t - 1][s - 1]);
+    // Trial 1: MSD = (0 + 9 + 16 + 25) / 4 = 12.5 (the replaced zero adds nothing visible).
+    EXPECT_NEAR(e.r.TrialValue(1), -10 * std::log10(12.5), 1e-4);
+    EXPECT_NEAR(e.a.MSDValue, 29.0 / 4, 1e-5);  // the last trial: (4 + 9 + 16 + 0) / 4
+}
+
+TEST(TrialValues, UndefinedVariantIVStopsWithNothingWritten) {
+    Experiment e(kL4);
+    e.Results({{9, 11}, {5, 5}, {8, 12}, {-3, 3}});
+    e.r.StandardAnalysis = 0;
+    e.a.NominalSNType = 4;
+    for (int t = 1; t <= 4; ++t) e.r.ResultData(0, t) = e.r.TrialValue(t) = -5;
+    BeginTrialValues(e.r, e.a);
+    TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCNominal);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.undefinedTrials, (std::vector<int16_t>{2, 4}));
+    for (int t = 1; t <= 4; ++t) {
+        EXPECT_EQ(e.r.TrialValue(t), -5);
+        EXPECT_EQ(e.r.ResultData(0, t), -5);
+    }
+    EXPECT_EQ(e.r.AnalysisReady, 0);
+    EXPECT_NE(UndefinedSNMessage(out.undefinedTrials).find("trials 2, 4"), std::string::npos);
+}
+
+TEST(TrialValues, SNAnalysisOfAllTrialsMatchesOneTrialAtATime) {
+    Experiment e(kL8);
+    std::vector<std::vector<float>> rows;
+    for (int t = 1; t <= 8; ++t) rows.push_back({1.0f * t, 2.5f, 0.5f * t + 1, 3});
+    e.Results(rows);
+    e.r.StandardAnalysis = 0;
+    for (uint8_t qc : {kQCSmaller, kQCBigger}) {
+        ASSERT_TRUE(ComputeTrialValues(e.r, e.a, qc).ok);
+        for (int t = 1; t <= 8; ++t)
+            EXPECT_FLOAT_EQ(e.r.TrialValue(t), static_cast<float>(ComputeTrialSN(rows[t - 1], qc, 0, 0).sn));
+    }
+}
+
+}  // namespace
+}  // namespace kv
