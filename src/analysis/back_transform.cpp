@@ -1,0 +1,86 @@
+#include "analysis/back_transform.h"
+
+#include <cmath>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+float SNFromCaption(const std::string& caption) { return static_cast<float>(Val(caption)); }
+
+BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue) {
+    BackTransform bt;
+    bt.SNValue = snValue;
+    bt.QCType = qcType;
+    bt.Nominal = qcType != 2 && qcType != 3;
+    bt.TargetValue = targetValue;
+
+    const double e = -static_cast<double>(snValue) / 10;
+    bt.MSDValue = static_cast<float>(std::pow(10.0, e));
+    const double msd = bt.MSDValue;  // the result rests on the MSD as held
+    if (!std::isfinite(msd) || (qcType == 3 && msd == 0)) {
+        bt.Valid = false;
+        bt.Message = "The S/N value " + TrimVarSingle(snValue) +
+                     " lies too far out to be transformed into units of the quality characteristic.";
+        return bt;
+    }
+    bt.Yexp = qcType == 3 ? std::sqrt(1 / msd) : std::sqrt(msd);
+    if (bt.Nominal) {
+        bt.Low = static_cast<double>(targetValue) - bt.Yexp;
+        bt.High = static_cast<double>(targetValue) + bt.Yexp;
+    }
+    return bt;
+}
+
+BackTransform RunBackTransform(AnalysisState& a, float snValue, uint8_t qcType, float targetValue) {
+    BackTransform bt = ComputeBackTransform(snValue, qcType, targetValue);
+    a.SNValue = bt.SNValue;
+    a.MSDValue = bt.MSDValue;
+    return bt;
+}
+
+BackTransformTexts BackTransformLines(const BackTransform& bt) {
+    BackTransformTexts t;
+    const std::string b7(7, ' '), b16(16, ' ');
+    t.Heading = "Estimate of expected results from S/N ratio ";
+    if (bt.Nominal) {
+        t.TargetCaption = "Target Value : Yo = ";
+        t.TargetText = TrimVarSingle(bt.TargetValue);
+    }
+    t.SNLine = b7 + "S/N   =  -10 Log (MSD)   = " + FormatSingle(bt.SNValue, "###0.0###");
+    t.MSDLine = " or   MSD = 10^[ -(S/N)/10 ]  = " + FormatSingle(bt.MSDValue, "#0.0#####");
+    t.WhereLine = " where ";
+    switch (bt.QCType) {
+        case 2:
+            t.DefinitionLine = b7 + "MSD = [(y1)^2 + (y2)^2 + ... + (yn)^2] / n";
+            t.AverageLine = b16 + "= [ Avg. (yi)^2 ] = Yexp^2";
+            t.FormulaLine = " or   Yexp = SQR(MSD) ";
+            break;
+        case 3:
+            t.DefinitionLine = b7 + "MSD = [(1/y1)^2 + (1/y2)^2 + ... + (1/yn)^2] / n";
+            t.AverageLine = b16 + "= [ Avg. (1/yi)^2 ] = 1/Yexp^2";
+            t.FormulaLine = " or   Yexp =  SQR(1/MSD) ";
+            break;
+        default:
+            t.DefinitionLine = b7 + "MSD = [(y1-y0)^2 + (y2-y0)^2 + ...] / n";
+            t.AverageLine = b16 + "= [ Avg. (yi-y0)^2 ] = Dy^2";
+            t.FormulaLine = " or   Yexp = Y0 +/- SQR(MSD) ";
+            break;
+    }
+    t.UnitsLine1 = "Expected performance in QC units";
+    t.UnitsLine2 = "(or overall evaluation criteria) is:";
+    t.PairIndent = b7 + "Yexp = ";
+    if (!bt.Valid) {
+        t.ResultLine = b7 + bt.Message;
+    } else if (bt.Nominal) {
+        t.ResultLine = t.PairIndent + FormatSingle(bt.TargetValue, "#####0.0##") + " +/- " +
+                       Format(bt.Yexp, "#####0.0##") + " units of QC";
+        t.PairLine = "(" + Format(bt.Low, "#####0.0##") + ", " + Format(bt.High, "#####0.0##") + ")";
+    } else {
+        t.ResultLine = t.PairIndent + Format(bt.Yexp, "#####0.0##") + " QC units";
+    }
+    t.BasedOnLine = b7 + "(Based on S/N = " + FormatSingle(bt.SNValue, "####0.0##") + " at optimum)";
+    return t;
+}
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+#pragma once
+// Turns an S/N value in dB back into a magnitude of the quality characteristic by undoing the standard
+// definition S/N = -10 log10(MSD): MSD = 10^(-S/N / 10); smaller is better y = sqrt(MSD), bigger is better
+// y = sqrt(1 / MSD), nominal is best target +/- sqrt(MSD).
+#include <cstdint>
+#include <string>
+
+#include "analysis/analysis_state.h"
+
+namespace kv {
+
+struct BackTransform {
+    // False when the MSD leaves the single-precision range (or is 0 where bigger-is-better divides by it);
+    // Message then says so and no result is given.
+    bool Valid = true;
+    std::string Message;
+
+    float SNValue = 0;
+    float MSDValue = 0;   // 10^(-SNValue / 10) in single precision
+    uint8_t QCType = 0;   // 2 smaller, 3 bigger, any other nominal is best
+    bool Nominal = false;
+    float TargetValue = 0;
+    double Yexp = 0;      // expected value; for nominal is best the deviation from the target
+    double Low = 0;       // nominal is best: TargetValue - Yexp
+    double High = 0;      // nominal is best: TargetValue + Yexp
+};
+
+// The S/N a screen reads from an expected-result caption: its leading number, in single precision.
+float SNFromCaption(const std::string& caption);
+
+BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue);
+
+// As above, and records SNValue and MSDValue in the analysis state as every drawing and printing does.
+BackTransform RunBackTransform(AnalysisState& a, float snValue, uint8_t qcType, float targetValue);
+
+// The texts of the derivation, shared by the screens and the printout (their layouts differ).
+struct BackTransformTexts {
+    std::string Heading;        // "Estimate of expected results from S/N ratio "
+    std::string TargetCaption;  // nominal is best only: "Target Value : Yo = "
+    std::string TargetText;     // nominal is best only: the target as plain text
+    std::string SNLine;
+    std::string MSDLine;
+    std::string WhereLine;
+    std::string DefinitionLine; // MSD by its definition
+    std::string AverageLine;    // MSD as an average
+    std::string FormulaLine;    // the expected value from MSD
+    std::string UnitsLine1;     // "Expected performance in QC units"
+    std::string UnitsLine2;     // "(or overall evaluation criteria) is:"
+    std::string ResultLine;
+    std::string PairIndent;     // the pair starts at the width of this text
+    std::string PairLine;       // nominal is best only: "(low, high)"
+    std::string BasedOnLine;
+};
+
+BackTransformTexts BackTransformLines(const BackTransform& bt);
+
+}  // namespace kv

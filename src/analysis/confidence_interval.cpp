@@ -1,0 +1,147 @@
+#include "analysis/confidence_interval.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/anova.h"
+#include "analysis/f_distribution.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+namespace {
+
+const char* const kNoErrorDOFText =
+    "The error degrees of freedom must be a positive integer before C.I. can be calculated. Attempt to pool "
+    "factors & try again.";
+const char* const kNotPossibleCaption = "Calculation not possible";
+const char* const kLevelNotValidText =
+    "Confidence level you desire is too high or DOF's are too restrictive.  Try a smaller confidence value than "
+    "the one you have just entered.";
+const char* const kNoErrorVarianceText =
+    "The error variance is 0, so the confidence interval cannot be calculated. Pool factors of small influence "
+    "into the error & try again.";
+const char* const kNoReplicationsText =
+    "The effective number of replications is 0, so the confidence interval cannot be calculated.";
+
+CIMessage Refuse(ConfidenceInterval& ci, const char* text, int style, const char* caption) {
+    ci.Computed = false;
+    ci.Refusal = {text, style, caption};
+    return ci.Refusal;
+}
+
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+}  // namespace
+
+CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, OptimumState& o) {
+    a.ColumnConfidence = 1.3f;
+    o.CIConfidenceLevel = -1;
+    if (r.ErrorDOF < 1) return {kNoErrorDOFText, vbCritical, kNotPossibleCaption};
+    return {};
+}
+
+int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a) {
+    // Every column whose contribution the expected result adds up counts, interaction columns included:
+    // leaving any out would make Ne too large and the interval too narrow.
+    int dof = 0;
+    const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    for (int c = 1; c <= columns; ++c)
+        if (ColumnCarriesFactor(r, c) && !IsPooled(r, c)) dof += a.ColumnDOF(c);
+    return static_cast<int16_t>(dof);
+}
+
+double EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, int16_t factorDOF) {
+    const int values = std::max(0, static_cast<int>(r.NumTrials) * a.ResultsPerTrial);
+    return static_cast<double>(static_cast<float>(values) / static_cast<float>(1 + factorDOF));
+}
+
+ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
+                                             float confidencePercent, double expected) {
+    ConfidenceInterval ci;
+    ci.CL = confidencePercent;
+    ci.DOF1 = 1;
+    ci.DOF2 = r.ErrorDOF;
+    ci.Expected = expected;
+    ci.Ve = a.ErrorVariance;
+    ci.FactorDOF = EstimateFactorDOF(r, a);
+    ci.Ne = EffectiveReplications(r, a, ci.FactorDOF);
+
+    if (r.ErrorDOF < 1) {
+        Refuse(ci, kNoErrorDOFText, vbCritical, kNotPossibleCaption);
+        return ci;
+    }
+    if (!(confidencePercent >= 0 && confidencePercent < 100)) {
+        Refuse(ci, kLevelNotValidText, vbQuestion, "Not valid");
+        return ci;
+    }
+    if (!(ci.Ve > 0)) {
+        Refuse(ci, kNoErrorVarianceText, vbCritical, kNotPossibleCaption);
+        return ci;
+    }
+    if (!(ci.Ne > 0)) {
+        Refuse(ci, kNoReplicationsText, vbCritical, kNotPossibleCaption);
+        return ci;
+    }
+
+    // The level as typed (a single holds 7 digits), not its binary neighbour.
+    const double p = Val(CStrSingle(confidencePercent)) / 100;
+    ci.FRatio = p > 0 ? FDistributionQuantile(ci.DOF1, ci.DOF2, p) : 0;
+    ci.CI = static_cast<float>(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
+    ci.LowValue = static_cast<float>(expected - ci.CI);
+    ci.HighValue = static_cast<float>(expected + ci.CI);
+    ci.TransformEnabled = r.DataType == 2;
+    ci.Computed = true;
+    return ci;
+}
+
+ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
+                                         float confidencePercent, double expected) {
+    o.CIStatus = 0;
+    ConfidenceInterval ci = ComputeConfidenceInterval(r, a, confidencePercent, expected);
+    o.CIFactorDOF = ci.FactorDOF;
+    if (ci.Computed) o.CIStatus = 1.11f;
+    return ci;
+}
+
+std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& ci) {
+    const std::string indent = Blanks(13);
+    return {
+        {1000, "Expression :   C.I. = sqr. Root((F(1,n2) * Ve) / Ne)"},
+        {1300, "Where: F(n1, n2)  =  " + Format(ci.FRatio, "#0.0##") + "  (Computed Value)"},
+        {1600, indent + "n1  = " + Format(ci.DOF1, "#0") + "  Error DOF,   n2 = " + Format(ci.DOF2, "#0")},
+        {1800, indent + "Ve  =     Error Variance  = " + Format(ci.Ve, "#####0.0####")},
+        {2000, indent + "Ne  =    Effective Number of Replications = " + Format(ci.Ne, "###0.0#")},
+        {2200, indent + "[Factor DOF's Included in the Estimate    = " + Format(ci.FactorDOF, "##0") + "]"},
+        {2500, "Confidence Level      =  " + FormatSingle(ci.CL, "##.#")},
+        {2700, "Confidence Interval  =  +/-  " + FormatSingle(ci.CI, "####.###")},
+        {3100, "Expected Results at Optimum  =  " + Format(ci.Expected, "####.###") + "   +/-   " +
+                   FormatSingle(ci.CI, "####.###")},
+        {0, "( Low Value = " + FormatSingle(ci.LowValue, " ####.###") + ",   High Value = " +
+                FormatSingle(ci.HighValue, " ####.###") + " )"},
+    };
+}
+
+std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& ci) {
+    const std::string indent = Blanks(23);
+    return {
+        "Expression :   C.I. = sqr ((F(1,n2) * Ve) / Ne)",
+        // F with its decimals, as on the screen: a whole number would misstate the value used.
+        "Where: F(n1, n2)  =  Computed Value of F = " + Format(ci.FRatio, "#0.0##"),
+        indent + "n1  = " + Format(ci.DOF1, "#0") + "  n2 = error DOF = " + Format(ci.DOF2, "#0"),
+        indent + "Ve  =  Error Variance = " + Format(ci.Ve, "#####0.0#######"),
+        indent + "Ne  =  Effective Number of Replications = " + Format(ci.Ne, "###0.0####"),
+        "Confidence Level       =  " + FormatSingle(ci.CL, "##.###"),
+        "Confidence Interval =  +/-  " + FormatSingle(ci.CI, "####.#####"),
+        std::string(kCIPrintBoundsIndent) + Format(ci.Expected, "####.####") + "  +/-  " +
+            FormatSingle(ci.CI, "####.#####"),
+    };
+}
+
+std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci) {
+    const double half = ci.CI;
+    return "(" + Format(ci.Expected - half, "####.####") + ", " + Format(ci.Expected + half, "####.####") + ")";
+}
+
+}  // namespace kv

@@ -1,0 +1,75 @@
+#pragma once
+// The confidence interval of the expected result: C.I. = sqrt(F(1, n2) x Ve / Ne), with F the exact quantile
+// of the F distribution at the chosen confidence, n2 the error degrees of freedom, Ve the error variance and
+// Ne the effective number of replications. It reads the ANOVA's state and never changes it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_state.h"
+#include "analysis/optimum.h"
+#include "core/experiment_record.h"
+
+namespace kv {
+
+// A message the screen shows instead of an interval.
+struct CIMessage {
+    std::string Text;
+    int Style = 0;
+    std::string Caption;
+    bool Empty() const { return Text.empty(); }
+};
+
+struct ConfidenceInterval {
+    bool Computed = false;
+    CIMessage Refusal;       // why there is no interval, when !Computed
+
+    float CL = 0;            // confidence level in percent
+    int16_t DOF1 = 1;        // n1
+    int16_t DOF2 = 0;        // n2 = error DOF
+    double FRatio = 0;       // F(n1, n2) at the confidence level
+    double Ve = 0;           // error variance
+    int16_t FactorDOF = 0;   // degrees of freedom of the columns in the estimate
+    double Ne = 0;           // effective number of replications
+    float CI = 0;            // half-width of the interval
+    double Expected = 0;     // the expected result the interval is centred on
+    float LowValue = 0;      // Expected - CI
+    float HighValue = 0;     // Expected + CI
+    bool TransformEnabled = false;  // the bounds are S/N values that can be turned back into units
+};
+
+// The C.I. button's first step: records the mode code (ColumnConfidence 1.3) and clears the chosen level
+// (CIConfidenceLevel -1); returns the refusal when the error has no degrees of freedom, else an empty message.
+CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, OptimumState& o);
+
+// Degrees of freedom of the columns whose contributions enter the expected result (listed and not pooled).
+int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a);
+
+// Effective number of replications N x r / (1 + factor DOF), r being the values per trial the ANOVA used.
+double EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, int16_t factorDOF);
+
+// Computes the interval around `expected` (the optimum screen passes the number its expected-result label
+// shows) at `confidencePercent`, without touching any shared state.
+ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
+                                             float confidencePercent, double expected);
+
+// The confidence-interval screen's load: computes and records the outcome (CIStatus 1.11 when computed, else
+// 0; CIFactorDOF).
+ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
+                                         float confidencePercent, double expected);
+
+// The lines the confidence-interval screen draws, each at x = 400 twips and its y; the last line has y 0: it
+// goes on the next text line at x = 400 + the width of "Balnks " in the screen's font.
+struct DrawnLine {
+    int Y = 0;
+    std::string Text;
+};
+std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& ci);
+
+// The body lines of the printout, in order (an empty line between each two), and the bounds line printed
+// directly under the last one at x0 + the width of kCIPrintBoundsIndent.
+inline constexpr const char* kCIPrintBoundsIndent = "Expected Results at Optimum  =  ";
+std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& ci);
+std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci);
+
+}  // namespace kv

@@ -1,0 +1,99 @@
+#pragma once
+// The optimum condition and the estimate at a chosen condition: the best level of every analysed column by
+// the quality characteristic, each column's contribution measured from the grand average, the listed rows
+// with their cell texts, the total contribution and the expected result; the texts stored for printing.
+//
+// The optimum screen and the estimate screen each hold their own OptimumTable. Only the optimum screen's
+// load writes the shared optimum data (OptimumState and ExperimentRecord::ExpectedResult) that the graph,
+// variation and confidence-interval screens read, so a visit to the estimate screen leaves them alone.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
+#include "platform/basic/table.h"
+
+namespace kv {
+
+inline constexpr const char* kNoOptimumText = "**NO OPTIMUM CONDITIONS**";
+
+// The shared optimum data and the confidence interval's outcome.
+struct OptimumState {
+    OptimumState();
+
+    Table<int16_t> OptimumLevel;   // 1..63: optimum level of each processed column, else 0
+    Table<double> Contribution;    // 1..63: level average at the optimum level minus OptCurrentSN, not cut
+    double OptCurrentSN = 0;       // grand average the contributions are measured from
+    double TotalContribution = 0;  // sum of the listed contributions, each cut to three decimals
+    int16_t OptRowCount = 0;       // listed factors
+    // (ExpectedResult lives in the experiment record.)
+
+    float CIConfidenceLevel = 0;   // level chosen in the dialog; -1 = cancelled
+    float CIStatus = 0;            // 1.11 once an interval was computed, else 0
+    int16_t CIFactorDOF = 0;       // degrees of freedom of the columns counted in Ne
+};
+
+extern OptimumState Opt;
+
+enum class OptimumScreenKind { Optimum, Estimate };
+
+// One listed row: the four cells exactly as the screen shows them.
+struct OptimumRow {
+    int16_t Column = 0;
+    int16_t Level = 0;  // the level shown (on the estimate screen as typed; 0 leaves the column out)
+    bool Pooled = false;
+    std::string FactorText, LevelDescText, LevelText, ContributionText;
+};
+
+struct OptimumTable {
+    OptimumTable();
+
+    OptimumScreenKind Kind = OptimumScreenKind::Optimum;
+    Table<int16_t> OptimumLevel;    // 1..63
+    Table<double> Contribution;     // 1..63
+    Table<int16_t> ColumnMaxLevel;  // 1..63: highest level in the column's trials (at most 4)
+    double OptCurrentSN = 0;
+    double TotalContribution = 0;
+    double ExpectedResult = 0;
+    std::vector<OptimumRow> Rows;   // in column order
+
+    std::string FileLabel, DataLabel, QCLabel;
+    std::string TotContrLabel, GrndAvgLabel, ExpResLabel;
+    // The expected-result check: the warning to show (OK button, program title as caption), "" for none.
+    std::string Warning;
+    bool TransformEnabled = false;
+    bool VariationEnabled = false;
+
+    int16_t OptRowCount() const { return static_cast<int16_t>(Rows.size()); }
+    // The first factor cell: the first row's, or the message that nothing is listed.
+    std::string FirstFactorCell() const { return Rows.empty() ? kNoOptimumText : Rows.front().FactorText; }
+};
+
+// The quality characteristic after a load: dynamic Beta data are bigger-is-better, dynamic Sigma data
+// smaller-is-better.
+uint8_t LoadedQCType(const ExperimentRecord& r);
+
+// Computes a screen's table without touching any shared state.
+OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState& a, OptimumScreenKind kind);
+
+// The optimum screen's load: applies its changes to the shared state (QCType for dynamic Beta and Sigma data,
+// TargetValue = ResultGrandMean for the nominal variants II to IV), computes the table and writes the shared
+// optimum data and ExpectedResult.
+OptimumTable LoadOptimum(ExperimentRecord& r, const AnalysisState& a, OptimumState& o);
+
+// The estimate screen's load: every column with a sum of squares is listed, pooled or not, at its optimum
+// level; no shared optimum value is written.
+OptimumTable LoadEstimate(ExperimentRecord& r, const AnalysisState& a);
+
+// Whether a typed character is a level the row's column has (0 leaves the column out).
+bool EstimateKeyAccepted(const OptimumTable& t, int row, char key);
+// Sets the level of a row (0-based) of the estimate and updates the row's cells, the total and the expected
+// result labels. A row or level that does not exist is refused (false) and nothing changes.
+bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int level);
+
+// Stores the shown table for printing: the cells of every listed unpooled row into OptPrintRows at its
+// column number, the three label captions, OptimumDone = -1 and OptRowCount.
+void StoreOptimumForPrinting(ExperimentRecord& r, OptimumState& o, const OptimumTable& t);
+
+}  // namespace kv

@@ -1,0 +1,103 @@
+// S/N back into units of the quality characteristic, for each characteristic, with the texts the screens and
+// the printout show.
+#include "analysis/back_transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace kv {
+namespace {
+
+struct TransformCase {
+    const char* name;
+    uint8_t qc;
+    float sn, target;
+    double yexp;          // independently: 10^(-sn/20) or its inverse
+    const char* snText;   // after "S/N = ... = "
+    const char* msdText;
+    const char* result;   // the result line
+    const char* pair;     // nominal only
+    const char* basedOn;
+};
+
+class BackTransformTest : public ::testing::TestWithParam<TransformCase> {};
+
+TEST_P(BackTransformTest, ValuesAndTexts) {
+    const TransformCase& k = GetParam();
+    const BackTransform bt = ComputeBackTransform(k.sn, k.qc, k.target);
+    ASSERT_TRUE(bt.Valid);
+    EXPECT_NEAR(bt.Yexp, k.yexp, 1e-6 * k.yexp);
+    const BackTransformTexts t = BackTransformLines(bt);
+    EXPECT_EQ(t.SNLine, std::string("       S/N   =  -10 Log (MSD)   = ") + k.snText);
+    EXPECT_EQ(t.MSDLine, std::string(" or   MSD = 10^[ -(S/N)/10 ]  = ") + k.msdText);
+    EXPECT_EQ(t.ResultLine, k.result);
+    EXPECT_EQ(t.PairLine, k.pair);
+    EXPECT_EQ(t.BasedOnLine, std::string("       (Based on S/N = ") + k.basedOn + " at optimum)");
+    if (bt.Nominal) {
+        EXPECT_NEAR(bt.Low, k.target - k.yexp, 1e-6);
+        EXPECT_NEAR(bt.High, k.target + k.yexp, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackTransformTest,
+    ::testing::Values(
+        TransformCase{"SmallerAt20", 2, 20, 0, 0.1, "20.0", "0.01", "       Yexp = 0.1 QC units", "", "20.0"},
+        TransformCase{"SmallerAtMinus20", 2, -20, 0, 10, "-20.0", "100.0", "       Yexp = 10.0 QC units", "",
+                      "-20.0"},
+        TransformCase{"BiggerAt20", 3, 20, 0, 10, "20.0", "0.01", "       Yexp = 10.0 QC units", "", "20.0"},
+        // The MSD lies below the sixth decimal; the result still shows in full.
+        TransformCase{"BiggerAt80", 3, 80, 0, 10000, "80.0", "0.0", "       Yexp = 10000.0 QC units", "", "80.0"},
+        TransformCase{"NominalAt0", 1, 0, 10, 1, "0.0", "1.0", "       Yexp = 10.0 +/- 1.0 units of QC",
+                      "(9.0, 11.0)", "0.0"},
+        TransformCase{"NominalAtMinus20", 1, -20, 10, 10, "-20.0", "100.0",
+                      "       Yexp = 10.0 +/- 10.0 units of QC", "(0.0, 20.0)", "-20.0"},
+        // Any characteristic other than 2 and 3 is nominal is best.
+        TransformCase{"OtherIsNominal", 0, 0, 2.5f, 1, "0.0", "1.0", "       Yexp = 2.5 +/- 1.0 units of QC",
+                      "(1.5, 3.5)", "0.0"},
+        // Four decimals on the S/N line, three on the last.
+        TransformCase{"ManyDecimals", 2, 12.345678f, 0, 0.24138822, "12.3457", "0.058268", "       Yexp = 0.241 QC units",
+                      "", "12.346"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BackTransform, FormulaTextsFollowTheCharacteristic) {
+    const BackTransformTexts smaller = BackTransformLines(ComputeBackTransform(3, 2, 0));
+    const BackTransformTexts bigger = BackTransformLines(ComputeBackTransform(3, 3, 0));
+    const BackTransformTexts nominal = BackTransformLines(ComputeBackTransform(3, 1, 10.5f));
+    EXPECT_EQ(smaller.FormulaLine, " or   Yexp = SQR(MSD) ");
+    EXPECT_EQ(bigger.FormulaLine, " or   Yexp =  SQR(1/MSD) ");
+    EXPECT_EQ(nominal.FormulaLine, " or   Yexp = Y0 +/- SQR(MSD) ");
+    EXPECT_EQ(bigger.AverageLine, "                = [ Avg. (1/yi)^2 ] = 1/Yexp^2");
+    EXPECT_EQ(nominal.DefinitionLine, "       MSD = [(y1-y0)^2 + (y2-y0)^2 + ...] / n");
+    EXPECT_EQ(smaller.TargetCaption, "");
+    EXPECT_EQ(nominal.TargetCaption, "Target Value : Yo = ");
+    EXPECT_EQ(nominal.TargetText, "10.5");
+    EXPECT_EQ(nominal.Heading, "Estimate of expected results from S/N ratio ");
+}
+
+TEST(BackTransform, RecordsTheValuesAndCaptionsReadAsNumbers) {
+    auto a = std::make_unique<AnalysisState>();
+    RunBackTransform(*a, SNFromCaption(" 20.5 dB"), 2, 0);
+    EXPECT_EQ(a->SNValue, 20.5f);
+    EXPECT_EQ(a->MSDValue, static_cast<float>(std::pow(10.0, -2.05)));
+    // A caption without a number is an S/N of 0: MSD 1, result 1.
+    const BackTransform none = RunBackTransform(*a, SNFromCaption("**"), 2, 0);
+    EXPECT_EQ(a->MSDValue, 1.0f);
+    EXPECT_EQ(none.Yexp, 1.0);
+}
+
+TEST(BackTransform, OutOfRangeSaysSoInsteadOfDividingByZero) {
+    for (auto [sn, qc] : {std::pair{500.0f, uint8_t{3}}, std::pair{-500.0f, uint8_t{2}}}) {
+        const BackTransform bt = ComputeBackTransform(sn, qc, 0);
+        EXPECT_FALSE(bt.Valid) << sn;
+        EXPECT_FALSE(bt.Message.empty());
+        EXPECT_NE(BackTransformLines(bt).ResultLine.find("too far out"), std::string::npos);
+    }
+    // Very small MSD is fine for smaller-is-better: the result is 0.
+    EXPECT_TRUE(ComputeBackTransform(500, 2, 0).Valid);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,55 @@
+#pragma once
+// A small analysed experiment for the optimum, estimate and interval tests: an L9 inner array with four
+// three-level columns, level averages set per column, and the ANOVA's state (sums of squares, DOF, pooling,
+// grand total) set by hand so that each test states exactly what the optimum reads.
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
+
+namespace kv::testing {
+
+struct OptimumFixture {
+    std::unique_ptr<ExperimentRecord> rec = std::make_unique<ExperimentRecord>();
+    std::unique_ptr<AnalysisState> ana = std::make_unique<AnalysisState>();
+    ExperimentRecord& r = *rec;
+    AnalysisState& a = *ana;
+
+    OptimumFixture() {
+        static const int kL9[9][4] = {{1, 1, 1, 1}, {1, 2, 2, 2}, {1, 3, 3, 3}, {2, 1, 2, 3}, {2, 2, 3, 1},
+                                      {2, 3, 1, 2}, {3, 1, 3, 2}, {3, 2, 1, 3}, {3, 3, 2, 1}};
+        r.NumTrials = 9;
+        r.NumColumns = 4;
+        r.NumResultsPerTrial = 5;  // the experiment's own size; the analysis reads a.ResultsPerTrial
+        for (int t = 1; t <= 9; ++t)
+            for (int c = 1; c <= 4; ++c) r.InnerArray(c, t) = static_cast<uint8_t>(kL9[t - 1][c - 1]);
+        for (int c = 1; c <= 4; ++c) {
+            r.FactorName(c) = "Factor" + std::to_string(c);
+            for (int l = 1; l <= 3; ++l) r.LevelDesc(c, l) = "L" + std::to_string(c) + std::to_string(l);
+        }
+        r.DataType = 1;
+        r.QCType = 3;
+        a.ResultsPerTrial = 1;
+        a.FirstColumn = 1;
+    }
+
+    // Level averages of a column; the column gets a row in the ANOVA with its two DOF.
+    void Column(int c, std::initializer_list<double> averages, bool pooled = false) {
+        int l = 1;
+        for (double v : averages) r.LevelAverage(c, l++) = v;
+        r.ColumnSumSq(c) = 1;
+        a.ColumnDOF(c) = 2;
+        r.ColumnPooled(c) = pooled ? 1.1f : 0;
+    }
+
+    // The grand average the contributions are measured from (through the ANOVA's grand total) and the mean
+    // of the per-trial values that the expected result starts from.
+    void GrandAverage(double g, float trialMean) {
+        a.AnovaGrandTotal = g * r.NumTrials * a.ResultsPerTrial;
+        a.TrialValueMean = trialMean;
+    }
+};
+
+}  // namespace kv::testing
