@@ -24,6 +24,9 @@ struct AppState {
 
     // Interaction table of the two-level arrays, (column 1..63, column 1..63), from DATA-T64.
     Table2<int16_t> InteractionTable64;
+
+    // Graph items the bar graphs hand to the chart control in turn, 1..11; set once at start-up.
+    Table<int16_t> GraphItemOrder{1, 11};
 };
 
 extern AppState App;

@@ -87,7 +87,9 @@ TEST_F(IniTest, ReadsWithoutRegardToCase) {
                                  "[DATA]\r\n"
                                  "CURRENTFILE0=/HOME/U/A.KVW\r\n"
                                  "currentfile0=second one is ignored\r\n"
-                                 "empty=\r\n");
+                                 "empty=\r\n"
+                                 "[PATHS]\r\n"
+                                 "Later=yes\r\n");
     struct Case {
         const char *section, *key, *value;
     } cases[] = {
@@ -96,6 +98,7 @@ TEST_F(IniTest, ReadsWithoutRegardToCase) {
         {"Data", "CurrentFile0", "/HOME/U/A.KVW"}, {"DATA", "empty", ""},
         {"DATA", "CurrentFile1", "dflt"},       {"Missing", "DataPath", "dflt"},
         {"DATA", "DataPath", "dflt"},  // keys belong to their own section
+        {"Paths", "later", "yes"},     // a section written twice counts as one
     };
     for (const auto& c : cases) EXPECT_EQ(Read(c.section, c.key, file, 256, "dflt"), c.value) << c.key;
     EXPECT_EQ(Read("Paths", "DataPath", (dir_ / "none.ini").string(), 256, "dflt"), "dflt");

@@ -83,11 +83,22 @@ bool KeyLine(const std::string& line, std::string& key, std::string& value) {
     return true;
 }
 
-// Finds the section's header line; returns the index or -1.
+// Finds the section's first header line; returns the index or -1.
 long FindSection(const ProfileText& text, const std::string& section) {
     std::string name;
     for (size_t i = 0; i < text.lines.size(); ++i)
         if (SectionHeader(text.lines[i], name) && SameName(name, section)) return static_cast<long>(i);
+    return -1;
+}
+
+// Finds the key's line; a section written more than once (as "Paths" and "PATHS") counts as one.
+long FindKey(const ProfileText& text, const std::string& section, const std::string& key) {
+    std::string name, k, v;
+    bool inside = false;
+    for (size_t i = 0; i < text.lines.size(); ++i) {
+        if (SectionHeader(text.lines[i], name)) inside = SameName(name, section);
+        else if (inside && KeyLine(text.lines[i], k, v) && SameName(k, key)) return static_cast<long>(i);
+    }
     return -1;
 }
 
@@ -147,17 +158,11 @@ int GetPrivateProfileString(const std::string& section, const std::string& key, 
     std::string value = Trim(defaultValue);
     ProfileText text;
     if (Load(ProfilePath(file), text)) {
-        long at = FindSection(text, section);
-        if (at >= 0) {
-            std::string name, k, v;
-            for (size_t i = static_cast<size_t>(at) + 1; i < text.lines.size(); ++i) {
-                if (SectionHeader(text.lines[i], name)) break;
-                if (KeyLine(text.lines[i], k, v) && SameName(k, key)) {
-                    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-                    value = v;
-                    break;
-                }
-            }
+        if (long at = FindKey(text, section, key); at >= 0) {
+            std::string k, v;
+            KeyLine(text.lines[static_cast<size_t>(at)], k, v);
+            if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+            value = v;
         }
     }
     returned = size > 0 ? CutTo(value, static_cast<size_t>(size - 1)) : std::string();
@@ -171,26 +176,22 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     ProfileText text;
     Load(path, text);
 
-    long at = FindSection(text, section);
-    if (at < 0) {
+    if (long keyAt = FindKey(text, section, key); keyAt >= 0) {
+        // The key keeps the spelling it already has in the file.
+        std::string k, v;
+        KeyLine(text.lines[static_cast<size_t>(keyAt)], k, v);
+        text.lines[static_cast<size_t>(keyAt)] = k + "=" + OneLine(value);
+    } else if (long at = FindSection(text, section); at >= 0) {
+        // A new key goes after the section's last line that is not blank.
+        std::string name;
+        size_t end = static_cast<size_t>(at) + 1;
+        for (size_t i = end; i < text.lines.size() && !SectionHeader(text.lines[i], name); ++i)
+            if (!Trim(text.lines[i]).empty()) end = i + 1;
+        text.lines.insert(text.lines.begin() + static_cast<long>(end), line);
+    } else {
         if (!text.lines.empty() && !Trim(text.lines.back()).empty()) text.lines.emplace_back();
         text.lines.push_back("[" + OneLine(section) + "]");
         text.lines.push_back(line);
-    } else {
-        std::string name, k, v;
-        size_t end = static_cast<size_t>(at) + 1;  // one past the section's last line that is not blank
-        bool done = false;
-        for (size_t i = static_cast<size_t>(at) + 1; i < text.lines.size(); ++i) {
-            if (SectionHeader(text.lines[i], name)) break;
-            if (KeyLine(text.lines[i], k, v) && SameName(k, key)) {
-                // The key keeps the spelling it already has in the file.
-                text.lines[i] = k + "=" + OneLine(value);
-                done = true;
-                break;
-            }
-            if (!Trim(text.lines[i]).empty()) end = i + 1;
-        }
-        if (!done) text.lines.insert(text.lines.begin() + static_cast<long>(end), line);
     }
 
     const std::string eol = text.crlf ? "\r\n" : "\n";
