@@ -30,7 +30,7 @@ namespace {
 // bit patterns of polynomials over GF(2) for q = 4 and 8, so that addition there is exclusive or and a
 // four-level code splits into two two-level columns bit by bit.
 class Field {
-public:
+  public:
     explicit Field(int q) : q_(q) {
         if (q == 4) modulus_ = 0b111;   // x^2 + x + 1
         if (q == 8) modulus_ = 0b1011;  // x^3 + x + 1
@@ -48,7 +48,7 @@ public:
         return product;
     }
 
-private:
+  private:
     int q_;
     int modulus_ = 0;
 };
@@ -106,7 +106,8 @@ OrthogonalArray LinearFormArray(const std::string& name, int q, int n) {
     OrthogonalArray a = NewArray(name, Power(q, n), static_cast<int>(forms.size()));
     for (int t = 1; t <= a.rows; ++t) {
         const auto x = Digits(t - 1, q, n);
-        for (int c = 1; c <= a.columns; ++c) a.SetLevel(t, c, 1 + Evaluate(f, forms[static_cast<size_t>(c - 1)], x));
+        for (int c = 1; c <= a.columns; ++c)
+            a.SetLevel(t, c, 1 + Evaluate(f, forms[static_cast<size_t>(c - 1)], x));
     }
     return a;
 }
@@ -175,7 +176,9 @@ OrthogonalArray TwelveRunArray() {
     OrthogonalArray a = NewArray("L12", 12, 11);
     for (int t = 1; t <= 12; ++t)
         for (int c = 1; c <= 11; ++c)
-            a.SetLevel(t, c, cyclic(kRunOrder[static_cast<size_t>(t - 1)], kColumnOrder[static_cast<size_t>(c - 1)]));
+            a.SetLevel(
+                t, c,
+                cyclic(kRunOrder[static_cast<size_t>(t - 1)], kColumnOrder[static_cast<size_t>(c - 1)]));
     return a;
 }
 
@@ -258,7 +261,8 @@ std::vector<int> ThreeLevelInteractionColumns() {
             for (int lambda = 1; lambda <= 2; ++lambda) {
                 std::vector<int> v(3);
                 for (size_t k = 0; k < 3; ++k)
-                    v[k] = f.Add(forms[static_cast<size_t>(i - 1)][k], f.Mul(lambda, forms[static_cast<size_t>(j - 1)][k]));
+                    v[k] = f.Add(forms[static_cast<size_t>(i - 1)][k],
+                                 f.Mul(lambda, forms[static_cast<size_t>(j - 1)][k]));
                 pair[static_cast<size_t>(lambda - 1)] = columnOf(v);
             }
             std::sort(pair.begin(), pair.end());
@@ -283,7 +287,8 @@ std::string ThreeLevelInteractionText() {
 
 std::vector<InstalledDataFile> InstalledDataFiles() {
     std::vector<InstalledDataFile> files;
-    for (const auto& name : StandardArrayNames()) files.push_back({"DATA-" + name, ArrayFileText(BuildStandardArray(name))});
+    for (const auto& name : StandardArrayNames())
+        files.push_back({"DATA-" + name, ArrayFileText(BuildStandardArray(name))});
     files.push_back({"DATA-T64", InteractionTable64Text()});
     files.push_back({"DATA-2TB", ThreeLevelInteractionText()});
     return files;

@@ -32,15 +32,18 @@ bool IsTopic(const std::string& name) {
 
 TEST(MainHelp, EveryHelpMenuTopicExists) {
     // About the program, the Taguchi approach, search, getting started, about the maker, acknowledgements.
-    for (int context : {2, 8, 25, 63, 68, 69}) EXPECT_TRUE(IsTopic(std::to_string(context) + ".html")) << context;
+    for (int context : {2, 8, 25, 63, 68, 69})
+        EXPECT_TRUE(IsTopic(std::to_string(context) + ".html")) << context;
     EXPECT_TRUE(IsTopic("contents.html"));
 }
 
 TEST(MainHelp, LinksAndSearchKeywordsLeadToExistingTopics) {
-    for (const char* page : {"contents.html", "2.html", "8.html", "25.html", "63.html", "68.html", "69.html"}) {
+    for (const char* page :
+         {"contents.html", "2.html", "8.html", "25.html", "63.html", "68.html", "69.html"}) {
         const std::string text = Read(page);
         const std::regex link("href=\"([^\"]+)\"");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator();
+             ++it)
             EXPECT_TRUE(IsTopic((*it)[1])) << page << " links to " << (*it)[1];
     }
     std::istringstream index(Read("index.txt"));

@@ -1,6 +1,8 @@
 // The installed arrays and interaction tables: the committed files in data/ are read as the program reads
 // them and checked for the properties the design screens rely on; the generator must reproduce them byte
 // for byte; and a single wrong level must be caught by the same checks.
+#include "design/standard_arrays.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "design/standard_arrays.h"
 #include "platform/basic/text_file.h"
 
 namespace kv {
@@ -45,7 +46,8 @@ std::vector<int> ValuesPerLine(const std::string& bytes, std::string& problem) {
             break;
         }
         const std::string line = bytes.substr(start, end - start);
-        if (line.find('\n') != std::string::npos || line.find('\r') != std::string::npos) problem = "a bare line end";
+        if (line.find('\n') != std::string::npos || line.find('\r') != std::string::npos)
+            problem = "a bare line end";
         int n = 1;
         for (char ch : line) n += ch == ',';
         counts.push_back(n);
@@ -84,9 +86,9 @@ struct ArrayCase {
 void PrintTo(const ArrayCase& c, std::ostream* os) { *os << c.name; }
 
 const ArrayCase kArrays[] = {
-    {"L4", 4, 3, 2, 2},     {"L8", 8, 7, 2, 2},     {"L9", 9, 4, 3, 3},     {"L12", 12, 11, 2, 2},
-    {"L16", 16, 15, 2, 2},  {"M16", 16, 5, 4, 4},   {"L18", 18, 8, 2, 3},   {"L27", 27, 13, 3, 3},
-    {"L32", 32, 31, 2, 2},  {"M32", 32, 10, 2, 4},  {"L54", 54, 26, 2, 3},  {"L64", 64, 63, 2, 2},
+    {"L4", 4, 3, 2, 2},    {"L8", 8, 7, 2, 2},    {"L9", 9, 4, 3, 3},    {"L12", 12, 11, 2, 2},
+    {"L16", 16, 15, 2, 2}, {"M16", 16, 5, 4, 4},  {"L18", 18, 8, 2, 3},  {"L27", 27, 13, 3, 3},
+    {"L32", 32, 31, 2, 2}, {"M32", 32, 10, 2, 4}, {"L54", 54, 26, 2, 3}, {"L64", 64, 63, 2, 2},
     {"L81", 81, 40, 3, 3},
 };
 
@@ -102,7 +104,8 @@ Problems ArrayProblems(const OrthogonalArray& a, const std::vector<int>& levels)
         int total = 0;
         for (int t = 1; t <= a.rows; ++t) {
             const int v = a.Level(t, c);
-            if (v < 1 || v > s) p.push_back("column " + std::to_string(c) + " has level " + std::to_string(v));
+            if (v < 1 || v > s)
+                p.push_back("column " + std::to_string(c) + " has level " + std::to_string(v));
             total += v;
         }
         totals[s].insert(total);
@@ -117,7 +120,8 @@ Problems ArrayProblems(const OrthogonalArray& a, const std::vector<int>& levels)
             const int expected = a.rows / (si * sj);
             bool balanced = static_cast<int>(count.size()) == si * sj;
             for (const auto& [pair, n] : count) balanced = balanced && n == expected;
-            if (!balanced) p.push_back("columns " + std::to_string(i) + " and " + std::to_string(j) + " unbalanced");
+            if (!balanced)
+                p.push_back("columns " + std::to_string(i) + " and " + std::to_string(j) + " unbalanced");
         }
     }
     return p;
@@ -143,7 +147,8 @@ TEST_P(StandardArrayFile, HasItsCountsOneTrialPerLineAndIsOrthogonal) {
     const OrthogonalArray a = ReadArrayFile(c.name);
     ASSERT_EQ(a.rows, c.rows);
     ASSERT_EQ(a.columns, c.columns);
-    for (int col = 1; col <= a.columns; ++col) EXPECT_EQ(a.LevelCount(col), LevelsOf(c)[static_cast<size_t>(col - 1)]) << col;
+    for (int col = 1; col <= a.columns; ++col)
+        EXPECT_EQ(a.LevelCount(col), LevelsOf(c)[static_cast<size_t>(col - 1)]) << col;
     EXPECT_EQ(ArrayProblems(a, LevelsOf(c)), Problems{});
 }
 
@@ -169,7 +174,8 @@ Table64 ReadTable64() {
     const auto v = ReadNumbers(DataPath("DATA-T64"), 63 * 63);
     Table64 t(64, std::vector<int>(64, 0));
     for (int a = 1; a <= 63; ++a)
-        for (int b = 1; b <= 63; ++b) t[static_cast<size_t>(a)][static_cast<size_t>(b)] = v[static_cast<size_t>((a - 1) * 63 + b - 1)];
+        for (int b = 1; b <= 63; ++b)
+            t[static_cast<size_t>(a)][static_cast<size_t>(b)] = v[static_cast<size_t>((a - 1) * 63 + b - 1)];
     return t;
 }
 
@@ -178,7 +184,8 @@ Table64 ReadTable64() {
 Problems Table64Problems(const Table64& t, const std::vector<OrthogonalArray>& arrays) {
     Problems p;
     for (int a = 1; a <= 63; ++a)
-        if (t[static_cast<size_t>(a)][static_cast<size_t>(a)] != 0) p.push_back("diagonal " + std::to_string(a));
+        if (t[static_cast<size_t>(a)][static_cast<size_t>(a)] != 0)
+            p.push_back("diagonal " + std::to_string(a));
     for (const auto& arr : arrays) {
         for (int a = 1; a <= arr.columns; ++a) {
             for (int b = 1; b <= arr.columns; ++b) {
@@ -188,7 +195,8 @@ Problems Table64Problems(const Table64& t, const std::vector<OrthogonalArray>& a
                 for (int r = 1; carries && r <= arr.rows; ++r)
                     carries = arr.Level(r, k) == (arr.Level(r, a) == arr.Level(r, b) ? 1 : 2);
                 if (!carries)
-                    p.push_back(arr.name + ": T(" + std::to_string(a) + "," + std::to_string(b) + ") = " + std::to_string(k));
+                    p.push_back(arr.name + ": T(" + std::to_string(a) + "," + std::to_string(b) +
+                                ") = " + std::to_string(k));
             }
         }
     }
@@ -225,12 +233,13 @@ TEST(InteractionTable64, OneChangedEntryIsCaught) {
 TEST(InteractionTable64, HoldsTheTriplesAndInteractionsTheAutomaticDesignPlacesByNumber) {
     const Table64 t = ReadTable64();
     const int triples[][3] = {
-        {1, 2, 3},  {4, 8, 12},  {6, 11, 13}, {7, 9, 14},  {13, 16, 29},  // four-level upgrades
-        {1, 4, 5},  {2, 4, 6},   {1, 8, 9},   {2, 8, 10},  {7, 8, 15},    // offered interactions
-        {1, 16, 17}, {2, 16, 18}, {4, 16, 20}, {7, 16, 23}, {8, 16, 24},
-        {11, 16, 27}, {14, 16, 30}, {4, 5, 1},  {6, 7, 1},  {5, 6, 3},    // columns 4 to 7 pair into 1, 2, 3
+        {1, 2, 3},    {4, 8, 12},   {6, 11, 13}, {7, 9, 14},  {13, 16, 29},  // four-level upgrades
+        {1, 4, 5},    {2, 4, 6},    {1, 8, 9},   {2, 8, 10},  {7, 8, 15},    // offered interactions
+        {1, 16, 17},  {2, 16, 18},  {4, 16, 20}, {7, 16, 23}, {8, 16, 24},
+        {11, 16, 27}, {14, 16, 30}, {4, 5, 1},   {6, 7, 1},   {5, 6, 3},  // columns 4 to 7 pair into 1, 2, 3
     };
-    for (const auto& tr : triples) EXPECT_EQ(t[static_cast<size_t>(tr[0])][static_cast<size_t>(tr[1])], tr[2]) << tr[0] << "x" << tr[1];
+    for (const auto& tr : triples)
+        EXPECT_EQ(t[static_cast<size_t>(tr[0])][static_cast<size_t>(tr[1])], tr[2]) << tr[0] << "x" << tr[1];
 }
 
 // Merging two two-level columns as the array editor does: (1,1) 1, (1,2) 2, (2,1) 3, (2,2) 4.
@@ -247,7 +256,8 @@ OrthogonalArray Assemble(const std::string& name, const std::vector<std::vector<
     a.columns = static_cast<int>(columns.size());
     a.cells.resize(static_cast<size_t>(a.rows * a.columns));
     for (int c = 1; c <= a.columns; ++c)
-        for (int t = 1; t <= a.rows; ++t) a.SetLevel(t, c, columns[static_cast<size_t>(c - 1)][static_cast<size_t>(t - 1)]);
+        for (int t = 1; t <= a.rows; ++t)
+            a.SetLevel(t, c, columns[static_cast<size_t>(c - 1)][static_cast<size_t>(t - 1)]);
     return a;
 }
 
@@ -325,7 +335,8 @@ Problems ThreeLevelTableProblems(const std::vector<int>& values, const Orthogona
                 std::map<std::pair<int, int>, int> seen;
                 bool fixed = true;
                 for (int t = 1; t <= a.rows && fixed; ++t) {
-                    const auto [it, inserted] = seen.emplace(std::make_pair(a.Level(t, i), a.Level(t, j)), a.Level(t, k));
+                    const auto [it, inserted] =
+                        seen.emplace(std::make_pair(a.Level(t, i), a.Level(t, j)), a.Level(t, k));
                     fixed = inserted || it->second == a.Level(t, k);
                 }
                 if (fixed) carriers.insert(k);
@@ -347,8 +358,9 @@ TEST(ThreeLevelInteractions, GiveTheColumnsThatCarryEachInteractionInL9AndL27) {
     for (int n : perLine) total += n;
     EXPECT_EQ(total, 156);
     EXPECT_EQ(ThreeLevelTableProblems(values, ReadArrayFile("L27")), Problems{});
-    EXPECT_EQ(ThreeLevelTableProblems(std::vector<int>(values.begin(), values.begin() + 12), ReadArrayFile("L9")),
-              Problems{});
+    EXPECT_EQ(
+        ThreeLevelTableProblems(std::vector<int>(values.begin(), values.begin() + 12), ReadArrayFile("L9")),
+        Problems{});
 }
 
 TEST(ThreeLevelInteractions, OneChangedValueIsCaught) {
@@ -360,7 +372,8 @@ TEST(ThreeLevelInteractions, OneChangedValueIsCaught) {
         bad[at] = bad[at] % 13 + 1;
         EXPECT_NE(ThreeLevelTableProblems(bad, l27), Problems{}) << at;
         if (at < 12) {
-            EXPECT_NE(ThreeLevelTableProblems(std::vector<int>(bad.begin(), bad.begin() + 12), l9), Problems{});
+            EXPECT_NE(ThreeLevelTableProblems(std::vector<int>(bad.begin(), bad.begin() + 12), l9),
+                      Problems{});
         }
     }
 }
