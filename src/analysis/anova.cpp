@@ -48,8 +48,20 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     }
     a.ResultsPerTrial = static_cast<int16_t>(rr);
 
+    // Each trial's mean of the values analysed, in double: the per-trial value itself, or for averages the
+    // mean of the trial's results (not its single-precision rounding).
+    double trialMean[kMaxTrials + 1] = {};
     double sumY = 0;
-    for (int t = 1; t <= n; ++t) sumY += r.ResultData(0, t);
+    for (int t = 1; t <= n; ++t) {
+        if (rr == 1) {
+            trialMean[t] = r.ResultData(0, t);
+        } else {
+            double s = 0;
+            for (int j = 1; j <= rr; ++j) s += a.AnalysisData(j, t);
+            trialMean[t] = s / rr;
+        }
+        sumY += trialMean[t];
+    }
     a.AnovaGrandTotal = rr * sumY;
     const double mean = sumY / n;
 
@@ -57,7 +69,7 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     double st = 0;
     for (int t = 1; t <= n; ++t) {
         if (rr == 1) {
-            double d = r.ResultData(0, t) - mean;
+            double d = trialMean[t] - mean;
             st += d * d;
         } else {
             for (int j = 1; j <= rr; ++j) {
@@ -73,12 +85,19 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
         int levels = PresentLevels(a, c);
         a.ColumnDOF(c) = static_cast<int16_t>(levels > 0 ? levels - 1 : 0);
         if (!a.ColumnAnalysed(c)) continue;
+        double levelSum[kMaxLevels + 1] = {};
+        int levelCount[kMaxLevels + 1] = {};
+        for (int t = 1; t <= n; ++t) {
+            int l = r.InnerArray(c, t);
+            if (l < 1 || l > kMaxLevels) continue;
+            levelSum[l] += trialMean[t];
+            ++levelCount[l];
+        }
         double s = 0;
         for (int l = 1; l <= kMaxLevels; ++l) {
-            int cnt = a.LevelCount(c, l);
-            if (cnt == 0) continue;
-            double d = r.LevelAverage(c, l) - mean;
-            s += cnt * d * d;
+            if (levelCount[l] == 0) continue;
+            double d = levelSum[l] / levelCount[l] - mean;
+            s += levelCount[l] * d * d;
         }
         s *= rr;
         if (s <= kNegligibleShare * st) s = 0;

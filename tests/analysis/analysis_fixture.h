@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/anova.h"
+#include "analysis/level_averages.h"
 #include "core/experiment_record.h"
 
 namespace kv::testing {
@@ -69,5 +71,24 @@ struct Experiment {
     // The level a column takes in trial t.
     int Level(int c, int t) const { return r.InnerArray(c, t); }
 };
+
+// A worked L8 S/N analysis: factors in columns 1, 2, 4 and 7, columns 3, 5 and 6 unused. Worked by hand with
+// S = (T1 - T2)^2 / 8: ST = 147.3046875; S1 = 46.3203125, S2 = 18.7578125, S4 = 41.6328125, S7 = 4.8828125;
+// Se = S3 + S5 + S6 = 35.7109375 on fe = 3, Ve = 11.903645833.
+inline const std::vector<double> kWorkedL8Values = {12.5, 15.25, 11.0, 18.75, 20.5, 25.0, 14.0, 17.25};
+
+// Main effects, the ANOVA and its table, as the screens run them.
+inline void RunAnova(Experiment& e) {
+    ComputeLevelAverages(e.r, e.a);
+    ComputeAnova(e.r, e.a);
+    FillAnovaTable(e.r, e.a);
+}
+
+inline std::unique_ptr<Experiment> WorkedL8() {
+    auto e = std::make_unique<Experiment>(kL8);
+    e->TrialValues(kWorkedL8Values);
+    for (int c : {3, 5, 6}) e->MarkUnused(c);
+    return e;
+}
 
 }  // namespace kv::testing
