@@ -3,8 +3,15 @@
 
 #include <QApplication>
 
+// Sanitizer defaults live here rather than in the test environment, so a test program run by hand behaves as
+// it does under CTest. Qt and fontconfig keep caches until exit that LeakSanitizer would report.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("KV_SOURCE_DIR")) qputenv("KV_SOURCE_DIR", KV_SOURCE_DIR_DEFAULT);
+    if (qEnvironmentVariableIsEmpty("KV_FIXTURES")) qputenv("KV_FIXTURES", KV_FIXTURES_DEFAULT);
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     ::testing::InitGoogleTest(&argc, argv);
