@@ -135,8 +135,9 @@ void SetColumnStatusForDefault(ExperimentRecord& r) {
         if (r.NumTrials > 0)
             BuildStatus(r.ColumnStatus, r.NumColumns, r.NumTrials, r.InnerArray, r.LevelDesc);
         if (r.NumOuterTrials > 0)
-            BuildStatus(r.OuterColumnStatus, r.NumOuterColumns, r.NumOuterTrials, r.OuterArray,
-                        r.NoiseLevelDesc);
+            // A count above the table's rows (a file's value above 100 keeps 9 rows) looks at the rows held.
+            BuildStatus(r.OuterColumnStatus, r.NumOuterColumns, std::min<int>(r.NumOuterTrials, kMaxTrials),
+                        r.OuterArray, r.NoiseLevelDesc);
     });
 }
 

@@ -1,0 +1,551 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "core/experiment_file.h"
+#include "core/sample_experiments.h"
+#include "file_test_support.h"
+#include "platform/basic/text_file.h"
+
+namespace kv {
+namespace {
+
+using test::BoxRecorder;
+using test::ExpectCleanlyReset;
+using test::ExpectSameExperiment;
+using test::FreshRecord;
+using test::OpenPath;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+// Records the calls the opener makes to the main screen.
+struct HookLog {
+    std::vector<std::string> calls;
+    ExperimentFileHooks previous;
+    HookLog() {
+        ExperimentFileHooks h;
+        auto log = [this](const char* name) { return [this, name](ExperimentRecord&) { calls.push_back(name); }; };
+        h.reset_form = [this](ExperimentRecord& r) {
+            calls.push_back("reset_form");
+            r.CurrentFilePath.clear();
+        };
+        h.Placement = log("Placement");
+        h.GetNamesFromFile = log("GetNamesFromFile");
+        h.CheckForValidNames = log("CheckForValidNames");
+        h.UpdateLastUsedFiles = [this](ExperimentRecord& r) {
+            calls.push_back("UpdateLastUsedFiles");
+            r.LastUsedFiles(0) = r.CurrentFilePath;
+        };
+        h.ShowLastUsedNotice = [this](bool v) { calls.push_back(v ? "notice shown" : "notice hidden"); };
+        h.ShowFileName = [this](const std::string& s) { calls.push_back("name " + s); };
+        h.SetAnalysisEntries = [this](bool a, bool b) {
+            calls.push_back(std::string("analysis ") + (a ? "1" : "0") + (b ? "1" : "0"));
+        };
+        previous = SetExperimentFileHooks(h);
+    }
+    ~HookLog() { SetExperimentFileHooks(previous); }
+};
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t p; (p = bytes.find("\r\n", start)) != std::string::npos; start = p + 2)
+        lines.push_back(bytes.substr(start, p - start));
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, size_t count) {
+    std::string s;
+    for (size_t i = 0; i < count && i < lines.size(); ++i) s += lines[i] + "\r\n";
+    return s;
+}
+
+std::string HeaderText(const std::vector<int>& v) {
+    std::string s;
+    for (size_t k = 0; k < v.size(); ++k) {
+        s += (v[k] >= 0 ? " " : "") + std::to_string(v[k]) + " ";
+        if (k + 1 < v.size()) s.resize((s.size() / 14 + 1) * 14, ' ');
+    }
+    return s;
+}
+
+// The small experiment of the hand-made layout fixture.
+std::unique_ptr<ExperimentRecord> SmallExperiment() {
+    auto r = FreshRecord();
+    r->NumTrials = 4;
+    r->NumColumns = 3;
+    r->NumResultsPerTrial = 2;
+    r->NumOuterTrials = 2;
+    r->NumOuterColumns = 1;
+    r->HeaderReserved1 = 7;
+    r->HeaderReserved3 = -3;
+    const float results[4][3] = {{0, 12.5f, 13}, {0, -3.25f, 0.5f}, {0, 100, 101.75f}, {1.5f, 7, 8}};
+    for (int t = 1; t <= 4; ++t)
+        for (int s = 0; s <= 2; ++s) r->ResultData(s, t) = results[t - 1][s];
+    r->FactorName(1) = "Speed";
+    r->LevelDesc(1, 1) = "Low";
+    r->LevelDesc(1, 2) = "High";
+    r->FactorName(2) = "Feed rate";
+    r->LevelDesc(2, 1) = "Slow";
+    r->LevelDesc(2, 2) = "Fast";
+    r->FactorName(3) = "INTER COLS 1 X 2 and more text";
+    r->LevelDesc(3, 1) = "*INTER*";
+    r->ProjectInfo(1) = "Drilling trial";
+    r->ProjectInfo(2) = "J. Smith, line 3";
+    r->ProjectInfo(3) = "Burr height";
+    r->ProjectInfo(4) = "\"Zero\" burrs";
+    const int l4[4][3] = {{1, 1, 1}, {1, 2, 2}, {2, 1, 2}, {2, 2, 1}};
+    for (int t = 1; t <= 4; ++t)
+        for (int c = 1; c <= 3; ++c) r->InnerArray(c, t) = uint8_t(l4[t - 1][c - 1]);
+    r->NoiseFactorName(1) = "Coolant";
+    r->NoiseLevelDesc(1, 1) = "Dry";
+    r->NoiseLevelDesc(1, 2) = "Wet";
+    r->OuterArray(1, 1) = 1;
+    r->OuterArray(1, 2) = 2;
+    r->OECActive = -1;
+    r->NumCriteria = 1;
+    const char* readings[4][2] = {{"12.5", "13"}, {"-3.25", ".5"}, {"100", "101.75"}, {"7", "8"}};
+    for (int t = 1; t <= 4; ++t)
+        for (int s = 1; s <= 2; ++s) r->OECReadings(1, s, t) = readings[t - 1][s - 1];
+    r->OECCriterion(1) = OECCriterionRec{1, "Burr height", 50, 0, 2, 100};
+    return r;
+}
+
+std::unique_ptr<ExperimentRecord> DynamicExperiment() {
+    auto r = FreshRecord();
+    r->NumTrials = 4;
+    r->NumColumns = 3;
+    r->NumResultsPerTrial = 2;
+    r->NumSignalLevels = 2;
+    r->NumNoiseLevels = 1;
+    r->NumResultsPerCell = 1;
+    r->DCResultsFlag = -1;
+    r->SignalValue.ReDim(1, 2);
+    r->SignalValue(1) = 10;
+    r->SignalValue(2) = 20.5;
+    r->NoiseLevelName.ReDim(1, 1);
+    r->NoiseLevelName(1) = "Room";
+    r->SignalName = "Load";
+    r->NoiseName = "Temperature";
+    r->DCSymptom = "Drift";
+    r->DCResponse = "Voltage";
+    r->DCIntent = "Linear output";
+    r->DCPerceived = "Stable reading";
+    r->DCSystem = "Strain gauge";
+    r->DCEquationType = 2;
+    r->DCReference = 15;
+    const float y[4][2] = {{1.1f, 2.2f}, {1.3f, 2.4f}, {1.5f, 2.6f}, {1.7f, 2.8f}};
+    for (int t = 1; t <= 4; ++t)
+        for (int s = 1; s <= 2; ++s) r->ResultData(s, t) = y[t - 1][s - 1];
+    const char* names[3][3] = {{"Gain", "x1", "x2"}, {"Filter", "Off", "On"}, {"Shield", "None", "Foil"}};
+    const int l4[4][3] = {{1, 1, 1}, {1, 2, 2}, {2, 1, 2}, {2, 2, 1}};
+    for (int c = 1; c <= 3; ++c) {
+        r->FactorName(c) = names[c - 1][0];
+        r->LevelDesc(c, 1) = names[c - 1][1];
+        r->LevelDesc(c, 2) = names[c - 1][2];
+        for (int t = 1; t <= 4; ++t) r->InnerArray(c, t) = uint8_t(l4[t - 1][c - 1]);
+    }
+    r->ProjectInfo(1) = "Strain gauge rig";
+    r->ProjectInfo(3) = "Volts per load";
+    r->ProjectInfo(4) = "Linear";
+    return r;
+}
+
+TEST(ExperimentFileLayout, WriterMatchesHandMadeFilesByteForByte) {
+    struct Case {
+        const char* fixture;
+        std::unique_ptr<ExperimentRecord> (*build)();
+    } cases[] = {{"small.kvw", SmallExperiment}, {"dynamic.kvw", DynamicExperiment}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        auto r = c.build();
+        BoxRecorder boxes;
+        ASSERT_TRUE(WriteExperimentFile(*r, dir / c.fixture));
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(ReadBytes(dir / c.fixture), ReadBytes(test::Fixture(c.fixture))) << c.fixture;
+    }
+    // The record keeps the forms that were written.
+    auto r = SmallExperiment();
+    ASSERT_TRUE(WriteExperimentFile(*r, dir / "again.kvw"));
+    EXPECT_EQ(r->FactorName(1), "Speed            ");
+    EXPECT_EQ(r->FactorName(3), "INTER COLS 1 X 2 ");
+    EXPECT_EQ(r->LevelDesc(3, 1), "*INTER*  ");
+    EXPECT_EQ(r->LevelDesc(1, 2), "High");
+    EXPECT_EQ(r->NoiseFactorName(1), "Coolant");
+}
+
+TEST(ExperimentFileLayout, ReaderTakesTheHandMadeFileBack) {
+    auto r = FreshRecord();
+    BoxRecorder boxes;
+    ASSERT_TRUE(OpenPath(*r, test::Fixture("small.kvw")));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(r->CurrentFileName, "small.kvw");
+    EXPECT_EQ(r->HeaderReserved1, 7);
+    EXPECT_EQ(r->HeaderReserved3, -3);
+    EXPECT_FLOAT_EQ(r->ResultData(1, 2), -3.25f);
+    EXPECT_FLOAT_EQ(r->ResultData(0, 4), 1.5f);
+    EXPECT_EQ(r->FactorName(1), "Speed");  // control texts without their padding
+    EXPECT_EQ(r->LevelDesc(3, 1), "*INTER*");
+    EXPECT_EQ(r->ColumnStatus(3), 1);
+    EXPECT_EQ(r->ProjectInfo(2), "J. Smith, line 3");
+    EXPECT_EQ(r->ProjectInfo(4), "'Zero' burrs");
+    EXPECT_EQ(r->NoiseFactorName(1), "Coolant          ");  // noise texts padded
+    EXPECT_EQ(r->NoiseLevelDesc(1, 1), "Dry      ");
+    EXPECT_EQ(r->NoiseLevelDesc(1, 3), "         ");
+    EXPECT_EQ(r->NumOuterRowsStored, 2);
+    EXPECT_EQ(r->OuterArray(1, 2), 2);
+    EXPECT_EQ(r->OECActive, -1);
+    EXPECT_EQ(r->OECReadings(1, 2, 3), "101.75");
+    EXPECT_FLOAT_EQ(r->OECCriterion(1).Best, 0);  // Best stands before Worst in the file
+    EXPECT_FLOAT_EQ(r->OECCriterion(1).Worst, 50);
+    EXPECT_EQ(r->OECCriterion(1).QC, 2);
+}
+
+// Every kind of experiment, and the variants that change the layout, read back as written.
+struct RoundTripCase {
+    const char* name;
+    void (*build)(ExperimentRecord&);
+    void (*vary)(ExperimentRecord&);
+};
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, ReadsBackTheSameRecord) {
+    const RoundTripCase& c = GetParam();
+    auto written = FreshRecord();
+    c.build(*written);
+    if (c.vary) c.vary(*written);
+    const int16_t perCell = written->NumResultsPerCell;
+    TempDir dir;
+    BoxRecorder boxes;
+    ASSERT_TRUE(WriteExperimentFile(*written, dir / "trip.kvw"));
+    EXPECT_EQ(written->NumResultsPerCell, perCell);
+    auto read = FreshRecord();
+    ASSERT_TRUE(OpenPath(*read, dir / "trip.kvw"));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    ExpectSameExperiment(*written, *read);
+    // Written again, the file is the same (once a results screen has marked dynamic results as seen again).
+    read->DCResultsFlag = written->DCResultsFlag;
+    ASSERT_TRUE(WriteExperimentFile(*read, dir / "again.kvw"));
+    EXPECT_EQ(ReadBytes(dir / "trip.kvw"), ReadBytes(dir / "again.kvw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, RoundTrip,
+    ::testing::Values(
+        RoundTripCase{"standard", BuildPistonExperiment, nullptr},
+        RoundTripCase{"outer", BuildMoldingExperiment, nullptr},
+        RoundTripCase{"dynamic", BuildSensorExperiment, nullptr},
+        RoundTripCase{"criteria", BuildCoatingExperiment, nullptr},
+        // Dynamic results not yet seen on a results screen travel in the standard form with the per-cell count
+        // set aside.
+        RoundTripCase{"dynamic set aside", BuildSensorExperiment,
+                      [](ExperimentRecord& r) {
+                          r.DCResultsFlag = 0;
+                          for (int t = 1; t <= r.NumTrials; ++t) r.ResultData(0, t) = 0.5f * t;
+                      }},
+        RoundTripCase{"reference point", BuildSensorExperiment,
+                      [](ExperimentRecord& r) {
+                          r.DCEquationType = 2;
+                          r.DCReference = 17.5f;
+                          r.SignalValue(2) = 12.3456789012;
+                      }},
+        RoundTripCase{"awkward texts", BuildCoatingExperiment,
+                      [](ExperimentRecord& r) {
+                          r.FactorName(1) = "Distance, gun";
+                          r.LevelDesc(1, 2) = "a \"far\" one";
+                          r.ProjectInfo(1) = "Title, part 2";
+                          r.OECCriterion(1).Description = "Gloss, 20 deg";
+                          r.OECReadings(2, 1, 1) = "5,1";
+                          r.ProjectInfo(3) = "Temp. 80 \xC2\xB0" "C";  // a character of the file's code page
+                      }},
+        RoundTripCase{"extreme numbers", BuildPistonExperiment,
+                      [](ExperimentRecord& r) {
+                          r.ResultData(1, 1) = 1.5e20f;
+                          r.ResultData(2, 1) = -1e-5f;
+                          r.ResultData(3, 1) = 1234567.f;
+                          r.HeaderReserved2 = -32768;
+                      }}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST(ExperimentFileTexts, AwkwardTextsAreWrittenInAFormTheReaderTakesBack) {
+    struct Case {
+        const char* held;
+        const char* written;
+        const char* readBack;
+    } cases[] = {
+        {"plain text", "plain text", "plain text"},
+        {"a, b", "\"a, b\"", "a, b"},
+        {"\"quoted\" start", "\"'quoted' start\"", "'quoted' start"},
+        {"  \"x", "\"  'x\"", "'x"},
+        {"inner \"quote\"", "inner \"quote\"", "inner \"quote\""},
+        {"two\r\nlines", "two  lines", "two  lines"},
+        {"", "", ""},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileItemText(c.held), c.written) << c.held;
+        WriteBytes(dir / "t.txt", FileItemText(c.held) + "\r\nnext\r\n");
+        TextFileReader in(dir / "t.txt");
+        EXPECT_EQ(ReadText(in), c.readBack) << c.held;
+        EXPECT_EQ(ReadText(in), "next") << c.held;
+    }
+}
+
+TEST(ExperimentFileLayout, SetAsidePerCellCountTravelsInTheLastHeaderValue) {
+    auto r = FreshRecord();
+    BuildSensorExperiment(*r);
+    r->DCResultsFlag = 0;
+    TempDir dir;
+    ASSERT_TRUE(WriteExperimentFile(*r, dir / "s.kvw"));
+    const auto lines = SplitLines(ReadBytes(dir / "s.kvw"));
+    EXPECT_EQ(lines[1], HeaderText({9, 4, 12, 0, 0, 0, 0, 0, 0, 0, 3, 2, 0, 2}));
+    EXPECT_EQ(r->NumResultsPerCell, 2);
+    // Standard form: 13 values (samples 0..12) per trial follow the dynamic block of 13 lines.
+    EXPECT_EQ(lines.size(), 2u + 13 + 9 * 13 + 4 + 4 + 9 * 4);
+}
+
+// Small files in the current layout for the reader's special cases.
+std::string CurrentFile(const std::vector<int>& header, const std::vector<std::string>& rest) {
+    std::vector<std::string> lines = {"4.71", HeaderText(header)};
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return JoinLines(lines, lines.size());
+}
+
+TEST(ExperimentFileReader, SpecialCasesOfTheCurrentLayout) {
+    TempDir dir;
+    BoxRecorder boxes;
+    auto r = FreshRecord();
+
+    // Older markers of control factors become the current ones; the same texts of noise factors stay.
+    WriteBytes(dir / "m.kvw",
+               CurrentFile({4, 2, 0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                           {"A,N/A,,,", "B, M/U ,,,", "", "", "", "", "1", "0", "2", "0", "1", "0", "2", "0",
+                            "Noise,M/U,N/A,,", "0", "0", "0", "0"}));
+    ASSERT_TRUE(OpenPath(*r, dir / "m.kvw"));
+    EXPECT_EQ(r->LevelDesc(1, 1), "*INTER*");
+    EXPECT_EQ(r->LevelDesc(2, 1), "*UNUSED*");
+    EXPECT_EQ(r->ColumnStatus(1), 1);
+    EXPECT_EQ(r->ColumnStatus(2), -1);
+    EXPECT_EQ(r->NoiseLevelDesc(1, 1), "M/U      ");
+    EXPECT_EQ(r->NoiseLevelDesc(1, 2), "N/A      ");
+    EXPECT_EQ(r->OuterColumnStatus(1), 0);
+
+    // An outer count above 100 stands for 9 stored rows; a flag other than 1 means no criteria.
+    std::vector<std::string> rest = {"A,a,b,,", "", "", "", "", "1", "2", "2", "1", "N1,x,y,,", "N2,x,y,,"};
+    for (int i = 0; i < 18; ++i) rest.push_back(i % 2 ? "1" : "2");
+    WriteBytes(dir / "o.kvw", CurrentFile({4, 1, 0, 120, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0}, rest));
+    ASSERT_TRUE(OpenPath(*r, dir / "o.kvw"));
+    EXPECT_EQ(r->NumOuterTrials, 120);
+    EXPECT_EQ(r->NumOuterRowsStored, 9);
+    EXPECT_EQ(r->OuterArray(2, 9), 1);
+    EXPECT_EQ(r->OuterArray(1, 10), 0);
+    EXPECT_EQ(r->OECActive, 0);
+
+    // A version written with trailing zeros is still the current version.
+    auto bytes = ReadBytes(dir / "o.kvw");
+    WriteBytes(dir / "v.kvw", "4.7100" + bytes.substr(4));
+    ASSERT_TRUE(OpenPath(*r, dir / "v.kvw"));
+    EXPECT_EQ(r->NumOuterTrials, 120);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+}
+
+TEST(ExperimentFileOpener, FirstStartOpensTheSampleInTheSaveFolder) {
+    TempDir dir;
+    auto sample = FreshRecord();
+    BuildPistonExperiment(*sample);
+    ASSERT_TRUE(WriteExperimentFile(*sample, dir / kSampleExperimentName));
+
+    auto r = FreshRecord();
+    HookLog log;
+    BoxRecorder boxes;
+    r->OpenLastUsedFile = -1;
+    r->SavePath = dir.Path();  // without a trailing separator
+    ASSERT_TRUE(Readkv4(*r));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(r->CurrentFilePath, dir / "Piston.kvw");
+    EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
+    EXPECT_EQ(r->OpenLastUsedFile, 0);
+    EXPECT_EQ(r->NumTrials, 8);
+    const std::vector<std::string> expected = {"reset_form",  "GetNamesFromFile", "CheckForValidNames",
+                                               "notice shown", "name PISTON.KVW", "Placement",
+                                               "analysis 11"};
+    EXPECT_EQ(log.calls, expected);
+
+    // The recent-file list holds paths in capitals; the file is found whatever its letter case on disk.
+    auto again = FreshRecord();
+    again->OpenLastUsedFile = -1;
+    again->LastUsedFiles(0) = UpperCase(dir / "Piston.kvw");
+    ASSERT_TRUE(Readkv4(*again));
+    EXPECT_EQ(again->CurrentFilePath, dir / "Piston.kvw");
+}
+
+TEST(ExperimentFileOpener, MissingFileIsToldAndLeavesAnEmptyExperiment) {
+    TempDir dir;
+    HookLog log;
+    BoxRecorder boxes;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);  // whatever was open before
+    r->CurrentDir = dir.Path() + "/";
+    r->CurrentFileName = "GONE.KVW";
+    EXPECT_FALSE(Readkv4(*r));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, " LAST FILE ERROR CHECK 2:  Current File  ");
+    EXPECT_EQ(boxes.shown[1].text,
+              "Last file used was not available. Either file is missing, has been moved, or possibly is corrupted. "
+              "Please check and try again.");
+    EXPECT_EQ(boxes.shown[1].caption, "File Not Found");
+    EXPECT_EQ(boxes.shown[1].style, vbCritical);
+    ExpectCleanlyReset(*r, "missing file");
+    EXPECT_EQ(r->LastUsedFiles(0), dir / "GONE.KVW");  // listed before it was looked for
+    EXPECT_EQ(log.calls.back(), "analysis 00");
+    EXPECT_EQ(log.calls[log.calls.size() - 2], "Placement");
+}
+
+// A file that fails to read leaves nothing a later Save could write over it. `r` holds whatever was open.
+void ExpectFailedRead(ExperimentRecord& r, const std::string& path, const std::string& context) {
+    BoxRecorder boxes;
+    EXPECT_FALSE(OpenPath(r, path)) << context;
+    ASSERT_FALSE(boxes.shown.empty()) << context;
+    EXPECT_EQ(boxes.shown.back().style & vbCritical, vbCritical) << context;
+    ExpectCleanlyReset(r, context);
+}
+
+void ExpectFailedRead(const std::string& path, const std::string& context) {
+    auto r = FreshRecord();
+    BuildCoatingExperiment(*r);
+    ExpectFailedRead(*r, path, context);
+}
+
+TEST(ExperimentFileReader, FileCutShortAtEveryLineIsRefused) {
+    TempDir dir;
+    auto r = FreshRecord();
+    for (const SampleExperiment& s : SampleExperiments()) {
+        s.build(*r);
+        ASSERT_TRUE(WriteExperimentFile(*r, dir / "full.kvw"));
+        const auto lines = SplitLines(ReadBytes(dir / "full.kvw"));
+        for (size_t n = 0; n < lines.size(); ++n) {
+            WriteBytes(dir / "cut.kvw", JoinLines(lines, n));
+            ExpectFailedRead(*r, dir / "cut.kvw", s.fileName + " cut after line " + std::to_string(n));
+        }
+    }
+}
+
+TEST(ExperimentFileReader, BadValuesAndCountsGiveTheMessageAndAResetRecord) {
+    const std::vector<std::string> good = SplitLines(ReadBytes(test::Fixture("small.kvw")));
+    const std::vector<int> header = {4, 3, 2, 2, 1, 1, 1, 7, 0, -3, 0, 0, 0, 0};
+    struct Case {
+        const char* what;
+        int line;             // line to replace (0-based), or -1 for a header value
+        int headerIndex;      // header value to replace
+        std::string value;
+        int error;
+    } cases[] = {
+        {"header not a number", -1, 0, "abc", 13},
+        {"trials above 81", -1, 0, "82", 9},
+        {"negative trials", -1, 0, "-1", 9},
+        {"trials beyond 16 bits", -1, 0, "70000", 6},
+        {"columns above 63", -1, 1, "64", 9},
+        {"samples above 120", -1, 2, "121", 9},
+        {"outer rows between 82 and 100", -1, 3, "90", 9},
+        {"outer columns above 63", -1, 4, "64", 9},
+        {"criteria above 9", -1, 6, "10", 9},
+        {"signal levels without noise levels", -1, 10, "2", 9},
+        {"result not a number", 3, 0, "1.2.3", 13},
+        {"result beyond single precision", 3, 0, "1E+300", 6},
+        {"level beyond 4", 22, 0, " 7 ", 9},
+        {"level beyond a byte", 22, 0, " 300 ", 6},
+        {"criterion flag not a number", 44, 0, "x,Burr height, 0 , 50 , 2 , 100 ", 13},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        auto lines = good;
+        if (c.line < 0) {
+            std::vector<std::string> items;
+            for (int v : header) items.push_back(std::to_string(v));
+            items[size_t(c.headerIndex)] = c.value;
+            std::string h;
+            for (const auto& it : items) h += " " + it + "  ";
+            lines[1] = h;
+        } else {
+            lines[size_t(c.line)] = c.value;
+        }
+        WriteBytes(dir / "bad.kvw", JoinLines(lines, lines.size()));
+        BoxRecorder boxes;
+        auto r = FreshRecord();
+        EXPECT_FALSE(OpenPath(*r, dir / "bad.kvw")) << c.what;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].text, UnexpectedErrorText("KVWRead", c.error, ErrorDescription(c.error))) << c.what;
+        EXPECT_EQ(boxes.shown[0].caption, "Kestrava-4-MiscellaneousSubroutines");
+        ExpectCleanlyReset(*r, c.what);
+    }
+    // Products of the dynamic counts beyond the samples of a trial.
+    for (const auto& h : std::vector<std::vector<int>>{{4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 11, 0, 0},
+                                                       {4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 31, 0},
+                                                       {4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 31}}) {
+        WriteBytes(dir / "dc.kvw", CurrentFile(h, {}));
+        ExpectFailedRead(dir / "dc.kvw", HeaderText(h));
+    }
+}
+
+TEST(ExperimentFileReader, EmptyFileAndJunkAreRefused) {
+    TempDir dir;
+    WriteBytes(dir / "EMPTY.KVW", "");
+    {
+        BoxRecorder boxes;
+        auto r = FreshRecord();
+        EXPECT_FALSE(OpenPath(*r, dir / "EMPTY.KVW"));
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].text, " LAST FILE ERROR CHECK 2:  Current File  EMPTY.KVW");
+        ExpectCleanlyReset(*r, "empty file");
+    }
+    std::mt19937 gen(20240611);
+    const std::string prefixes[] = {"", "4.71\r\n", "4.7\r\n", "4.71\r\n 8  7  3  0  0  0  0  0  0  0  0  0  0  0\r\n",
+                                    " 4 3 0 0 0 0 0 0 0 0\r\n"};
+    for (int i = 0; i < 60; ++i) {
+        std::string junk = prefixes[size_t(i) % 5];
+        const size_t n = 1 + gen() % 3000;
+        for (size_t k = 0; k < n; ++k) junk += char(gen() % 256);
+        WriteBytes(dir / "junk.kvw", junk);
+        ExpectFailedRead(dir / "junk.kvw", "junk " + std::to_string(i));
+    }
+}
+
+TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {
+    TempDir dir;
+    auto r = FreshRecord();
+    BuildSensorExperiment(*r);
+    r->DCResultsFlag = 0;  // the per-cell count is set aside for the write
+    BoxRecorder boxes;
+
+    WriteBytes(dir / "plain", "not a folder");
+    for (const std::string& path : {dir / "missing/EXP.KVW", dir / "plain/EXP.KVW"}) {
+        boxes.shown.clear();
+        EXPECT_FALSE(WriteExperimentFile(*r, path)) << path;
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos);
+        EXPECT_EQ(r->NumResultsPerCell, 2);
+    }
+    EXPECT_EQ(ReadBytes(dir / "plain"), "not a folder");
+
+    // A record the layout cannot hold fails before the file is touched.
+    WriteBytes(dir / "OLD.KVW", "old contents");
+    r->NumOuterTrials = 90;
+    r->NumOuterColumns = 1;
+    boxes.shown.clear();
+    EXPECT_FALSE(WriteExperimentFile(*r, dir / "OLD.KVW"));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(ReadBytes(dir / "OLD.KVW"), "old contents");
+    EXPECT_EQ(r->NumResultsPerCell, 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);  // no temporary left
+}
+
+}  // namespace
+}  // namespace kv
