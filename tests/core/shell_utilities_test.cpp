@@ -90,6 +90,16 @@ TEST_F(ShellUtilitiesTest, InteractionTableLoadsFromTheDataFolder) {
     EXPECT_EQ(app_->InteractionTable64(63, 63), 0);
 }
 
+TEST_F(ShellUtilitiesTest, InstalledInteractionTableLoadsWhole) {
+    const char* source = std::getenv("KV_SOURCE_DIR");
+    if (!source) GTEST_SKIP() << "KV_SOURCE_DIR not set";
+    FillTable(77);
+    ASSERT_TRUE(LoadInteractionTable64From(std::string(source) + "/data/DATA-T64", *app_, *rec_));
+    // Two-level columns interact in the column numbered by the exclusive or of their numbers.
+    for (int i = 1; i <= 63; ++i)
+        for (int j = 1; j <= 63; ++j) ASSERT_EQ(app_->InteractionTable64(i, j), i ^ j) << i << "," << j;
+}
+
 TEST_F(ShellUtilitiesTest, BadInteractionFilesStopTheLoadQuietly) {
     struct Case {
         const char* name;
