@@ -100,6 +100,32 @@ TEST_F(ShellUtilitiesTest, InstalledInteractionTableLoadsWhole) {
         for (int j = 1; j <= 63; ++j) ASSERT_EQ(app_->InteractionTable64(i, j), i ^ j) << i << "," << j;
 }
 
+// The installer that `make run` calls: it writes the INI file the program reads and copies the samples,
+// and running it again changes nothing the user has.
+TEST_F(ShellUtilitiesTest, UserFilesInstallerSetsUpOnceAndKeepsUserFiles) {
+    const char* source = std::getenv("KV_SOURCE_DIR");
+    if (!source) GTEST_SKIP() << "KV_SOURCE_DIR not set";
+    const std::string home = (dir_ / "home").string();
+    fs::create_directories(home);
+    const std::string run = "HOME='" + home + "' XDG_CONFIG_HOME='" + dir_.string() + "' '" + source +
+                            "/scripts/install-user-files' >/dev/null";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(ReadIniString("PATHS", "DATAPATH", "", kIniFileName), std::string(source) + "/data/");
+    const std::string save = ReadIniString("Paths", "SavePath", "", kIniFileName);
+    EXPECT_EQ(save, home + "/Kestrava-4/");
+    for (const auto& sample : fs::directory_iterator(std::string(source) + "/data/samples"))
+        EXPECT_TRUE(fs::exists(save + sample.path().filename().string())) << sample.path();
+
+    WriteIniString("DATA", "CurrentFile0", "/x.kvw", kIniFileName);
+    const std::string mine = Put("home/Kestrava-4/Piston.kvw", "my own");
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(ReadIniString("DATA", "CurrentFile0", "", kIniFileName), "/x.kvw");
+    std::ifstream in(mine);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "my own");
+}
+
 TEST_F(ShellUtilitiesTest, BadInteractionFilesStopTheLoadQuietly) {
     struct Case {
         const char* name;
