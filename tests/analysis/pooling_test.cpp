@@ -1,0 +1,183 @@
+// Pooling: the significance question, pooling by hand (with and without error DOF), automatic pooling at a
+// confidence level with the error variance kept exact, and Unpool All giving back the first table.
+#include "analysis/pooling.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "analysis/anova.h"
+#include "analysis/f_confidence.h"
+#include "analysis_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::Experiment;
+
+struct TableTexts {
+    std::vector<std::array<std::string, 7>> rows;
+    std::array<std::string, 7> error;
+    std::string totals;
+    bool operator==(const TableTexts&) const = default;
+};
+
+TableTexts Snapshot(const AnalysisState& a) {
+    TableTexts t;
+    for (int k = 1; k <= a.AnovaRowCount; ++k) {
+        std::array<std::string, 7> row;
+        for (int i = 0; i < 7; ++i) row[i] = a.AnovaTable(k).Text[i];
+        t.rows.push_back(row);
+    }
+    for (int i = 0; i < 7; ++i) t.error[i] = a.ErrorText[i];
+    t.totals = a.TotFreeText + "|" + a.TotSumText + "|" + a.TotPercText;
+    return t;
+}
+
+TEST(Pooling, ByHandRecomputesAgainstThePooledError) {
+    auto e = testing::WorkedL8();
+    testing::RunAnova(*e);
+    ExperimentRecord& r = e->r;
+    AnalysisState& a = e->a;
+
+    // Column 7 (row 4) has F = 0.41: no level is computed.
+    PoolQuestion q = TestColumnForPooling(r, a, 7);
+    EXPECT_EQ(q.kind, PoolQuestionKind::FBelowOne);
+    EXPECT_TRUE(q.message.showFactor);
+    EXPECT_EQ(q.message.factorName, "F7");
+    EXPECT_EQ(q.message.line[2], "Confidence not computed.  Confidence = 0");
+    EXPECT_EQ(q.message.line[5], std::string(23, ' ') + "Pool this factor?" + std::string(21, ' '));
+    PoolColumn(r, a, 7);
+
+    // Se = 35.7109375 + 4.8828125 = 40.59375 on 4 DOF: Ve = 10.1484375 (hand-worked).
+    EXPECT_EQ(r.ErrorDOF, 4);
+    EXPECT_DOUBLE_EQ(a.ErrorVariance, 10.1484375);
+    EXPECT_NEAR(a.FRatioValue(1), 46.3203125 / 10.1484375, 1e-12);
+    EXPECT_NEAR(r.ColumnPercent(1), 100 * (46.3203125 - 10.1484375) / 147.3046875, 1e-9);
+    EXPECT_EQ(a.NumPooled, 1);
+    const char* pooled[] = {" 7 F7", " (1)", "(4.882) ", "", " P O O L E D", " (CL= *NC*)", ""};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(a.AnovaTable(4).Text[i], pooled[i]) << i;
+    EXPECT_EQ(a.ErrorText[kCellSumSq], "40.593 ");
+    EXPECT_EQ(a.ErrorText[kCellVariance], "10.148 ");
+    // 100 - (24.555 + 5.844 + 21.373) = 48.228
+    EXPECT_EQ(a.AnovaTable(1).Text[kCellPercent], "24.555 ");
+    EXPECT_EQ(a.ErrorText[kCellPercent], "48.228 ");
+
+    // Column 2 now has F = 1.848 on (1, 4) DOF: its level is tested and shown on the pooled row.
+    q = TestColumnForPooling(r, a, 2);
+    ASSERT_EQ(q.kind, PoolQuestionKind::Confidence);
+    const float level = FConfidenceLevel(1, 4, static_cast<float>(18.7578125 / 10.1484375));
+    EXPECT_EQ(q.confidence, level);
+    EXPECT_EQ(q.message.line[2].find(std::string(16, ' ') + "Confidence Level =  "), 0u);
+    PoolColumn(r, a, 2);
+    EXPECT_EQ(a.AnovaTable(2).Text[kCellPure], PooledConfidenceText(level));
+    EXPECT_EQ(a.NumPooled, 2);
+
+    EXPECT_EQ(TestColumnForPooling(r, a, 7).kind, PoolQuestionKind::AlreadyPooled);
+}
+
+TEST(Pooling, WithoutErrorDOFTheQuestionHasNoTestAndPoolingGivesAnError) {
+    Experiment e(testing::kL4);
+    e.TrialValues({10, 14, 17, 25});  // saturated: S = 81, 36, 4 and fe = 0
+    testing::RunAnova(e);
+    PoolQuestion q = TestColumnForPooling(e.r, e.a, 3);
+    EXPECT_EQ(q.kind, PoolQuestionKind::NoTest);
+    EXPECT_FALSE(q.message.showFactor);
+    EXPECT_EQ(q.message.line[0], "Since error DOF = 0, test for significance ");
+    EXPECT_EQ(AutoPool(e.r, e.a, 90.0).status, AutoPoolStatus::NoErrorDOF);
+
+    PoolColumn(e.r, e.a, 3);
+    EXPECT_EQ(e.r.ErrorDOF, 1);
+    EXPECT_DOUBLE_EQ(e.a.ErrSumValue, 4);
+    EXPECT_DOUBLE_EQ(e.a.ErrorVariance, 4);
+    EXPECT_EQ(e.a.AnovaTable(1).Text[kCellFRatio], "20.25 ");  // 81 / 4, no longer "-----"
+    EXPECT_EQ(e.a.AnovaTable(2).Text[kCellFRatio], "9 ");
+    EXPECT_EQ(e.a.AnovaTable(3).Text[kCellPure], " (CL= *NC*)");
+    EXPECT_EQ(e.a.ErrorText[kCellVariance], "4 ");
+}
+
+// Two columns with f = 1 and F = 3.4 against an error of 4 DOF (set by hand, as a textbook example states it).
+struct AutoPoolCase : ::testing::Test {
+    Experiment e{testing::kL4};
+    void SetUp() override {
+        e.r.NumColumns = 2;
+        for (int c = 1; c <= 2; ++c) {
+            e.r.ColumnSumSq(c) = 3.4;
+            e.a.ColumnDOF(c) = 1;
+            e.a.VarValue(c) = 3.4;
+            e.a.FRatioValue(c) = 3.4;
+        }
+        e.r.ErrorDOF = 4;
+        e.a.ErrSumValue = 4.1234;
+        e.a.ErrorVariance = 4.1234 / 4;
+        e.a.TotSumValue = 10.9234;
+    }
+};
+
+TEST_F(AutoPoolCase, SinglePassWithGrowingErrorDOFAndExactVariance) {
+    AutoPoolOutcome out = AutoPool(e.r, e.a, std::string(kAutoPoolDefaultMinimum));
+    // Column 1: level on (1, 4) = 89.08 <= 90, pooled; column 2 then on (1, 5) = 90.2, kept.
+    EXPECT_EQ(out.status, AutoPoolStatus::Done);
+    EXPECT_EQ(out.pooled, std::vector<int>{1});
+    EXPECT_EQ(e.a.ColumnConfidence, 90.2f);
+    EXPECT_EQ(e.r.ErrorDOF, 5);
+    EXPECT_DOUBLE_EQ(e.a.ErrorVariance, (4.1234 + 3.4) / 5);  // 1.50468, not cut to 1.504
+    // Recomputed after the pass against the pooled error.
+    EXPECT_DOUBLE_EQ(e.a.FRatioValue(2), 3.4 / ((4.1234 + 3.4) / 5));
+    EXPECT_NEAR(e.r.ColumnPercent(2), 100 * (3.4 - 1.50468) / 10.9234, 1e-9);
+    EXPECT_EQ(e.a.NumPooled, 1);
+    EXPECT_EQ(e.a.AnovaTable(1).Text[kCellPure], " (CL=89.08%)");
+    EXPECT_EQ(e.a.ErrorText[kCellVariance], "1.504 ");
+}
+
+TEST_F(AutoPoolCase, MinimumLevels) {
+    struct Case {
+        const char* text;
+        AutoPoolStatus status;
+        size_t pooled;
+    };
+    // 100 pools everything (no level exceeds 99.99); a text without a number counts as 0 and pools nothing.
+    for (Case c : {Case{"100", AutoPoolStatus::Done, 2}, Case{" 95 ", AutoPoolStatus::Done, 2},
+                   Case{"abc", AutoPoolStatus::Done, 0}, Case{"100.5", AutoPoolStatus::InvalidLevel, 0},
+                   Case{"-1", AutoPoolStatus::InvalidLevel, 0}}) {
+        SetUp();
+        for (int col = 1; col <= 2; ++col) e.r.ColumnPooled(col) = 0;
+        AutoPoolOutcome out = AutoPool(e.r, e.a, std::string(c.text));
+        EXPECT_EQ(out.status, c.status) << c.text;
+        EXPECT_EQ(out.pooled.size(), c.pooled) << c.text;
+    }
+}
+
+TEST(Pooling, UnpoolAllGivesBackTheFirstTable) {
+    auto e = testing::WorkedL8();
+    testing::RunAnova(*e);
+    const TableTexts first = Snapshot(e->a);
+    const int16_t fe = e->r.ErrorDOF;
+    const double ve = e->a.ErrorVariance;
+    StoreAnovaForPrinting(e->r, e->a);
+    EXPECT_EQ(e->r.AnovaPrintRows(1).Text[kCellSource], " 1 F1");
+
+    PoolColumn(e->r, e->a, 7);
+    AutoPool(e->r, e->a, 95.0);
+    ASSERT_NE(Snapshot(e->a), first);
+    UnpoolAll(e->r, e->a);
+
+    EXPECT_EQ(Snapshot(e->a), first);
+    EXPECT_EQ(e->r.ErrorDOF, fe);
+    EXPECT_DOUBLE_EQ(e->a.ErrorVariance, ve);
+    EXPECT_EQ(e->a.NumPooled, 0);
+    for (int c = 1; c <= 7; ++c) EXPECT_FALSE(IsPooled(e->r, c));
+    EXPECT_EQ(e->r.AnovaPrintRows(1).Text[kCellSource], "");
+}
+
+TEST(Pooling, PoolFactorOnlyExplains) {
+    AnalysisState a;
+    PoolMessage m = PoolFactorHint(a);
+    EXPECT_EQ(a.ColumnConfidence, kConfidenceManualCode);
+    EXPECT_EQ(m.line[2], "To manually pool a factor, double click");
+    EXPECT_EQ(m.line[3], "on the factor name in the first column.");
+    EXPECT_FALSE(m.yesNo);
+}
+
+}  // namespace
+}  // namespace kv
