@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "analysis/pooling.h"
 #include "optimum_fixture.h"
+#include "platform/basic/conversions.h"
 
 #ifdef KV_HAVE_BOOST_MATH
 #include <boost/math/distributions/fisher_f.hpp>
@@ -170,6 +172,47 @@ TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {
     EXPECT_FALSE(ComputeConfidenceInterval(f.r, f.a, 90, 5).Computed);
     f.r.ErrorDOF = 1;
     EXPECT_TRUE(BeginConfidenceInterval(f.r, f.a, Opt).Empty());
+}
+
+// The whole chain on a worked L8 of S/N values (bigger is better): level averages and ANOVA as the screens run
+// them, column 7 pooled, then the optimum, the estimate and the interval. Worked by hand: grand average
+// 134.25 / 8 = 16.78125; optimum levels 2, 1, 2 of columns 1, 2, 4 with contributions 2.40625, 1.53125,
+// 2.28125 (cut 2.406, 1.531, 2.281); column 7 (pooled) 17.5625 - 16.78125 = .78125. After pooling
+// Se = 35.7109375 + 4.8828125 on 4 DOF, Ve = 10.1484375; Ne = 8 / (1 + 3) = 2;
+// C.I.(90%) = sqrt(F(1, 4; .90) x Ve / Ne) = sqrt(4.544770 x 10.1484375 / 2) = 4.80220.
+TEST(OptimumChain, WorkedL8FromTheAnova) {
+    auto e = testing::WorkedL8();
+    e->r.QCType = 3;
+    e->r.NumResultsPerTrial = 4;  // entered results; the S/N ANOVA uses one value per trial
+    e->a.TrialValueMean = 16.78125f;
+    testing::RunAnova(*e);
+    PoolColumn(e->r, e->a, 7);
+    ASSERT_EQ(e->r.ErrorDOF, 4);
+
+    OptimumState state;
+    const OptimumTable t = LoadOptimum(e->r, e->a, state);
+    ASSERT_EQ(t.OptRowCount(), 3);
+    EXPECT_EQ(t.Rows[0].FactorText, "1 F1");
+    EXPECT_EQ(t.Rows[1].LevelText, "   1");
+    EXPECT_EQ(t.Rows[2].ContributionText, "2.281 ");
+    EXPECT_DOUBLE_EQ(state.OptCurrentSN, 16.78125);
+    EXPECT_NEAR(t.TotalContribution, 6.218, 1e-12);
+    EXPECT_EQ(t.ExpResLabel, "22.999");
+    EXPECT_EQ(t.Warning, "");
+
+    const OptimumTable est = LoadEstimate(e->r, e->a);
+    EXPECT_EQ(est.OptRowCount(), 4);
+    EXPECT_DOUBLE_EQ(est.TotalContribution, 7.0);
+
+    const double veBefore = e->a.ErrorVariance;
+    const ConfidenceInterval ci = RunConfidenceInterval(e->r, e->a, state, 90, Val(t.ExpResLabel));
+    ASSERT_TRUE(ci.Computed);
+    EXPECT_EQ(ci.FactorDOF, 3);
+    EXPECT_DOUBLE_EQ(ci.Ne, 2);
+    EXPECT_NEAR(ci.Ve, 10.1484375, 1e-9);
+    EXPECT_NEAR(ci.CI, 4.80220, 1e-4);
+    EXPECT_NEAR(ci.LowValue, 22.999 - 4.80220, 1e-4);
+    EXPECT_EQ(e->a.ErrorVariance, veBefore);
 }
 
 }  // namespace

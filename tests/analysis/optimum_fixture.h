@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/analysis_state.h"
+#include "analysis_fixture.h"
 #include "core/experiment_record.h"
 
 namespace kv::testing {
@@ -18,13 +19,11 @@ struct OptimumFixture {
     AnalysisState& a = *ana;
 
     OptimumFixture() {
-        static const int kL9[9][4] = {{1, 1, 1, 1}, {1, 2, 2, 2}, {1, 3, 3, 3}, {2, 1, 2, 3}, {2, 2, 3, 1},
-                                      {2, 3, 1, 2}, {3, 1, 3, 2}, {3, 2, 1, 3}, {3, 3, 2, 1}};
         r.NumTrials = 9;
         r.NumColumns = 4;
         r.NumResultsPerTrial = 5;  // the experiment's own size; the analysis reads a.ResultsPerTrial
         for (int t = 1; t <= 9; ++t)
-            for (int c = 1; c <= 4; ++c) r.InnerArray(c, t) = static_cast<uint8_t>(kL9[t - 1][c - 1]);
+            for (int c = 1; c <= 4; ++c) r.InnerArray(c, t) = kL9[t - 1][c - 1];
         for (int c = 1; c <= 4; ++c) {
             r.FactorName(c) = "Factor" + std::to_string(c);
             for (int l = 1; l <= 3; ++l) r.LevelDesc(c, l) = "L" + std::to_string(c) + std::to_string(l);
