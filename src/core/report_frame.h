@@ -1,0 +1,48 @@
+#pragma once
+// What every printed report shares: the page frame (two heavy rules and the footer), the centred title, the
+// question before printing and the number format of the analysis tables.
+//
+// A report routine follows one page sequence: PrintPageFrame, then PrintReportTitle, then its body; on a full
+// page NewPage, PrintPageFrame and PrintReportTitle with a continuation title, then its column headings again;
+// after the last page EndDoc, once.
+#include <functional>
+#include <string>
+
+namespace kv {
+
+class Surface;
+struct ExperimentRecord;
+struct AppState;
+
+// The page frame divides the printable area into these units, whatever it measures in inches.
+inline constexpr double kFrameWidthUnits = 8.5;
+inline constexpr double kFrameHeightUnits = 11.0;
+
+// "Kestrava-4", 52 blanks, "Project: " file, 52 blanks, "User: " initials, 52 blanks, "Date: " date.
+std::string PageFooterText(const std::string& currentFileName, const std::string& userInitials,
+                           const std::string& dateText);
+
+// Draws the rules and the footer (dated today) of the current page. Leaves the printer in frame units with
+// Times New Roman 8, line width 1, and the position at the start of the line below the footer; bold is left
+// as it was. A step the printer refuses is skipped and nothing is reported.
+void PrintPageFrame(Surface& printer, const std::string& currentFileName, const std::string& userInitials);
+void PrintPageFrame(Surface& printer, const ExperimentRecord& rec, const AppState& app);
+
+// Prints the title centred on the paper's full width, its top 0.75 inch below the printable area's top.
+// Leaves the printer in inches with Times New Roman 10 and the position at the start of the next line.
+// A step the printer refuses is skipped and nothing is reported.
+void PrintReportTitle(Surface& printer, const std::string& title);
+
+// The question of a Print button: "Print?" with Yes and No. True for Yes.
+bool ConfirmPrint();
+
+// The steps every print command takes before its report: the "Print?" question when `confirm` (the Report
+// menu and a few screens print without it), then, while initials are wanted (AskInitials not 0), the
+// initials form, which `showInitials` shows modally. False when the user answered No: nothing is printed.
+bool PrepareToPrint(const AppState& app, bool confirm, const std::function<void()>& showInitials);
+
+// A number of the analysis reports: "##,##0.000", right-aligned in a field of ten characters. A longer text is
+// kept whole rather than cut to the field.
+std::string FormatReportNumber(double v);
+
+}  // namespace kv
