@@ -1,0 +1,103 @@
+// The analysis chain on the largest designs: per-trial values -> level averages -> ANOVA, for an L64 (63
+// two-level columns) and an L81 (40 three-level columns) with 120 samples per trial, beside one plain pass
+// over the same results, the memory floor that the chain's time is measured against.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "analysis/analysis_state.h"
+#include "analysis/anova.h"
+#include "analysis/level_averages.h"
+#include "analysis/trial_values.h"
+#include "core/experiment_record.h"
+
+namespace {
+
+using namespace kv;
+
+// A full orthogonal array of base p (2 or 3) with p^k runs: one column per direction vector of GF(p)^k whose
+// first non-zero entry is 1; the level of a run is 1 + (the direction . the run's digits) mod p.
+void BuildArray(ExperimentRecord& r, int p, int k) {
+    int runs = 1;
+    for (int i = 0; i < k; ++i) runs *= p;
+    int column = 0;
+    for (int v = 1; v < runs; ++v) {
+        int digits[8] = {}, x = v, lead = -1;
+        for (int i = 0; i < k; ++i, x /= p) digits[i] = x % p;
+        for (int i = k - 1; i >= 0 && lead < 0; --i)
+            if (digits[i] != 0) lead = digits[i];
+        if (lead != 1) continue;
+        ++column;
+        for (int t = 0; t < runs; ++t) {
+            int y = t, dot = 0;
+            for (int i = 0; i < k; ++i, y /= p) dot += digits[i] * (y % p);
+            r.InnerArray(column, t + 1) = static_cast<uint8_t>(1 + dot % p);
+        }
+    }
+    r.NumTrials = static_cast<int16_t>(runs);
+    r.NumColumns = static_cast<int16_t>(column);
+    for (int c = 1; c <= column; ++c) {
+        r.FactorName(c) = "Factor " + std::to_string(c);
+        r.LevelDesc(c, 1) = "Low";
+    }
+}
+
+struct Fixture {
+    std::unique_ptr<ExperimentRecord> rec = std::make_unique<ExperimentRecord>();
+    std::unique_ptr<AnalysisState> ana = std::make_unique<AnalysisState>();
+
+    Fixture(int p, int k, bool averages) {
+        ExperimentRecord& r = *rec;
+        BuildArray(r, p, k);
+        r.NumResultsPerTrial = kMaxSamples;
+        for (int t = 1; t <= r.NumTrials; ++t)
+            for (int s = 1; s <= kMaxSamples; ++s)
+                r.ResultData(s, t) = static_cast<float>(50 + 3 * r.InnerArray(1, t) - r.InnerArray(2, t) +
+                                                        0.5 * r.InnerArray(5, t) + std::sin(7.0 * t + s));
+        r.StandardAnalysis = averages ? -1 : 0;
+        r.DataType = averages ? 1 : 2;
+    }
+};
+
+void RunChain(benchmark::State& state, int p, int k) {
+    const bool averages = state.range(0) != 0;
+    Fixture f(p, k, averages);
+    ExperimentRecord& r = *f.rec;
+    AnalysisState& a = *f.ana;
+    for (auto _ : state) {
+        ComputeTrialValues(r, a, kQCSmaller);
+        ComputeLevelAverages(r, a);
+        ComputeAnova(r, a);
+        benchmark::DoNotOptimize(a.ErrorVariance);
+    }
+    state.SetLabel(averages ? "averages, r = 120" : "S/N, r = 1");
+    state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
+}
+
+// The floor: every result read once and summed.
+void RunPlainPass(benchmark::State& state, int p, int k) {
+    Fixture f(p, k, false);
+    const ExperimentRecord& r = *f.rec;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int t = 1; t <= r.NumTrials; ++t)
+            for (int s = 1; s <= kMaxSamples; ++s) sum += r.ResultData(s, t);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
+}
+
+void BM_ChainL64(benchmark::State& state) { RunChain(state, 2, 6); }
+void BM_ChainL81(benchmark::State& state) { RunChain(state, 3, 4); }
+void BM_PlainPassL64(benchmark::State& state) { RunPlainPass(state, 2, 6); }
+void BM_PlainPassL81(benchmark::State& state) { RunPlainPass(state, 3, 4); }
+
+BENCHMARK(BM_PlainPassL64);
+BENCHMARK(BM_ChainL64)->Arg(0)->Arg(1);
+BENCHMARK(BM_PlainPassL81);
+BENCHMARK(BM_ChainL81)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
