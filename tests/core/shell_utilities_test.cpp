@@ -14,6 +14,7 @@
 #include "core/shell_utilities.h"
 #include "platform/basic/random.h"
 #include "platform/ini/profile.h"
+#include "platform/temp_folder.h"
 
 namespace kv {
 namespace {
@@ -21,27 +22,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // A temporary folder that also serves as the configuration home, so the INI file is the test's own.
-class ShellUtilitiesTest : public ::testing::Test {
+class ShellUtilitiesTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "kv-shell-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
-        ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+        TempFolderTest::SetUp();
+        config_.emplace("XDG_CONFIG_HOME", dir_.c_str());
         app_ = std::make_unique<AppState>();
         rec_ = std::make_unique<ExperimentRecord>();
     }
     void TearDown() override {
-        if (oldConfig_) ::setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(dir_);
-    }
-    std::string Put(const std::string& name, const std::string& text) {
-        const fs::path p = dir_ / name;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-        return p.string();
+        config_.reset();
+        TempFolderTest::TearDown();
     }
     // n values of the table in reading order, the value of entry (i, j) being (i xor j) as in the 64-run
     // array's column numbering, laid out over lines of varying length with commas and blanks.
@@ -56,8 +47,7 @@ protected:
     }
     void FillTable(int16_t v) { app_->InteractionTable64.Fill(v); }
 
-    fs::path dir_;
-    std::optional<std::string> oldConfig_;
+    std::optional<test::ScopedEnv> config_;
     std::unique_ptr<AppState> app_;
     std::unique_ptr<ExperimentRecord> rec_;
 };

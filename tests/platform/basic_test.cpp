@@ -9,18 +9,12 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/random.h"
 #include "platform/basic/vb_error.h"
+#include "platform/temp_folder.h"
 
 namespace kv {
 namespace {
 
-int ErrorOf(void (*f)()) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 TEST(Conversions, ValReadsTheLeadingNumber) {
     struct Case {

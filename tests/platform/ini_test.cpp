@@ -1,57 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/ini/profile.h"
+#include "platform/temp_folder.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for the life of the object.
-class EnvVar {
-public:
-    EnvVar(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~EnvVar() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
+using test::ScopedEnv;
 
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-class IniTest : public ::testing::Test {
+class IniTest : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "kv-ini-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Put(const std::string& name, const std::string& bytes) {
-        std::string p = (dir_ / name).string();
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
     static std::string Read(const std::string& section, const std::string& key, const std::string& file,
                             int size = 256, const std::string& def = "") {
         std::string out;
@@ -59,20 +22,18 @@ protected:
         EXPECT_EQ(n, static_cast<int>(out.size()));
         return out;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(IniTest, FolderFollowsTheConfigHome) {
     {
-        EnvVar xdg("XDG_CONFIG_HOME", (dir_ / "cfg/").c_str());
+        ScopedEnv xdg("XDG_CONFIG_HOME", (dir_ / "cfg/").c_str());
         EXPECT_EQ(IniFolder(), (dir_ / "cfg").string() + "/kestrava-4/");
         EXPECT_EQ(ProfilePath(kIniFileName), IniFolder() + "KV4-Windows.INI");
         EXPECT_EQ(ProfilePath("/elsewhere/x.ini"), "/elsewhere/x.ini");
     }
-    EnvVar home("HOME", dir_.c_str());
+    ScopedEnv home("HOME", dir_.c_str());
     for (const char* xdgValue : {static_cast<const char*>(nullptr), "", "relative/path"}) {
-        EnvVar xdg("XDG_CONFIG_HOME", xdgValue);
+        ScopedEnv xdg("XDG_CONFIG_HOME", xdgValue);
         EXPECT_EQ(IniFolder(), dir_.string() + "/.config/kestrava-4/");
     }
 }
@@ -146,7 +107,7 @@ TEST_F(IniTest, WriteReplacesOnlyTheKey) {
 }
 
 TEST_F(IniTest, WriteCreatesTheFileInTheConfigFolder) {
-    EnvVar xdg("XDG_CONFIG_HOME", (dir_ / "fresh/config").c_str());
+    ScopedEnv xdg("XDG_CONFIG_HOME", (dir_ / "fresh/config").c_str());
     EXPECT_TRUE(WritePrivateProfileString("DATA", "CurrentFile0", "/x.kvw", kIniFileName));
     EXPECT_EQ(Bytes(IniFolder() + kIniFileName), "[DATA]\nCurrentFile0=/x.kvw\n");
     EXPECT_EQ(Read("data", "CURRENTFILE0", kIniFileName), "/x.kvw");

@@ -4,15 +4,13 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/basic/text_file.h"
+#include "platform/temp_folder.h"
 #include "platform/basic/vb_error.h"
 
 namespace kv {
@@ -20,38 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TextFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "kv-textfile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Put(const std::string& name, const std::string& bytes) {
-        std::string p = (dir_ / name).string();
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    template <typename F>
-    static int ErrorOf(F f) {
-        try {
-            f();
-        } catch (const VbError& e) {
-            return e.Number();
-        }
-        return 0;
-    }
-
-    fs::path dir_;
-};
+using TextFileTest = test::TempFolderTest;
+using test::ErrorOf;
 
 TEST(Cp1252, ConvertsBothWays) {
     const std::string utf8 = "\xC2\xB5\xC2\xB0\xC3\xA9\xE2\x82\xAC";  // µ°é€

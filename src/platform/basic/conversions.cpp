@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "platform/basic/vb_error.h"
@@ -347,41 +348,39 @@ std::string FormatSingle(float v, const std::string& pattern) {
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 
-int16_t CInt(double v) {
+namespace {
+// Rounds half to even (the default rounding mode) and checks the range of the target type.
+template <typename I>
+I RoundToWhole(double v) {
     if (!std::isfinite(v)) RaiseError(kErrOverflow);
-    double r = std::nearbyint(v);  // the default rounding mode: half to even
-    if (r < -32768.0 || r > 32767.0) RaiseError(kErrOverflow);
-    return static_cast<int16_t>(r);
+    const double r = std::nearbyint(v);
+    if (r < static_cast<double>(std::numeric_limits<I>::min()) ||
+        r > static_cast<double>(std::numeric_limits<I>::max()))
+        RaiseError(kErrOverflow);
+    return static_cast<I>(r);
 }
+}  // namespace
 
-int32_t CLng(double v) {
-    if (!std::isfinite(v)) RaiseError(kErrOverflow);
-    double r = std::nearbyint(v);
-    if (r < -2147483648.0 || r > 2147483647.0) RaiseError(kErrOverflow);
-    return static_cast<int32_t>(r);
-}
+int16_t CInt(double v) { return RoundToWhole<int16_t>(v); }
+int32_t CLng(double v) { return RoundToWhole<int32_t>(v); }
 
+namespace {
 // The product is taken as the decimal number it prints as (15 or 7 significant digits) before the floor,
-// so that 0.7 * 1000 = 699.9999999999999 in binary still counts as 700.
-double Round3(double v) {
+// so that 0.7 * 1000 = 699.9999999999999 in binary still counts as 700. All in the precision of F.
+template <typename F>
+F CutToThousandths(F v, int significant) {
     if (!std::isfinite(v)) return v;
-    double y = v * 1000.0;
+    const F y = v * F(1000);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, 14);
-    double yr = y;
+    auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, significant - 1);
+    F yr = y;
     std::from_chars(buf, res.ptr, yr);
-    return std::floor(yr) / 1000.0;
+    return std::floor(yr) / F(1000);
 }
+}  // namespace
 
-float Round3(float v) {
-    if (!std::isfinite(v)) return v;
-    float y = v * 1000.0f;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, 6);
-    float yr = y;
-    std::from_chars(buf, res.ptr, yr);
-    return std::floor(yr) / 1000.0f;
-}
+double Round3(double v) { return CutToThousandths(v, 15); }
+float Round3(float v) { return CutToThousandths(v, 7); }
 
 std::string TrimStr(const std::string& s) {
     size_t b = s.find_first_not_of(' ');
