@@ -42,6 +42,20 @@ CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, O
     return {};
 }
 
+bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected, int key) {
+    const bool hasPoint = text.find('.') != std::string::npos;
+    const bool editKey = key == 8 || key == 127;
+    if (text.size() > 1 && !hasPoint && key != '.' && !editKey) return false;
+    if (!wholeTextSelected && text.size() >= 5) return false;
+    if (text.size() > 5 && !editKey) return false;
+    if (!((key >= '0' && key <= '9') || key == '.' || key == ' ' || editKey)) return false;
+    if (key == '.' && hasPoint) return false;
+    if (Val(text) >= 100) return false;
+    return true;
+}
+
+float ConfidenceLevelFromText(const std::string& text) { return static_cast<float>(Val(text)); }
+
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a) {
     // Every column whose contribution the expected result adds up counts, interaction columns included:
     // leaving any out would make Ne too large and the interval too narrow.

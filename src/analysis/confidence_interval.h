@@ -42,6 +42,14 @@ struct ConfidenceInterval {
 // (CIConfidenceLevel -1); returns the refusal when the error has no degrees of freedom, else an empty message.
 CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, OptimumState& o);
 
+// The confidence-level box's key filter, judged on the text before the key is added: at most two digits
+// before the point, at most five characters unless the whole text is selected (typing then replaces it), one
+// point, a value below 100. Keys: characters, 8 backspace, 127.
+bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected, int key);
+
+// The level the dialog's OK hands on: the leading number of the text (0 for none).
+float ConfidenceLevelFromText(const std::string& text);
+
 // Degrees of freedom of the columns whose contributions enter the expected result (listed and not pooled).
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a);
 

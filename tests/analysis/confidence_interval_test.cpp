@@ -174,6 +174,36 @@ TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {
     EXPECT_TRUE(BeginConfidenceInterval(f.r, f.a, Opt).Empty());
 }
 
+TEST(ConfidenceLevelBox, KeyFilter) {
+    // Typing into an emptied box, one key at a time.
+    std::string text;
+    for (char k : std::string("99.99")) {
+        ASSERT_TRUE(ConfidenceLevelKeyAccepted(text, text.empty(), k)) << text << k;
+        text += k;
+    }
+    EXPECT_EQ(text, "99.99");
+    struct Case {
+        const char* text;
+        bool whole;
+        int key;
+        bool accepted;
+    } cases[] = {
+        {"99.99", false, '1', false},  // a sixth character
+        {"99.99", false, 8, false},    // five characters, not all selected: even backspace
+        {"99.99", true, '7', true},    // the whole text selected: typing replaces it
+        {"10", false, '0', false},     // no third digit before the point: 100 cannot be typed
+        {"10", false, '.', true},
+        {"9.5", false, '.', false},    // a second point
+        {"9", false, 'a', false},
+        {"9", false, ' ', true},
+        {"9", false, 8, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConfidenceLevelKeyAccepted(c.text, c.whole, c.key), c.accepted) << c.text << " " << c.key;
+    EXPECT_EQ(ConfidenceLevelFromText("95.5"), 95.5f);
+    EXPECT_EQ(ConfidenceLevelFromText(""), 0);
+}
+
 // The whole chain on a worked L8 of S/N values (bigger is better): level averages and ANOVA as the screens run
 // them, column 7 pooled, then the optimum, the estimate and the interval. Worked by hand: grand average
 // 134.25 / 8 = 16.78125; optimum levels 2, 1, 2 of columns 1, 2, 4 with contributions 2.40625, 1.53125,

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 
 #include "analysis/anova.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "platform/print/recording_surface.h"
+#include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
 namespace {
@@ -215,6 +219,23 @@ TEST(ConfidenceIntervalPrintout, LinesAndBounds) {
     f.printer.SetFontSize(12);
     EXPECT_NEAR(bounds.x1, last.x1 + f.printer.TextWidth("Expected Results at Optimum  =  "), kTol);
     EXPECT_EQ(f.printer.PageCount(), 1);
+}
+
+// The two-page report end to end into a PDF. KV_KEEP_REPORTS=<folder> keeps it there to be looked at.
+TEST(OptimumReport, TwoPagesToPdf) {
+    ReportFixture f(40);
+    QTemporaryDir dir;
+    const char* keep = std::getenv("KV_KEEP_REPORTS");
+    const std::string folder = keep ? std::string(keep) : dir.path().toStdString() + "/";
+    QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
+    PrintOptimum(pdf, f.r, f.app);
+    ASSERT_FALSE(pdf.LastPdfPath().empty());
+    QFile file(QString::fromStdString(pdf.LastPdfPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
 }
 
 }  // namespace
