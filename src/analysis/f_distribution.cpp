@@ -109,11 +109,8 @@ double FDistributionUpper(double df1, double df2, double f) {
     CheckDOF(df1, df2);
     if (std::isnan(f)) RaiseError(kErrIllegalCall);
     if (f <= 0) return 1;
-    if (std::isinf(f)) return 0;
-    double x, y;
-    FToBeta(df1, df2, f, x, y);
-    if (y < (df2 / 2 + 1) / ((df1 + df2) / 2 + 2)) return IncompleteBetaXY(df2 / 2, df1 / 2, y, x);
-    return 1 - IncompleteBetaXY(df1 / 2, df2 / 2, x, y);
+    // P(F(n1, n2) > f) = P(F(n2, n1) < 1 / f).
+    return FDistributionCDF(df2, df1, 1 / f);
 }
 
 double FDistributionQuantile(double df1, double df2, double p) {
