@@ -77,6 +77,24 @@ bool PrepareToPrint(const AppState& app, bool confirm, const std::function<void(
     return true;
 }
 
+void PrintTextAt(Surface& p, double x, double top, const std::string& text) {
+    p.SetCurrentX(x);
+    p.SetCurrentY(top);
+    p.Print(text);
+}
+
+void PrintCentredAt(Surface& p, double centreX, double top, const std::string& text) {
+    PrintTextAt(p, centreX - p.TextWidth(text) / 2, top, text);
+}
+
+void PrintEndingAt(Surface& p, double rightX, double top, const std::string& text) {
+    PrintTextAt(p, rightX - p.TextWidth(text), top, text);
+}
+
+void PrintCentredOn(Surface& p, double centreX, double middleY, const std::string& text) {
+    PrintTextAt(p, centreX - p.TextWidth(text) / 2, middleY - p.TextHeight(text) / 2, text);
+}
+
 std::string FormatReportNumber(double v) {
     std::string s = Format(v, "##,##0.000");
     if (s.size() < 10) s.insert(0, 10 - s.size(), ' ');

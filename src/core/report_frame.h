@@ -41,6 +41,13 @@ bool ConfirmPrint();
 // initials form, which `showInitials` shows modally. False when the user answered No: nothing is printed.
 bool PrepareToPrint(const AppState& app, bool confirm, const std::function<void()>& showInitials);
 
+// Placing a text of a report body as one printed line, by its top edge (`top`) or its middle (`middleY`):
+// starting at x, centred on x, or ending at x, in the current units and font.
+void PrintTextAt(Surface& printer, double x, double top, const std::string& text);
+void PrintCentredAt(Surface& printer, double centreX, double top, const std::string& text);
+void PrintEndingAt(Surface& printer, double rightX, double top, const std::string& text);
+void PrintCentredOn(Surface& printer, double centreX, double middleY, const std::string& text);
+
 // A number of the analysis reports: "##,##0.000", right-aligned in a field of ten characters. A longer text is
 // kept whole rather than cut to the field.
 std::string FormatReportNumber(double v);

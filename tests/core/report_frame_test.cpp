@@ -185,6 +185,23 @@ TEST_F(ReportFrame, PrintCommandsAskFirst) {
     }
 }
 
+TEST_F(ReportFrame, BodyTextsArePlacedByTheirEdgesOrCentres) {
+    RecordingSurface p;
+    p.SetScaleMode(vbInches);
+    p.SetFontName("Times New Roman");
+    p.SetFontSize(10);
+    PrintTextAt(p, 1.37, 1.6, "from");
+    PrintCentredAt(p, 2.25, 1.6, "centred");
+    PrintEndingAt(p, 4.3, 1.6, "1,234.500");
+    PrintCentredOn(p, 1.15, 1.65, "12");
+    EXPECT_NEAR(p.FindText("from")->x1, 1.37, 1e-9);
+    EXPECT_NEAR(p.FindText("centred")->CentreX(), 2.25, 1e-9);
+    EXPECT_NEAR(p.FindText("1,234.500")->x2, 4.3, 1e-9);
+    for (const char* t : {"from", "centred", "1,234.500"}) EXPECT_NEAR(p.FindText(t)->y1, 1.6, 1e-9);
+    EXPECT_NEAR(p.FindText("12")->CentreX(), 1.15, 1e-9);
+    EXPECT_NEAR(p.FindText("12")->CentreY(), 1.65, 1e-9);
+}
+
 TEST_F(ReportFrame, ReportNumbersFillTenCharacters) {
     struct Case {
         double v;
@@ -210,13 +227,11 @@ TEST_F(ReportFrame, AFramedReportPrintsToAPdf) {
         p.Box(1.0, 1.25, 5.6, 1.55);
         p.SetDrawWidth(1);
         p.FilledBox(1.0, 1.25, 1.3, 1.55);
-        p.SetCurrentX(2.25 - p.TextWidth("Factors") / 2);
-        p.SetCurrentY(1.40 - p.TextHeight("Factors") / 2);
-        p.Print("Factors");
+        PrintCentredOn(p, 2.25, 1.40, "Factors");
         for (int r = 1; r <= 3; ++r) {
-            p.SetCurrentX(1.37);
-            p.SetCurrentY(1.65 + 0.2 * (r - 1) - p.TextHeight() / 2);
-            p.Print("Factor " + std::to_string(r) + "   " + FormatReportNumber(1234.5 * r));
+            PrintCentredOn(p, 1.15, 1.65 + 0.2 * (r - 1), std::to_string(r));
+            PrintTextAt(p, 1.37, 1.65 + 0.2 * (r - 1) - p.TextHeight() / 2, "Factor " + std::to_string(r));
+            PrintEndingAt(p, 4.3, 1.65 + 0.2 * (r - 1) - p.TextHeight() / 2, FormatReportNumber(1234.5 * r));
         }
     }
     p.EndDoc();

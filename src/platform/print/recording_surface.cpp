@@ -39,17 +39,16 @@ void RecordingSurface::DrawText(double x, double y, const std::string& text, con
 }
 
 void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2, int drawWidth) {
-    PrintRecord r = Make(PrintRecord::Kind::Line);
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.drawWidth = drawWidth;
-    records_.push_back(r);
+    AddShape(PrintRecord::Kind::Line, x1, y1, x2, y2, drawWidth);
 }
 
 void RecordingSurface::DrawBox(double x1, double y1, double x2, double y2, int drawWidth, bool filled) {
-    PrintRecord r = Make(filled ? PrintRecord::Kind::FilledBox : PrintRecord::Kind::Box);
+    AddShape(filled ? PrintRecord::Kind::FilledBox : PrintRecord::Kind::Box, x1, y1, x2, y2, drawWidth);
+}
+
+void RecordingSurface::AddShape(PrintRecord::Kind kind, double x1, double y1, double x2, double y2,
+                                int drawWidth) {
+    PrintRecord r = Make(kind);
     r.x1 = x1;
     r.y1 = y1;
     r.x2 = x2;

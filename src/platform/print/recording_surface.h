@@ -57,6 +57,7 @@ protected:
 
 private:
     PrintRecord Make(PrintRecord::Kind kind) const;
+    void AddShape(PrintRecord::Kind kind, double x1, double y1, double x2, double y2, int drawWidth);
     std::vector<PrintRecord> Select(int page, int document, bool texts) const;
 
     std::vector<PrintRecord> records_;
