@@ -210,6 +210,8 @@ struct RoundTripCase {
     void (*vary)(ExperimentRecord&);
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, ReadsBackTheSameRecord) {

@@ -99,6 +99,8 @@ struct ImportCase {
     int samplesAfter;
 };
 
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
+
 class ImportResultsCases : public ::testing::TestWithParam<ImportCase> {};
 
 TEST_P(ImportResultsCases, AsksTellsAndStores) {
