@@ -1,12 +1,180 @@
 #include "core/screens/startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "core/screens/A01Title.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/C00MainScreen.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_registry.h"
+#include "core/shell_utilities.h"
+#include "platform/basic/msgbox.h"
+#include "platform/basic/random.h"
+#include "platform/ini/profile.h"
+#include "platform/qt/form.h"
+#include "platform/qt/message_boxes.h"
 
 namespace kv {
+
+namespace {
+
+constexpr const char* kModule = "StartUpModule";
+
+// A start-up step that fails is passed over without a word.
+void Step(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+void PumpEvents(bool wait) {
+    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    // Nothing of ours is on the stack here: controls of unloaded forms can go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Form& MainScreen() {
+    if (ScreenFactory f = FindScreen(0)) return f();
+    return Forms::Get<C00MainScreen>();
+}
+
+bool g_dispatched = false;
+
+void EndOfLoop() {
+    if (auto* p = Forms::Find<PictureForm>()) p->UnloadSilently();
+    if (auto* b = Forms::Find<B01BackDrop>()) b->UnloadSilently();
+    End();
+}
+
+}  // namespace
+
+void StartUpShowTitle() {
+    Step([] { SetScreenMousePointer(vbHourglass); });
+    Step([] {
+        Forms::Get<PictureForm>().Load();
+        QApplication::setWindowIcon(Forms::Get<PictureForm>().Icon());
+    });
+    Step([] {
+        Forms::Get<B01BackDrop>().Show();
+        App.ShowBackdropAgain = 0;
+    });
+    Step([] {
+        Forms::Get<A01Title>().Show();
+        SetScreenMousePointer(vbDefault);
+    });
+}
+
+bool StartUpTitleDone() { return Forms::VisibleCount() <= 1; }
+
+void StartUpSetUp() {
+    Step([] {
+        SetScreenMousePointer(vbHourglass);
+        Forms::Unload<A01Title>();
+    });
+    Step([] { InitDisplayConstants(App); });
+    Step([] { LoadInteractionTable64(App, Rec); });
+    Step([] { ReadDataPath(Rec); });
+    Step([] { Rec.AnovaRow.ReDim(0, 62); });
+    Step([] {
+        App.ProjectQCType = 0;
+        Rec.OpenLastUsedFile = -1;
+        Rec.MainEffectsDone = 0;
+        Rec.AnovaDone = 0;
+        Rec.OptimumDone = 0;
+        Rec.DCResultsFlag = 0;
+        Rec.OECActive = 0;
+        Rec.NumCriteria = 0;
+        App.InitialEntryState = 0;
+        App.AskInitials = -1;
+    });
+    Step([] { Rec.SavePath = ReadIniString("PATHS", "SAVEPATH", "", kIniFileName); });
+    Step([] { App.MathRounding = -1; });
+    Step([] { Forms::Unload<A01Title>(); });
+    Rec.WhichForm = 0;
+}
+
+void CaseForms() {
+    const int code = Rec.WhichForm;
+    const ScreenFactory screen = FindScreen(code);
+    const bool shown = Trapped("CaseForms", kModule, [&] {
+        if (screen) {
+            screen().Show(vbModeless);
+        } else {
+            // The codes that name no screen (35 and 38 among them) go back to the main screen, so that the
+            // loop never waits on a screen that is not there.
+            MainScreen().Show(vbModeless);
+            Rec.WhichForm = 0;
+        }
+    });
+    if (shown) return;
+    // A screen that cannot be shown would be tried again at once, and again: go back to the main screen.
+    // When the main screen itself cannot be shown there is nothing left to go back to.
+    if (code == 0 || !Trapped("CaseForms", kModule, [] { MainScreen().Show(vbModeless); })) {
+        End();
+        return;
+    }
+    Rec.WhichForm = 0;
+}
+
+bool NavigationPass(bool wait) {
+    if (ProgramEnded()) return false;
+    if (!g_dispatched) {
+        if (Rec.WhichForm == -1) {
+            EndOfLoop();
+            return false;
+        }
+        SetScreenMousePointer(vbHourglass);
+        CaseForms();
+        SetScreenMousePointer(vbDefault);
+        g_dispatched = true;
+        if (ProgramEnded()) return false;
+    }
+    PumpEvents(wait);
+    if (ProgramEnded()) return false;
+    if (Forms::VisibleCount() >= 2) return true;
+    g_dispatched = false;
+    if (App.ShowBackdropAgain == -1) {
+        Step([] { Forms::Get<B01BackDrop>().Show(); });
+        App.ShowBackdropAgain = 0;
+    }
+    SetScreenMousePointer(vbHourglass);
+    return true;
+}
+
+void NavigationLoop() {
+    g_dispatched = false;
+    while (NavigationPass(true)) {
+    }
+}
+
+bool RunLoopUntil(const std::function<bool()>& until, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!until() && t.elapsed() < timeoutMs) {
+        if (!NavigationPass(false)) break;
+    }
+    return until();
+}
+
+void ResetNavigation() { g_dispatched = false; }
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
+    // The program ends only through End(); a window closing never ends it by itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallQtMessageBoxes();
+    RandomizeFromClock();
+
+    StartUpShowTitle();
+    while (!StartUpTitleDone() && !ProgramEnded()) PumpEvents(true);
+    if (ProgramEnded()) return 0;
+    StartUpSetUp();
+    NavigationLoop();
     return 0;
 }
 

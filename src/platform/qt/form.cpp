@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/basic/vb_error.h"
@@ -117,8 +118,13 @@ void Forms::DestroyAll() {
 
 namespace {
 bool g_ended = false;
+// The program leaves at once: no destructors of windows or the application run behind the forms' backs.
+void LeaveProgram() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 EndHandler& TheEndHandler() {
-    static EndHandler h = [] { std::exit(0); };
+    static EndHandler h = LeaveProgram;
     return h;
 }
 }  // namespace
@@ -135,7 +141,7 @@ void ResetProgramEnded() { g_ended = false; }
 
 EndHandler SetEndHandler(EndHandler h) {
     EndHandler old = TheEndHandler();
-    TheEndHandler() = h ? std::move(h) : EndHandler([] { std::exit(0); });
+    TheEndHandler() = h ? std::move(h) : EndHandler(LeaveProgram);
     return old;
 }
 

@@ -1,0 +1,128 @@
+#include "core/screens/A01Title.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QThread>
+
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/PictureForm.h"
+#include "core/title_graphics.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+int A01Title::PassDelayMs = -1;
+
+namespace {
+// The drawing scale of the form.
+constexpr int kScaleWidth = 640;
+constexpr int kScaleHeight = 480;
+}  // namespace
+
+QLabel* A01Title::AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y, int w,
+                           int h) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    QFont f("Liberation Serif");
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet("background: transparent; color: white;");
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // Positions are in the form's 640 x 480 scale, which is one pixel per unit at the designed size.
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+void A01Title::CreateControls() {
+    SetCaption("Kestrava-4");
+    setFixedSize(kScaleWidth, kScaleHeight);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    Label8 = AddLabel("Label8", "Kestrava-4", 40, true, 23, 13, 600, 70);
+    Label8->setStyleSheet("background: transparent; color: rgb(0, 40, 60);");
+    Label6 = AddLabel("Label6", "Kestrava-4", 40, true, 20, 10, 600, 70);
+    Label6->setStyleSheet("background: transparent; color: rgb(255, 255, 160);");
+    Label9 = AddLabel("Label9", "Automatic Design and Analysis of Taguchi Experiments", 16, true, 20, 85, 600, 30);
+    Label7 = AddLabel("Label7", "For Windows Compatible Systems (32Bits)", 11, false, 20, 118, 600, 24);
+    Label3 = AddLabel("Label3", "", 18, true, 20, 392, 600, 32);
+    Label2 = AddLabel("Label2", "Quality Engineering Software", 10, false, 20, 424, 480, 20);
+    Label1 = AddLabel("Label1", "Robust design of products and processes", 10, false, 20, 446, 480, 20);
+
+    CmdOk = new QPushButton("&OK", this);
+    CmdOk->setObjectName("CmdOk");
+    CmdOk->setGeometry(530, 430, 90, 32);
+    CmdOk->setDefault(true);
+    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
+}
+
+void A01Title::Form_Load() {
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    okFlag_ = 0;
+    Center();
+    setWindowIcon(ProgramIcon());
+    canvas_ = QPixmap(kScaleWidth, kScaleHeight);
+    {
+        QPainter p(&canvas_);
+        const QPixmap& background = Forms::Get<PictureForm>().Picture();
+        if (background.isNull())
+            canvas_.fill(QColor(0, 96, 112));
+        else
+            p.drawPixmap(canvas_.rect(), background);
+    }
+    Show(vbModeless);
+    repaint();
+    DrawTitleGraphics();
+    SetMousePointer(vbDefault);
+    SetScreenMousePointer(vbDefault);
+}
+
+void A01Title::DrawTitleGraphics() {
+    if (PassDelayMs < 0) PassDelayMs = QGuiApplication::platformName() == "offscreen" ? 0 : 250;
+    Label3->setText(QString::fromStdString(TitleFirstCaption()));
+    for (const TitlePass& pass : TitleAnimation()) {
+        {
+            QPainter p(&canvas_);
+            p.setWindow(0, 0, kScaleWidth, kScaleHeight);
+            p.setPen(QPen(QColor(pass.red, pass.green, pass.blue), 0));
+            for (const TitleLine& l : pass.lines) p.drawLine(QLineF(l.x1, l.y1, l.x2, l.y2));
+        }
+        Label3->setText(QString::fromStdString(pass.caption));
+        if (PassDelayMs > 0) {
+            // Let the pass be painted and seen; the user cannot act before the title is complete.
+            repaint();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(static_cast<unsigned long>(PassDelayMs));
+        }
+    }
+    update();
+}
+
+void A01Title::Form_Paint(QPainter& p) {
+    if (!canvas_.isNull()) p.drawPixmap(rect(), canvas_);
+}
+
+void A01Title::focusInEvent(QFocusEvent* e) {
+    Form::focusInEvent(e);
+    update();
+}
+
+void A01Title::CmdOk_Click() {
+    okFlag_ = -1;
+    Unload();
+}
+
+void A01Title::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (okFlag_ != -1) ConfirmQuit();
+}
+
+void A01Title::Form_Resize() { SyncBackdropState(*this); }
+
+void ConfirmQuit() {
+    if (MsgBox(kQuitTitleQuestion, vbQuestion | vbYesNoCancel, kProgramTitle) == vbYes) End();
+}
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+#pragma once
+// The title screen: shown once at start-up over the backdrop, it draws its bell curves and types the maker's
+// name while it loads, then waits for OK. Closing it another way asks whether to quit.
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/qt/form.h"
+
+namespace kv {
+
+inline constexpr const char* kQuitTitleQuestion = "Quit using Kestrava-4?";
+
+class A01Title : public Form {
+    Q_OBJECT
+
+public:
+    QPushButton* CmdOk = nullptr;
+    QLabel* Label1 = nullptr;  // a line about the maker
+    QLabel* Label2 = nullptr;  // the maker's town
+    QLabel* Label3 = nullptr;  // the maker's name, typed by the animation
+    QLabel* Label6 = nullptr;  // the program's name
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;  // its shadow
+    QLabel* Label9 = nullptr;
+
+    int OkFlag() const { return okFlag_; }
+    // Draws the animation on the form and types the maker's name.
+    void DrawTitleGraphics();
+    // The pause after each pass of the animation, so that the passes can be seen; none under tests.
+    static int PassDelayMs;
+
+protected:
+    void CreateControls() override;
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
+    void Form_Paint(QPainter& p) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    void CmdOk_Click();
+    QLabel* AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y, int w, int h);
+
+    int okFlag_ = 0;
+    QPixmap canvas_;  // the drawing, kept so that it survives a repaint
+};
+
+// Asks "Quit using Kestrava-4?" (Yes, No, Cancel); Yes ends the program at once, nothing saved.
+void ConfirmQuit();
+
+}  // namespace kv
