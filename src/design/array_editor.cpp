@@ -1,0 +1,212 @@
+#include "design/array_editor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/shell_utilities.h"
+#include "design/array_names.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/text_file.h"
+#include "platform/basic/vb_error.h"
+#include "platform/ini/profile.h"
+
+namespace kv {
+
+const char* const kL8OneColumnMessage = "In an L-8 array, there can be only one column with a level 3 or higher!";
+const char* const kL8TwoColumnsMessage =
+    "It has been detected that there are two or more columns with levels\n\r"
+    "of 3 or higher.  In an L-8 array, only one column can have 3 or 4\n\r"
+    "levels.  Please correct this in order to proceed.";
+const char* const kExamineCaption = "Review Array for Accuracy and Compatibility ";
+const char* const kExamineText =
+    "Examine the array to make sure that all columns have appropriate "
+    "levels. Click on RESET COL or RESET ARRAY as necessary. Remember that "
+    "if you designed your experiment MANUALLY, you must modify the array here "
+    "in this screen. However, when a column is left UNUSED or used for UPGRADING purposes, "
+    "KV4 automatically places zeros in the column. For quick review, check "
+    "to make sure that columns of same levels add up to the same number shown "
+    "in bottom line. Also, the levels in first row must all be either 1  or 0 regardless "
+    "of the size of the array/experiment. Finally, THE HIGHEST LEVEL IN A "
+    "COLUMN MUST ALWAYS EQUAL THE NUMBER OF LEVELS OF THE FACTOR ASSIGNED TO IT.  ";
+
+Table2<uint8_t> EmptyLevelTable() { return Table2<uint8_t>(1, kMaxTrials, 1, kMaxColumns); }
+
+std::string ArrayDataFilePath(const std::string& arrayName) {
+    return ReadIniString("PATHS", "DATAPATH", "", kIniFileName) + "DATA-" + TrimStr(arrayName);
+}
+
+namespace {
+
+int ReadWhole(TextFileReader& in, int lo, int hi, const char* what) {
+    const double v = in.InputNumber();
+    if (v != std::floor(v) || v < lo || v > hi)
+        throw VbError(kErrTypeMismatch, std::string(what) + " " + TrimVar(v) + " on line " +
+                                            std::to_string(in.LineNumber()) + " is not a whole number from " +
+                                            std::to_string(lo) + " to " + std::to_string(hi));
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+bool ReadArrayDataFile(const std::string& path, Table2<uint8_t>& levels, int16_t& rows, int16_t& columns,
+                       std::string& problem) {
+    if (!FileExists(path)) {
+        problem = "the file is missing";
+        return false;
+    }
+    try {
+        TextFileReader in(path);
+        const int nr = ReadWhole(in, 1, kMaxTrials, "The number of trials");
+        const int nc = ReadWhole(in, 1, kMaxColumns, "The number of columns");
+        Table2<uint8_t> read = EmptyLevelTable();
+        for (int t = 1; t <= nr; ++t)
+            for (int c = 1; c <= nc; ++c) read(t, c) = static_cast<uint8_t>(ReadWhole(in, 0, 255, "The level"));
+        levels = std::move(read);
+        rows = static_cast<int16_t>(nr);
+        columns = static_cast<int16_t>(nc);
+        return true;
+    } catch (const VbError& e) {
+        if (e.Number() == kErrInputPastEnd)
+            problem = "the file ends before all the levels its counts announce";
+        else if (e.Number() == kErrTypeMismatch && e.Description() != ErrorDescription(kErrTypeMismatch))
+            problem = e.Description();
+        else if (e.Number() == kErrTypeMismatch)
+            problem = "it holds an item that is not a number";
+        else
+            problem = e.Description();
+        return false;
+    }
+}
+
+std::string ArrayFileMessage(const std::string& path, const std::string& problem) {
+    return "The array data file " + path + " could not be read: " + problem +
+           ".\n\rPlease check that the data folder of Kestrava-4 holds the array files as installed.";
+}
+
+bool LoadEditorArrays(ExperimentRecord& r, EditorArrays& out) {
+    const bool inner = r.EditArray == "INNER";
+    out = EditorArrays{};
+    bool standardShown = false;
+    if (r.RestoreInnerArray > 0) {
+        for (int c = 1; c <= kMaxColumns; ++c)
+            for (int t = 1; t <= kMaxTrials; ++t) r.InnerArray(c, t) = r.InnerArrayBackup(c, t);
+        r.RestoreInnerArray = 0;
+    } else if (r.LoadStandardArray == -1) {
+        const std::string path = ArrayDataFilePath(r.CurrentArrayName);
+        std::string problem;
+        if (!ReadArrayDataFile(path, out.shown, out.rows, out.columns, problem)) {
+            out.message = ArrayFileMessage(path, problem);
+            return false;
+        }
+        (inner ? r.NumTrials : r.NumOuterTrials) = out.rows;
+        (inner ? r.NumColumns : r.NumOuterColumns) = out.columns;
+        standardShown = true;
+    }
+    if (!standardShown) {
+        // Counts from a file read earlier were checked there; keep within the tables whatever they hold.
+        const int rows = inner ? r.NumTrials : r.NumOuterTrials;
+        const int columns = inner ? r.NumColumns : r.NumOuterColumns;
+        out.rows = static_cast<int16_t>(std::clamp(rows, 0, kMaxTrials));
+        out.columns = static_cast<int16_t>(std::clamp(columns, 0, kMaxColumns));
+        const Table2<uint8_t>& stored = inner ? r.InnerArray : r.OuterArray;
+        for (int t = 1; t <= out.rows; ++t)
+            for (int c = 1; c <= out.columns; ++c) out.shown(t, c) = stored(c, t);
+    }
+
+    // The automatic design's column codes describe the inner array's columns only.
+    MarkTableColumns(out.shown, inner ? r.ColumnStatus : r.OuterColumnStatus, out.rows, out.columns,
+                     inner ? r.EditMode : std::string(), r.AutoColumnCode);
+
+    std::string referenceName = ArrayNameForSizes(out.rows, out.columns);
+    if (referenceName.empty()) referenceName = r.CurrentArrayName;
+    const std::string path = ArrayDataFilePath(referenceName);
+    int16_t refRows = 0, refColumns = 0;
+    std::string problem;
+    if (!ReadArrayDataFile(path, out.reference, refRows, refColumns, problem)) {
+        out.message = ArrayFileMessage(path, problem);
+        out.reference = EmptyLevelTable();
+    } else {
+        out.hasReference = refRows == out.rows && refColumns == out.columns;
+    }
+    return true;
+}
+
+int ArrayKeyLimit(int arrayRows) {
+    switch (arrayRows) {
+        case 4:
+        case 12: return 2;
+        case 9:
+        case 18:
+        case 27:
+        case 54:
+        case 81: return 3;
+        default: return 4;
+    }
+}
+
+bool ArrayKeyAccepted(int arrayRows, int key) { return key >= '0' && key <= '0' + ArrayKeyLimit(arrayRows); }
+
+void SearchHighLevels(const Table2<uint8_t>& cells, int rows, int columns, HighLevelState& s) {
+    s.TooManyHighLevel = 0;
+    s.HighLevelKnown = false;
+    s.HighLevelColumn = 0;
+    for (int c = 1; c <= columns; ++c) {
+        for (int t = 1; t <= rows; ++t) {
+            const int v = cells(t, c);
+            if (v != 3 && v != 4) continue;
+            if (!s.HighLevelKnown) {
+                s.HighLevelKnown = true;
+                s.HighLevelColumn = static_cast<int16_t>(c);
+                break;
+            }
+            if (c != s.HighLevelColumn) {
+                s.TooManyHighLevel = -1;
+                return;
+            }
+        }
+    }
+}
+
+int FirstZeroRuleColumn(const Table2<uint8_t>& cells, int rows, int columns) {
+    for (int c = 1; c <= columns; ++c) {
+        const bool zeroColumn = cells(1, c) == 0;
+        for (int t = 1; t <= rows; ++t)
+            if ((cells(t, c) == 0) != zeroColumn) return c;
+    }
+    return 0;
+}
+
+int ColumnTotal(const Table2<uint8_t>& cells, int rows, int column) {
+    int sum = 0;
+    for (int t = 1; t <= rows; ++t) sum += cells(t, column);
+    return sum;
+}
+
+std::string ZeroRuleMessage(int column) {
+    return "In column # " + std::to_string(column) +
+           " it has been detected that there is at least one zero and\n\r"
+           "one non-zero value in the column.  This must be corrected in order to proceed.\n\r"
+           "Either set the entire column to zeros, or remove all zeros from this column.";
+}
+
+void StoreEditedArray(ExperimentRecord& r, const Table2<uint8_t>& cells, int rows, int columns) {
+    Table2<uint8_t>& target = r.EditArray == "INNER" ? r.InnerArray : r.OuterArray;
+    for (int t = 1; t <= rows; ++t)
+        for (int c = 1; c <= columns; ++c) target(c, t) = cells(t, c);
+    r.SaveOnDialogOk = -1;
+    r.SaveExtension = ".KVW";
+    r.WhichForm = 3;
+    if (r.OuterDesignPending == -1) {
+        r.OuterDesignPending = 0;
+        r.WhichForm = 5;
+        r.EditMode = "AUTO";
+        r.EditArray = "OUTER";
+        r.CurrentArrayName = r.OuterArrayName;
+    }
+}
+
+int16_t EditorCancelTarget(const ExperimentRecord& r) {
+    return (r.EditMode == "EDIT" && r.LoadStandardArray == 0) ? 0 : 7;
+}
+
+}  // namespace kv

@@ -1,0 +1,182 @@
+#include "design/factor_levels.h"
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+namespace {
+
+constexpr ArrayType kArrayTypes[] = {
+    {"L4", " L-4", 4, 3},       {"L8", " L-8", 8, 7},       {"L9", " L-9", 9, 4},       {"L12", " L-12", 12, 11},
+    {"L16", " L-16", 16, 15},   {"M16", " M-16", 16, 5},    {"L18", " L-18", 18, 8},    {"L27", " L-27", 27, 13},
+    {"L32", " L-32", 32, 31},   {"M32", " M-32", 32, 10},   {"L54", " L-54", 54, 26},   {"L64", " L-64", 64, 63},
+    {"L81", " L-81", 81, 40},
+};
+
+bool IsHighLevelCol(int col) { return col == kLevel3Col || col == kLevel4Col; }
+
+LevelLimitOutcome Refuse(std::string message, int col) { return {true, std::move(message), col}; }
+
+std::string ThreeLevelsOnly(int arrayRows) {
+    return "The columns of an L-" + std::to_string(arrayRows) + " array can only have 3 levels.";
+}
+
+// One column with Level 3 or 4 at a time; a counted row is given up once its Level 3 and 4 are empty.
+LevelLimitOutcome CountL8(int row, LevelCounting& k, const HighLevelsEmpty& empty) {
+    if (k.MultiLevelCount != 0 && empty(k.MultiLevelRows(1))) {
+        k.MultiLevelRows(1) = 0;
+        k.MultiLevelCount = 0;
+    }
+    if (k.MultiLevelRows(1) != row) {
+        if (k.MultiLevelCount != 0)
+            return Refuse("An L-8 array can only have one column with three or four levels.", kLevel2Col);
+        k.MultiLevelCount = 1;
+        k.MultiLevelRows(1) = static_cast<int16_t>(row);
+    }
+    return {};
+}
+
+// At most five such columns; counted rows are given up, from the last slot down, only once all five slots
+// are taken.
+LevelLimitOutcome CountL16(int arrayRows, int row, LevelCounting& k, const HighLevelsEmpty& empty) {
+    for (int s = 1; s <= 5; ++s)
+        if (k.MultiLevelRows(s) == row) return {};
+    if (k.MultiLevelCount >= 5) {
+        for (int s = 5; s >= 1; --s) {
+            if (k.MultiLevelRows(s) != 0 && empty(k.MultiLevelRows(s))) {
+                k.MultiLevelRows(s) = 0;
+                --k.MultiLevelCount;
+            }
+        }
+        if (k.MultiLevelCount >= 5)
+            return Refuse("An L-" + std::to_string(arrayRows) + " array can only have 5 columns with three or four levels.",
+                          kLevel2Col);
+    }
+    for (int s = 1; s <= 5; ++s) {
+        if (k.MultiLevelRows(s) == 0) {
+            k.MultiLevelRows(s) = static_cast<int16_t>(row);
+            ++k.MultiLevelCount;
+            break;
+        }
+    }
+    return {};
+}
+
+std::string Trimmed(const std::string& s) { return TrimStr(s); }
+
+bool NoText(const std::string& trimmed, const char* marker) { return trimmed.empty() || trimmed == marker; }
+
+}  // namespace
+
+const ArrayType* FindArrayType(const std::string& name) {
+    for (const ArrayType& t : kArrayTypes)
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+bool FactorKeyAccepted(const std::string& boxText, int key, bool nameColumn) {
+    const size_t limit = nameColumn ? 36 : 12;
+    if (key != 8 && key != 127 && TrimStr(boxText).size() > limit) return false;
+    if (key == 8 || key == 32 || key == 127) return true;
+    return key >= 33 && key <= 126 && key != 44;
+}
+
+bool CommentKeyAccepted(const std::string& boxText, int key) {
+    if (key == 44) return false;
+    return !(boxText.size() > 70 && key != 8 && key != 127);
+}
+
+std::string GridLevelText(const std::string& stored, int level, bool outer) {
+    if (stored == "---------") return kNoLevelText;
+    if (level == 1) {
+        const std::string t = TrimStr(stored);
+        if (t == "M/U") return "*UNUSED*";
+        if (t == "N/A") return "*INTER*";
+    }
+    if (stored.empty() || (outer && TrimStr(stored).empty())) return kNoLevelText;
+    return stored;
+}
+
+LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, int col, int row,
+                                   LevelCounting& counting, const HighLevelsEmpty& highLevelsEmpty) {
+    if (!IsHighLevelCol(col)) return {};
+    const std::string n = std::to_string(arrayRows);
+    if (arrayName == "L4" || arrayName == "L12")
+        return Refuse("An L-" + n + " array cannot have 3 or 4 levels!", kLevel2Col);
+    if (arrayName == "L8") return CountL8(row, counting, highLevelsEmpty);
+    if (arrayName == "L16") return CountL16(arrayRows, row, counting, highLevelsEmpty);
+    if (arrayName == "M32") {
+        if (row == 1) return Refuse("The first column of an M-32 array can only have 2 levels.", kLevel2Col);
+        return {};
+    }
+    if (arrayName == "L18" || arrayName == "L54") {
+        if (row == 1)
+            return Refuse("The first column of an L-" + arrayName.substr(arrayName.size() - 2) +
+                              " array can only be two levels.",
+                          kLevel2Col);
+        if (col == kLevel4Col) return Refuse(ThreeLevelsOnly(arrayRows), kLevel3Col);
+        return {};
+    }
+    if (arrayName == "L9" || arrayName == "L27" || arrayName == "L81") {
+        if (col == kLevel4Col) return Refuse(ThreeLevelsOnly(arrayRows), kLevel3Col);
+        return {};
+    }
+    return {};
+}
+
+int16_t FactorRowStatus(const FactorRowTexts& row) {
+    const std::string l1 = Trimmed(row.level[1]);
+    if (l1 == "*UNUSED*") return -1;
+    if (l1 == "*INTER*") return 1;
+    if (l1 == "*UPGRADE*") return -2;
+    // An empty cell says as little as its marker: a factor needs a name and two level descriptions.
+    if (NoText(Trimmed(row.name), kNoFactorName)) return 0;
+    if (NoText(l1, kNoLevelText)) return 0;
+    if (NoText(Trimmed(row.level[2]), kNoLevelText)) return 0;
+    int16_t status = 2;
+    if (!NoText(Trimmed(row.level[3]), kNoLevelText)) {
+        status = 3;
+        if (!NoText(Trimmed(row.level[4]), kNoLevelText)) status = 4;
+    }
+    return status;
+}
+
+FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& arrayName, int arrayRows,
+                                   const std::vector<FactorRowTexts>& rows) {
+    const int columns = static_cast<int>(rows.size());
+    const bool inner = r.EditArray == "INNER";
+    Table<int16_t>& status = inner ? r.ColumnStatus : r.OuterColumnStatus;
+    status.ReDim(1, columns > 0 ? columns : 1);
+    int interactions = 0;
+    bool complete = true;
+    for (int c = 1; c <= columns; ++c) {
+        status(c) = FactorRowStatus(rows[c - 1]);
+        if (status(c) == 1) ++interactions;
+        if (status(c) == 0) complete = false;
+    }
+    if (arrayName == "L27" && interactions % 2 != 0) return FactorGridVerdict::OddL27Interactions;
+    if (!complete) return FactorGridVerdict::Incomplete;
+
+    if (inner) {
+        reset_inner(r);
+        for (int c = 1; c <= columns; ++c) {
+            r.FactorName(c) = rows[c - 1].name;
+            for (int l = 1; l <= kMaxLevels; ++l) r.LevelDesc(c, l) = rows[c - 1].level[l];
+        }
+        r.NumTrials = static_cast<int16_t>(arrayRows);
+        r.NumColumns = static_cast<int16_t>(columns);
+        r.WhichForm = 7;
+    } else {
+        reset_outer(r);
+        for (int c = 1; c <= columns; ++c) {
+            r.NoiseFactorName(c) = rows[c - 1].name;
+            for (int l = 1; l <= kMaxLevels; ++l) r.NoiseLevelDesc(c, l) = rows[c - 1].level[l];
+        }
+        r.NumOuterTrials = static_cast<int16_t>(arrayRows);
+        r.NumOuterColumns = static_cast<int16_t>(columns);
+        r.WhichForm = 6;
+    }
+    r.LoadStandardArray = -1;
+    return FactorGridVerdict::Accepted;
+}
+
+}  // namespace kv

@@ -1,0 +1,91 @@
+#pragma once
+// The rules of the factor grid: the array types it lays out, the key filter of its edit box, how stored
+// texts are shown, how many levels each array allows where, and the acceptance that turns the grid's texts
+// into the experiment's factors, level descriptions and column statuses.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/experiment_record.h"
+#include "platform/basic/table.h"
+
+namespace kv {
+
+inline constexpr const char* kNoFactorName = "--------------------";  // 20 hyphens
+inline constexpr const char* kNoLevelText = "------------";           // 12 hyphens
+
+// Grid columns of the factor grid.
+inline constexpr int kNameCol = 1;
+inline constexpr int kLevel1Col = 2;
+inline constexpr int kLevel2Col = 3;
+inline constexpr int kLevel3Col = 4;
+inline constexpr int kLevel4Col = 5;
+
+struct ArrayType {
+    const char* name;   // "L8"
+    const char* label;  // " L-8"
+    int rows;           // trials
+    int columns;
+};
+// The array of that name, or nullptr.
+const ArrayType* FindArrayType(const std::string& name);
+
+// The edit box's key filter: `key` is the character code (8 Backspace, 127 Delete). A key other than those
+// two is refused once the trimmed text is longer than the limit (36 for a name, 12 for a level); otherwise
+// the blank and the printable codes 33..126 but the comma pass.
+bool FactorKeyAccepted(const std::string& boxText, int key, bool nameColumn);
+// Limit of the project description's boxes: more than 70 characters or a comma is refused.
+bool CommentKeyAccepted(const std::string& boxText, int key);
+
+// A stored level description as the grid shows it when an experiment is edited.
+std::string GridLevelText(const std::string& stored, int level, bool outer);
+
+// Rows of the grid counted as using Level 3 or 4 under the L-8 and L-16 limits.
+struct LevelCounting {
+    LevelCounting() : MultiLevelRows(1, 5) {}
+    Table<int16_t> MultiLevelRows;  // 0 = free slot
+    int16_t MultiLevelCount = 0;
+};
+
+// Whether a grid row's Level 3 and Level 4 cells both hold nothing (empty or the level marker).
+using HighLevelsEmpty = std::function<bool(int row)>;
+
+struct LevelLimitOutcome {
+    bool refused = false;
+    std::string message;  // shown with an OK button and the program's title
+    int col = 0;          // the grid column the edit box goes to instead
+};
+
+// The level limits, applied when the edit box is to be placed on grid column `col` of grid row `row` (the
+// array column). Only Level 3 and Level 4 are ever limited. May count the row or release counted rows.
+LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, int col, int row,
+                                   LevelCounting& counting, const HighLevelsEmpty& highLevelsEmpty);
+
+// The texts of one grid row: name and levels 1..4 (index 0 unused).
+struct FactorRowTexts {
+    std::string name;
+    std::string level[5];
+};
+
+// The status of a column from its row's texts, trimmed: -1 unused, 1 interaction, -2 upgrade, 0 incomplete,
+// else 2..4 by the levels filled from Level 1 on without a gap.
+int16_t FactorRowStatus(const FactorRowTexts& row);
+
+enum class FactorGridVerdict { Accepted, OddL27Interactions, Incomplete };
+
+inline constexpr const char* kIncompleteDesignMessage =
+    "All the columns MUST be either set to UNUSED, to an INTERACTION, or have at least a 2-level description. "
+    "If all columns are assigned, use RESET button to clear and reassign columns that are UNUSED or UPGRADE.";
+inline constexpr const char* kOddL27InteractionsMessage =
+    "Interactions for this L-27 are not correct.  Interactions must in pairs.  Please recheck and try again.";
+inline constexpr const char* kCheckCaption = "Check";
+
+// The factor grid's OK. `rows` holds the grid rows 1..N at indexes 0..N-1. Rebuilds the status list of the
+// array being described (EditArray "INNER": ColumnStatus, else OuterColumnStatus) in any case; when the
+// design is complete, clears that array (reset_inner / reset_outer) and stores names, levels exactly as shown,
+// the sizes, LoadStandardArray -1 and the next screen (7 after the inner array, 6 after the outer).
+FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& arrayName, int arrayRows,
+                                   const std::vector<FactorRowTexts>& rows);
+
+}  // namespace kv

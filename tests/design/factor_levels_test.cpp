@@ -1,0 +1,266 @@
+// The factor grid's rules: level limits per array with their messages, the counting of multi-level columns
+// in L-8 and L-16, the key filters, stored texts as shown, column statuses and the acceptance.
+#include "design/factor_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace kv {
+namespace {
+
+// Rows whose Level 3 and 4 are still filled; every other row counts as having them empty.
+struct Grid {
+    std::set<int> filled;
+    HighLevelsEmpty Empty() const {
+        return [this](int row) { return filled.count(row) == 0; };
+    }
+};
+
+struct LimitCase {
+    const char* array;
+    int rows;
+    int col, row;
+    const char* message;  // "" = allowed
+    int newCol;
+};
+
+TEST(LevelLimits, EachArrayTypeRefusesWithItsMessage) {
+    const LimitCase cases[] = {
+        {"L4", 4, kLevel3Col, 2, "An L-4 array cannot have 3 or 4 levels!", kLevel2Col},
+        {"L4", 4, kLevel4Col, 1, "An L-4 array cannot have 3 or 4 levels!", kLevel2Col},
+        {"L12", 12, kLevel3Col, 5, "An L-12 array cannot have 3 or 4 levels!", kLevel2Col},
+        {"L4", 4, kLevel2Col, 1, "", 0},
+        {"L4", 4, kNameCol, 1, "", 0},
+        {"M32", 32, kLevel3Col, 1, "The first column of an M-32 array can only have 2 levels.", kLevel2Col},
+        {"M32", 32, kLevel4Col, 2, "", 0},
+        {"L18", 18, kLevel3Col, 1, "The first column of an L-18 array can only be two levels.", kLevel2Col},
+        {"L18", 18, kLevel3Col, 2, "", 0},
+        {"L18", 18, kLevel4Col, 2, "The columns of an L-18 array can only have 3 levels.", kLevel3Col},
+        {"L54", 54, kLevel4Col, 1, "The first column of an L-54 array can only be two levels.", kLevel2Col},
+        {"L54", 54, kLevel4Col, 26, "The columns of an L-54 array can only have 3 levels.", kLevel3Col},
+        {"L9", 9, kLevel3Col, 1, "", 0},
+        {"L9", 9, kLevel4Col, 1, "The columns of an L-9 array can only have 3 levels.", kLevel3Col},
+        {"L27", 27, kLevel4Col, 13, "The columns of an L-27 array can only have 3 levels.", kLevel3Col},
+        {"L81", 81, kLevel4Col, 40, "The columns of an L-81 array can only have 3 levels.", kLevel3Col},
+        {"M16", 16, kLevel4Col, 1, "", 0},
+        {"L32", 32, kLevel4Col, 31, "", 0},
+        {"L64", 64, kLevel4Col, 63, "", 0},
+        {"X99", 99, kLevel4Col, 1, "", 0},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(std::string(c.array) + " col " + std::to_string(c.col) + " row " + std::to_string(c.row));
+        LevelCounting counting;
+        Grid g;
+        const LevelLimitOutcome o = ApplyLevelLimits(c.array, c.rows, c.col, c.row, counting, g.Empty());
+        EXPECT_EQ(o.refused, *c.message != '\0');
+        EXPECT_EQ(o.message, c.message);
+        if (o.refused) {
+            EXPECT_EQ(o.col, c.newCol);
+        }
+    }
+}
+
+TEST(LevelLimits, L8CountsOneColumnAndReleasesItOnceEmpty) {
+    LevelCounting k;
+    Grid g;
+    const char* msg = "An L-8 array can only have one column with three or four levels.";
+    EXPECT_FALSE(ApplyLevelLimits("L8", 8, kLevel3Col, 2, k, g.Empty()).refused);
+    g.filled.insert(2);  // the user typed a Level 3 in column 2
+    EXPECT_EQ(k.MultiLevelRows(1), 2);
+    // Column 2 again, Level 4 this time: always allowed.
+    EXPECT_FALSE(ApplyLevelLimits("L8", 8, kLevel4Col, 2, k, g.Empty()).refused);
+    // Column 5 is refused while column 2 holds its Level 3.
+    LevelLimitOutcome o = ApplyLevelLimits("L8", 8, kLevel3Col, 5, k, g.Empty());
+    EXPECT_TRUE(o.refused);
+    EXPECT_EQ(o.message, msg);
+    EXPECT_EQ(o.col, kLevel2Col);
+    // Once column 2's Level 3 and 4 are empty again, column 5 becomes the counted one.
+    g.filled.clear();
+    EXPECT_FALSE(ApplyLevelLimits("L8", 8, kLevel3Col, 5, k, g.Empty()).refused);
+    EXPECT_EQ(k.MultiLevelRows(1), 5);
+    EXPECT_EQ(k.MultiLevelCount, 1);
+    // Entering a Level 3 counts the row at once, even before anything is typed there.
+    EXPECT_TRUE(ApplyLevelLimits("L8", 8, kLevel3Col, 6, k, Grid{{5}}.Empty()).refused);
+}
+
+TEST(LevelLimits, L16CountsFiveColumnsAndReleasesEmptyOnesOnlyAtTheLimit) {
+    LevelCounting k;
+    Grid g;
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_FALSE(ApplyLevelLimits("L16", 16, kLevel3Col, row, k, g.Empty()).refused);
+        g.filled.insert(row);
+    }
+    EXPECT_EQ(k.MultiLevelCount, 5);
+    const LevelLimitOutcome o = ApplyLevelLimits("L16", 16, kLevel3Col, 6, k, g.Empty());
+    EXPECT_TRUE(o.refused);
+    EXPECT_EQ(o.message, "An L-16 array can only have 5 columns with three or four levels.");
+    EXPECT_EQ(o.col, kLevel2Col);
+    // One of the five is always allowed back in.
+    EXPECT_FALSE(ApplyLevelLimits("L16", 16, kLevel4Col, 3, k, g.Empty()).refused);
+    // Emptying rows 2 and 4 frees both slots; row 6 takes the lowest free one.
+    g.filled.erase(2);
+    g.filled.erase(4);
+    EXPECT_FALSE(ApplyLevelLimits("L16", 16, kLevel3Col, 6, k, g.Empty()).refused);
+    EXPECT_EQ(k.MultiLevelRows(2), 6);
+    EXPECT_EQ(k.MultiLevelRows(4), 0);
+    EXPECT_EQ(k.MultiLevelCount, 4);
+}
+
+TEST(FactorKeys, NamesAndLevelsTakeOneCharacterPastTheLimitAndNoComma) {
+    const std::string name36(36, 'n'), name37(37, 'n'), level12(12, 'l'), level13(13, 'l');
+    struct Case {
+        std::string text;
+        int key;
+        bool name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", 'A', true, true},       {"", ' ', false, true},      {"", '~', true, true},
+        {"", ',', true, false},      {"", 13, true, false},       {"", 9, false, false},
+        {"", 200, true, false},      {name36, 'x', true, true},   {name37, 'x', true, false},
+        {name37, 8, true, true},     {name37, 127, true, true},   {level12, 'x', false, true},
+        {level13, 'x', false, false}, {level13, 8, false, true},  {"  " + level12 + "  ", 'x', false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FactorKeyAccepted(c.text, c.key, c.name), c.accepted)
+            << "length " << c.text.size() << " key " << c.key << (c.name ? " name" : " level");
+}
+
+TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesCommas) {
+    EXPECT_TRUE(CommentKeyAccepted(std::string(70, 'a'), 'b'));
+    EXPECT_FALSE(CommentKeyAccepted(std::string(71, 'a'), 'b'));
+    EXPECT_TRUE(CommentKeyAccepted(std::string(71, 'a'), 8));
+    EXPECT_FALSE(CommentKeyAccepted("", ','));
+}
+
+TEST(StoredTexts, MarkersOfOlderFilesShowAsTheGridsMarkers) {
+    struct Case {
+        const char* stored;
+        int level;
+        bool outer;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"---------", 2, false, "------------"}, {" M/U ", 1, false, "*UNUSED*"},  {"N/A", 1, true, "*INTER*"},
+        {"N/A", 2, false, "N/A"},                 {"", 3, false, "------------"}, {"   ", 3, false, "   "},
+        {"   ", 3, true, "------------"},         {"Low", 1, false, "Low"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GridLevelText(c.stored, c.level, c.outer), c.shown) << c.stored;
+}
+
+FactorRowTexts Row(const char* name, const char* l1, const char* l2 = kNoLevelText, const char* l3 = kNoLevelText,
+                   const char* l4 = kNoLevelText) {
+    FactorRowTexts r;
+    r.name = name;
+    r.level[1] = l1;
+    r.level[2] = l2;
+    r.level[3] = l3;
+    r.level[4] = l4;
+    return r;
+}
+
+TEST(ColumnStatus, FromTheRowsTexts) {
+    struct Case {
+        FactorRowTexts row;
+        int16_t status;
+    };
+    const Case cases[] = {
+        {Row("COLUMN UNUSED", "*UNUSED*"), -1},
+        {Row("INTER COLS 1 x 2", " *INTER* "), 1},
+        {Row("USED FOR UPGRADE", "*UPGRADE*"), -2},
+        {Row(kNoFactorName, "Low", "High"), 0},
+        {Row("", "Low", "High"), 0},
+        {Row("Speed", kNoLevelText, "High"), 0},
+        {Row("Speed", "Low"), 0},
+        {Row("Speed", "Low", "High"), 2},
+        {Row("Speed", "Low", "High", "Top"), 3},
+        {Row("Speed", "Low", "High", "Top", "Max"), 4},
+        {Row("Speed", "Low", "High", kNoLevelText, "Max"), 2},  // a gap ends the count
+    };
+    for (const Case& c : cases) EXPECT_EQ(FactorRowStatus(c.row), c.status) << c.row.name << "/" << c.row.level[1];
+}
+
+TEST(AcceptFactorGrid, IncompleteDesignIsRefusedAndStoresNothing) {
+    ExperimentRecord r;
+    r.EditArray = "INNER";
+    r.NumTrials = 8;
+    r.FactorName(1) = "old";
+    const std::vector<FactorRowTexts> rows = {Row("A", "1", "2"), Row("B", "Low"), Row("C", "1", "2")};
+    EXPECT_EQ(AcceptFactorGrid(r, "L4", 4, rows), FactorGridVerdict::Incomplete);
+    // The status list is rebuilt; the stored experiment is not.
+    EXPECT_EQ(r.ColumnStatus(2), 0);
+    EXPECT_EQ(r.FactorName(1), "old");
+    EXPECT_EQ(r.NumTrials, 8);
+    EXPECT_EQ(r.LoadStandardArray, 0);
+}
+
+TEST(AcceptFactorGrid, OddInteractionsOfAnL27AreReportedBeforeIncompleteColumns) {
+    ExperimentRecord r;
+    r.EditArray = "INNER";
+    std::vector<FactorRowTexts> rows(13, Row(kNoFactorName, kNoLevelText));
+    for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(i)] = Row("INTER COLS 1 x 2", "*INTER*");
+    EXPECT_EQ(AcceptFactorGrid(r, "L27", 27, rows), FactorGridVerdict::OddL27Interactions);
+    rows[3] = Row("INTER COLS 1 x 2", "*INTER*");
+    EXPECT_EQ(AcceptFactorGrid(r, "L27", 27, rows), FactorGridVerdict::Incomplete);
+}
+
+TEST(AcceptFactorGrid, InnerDesignIsStoredAsShownAndLeadsToTheProjectDescription) {
+    for (const char* mode : {"DESIGN", "EDIT"}) {
+        SCOPED_TRACE(mode);
+        ExperimentRecord r;
+        r.EditArray = "INNER";
+        r.EditMode = mode;
+        r.ProjectInfo(1) = "Title";
+        r.InnerArray(1, 1) = 2;
+        const std::vector<FactorRowTexts> rows = {Row("Speed ", "Low", "High"), Row("COLUMN UNUSED", "*UNUSED*"),
+                                                  Row("Feed", "1", "2", "3", "4")};
+        ASSERT_EQ(AcceptFactorGrid(r, "L8", 8, rows), FactorGridVerdict::Accepted);
+        EXPECT_EQ(r.NumTrials, 8);
+        EXPECT_EQ(r.NumColumns, 3);
+        EXPECT_EQ(r.FactorName(1), "Speed ");
+        EXPECT_EQ(r.LevelDesc(1, 3), kNoLevelText);
+        EXPECT_EQ(r.LevelDesc(2, 1), "*UNUSED*");
+        EXPECT_EQ(r.LevelDesc(3, 4), "4");
+        EXPECT_EQ(r.ColumnStatus(1), 2);
+        EXPECT_EQ(r.ColumnStatus(2), -1);
+        EXPECT_EQ(r.ColumnStatus(3), 4);
+        EXPECT_EQ(r.InnerArray(1, 1), 0);
+        EXPECT_EQ(r.LoadStandardArray, -1);
+        EXPECT_EQ(r.WhichForm, 7);
+        EXPECT_EQ(r.ProjectInfo(1), std::string(mode) == "EDIT" ? "Title" : "");
+    }
+}
+
+TEST(AcceptFactorGrid, OuterDesignIsStoredAsNoiseFactorsAndLeadsToTheEditor) {
+    ExperimentRecord r;
+    r.EditArray = "OUTER";
+    r.NumTrials = 9;
+    r.FactorName(1) = "inner stays";
+    r.OuterArray(1, 1) = 2;
+    const std::vector<FactorRowTexts> rows = {Row("Humidity", "Dry", "Wet"), Row("Dust", "None", "Some"),
+                                              Row("Heat", "Cold", "Hot")};
+    ASSERT_EQ(AcceptFactorGrid(r, "L4", 4, rows), FactorGridVerdict::Accepted);
+    EXPECT_EQ(r.NumOuterTrials, 4);
+    EXPECT_EQ(r.NumOuterColumns, 3);
+    EXPECT_EQ(r.NoiseFactorName(3), "Heat");
+    EXPECT_EQ(r.NoiseLevelDesc(2, 2), "Some");
+    EXPECT_EQ(r.OuterColumnStatus(1), 2);
+    EXPECT_EQ(r.OuterArray(1, 1), 0);
+    EXPECT_EQ(r.FactorName(1), "inner stays");
+    EXPECT_EQ(r.NumTrials, 9);
+    EXPECT_EQ(r.WhichForm, 6);
+    EXPECT_EQ(r.LoadStandardArray, -1);
+}
+
+TEST(ArrayTypes, LabelsAndSizes) {
+    ASSERT_NE(FindArrayType("L64"), nullptr);
+    EXPECT_STREQ(FindArrayType("L64")->label, " L-64");
+    EXPECT_EQ(FindArrayType("M32")->rows, 32);
+    EXPECT_EQ(FindArrayType("M32")->columns, 10);
+    EXPECT_EQ(FindArrayType("L 8"), nullptr);
+}
+
+}  // namespace
+}  // namespace kv
