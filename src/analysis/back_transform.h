@@ -16,13 +16,13 @@ struct BackTransform {
     std::string Message;
 
     float SNValue = 0;
-    float MSDValue = 0;   // 10^(-SNValue / 10) in single precision
-    uint8_t QCType = 0;   // 2 smaller, 3 bigger, any other nominal is best
+    float MSDValue = 0;  // 10^(-SNValue / 10) in single precision
+    uint8_t QCType = 0;  // 2 smaller, 3 bigger, any other nominal is best
     bool Nominal = false;
     float TargetValue = 0;
-    double Yexp = 0;      // expected value; for nominal is best the deviation from the target
-    double Low = 0;       // nominal is best: TargetValue - Yexp
-    double High = 0;      // nominal is best: TargetValue + Yexp
+    double Yexp = 0;  // expected value; for nominal is best the deviation from the target
+    double Low = 0;   // nominal is best: TargetValue - Yexp
+    double High = 0;  // nominal is best: TargetValue + Yexp
 };
 
 // The S/N a screen reads from an expected-result caption: its leading number, in single precision.
@@ -41,14 +41,14 @@ struct BackTransformTexts {
     std::string SNLine;
     std::string MSDLine;
     std::string WhereLine;
-    std::string DefinitionLine; // MSD by its definition
-    std::string AverageLine;    // MSD as an average
-    std::string FormulaLine;    // the expected value from MSD
-    std::string UnitsLine1;     // "Expected performance in QC units"
-    std::string UnitsLine2;     // "(or overall evaluation criteria) is:"
+    std::string DefinitionLine;  // MSD by its definition
+    std::string AverageLine;     // MSD as an average
+    std::string FormulaLine;     // the expected value from MSD
+    std::string UnitsLine1;      // "Expected performance in QC units"
+    std::string UnitsLine2;      // "(or overall evaluation criteria) is:"
     std::string ResultLine;
-    std::string PairIndent;     // the pair starts at the width of this text
-    std::string PairLine;       // nominal is best only: "(low, high)"
+    std::string PairIndent;  // the pair starts at the width of this text
+    std::string PairLine;    // nominal is best only: "(low, high)"
     std::string BasedOnLine;
 };
 

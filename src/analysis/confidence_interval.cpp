@@ -17,10 +17,12 @@ const char* const kNoErrorDOFText =
     "factors & try again.";
 const char* const kNotPossibleCaption = "Calculation not possible";
 const char* const kLevelNotValidText =
-    "Confidence level you desire is too high or DOF's are too restrictive.  Try a smaller confidence value than "
+    "Confidence level you desire is too high or DOF's are too restrictive.  Try a smaller confidence value "
+    "than "
     "the one you have just entered.";
 const char* const kNoErrorVarianceText =
-    "The error variance is 0, so the confidence interval cannot be calculated. Pool factors of small influence "
+    "The error variance is 0, so the confidence interval cannot be calculated. Pool factors of small "
+    "influence "
     "into the error & try again.";
 const char* const kNoReplicationsText =
     "The effective number of replications is 0, so the confidence interval cannot be calculated.";
@@ -132,8 +134,8 @@ std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& c
         {2700, "Confidence Interval  =  +/-  " + FormatSingle(ci.CI, "####.###")},
         {3100, "Expected Results at Optimum  =  " + Format(ci.Expected, "####.###") + "   +/-   " +
                    FormatSingle(ci.CI, "####.###")},
-        {0, "( Low Value = " + FormatSingle(ci.LowValue, " ####.###") + ",   High Value = " +
-                FormatSingle(ci.HighValue, " ####.###") + " )"},
+        {0, "( Low Value = " + FormatSingle(ci.LowValue, " ####.###") +
+                ",   High Value = " + FormatSingle(ci.HighValue, " ####.###") + " )"},
     };
 }
 
@@ -155,7 +157,8 @@ std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& 
 
 std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci) {
     const double half = ci.CI;
-    return "(" + Format(ci.Expected - half, "####.####") + ", " + Format(ci.Expected + half, "####.####") + ")";
+    return "(" + Format(ci.Expected - half, "####.####") + ", " + Format(ci.Expected + half, "####.####") +
+           ")";
 }
 
 }  // namespace kv

@@ -22,24 +22,25 @@ struct CIMessage {
 
 struct ConfidenceInterval {
     bool Computed = false;
-    CIMessage Refusal;       // why there is no interval, when !Computed
+    CIMessage Refusal;  // why there is no interval, when !Computed
 
-    float CL = 0;            // confidence level in percent
-    int16_t DOF1 = 1;        // n1
-    int16_t DOF2 = 0;        // n2 = error DOF
-    double FRatio = 0;       // F(n1, n2) at the confidence level
-    double Ve = 0;           // error variance
-    int16_t FactorDOF = 0;   // degrees of freedom of the columns in the estimate
-    double Ne = 0;           // effective number of replications
-    float CI = 0;            // half-width of the interval
-    double Expected = 0;     // the expected result the interval is centred on
-    float LowValue = 0;      // Expected - CI
-    float HighValue = 0;     // Expected + CI
+    float CL = 0;                   // confidence level in percent
+    int16_t DOF1 = 1;               // n1
+    int16_t DOF2 = 0;               // n2 = error DOF
+    double FRatio = 0;              // F(n1, n2) at the confidence level
+    double Ve = 0;                  // error variance
+    int16_t FactorDOF = 0;          // degrees of freedom of the columns in the estimate
+    double Ne = 0;                  // effective number of replications
+    float CI = 0;                   // half-width of the interval
+    double Expected = 0;            // the expected result the interval is centred on
+    float LowValue = 0;             // Expected - CI
+    float HighValue = 0;            // Expected + CI
     bool TransformEnabled = false;  // the bounds are S/N values that can be turned back into units
 };
 
 // The C.I. button's first step: records the mode code (ColumnConfidence 1.3) and clears the chosen level
-// (CIConfidenceLevel -1); returns the refusal when the error has no degrees of freedom, else an empty message.
+// (CIConfidenceLevel -1); returns the refusal when the error has no degrees of freedom, else an empty
+// message.
 CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, OptimumState& o);
 
 // The confidence-level box's key filter, judged on the text before the key is added: at most two digits

@@ -50,10 +50,14 @@ int EffectiveQCType(const ExperimentRecord& r) {
 
 bool Better(int qc, double candidate, double best) {
     switch (qc) {
-        case kNominal: return std::fabs(candidate) < std::fabs(best);
-        case kSmaller: return candidate < best;
-        case kBigger: return candidate > best;
-        default: return false;
+        case kNominal:
+            return std::fabs(candidate) < std::fabs(best);
+        case kSmaller:
+            return candidate < best;
+        case kBigger:
+            return candidate > best;
+        default:
+            return false;
     }
 }
 
@@ -123,14 +127,18 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
 
 std::string DataLabelText(const ExperimentRecord& r) {
     switch (r.DataType) {
-        case 1: return " Average Values";
-        case 12: return " StDev. Values";
-        case 2: return " S/N Ratio";
+        case 1:
+            return " Average Values";
+        case 12:
+            return " StDev. Values";
+        case 2:
+            return " S/N Ratio";
         case 3:
             if (r.DCDataType == 1) return " Beta - DC";
             if (r.DCDataType == 2) return " Sigma - DC";
             return " S/N Ratio - DC";
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -141,16 +149,20 @@ std::string QCLabelText(uint8_t qc, int16_t variantShown) {
             if (variantShown == 3) return " Nominal is the Best-III";
             if (variantShown == 4) return " Nominal is the Best-IV";
             return " Nominal is the Best";
-        case 2: return " Smaller is Better";
-        case 3: return " Bigger is Better";
-        default: return {};
+        case 2:
+            return " Smaller is Better";
+        case 3:
+            return " Bigger is Better";
+        default:
+            return {};
     }
 }
 
 // The warning when the expected result lies on the wrong side of the grand average.
-std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double expected, float grandAverage) {
+std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double expected,
+                                  float grandAverage) {
     const float e = static_cast<float>(expected);
-    const bool below = e < grandAverage, above = e > grandAverage;
+    const bool below = e<grandAverage, above = e> grandAverage;
     // Nominal data are deviations from the target (or standard deviations): the optimum moves towards 0.
     const bool fartherFromTarget = std::fabs(e) > std::fabs(grandAverage);
     std::string text;
@@ -168,10 +180,12 @@ std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double 
             if (below) text = " Check QC Selection for S/N  or rerun analysis.";
             break;
         case 3:
-            if (r.DCDataType != 2 && below) text = " Check QC Selection for DC-S/N or Beta or rerun analysis.";
+            if (r.DCDataType != 2 && below)
+                text = " Check QC Selection for DC-S/N or Beta or rerun analysis.";
             if (r.DCDataType == 2 && above) text = " Check QC Selection for DC-Sigma or rerun analysis.";
             break;
-        default: break;
+        default:
+            break;
     }
     return text.empty() ? text : text + PlainNumber(expected);
 }

@@ -29,9 +29,9 @@ struct OptimumState {
     int16_t OptRowCount = 0;       // listed factors
     // (ExpectedResult lives in the experiment record.)
 
-    float CIConfidenceLevel = 0;   // level chosen in the dialog; -1 = cancelled
-    float CIStatus = 0;            // 1.11 once an interval was computed, else 0
-    int16_t CIFactorDOF = 0;       // degrees of freedom of the columns counted in Ne
+    float CIConfidenceLevel = 0;  // level chosen in the dialog; -1 = cancelled
+    float CIStatus = 0;           // 1.11 once an interval was computed, else 0
+    int16_t CIFactorDOF = 0;      // degrees of freedom of the columns counted in Ne
 };
 
 extern OptimumState Opt;
@@ -56,7 +56,7 @@ struct OptimumTable {
     double OptCurrentSN = 0;
     double TotalContribution = 0;
     double ExpectedResult = 0;
-    std::vector<OptimumRow> Rows;   // in column order
+    std::vector<OptimumRow> Rows;  // in column order
 
     std::string FileLabel, DataLabel, QCLabel;
     std::string TotContrLabel, GrndAvgLabel, ExpResLabel;

@@ -146,8 +146,8 @@ void PrintTransform(Surface& p, const ExperimentRecord& r, const AppState& app, 
             p.Print(t.TargetText);
             empty();
         }
-        for (const std::string* text : {&t.SNLine, &t.MSDLine, &t.WhereLine, &t.DefinitionLine, &t.AverageLine,
-                                         &t.FormulaLine}) {
+        for (const std::string* text :
+             {&t.SNLine, &t.MSDLine, &t.WhereLine, &t.DefinitionLine, &t.AverageLine, &t.FormulaLine}) {
             line(*text);
             empty();
         }

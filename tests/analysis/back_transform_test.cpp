@@ -14,11 +14,11 @@ struct TransformCase {
     const char* name;
     uint8_t qc;
     float sn, target;
-    double yexp;          // independently: 10^(-sn/20) or its inverse
-    const char* snText;   // after "S/N = ... = "
+    double yexp;         // independently: 10^(-sn/20) or its inverse
+    const char* snText;  // after "S/N = ... = "
     const char* msdText;
-    const char* result;   // the result line
-    const char* pair;     // nominal only
+    const char* result;  // the result line
+    const char* pair;    // nominal only
     const char* basedOn;
 };
 
@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "-20.0"},
         TransformCase{"BiggerAt20", 3, 20, 0, 10, "20.0", "0.01", "       Yexp = 10.0 QC units", "", "20.0"},
         // The MSD lies below the sixth decimal; the result still shows in full.
-        TransformCase{"BiggerAt80", 3, 80, 0, 10000, "80.0", "0.0", "       Yexp = 10000.0 QC units", "", "80.0"},
+        TransformCase{"BiggerAt80", 3, 80, 0, 10000, "80.0", "0.0", "       Yexp = 10000.0 QC units", "",
+                      "80.0"},
         TransformCase{"NominalAt0", 1, 0, 10, 1, "0.0", "1.0", "       Yexp = 10.0 +/- 1.0 units of QC",
                       "(9.0, 11.0)", "0.0"},
         TransformCase{"NominalAtMinus20", 1, -20, 10, 10, "-20.0", "100.0",
@@ -58,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"OtherIsNominal", 0, 0, 2.5f, 1, "0.0", "1.0", "       Yexp = 2.5 +/- 1.0 units of QC",
                       "(1.5, 3.5)", "0.0"},
         // Four decimals on the S/N line, three on the last.
-        TransformCase{"ManyDecimals", 2, 12.345678f, 0, 0.24138822, "12.3457", "0.058268", "       Yexp = 0.241 QC units",
-                      "", "12.346"}),
+        TransformCase{"ManyDecimals", 2, 12.345678f, 0, 0.24138822, "12.3457", "0.058268",
+                      "       Yexp = 0.241 QC units", "", "12.346"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BackTransform, FormulaTextsFollowTheCharacteristic) {

@@ -50,7 +50,7 @@ struct IntervalCase {
     double ve;
     int16_t resultsPerTrial;
     int pooledColumns;  // of columns 1..4, the first ones unpooled
-    double cl;  // as typed
+    double cl;          // as typed
     double expected;
 };
 
@@ -95,7 +95,8 @@ TEST(ConfidenceInterval, HandWorkedCaseAndItsTexts) {
     f.a.ErrorVariance = 2.25;
     f.a.ResultsPerTrial = 3;
     f.r.DataType = 2;
-    // F(1, 6; 95%) = t(6; 97.5%)^2 = 2.446912^2 = 5.987378; Ne = 27 / 3 = 9; C.I. = sqrt(5.987378 x 2.25 / 9).
+    // F(1, 6; 95%) = t(6; 97.5%)^2 = 2.446912^2 = 5.987378; Ne = 27 / 3 = 9; C.I. = sqrt(5.987378 x 2.25 /
+    // 9).
     const ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, 95, 10);
     ASSERT_TRUE(ci.Computed);
     EXPECT_NEAR(ci.FRatio, 5.987378, 1e-6);
@@ -163,9 +164,10 @@ TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {
     f.r.ErrorDOF = 0;
     Opt.CIConfidenceLevel = 90;
     const CIMessage m = BeginConfidenceInterval(f.r, f.a, Opt);
-    EXPECT_EQ(m.Text,
-              "The error degrees of freedom must be a positive integer before C.I. can be calculated. Attempt to "
-              "pool factors & try again.");
+    EXPECT_EQ(
+        m.Text,
+        "The error degrees of freedom must be a positive integer before C.I. can be calculated. Attempt to "
+        "pool factors & try again.");
     EXPECT_EQ(m.Caption, "Calculation not possible");
     EXPECT_EQ(f.a.ColumnConfidence, 1.3f);
     EXPECT_EQ(Opt.CIConfidenceLevel, -1);
@@ -192,11 +194,8 @@ TEST(ConfidenceLevelBox, KeyFilter) {
         {"99.99", false, 8, false},    // five characters, not all selected: even backspace
         {"99.99", true, '7', true},    // the whole text selected: typing replaces it
         {"10", false, '0', false},     // no third digit before the point: 100 cannot be typed
-        {"10", false, '.', true},
-        {"9.5", false, '.', false},    // a second point
-        {"9", false, 'a', false},
-        {"9", false, ' ', true},
-        {"9", false, 8, true},
+        {"10", false, '.', true},     {"9.5", false, '.', false},  // a second point
+        {"9", false, 'a', false},     {"9", false, ' ', true},    {"9", false, 8, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConfidenceLevelKeyAccepted(c.text, c.whole, c.key), c.accepted) << c.text << " " << c.key;
@@ -204,8 +203,8 @@ TEST(ConfidenceLevelBox, KeyFilter) {
     EXPECT_EQ(ConfidenceLevelFromText(""), 0);
 }
 
-// The whole chain on a worked L8 of S/N values (bigger is better): level averages and ANOVA as the screens run
-// them, column 7 pooled, then the optimum, the estimate and the interval. Worked by hand: grand average
+// The whole chain on a worked L8 of S/N values (bigger is better): level averages and ANOVA as the screens
+// run them, column 7 pooled, then the optimum, the estimate and the interval. Worked by hand: grand average
 // 134.25 / 8 = 16.78125; optimum levels 2, 1, 2 of columns 1, 2, 4 with contributions 2.40625, 1.53125,
 // 2.28125 (cut 2.406, 1.531, 2.281); column 7 (pooled) 17.5625 - 16.78125 = .78125. After pooling
 // Se = 35.7109375 + 4.8828125 on 4 DOF, Ve = 10.1484375; Ne = 8 / (1 + 3) = 2;

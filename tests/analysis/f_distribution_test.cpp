@@ -16,7 +16,8 @@ namespace kv {
 namespace {
 
 const double kDOF[] = {1, 1.5, 2, 3, 4, 5, 7.3, 10, 15, 30, 60, 120, 1000, 50000};
-const double kProb[] = {1e-8, 1e-3, 0.05, 0.3, 0.5, 0.7, 0.8, 0.9, 0.95, 0.975, 0.99, 0.999, 0.9999, 1 - 1e-9};
+const double kProb[] = {1e-8, 1e-3, 0.05,  0.3,  0.5,   0.7,    0.8,
+                        0.9,  0.95, 0.975, 0.99, 0.999, 0.9999, 1 - 1e-9};
 
 #ifdef KV_HAVE_BOOST_MATH
 TEST(FDistribution, QuantileMatchesBoostOverGrid) {

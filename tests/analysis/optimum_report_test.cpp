@@ -109,7 +109,7 @@ TEST(OptimumReport, NothingListed) {
 }
 
 struct PagesCase {
-    int analysed;      // columns with a sum of squares (column 2 pooled)
+    int analysed;  // columns with a sum of squares (column 2 pooled)
     int pages;
     double firstHeight, secondHeight;
     double totalsTop;  // of the first totals line, on the last page
@@ -132,8 +132,10 @@ TEST_P(OptimumReportPages, SplitsAfterThirtyOneRows) {
         const PrintRecord& first = f.Text("Factor33");
         EXPECT_EQ(first.page, 2);
         EXPECT_NEAR(first.CentreY(), 1.65, kTol);
-        EXPECT_NE(f.printer.FindText("Optimum Condition and Performance (cont.)" + std::string(10, ' ')), nullptr);
-        for (const PrintRecord& t : f.printer.Texts(1)) EXPECT_NE(t.text, "Total Contribution From All Factors...");
+        EXPECT_NE(f.printer.FindText("Optimum Condition and Performance (cont.)" + std::string(10, ' ')),
+                  nullptr);
+        for (const PrintRecord& t : f.printer.Texts(1))
+            EXPECT_NE(t.text, "Total Contribution From All Factors...");
     }
 }
 

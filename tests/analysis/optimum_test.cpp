@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"SmallerTieKeepsLower", 1, 2, 0, 5, 4, 4, 2},
         LevelCase{"SmallerLevelOneAtZero", 1, 2, 0, 0, 4, 2, 1},
         // A level whose trials average exactly 0 is a real average and can win.
-        LevelCase{"SmallerRealZero", 1, 2, 0, 3, 0, 2, 2},
-        LevelCase{"BiggerAverages", 1, 3, 0, 7, 9, 8, 2},
+        LevelCase{"SmallerRealZero", 1, 2, 0, 3, 0, 2, 2}, LevelCase{"BiggerAverages", 1, 3, 0, 7, 9, 8, 2},
         LevelCase{"BiggerRealZeroSN", 2, 3, 0, -20, 0, -18, 2},
         // S/N is always bigger-is-better, whatever the characteristic says.
         LevelCase{"SNWithNominalQC", 2, 1, 0, -20, -25, -18, 3},
@@ -158,9 +157,9 @@ struct WarningCase {
     const char* name;
     uint8_t dataType, qcType;
     int16_t dcDataType;
-    double l1, l2;     // level averages of the one column
-    double grand;      // ANOVA grand average
-    float trialMean;   // mean of the per-trial values
+    double l1, l2;    // level averages of the one column
+    double grand;     // ANOVA grand average
+    float trialMean;  // mean of the per-trial values
     const char* warning;
 };
 
@@ -179,19 +178,25 @@ TEST_P(ExpectedResultCheck, WarnsOnTheWrongSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectedResultCheck,
-    ::testing::Values(
-        WarningCase{"AvgBiggerBelow", 1, 3, 0, 1, 2, 10, 5, " Check QC Selection Standard-Avg. or rerun analysis.-3"},
-        WarningCase{"AvgSmallerAbove", 1, 2, 0, 12, 11, 10, 5, " Check QC Selection Standard-Avg. or rerun analysis.6"},
-        WarningCase{"AvgNominalFarther", 1, 1, 0, 0.5, -2, 0, 0.25f,
-                    " Check QC Selection Standard-Avg. or rerun analysis.0.75"},
-        // Above the mean but closer to the target: the optimum did its job.
-        WarningCase{"AvgNominalCloser", 1, 1, 0, -0.5, 2, -1, -1, ""},
-        WarningCase{"StdBiggerBelow", 12, 3, 0, 1, 2, 10, 5, " Check QC Selection StDev. or rerun analysis.-3"},
-        WarningCase{"StdSmallerAbove", 12, 2, 0, 12, 11, 10, 5, " Check QC Selection StDEv. or rerun analysis.6"},
-        WarningCase{"SNBelow", 2, 1, 0, 1, 2, 10, 5, " Check QC Selection for S/N  or rerun analysis.-3"},
-        WarningCase{"DCSNBelow", 3, 3, 0, 1, 2, 10, 5, " Check QC Selection for DC-S/N or Beta or rerun analysis.-3"},
-        WarningCase{"DCSigmaAbove", 3, 3, 2, 12, 11, 10, 5, " Check QC Selection for DC-Sigma or rerun analysis.6"},
-        WarningCase{"EqualIsQuiet", 1, 3, 0, 4, 5, 5, 5, ""}),
+    ::testing::Values(WarningCase{"AvgBiggerBelow", 1, 3, 0, 1, 2, 10, 5,
+                                  " Check QC Selection Standard-Avg. or rerun analysis.-3"},
+                      WarningCase{"AvgSmallerAbove", 1, 2, 0, 12, 11, 10, 5,
+                                  " Check QC Selection Standard-Avg. or rerun analysis.6"},
+                      WarningCase{"AvgNominalFarther", 1, 1, 0, 0.5, -2, 0, 0.25f,
+                                  " Check QC Selection Standard-Avg. or rerun analysis.0.75"},
+                      // Above the mean but closer to the target: the optimum did its job.
+                      WarningCase{"AvgNominalCloser", 1, 1, 0, -0.5, 2, -1, -1, ""},
+                      WarningCase{"StdBiggerBelow", 12, 3, 0, 1, 2, 10, 5,
+                                  " Check QC Selection StDev. or rerun analysis.-3"},
+                      WarningCase{"StdSmallerAbove", 12, 2, 0, 12, 11, 10, 5,
+                                  " Check QC Selection StDEv. or rerun analysis.6"},
+                      WarningCase{"SNBelow", 2, 1, 0, 1, 2, 10, 5,
+                                  " Check QC Selection for S/N  or rerun analysis.-3"},
+                      WarningCase{"DCSNBelow", 3, 3, 0, 1, 2, 10, 5,
+                                  " Check QC Selection for DC-S/N or Beta or rerun analysis.-3"},
+                      WarningCase{"DCSigmaAbove", 3, 3, 2, 12, 11, 10, 5,
+                                  " Check QC Selection for DC-Sigma or rerun analysis.6"},
+                      WarningCase{"EqualIsQuiet", 1, 3, 0, 4, 5, 5, 5, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Optimum, LoadAppliesItsChangesToTheSharedState) {
