@@ -1,6 +1,24 @@
 #pragma once
 // The main screen (experiment configuration): the screen of next-screen code 0, and the one every code
-// without a screen of its own falls back to.
+// without a screen of its own falls back to. It shows the experiment held in the record in the layout of a
+// Taguchi experiment: the inner array at the left, the results on the same rows at its right, and above the
+// results either the outer array (each run above the result column it produced) or the strips of signal,
+// noise and replicate headings of a dynamic experiment. It carries the program's menu bar.
+//
+// The screen keeps no data of its own: it draws Rec, and its four scroll positions are its only state.
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 
 namespace kv {
@@ -8,8 +26,105 @@ namespace kv {
 class C00MainScreen : public Form {
     Q_OBJECT
 
+public:
+    // --- Controls (valid while the screen is loaded)
+    QMenuBar* MenuBar = nullptr;
+    QLabel* Label17 = nullptr;  // "Expt. File:"
+    QLabel* Label18 = nullptr;  // the file name in capitals
+    QLabel* Label2 = nullptr;   // the program's title
+    QLabel* Label12 = nullptr;  // marker of the file opened at start-up
+    QLabel* Label13 = nullptr;  // "Review Control Factors"
+    QLabel* Label14 = nullptr;  // "Review Noise Factors"
+    QLabel* Label19 = nullptr;  // "Review Dynamic Factors"
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    // Inner-array window: cells Label1 (8 x 7), column headings Label7 in Frame1, trial headings Label3 in Frame2.
+    QFrame* Picture1 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* Label9 = nullptr;
+    std::vector<QLabel*> Label1, Label3, Label7;
+    // Results window: cells Label8 (8 x 4), column headings Label6 in Frame3.
+    QFrame* Picture2 = nullptr;
+    QFrame* Frame3 = nullptr;
+    QScrollBar* HScroll2 = nullptr;
+    QScrollBar* VScroll2 = nullptr;
+    QLabel* Label11 = nullptr;
+    std::vector<QLabel*> Label8, Label6;
+    // Outer-array window: cells Label4 (3 x 4, row 1 at the bottom), noise-factor headings Label5 in Picture4.
+    QFrame* Picture3 = nullptr;
+    QFrame* Picture4 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* Label10 = nullptr;
+    std::vector<QLabel*> Label4, Label5;
+    // Dynamic-characteristic strips.
+    QFrame* Picture5 = nullptr;
+    QLabel* Label16 = nullptr;
+    DisplayGrid* SignalGrid = nullptr;
+    DisplayGrid* NoiseGrid = nullptr;
+    DisplayGrid* ReplicateGrid = nullptr;
+    QLabel* lblResType = nullptr;  // the results are evaluation values
+    QLabel* Label15 = nullptr;     // the fixed note below the windows
+
+    // A menu item by its control name ("MnuEdit_Results"); nullptr when there is none. Submenus answer with
+    // the item that opens them.
+    QAction* Menu(const std::string& name) const;
+    // The recent-file entries 0..3 and their separator.
+    QAction* MnuFile_File(int index) const;
+    QAction* MnuFile_FileSep() const { return Menu("MnuFile_FileSep"); }
+
+    // --- Routines that other parts of the program call on this screen
+    void Placement();
+    void reset_form();
+    void SetInvalidMenuDim();
+    void CheckForValidNames();
+    void PlaceInMenu(int count);
+    void RemoveNamesFromMenu();
+
+    // --- Event procedures
+    void Combo1_Click();
+    void Combo2_Click();
+    void hscroll1_Change();
+    void HScroll2_Change();
+    void vscroll1_Change();
+    void VScroll2_Change();
+    void Label2_Click() {}
+    void Form_LostFocus() {}
+
 protected:
     void CreateControls() override;
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
+
+private:
+    void BuildMenus();
+    QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption);
+    QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption);
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool shown = true, bool enabled = true);
+    QAction* AddSeparator(QMenu* menu, const char* name = nullptr, bool shown = true);
+    void CreateWindowLabels();
+    void DrawInner();
+    void DrawResults();
+    void DrawOuter();
+    void FillStrips();
+
+    QWidget* client_ = nullptr;  // everything below the menu bar, placed in twips
+    std::map<std::string, QAction*> items_;
+    QAction* fileEntries_[4] = {};
 };
+
+// The module routines that act on the one main screen. Without a loaded main screen, Placement still
+// clears the empty parts of the record and sets its kind, reset_form still forgets the current path, and
+// CheckForValidNames still tidies the list.
+void Placement();
+void reset_form();
+void SetInvalidMenuDim();
+void CheckForValidNames();
+
+// Installs the routines above as the hooks that reading an experiment file calls.
+void InstallMainScreenFileHooks();
 
 }  // namespace kv
