@@ -1,0 +1,45 @@
+#pragma once
+// Dummy results: random readings between two bounds, for trying the analysis before real results exist.
+// The dialog collects the number of sample columns and the bounds; the results grid draws the readings.
+#include <cstdint>
+#include <string>
+
+#include "core/experiment_record.h"
+
+namespace kv {
+
+// How many sample columns dummy data may fill: the outer array's runs, else 120 without a dynamic
+// characteristic, else its signal x noise x replicate cells (at most 120).
+int16_t DummySampleLimit(const ExperimentRecord& r);
+// The count the dialog starts with: every column with an outer array or a dynamic characteristic, else 1.
+int16_t DummyStartCount(const ExperimentRecord& r);
+
+// One reading for a uniform draw u in [0, 1): min + (max - min) u, cut down to two decimals, in single
+// precision.
+float DummyReading(float min, float max, float u);
+
+// The dialog's check of its three boxes on OK, in order: both value boxes empty; a count outside 1..limit
+// (corrected into the range); the bounds the wrong way round or equal. `min` and `max` hold what the value
+// boxes read once they are read (an empty box reads as 0).
+struct DummyEntryCheck {
+    bool ok = false;
+    std::string message, caption;  // the refusal; an empty caption is the program's title
+    int style = 0;
+    int16_t count = 0;             // the sample count, corrected after a refusal of it
+    bool countCorrected = false;
+    bool boundsRead = false;
+    float min = 0, max = 0;
+};
+DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::string& minText,
+                                  const std::string& maxText, int16_t limit);
+
+inline constexpr const char* kNoDummyValuesText =
+    "No values were entered.  If you wish to abort, please use the cancel.  Otherwise, please recheck and try "
+    "again.";
+inline constexpr const char* kLowerAboveUpperText =
+    "The lower limit is larger than the upper limit. Please recheck and try again.";
+inline constexpr const char* kLowerEqualsUpperText =
+    "The lower limit is the same as the upper limit. Please recheck and try again.";
+std::string DummyCountText(int16_t limit);  // "The number of samples must be between 1 and 120.  Please ..."
+
+}  // namespace kv

@@ -1,0 +1,240 @@
+#include "results/results_grid.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+ResultsGridState ResGrid;
+
+ResultGridLayout LayOutResultGrid(ExperimentRecord& r) {
+    ResultGridLayout g;
+    if (r.NumOuterTrials >= 1) {
+        g.cols = g.fill = r.NumOuterTrials;
+    } else if (r.NumSignalLevels >= 1) {
+        const int n = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+        // The grid has room for 120 samples, as the record has.
+        g.cols = g.fill = static_cast<int16_t>(std::clamp(n, 0, kMaxSamples));
+        r.NumResultsPerTrial = g.cols;
+        g.dynamicHeaders = true;
+    } else {
+        g.cols = kStandardGridCols;
+        g.fill = std::clamp<int16_t>(r.NumResultsPerTrial, 0, kStandardGridCols);
+    }
+    return g;
+}
+
+DynamicColumn DynamicColumnOf(const ExperimentRecord& r, int j) {
+    const int perCell = std::max<int>(1, r.NumResultsPerCell);
+    const int noises = std::max<int>(1, r.NumNoiseLevels);
+    DynamicColumn d;
+    d.replicate = j % perCell + 1;
+    d.noise = (j / perCell) % noises + 1;
+    d.signal = j / perCell / noises + 1;
+    return d;
+}
+
+std::string GridForm(float v) {
+    std::string s = CStrSingle(v);
+    if (!s.empty() && s[0] == '.') return "0" + s;
+    if (s.size() > 1 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
+    return s;
+}
+
+std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3(v) : v); }
+
+float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial) {
+    const bool analysisCopy = r.DataType != 3 && a.AnalysisTrials == r.NumTrials &&
+                              a.AnalysisSamples == r.NumResultsPerTrial && sample >= 1 &&
+                              sample <= a.AnalysisSamples;
+    return analysisCopy ? a.AnalysisData(sample, trial) : r.ResultData(sample, trial);
+}
+
+std::string ResultsGridCaption() {
+    return "Experimental Results" + std::string(104, ' ') + "Kestrava-4 (RE01Resgrid)";
+}
+
+std::string AdviceText() {
+    static const char* const lines[] = {"OPTIONS AND ACTIVITIES",
+                                        "",
+                                        "1. Review results for accuracy.",
+                                        "",
+                                        "2. Examine Right columns for ",
+                                        "average, standard Deviation, ",
+                                        "or S/N values of trial results as appropriate.\t",
+                                        "",
+                                        "3. Click on GAPH RESULTS ",
+                                        "and study variabilities of results ",
+                                        "within and between trial ",
+                                        "conditions. Higher variabilities ",
+                                        "within trial results may represent ",
+                                        "higher degree of influence of ",
+                                        "the noise factors. This will be ",
+                                        "indicated in ANOVA with higher ",
+                                        "percentage of influence of the ",
+                                        "erropr term.",
+                                        "",
+                                        "4. Regardless of the type of ",
+                                        "analysis slected, the average ",
+                                        "and the standard deviation of ",
+                                        "the original results are ",
+                                        "shownbelow the table."};
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\n";
+    return text;
+}
+
+std::string AllResultsText(float mean, float stdDev) {
+    return "(All results: Avg.= " + StrSingle(mean) + ",  StDev.= " + StrSingle(stdDev) + ")";
+}
+
+std::string NominalText(float target) {
+    return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
+}
+
+std::string GrandAverageText(float mean, bool cut) { return TrimStr(StrSingle(cut ? Round3(mean) : mean)); }
+
+std::string DataTypeText(ExperimentRecord& r) {
+    switch (r.DataType) {
+        case 1: return " Average Values";
+        case 12: return " StDev. Values";
+        case 2: return " S/N Ratio";
+        case 3:
+            if (r.DCDataType == 1) {
+                r.QCType = 3;
+                return " Beta - DC";
+            }
+            if (r.DCDataType == 2) {
+                r.QCType = 2;
+                return " Sigma - DC";
+            }
+            return " S/N Ratio - DC";
+        default: return "";
+    }
+}
+
+std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown) {
+    switch (r.QCType) {
+        case 1:
+            switch (nominalShown) {
+                case 2: return " Nominal is the Best-II";
+                case 3: return " Nominal is the Best-III";
+                case 4: return " Nominal is the Best-IV";
+                default: return " Nominal is the Best";
+            }
+        case 2: return " Smaller is Better";
+        case 3: return " Bigger is Better";
+        default: return "";
+    }
+}
+
+std::string TrialValueHeading(const ExperimentRecord& r) {
+    if (r.StandardAnalysis == -1) return r.StdDevAnalysis == 1 ? " Std.Dev." : " Averages";
+    if (r.DataType == 2) return "S/N Ratio";
+    if (r.DCDataType == 1) return " Beta - DC";
+    if (r.DCDataType == 2) return " Sigma - DC";
+    return " S/N Ratio - DC";
+}
+
+std::string SampleHeading(int sample) { return "Sample# " + std::to_string(sample); }
+std::string TrialHeading(int trial) { return "Trial# " + std::to_string(trial); }
+
+bool EntryKeyAllowed(const std::string& text, int key) {
+    const bool erase = key == 8 || key == 127;
+    if (static_cast<int>(text.size()) >= kMaxTypedChars && !erase) return false;
+    const bool digit = key >= '0' && key <= '9';
+    if (!(digit || key == '-' || key == '.' || key == ' ' || erase)) return false;
+    return !(key == '.' && text.find('.') != std::string::npos);
+}
+
+bool CountKeyAllowed(const std::string& text, int key) {
+    if (key == 8 || key == 127) return true;
+    return key >= '0' && key <= '9' && text.size() < 3;
+}
+
+float TypedResult(const std::string& text, bool cut) {
+    double v = 0;
+    try {
+        v = Val(text);
+    } catch (const VbError&) {
+        v = 0;  // a magnitude beyond any number: nothing a result can hold
+    }
+    if (cut) v = Round3(v);
+    // Beyond the single range the value keeps its sign at the largest single.
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) v = std::copysign(static_cast<double>(FLT_MAX), v);
+    return static_cast<float>(v);
+}
+
+ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,
+                                   int cols) {
+    ResultsAcceptance a;
+    int lastStarted = 0;  // columns counted from 1; 0 = nothing typed anywhere
+    for (int c = 0; c < cols; ++c)
+        for (int row = 0; row < rows; ++row)
+            if (!cell(row, c).empty()) {
+                lastStarted = c + 1;
+                break;
+            }
+    if (lastStarted == 0) return a;
+
+    int count = lastStarted;
+    if (r.NumOuterTrials >= 1)
+        count = r.NumOuterTrials;
+    else if (r.NumSignalLevels >= 1)
+        count = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+    count = std::clamp(count, 0, std::min(cols, kMaxSamples));
+    a.resultsPerTrial = static_cast<int16_t>(count);
+
+    for (int c = 0; c < count; ++c)
+        for (int row = 0; row < rows; ++row)
+            if (cell(row, c).empty()) {
+                a.outcome = AcceptOutcome::Missing;
+                a.row = row;
+                a.col = c;
+                return a;
+            }
+
+    const bool cut = app.MathRounding != 0;
+    const int trials = std::min(rows, kMaxTrials);
+    for (int t = 1; t <= trials; ++t)
+        for (int s = 1; s <= count; ++s) r.ResultData(s, t) = TypedResult(cell(t - 1, s - 1), cut);
+    r.NumResultsPerTrial = a.resultsPerTrial;
+    a.outcome = AcceptOutcome::Stored;
+    return a;
+}
+
+std::optional<std::string> NegativeResultNotice(const ExperimentRecord& r) {
+    if (r.NumResultsPerTrial <= 0) return std::nullopt;
+    const int nr = std::min<int>(r.NumResultsPerTrial, kMaxSamples);
+    const int nt = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    for (int t = 1; t <= nt; ++t)
+        for (int s = 1; s <= nr; ++s) {
+            const float v = r.ResultData(s, t);
+            if (v < 0)
+                return " Graph not available for negetive result(s). Result (= " + GridForm(v) +
+                       ") < 0 for row= " + std::to_string(t) + " Col.= " + std::to_string(s) +
+                       ". To graph, either modify results or add a fixed quantity to all data and transform them "
+                       "into positive values.";
+        }
+    return std::nullopt;
+}
+
+std::string PrintLimitText() {
+    return "Result printing is not available for sample results over 36 per trial condition. SAVE AS or COPY "
+           "experiment file under a new name, reduce number of results per trial, and retry printing. "
+           "Alternatively, you may use the EXPORT RESULT option from the RESULT menu in the Experiment "
+           "Configuration Screen.";
+}
+
+std::string PrintLimitCaption(int resultsPerTrial) {
+    return "Limits of Results Print    (Nr = " + std::to_string(resultsPerTrial) + ")";
+}
+
+std::string PrintQuestionCaption(int resultsPerTrial) {
+    return "Print Confirmation      (Nr = " + std::to_string(resultsPerTrial) + ")";
+}
+
+}  // namespace kv

@@ -1,0 +1,137 @@
+#pragma once
+// The results grid's rules, apart from its widgets: the size of the grid for an experiment, the texts it
+// shows in entry and view modes, the keys its edit box takes, and the acceptance that checks the typed
+// results and stores them. The screen (RE01Resgrid) reads its cells through a CellText accessor, so that
+// every rule here runs in a test without a window.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "analysis/analysis_state.h"
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+
+namespace kv {
+
+// The grid-state variables that the results screen shares with the commands working on its cells
+// (transformations, dummy data, the transfer screen).
+struct ResultsGridState {
+    int16_t ResGridCols = 0;     // result columns of the grid
+    int16_t ResGridRows = 0;     // rows, = NumTrials
+    int16_t ResGridRow = 0;      // the cell under the edit box, where its text is written back
+    int16_t ResGridCol = 0;
+    int16_t ResGridTextRow = 0;  // the cell just selected while the box's text goes back to its old cell
+    int16_t ResGridTextCol = 0;
+
+    // What the dummy-data dialog hands over; DummySamples 0 = cancelled.
+    float DummyMin = 0;
+    float DummyMax = 0;
+    int16_t DummySamples = 0;
+
+    // Columns of the transfer screen's last Dummy Data in this run of the program (0 until then).
+    int16_t DummyColumns = 0;
+};
+
+extern ResultsGridState ResGrid;
+
+// Visible part of the grid, in cells, and the sizes of its cells in twips.
+inline constexpr int kGridVisibleCols = 6;
+inline constexpr int kGridVisibleRows = 8;
+inline constexpr int kResultColTwips = 1005;
+inline constexpr int kResultRowTwips = 300;
+inline constexpr int kStandardGridCols = 120;
+// Characters a result may have when typed.
+inline constexpr int kMaxTypedChars = 9;
+// Results per trial the results report can print.
+inline constexpr int kMaxPrintedResults = 36;
+
+// A cell's text by row and column, both from 0.
+using CellText = std::function<std::string(int row, int col)>;
+
+// How many columns the grid has, how many of them are filled from the stored results when the grid loads,
+// and whether the signal, noise and replicate header rows of a dynamic characteristic are shown.
+struct ResultGridLayout {
+    int16_t cols = 0;
+    int16_t fill = 0;
+    bool dynamicHeaders = false;
+};
+// An outer array gives one column per run; a dynamic characteristic one per signal, noise and replicate
+// cell (and NumResultsPerTrial takes that number); otherwise 120 columns, NumResultsPerTrial of them filled.
+ResultGridLayout LayOutResultGrid(ExperimentRecord& r);
+
+// The signal, noise and replicate (each from 1) of column j of a dynamic characteristic's grid.
+struct DynamicColumn {
+    int signal = 0, noise = 0, replicate = 0;
+};
+DynamicColumn DynamicColumnOf(const ExperimentRecord& r, int j);
+
+// A single-precision value as a grid cell shows it: seven significant digits, no trailing zeros, a zero
+// before the point of a value between -1 and 1 ("0.5", "-0.25", "12.5").
+std::string GridForm(float v);
+// A stored value in a cell: cut to three decimals first when `cut` is set.
+std::string ResultCellText(float v, bool cut);
+
+// What a view-mode cell shows: the results the analysis worked on (its own copy, which holds the deviations
+// from the target of a standard nominal analysis and the replaced zeros of an S/N analysis) when that copy
+// covers the grid, else the stored results.
+float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial);
+
+// Captions and labels.
+std::string ResultsGridCaption();
+std::string AdviceText();  // the view mode's notes beside the buttons
+std::string AllResultsText(float mean, float stdDev);           // "(All results: Avg.= 12.5,  StDev.= .5)"
+std::string NominalText(float target);                          // "Nominal = 12.5" / "Nominal Arbitrary "
+std::string GrandAverageText(float mean, bool cut);             // the Str form without its leading blank
+// The analysed data type; the Beta and Sigma of a dynamic characteristic also set QCType (3 and 2).
+std::string DataTypeText(ExperimentRecord& r);
+std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown);
+// The heading of the per-trial value column, which the results report prints too.
+std::string TrialValueHeading(const ExperimentRecord& r);
+// "Sample# 3", "Trial# 8", "Signal 2", "Noise 1", "Replicate 3" (numbers counted from 1).
+std::string SampleHeading(int sample);
+std::string TrialHeading(int trial);
+
+// Keys. `key` is a character code (8 backspace, 127 delete). A results cell and the dummy-data value boxes
+// take digits, "-", ".", blank, backspace and delete, at most one ".", and no more than nine characters
+// (backspace and delete always pass).
+bool EntryKeyAllowed(const std::string& text, int key);
+// The dummy-data sample count: digits (up to three characters), backspace and delete.
+bool CountKeyAllowed(const std::string& text, int key);
+
+// A typed text read as a number (blanks anywhere skipped, reading stops at the first character that cannot
+// continue it, no number reads as 0), cut to three decimals when `cut` is set, in single precision.
+float TypedResult(const std::string& text, bool cut);
+
+// Accepting the grid.
+inline constexpr const char* kMissingResultsText =
+    "One or more results are missing. Any column started MUST be completed.";
+inline constexpr const char* kMissingResultsCaption = "Warning!";
+inline constexpr const char* kNoResultsText =
+    "No results have been entered. Type the results of every trial in one or more columns, or press Cancel "
+    "to leave without results.";
+
+enum class AcceptOutcome { Stored, Missing, NoResults };
+struct ResultsAcceptance {
+    AcceptOutcome outcome = AcceptOutcome::NoResults;
+    int16_t resultsPerTrial = 0;  // the count the grid gives (stored only when accepted)
+    int row = -1, col = -1;       // the first empty cell of a started column
+};
+// The count of results per trial is the outer array's runs, the dynamic characteristic's cells, or the last
+// column of the grid that holds any text. Every cell of the columns up to it must hold text. When all is
+// complete, NumResultsPerTrial takes the count and samples 1..count of every trial take the cells, read as
+// typed numbers (cut when MathRounding is on). A grid without any text, or with a gap, changes nothing.
+ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,
+                                   int cols);
+
+// The first negative stored result, as the graph refuses it, or nothing.
+std::optional<std::string> NegativeResultNotice(const ExperimentRecord& r);
+inline constexpr const char* kNegativeResultCaption = "Notice!";
+
+// The print command's texts for a number of results per trial.
+std::string PrintLimitText();
+std::string PrintLimitCaption(int resultsPerTrial);
+inline constexpr const char* kPrintQuestion = "Proceed with result print?";
+std::string PrintQuestionCaption(int resultsPerTrial);
+
+}  // namespace kv

@@ -1,0 +1,732 @@
+#include "results/screens/RE01Resgrid.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "analysis/analysis_state.h"
+#include "core/app_state.h"
+#include "core/experiment_file.h"
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/Initial_Entry.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_registry.h"
+#include "core/shell_utilities.h"
+#include "design/screens/screen_input.h"
+#include "platform/basic/msgbox.h"
+#include "platform/basic/random.h"
+#include "platform/qt/help_viewer.h"
+#include "results/dummy_data.h"
+#include "results/results_grid.h"
+#include "results/screens/RE02ResTransfer.h"
+#include "results/screens/RT03DummyData.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(26, RE01Resgrid);
+
+namespace {
+
+ResultsGridCommands& Commands() {
+    static ResultsGridCommands c;
+    return c;
+}
+
+// Layout in twips. A grid shows whole cells only: its frame is one pixel (15 twips) on each side.
+constexpr int kFrame = 15;
+constexpr int kGridLeft = 1320;
+constexpr int kGridWidth = kGridVisibleCols * kResultColTwips + 2 * kFrame;
+constexpr int kGridHeight = kGridVisibleRows * kResultRowTwips + 2 * kFrame;
+constexpr int kStripWidth = kResultColTwips + 2 * kFrame;   // trial headers, per-trial values
+constexpr int kStripHeight = kResultRowTwips + 2 * kFrame;  // sample headers, dynamic headers
+constexpr int kReduceLeft = kGridLeft + kGridWidth + 60;
+constexpr int kScrollBreadth = 255;
+constexpr int kButtonsLeft = kReduceLeft + kStripWidth + 60 + kScrollBreadth + 120;
+constexpr int kButtonWidth = 1575;
+
+// Screens of the analysis chain that follow the results grid in view mode.
+constexpr int kMainEffectsCode = 27;
+constexpr int kAnovaCode = 28;
+constexpr int kOptimumCode = 29;
+
+DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows, int fixedCols) {
+    auto* g = new DisplayGrid(parent);
+    g->setObjectName(name);
+    g->SetFixedRows(0);
+    g->SetFixedCols(0);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(fixedCols);
+    g->SetScrollBarsEnabled(false);  // the screen's own scroll bars move every grid together
+    return g;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);  // Enter belongs to the edit box
+    return b;
+}
+
+void UnloadScreenOfCode(int code) {
+    if (ScreenFactory f = FindScreen(code)) f().Unload();
+}
+
+}  // namespace
+
+ResultsGridCommands SetResultsGridCommands(ResultsGridCommands commands) {
+    ResultsGridCommands old = Commands();
+    Commands() = std::move(commands);
+    return old;
+}
+
+void RE01Resgrid::CreateControls() {
+    SetCaption(ResultsGridCaption());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowIcon(ProgramIcon());
+    Move(0, 0, kButtonsLeft + kButtonWidth + 180, 7560);
+
+    Label4 = NewLabel(this, "Label4", "Expt. File:");
+    FileLabel = NewLabel(this, "FileLabel", "");
+    Label7 = NewLabel(this, "Label7", "Data Type:");
+    DataLabel = NewLabel(this, "DataLabel", "");
+    Label5 = NewLabel(this, "Label5", "QC Type:");
+    QCLabel = NewLabel(this, "QCLabel", "");
+    lblNominal = NewLabel(this, "lblNominal", "");
+    PlaceTwips(Label4, 120, 120, 1080, 285);
+    PlaceTwips(FileLabel, 1320, 120, 3000, 285);
+    PlaceTwips(Label7, 4440, 120, 1080, 285);
+    PlaceTwips(DataLabel, 5520, 120, 2640, 285);
+    PlaceTwips(Label5, 120, 420, 1080, 285);
+    PlaceTwips(QCLabel, 1320, 420, 3000, 285);
+    PlaceTwips(lblNominal, 4440, 420, 3720, 285);
+
+    SignalGrid = NewGrid(this, "SignalGrid", 1, 0);
+    NoiseGrid = NewGrid(this, "NoiseGrid", 1, 0);
+    ReplicateGrid = NewGrid(this, "ReplicateGrid", 1, 0);
+    ColGrid = NewGrid(this, "ColGrid", 1, 0);
+    RowGrid = NewGrid(this, "RowGrid", 0, 1);
+    MainGrid = NewGrid(this, "MainGrid", 0, 0);
+    ReduceGrid = NewGrid(this, "ReduceGrid", 0, 0);
+    for (DisplayGrid* g : {SignalGrid, NoiseGrid, ReplicateGrid, ColGrid, RowGrid, ReduceGrid})
+        g->setFocusPolicy(Qt::NoFocus);
+    Label8 = NewLabel(this, "Label8", "Conditions");
+    Label1 = NewLabel(this, "Label1", "");
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setContextMenuPolicy(Qt::NoContextMenu);  // typed keys are filtered; a paste would pass round
+    Text1->setAcceptDrops(false);
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 128));
+    Text1->setPalette(p);
+    Text1->installEventFilter(this);
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName("HScroll1");
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName("VScroll1");
+    LabelGrand = NewLabel(this, "LabelGrand", "");
+    Label3 = NewLabel(this, "Label3", "    Grand Avg.");
+    lblAvgStDev = NewLabel(this, "lblAvgStDev", "");
+    Label6 = NewLabel(this, "Label6", "Use <ctrl> + <arrows> to move cursor.    ");
+
+    CmdResCell = NewButton(this, "CmdResCell", "Reset &Cell");
+    CmdResCol = NewButton(this, "CmdResCol", "&Reset Column");
+    cmdTransferData = NewButton(this, "cmdTransferData", "Transfer &Data (Copy and Paste)");
+    CmdTrans = NewButton(this, "CmdTrans", "&Transform Data");
+    CmdTest = NewButton(this, "CmdTest", "&Dummy Data");
+    CmdOk = NewButton(this, "CmdOk", "&OK");
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
+    cmdHelp = NewButton(this, "cmdHelp", "&Help");
+    CmdPrint = NewButton(this, "CmdPrint", "&Print");
+    CmdGraph = NewButton(this, "CmdGraph", "Graph Results");
+    int y = 180;
+    for (QPushButton* b : {CmdOk, CmdCancel, cmdHelp, CmdPrint, CmdGraph}) {
+        PlaceTwips(b, kButtonsLeft, y, kButtonWidth, 405);
+        y += 480;
+    }
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName("Text2");
+    Text2->setReadOnly(true);
+    PlaceTwips(Text2, kButtonsLeft, y + 120, kButtonWidth, 7560 - y - 300);
+
+    connect(MainGrid, &DisplayGrid::RowColChange, this, [this] { MainGrid_RowColChange(); });
+    connect(MainGrid, &DisplayGrid::Scroll, this, [this] { GridScrolled(); });
+    connect(MainGrid, &DisplayGrid::MouseDown, this, [this] { Text1->setFocus(); });
+    connect(MainGrid, &DisplayGrid::MouseUp, this, [this] { Text1->setFocus(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { hscroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { vscroll1_Change(); });
+    connect(CmdResCell, &QPushButton::clicked, this, [this] { CmdResCell_Click(); });
+    connect(CmdResCol, &QPushButton::clicked, this, [this] { CmdResCol_Click(); });
+    connect(cmdTransferData, &QPushButton::clicked, this, [this] { cmdTransferData_Click(); });
+    connect(CmdTrans, &QPushButton::clicked, this, [this] { CmdTrans_Click(); });
+    connect(CmdTest, &QPushButton::clicked, this, [this] { CmdTest_Click(); });
+    connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    connect(CmdGraph, &QPushButton::clicked, this, [this] { CmdGraph_Click(); });
+}
+
+bool RE01Resgrid::ViewMode() const { return Rec.AnalysisReady == -1; }
+
+// Places the header rows of a dynamic characteristic (when shown) above the sample headers, the grids below
+// them and the commands under the grids.
+void RE01Resgrid::LayOut(bool dynamicHeaders) {
+    int y = 780;
+    for (DisplayGrid* g : {SignalGrid, NoiseGrid, ReplicateGrid}) {
+        g->setVisible(dynamicHeaders);
+        if (dynamicHeaders) {
+            g->MoveTwips(kGridLeft, y, kGridWidth, kStripHeight);
+            y += kStripHeight;
+        }
+    }
+    ColGrid->MoveTwips(kGridLeft, y, kGridWidth, kStripHeight);
+    PlaceTwips(Label8, 120, y + 15, kStripWidth, kResultRowTwips);
+    PlaceTwips(Label1, kReduceLeft, y + 15, kStripWidth, kResultRowTwips);
+    y += kStripHeight + 30;
+    MainGrid->MoveTwips(kGridLeft, y, kGridWidth, kGridHeight);
+    RowGrid->MoveTwips(120, y, kStripWidth, kGridHeight);
+    ReduceGrid->MoveTwips(kReduceLeft, y, kStripWidth, kGridHeight);
+    // In entry mode the vertical scroll bar stands where the per-trial column would.
+    const int vLeft = ViewMode() ? kReduceLeft + kStripWidth + 50 : kGridLeft + kGridWidth + 50;
+    PlaceTwips(VScroll1, vLeft, y, kScrollBreadth, kGridHeight);
+    y += kGridHeight + 30;
+    PlaceTwips(HScroll1, kGridLeft, y, kGridWidth, kScrollBreadth);
+    PlaceTwips(Label3, kReduceLeft - 1320, y, 1320, 285);
+    PlaceTwips(LabelGrand, kReduceLeft, y, kStripWidth, 285);
+    y += kScrollBreadth + 60;
+    PlaceTwips(lblAvgStDev, kGridLeft, y, kGridWidth, 285);
+    PlaceTwips(Label6, kGridLeft, y + 300, kGridWidth, 285);
+    y += 660;
+    PlaceTwips(CmdResCell, kGridLeft, y, 1500, 405);
+    PlaceTwips(CmdResCol, kGridLeft + 1620, y, 1500, 405);
+    PlaceTwips(cmdTransferData, kGridLeft + 3240, y, 2820, 405);
+    PlaceTwips(CmdTrans, kGridLeft, y + 480, 1500, 405);
+    PlaceTwips(CmdTest, kGridLeft + 1620, y + 480, 1500, 405);
+}
+
+void RE01Resgrid::Form_Load() {
+    ready_ = false;
+    closedByCode_ = false;
+    const bool view = ViewMode();
+    // 1. The notes beside the buttons, in view mode only.
+    Text2->setVisible(view);
+    if (view) Text2->setPlainText(QString::fromStdString(AdviceText()));
+    // 2.
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    Center();
+    // 3.
+    Rec.GridUpdating = -1;
+    const bool cut = App.MathRounding != 0;
+    // 4. - 5. What the last analysis found of all results, and the nominal value.
+    lblAvgStDev->setText(QString::fromStdString(AllResultsText(Ana.ResultGrandMean, Ana.ResultStdDev)));
+    lblNominal->setVisible(Rec.QCType == 1);
+    if (Rec.QCType == 1) lblNominal->setText(QString::fromStdString(NominalText(Rec.TargetValue)));
+    // 6.
+    for (QWidget* w : {static_cast<QWidget*>(DataLabel), static_cast<QWidget*>(QCLabel),
+                       static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label7)})
+        w->setVisible(view);
+    LabelGrand->setVisible(view);
+    ReduceGrid->setVisible(view);
+    CmdTest->setVisible(!view);
+    if (view) {
+        DataLabel->setText(QString::fromStdString(DataTypeText(Rec)));
+        QCLabel->setText(QString::fromStdString(QualityCharacteristicText(Rec, Ana.NominalSNTypeShown)));
+    }
+    // 7.
+    FileLabel->setText(QString::fromStdString(UpperCase(Rec.CurrentFileName)));
+    // 8. - 9.
+    const ResultGridLayout layout = LayOutResultGrid(Rec);
+    LayOut(layout.dynamicHeaders);
+    ResGrid.ResGridCols = layout.cols;
+    ResGrid.ResGridRows = static_cast<int16_t>(std::clamp<int>(Rec.NumTrials, 0, kMaxTrials));
+    const int rows = ResGrid.ResGridRows, cols = ResGrid.ResGridCols;
+    MainGrid->SetRows(rows);
+    MainGrid->SetCols(cols);
+    ColGrid->SetRows(1);
+    ColGrid->SetCols(cols);
+    RowGrid->SetRows(rows);
+    RowGrid->SetCols(1);
+    ReduceGrid->SetRows(rows);
+    ReduceGrid->SetCols(1);
+    // 10.
+    HScroll1->setVisible(cols > kGridVisibleCols);
+    HScroll1->setRange(0, std::max(0, cols - kGridVisibleCols));
+    HScroll1->setValue(0);
+    VScroll1->setVisible(rows > kGridVisibleRows);
+    VScroll1->setRange(0, std::max(0, rows - kGridVisibleRows));
+    VScroll1->setValue(0);
+    // 11.
+    RowGrid->SetColWidth(0, kResultColTwips);
+    ReduceGrid->SetColWidth(0, kResultColTwips);
+    ColGrid->SetRowHeight(0, kResultRowTwips);
+    for (int c = 0; c < cols; ++c) {
+        MainGrid->SetColWidth(c, kResultColTwips);
+        ColGrid->SetColWidth(c, kResultColTwips);
+    }
+    for (int r = 0; r < rows; ++r) {
+        MainGrid->SetRowHeight(r, kResultRowTwips);
+        RowGrid->SetRowHeight(r, kResultRowTwips);
+        ReduceGrid->SetRowHeight(r, kResultRowTwips);
+    }
+    // 12. The edit box covers a cell and its lines.
+    Text1->setVisible(!view);
+    Text1->setEnabled(!view);
+    PlaceTwips(Text1, kGridLeft, MainGrid->TopTwips(), kResultColTwips + 2 * kFrame,
+               kResultRowTwips + 2 * kFrame);
+    Text1->raise();
+    // 13.
+    for (int c = 0; c < cols; ++c) ColGrid->SetTextMatrix(0, c, QString::fromStdString(SampleHeading(c + 1)));
+    for (int r = 0; r < rows; ++r) RowGrid->SetTextMatrix(r, 0, QString::fromStdString(TrialHeading(r + 1)));
+    // 14. and 18.
+    FillCells(layout.fill, layout.dynamicHeaders);
+    // 15.
+    if (view) {
+        HScroll1->setEnabled(Rec.NumResultsPerTrial >= kGridVisibleCols);
+        CmdResCell->hide();
+        CmdResCol->hide();
+        CmdTrans->hide();
+        // Results are changed in entry mode only; a transfer now would leave the analysis values stale.
+        cmdTransferData->hide();
+        MainGrid->setEnabled(false);
+        for (int t = 1; t <= rows; ++t)
+            ReduceGrid->SetTextMatrix(t - 1, 0, QString::fromStdString(ResultCellText(Rec.TrialValue(t), cut)));
+        LabelGrand->setText(QString::fromStdString(GrandAverageText(Ana.TrialValueMean, cut)));
+    }
+    // 16.
+    if (rows > 0 && cols > 0) {
+        MainGrid->SetRow(0);
+        MainGrid->SetCol(0);
+        if (!view) Text1->setText(MainGrid->Text());
+    }
+    ResGrid.ResGridRow = 0;
+    ResGrid.ResGridCol = 0;
+    // 17.
+    Label1->setText(QString::fromStdString(TrialValueHeading(Rec)));
+    Label1->setVisible(view);
+    CmdGraph->setVisible(view);
+    // Commands that other parts of the program provide.
+    CmdGraph->setEnabled(static_cast<bool>(Commands().ShowResultGraph));
+    CmdPrint->setEnabled(static_cast<bool>(Commands().PrintResults));
+    CmdTrans->setEnabled(static_cast<bool>(Commands().ShowTransformChoice));
+    // 19.
+    Rec.DCResultsFlag = -1;
+    Rec.GridUpdating = 0;
+    Label3->setVisible(view && (Rec.DataType == 1 || Rec.DataType == 12));
+    SetMousePointer(vbDefault);
+    SetScreenMousePointer(vbDefault);
+    ready_ = true;
+}
+
+// The results cells: the stored results (in view mode the values the analysis worked on), cut when Math
+// Rounding is on; a dynamic characteristic's results uncut, with its signal, noise and replicate headers.
+// Columns beyond those filled are emptied, so that the grid shows exactly what the experiment holds.
+void RE01Resgrid::FillCells(int fill, bool dynamicHeaders) {
+    const bool cut = App.MathRounding != 0 && !dynamicHeaders;
+    const bool stored = Rec.EditMode == "EDIT";
+    const int rows = ResGrid.ResGridRows, cols = ResGrid.ResGridCols;
+    const bool view = ViewMode();
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r) {
+            QString text;
+            if (stored && c < fill) {
+                const float v = view ? ViewedResult(Rec, Ana, c + 1, r + 1) : Rec.ResultData(c + 1, r + 1);
+                text = QString::fromStdString(ResultCellText(v, cut));
+            }
+            MainGrid->SetTextMatrix(r, c, text);
+        }
+    if (!dynamicHeaders) return;
+    for (DisplayGrid* g : {SignalGrid, NoiseGrid, ReplicateGrid}) {
+        g->SetRows(1);
+        g->SetCols(cols);
+        g->SetRowHeight(0, kResultRowTwips);
+    }
+    for (int j = 0; j < cols; ++j) {
+        const DynamicColumn d = DynamicColumnOf(Rec, j);
+        const std::pair<DisplayGrid*, std::string> heads[] = {{SignalGrid, "Signal " + std::to_string(d.signal)},
+                                                              {NoiseGrid, "Noise " + std::to_string(d.noise)},
+                                                              {ReplicateGrid, "Replicate " + std::to_string(d.replicate)}};
+        for (const auto& [g, text] : heads) {
+            g->SetColWidth(j, kResultColTwips);
+            g->SetFixedAlignment(j, 2);
+            g->SetColAlignment(j, 2);
+            g->SetTextMatrix(0, j, QString::fromStdString(text));
+        }
+    }
+}
+
+void RE01Resgrid::Form_Resize() { SyncBackdropState(*this); }
+
+// --- Scrolling: the screen's scroll bars move every grid together.
+
+void RE01Resgrid::ScrollRowsTo(int top) {
+    const bool was = syncing_;
+    syncing_ = true;
+    for (DisplayGrid* g : {MainGrid, RowGrid, ReduceGrid}) g->SetTopRow(top);
+    {
+        const QSignalBlocker block(VScroll1);
+        VScroll1->setValue(top);
+    }
+    syncing_ = was;
+}
+
+void RE01Resgrid::ScrollColsTo(int left) {
+    const bool was = syncing_;
+    syncing_ = true;
+    for (DisplayGrid* g : {MainGrid, ColGrid, SignalGrid, NoiseGrid, ReplicateGrid}) g->SetLeftCol(left);
+    {
+        const QSignalBlocker block(HScroll1);
+        HScroll1->setValue(left);
+    }
+    syncing_ = was;
+}
+
+void RE01Resgrid::hscroll1_Change() {
+    if (!ready_) return;
+    const int d = MainGrid->Col() - MainGrid->LeftCol();
+    const int v = HScroll1->value();
+    ScrollColsTo(v);
+    if (ResGrid.ResGridCols > 0) MainGrid->SetCol(std::clamp(v + d, 0, ResGrid.ResGridCols - 1));
+}
+
+void RE01Resgrid::vscroll1_Change() {
+    if (!ready_) return;
+    const int d = MainGrid->Row() - MainGrid->TopRow();
+    const int v = VScroll1->value();
+    ScrollRowsTo(v);
+    if (ResGrid.ResGridRows > 0) MainGrid->SetRow(std::clamp(v + d, 0, ResGrid.ResGridRows - 1));
+}
+
+// The results grid scrolled by itself (the mouse wheel): the other grids and the scroll bars follow, and the
+// current cell stays in view under the edit box.
+void RE01Resgrid::GridScrolled() {
+    if (!ready_ || syncing_) return;
+    const int top = MainGrid->TopRow(), left = MainGrid->LeftCol();
+    ScrollRowsTo(top);
+    ScrollColsTo(left);
+    if (ResGrid.ResGridRows > 0) MainGrid->SetRow(std::clamp(MainGrid->Row(), top, top + kGridVisibleRows - 1));
+    if (ResGrid.ResGridCols > 0) MainGrid->SetCol(std::clamp(MainGrid->Col(), left, left + kGridVisibleCols - 1));
+    if (!ViewMode()) Move_Text_Box(MainGrid->Row(), MainGrid->Col());
+}
+
+// --- The edit box
+
+void RE01Resgrid::Move_Text_Box(int row, int col) {
+    if (!ready_ || ResGrid.ResGridRows <= 0 || ResGrid.ResGridCols <= 0) return;
+    Text1->show();
+    // Over the cell, counted from the first visible one; the box covers the cell's lines as well.
+    const int left = MainGrid->LeftTwips() + MainGrid->ColPos(col) - MainGrid->ColPos(MainGrid->LeftCol());
+    const int top = MainGrid->TopTwips() + MainGrid->RowPos(row) - MainGrid->RowPos(MainGrid->TopRow());
+    PlaceTwips(Text1, left, top, kResultColTwips + 2 * kFrame, kResultRowTwips + 2 * kFrame);
+    Text1->raise();
+    Text1->setText(MainGrid->Text());
+    Text1->setFocus();
+    Text1_GotFocus();
+}
+
+void RE01Resgrid::Text1_GotFocus() {
+    if (!Text1->text().isEmpty()) Text1->selectAll();
+}
+
+void RE01Resgrid::Text1_LostFocus() {
+    if (!ready_ || ResGrid.ResGridRows <= 0 || ResGrid.ResGridCols <= 0) return;
+    const int16_t was = Rec.GridUpdating;
+    Rec.GridUpdating = -1;
+    const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
+    MainGrid->SetTextMatrix(std::clamp<int>(ResGrid.ResGridRow, 0, lastRow),
+                            std::clamp<int>(ResGrid.ResGridCol, 0, lastCol), Text1->text());
+    MainGrid->SetRow(std::clamp<int>(ResGrid.ResGridTextRow, 0, lastRow));
+    MainGrid->SetCol(std::clamp<int>(ResGrid.ResGridTextCol, 0, lastCol));
+    Rec.GridUpdating = was;
+}
+
+void RE01Resgrid::MainGrid_RowColChange() {
+    if (Rec.GridUpdating != 0 || !ready_) return;
+    ResGrid.ResGridTextRow = static_cast<int16_t>(MainGrid->Row());
+    ResGrid.ResGridTextCol = static_cast<int16_t>(MainGrid->Col());
+    const bool view = ViewMode();
+    if (!view) Text1_LostFocus();
+    ResGrid.ResGridRow = ResGrid.ResGridTextRow;
+    ResGrid.ResGridCol = ResGrid.ResGridTextCol;
+    ScrollColsTo(MainGrid->LeftCol());
+    ScrollRowsTo(MainGrid->TopRow());
+    ColGrid->SetCol(MainGrid->Col());
+    if (view) return;
+    Move_Text_Box(MainGrid->Row(), MainGrid->Col());
+}
+
+bool RE01Resgrid::Text1_KeyPress(int key) {
+    if (key != 13) return !EntryKeyAllowed(Text1->text().toStdString(), key);
+    const int row = MainGrid->Row(), col = MainGrid->Col();
+    const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
+    if (row < lastRow) {
+        if (row == MainGrid->TopRow() + kGridVisibleRows - 1) ScrollRowsTo(MainGrid->TopRow() + 1);
+        MainGrid->SetRow(row + 1);
+    } else if (col < lastCol) {
+        if (col == MainGrid->LeftCol() + kGridVisibleCols - 1) ScrollColsTo(MainGrid->LeftCol() + 1);
+        ScrollRowsTo(0);
+        // One move, so that the box's text goes back to its own cell before the box moves on.
+        const int16_t was = Rec.GridUpdating;
+        Rec.GridUpdating = -1;
+        MainGrid->SetRow(0);
+        Rec.GridUpdating = was;
+        MainGrid->SetCol(col + 1);
+    } else {
+        ScrollRowsTo(0);
+        ScrollColsTo(0);
+        const int16_t was = Rec.GridUpdating;
+        Rec.GridUpdating = -1;
+        MainGrid->SetCol(0);
+        Rec.GridUpdating = was;
+        MainGrid->SetRow(0);
+    }
+    return true;
+}
+
+bool RE01Resgrid::Text1_KeyDown(int key, Qt::KeyboardModifiers shift) {
+    const int row = MainGrid->Row(), col = MainGrid->Col();
+    const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
+    const bool ctrlAlone = (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                           Qt::ControlModifier;
+    switch (key) {
+        case Qt::Key_Up:
+            NavKeyHandled = -1;
+            if (row > 0) {
+                if (row == MainGrid->TopRow()) ScrollRowsTo(row - 1);
+                MainGrid->SetRow(row - 1);
+            }
+            return true;
+        case Qt::Key_Down:
+            NavKeyHandled = -1;
+            if (row < lastRow) {
+                if (ResGrid.ResGridRows >= kGridVisibleRows + 1 && row == MainGrid->TopRow() + kGridVisibleRows - 1)
+                    ScrollRowsTo(MainGrid->TopRow() + 1);
+                MainGrid->SetRow(row + 1);
+            }
+            return true;
+        case Qt::Key_Left:
+            if (!ctrlAlone) return false;
+            NavKeyHandled = -1;
+            if (col > 0) {
+                if (col == MainGrid->LeftCol()) ScrollColsTo(col - 1);
+                MainGrid->SetCol(col - 1);
+            }
+            return true;
+        case Qt::Key_Right:
+            if (!ctrlAlone) return false;
+            NavKeyHandled = -1;
+            if (col < lastCol) {
+                if (ResGrid.ResGridCols >= kGridVisibleCols + 1 && col == MainGrid->LeftCol() + kGridVisibleCols - 1)
+                    ScrollColsTo(MainGrid->LeftCol() + 1);
+                MainGrid->SetCol(col + 1);
+            }
+            return true;
+        default: return false;
+    }
+}
+
+void RE01Resgrid::Text1_KeyUp() {
+    if (NavKeyHandled == -1) Text1->selectAll();
+    NavKeyHandled = 0;
+}
+
+bool RE01Resgrid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != Text1 || !ready_) return Form::eventFilter(watched, e);
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->matches(QKeySequence::Paste) ||
+                (ke->key() == Qt::Key_Insert && (ke->modifiers() & Qt::ShiftModifier)))
+                return true;
+            if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
+            const int key = KeyAsciiOf(ke);
+            if (key != 0 && key != 27 && Text1_KeyPress(key)) return true;
+            break;
+        }
+        case QEvent::KeyRelease: Text1_KeyUp(); break;
+        case QEvent::FocusIn: Text1_GotFocus(); break;
+        case QEvent::FocusOut: Text1_LostFocus(); break;
+        default: break;
+    }
+    return Form::eventFilter(watched, e);
+}
+
+// --- Commands
+
+void RE01Resgrid::CmdResCell_Click() {
+    Text1->setFocus();
+    Text1->setText(QString());
+    if (ResGrid.ResGridRows > 0 && ResGrid.ResGridCols > 0) MainGrid->SetText(QString());
+}
+
+void RE01Resgrid::CmdResCol_Click() {
+    if (ResGrid.ResGridRows <= 0 || ResGrid.ResGridCols <= 0) return;
+    Rec.GridUpdating = -1;
+    const int col = MainGrid->Col();
+    for (int r = 0; r < ResGrid.ResGridRows; ++r) MainGrid->SetTextMatrix(r, col, QString());
+    Text1->setText(QString());
+    ScrollRowsTo(0);
+    Rec.GridUpdating = 0;
+    if (MainGrid->Row() != 0)
+        MainGrid->SetRow(0);
+    else
+        Move_Text_Box(0, col);
+}
+
+void RE01Resgrid::CmdTest_Click() {
+    Text1_LostFocus();
+    Forms::Get<RT03DummyData>().Show(vbModal);
+    if (ResGrid.DummySamples == 0) return;
+    const int samples = std::min(ResGrid.DummySamples, ResGrid.ResGridCols);
+    RandomizeFromClock();
+    Rec.GridUpdating = -1;
+    for (int c = 0; c < samples; ++c)
+        for (int r = 0; r < ResGrid.ResGridRows; ++r)
+            MainGrid->SetTextMatrix(
+                r, c, QString::fromStdString(GridForm(DummyReading(ResGrid.DummyMin, ResGrid.DummyMax, Rnd()))));
+    // The box moves to the first visible cell and that cell becomes its own, so that its text goes back
+    // where it came from.
+    const int top = MainGrid->TopRow(), left = MainGrid->LeftCol();
+    if (ResGrid.ResGridRows > 0 && ResGrid.ResGridCols > 0) {
+        MainGrid->SetRow(top);
+        MainGrid->SetCol(left);
+        ResGrid.ResGridRow = ResGrid.ResGridTextRow = static_cast<int16_t>(top);
+        ResGrid.ResGridCol = ResGrid.ResGridTextCol = static_cast<int16_t>(left);
+        Move_Text_Box(top, left);
+    }
+    Rec.GridUpdating = 0;
+}
+
+void RE01Resgrid::CmdTrans_Click() {
+    if (!Commands().ShowTransformChoice) return;
+    Text1_LostFocus();
+    Commands().ShowTransformChoice();
+    SetScreenMousePointer(vbDefault);
+}
+
+void RE01Resgrid::cmdTransferData_Click() {
+    Text1_LostFocus();
+    RE02ResTransfer& transfer = Forms::Get<RE02ResTransfer>();
+    transfer.Show(vbModal);
+    if (!transfer.Accepted() || !IsLoaded()) return;
+    // The experiment now holds the pasted results: show them as a fresh load would.
+    const ResultGridLayout layout = LayOutResultGrid(Rec);
+    Rec.GridUpdating = -1;
+    FillCells(layout.fill, layout.dynamicHeaders);
+    Rec.GridUpdating = 0;
+    if (ResGrid.ResGridRows > 0 && ResGrid.ResGridCols > 0) {
+        MainGrid->SetRow(ResGrid.ResGridRow);
+        MainGrid->SetCol(ResGrid.ResGridCol);
+        Move_Text_Box(ResGrid.ResGridRow, ResGrid.ResGridCol);
+    }
+}
+
+void RE01Resgrid::CmdGraph_Click() {
+    if (const auto notice = NegativeResultNotice(Rec)) {
+        MsgBox(*notice, vbOKOnly, kNegativeResultCaption);
+        return;
+    }
+    if (Commands().ShowResultGraph) Commands().ShowResultGraph();
+}
+
+void RE01Resgrid::CmdPrint_Click() {
+    const int nr = Rec.NumResultsPerTrial;
+    if (nr > kMaxPrintedResults) {
+        MsgBox(PrintLimitText(), vbCritical, PrintLimitCaption(nr));
+        return;
+    }
+    if (MsgBox(kPrintQuestion, vbYesNo, PrintQuestionCaption(nr)) != vbYes) return;
+    AskForInitialsIfWanted();
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    if (Commands().PrintResults) Commands().PrintResults();
+    SetMousePointer(vbDefault);
+    SetScreenMousePointer(vbDefault);
+}
+
+void RE01Resgrid::CmdHelp_Click() {
+    Rec.HelpContext = ViewMode() ? help::RE01ResgridAnalysed : help::RE01Resgrid;
+    ShowHelp(HelpFilePath(kScreenHelpFile), kHelpTopic, Rec.HelpContext);
+}
+
+void RE01Resgrid::cmdCancel_Click() {
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    // Entry began by erasing the results: leaving without any means there are none.
+    if (Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
+    Rec.WhichForm = 0;
+    closedByCode_ = true;
+    Hide();
+    Unload();
+    SetScreenMousePointer(vbDefault);
+}
+
+void RE01Resgrid::cmdOk_Click() {
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    Rec.GridUpdating = -1;
+    const bool view = ViewMode();
+    if (!view) {
+        Text1_LostFocus();
+        const auto cell = [this](int r, int c) { return MainGrid->TextMatrix(r, c).toStdString(); };
+        const ResultsAcceptance a = AcceptResultGrid(Rec, App, cell, ResGrid.ResGridRows, ResGrid.ResGridCols);
+        if (a.outcome != AcceptOutcome::Stored) {
+            SetMousePointer(vbDefault);
+            SetScreenMousePointer(vbDefault);
+            if (a.outcome == AcceptOutcome::Missing)
+                MsgBox(kMissingResultsText, vbOKCancel, kMissingResultsCaption);
+            else
+                MsgBox(kNoResultsText, vbOKOnly | vbExclamation, kMissingResultsCaption);
+            Rec.GridUpdating = 0;
+            return;
+        }
+    }
+    Hide();
+    SetMousePointer(vbDefault);
+    SetScreenMousePointer(vbDefault);
+    if (view) {
+        Rec.WhichForm = kMainEffectsCode;
+    } else {
+        closedByCode_ = true;
+        Unload();
+        Rec.SaveOnDialogOk = -1;
+        Rec.SaveExtension = ".KVW";
+        Rec.WhichForm = 3;
+    }
+    Rec.GridUpdating = 0;
+}
+
+void RE01Resgrid::Form_Unload(int& cancel) {
+    (void)cancel;
+    ready_ = false;
+    ResGrid.ResGridTextRow = 0;
+    ResGrid.ResGridTextCol = 0;
+    // The analysis worked on its own copy of the results, so the entered results are as they were: there is
+    // nothing to copy back.
+    if (Rec.WhichForm == 26) {
+        if (ViewMode()) {
+            Rec.WhichForm = 22;
+            UnloadScreenOfCode(kOptimumCode);
+            UnloadScreenOfCode(kAnovaCode);
+            UnloadScreenOfCode(kMainEffectsCode);
+        } else {
+            Rec.WhichForm = 0;
+            // Closed by its window after Enter Results, which erased the results: as with Cancel, the
+            // experiment then has none, rather than its old count over erased values.
+            if (!closedByCode_ && Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,111 @@
+#pragma once
+// The results screen: one row per trial, one column per sample. In entry mode results are typed into an edit
+// box laid over the current cell, filled with dummy readings or pasted through the transfer screen, and OK
+// checks and stores them. In view mode, after an analysis, it shows the results the analysis worked on with
+// each trial's value beside them, and OK leads on to the main effects.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+
+#include "platform/qt/display_grid.h"
+#include "platform/qt/form.h"
+
+namespace kv {
+
+// Commands of the results screen that other screens and reports provide. A button stays disabled while its
+// command is not installed.
+struct ResultsGridCommands {
+    std::function<void()> ShowTransformChoice;  // the transformation choice, shown modally
+    std::function<void()> ShowResultGraph;      // the result range graph, shown modally
+    std::function<void()> PrintResults;         // the results report of the stored results
+};
+// Installs the commands and returns those installed before.
+ResultsGridCommands SetResultsGridCommands(ResultsGridCommands commands);
+
+class RE01Resgrid : public Form {
+    Q_OBJECT
+
+public:
+    DisplayGrid* MainGrid = nullptr;
+    DisplayGrid* ColGrid = nullptr;
+    DisplayGrid* RowGrid = nullptr;
+    DisplayGrid* ReduceGrid = nullptr;
+    DisplayGrid* SignalGrid = nullptr;
+    DisplayGrid* NoiseGrid = nullptr;
+    DisplayGrid* ReplicateGrid = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* LabelGrand = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lblAvgStDev = nullptr;
+    QLabel* lblNominal = nullptr;
+    QLabel* DataLabel = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* QCLabel = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* FileLabel = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* CmdGraph = nullptr;
+    QPushButton* CmdResCell = nullptr;
+    QPushButton* CmdResCol = nullptr;
+    QPushButton* CmdTrans = nullptr;
+    QPushButton* CmdTest = nullptr;
+    QPushButton* cmdTransferData = nullptr;
+
+    // Places the edit box over a cell, with the current cell's text, and gives it the focus.
+    void Move_Text_Box(int row, int col);
+    // Writes the edit box's text into the cell it stands over (what losing the focus does).
+    void Text1_LostFocus();
+
+protected:
+    void CreateControls() override;
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool ViewMode() const;
+    void LayOut(bool dynamicHeaders);
+    void FillCells(int fill, bool dynamicHeaders);
+    void ScrollRowsTo(int top);
+    void ScrollColsTo(int left);
+    void GridScrolled();
+
+    void MainGrid_RowColChange();
+    void Text1_GotFocus();
+    bool Text1_KeyPress(int key);  // true: the key is swallowed
+    bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void Text1_KeyUp();
+    void hscroll1_Change();
+    void vscroll1_Change();
+    void CmdResCell_Click();
+    void CmdResCol_Click();
+    void CmdTest_Click();
+    void CmdTrans_Click();
+    void cmdTransferData_Click();
+    void CmdGraph_Click();
+    void CmdPrint_Click();
+    void CmdHelp_Click();
+    void cmdCancel_Click();
+    void cmdOk_Click();
+
+    int16_t NavKeyHandled = 0;
+    bool ready_ = false;       // the controls are loaded and filled; handlers may run
+    bool syncing_ = false;     // the grids are being scrolled into step with each other
+    bool closedByCode_ = false;  // OK or Cancel closes the screen, not its window
+};
+
+}  // namespace kv

@@ -1,0 +1,224 @@
+#include "results/screens/RE02ResTransfer.h"
+
+#include <algorithm>
+
+#include "core/experiment_record.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_registry.h"
+#include "design/screens/screen_input.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+#include "results/results_grid.h"
+#include "results/results_transfer.h"
+
+namespace kv {
+namespace {
+
+constexpr int kSheetLeft = 240;
+constexpr int kSheetTop = 1560;
+constexpr int kSheetWidth = 7800;
+constexpr int kSheetDesignedHeight = 4095;
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* NewBox(QWidget* parent, const char* name, const QString& text, bool readOnly) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+}  // namespace
+
+void RE02ResTransfer::CreateControls() {
+    SetCaption("DOE Result Transfer by Copy and Paste Method" + std::string(60, ' ') +
+               "Kestrava-4 (RE02ResTransfer)");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
+    Move(0, 0, 10440, 6240);
+
+    Label1 = new QLabel(
+        "Results of Sample #  1, 2, 3, etc. are represented in columns  A, B, C, etc. below.", this);
+    Label1->setObjectName("Label1");
+    PlaceTwips(Label1, kSheetLeft, 120, kSheetWidth, 285);
+    Label2 = new QLabel(
+        "COPY and PASTE data from Microsoft WORD, Excel, or other data sources with row and \n"
+        "column size limits as shown below (Press Shift+Ins to PASTE and Ctrl+Ins to COPY):\n\n"
+        "# of Rows        =  Size of Array\n"
+        "# of Columns  =  120 or Size of  OUTER ARRAY.",
+        this);
+    Label2->setObjectName("Label2");
+    PlaceTwips(Label2, kSheetLeft, 420, kSheetWidth, 1095);
+
+    xgdTransferData = new PasteGrid(this);
+    xgdTransferData->setObjectName("xgdTransferData");
+    PlaceTwips(xgdTransferData, kSheetLeft, kSheetTop, kSheetWidth, kSheetDesignedHeight);
+
+    const int right = kSheetLeft + kSheetWidth + 180;
+    lblRows = new QLabel("# of Rows", this);
+    lblRows->setObjectName("lblRows");
+    PlaceTwips(lblRows, right, 180, 1100, 285);
+    txtRows = NewBox(this, "txtRows", QString(), true);
+    PlaceTwips(txtRows, right + 1100, 150, 720, 330);
+    lblCols = new QLabel("# of Columns", this);
+    lblCols->setObjectName("lblCols");
+    PlaceTwips(lblCols, right, 600, 1100, 285);
+    txtCols = NewBox(this, "txtCols", QString(), true);
+    PlaceTwips(txtCols, right + 1100, 570, 720, 330);
+
+    cmdCurrent = NewButton(this, "cmdCurrent", "&Current Results");
+    cmdAcceptData = NewButton(this, "cmdAcceptData", "&Proceed - Edit and Save Data");
+    cmdClearGrids = NewButton(this, "cmdClearGrids", "&Clear Grid  ");
+    int y = kSheetTop;
+    for (QPushButton* b : {cmdCurrent, cmdAcceptData, cmdClearGrids}) {
+        PlaceTwips(b, right, y, 1920, 480);
+        y += 600;
+    }
+    lblDummy = new QLabel("Dummy Data - #Cols.  = ", this);
+    lblDummy->setObjectName("lblDummy");
+    PlaceTwips(lblDummy, right, y, 1440, 285);
+    txtDummy = NewBox(this, "txtDummy", " 5", false);
+    PlaceTwips(txtDummy, right + 1440, y - 30, 480, 330);
+    cmdDummyData = NewButton(this, "cmdDummyData", "&Dummy Data");
+    PlaceTwips(cmdDummyData, right, y + 360, 1920, 480);
+    cmdReturn = NewButton(this, "cmdReturn", "&Cancel/Return");
+    PlaceTwips(cmdReturn, right, y + 1080, 1920, 480);
+    SetCancelButton(cmdReturn);
+
+    connect(cmdCurrent, &QPushButton::clicked, this, [this] { CmdCurrent_Click(); });
+    connect(cmdAcceptData, &QPushButton::clicked, this, [this] { cmdAcceptData_Click(); });
+    connect(cmdClearGrids, &QPushButton::clicked, this, [this] { cmdClearGrids_Click(); });
+    connect(cmdDummyData, &QPushButton::clicked, this, [this] { cmdDummyData_Click(); });
+    connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+    connect(txtDummy, &QLineEdit::textEdited, this, [this] { txtDummy_Change(); });
+}
+
+void RE02ResTransfer::Form_Load() {
+    Center();
+    accepted_ = false;
+    const int trials = std::clamp<int>(Rec.NumTrials, 0, kMaxTrials);
+    xgdTransferData->SetRows(trials);
+    xgdTransferData->SetCols(TransferSheetColumns(Rec));
+    nr_ = TransferStartCount(Rec);
+    txtRows->setText(QString::fromStdString(Str(trials)));
+    txtCols->setText(QString::fromStdString(Str(nr_)));
+    if (const int h = TransferSheetHeight(trials)) xgdTransferData->SetHeightTwips(h);
+}
+
+void RE02ResTransfer::cmdDummyData_Click() {
+    double n = 0;
+    try {
+        n = Int(Val(txtDummy->text().toStdString()));
+    } catch (const VbError&) {
+        n = kTransferMaxColumns;
+    }
+    n = std::min<double>(n, kTransferMaxColumns);
+    if (n < 1) {
+        ScreenBeep();
+        return;
+    }
+    const int cols = static_cast<int>(n);
+    if (Rec.NumOuterTrials < cols) xgdTransferData->SetCols(cols);
+    ResGrid.DummyColumns = static_cast<int16_t>(cols);
+    txtCols->setText(QString::fromStdString(Str(cols)));
+    for (int r = 0; r < xgdTransferData->Rows(); ++r)
+        for (int c = 0; c < cols && c < xgdTransferData->Cols(); ++c) {
+            xgdTransferData->SetTargetCell(c, r);
+            xgdTransferData->SetValue(QString::fromStdString(TransferDummyText(r, c)));
+        }
+}
+
+void RE02ResTransfer::CmdCurrent_Click() {
+    if (xgdTransferData->Cols() < nr_) xgdTransferData->SetCols(nr_);
+    const int samples = std::min<int>(nr_, kMaxSamples);
+    for (int r = 0; r < xgdTransferData->Rows(); ++r)
+        for (int c = 0; c < samples; ++c) {
+            xgdTransferData->SetTargetCell(c, r);
+            xgdTransferData->SetValue(QString::fromStdString(TransferResultText(Rec.ResultData(c + 1, r + 1))));
+        }
+}
+
+void RE02ResTransfer::cmdClearGrids_Click() {
+    for (int r = 0; r < xgdTransferData->Rows(); ++r)
+        for (int c = 0; c < xgdTransferData->Cols(); ++c) {
+            xgdTransferData->SetTargetCell(c, r);
+            xgdTransferData->SetValue(QString());
+        }
+}
+
+void RE02ResTransfer::txtDummy_Change() {
+    const std::string text = txtDummy->text().toStdString();
+    if (TrimStr(text).empty()) return;  // being retyped
+    const ColumnsAnswer a = ReadColumnsAnswer(text);
+    if (a.kind != ColumnsAnswerKind::Columns) {
+        txtDummy->clear();
+        ScreenBeep();
+    }
+}
+
+void RE02ResTransfer::cmdAcceptData_Click() {
+    int16_t nr = nr_;
+    if (Rec.NumOuterTrials == 0) {
+        for (;;) {
+            const std::string answer = InputBox(kColumnsPrompt, kColumnsTitle);
+            const ColumnsAnswer a = ReadColumnsAnswer(answer);
+            if (a.kind == ColumnsAnswerKind::Cancelled) {
+                MsgBox(kNothingTypedText, vbOKOnly);
+                return;
+            }
+            if (a.kind == ColumnsAnswerKind::NotANumber) {
+                ScreenBeep();
+                continue;
+            }
+            if (a.kind == ColumnsAnswerKind::OutOfRange) {
+                MsgBox(InvalidColumnsText(answer), vbOKOnly);
+                continue;
+            }
+            nr = a.columns;
+            if (xgdTransferData->Cols() < nr) {
+                MsgBox(ColumnsLimitedText(xgdTransferData->Cols()), vbOKOnly);
+                nr = static_cast<int16_t>(xgdTransferData->Cols());
+            }
+            break;
+        }
+    }
+    if (Rec.NumOuterTrials > 0 && ResGrid.DummyColumns > Rec.NumOuterTrials) {
+        MsgBox(OuterArrayNoticeText(Rec.NumOuterTrials), vbOKOnly);
+        nr = Rec.NumOuterTrials;
+    }
+    nr = static_cast<int16_t>(std::min<int>(nr, xgdTransferData->Cols()));
+    MsgBox(ReplaceResultsText(Rec.NumTrials, nr), vbOKOnly);
+
+    const auto cell = [this](int r, int c) {
+        xgdTransferData->SetTargetCell(c, r);
+        return xgdTransferData->Value().toStdString();
+    };
+    const TransferStore stored = StoreTransferredResults(Rec, cell, nr);
+    if (!stored.ok) {
+        MsgBox(TooLargeCellText(stored.row, stored.col), vbOKOnly | vbExclamation);
+        return;
+    }
+    nr_ = nr;
+    accepted_ = true;
+    Rec.WhichForm = 26;
+    Rec.AnalysisReady = 0;
+    Rec.EditMode = "EDIT";
+    Unload();
+    // From the main screen's menu the main screen gives way to the results grid.
+    if (ScreenFactory mainScreen = FindScreen(0)) {
+        Form& f = mainScreen();
+        if (f.IsLoaded()) {
+            f.Hide();
+            f.Unload();
+        }
+    }
+}
+
+void RE02ResTransfer::cmdReturn_Click() { Unload(); }
+
+}  // namespace kv
