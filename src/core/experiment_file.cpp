@@ -216,11 +216,24 @@ std::string UpperCase(const std::string& text) {
     return s;
 }
 
-void ReportWriteFailure(const std::string& what, const std::string& path, int number,
-                        const std::string& description) {
-    MsgBox(what + " could not be written to\n" + path + "\n\nError Code : " + std::to_string(number) + ", " +
-               description + "\nThe file on disk has not been changed.",
-           vbCritical, kProgramTitle);
+bool WriteTextFileOrReport(const std::string& what, const std::string& path,
+                           const std::function<void(TextFileWriter&)>& fill) {
+    auto report = [&](int number, const std::string& description) {
+        MsgBox(what + " could not be written to\n" + path + "\n\nError Code : " + std::to_string(number) + ", " +
+                   description + "\nThe file on disk has not been changed.",
+               vbCritical, kProgramTitle);
+    };
+    try {
+        TextFileWriter out(path);
+        fill(out);
+        out.Commit();
+        return true;
+    } catch (const VbError& e) {
+        report(e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        report(kErrIllegalCall, e.what());
+    }
+    return false;
 }
 
 void CheckCount(int value, int lo, int hi) {
@@ -266,6 +279,25 @@ int16_t OuterRowsInFile(int outerTrials) {
 }
 
 // ---------------------------------------------------------------- shared reading
+
+void CheckArraySizes(const int16_t* header) {
+    CheckCount(header[0], 0, kMaxTrials);
+    CheckCount(header[1], 0, kMaxColumns);
+    CheckCount(header[2], 0, kMaxSamples);
+    OuterRowsInFile(header[3]);
+    CheckCount(header[4], 0, kMaxColumns);
+}
+
+void StoreArraySizes(ExperimentRecord& r, const int16_t* header) {
+    r.NumTrials = header[0];
+    r.NumColumns = header[1];
+    r.NumResultsPerTrial = header[2];
+    r.NumOuterTrials = header[3];
+    r.NumOuterColumns = header[4];
+    r.HeaderReserved1 = header[7];
+    r.HeaderReserved2 = header[8];
+    r.HeaderReserved3 = header[9];
+}
 
 void ReadStandardResults(ExperimentRecord& r, TextFileReader& in) {
     for (int t = 1; t <= r.NumTrials; ++t)
@@ -320,17 +352,8 @@ bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
     const bool perCell = r.DCResultsFlag != 0 || r.NumResultsPerCell == 0;
     const int16_t resultsPerCellWritten = perCell ? r.NumResultsPerCell : int16_t{0};
     const int16_t setAside = perCell ? int16_t{0} : r.NumResultsPerCell;
-    try {
-        TextFileWriter out(path);
-        WriteBody(r, out, resultsPerCellWritten, setAside);
-        out.Commit();
-        return true;
-    } catch (const VbError& e) {
-        ReportWriteFailure("The experiment", path, e.Number(), e.Description());
-    } catch (const std::exception& e) {
-        ReportWriteFailure("The experiment", path, kErrIllegalCall, e.what());
-    }
-    return false;
+    return WriteTextFileOrReport("The experiment", path,
+                                 [&](TextFileWriter& out) { WriteBody(r, out, resultsPerCellWritten, setAside); });
 }
 
 // ---------------------------------------------------------------- the reader of the current version
@@ -340,11 +363,7 @@ bool KVWRead(ExperimentRecord& r, TextFileReader& in) {
         int16_t h[14];
         for (int16_t& v : h) v = ReadInt16(in);
         // Every size is checked before any of them is stored.
-        CheckCount(h[0], 0, kMaxTrials);
-        CheckCount(h[1], 0, kMaxColumns);
-        CheckCount(h[2], 0, kMaxSamples);
-        OuterRowsInFile(h[3]);
-        CheckCount(h[4], 0, kMaxColumns);
+        CheckArraySizes(h);
         CheckCount(h[6], 0, kMaxCriteria);
         const int signals = h[10], noises = h[11];
         CheckCount(signals, 0, kMaxSamples);
@@ -357,16 +376,9 @@ bool KVWRead(ExperimentRecord& r, TextFileReader& in) {
             CheckCount(signals * noises * h[13], 0, kMaxSamples);
         }
 
-        r.NumTrials = h[0];
-        r.NumColumns = h[1];
-        r.NumResultsPerTrial = h[2];
-        r.NumOuterTrials = h[3];
-        r.NumOuterColumns = h[4];
+        StoreArraySizes(r, h);
         const int16_t oecFlag = h[5];
         r.NumCriteria = static_cast<uint8_t>(h[6]);
-        r.HeaderReserved1 = h[7];
-        r.HeaderReserved2 = h[8];
-        r.HeaderReserved3 = h[9];
         r.NumSignalLevels = h[10];
         r.NumNoiseLevels = h[11];
         r.NumResultsPerCell = h[12];
@@ -435,6 +447,7 @@ void ClearAfterFailedRead(ExperimentRecord& r) {
     // Values the resets leave alone but a bad file may have filled.
     r.HeaderReserved1 = r.HeaderReserved2 = r.HeaderReserved3 = 0;
     r.OldHeaderField7 = r.OldHeaderField8 = 0;
+    r.FileVersion = 0;
     r.CurrentFilePath.clear();
     r.CurrentFileName.clear();
     Call(Hooks().Placement, r);

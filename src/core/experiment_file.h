@@ -16,6 +16,7 @@
 namespace kv {
 
 class TextFileReader;
+class TextFileWriter;
 
 inline constexpr const char* kCurrentFileVersion = "4.71";
 inline constexpr const char* kSampleExperimentName = "Piston.kvw";
@@ -63,9 +64,10 @@ std::string PadOrCut(const std::string& text, size_t width);  // first `width` c
 std::string FileItemText(const std::string& text);             // a text as it is written to a file
 std::string FileNameOf(const std::string& path);               // the part after the last '/'
 std::string UpperCase(const std::string& text);                // ASCII letters only
-// Writes a failure message for a file that could not be written; the old file is untouched.
-void ReportWriteFailure(const std::string& what, const std::string& path, int number,
-                        const std::string& description);
+// Writes the lines that `fill` gives into `path` through a temporary file. A failure (of `fill` or of the write)
+// is told in a message naming `what` and the path; the old file is untouched and the result is false.
+bool WriteTextFileOrReport(const std::string& what, const std::string& path,
+                           const std::function<void(TextFileWriter&)>& fill);
 
 // Items read from an experiment file, with the conversions of the customary run-time: a 16-bit value rounds
 // half to even and overflows (error 6) outside -32768..32767; a count outside lo..hi raises error 9 before
@@ -81,6 +83,11 @@ void CheckCount(int value, int lo, int hi);  // raises error 9 outside lo..hi
 // Rows of the outer array that a file holds for a given NumOuterTrials: the value itself, or 9 above 100.
 // Values of 82 to 100 (and negative ones) name rows the record cannot hold and raise error 9.
 int16_t OuterRowsInFile(int outerTrials);
+
+// The header values both layouts share: the sizes of the arrays and results (values 1 to 5) and the three
+// reserved values (8 to 10). CheckArraySizes raises error 9 for a size the record cannot hold.
+void CheckArraySizes(const int16_t* header);
+void StoreArraySizes(ExperimentRecord& r, const int16_t* header);
 
 // The parts of the layout that both readers share, from the results to the outer array. The sizes in the
 // record must already be checked.

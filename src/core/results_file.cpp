@@ -104,8 +104,7 @@ Outcome Import(ExperimentRecord& r, const std::string& path) {
 
 bool ExportResults(ExperimentRecord& r, const std::string& path) {
     RestoreExperimentName(r);
-    try {
-        TextFileWriter out(path);
+    return WriteTextFileOrReport("The results", path, [&](TextFileWriter& out) {
         out.Line("REM - This file represents the result EXPORT/IMPORT format (" + FileNameOf(path) + ")");
         out.Line("REM - [THE *.RES FILE YOU CREATE MUST CONTAIN ABOVE LINE]");
         out.Line("REM - The number of results on each line is determined by NR");
@@ -129,14 +128,7 @@ bool ExportResults(ExperimentRecord& r, const std::string& path) {
             }
             out.Line(line);
         }
-        out.Commit();
-        return true;
-    } catch (const VbError& e) {
-        ReportWriteFailure("The results", path, e.Number(), e.Description());
-    } catch (const std::exception& e) {
-        ReportWriteFailure("The results", path, kErrIllegalCall, e.what());
-    }
-    return false;
+    });
 }
 
 bool ImportResults(ExperimentRecord& r, const std::string& path) {
