@@ -206,6 +206,7 @@ TEST_F(MainScreenTest, DynamicExperimentShowsItsStripsMovingWithTheResults) {
     EXPECT_EQ(Bar(m.HScroll2), (Limit{true, 8}));
 
     ASSERT_EQ(m.SignalGrid->Cols(), 13);
+    EXPECT_EQ(m.SignalGrid->TopRow(), 0) << "both rows of a strip are in view";
     EXPECT_EQ(m.ReplicateGrid->Rows(), 1);
     EXPECT_EQ(m.SignalGrid->ColWidth(0), 225);   // 230 twips, to the whole pixel
     EXPECT_EQ(m.NoiseGrid->ColWidth(5), 1170);   // 1165 twips, to the whole pixel
@@ -222,6 +223,18 @@ TEST_F(MainScreenTest, DynamicExperimentShowsItsStripsMovingWithTheResults) {
     EXPECT_EQ(Texts(m.Label6), (S{"4", "5", "6", "7"}));
     EXPECT_EQ(Result(m, 1, 1), "10.4");
     for (DisplayGrid* g : {m.SignalGrid, m.NoiseGrid, m.ReplicateGrid}) EXPECT_EQ(g->LeftCol(), 4);
+}
+
+TEST_F(MainScreenTest, OneSignalLevelListsItButDrawsNoStrips) {
+    Dynamic(2);
+    Rec.NumSignalLevels = 1;
+    Rec.NumNoiseLevels = 1;
+    C00MainScreen& m = ShowMain();
+    EXPECT_FALSE(m.Combo3->isHidden());
+    EXPECT_FALSE(m.Label19->isHidden());
+    EXPECT_TRUE(m.Picture5->isHidden());
+    EXPECT_EQ(Rec.ExperimentKind, 3);
+    EXPECT_FALSE(m.Menu("MnuEdit_Dynamic")->isEnabled());
 }
 
 TEST_F(MainScreenTest, DynamicWithFewerResultsScrollsPastThemAndWarns) {

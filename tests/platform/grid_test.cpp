@@ -109,6 +109,11 @@ TEST_F(DisplayGridTest, ScrollingKeepsFixedCellsAndMovesPositions) {
     grid.SetLeftCol(6);
     EXPECT_EQ(grid.LeftCol(), 6);
     for (int c = 1; c < 6; ++c) EXPECT_TRUE(grid.table()->isColumnHidden(c));
+
+    // A grid without fixed rows shows its first row again.
+    grid.SetFixedRows(0);
+    EXPECT_EQ(grid.TopRow(), 0);
+    EXPECT_FALSE(grid.table()->isRowHidden(0));
 }
 
 TEST_F(DisplayGridTest, UserMovesRaiseRowColChangeAndScrollIntoView) {

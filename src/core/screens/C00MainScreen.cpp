@@ -433,9 +433,10 @@ void C00MainScreen::CreateControls() {
         g->MoveTwips(kStripLeft, top, kStripWidth, rows * kLine + 30);
         return g;
     };
-    SignalGrid = strip("SignalGrid", 2, kLine + 30);
-    NoiseGrid = strip("NoiseGrid", 2, 2 * kLine + 30 + 2 * kLine + 60);
-    ReplicateGrid = strip("ReplicateGrid", 1, 4 * kLine + 90 + 2 * kLine + 60);
+    constexpr int kGap = 30;
+    SignalGrid = strip("SignalGrid", 2, kLine + kGap);
+    NoiseGrid = strip("NoiseGrid", 2, SignalGrid->TopTwips() + SignalGrid->HeightTwips() + kGap);
+    ReplicateGrid = strip("ReplicateGrid", 1, NoiseGrid->TopTwips() + NoiseGrid->HeightTwips() + kGap);
     Picture5->hide();
     Picture5->raise();
 

@@ -159,7 +159,7 @@ void DisplayGrid::SetFixedRows(int n) {
     fixedRows_ = n;
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < cols_; ++c) StyleCell(r, c);
-    topRow_ = std::max(topRow_, fixedRows_);
+    topRow_ = fixedRows_;  // a new split starts unscrolled
     ApplyScroll();
 }
 
@@ -168,7 +168,7 @@ void DisplayGrid::SetFixedCols(int n) {
     fixedCols_ = n;
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < cols_; ++c) StyleCell(r, c);
-    leftCol_ = std::max(leftCol_, fixedCols_);
+    leftCol_ = fixedCols_;
     ApplyScroll();
 }
 
