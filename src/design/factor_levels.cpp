@@ -147,7 +147,7 @@ FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& array
     Table<int16_t>& status = inner ? r.ColumnStatus : r.OuterColumnStatus;
     status.ReDim(1, columns > 0 ? columns : 1);
     int interactions = 0;
-    bool complete = true;
+    bool complete = columns > 0;  // a grid without rows describes nothing
     for (int c = 1; c <= columns; ++c) {
         status(c) = FactorRowStatus(rows[c - 1]);
         if (status(c) == 1) ++interactions;

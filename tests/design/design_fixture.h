@@ -6,8 +6,13 @@
 #include <string>
 
 #include <QDir>
+#include <QTableWidget>
+#include <QTest>
 
 #include "core/experiment_record.h"
+#include "core/screens/screen_registry.h"
+#include "design/screens/FactorGrid.h"
+#include "design/screens/InnerTable.h"
 #include "platform/ini/profile.h"
 #include "support/screen_test.h"
 
@@ -46,6 +51,57 @@ protected:
         std::ifstream in(SourceDataFolder() + name, std::ios::binary);
         std::ofstream(folder + name, std::ios::binary) << in.rdbuf();
     }
+
+    // What the navigation loop does: shows the screen of the next-screen code, which must be of type F.
+    template <class F>
+    F& Next(int code) {
+        EXPECT_EQ(Rec.WhichForm, code);
+        ScreenFactory factory = FindScreen(code);
+        EXPECT_TRUE(factory) << "no screen for code " << code;
+        Form& f = factory();
+        f.Show();
+        Pump();
+        auto* typed = dynamic_cast<F*>(&f);
+        EXPECT_NE(typed, nullptr);
+        return *typed;
+    }
+
+    static void Click(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        Pump();
+    }
+
+    // --- The factor grid, driven through its edit box as a user types.
+    static void Type(FactorGrid& g, const QString& text) { QTest::keyClicks(g.Text1, text); }
+    static void CtrlRight(FactorGrid& g) { QTest::keyClick(g.Text1, Qt::Key_Right, Qt::ControlModifier); }
+    static void CtrlLeft(FactorGrid& g) { QTest::keyClick(g.Text1, Qt::Key_Left, Qt::ControlModifier); }
+    static void Down(FactorGrid& g) { QTest::keyClick(g.Text1, Qt::Key_Down); }
+    static void Up(FactorGrid& g) { QTest::keyClick(g.Text1, Qt::Key_Up); }
+    static void ClickCell(DisplayGrid* grid, int row, int col) {
+        QTableWidget* t = grid->table();
+        const QRect r = t->visualRect(t->model()->index(row, col));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        Pump();
+    }
+    // Fills the row the edit box is on, starting on its name: the name, then each level after Ctrl+Right;
+    // then goes down to the next row's name (Down lands on its Level 1, Ctrl+Left on the name).
+    static void TypeRow(FactorGrid& g, const QString& name, const QStringList& levels, bool toNextRow = true) {
+        Type(g, name);
+        for (const QString& l : levels) {
+            CtrlRight(g);
+            Type(g, l);
+        }
+        if (!toNextRow) return;
+        Down(g);
+        while (g.FactGrid->Col() > kNameCol) CtrlLeft(g);
+    }
+    static QString Cell(FactorGrid& g, int row, int col) { return g.FactGrid->TextMatrix(row, col); }
+
+    // --- The array editor.
+    static QString Cell(InnerTable& e, int trial, int col) { return e.ArrayGrid->TextMatrix(trial, col); }
+    static QString Total(InnerTable& e, int col) { return e.TotalGrid->TextMatrix(0, col); }
+    static void TypeLevel(InnerTable& e, char digit) { QTest::keyClick(e.ArrayGrid->table(), digit); }
+    static void GoTo(InnerTable& e, int trial, int col) { ClickCell(e.ArrayGrid, trial, col); }
 };
 
 }  // namespace kv::test

@@ -1,0 +1,537 @@
+#include "design/screens/FactorGrid.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
+#include "design/array_names.h"
+#include "design/screens/screen_input.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(5, FactorGrid);
+
+namespace {
+
+constexpr int kGridLeft = 240;
+constexpr int kGridTop = 600;
+constexpr int kHeaderTwips = 300;
+constexpr int kBoxTwips = 330;  // the edit box's height; data rows are 30 twips lower
+constexpr int kRowTwips = kBoxTwips - 30;
+constexpr int kColTwips[] = {400, 2400, 1550, 1550, 1550, 1550};
+constexpr int kGridWidth = 400 + 2400 + 4 * 1550 + 100;
+constexpr int kVisibleRows = 15;
+
+QPushButton* Button(QWidget* parent, const char* objectName, const char* caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+void FactorGrid::CreateControls() {
+    setWindowIcon(ProgramIcon());
+
+    Label4 = new QLabel("Array Type:", this);
+    Label4->setObjectName("Label4");
+    PlaceTwips(Label4, kGridLeft, 180, 1200, 300);
+    ArrayLabel = new QLabel(this);
+    ArrayLabel->setObjectName("ArrayLabel");
+    QFont bold = ArrayLabel->font();
+    bold.setBold(true);
+    ArrayLabel->setFont(bold);
+    PlaceTwips(ArrayLabel, kGridLeft + 1200, 180, 1200, 300);
+    Label5 = new QLabel(" Use <ctrl> + <arrows> to move cursor    ", this);
+    Label5->setObjectName("Label5");
+    PlaceTwips(Label5, kGridLeft + 4200, 180, 4800, 300);
+
+    FactGrid = new DisplayGrid(this);
+    FactGrid->setObjectName("FactGrid");
+    FactGrid->SetScrollBarsEnabled(false);
+    FactGrid->SetCols(6);
+    // The grid never takes typing: the edit box does.
+    FactGrid->table()->setFocusPolicy(Qt::ClickFocus);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setFrame(false);
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Base, QColor(128, 128, 128));
+    p.setColor(QPalette::Text, QColor(255, 255, 255));
+    Text1->setPalette(p);
+    Text1->installEventFilter(this);
+
+    MyVScroll1 = new QScrollBar(Qt::Vertical, this);
+    MyVScroll1->setObjectName("MyVScroll1");
+    MyVScroll1->hide();
+
+    cmdOk = Button(this, "cmdOk", "&OK");
+    cmdCancel = Button(this, "cmdCancel", "&Cancel");
+    CmdHelp = Button(this, "CmdHelp", "&Help");
+    CmdPrint = Button(this, "CmdPrint", "&Print");
+    CmdColInt = Button(this, "CmdColInt", "Col &Inter");
+    CmdIntTab = Button(this, "CmdIntTab", "Inter &Table");
+    CmdResetCol = Button(this, "CmdResetCol", "&Reset Col");
+    CmdDelCell = Button(this, "CmdDelCell", "&Delete Cell");
+    CmdUnused = Button(this, "CmdUnused", "&Unused");
+    CmdUpgrade = Button(this, "CmdUpgrade", "Up&grade");
+    CmdTest = Button(this, "CmdTest", "Dummy Data");
+    // The interaction dialogs, the column status commands, the test fill and the factor report are not part
+    // of the program yet: their buttons stay disabled.
+    for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest, CmdPrint})
+        b->setEnabled(false);
+
+    connect(FactGrid, &DisplayGrid::RowColChange, this, [this] { FactGrid_RowColChange(); });
+    connect(FactGrid, &DisplayGrid::MouseUp, this, [this](int, int, int, int) { Text1->setFocus(); });
+    connect(FactGrid, &DisplayGrid::Scroll, this, [this] {
+        if (!syncingScroll_ && MyVScroll1->isVisible()) MyVScroll1->setValue(FactGrid->TopRow());
+    });
+    connect(MyVScroll1, &QScrollBar::valueChanged, this, [this](int) { MyVScroll1_Change(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdDelCell, &QPushButton::clicked, this, [this] { CmdDelCell_Click(); });
+}
+
+void FactorGrid::Form_Load() {
+    SetMousePointer(vbHourglass);
+    ClosedByCode = 0;
+    App.FactorGridBusy = -1;
+    MultiLevel = LevelCounting();
+    EditRow = 0;
+    EditCol = 0;
+    heldText_ = false;
+
+    const bool inner = Rec.EditArray == "INNER";
+    const bool stored = Rec.EditMode == "EDIT" || Rec.EditMode == "AUTO";
+    if (stored) {
+        ArrayRows = inner ? Rec.NumTrials : Rec.NumOuterTrials;
+        ArrayColumns = static_cast<uint8_t>(std::clamp<int>(inner ? Rec.NumColumns : Rec.NumOuterColumns, 0, kMaxColumns));
+        // A stored M-16 or M-32 reaches this screen named by its trials alone ("L16"): the sizes tell the
+        // array, whose level rules and data file the rest of the design uses.
+        const std::string named = ArrayNameForSizes(ArrayRows, ArrayColumns);
+        if (!named.empty()) Rec.CurrentArrayName = named;
+        ArrayLabel->setText(QString(" %1-%2").arg(QString::fromStdString(Rec.CurrentArrayName.substr(0, 1))).arg(ArrayRows));
+    } else {
+        const ArrayType* t = FindArrayType(Rec.CurrentArrayName);
+        ArrayRows = t ? static_cast<int16_t>(t->rows) : 0;
+        ArrayColumns = t ? static_cast<uint8_t>(t->columns) : 0;
+        ArrayLabel->setText(t ? t->label : "");
+    }
+
+    FactGrid->SetRows(ArrayColumns + 1);
+    FactGrid->SetFixedRows(1);
+    FactGrid->SetFixedCols(1);
+    HeaderRowHeight = kHeaderTwips;
+    const char* heads[] = {"", "Factors", "Level 1", "Level 2", "Level 3", "Level 4"};
+    for (int c = 0; c < 6; ++c) {
+        FactGrid->SetTextMatrix(0, c, heads[c]);
+        FactGrid->SetFixedAlignment(c, 2);
+    }
+    for (int r = 1; r <= ArrayColumns; ++r) {
+        FactGrid->SetTextMatrix(r, 0, QString::number(r));
+        FactGrid->SetTextMatrix(r, kNameCol, kNoFactorName);
+        for (int c = kLevel1Col; c <= kLevel4Col; ++c) FactGrid->SetTextMatrix(r, c, kNoLevelText);
+    }
+    ApplySizes();
+
+    // At most 15 data rows show at once; more scroll with the bar beside the grid.
+    int height = kHeaderTwips + 30;
+    if (ArrayColumns <= 16) {
+        height += ArrayColumns * kRowTwips;
+        MyVScroll1->hide();
+    } else {
+        height += kVisibleRows * kRowTwips + 90;
+    }
+    FactGrid->MoveTwips(kGridLeft, kGridTop, kGridWidth, height);
+    if (ArrayColumns > 16) {
+        PlaceTwips(MyVScroll1, kGridLeft + kGridWidth, kGridTop, 255, height);
+        MyVScroll1->setRange(1, ArrayColumns - 14);
+        MyVScroll1->setPageStep(kVisibleRows);
+        MyVScroll1->setValue(1);
+        MyVScroll1->show();
+    }
+
+    if (stored) FillFromExperiment();
+
+    if (ArrayColumns > 0) {
+        SetCurrent(1, kNameCol);
+        const QString name = FactGrid->TextMatrix(1, kNameCol);
+        Text1->setText(name == kNoFactorName ? QString() : name);
+        PlaceTwips(Text1, kGridLeft + FactGrid->ColPos(kNameCol), kGridTop + FactGrid->RowPos(1),
+                   kColTwips[kNameCol] + 30, kBoxTwips);
+        Text1->show();
+        Text1->raise();
+    } else {
+        Text1->hide();
+    }
+
+    App.FactorGridBusy = 0;
+    SetCaption(inner ? "Inner Array Design" : "Outer Array Design");
+    PlaceButtons(kGridTop + height);
+    Center();
+
+    for (int c = 1; c <= kMaxColumns; ++c)
+        for (int t = 1; t <= kMaxTrials; ++t) Rec.InnerArrayBackup(c, t) = Rec.InnerArray(c, t);
+    outerBackup_ = Rec.OuterArray;
+    SetMousePointer(vbDefault);
+}
+
+void FactorGrid::FillFromExperiment() {
+    const bool outer = Rec.EditArray != "INNER";
+    for (int r = 1; r <= ArrayColumns; ++r) {
+        FactGrid->SetTextMatrix(r, kNameCol, QString::fromStdString(outer ? Rec.NoiseFactorName(r) : Rec.FactorName(r)));
+        for (int l = 1; l <= kMaxLevels; ++l) {
+            const std::string& s = outer ? Rec.NoiseLevelDesc(r, l) : Rec.LevelDesc(r, l);
+            FactGrid->SetTextMatrix(r, kNameCol + l, QString::fromStdString(GridLevelText(s, l, outer)));
+        }
+    }
+}
+
+void FactorGrid::PlaceButtons(int gridBottom) {
+    const int rowTop = gridBottom + 300;
+    const int w = 1245, gap = 60;
+    int left = kGridLeft;
+    for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdDelCell, CmdUnused, CmdUpgrade, CmdTest}) {
+        PlaceTwips(b, left, rowTop, w, 405);
+        left += w + gap;
+    }
+    const int sideLeft = kGridLeft + kGridWidth + 255 + 180;
+    int top = kGridTop;
+    for (QPushButton* b : {cmdOk, cmdCancel, CmdHelp, CmdPrint}) {
+        PlaceTwips(b, sideLeft, top, 1215, 405);
+        top += 525;
+    }
+    Move(Left(), Top(), sideLeft + 1215 + 240, std::max(rowTop + 405 + 300, top + 300));
+}
+
+// Rows and columns sized with the mouse spring back to the screen's sizes.
+void FactorGrid::ApplySizes() {
+    FactGrid->SetRowHeight(0, HeaderRowHeight > 0 ? HeaderRowHeight : kHeaderTwips);
+    for (int r = 1; r < FactGrid->Rows(); ++r) FactGrid->SetRowHeight(r, kRowTwips);
+    for (int c = 0; c < 6; ++c) FactGrid->SetColWidth(c, kColTwips[c]);
+}
+
+void FactorGrid::SetCurrent(int row, int col) {
+    const int16_t was = App.FactorGridBusy;
+    App.FactorGridBusy = -1;
+    FactGrid->SetRow(row);
+    FactGrid->SetCol(col);
+    App.FactorGridBusy = was;
+}
+
+void FactorGrid::ScrollTo(int topRow) {
+    syncingScroll_ = true;
+    FactGrid->SetTopRow(topRow);
+    {
+        const QSignalBlocker block(MyVScroll1);
+        MyVScroll1->setValue(FactGrid->TopRow());
+    }
+    syncingScroll_ = false;
+}
+
+void FactorGrid::Form_Activate() {
+    CommitCount = 0;
+    ClosedByCode = 0;
+    heldText_ = true;
+    Text1->setModified(false);
+}
+
+bool FactorGrid::RowIsMarked(int row) const {
+    const QString l1 = FactGrid->TextMatrix(row, kLevel1Col);
+    return l1 == "*UNUSED*" || l1 == "*UPGRADE*" || l1 == "*INTER*";
+}
+
+void FactorGrid::FactGrid_RowColChange() {
+    if (App.FactorGridBusy != 0) return;
+    int16_t row = static_cast<int16_t>(FactGrid->Row());
+    int16_t col = static_cast<int16_t>(FactGrid->Col());
+    if (col >= kLevel1Col && RowIsMarked(row)) {
+        MsgBox("In order to edit this box, the\r\n column must first be reset.");
+        col = kNameCol;
+        SetCurrent(row, col);
+    }
+    WriteBackEditBox();
+    // Levels are filled from Level 1 on without gaps: the box lands on the first empty level after the last
+    // filled one.
+    if (col >= kLevel1Col) {
+        int c = col;
+        while (c >= kLevel1Col && FactGrid->TextMatrix(row, c) == kNoLevelText) --c;
+        if (c != col) ++c;
+        if (c != col) {
+            col = static_cast<int16_t>(c);
+            SetCurrent(row, col);
+        }
+    }
+    Move_Text_Box(col, row);
+    if (MyVScroll1->isVisible()) ScrollTo(FactGrid->TopRow());
+    EditRow = static_cast<int16_t>(FactGrid->Row());
+    EditCol = static_cast<uint8_t>(FactGrid->Col());
+    Text1->selectAll();
+}
+
+void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
+    App.FactorGridBusy = -1;
+    Text1->hide();
+    ApplySizes();
+    App.FactorGridBusy = 0;
+    const HighLevelsEmpty empty = [this](int r) {
+        auto none = [](const QString& s) { return s.isEmpty() || s == kNoLevelText; };
+        return none(FactGrid->TextMatrix(r, kLevel3Col)) && none(FactGrid->TextMatrix(r, kLevel4Col));
+    };
+    const LevelLimitOutcome limit = ApplyLevelLimits(Rec.CurrentArrayName, ArrayRows, col, row, MultiLevel, empty);
+    if (limit.refused) {
+        MsgBox(limit.message);
+        col = static_cast<int16_t>(limit.col);
+        SetCurrent(row, col);
+    }
+    const int top = FactGrid->TopRow();
+    if (row < top || row > top + kVisibleRows - 1) {
+        row = static_cast<int16_t>(top);
+        SetCurrent(row, col);
+    }
+    App.FactorGridBusy = 0;
+    PlaceTwips(Text1, kGridLeft + FactGrid->ColPos(col), kGridTop + FactGrid->RowPos(row), FactGrid->ColWidth(col) + 30,
+               kBoxTwips);
+    const QString text = FactGrid->TextMatrix(row, col);
+    if (col == kNameCol)
+        Text1->setText(text.isEmpty() ? QString(kNoFactorName) : text);
+    else
+        Text1->setText(text == kNoLevelText ? QString() : text);
+    heldText_ = false;
+    Text1->setModified(false);
+    Text1->show();
+    Text1->raise();
+    Text1->setFocus();
+}
+
+void FactorGrid::WriteBackEditBox() {
+    if (FactGrid->Rows() < 2) return;
+    const int16_t was = App.FactorGridBusy;
+    App.FactorGridBusy = -1;
+    const QString text = Text1->text();
+    if (!text.isEmpty()) {
+        if (EditRow == 0) {
+            // Nothing chosen since loading: the box sat on row 1's name.
+            EditRow = 1;
+            EditCol = kNameCol;
+            FactGrid->SetTextMatrix(1, kNameCol, text);
+        } else if (EditCol != 0 && !(heldText_ && !Text1->isModified())) {
+            FactGrid->SetTextMatrix(EditRow, EditCol, text);
+        }
+        ++CommitCount;
+    } else if (EditCol != 0 && EditRow > 0) {
+        FactGrid->SetTextMatrix(EditRow, EditCol, EditCol == kNameCol ? kNoFactorName : kNoLevelText);
+    }
+    App.FactorGridBusy = was;
+}
+
+bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != Text1) return Form::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
+        int key = KeyAsciiOf(ke);
+        if (key == 0) return false;
+        Text1_KeyPress(key);
+        return key == 0;
+    }
+    if (e->type() == QEvent::KeyRelease) {
+        if (KeyNavigated != 0) {
+            Text1->selectAll();
+            KeyNavigated = 0;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && !Text1->text().isEmpty()) Text1->selectAll();
+    return Form::eventFilter(watched, e);
+}
+
+void FactorGrid::Text1_KeyPress(int& keyAscii) {
+    if (!FactorKeyAccepted(Text1->text().toStdString(), keyAscii, FactGrid->Col() == kNameCol)) {
+        keyAscii = 0;
+        ScreenBeep();
+    }
+}
+
+bool FactorGrid::Text1_KeyDown(int key, Qt::KeyboardModifiers mods) {
+    const int row = FactGrid->Row();
+    const int col = FactGrid->Col();
+    const bool ctrlOnly = (mods & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    const int top = FactGrid->TopRow();
+    switch (key) {
+        case Qt::Key_Up:
+            KeyNavigated = -1;
+            if (row <= 1) return true;
+            if (row == top) ScrollTo(top - 1);
+            FactGrid->SetRow(row - 1);
+            return true;
+        case Qt::Key_Down:
+            KeyNavigated = -1;
+            if (row >= ArrayColumns) return true;
+            if (ArrayColumns > kVisibleRows && row == top + kVisibleRows - 1) ScrollTo(top + 1);
+            FactGrid->SetRow(row + 1);
+            return true;
+        case Qt::Key_Left:
+            if (!ctrlOnly) return false;
+            KeyNavigated = -1;
+            if (col > kNameCol) FactGrid->SetCol(col - 1);
+            return true;
+        case Qt::Key_Right:
+            if (!ctrlOnly) return false;
+            KeyNavigated = -1;
+            if (col < kLevel4Col) {
+                FactGrid->SetCol(col + 1);
+            } else if (row < ArrayColumns) {
+                // Straight to the next row's name, scrolling it into view first.
+                if (row + 1 > top + kVisibleRows - 1) ScrollTo(top + 1);
+                const int16_t was = App.FactorGridBusy;
+                App.FactorGridBusy = -1;
+                FactGrid->SetRow(row + 1);
+                App.FactorGridBusy = was;
+                FactGrid->SetCol(kNameCol);
+            }
+            return true;
+        default: return false;
+    }
+}
+
+void FactorGrid::MyVScroll1_Change() {
+    if (syncingScroll_ || FactGrid->Rows() < 2) return;
+    WriteBackEditBox();
+    Text1->hide();
+    syncingScroll_ = true;
+    FactGrid->SetTopRow(MyVScroll1->value());
+    syncingScroll_ = false;
+    const int top = FactGrid->TopRow();
+    int16_t row = static_cast<int16_t>(FactGrid->Row());
+    if (row < top || row > top + kVisibleRows - 1) row = static_cast<int16_t>(top);
+    int16_t col = kNameCol;
+    SetCurrent(row, col);
+    Move_Text_Box(col, row);
+    EditRow = static_cast<int16_t>(FactGrid->Row());
+    EditCol = static_cast<uint8_t>(FactGrid->Col());
+    Text1->show();
+}
+
+bool FactorGrid::CheckInteractionRows(int16_t& a, int16_t& b) {
+    const int remembered = FactGrid->Row();
+    App.FactorGridBusy = -1;
+    bool pass = true;
+    for (int row : {static_cast<int>(a), static_cast<int>(b)}) {
+        InteractionRowTexts t;
+        FactGrid->SetRow(row);
+        FactGrid->SetCol(kLevel1Col);
+        t.level1 = FactGrid->Text().toStdString();
+        FactGrid->SetCol(kLevel3Col);
+        t.level3 = FactGrid->Text().toStdString();
+        FactGrid->SetCol(kLevel4Col);
+        t.level4 = FactGrid->Text().toStdString();
+        if (!RowMayInteract(t)) {
+            pass = false;
+            break;
+        }
+    }
+    FactGrid->SetRow(remembered);
+    if (pass) App.FactorGridBusy = 0;
+    return pass;
+}
+
+void FactorGrid::cmdOk_Click() {
+    SetMousePointer(vbHourglass);
+    repaint();
+    // The box's text belongs to its cell before the grid is read.
+    WriteBackEditBox();
+    App.FactorGridBusy = -1;
+    ClosedByCode = -1;
+    std::vector<FactorRowTexts> rows(ArrayColumns);
+    for (int r = 1; r <= ArrayColumns; ++r) {
+        FactorRowTexts& t = rows[static_cast<size_t>(r - 1)];
+        t.name = FactGrid->TextMatrix(r, kNameCol).toStdString();
+        for (int l = 1; l <= kMaxLevels; ++l) t.level[l] = FactGrid->TextMatrix(r, kNameCol + l).toStdString();
+    }
+    switch (AcceptFactorGrid(Rec, Rec.CurrentArrayName, ArrayRows, rows)) {
+        case FactorGridVerdict::Accepted:
+            App.FactorGridBusy = 0;
+            SetMousePointer(vbDefault);
+            Hide();
+            return;
+        case FactorGridVerdict::OddL27Interactions: MsgBox(kOddL27InteractionsMessage, vbOKOnly, kCheckCaption); break;
+        case FactorGridVerdict::Incomplete: MsgBox(kIncompleteDesignMessage, vbOKOnly, kCheckCaption); break;
+    }
+    if (Text1->isVisible()) Text1->setFocus();
+    SetMousePointer(vbDefault);
+    App.FactorGridBusy = 0;
+    ClosedByCode = 0;
+}
+
+// Leaving the screen without going on: an edit must not leave the array that OK cleared empty.
+void FactorGrid::RestoreEditedArray() {
+    if (Rec.EditMode != "EDIT") return;
+    if (Rec.EditArray == "INNER") {
+        for (int c = 1; c <= kMaxColumns; ++c)
+            for (int t = 1; t <= kMaxTrials; ++t) Rec.InnerArray(c, t) = Rec.InnerArrayBackup(c, t);
+        Rec.RestoreInnerArray = 0;
+    } else if (outerBackup_.InBounds(1, 1)) {
+        Rec.OuterArray = outerBackup_;
+    }
+}
+
+void FactorGrid::cmdCancel_Click() {
+    ClosedByCode = -1;
+    Unload();
+    if (Rec.EditMode != "EDIT") {
+        if (Rec.EditArray == "INNER") {
+            Rec.NumTrials = 0;
+            Rec.NumColumns = 0;
+        } else {
+            Rec.NumOuterTrials = 0;
+            Rec.NumOuterColumns = 0;
+            Rec.NumOuterRowsStored = 0;
+        }
+    }
+    RestoreEditedArray();
+    Rec.WhichForm = 0;
+}
+
+void FactorGrid::CmdDelCell_Click() {
+    Text1->clear();
+    if (Text1->isVisible()) Text1->setFocus();
+}
+
+void FactorGrid::CmdHelp_Click() { ShowScreenHelp(help::FactorGrid); }
+
+void FactorGrid::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        CmdHelp_Click();
+        return;
+    }
+    Form::keyReleaseEvent(e);
+}
+
+void FactorGrid::Form_QueryUnload(int& cancel, int unloadMode) {
+    (void)cancel;
+    unloadMode_ = unloadMode;
+}
+
+void FactorGrid::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (ClosedByCode != 0) return;
+    Rec.WhichForm = 0;
+    if (unloadMode_ == vbFormControlMenu) RestoreEditedArray();
+}
+
+void FactorGrid::Form_Resize() { SyncBackdropState(*this); }
+
+}  // namespace kv

@@ -1,0 +1,498 @@
+#include "design/screens/InnerTable.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
+#include "design/screens/Comment.h"
+#include "design/screens/FactorGrid.h"
+#include "design/screens/screen_input.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(6, InnerTable);
+
+namespace {
+
+constexpr int kLevelColTwips = 350;
+constexpr int kHeaderColTwips = 400;
+constexpr int kRowTwips = 255;
+constexpr int kVisibleCols = 15;
+constexpr int kVisibleRows = 16;
+constexpr int kLeft = 240;
+constexpr int kGridTop = 660;
+constexpr int kButtonWidth = 1095;
+
+QPushButton* Button(QWidget* parent, const char* objectName, const char* caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+DisplayGrid* LevelGrid(QWidget* parent, const char* objectName) {
+    auto* g = new DisplayGrid(parent);
+    g->setObjectName(objectName);
+    g->SetScrollBarsEnabled(false);
+    return g;
+}
+
+}  // namespace
+
+void InnerTable::CreateControls() {
+    setWindowIcon(ProgramIcon());
+    Label1 = new QLabel("Array Type:", this);
+    Label1->setObjectName("Label1");
+    PlaceTwips(Label1, kLeft, 150, 1080, 300);
+    txtArrayType = new QLineEdit(this);
+    txtArrayType->setObjectName("txtArrayType");
+    txtArrayType->setReadOnly(true);
+    txtArrayType->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(txtArrayType, kLeft + 1080, 120, 1200, 330);
+
+    ArrayGrid = LevelGrid(this, "ArrayGrid");
+    TotalGrid = LevelGrid(this, "TotalGrid");
+    TotalGrid->table()->setFocusPolicy(Qt::NoFocus);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFrame(false);
+    Text1->setFocusPolicy(Qt::ClickFocus);
+    Text1->installEventFilter(this);
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName("HScroll1");
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName("VScroll1");
+
+    cmdExamine = Button(this, "cmdExamine", "&Examine");
+    CmdResCol = Button(this, "CmdResCol", "Reset &Col");
+    CmdResArr = Button(this, "CmdResArr", "Reset &Array");
+    CmdPrint = Button(this, "CmdPrint", "&Print");
+    CmdHelp = Button(this, "CmdHelp", "&Help");
+    CmdCancel = Button(this, "CmdCancel", "&Cancel");
+    CmdOk = Button(this, "CmdOk", "&OK");
+    // The array report is not part of the program yet.
+    CmdPrint->setEnabled(false);
+
+    connect(ArrayGrid, &DisplayGrid::RowColChange, this, [this] { ArrayGrid_RowColChange(); });
+    connect(ArrayGrid, &DisplayGrid::KeyPress, this, [this](int& key) { ArrayGrid_KeyPress(key); });
+    connect(ArrayGrid, &DisplayGrid::Scroll, this, [this] { SyncScroll(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { hscroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int) { vscroll1_Change(); });
+    connect(cmdExamine, &QPushButton::clicked, this, [this] { cmdExamine_Click(); });
+    connect(CmdResCol, &QPushButton::clicked, this, [this] { CmdResCol_Click(); });
+    connect(CmdResArr, &QPushButton::clicked, this, [this] { CmdResArr_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+}
+
+void InnerTable::Form_Load() {
+    SetMousePointer(vbHourglass);
+    ClosedByCode = 0;
+    ArrayGridBusy = -1;
+    FirstPlacement = -1;
+
+    EditorArrays arrays;
+    if (!LoadEditorArrays(Rec, arrays)) {
+        // Nothing to show: say why and go back the way Cancel goes.
+        SetMousePointer(vbDefault);
+        MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
+        ClosedByCode = -1;
+        Rec.WhichForm = EditorCancelTarget(Rec);
+        Unload();
+        return;
+    }
+    ArrayRows = arrays.rows;
+    ArrayColumns = arrays.columns;
+    SetCaption(Rec.EditArray == "INNER" ? "Edit Inner Array" : "Edit Outer Array");
+
+    ArrayGrid->SetRows(ArrayRows + 1);
+    ArrayGrid->SetCols(ArrayColumns + 1);
+    ArrayGrid->SetFixedRows(1);
+    ArrayGrid->SetFixedCols(1);
+    TotalGrid->SetRows(1);
+    TotalGrid->SetCols(ArrayColumns + 1);
+    TotalGrid->SetFixedRows(0);
+    TotalGrid->SetFixedCols(1);
+    for (int c = 0; c <= ArrayColumns; ++c) {
+        ArrayGrid->SetColAlignment(c, 2);
+        ArrayGrid->SetFixedAlignment(c, 2);
+        TotalGrid->SetColAlignment(c, 2);
+        TotalGrid->SetFixedAlignment(c, 2);
+    }
+    ApplySizes();
+    for (int t = 1; t <= ArrayRows; ++t) ArrayGrid->SetTextMatrix(t, 0, QString::number(t));
+    for (int c = 1; c <= ArrayColumns; ++c) {
+        ArrayGrid->SetTextMatrix(0, c, QString::number(c));
+        for (int t = 1; t <= ArrayRows; ++t) ArrayGrid->SetTextMatrix(t, c, QString::number(arrays.shown(t, c)));
+        TotalGrid->SetTextMatrix(0, c, QString::number(ColumnTotal(arrays.shown, ArrayRows, c)));
+    }
+    TotalGrid->SetTextMatrix(0, 0, "Total");
+    Layout();
+
+    if (ArrayRows > 0 && ArrayColumns > 0) {
+        TargetCol = TargetRow = 1;
+        SetCurrent(1, 1);
+        Move_Text_Box();
+        EditCol = EditRow = 1;
+    } else {
+        Text1->hide();
+    }
+    ArrayGridBusy = 0;
+
+    // From here on the standard array, unmarked, is the reference of the reset commands.
+    WorkArray = arrays.reference;
+    HasReference = arrays.hasReference;
+    CmdResCol->setEnabled(HasReference);
+    CmdResArr->setEnabled(HasReference);
+    txtArrayType->setText(QString("  L - %1").arg(ArrayRows));
+    Center();
+    SetMousePointer(vbDefault);
+    if (!arrays.message.empty()) MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
+}
+
+void InnerTable::ApplySizes() {
+    ArrayGrid->SetColWidth(0, kHeaderColTwips);
+    TotalGrid->SetColWidth(0, kHeaderColTwips);
+    for (int c = 1; c <= ArrayColumns; ++c) {
+        ArrayGrid->SetColWidth(c, kLevelColTwips);
+        TotalGrid->SetColWidth(c, kLevelColTwips);
+    }
+    for (int r = 0; r < ArrayGrid->Rows(); ++r) ArrayGrid->SetRowHeight(r, kRowTwips);
+    TotalGrid->SetRowHeight(0, kRowTwips);
+}
+
+// At most 15 columns and 16 trials show at once; the bars beside the grid scroll the rest. The grids are
+// sized to show exactly that many cells.
+void InnerTable::Layout() {
+    const int vc = std::min<int>(ArrayColumns, kVisibleCols);
+    const int vr = std::min<int>(ArrayRows, kVisibleRows);
+    const int colPx = DisplayGrid::TwipsToPx(kLevelColTwips), headPx = DisplayGrid::TwipsToPx(kHeaderColTwips);
+    const int rowPx = DisplayGrid::TwipsToPx(kRowTwips);
+    const int frame = 2;
+    const int left = DisplayGrid::TwipsToPx(kLeft), top = DisplayGrid::TwipsToPx(kGridTop);
+    const int width = headPx + vc * colPx + frame;
+    const int height = (vr + 1) * rowPx + frame;
+    ArrayGrid->setGeometry(left, top, width, height);
+    const int totalTop = top + height + DisplayGrid::TwipsToPx(25);
+    TotalGrid->setGeometry(left, totalTop, width, rowPx + frame);
+
+    const int bar = DisplayGrid::TwipsToPx(255);
+    if (ArrayColumns > kVisibleCols) {
+        HScroll1->setGeometry(left, top - DisplayGrid::TwipsToPx(75) - bar, width, bar);
+        HScroll1->setRange(0, ArrayColumns - kVisibleCols);
+        HScroll1->setPageStep(kVisibleCols);
+        HScroll1->show();
+    } else {
+        HScroll1->hide();
+    }
+    int right = left + width;
+    if (ArrayRows > kVisibleRows) {
+        VScroll1->setGeometry(right + DisplayGrid::TwipsToPx(75), top, bar, height);
+        VScroll1->setRange(0, ArrayRows - kVisibleRows);
+        VScroll1->setPageStep(kVisibleRows);
+        VScroll1->show();
+        right += DisplayGrid::TwipsToPx(75) + bar;
+    } else {
+        VScroll1->hide();
+    }
+
+    const int resetTop = totalTop + rowPx + frame + DisplayGrid::TwipsToPx(80);
+    const int resetW = DisplayGrid::TwipsToPx(1215), btnH = DisplayGrid::TwipsToPx(405);
+    const bool wide = ArrayColumns >= kVisibleCols;
+    const int resColLeft = left + (wide ? static_cast<int>(1.2 * resetW) : 0);
+    CmdResCol->setGeometry(resColLeft, resetTop, resetW, btnH);
+    CmdResArr->setGeometry(resColLeft + static_cast<int>((wide ? 1.2 : 1.1) * resetW), resetTop, resetW, btnH);
+
+    // The other buttons stand in a column at the window's right edge.
+    const int btnW = DisplayGrid::TwipsToPx(kButtonWidth);
+    const int windowW = std::max({right + DisplayGrid::TwipsToPx(240) + btnW + DisplayGrid::TwipsToPx(230),
+                                  DisplayGrid::TwipsToPx(3870), CmdResArr->geometry().right() + DisplayGrid::TwipsToPx(240)});
+    const int btnLeft = windowW - DisplayGrid::TwipsToPx(1325);
+    int y = top;
+    for (QPushButton* b : {CmdOk, CmdCancel, CmdHelp, CmdPrint, cmdExamine}) {
+        b->setGeometry(btnLeft, y, btnW, btnH);
+        y += btnH + DisplayGrid::TwipsToPx(120);
+    }
+    const int windowH = std::max(resetTop + btnH, y) + DisplayGrid::TwipsToPx(240);
+    setFixedSize(windowW, windowH);
+}
+
+void InnerTable::SetCurrent(int row, int col) {
+    const int16_t was = ArrayGridBusy;
+    ArrayGridBusy = -1;
+    ArrayGrid->SetRow(row);
+    ArrayGrid->SetCol(col);
+    ArrayGridBusy = was;
+}
+
+// The grid scrolled by itself (arrow keys, the wheel): the totals and the bars follow.
+void InnerTable::SyncScroll() {
+    TotalGrid->SetLeftCol(ArrayGrid->LeftCol());
+    if (syncing_) return;
+    const QSignalBlocker h(HScroll1), v(VScroll1);
+    HScroll1->setValue(ArrayGrid->LeftCol() - 1);
+    VScroll1->setValue(ArrayGrid->TopRow() - 1);
+}
+
+int InnerTable::CellLevel(int row, int col) const {
+    return static_cast<int>(Val(ArrayGrid->TextMatrix(row, col).toStdString()));
+}
+
+Table2<uint8_t> InnerTable::GridLevels() const {
+    Table2<uint8_t> cells = EmptyLevelTable();
+    for (int t = 1; t <= ArrayRows; ++t)
+        for (int c = 1; c <= ArrayColumns; ++c) cells(t, c) = static_cast<uint8_t>(std::clamp(CellLevel(t, c), 0, 255));
+    return cells;
+}
+
+void InnerTable::Move_Text_Box() {
+    Text1->hide();
+    ApplySizes();
+    if (FirstPlacement == 0 && EditRow >= 1 && EditRow <= ArrayRows && EditCol >= 1 && EditCol <= ArrayColumns) {
+        const int16_t was = ArrayGridBusy;
+        ArrayGridBusy = -1;
+        SavedCol = static_cast<int16_t>(ArrayGrid->Col());
+        SavedRow = static_cast<int16_t>(ArrayGrid->Row());
+        ArrayGrid->SetTextMatrix(EditRow, EditCol, Text1->text());
+        ArrayGridBusy = was;
+    }
+    FirstPlacement = 0;
+    PlaceTwips(Text1, ArrayGrid->LeftTwips() + ArrayGrid->ColPos(TargetCol), ArrayGrid->TopTwips() + ArrayGrid->RowPos(TargetRow),
+               ArrayGrid->ColWidth(TargetCol) + 30, ArrayGrid->RowHeight(TargetRow));
+    Text1->setText(ArrayGrid->Text());
+    Text1->show();
+    Text1->raise();
+}
+
+void InnerTable::ArrayGrid_RowColChange() {
+    if (ArrayGridBusy != 0) return;
+    EditCol = TargetCol;
+    EditRow = TargetRow;
+    TargetCol = static_cast<int16_t>(ArrayGrid->Col());
+    TargetRow = static_cast<int16_t>(ArrayGrid->Row());
+    Move_Text_Box();
+    EditCol = static_cast<int16_t>(ArrayGrid->Col());
+    EditRow = static_cast<int16_t>(ArrayGrid->Row());
+}
+
+void InnerTable::hscroll1_Change() {
+    if (syncing_ || ArrayRows == 0) return;
+    Text1->hide();
+    ArrayGridBusy = -1;
+    const int first = HScroll1->value() + 1;
+    syncing_ = true;
+    ArrayGrid->SetLeftCol(first);
+    TotalGrid->SetLeftCol(first);
+    syncing_ = false;
+    TargetCol = EditCol = static_cast<int16_t>(ArrayGrid->Col());
+    const int col = std::clamp<int>(ArrayGrid->Col(), first, first + kVisibleCols - 1);
+    SetCurrent(ArrayGrid->Row(), col);
+    TargetCol = static_cast<int16_t>(col);
+    Move_Text_Box();
+    EditCol = TargetCol;
+    ArrayGridBusy = 0;
+    Text1->show();
+    ArrayGrid->setFocus();
+}
+
+void InnerTable::vscroll1_Change() {
+    if (syncing_ || ArrayColumns == 0) return;
+    Text1->hide();
+    ArrayGridBusy = -1;
+    const int first = VScroll1->value() + 1;
+    syncing_ = true;
+    ArrayGrid->SetTopRow(first);
+    syncing_ = false;
+    TargetRow = EditRow = static_cast<int16_t>(ArrayGrid->Row());
+    const int row = std::clamp<int>(ArrayGrid->Row(), first, first + kVisibleRows - 1);
+    SetCurrent(row, ArrayGrid->Col());
+    TargetRow = static_cast<int16_t>(row);
+    Move_Text_Box();
+    EditRow = TargetRow;
+    ArrayGridBusy = 0;
+    Text1->show();
+    ArrayGrid->setFocus();
+}
+
+void InnerTable::Form_Activate() {
+    ArrayGrid->setFocus();
+    if (ArrayRows == 0 || ArrayColumns == 0) return;
+    ArrayGridBusy = -1;
+    if (SavedCol == 0)
+        SetCurrent(1, 1);
+    else
+        SetCurrent(EditRow, EditCol);
+    ArrayGridBusy = 0;
+}
+
+bool InnerTable::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Text1 && e->type() == QEvent::KeyPress) {
+        int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
+        if (key == 0) return false;  // arrows and the like move the caret
+        Text1_KeyPress(key);
+        return true;
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void InnerTable::ArrayGrid_KeyPress(int& keyAscii) {
+    const bool high = keyAscii == '3' || keyAscii == '4';
+    if (ArrayRows == 8 && high && HighLevel.HighLevelKnown) {
+        CheckForThree();
+        if (HighLevel.HighLevelKnown && ArrayGrid->Col() != HighLevel.HighLevelColumn) {
+            MsgBox(kL8OneColumnMessage);
+            keyAscii = 0;
+            return;
+        }
+    }
+    if (!ArrayKeyAccepted(ArrayRows, keyAscii)) {
+        keyAscii = 0;
+        return;
+    }
+    const QString digit(QChar(static_cast<char16_t>(keyAscii)));
+    Text1->setText(digit);
+    ArrayGridBusy = -1;
+    SavedCol = static_cast<int16_t>(ArrayGrid->Col());
+    SavedRow = static_cast<int16_t>(ArrayGrid->Row());
+    int total = 0;
+    for (int t = 1; t <= ArrayRows; ++t) total += t == SavedRow ? keyAscii - '0' : CellLevel(t, SavedCol);
+    TotalGrid->SetTextMatrix(0, SavedCol, QString::number(total));
+    ArrayGrid->SetText(digit);
+    if (ArrayRows == 8 && high && !HighLevel.HighLevelKnown) CheckForThree();
+    ArrayGridBusy = 0;
+}
+
+void InnerTable::Text1_KeyPress(int& keyAscii) {
+    if (!ArrayKeyAccepted(ArrayRows, keyAscii)) {
+        keyAscii = 0;
+        return;
+    }
+    const QString digit(QChar(static_cast<char16_t>(keyAscii)));
+    Text1->clear();
+    ArrayGrid->SetText(digit);
+    Text1->setText(digit);
+}
+
+void InnerTable::CheckForThree() {
+    ArrayGridBusy = -1;
+    SearchHighLevels(GridLevels(), ArrayRows, ArrayColumns, HighLevel);
+    if (HighLevel.TooManyHighLevel == -1) MsgBox(kL8TwoColumnsMessage);
+    ArrayGridBusy = 0;
+}
+
+void InnerTable::FillColumnFromReference(int col) {
+    int total = 0;
+    for (int t = 1; t <= ArrayRows; ++t) {
+        ArrayGrid->SetTextMatrix(t, col, QString::number(WorkArray(t, col)));
+        total += WorkArray(t, col);
+    }
+    TotalGrid->SetTextMatrix(0, col, QString::number(total));
+}
+
+void InnerTable::CmdResCol_Click() {
+    if (!HasReference || ArrayRows == 0 || ArrayColumns == 0) return;
+    ArrayGridBusy = -1;
+    const int col = ArrayGrid->Col();
+    FillColumnFromReference(col);
+    Text1->setText(ArrayGrid->Text());
+    // Fed back as a typed digit: that recomputes the total and applies the L-8 rule.
+    int key = '0' + std::clamp(CellLevel(ArrayGrid->Row(), col), 0, 4);
+    ArrayGrid_KeyPress(key);
+    ArrayGridBusy = 0;
+}
+
+void InnerTable::CmdResArr_Click() {
+    if (!HasReference || ArrayRows == 0 || ArrayColumns == 0) return;
+    ArrayGridBusy = -1;
+    Text1->hide();
+    repaint();
+    // Back to the first cell, scrolled into view.
+    syncing_ = true;
+    ArrayGrid->SetLeftCol(1);
+    ArrayGrid->SetTopRow(1);
+    TotalGrid->SetLeftCol(1);
+    syncing_ = false;
+    {
+        const QSignalBlocker h(HScroll1), v(VScroll1);
+        HScroll1->setValue(0);
+        VScroll1->setValue(0);
+    }
+    TargetCol = TargetRow = 1;
+    SetCurrent(1, 1);
+    Move_Text_Box();
+    for (int c = 1; c <= ArrayColumns; ++c) FillColumnFromReference(c);
+    Text1->setText(ArrayGrid->TextMatrix(1, 1));
+    EditCol = EditRow = 1;
+    ArrayGridBusy = 0;
+}
+
+void InnerTable::cmdExamine_Click() {
+    MsgBox(kExamineText, vbOKOnly | vbInformation, kExamineCaption);
+    ScreenBeep();
+}
+
+void InnerTable::CmdHelp_Click() { ShowScreenHelp(help::InnerTable); }
+
+void InnerTable::cmdCancel_Click() {
+    ClosedByCode = -1;
+    Rec.WhichForm = EditorCancelTarget(Rec);
+    Hide();
+    Unload();
+}
+
+void InnerTable::cmdOk_Click() {
+    SetMousePointer(vbHourglass);
+    repaint();
+    ArrayGridBusy = -1;
+    SavedCol = static_cast<int16_t>(ArrayGrid->Col());
+    SavedRow = static_cast<int16_t>(ArrayGrid->Row());
+    const Table2<uint8_t> cells = GridLevels();
+    if (const int bad = FirstZeroRuleColumn(cells, ArrayRows, ArrayColumns)) {
+        SetMousePointer(vbDefault);
+        MsgBox(ZeroRuleMessage(bad));
+        SetCurrent(SavedRow, SavedCol);
+        ArrayGrid->setFocus();
+        ArrayGridBusy = 0;
+        return;
+    }
+    if (Rec.CurrentArrayName == "L8") {
+        CheckForThree();
+        if (HighLevel.TooManyHighLevel == -1) {
+            ArrayGridBusy = 0;
+            SetMousePointer(vbDefault);
+            return;
+        }
+    }
+    ClosedByCode = -1;
+    ArrayGridBusy = -1;
+    WorkArray = cells;
+    const int rows = ArrayRows, columns = ArrayColumns;
+    Hide();
+    Unload();
+    Forms::Unload<Comment>();
+    Forms::Unload<FactorGrid>();
+    StoreEditedArray(Rec, cells, rows, columns);
+    ArrayGridBusy = 0;
+}
+
+void InnerTable::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (ClosedByCode == 0) Rec.WhichForm = 7;
+}
+
+void InnerTable::Form_Resize() { SyncBackdropState(*this); }
+
+}  // namespace kv
