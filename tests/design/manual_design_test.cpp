@@ -190,5 +190,194 @@ TEST_F(ManualDesign, L9WithAnOuterL4) {
     EXPECT_EQ(r->OuterColumnStatus(3), 2);
 }
 
+// A stored experiment: an L8 inner array of seven factors whose column 3 was edited away from the standard
+// levels, and an outer array of `outer` (M16, M32 or none) with column 2 edited likewise.
+void StoreExperiment(ExperimentRecord& r, const char* outer) {
+    const OrthogonalArray l8 = BuildStandardArray("L8");
+    r.NumTrials = 8;
+    r.NumColumns = 7;
+    for (int c = 1; c <= 7; ++c) {
+        r.FactorName(c) = "Factor " + std::to_string(c);
+        r.LevelDesc(c, 1) = "one";
+        r.LevelDesc(c, 2) = "two";
+        r.LevelDesc(c, 3) = r.LevelDesc(c, 4) = "------------";
+        for (int t = 1; t <= 8; ++t) r.InnerArray(c, t) = static_cast<uint8_t>(l8.Level(t, c));
+    }
+    for (int t = 1; t <= 8; ++t) r.InnerArray(3, t) = static_cast<uint8_t>(t % 2 + 1);
+    r.ProjectInfo(1) = "Stored";
+    if (*outer) {
+        const OrthogonalArray a = BuildStandardArray(outer);
+        r.NumOuterTrials = static_cast<int16_t>(a.rows);
+        r.NumOuterColumns = static_cast<int16_t>(a.columns);
+        for (int c = 1; c <= a.columns; ++c) {
+            r.NoiseFactorName(c) = "Noise " + std::to_string(c);
+            r.NoiseLevelDesc(c, 1) = "a";
+            r.NoiseLevelDesc(c, 2) = "b";
+            for (int t = 1; t <= a.rows; ++t) r.OuterArray(c, t) = static_cast<uint8_t>(a.Level(t, c));
+        }
+        for (int t = 1; t <= a.rows; ++t) r.OuterArray(2, t) = 1;
+    }
+    SetColumnStatusForDefault(r);
+}
+
+TEST_F(ManualDesign, OuterM16AndM32KeepNameAndCountsThroughBothEditRoads) {
+    for (const char* outer : {"M16", "M32"}) {
+        SCOPED_TRACE(outer);
+        Rec = ExperimentRecord();
+        StoreExperiment(Rec, outer);
+        const OrthogonalArray standard = BuildStandardArray(outer);
+        const std::string named = "L" + std::to_string(standard.rows);  // as the main screen names it
+
+        // Edit > Outer Array: the stored array, reset from the M file.
+        Rec.EditArray = "OUTER";
+        Rec.EditMode = "EDIT";
+        Rec.CurrentArrayName = named;
+        Rec.LoadStandardArray = 0;
+        Rec.WhichForm = 6;
+        InnerTable& e = Next<InnerTable>(6);
+        EXPECT_EQ(e.ArrayColumns, standard.columns);
+        EXPECT_EQ(Cell(e, 16, 2), "1");
+        GoTo(e, 1, 2);
+        Click(e.CmdResCol);
+        for (int t = 1; t <= standard.rows; ++t) EXPECT_EQ(Cell(e, t, 2).toInt(), standard.Level(t, 2)) << t;
+        Click(e.CmdOk);
+        EXPECT_EQ(Rec.NumOuterColumns, standard.columns);
+        EXPECT_EQ(Rec.OuterArray(2, 16), standard.Level(16, 2));
+        EXPECT_EQ(Rec.OuterArray(standard.columns + 1, 1), 0);
+
+        // Edit > Noise Factors: the grid knows the array by its sizes, and the editor loads the M file.
+        Rec.CurrentArrayName = named;
+        Rec.WhichForm = 5;
+        FactorGrid& g = Next<FactorGrid>(5);
+        EXPECT_EQ(g.ArrayLabel->text(), QString(" M-%1").arg(standard.rows));
+        EXPECT_EQ(g.ArrayColumns, standard.columns);
+        Click(g.cmdOk);
+        InnerTable& e2 = Next<InnerTable>(6);
+        EXPECT_EQ(e2.ArrayColumns, standard.columns);
+        EXPECT_EQ(Rec.NumOuterColumns, standard.columns);
+        EXPECT_EQ(Rec.CurrentArrayName, outer);
+        Click(e2.CmdOk);
+        auto r = SavedAndReadBack();
+        EXPECT_EQ(r->NumOuterTrials, standard.rows);
+        EXPECT_EQ(r->NumOuterColumns, standard.columns);
+        for (int t = 1; t <= standard.rows; ++t)
+            for (int c = 1; c <= standard.columns; ++c) ASSERT_EQ(r->OuterArray(c, t), standard.Level(t, c));
+        Forms::DestroyAll();
+    }
+}
+
+TEST_F(ManualDesign, AbandoningTheEditChainLeavesTheInnerArrayAsItWas) {
+    StoreExperiment(Rec, "");
+    const Table2<uint8_t> before = Rec.InnerArray;
+    auto sameArray = [&] {
+        for (int c = 1; c <= 63; ++c)
+            for (int t = 1; t <= 81; ++t)
+                if (Rec.InnerArray(c, t) != before(c, t)) return false;
+        return true;
+    };
+    // Edit > Factor && Levels, OK, Cancel on the description, Cancel on the grid.
+    Rec.RestoreInnerArray = 1;
+    Rec.EditMode = "EDIT";
+    Rec.EditArray = "INNER";
+    Rec.CurrentArrayName = "L8";
+    Rec.WhichForm = 5;
+    FactorGrid& g = Next<FactorGrid>(5);
+    ClickCell(g.FactGrid, 2, kNameCol);
+    Type(g, "Renamed");
+    Click(g.cmdOk);
+    EXPECT_EQ(Rec.InnerArray(1, 1), 0) << "OK clears the stored levels";
+    Click(Next<Comment>(7).CmdCancel);
+    FactorGrid& again = Next<FactorGrid>(5);
+    EXPECT_EQ(&again, &g);
+    EXPECT_EQ(Cell(g, 2, kNameCol), "Renamed") << "the grid returns as it was left";
+    Click(g.cmdCancel);
+    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_TRUE(sameArray());
+    EXPECT_EQ(Rec.NumTrials, 8);
+    EXPECT_EQ(Rec.RestoreInnerArray, 0);
+
+    // The longer way round: through the editor, which shows the stored array, and back out again.
+    Rec.RestoreInnerArray = 1;
+    Rec.WhichForm = 5;
+    FactorGrid& g2 = Next<FactorGrid>(5);
+    Click(g2.cmdOk);
+    Click(Next<Comment>(7).CmdOK);
+    InnerTable& e = Next<InnerTable>(6);
+    EXPECT_EQ(Cell(e, 2, 3), "1") << "the stored array, not the standard one";
+    Click(e.CmdCancel);
+    Click(Next<Comment>(7).CmdCancel);
+    Click(Next<FactorGrid>(5).cmdCancel);
+    EXPECT_TRUE(sameArray());
+}
+
+TEST_F(ManualDesign, MissingOrShortArrayFileIsToldAndTheDesignCanGoOn) {
+    const std::string dir = OwnDataFolder();
+    UseDataFolder(dir);
+    for (const char* text : {static_cast<const char*>(nullptr), "9,4\r\n1,1,1,1\r\n1,2,2,2\r\n"}) {
+        SCOPED_TRACE(text ? "short" : "missing");
+        if (text) WriteDataFile(dir, "DATA-L9", text);
+        Rec.EditArray = "INNER";
+        Rec.EditMode = "DESIGN";
+        Rec.CurrentArrayName = "L9";
+        Rec.LoadStandardArray = -1;
+        Rec.NumTrials = 9;
+        Rec.NumColumns = 4;
+        Rec.WhichForm = 6;
+        Boxes().Expect(text ? "ends before all the levels" : "the file is missing", "Warning", vbOK);
+        ScreenFactory f = FindScreen(6);
+        f().Show();
+        Pump();
+        EXPECT_FALSE(Forms::IsLoaded<InnerTable>()) << "nothing half read is shown";
+        EXPECT_EQ(Rec.WhichForm, 7) << "back to the project description, as Cancel goes";
+        EXPECT_EQ(Rec.NumTrials, 9);
+        // The chain goes on: the description comes up and its Cancel leads back to the factor grid.
+        Click(Next<Comment>(7).CmdCancel);
+        EXPECT_EQ(Rec.WhichForm, 5);
+        Boxes().Verify();
+    }
+    // With the file in place again the same road shows the array.
+    CopyInstalled(dir, "DATA-L9");
+    Rec.WhichForm = 6;
+    InnerTable& e = Next<InnerTable>(6);
+    EXPECT_EQ(Total(e, 4), "18");
+}
+
+TEST_F(ManualDesign, L64ColumnsBeyondThirtyOneAreReachableInTheGridAndTheEditor) {
+    Rec.EditArray = "INNER";
+    Rec.EditMode = "DESIGN";
+    Rec.CurrentArrayName = "L64";
+    Rec.WhichForm = 5;
+    FactorGrid& g = Next<FactorGrid>(5);
+    ASSERT_TRUE(g.MyVScroll1->isVisible());
+    EXPECT_EQ(g.MyVScroll1->minimum(), 1);
+    EXPECT_EQ(g.MyVScroll1->maximum(), 49);
+    for (int row = 1; row <= 63; ++row) TypeRow(g, QString("F%1").arg(row), {"a", "b"}, row < 63);
+    EXPECT_EQ(g.FactGrid->Row(), 63);
+    EXPECT_EQ(g.MyVScroll1->value(), 49);
+    EXPECT_EQ(Cell(g, 40, kNameCol), "F40");
+    Click(g.cmdOk);
+    EXPECT_EQ(Rec.FactorName(63), "F63");
+    EXPECT_EQ(Rec.ColumnStatus(63), 2);
+    Click(Next<Comment>(7).CmdOK);
+
+    InnerTable& e = Next<InnerTable>(6);
+    ASSERT_TRUE(e.HScroll1->isVisible());
+    EXPECT_EQ(e.HScroll1->maximum(), 48);
+    EXPECT_EQ(e.VScroll1->maximum(), 48);
+    e.HScroll1->setValue(48);
+    Pump();
+    EXPECT_EQ(e.ArrayGrid->Col(), 49) << "the current column follows into view";
+    for (int i = 0; i < 14; ++i) QTest::keyClick(e.ArrayGrid->table(), Qt::Key_Right);
+    e.VScroll1->setValue(48);
+    Pump();
+    for (int i = 0; i < 15; ++i) QTest::keyClick(e.ArrayGrid->table(), Qt::Key_Down);
+    EXPECT_EQ(e.ArrayGrid->Col(), 63);
+    EXPECT_EQ(e.ArrayGrid->Row(), 64);
+    const int level = BuildStandardArray("L64").Level(64, 63);
+    TypeLevel(e, level == 1 ? '2' : '1');
+    Click(e.CmdOk);
+    EXPECT_EQ(Rec.InnerArray(63, 64), level == 1 ? 2 : 1);
+}
+
 }  // namespace
 }  // namespace kv
