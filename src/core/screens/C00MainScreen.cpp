@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 #include "core/app_state.h"
 #include "core/experiment_file.h"
@@ -98,11 +97,6 @@ QScrollBar* MakeBar(QWidget* parent, const char* name, Qt::Orientation o, double
 void ApplyLimit(QScrollBar* bar, const ScrollLimit& limit) {
     bar->setEnabled(limit.enabled);
     if (limit.enabled) bar->setMaximum(limit.max);
-}
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
 }
 
 C00MainScreen* LoadedMainScreen() {
@@ -587,7 +581,7 @@ void C00MainScreen::Placement() {
             FillStrips();
         }
         SetExperimentKind(r);
-        Label18->setText(Q(Upper(r.CurrentFileName)));
+        Label18->setText(Q(UpperCase(r.CurrentFileName)));
         SetInvalidMenuDim();
     });
 }

@@ -1,10 +1,8 @@
 #include "platform/qt/display_grid.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -12,6 +10,7 @@
 #include <cmath>
 
 #include "platform/basic/vb_error.h"
+#include "platform/qt/form.h"
 
 namespace kv {
 namespace {
@@ -21,12 +20,6 @@ constexpr int kErrBadCol = 30010;
 constexpr int kDefaultRowTwips = 240;
 constexpr int kDefaultColTwips = 900;
 constexpr int kWheelRows = 3;
-
-double LogicalDpi() {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
 
 Qt::Alignment QtAlignment(int a) {
     switch (a) {
@@ -54,8 +47,9 @@ int ShiftState(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-int DisplayGrid::TwipsToPx(int twips) { return static_cast<int>(std::lround(twips * LogicalDpi() / 1440.0)); }
-int DisplayGrid::PxToTwips(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / LogicalDpi())); }
+// The forms run-time's conversion, in whole twips; the grid uses one scale for both directions.
+int DisplayGrid::TwipsToPx(int twips) { return TwipsToPixelsX(twips); }
+int DisplayGrid::PxToTwips(int pixels) { return static_cast<int>(std::lround(PixelsToTwipsX(pixels))); }
 
 DisplayGrid::DisplayGrid(QWidget* parent)
     : QFrame(parent), table_(new QTableWidget(this)), vbar_(new QScrollBar(Qt::Vertical, this)),
