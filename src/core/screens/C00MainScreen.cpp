@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
