@@ -39,6 +39,7 @@ TEST_P(TitleCloseBox, AsksWhetherToQuit) {
     EXPECT_FALSE(Forms::Get<A01Title>().IsLoaded());
     EXPECT_EQ(ProgramEnded(), GetParam().ends);
     if (!GetParam().ends) {
+        StandInForMainScreen();
         ASSERT_TRUE(StartUpTitleDone());
         StartUpSetUp();
         EXPECT_TRUE(RunLoopUntil([] { return Forms::VisibleCount() == 2; }));
@@ -187,6 +188,38 @@ TEST_F(Initials, CancelStoresNothing) {
     EXPECT_EQ(App.UserInitials, "");
     EXPECT_EQ(App.InitialEntryState, 0);
     EXPECT_EQ(App.AskInitials, -1);
+}
+
+}  // namespace
+}  // namespace kv
+
+// --- help from the screens
+
+#include "core/help_contexts.h"
+#include "core/screens/screen_help.h"
+#include "platform/qt/help_viewer.h"
+
+namespace kv {
+namespace {
+
+class ScreenHelp : public test::ShellTest {
+protected:
+    void TearDown() override {
+        CloseHelpWindow();
+        ShellTest::TearDown();
+    }
+};
+
+TEST_F(ScreenHelp, OpensTheTopicInTheDataFolderTheIniNames) {
+    WriteIni("[Paths]\nDataPath=" + std::string(qgetenv("KV_FIXTURES").constData()) + "/help/\n");
+    // The screens' help file is looked for in the data folder; the fixture folder has none.
+    ShowScreenHelp(help::FactorGrid);
+    EXPECT_EQ(Rec.HelpContext, 5);
+    EXPECT_NE(HelpWindowText().find("KVWSCREN.hlp\" was not found"), std::string::npos);
+    WriteIni("[Paths]\nDataPath=" + std::string(qgetenv("KV_SOURCE_DIR").constData()) + "/data/\n");
+    ShowMainHelp(kHelpContents, help::MainContents);
+    EXPECT_FALSE(HelpWindowText().empty());
+    EXPECT_EQ(HelpWindowText().find("not found"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 namespace kv::test {
 
+class MainStandIn : public Form {};
+
 class ShellTest : public ScreenTest {
 protected:
     void SetUp() override {
@@ -26,6 +28,10 @@ protected:
         ResetNavigation();
         ScreenTest::TearDown();
     }
+    // Start-up ends in the main screen, whose first load reads the last experiment and reports a missing
+    // one itself; tests of start-up put a plain window in its place.
+    void StandInForMainScreen() { UseScreen<MainStandIn>(0); }
+
     template <class F>
     void UseScreen(int code) {
         ScreenFactory old = RegisterScreen(code, []() -> Form& { return Forms::Get<F>(); });

@@ -42,6 +42,8 @@ protected:
     void Form_Load() override { throw VbError(13, "Type mismatch"); }
 };
 
+using test::MainStandIn;
+
 bool MainVisible() { return Forms::Find<C00MainScreen>() && Forms::Find<C00MainScreen>()->Visible(); }
 template <class F>
 bool IsUp() {
@@ -148,7 +150,13 @@ TEST_F(Loop, EndCodeUnloadsEverythingAndEnds) {
     EXPECT_EQ(Forms::VisibleCount(), 0);
 }
 
-using StartUp = test::ShellTest;
+class StartUp : public test::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StandInForMainScreen();
+    }
+};
 
 // Steps through start-up as Main does, the title left by its OK button.
 void RunStartUpThroughTitle() {
@@ -174,7 +182,7 @@ TEST_F(StartUp, WithoutIniOrDataFileReachesMainScreenSilently) {
     EXPECT_EQ(Rec.AnovaRow.Lo(), 0);
     EXPECT_EQ(Rec.AnovaRow.Hi(), 62);
     EXPECT_EQ(ScreenMousePointer(), vbHourglass);
-    ASSERT_TRUE(RunLoopUntil(MainVisible));
+    ASSERT_TRUE(RunLoopUntil(IsUp<MainStandIn>));
     EXPECT_EQ(ScreenMousePointer(), vbDefault);
     EXPECT_TRUE(Boxes().Shown().empty());
     EXPECT_FALSE(Forms::Get<A01Title>().IsLoaded());
@@ -188,7 +196,7 @@ TEST_F(StartUp, ReadsBothFoldersAndTheInteractionTable) {
     EXPECT_EQ(Rec.SavePath, "/home/someone/Kestrava-4/");
     // Columns 1 and 2 of the 64-run array interact in column 3.
     EXPECT_EQ(App.InteractionTable64(1, 2), 3);
-    ASSERT_TRUE(RunLoopUntil(MainVisible));
+    ASSERT_TRUE(RunLoopUntil(IsUp<MainStandIn>));
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 

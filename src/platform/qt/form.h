@@ -6,6 +6,20 @@
 // The C++ object of a form outlives its controls: Unload deletes every control but keeps the object, so the
 // form's own member variables keep their values until the next Load (as form-level variables do). Pointers to
 // controls are valid only while the form is loaded; CreateControls sets them afresh on every Load.
+//
+// A screen in short:
+//     class Comment : public Form {
+//         Q_OBJECT
+//     public:
+//         QPushButton* cmdOk = nullptr;
+//     protected:
+//         void CreateControls() override;          // new QPushButton("&OK", this) ... connect to cmdOk_Click
+//         void Form_Load() override;                // fill the controls from Rec
+//     private:
+//         void cmdOk_Click() { Rec.WhichForm = 0; Unload(); }   // hand on through the navigation loop
+//     };
+//     KV_REGISTER_SCREEN(7, Comment);               // in the .cpp (core/screens/screen_registry.h)
+// and elsewhere Forms::Get<Comment>().Show(vbModal) for a dialog that must answer.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
