@@ -1,0 +1,272 @@
+// The factor grid driven through its edit box: layout by array, where the box lands, the key filter, the
+// level rules as the screen shows them, edited experiments, Cancel, and the interaction check of two rows.
+#include <gtest/gtest.h>
+
+#include "core/app_state.h"
+#include "design/design_fixture.h"
+#include "design/screens/screen_input.h"
+
+namespace kv {
+namespace {
+
+class FactorGridScreen : public test::DesignTest {
+protected:
+    FactorGrid& Open(const char* array, const char* editArray = "INNER", const char* mode = "DESIGN") {
+        Rec.EditArray = editArray;
+        Rec.EditMode = mode;
+        Rec.CurrentArrayName = array;
+        Rec.WhichForm = 5;
+        return Next<FactorGrid>(5);
+    }
+};
+
+TEST_F(FactorGridScreen, LayoutByArray) {
+    struct Case {
+        const char* array;
+        const char* label;
+        int rows;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{"L4", " L-4", 3, false}, Case{"L12", " L-12", 11, false}, Case{"L27", " L-27", 13, false},
+                          Case{"L64", " L-64", 63, true}}) {
+        SCOPED_TRACE(c.array);
+        FactorGrid& g = Open(c.array);
+        EXPECT_EQ(g.ArrayLabel->text(), c.label);
+        EXPECT_EQ(g.FactGrid->Rows(), c.rows + 1);
+        EXPECT_EQ(g.MyVScroll1->isVisible(), c.scrolls);
+        EXPECT_EQ(Cell(g, c.rows, kNameCol), kNoFactorName);
+        EXPECT_EQ(Cell(g, c.rows, kLevel4Col), kNoLevelText);
+        EXPECT_EQ(Cell(g, 0, kLevel4Col), "Level 4");
+        EXPECT_EQ(g.Caption(), "Inner Array Design");
+        // The interaction dialogs and the column commands are not built yet.
+        EXPECT_FALSE(g.CmdColInt->isEnabled());
+        EXPECT_FALSE(g.CmdIntTab->isEnabled());
+        EXPECT_FALSE(g.CmdUnused->isEnabled());
+        EXPECT_TRUE(g.CmdDelCell->isEnabled());
+        Forms::DestroyAll();
+    }
+}
+
+TEST_F(FactorGridScreen, TheBoxLandsOnTheFirstEmptyLevel) {
+    FactorGrid& g = Open("L8");
+    Type(g, "Speed");
+    ClickCell(g.FactGrid, 1, kLevel4Col);
+    EXPECT_EQ(g.FactGrid->Col(), kLevel1Col);
+    EXPECT_EQ(Cell(g, 1, kNameCol), "Speed") << "the first write-back after loading goes to row 1's name";
+    Type(g, "Low");
+    CtrlRight(g);
+    Type(g, "High");
+    ClickCell(g.FactGrid, 1, kLevel4Col);
+    EXPECT_EQ(g.FactGrid->Col(), kLevel3Col);
+    EXPECT_EQ(Cell(g, 1, kLevel2Col), "High");
+    // The box sits exactly over its cell.
+    const QRect cell = g.FactGrid->table()->visualRect(g.FactGrid->table()->model()->index(1, kLevel3Col));
+    const QPoint topLeft = g.FactGrid->table()->viewport()->mapTo(&g, cell.topLeft());
+    EXPECT_NEAR(g.Text1->x(), topLeft.x(), 2);
+    EXPECT_NEAR(g.Text1->y(), topLeft.y(), 2);
+}
+
+TEST_F(FactorGridScreen, KeysRefusedWithABeep) {
+    FactorGrid& g = Open("L8");
+    int beeps = ScreenBeepCount();
+    Type(g, "A,B");
+    QTest::keyClick(g.Text1, Qt::Key_Return);
+    EXPECT_EQ(g.Text1->text(), "AB");
+    EXPECT_EQ(ScreenBeepCount(), beeps + 2);
+    EXPECT_TRUE(g.isVisible()) << "Enter does not press OK";
+
+    g.Text1->clear();
+    Type(g, QString(37, 'n'));
+    beeps = ScreenBeepCount();
+    Type(g, "x");
+    EXPECT_EQ(g.Text1->text().size(), 37) << "a name takes 37 characters";
+    EXPECT_EQ(ScreenBeepCount(), beeps + 1);
+    QTest::keyClick(g.Text1, Qt::Key_Backspace);
+    EXPECT_EQ(g.Text1->text().size(), 36);
+
+    CtrlRight(g);
+    Type(g, QString(14, 'l'));
+    EXPECT_EQ(g.Text1->text().size(), 13) << "a level description takes 13";
+}
+
+TEST_F(FactorGridScreen, DeletedCellsShowTheirMarkersOnceLeft) {
+    FactorGrid& g = Open("L4");
+    TypeRow(g, "Speed", {"Low", "High"}, false);
+    CtrlLeft(g);
+    Click(g.CmdDelCell);
+    EXPECT_EQ(g.Text1->text(), "");
+    CtrlLeft(g);
+    Click(g.CmdDelCell);
+    Down(g);
+    EXPECT_EQ(Cell(g, 1, kNameCol), kNoFactorName);
+    EXPECT_EQ(Cell(g, 1, kLevel1Col), kNoLevelText);
+    EXPECT_EQ(Cell(g, 1, kLevel2Col), "High");
+}
+
+TEST_F(FactorGridScreen, NavigationKeysAtTheEdges) {
+    FactorGrid& g = Open("L4");
+    Up(g);
+    EXPECT_EQ(g.FactGrid->Row(), 1);
+    CtrlLeft(g);
+    EXPECT_EQ(g.FactGrid->Col(), kNameCol);
+    // Fill row 2 to Level 4 (L4 allows none: use a stored L16 instead).
+    Forms::DestroyAll();
+    FactorGrid& h = Open("L16");
+    ClickCell(h.FactGrid, 2, kNameCol);
+    TypeRow(h, "Heat", {"1", "2", "3", "4"}, false);
+    EXPECT_EQ(h.FactGrid->Col(), kLevel4Col);
+    CtrlRight(h);
+    EXPECT_EQ(h.FactGrid->Row(), 3);
+    EXPECT_EQ(h.FactGrid->Col(), kNameCol);
+    EXPECT_EQ(Cell(h, 2, kLevel4Col), "4");
+    ClickCell(h.FactGrid, 15, kNameCol);
+    TypeRow(h, "Last", {"1", "2", "3", "4"}, false);
+    CtrlRight(h);
+    EXPECT_EQ(h.FactGrid->Row(), 15);
+    EXPECT_EQ(h.FactGrid->Col(), kLevel4Col);
+    Down(h);
+    EXPECT_EQ(h.FactGrid->Row(), 15);
+}
+
+TEST_F(FactorGridScreen, LevelRulesShowTheirMessageAndMoveTheBox) {
+    FactorGrid& l4 = Open("L4");
+    TypeRow(l4, "Speed", {"Low", "High"}, false);
+    Boxes().Expect("An L-4 array cannot have 3 or 4 levels!", "Kestrava-4", vbOK);
+    CtrlRight(l4);
+    EXPECT_EQ(l4.FactGrid->Col(), kLevel2Col);
+    EXPECT_EQ(Cell(l4, 1, kLevel2Col), "High") << "nothing typed is lost";
+    Boxes().Verify();
+    Forms::DestroyAll();
+
+    FactorGrid& l8 = Open("L8");
+    ClickCell(l8.FactGrid, 2, kNameCol);
+    TypeRow(l8, "Tool", {"A", "B", "C"}, false);
+    ClickCell(l8.FactGrid, 5, kNameCol);
+    TypeRow(l8, "Feed", {"1", "2"}, false);
+    Boxes().Expect("An L-8 array can only have one column with three or four levels.", "", vbOK);
+    CtrlRight(l8);
+    EXPECT_EQ(l8.FactGrid->Col(), kLevel2Col);
+    Boxes().Verify();
+    // Once column 2's third level is gone, column 5 may take one.
+    ClickCell(l8.FactGrid, 2, kLevel3Col);
+    Click(l8.CmdDelCell);
+    ClickCell(l8.FactGrid, 5, kLevel3Col);
+    EXPECT_EQ(l8.FactGrid->Col(), kLevel3Col);
+    EXPECT_EQ(l8.MultiLevel.MultiLevelRows(1), 5);
+}
+
+TEST_F(FactorGridScreen, IncompleteDesignIsRefusedAndTheScreenStays) {
+    FactorGrid& g = Open("L4");
+    TypeRow(g, "A", {"1", "2"});
+    TypeRow(g, "B", {"1"});
+    TypeRow(g, "C", {"1", "2"}, false);
+    Boxes().Expect(kIncompleteDesignMessage, kCheckCaption, vbOK);
+    Click(g.cmdOk);
+    Boxes().Verify();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(Rec.NumTrials, 0);
+    EXPECT_EQ(g.ClosedByCode, 0);
+    EXPECT_EQ(App.FactorGridBusy, 0);
+    // Completing column 2 lets it through.
+    ClickCell(g.FactGrid, 2, kLevel2Col);
+    Type(g, "2");
+    Click(g.cmdOk);
+    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.NumTrials, 4);
+}
+
+TEST_F(FactorGridScreen, EditedExperimentShowsItsTextsWithTodaysMarkers) {
+    Rec.NumTrials = 4;
+    Rec.NumColumns = 3;
+    Rec.FactorName(1) = "Speed";
+    Rec.LevelDesc(1, 1) = "Low";
+    Rec.LevelDesc(1, 2) = "---------";
+    Rec.FactorName(2) = "COLUMN UNUSED";
+    Rec.LevelDesc(2, 1) = " M/U";
+    Rec.FactorName(3) = "INTER COLS 1 x 2";
+    Rec.LevelDesc(3, 1) = "N/A";
+    FactorGrid& g = Open("L4", "INNER", "EDIT");
+    EXPECT_EQ(g.Text1->text(), "Speed");
+    EXPECT_EQ(Cell(g, 1, kLevel2Col), kNoLevelText);
+    EXPECT_EQ(Cell(g, 2, kLevel1Col), "*UNUSED*");
+    EXPECT_EQ(Cell(g, 3, kLevel1Col), "*INTER*");
+    EXPECT_EQ(Cell(g, 3, kLevel3Col), kNoLevelText);
+    // A marked row's levels cannot be entered.
+    Boxes().Expect("In order to edit this box, the\r\n column must first be reset.", "", vbOK);
+    ClickCell(g.FactGrid, 2, kLevel2Col);
+    Boxes().Verify();
+    EXPECT_EQ(g.FactGrid->Col(), kNameCol);
+    EXPECT_EQ(g.Text1->text(), "COLUMN UNUSED");
+}
+
+TEST_F(FactorGridScreen, CancelForgetsTheSizeOfANewDesignOnly) {
+    Rec.NumTrials = 8;
+    Rec.NumColumns = 7;
+    FactorGrid& g = Open("L4");
+    Click(g.cmdCancel);
+    EXPECT_EQ(Rec.NumTrials, 0);
+    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_FALSE(g.IsLoaded());
+
+    Rec.NumTrials = 4;
+    Rec.NumColumns = 3;
+    FactorGrid& e = Open("L4", "INNER", "EDIT");
+    Click(e.cmdCancel);
+    EXPECT_EQ(Rec.NumTrials, 4);
+
+    Rec.NumOuterTrials = 4;
+    Rec.NumOuterColumns = 3;
+    Rec.NumOuterRowsStored = 4;
+    FactorGrid& o = Open("L4", "OUTER", "DESIGN");
+    o.close();  // the window's close button leaves the sizes
+    Pump();
+    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.NumOuterTrials, 4);
+}
+
+TEST_F(FactorGridScreen, TextHeldAtActivationIsNotWrittenOverADialogsCell) {
+    FactorGrid& g = Open("L4");
+    TypeRow(g, "Speed", {"Low"}, false);
+    // A dialog opened from the screen writes the cell under the box, then the screen is active again.
+    g.FactGrid->SetTextMatrix(1, kLevel1Col, "*INTER*");
+    g.Hide();
+    g.Show();
+    Down(g);
+    EXPECT_EQ(Cell(g, 1, kLevel1Col), "*INTER*");
+    // Typed after the activation, the text does go back.
+    ClickCell(g.FactGrid, 2, kNameCol);
+    g.Hide();
+    g.Show();
+    Type(g, "Feed");
+    Down(g);
+    EXPECT_EQ(Cell(g, 2, kNameCol), "Feed");
+}
+
+TEST_F(FactorGridScreen, InteractionCheckOfTwoRows) {
+    FactorGrid& g = Open("L8");
+    const struct {
+        int row;
+        const char* level1;
+        const char* level3;
+    } rows[] = {{1, "Low", kNoLevelText}, {2, "*INTER*", kNoLevelText}, {3, "*UNUSED*", kNoLevelText}, {4, "Low", "Top"}};
+    for (const auto& r : rows) {
+        g.FactGrid->SetTextMatrix(r.row, kLevel1Col, r.level1);
+        g.FactGrid->SetTextMatrix(r.row, kLevel3Col, r.level3);
+    }
+    const struct {
+        int16_t a, b;
+        bool passes;
+    } cases[] = {{1, 2, true}, {2, 1, true}, {1, 3, false}, {4, 1, false}, {1, 5, true}};
+    ClickCell(g.FactGrid, 6, kNameCol);
+    for (const auto& c : cases) {
+        int16_t a = c.a, b = c.b;
+        App.FactorGridBusy = 0;
+        EXPECT_EQ(g.CheckInteractionRows(a, b), c.passes) << c.a << " x " << c.b;
+        EXPECT_EQ(g.FactGrid->Row(), 6) << "the row comes back";
+        EXPECT_EQ(App.FactorGridBusy, c.passes ? 0 : -1);
+        EXPECT_EQ(a, c.a);
+    }
+}
+
+}  // namespace
+}  // namespace kv
