@@ -1,14 +1,17 @@
-// The backdrop, the title screen, the shared message form and the initials form.
+// The backdrop, the title screen, the shared message form, the initials form and the help buttons.
 #include <gtest/gtest.h>
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/help_contexts.h"
 #include "core/screens/A01Title.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/M00AllMsg.h"
+#include "core/screens/screen_help.h"
 #include "core/shell_utilities.h"
 #include "platform/ini/profile.h"
+#include "platform/qt/help_viewer.h"
 #include "shell_test_support.h"
 
 namespace kv {
@@ -194,10 +197,6 @@ TEST_F(Initials, CancelStoresNothing) {
 }  // namespace kv
 
 // --- help from the screens
-
-#include "core/help_contexts.h"
-#include "core/screens/screen_help.h"
-#include "platform/qt/help_viewer.h"
 
 namespace kv {
 namespace {
