@@ -1,0 +1,215 @@
+// The results grid's rules without a window: its size, its texts, the keys of its edit box and the
+// acceptance of the typed results.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "core/experiment_record.h"
+#include "results/results_grid.h"
+
+namespace kv {
+namespace {
+
+std::unique_ptr<ExperimentRecord> L8() {
+    auto r = std::make_unique<ExperimentRecord>();
+    r->NumTrials = 8;
+    r->NumColumns = 7;
+    return r;
+}
+
+// A grid of cells by (row, col); a cell not set is empty.
+struct Cells {
+    std::map<std::pair<int, int>, std::string> text;
+    void Column(int c, int rows, const std::string& v) {
+        for (int r = 0; r < rows; ++r) text[{r, c}] = v;
+    }
+    CellText Reader() const {
+        return [this](int r, int c) {
+            auto it = text.find({r, c});
+            return it == text.end() ? std::string() : it->second;
+        };
+    }
+};
+
+TEST(ResultGridLayout, ColumnsFromTheKindOfExperiment) {
+    auto r = L8();
+    r->NumResultsPerTrial = 3;
+    ResultGridLayout g = LayOutResultGrid(*r);
+    EXPECT_EQ(g.cols, 120);
+    EXPECT_EQ(g.fill, 3);
+    EXPECT_FALSE(g.dynamicHeaders);
+
+    r->NumOuterTrials = 8;
+    g = LayOutResultGrid(*r);
+    EXPECT_EQ(g.cols, 8);
+    EXPECT_EQ(g.fill, 8);
+    EXPECT_EQ(r->NumResultsPerTrial, 3) << "an outer array leaves the count alone";
+
+    r->NumOuterTrials = 0;
+    r->NumSignalLevels = 3;
+    r->NumNoiseLevels = 2;
+    r->NumResultsPerCell = 2;
+    g = LayOutResultGrid(*r);
+    EXPECT_EQ(g.cols, 12);
+    EXPECT_TRUE(g.dynamicHeaders);
+    EXPECT_EQ(r->NumResultsPerTrial, 12);
+    const DynamicColumn d = DynamicColumnOf(*r, 7);  // ((2-1)*2 + (2-1))*2 + (2-1)
+    EXPECT_EQ(d.signal, 2);
+    EXPECT_EQ(d.noise, 2);
+    EXPECT_EQ(d.replicate, 2);
+}
+
+TEST(ResultGridTexts, NumbersAndLabels) {
+    const std::pair<float, const char*> grid[] = {{0.5f, "0.5"},    {-0.25f, "-0.25"}, {12.5f, "12.5"},
+                                                  {0, "0"},         {-3, "-3"},        {1234567.f, "1234567"},
+                                                  {2.71828f, "2.71828"}};
+    for (const auto& [v, text] : grid) EXPECT_EQ(GridForm(v), text) << v;
+    EXPECT_EQ(ResultCellText(12.3456f, true), "12.345");
+    EXPECT_EQ(ResultCellText(-1.2345f, true), "-1.235");
+    EXPECT_EQ(ResultCellText(-1.2345f, false), "-1.2345");
+
+    EXPECT_EQ(AllResultsText(12.5f, 0.5f), "(All results: Avg.=  12.5,  StDev.=  .5)");
+    EXPECT_EQ(AllResultsText(-0.5f, 0), "(All results: Avg.= -.5,  StDev.=  0)");
+    EXPECT_EQ(NominalText(0), "Nominal Arbitrary ");
+    EXPECT_EQ(NominalText(12.5f), "Nominal =  12.5");
+    EXPECT_EQ(GrandAverageText(0.5f, false), ".5");
+    EXPECT_EQ(ResultsGridCaption().size(), 20u + 104u + 24u);
+}
+
+TEST(ResultGridTexts, DataTypeAndCharacteristicLabels) {
+    struct Case {
+        uint8_t dataType;
+        int16_t dcDataType;
+        uint8_t qcBefore;
+        const char* text;
+        uint8_t qcAfter;
+    };
+    const Case cases[] = {{1, 0, 1, " Average Values", 1}, {12, 0, 2, " StDev. Values", 2},
+                          {2, 0, 3, " S/N Ratio", 3},      {3, 0, 3, " S/N Ratio - DC", 3},
+                          {3, 1, 1, " Beta - DC", 3},      {3, 2, 3, " Sigma - DC", 2},
+                          {7, 0, 1, "", 1}};
+    for (const Case& c : cases) {
+        auto r = L8();
+        r->DataType = c.dataType;
+        r->DCDataType = c.dcDataType;
+        r->QCType = c.qcBefore;
+        EXPECT_EQ(DataTypeText(*r), c.text) << int(c.dataType) << "/" << c.dcDataType;
+        EXPECT_EQ(r->QCType, c.qcAfter) << int(c.dataType) << "/" << c.dcDataType;
+    }
+    auto r = L8();
+    r->QCType = 1;
+    EXPECT_EQ(QualityCharacteristicText(*r, 1), " Nominal is the Best");
+    EXPECT_EQ(QualityCharacteristicText(*r, 3), " Nominal is the Best-III");
+    r->QCType = 2;
+    EXPECT_EQ(QualityCharacteristicText(*r, 0), " Smaller is Better");
+
+    r->StandardAnalysis = -1;
+    r->StdDevAnalysis = 1;
+    EXPECT_EQ(TrialValueHeading(*r), " Std.Dev.");
+    r->StdDevAnalysis = 0;
+    EXPECT_EQ(TrialValueHeading(*r), " Averages");
+    r->StandardAnalysis = 0;
+    r->DataType = 2;
+    EXPECT_EQ(TrialValueHeading(*r), "S/N Ratio");
+    r->DataType = 3;
+    r->DCDataType = 2;
+    EXPECT_EQ(TrialValueHeading(*r), " Sigma - DC");
+}
+
+TEST(ResultGridKeys, EditBoxAndCountFilters) {
+    struct Case {
+        const char* text;
+        int key;
+        bool entry;  // results box and dummy value boxes
+        bool count;  // dummy sample count
+    };
+    const Case cases[] = {
+        {"", '7', true, true},         {"", '-', true, false},          {"", '.', true, false},
+        {"1.5", '.', false, false},     {"12", ' ', true, false},        {"12", 'a', false, false},
+        {"123456789", '1', false, false}, {"123456789", 8, true, true}, {"123456789", 127, true, true},
+        {"123", '4', true, false},     {"", 'e', false, false},         {"", '+', false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EntryKeyAllowed(c.text, c.key), c.entry) << c.text << " + " << c.key;
+        EXPECT_EQ(CountKeyAllowed(c.text, c.key), c.count) << c.text << " + " << c.key;
+    }
+}
+
+TEST(ResultGridKeys, TypedTextReadAsANumber) {
+    const std::tuple<const char*, bool, float> cases[] = {
+        {"2.71828", true, 2.718f}, {"-0.0015", true, -0.002f}, {"2.71828", false, 2.71828f},
+        {"-", false, 0},           {".", false, 0},            {"5-3", false, 5},
+        {"1 5", false, 15},        {"", false, 0},             {"-.5", false, -0.5f}};
+    for (const auto& [text, cut, v] : cases) EXPECT_FLOAT_EQ(TypedResult(text, cut), v) << text;
+}
+
+TEST(ResultGridAcceptance, CountsToTheLastStartedColumnAndStoresOnlyWhenComplete) {
+    auto r = L8();
+    r->NumResultsPerTrial = 5;
+    AppState app;
+    Cells cells;
+    cells.Column(0, 8, "1.5");
+    cells.Column(1, 8, "2.5");
+    ResultsAcceptance a = AcceptResultGrid(*r, app, cells.Reader(), 8, 120);
+    EXPECT_EQ(a.outcome, AcceptOutcome::Stored);
+    EXPECT_EQ(r->NumResultsPerTrial, 2);
+    EXPECT_FLOAT_EQ(r->ResultData(2, 8), 2.5f);
+
+    // A gap before the last started column, or one empty cell in it, blocks the whole grid.
+    auto g = L8();
+    g->NumResultsPerTrial = 2;
+    Cells gap;
+    gap.Column(0, 8, "4");
+    gap.Column(2, 8, "6");
+    a = AcceptResultGrid(*g, app, gap.Reader(), 8, 120);
+    EXPECT_EQ(a.outcome, AcceptOutcome::Missing);
+    EXPECT_EQ(a.col, 1);
+    EXPECT_EQ(g->NumResultsPerTrial, 2) << "the count is set only with the results";
+    EXPECT_EQ(g->ResultData(1, 1), 0.0f);
+    gap.Column(1, 8, "5");
+    gap.text.erase({6, 2});
+    a = AcceptResultGrid(*g, app, gap.Reader(), 8, 120);
+    EXPECT_EQ(a.outcome, AcceptOutcome::Missing);
+    EXPECT_EQ(a.row, 6);
+    EXPECT_EQ(a.col, 2);
+
+    // Nothing typed anywhere: no results, rather than a count of -1 or 0 saved as if results were there.
+    a = AcceptResultGrid(*g, app, Cells().Reader(), 8, 120);
+    EXPECT_EQ(a.outcome, AcceptOutcome::NoResults);
+    EXPECT_EQ(g->NumResultsPerTrial, 2);
+}
+
+TEST(ResultGridAcceptance, OuterArrayNeedsEveryRunAndRoundingCuts) {
+    auto r = L8();
+    r->NumOuterTrials = 8;
+    AppState app;
+    app.MathRounding = -1;
+    Cells cells;
+    for (int c = 0; c < 7; ++c) cells.Column(c, 8, "2.71828");
+    EXPECT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 8).outcome, AcceptOutcome::Missing);
+    cells.Column(7, 8, "-0.0015");
+    ASSERT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 8).outcome, AcceptOutcome::Stored);
+    EXPECT_EQ(r->NumResultsPerTrial, 8);
+    EXPECT_FLOAT_EQ(r->ResultData(1, 1), 2.718f);
+    EXPECT_FLOAT_EQ(r->ResultData(8, 8), -0.002f);
+}
+
+TEST(ResultGridCommands, NegativeResultsRefuseTheGraph) {
+    auto r = L8();
+    r->NumResultsPerTrial = 3;
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) r->ResultData(s, t) = 1;
+    EXPECT_FALSE(NegativeResultNotice(*r));
+    r->ResultData(2, 3) = -0.5f;
+    r->ResultData(1, 5) = -7;
+    const auto notice = NegativeResultNotice(*r);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(*notice, " Graph not available for negetive result(s). Result (= -0.5) < 0 for row= 3 Col.= 2. To "
+                       "graph, either modify results or add a fixed quantity to all data and transform them into "
+                       "positive values.");
+    EXPECT_EQ(PrintLimitCaption(37), "Limits of Results Print    (Nr = 37)");
+}
+
+}  // namespace
+}  // namespace kv
