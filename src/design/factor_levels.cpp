@@ -140,41 +140,45 @@ int16_t FactorRowStatus(const FactorRowTexts& row) {
     return status;
 }
 
-FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& arrayName, int arrayRows,
-                                   const std::vector<FactorRowTexts>& rows) {
+bool RebuildColumnStatus(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows, int* interactions) {
     const int columns = static_cast<int>(rows.size());
-    const bool inner = r.EditArray == "INNER";
-    Table<int16_t>& status = inner ? r.ColumnStatus : r.OuterColumnStatus;
+    Table<int16_t>& status = r.EditArray == "INNER" ? r.ColumnStatus : r.OuterColumnStatus;
     status.ReDim(1, columns > 0 ? columns : 1);
-    int interactions = 0;
+    int inter = 0;
     bool complete = columns > 0;  // a grid without rows describes nothing
     for (int c = 1; c <= columns; ++c) {
         status(c) = FactorRowStatus(rows[c - 1]);
-        if (status(c) == 1) ++interactions;
+        if (status(c) == 1) ++inter;
         if (status(c) == 0) complete = false;
     }
+    if (interactions) *interactions = inter;
+    return complete;
+}
+
+void StoreFactorTexts(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows, int arrayRows) {
+    const int columns = static_cast<int>(rows.size());
+    const bool inner = r.EditArray == "INNER";
+    for (int c = 1; c <= columns; ++c) {
+        (inner ? r.FactorName(c) : r.NoiseFactorName(c)) = rows[c - 1].name;
+        for (int l = 1; l <= kMaxLevels; ++l) (inner ? r.LevelDesc(c, l) : r.NoiseLevelDesc(c, l)) = rows[c - 1].level[l];
+    }
+    (inner ? r.NumTrials : r.NumOuterTrials) = static_cast<int16_t>(arrayRows);
+    (inner ? r.NumColumns : r.NumOuterColumns) = static_cast<int16_t>(columns);
+}
+
+FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& arrayName, int arrayRows,
+                                   const std::vector<FactorRowTexts>& rows) {
+    int interactions = 0;
+    const bool complete = RebuildColumnStatus(r, rows, &interactions);
     if (arrayName == "L27" && interactions % 2 != 0) return FactorGridVerdict::OddL27Interactions;
     if (!complete) return FactorGridVerdict::Incomplete;
-
-    if (inner) {
+    const bool inner = r.EditArray == "INNER";
+    if (inner)
         reset_inner(r);
-        for (int c = 1; c <= columns; ++c) {
-            r.FactorName(c) = rows[c - 1].name;
-            for (int l = 1; l <= kMaxLevels; ++l) r.LevelDesc(c, l) = rows[c - 1].level[l];
-        }
-        r.NumTrials = static_cast<int16_t>(arrayRows);
-        r.NumColumns = static_cast<int16_t>(columns);
-        r.WhichForm = 7;
-    } else {
+    else
         reset_outer(r);
-        for (int c = 1; c <= columns; ++c) {
-            r.NoiseFactorName(c) = rows[c - 1].name;
-            for (int l = 1; l <= kMaxLevels; ++l) r.NoiseLevelDesc(c, l) = rows[c - 1].level[l];
-        }
-        r.NumOuterTrials = static_cast<int16_t>(arrayRows);
-        r.NumOuterColumns = static_cast<int16_t>(columns);
-        r.WhichForm = 6;
-    }
+    StoreFactorTexts(r, rows, arrayRows);
+    r.WhichForm = inner ? 7 : 6;
     r.LoadStandardArray = -1;
     return FactorGridVerdict::Accepted;
 }

@@ -79,7 +79,17 @@ inline constexpr const char* kIncompleteDesignMessage =
     "If all columns are assigned, use RESET button to clear and reassign columns that are UNUSED or UPGRADE.";
 inline constexpr const char* kOddL27InteractionsMessage =
     "Interactions for this L-27 are not correct.  Interactions must in pairs.  Please recheck and try again.";
+inline constexpr const char* kIncompletePrintMessage =
+    "All the columns MUST be either set to UNUSED, to an INTERACTION, or have at least a 2-level description!";
 inline constexpr const char* kCheckCaption = "Check";
+
+// Rebuilds the status list of the array being described (EditArray "INNER": ColumnStatus, else
+// OuterColumnStatus) from the grid rows (rows 1..N at indexes 0..N-1); answers whether every column is
+// complete (no status 0, and at least one column). `interactions` receives the number of status-1 columns.
+bool RebuildColumnStatus(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows, int* interactions = nullptr);
+// The names and level descriptions of columns 1..N exactly as shown, and the sizes, of the array being
+// described. Nothing else of the record changes.
+void StoreFactorTexts(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows, int arrayRows);
 
 // The factor grid's OK. `rows` holds the grid rows 1..N at indexes 0..N-1. Rebuilds the status list of the
 // array being described (EditArray "INNER": ColumnStatus, else OuterColumnStatus) in any case; when the

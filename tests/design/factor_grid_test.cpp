@@ -5,6 +5,8 @@
 #include "core/app_state.h"
 #include "design/design_fixture.h"
 #include "design/screens/screen_input.h"
+#include "platform/print/recording_surface.h"
+#include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
 namespace {
@@ -240,6 +242,42 @@ TEST_F(FactorGridScreen, TextHeldAtActivationIsNotWrittenOverADialogsCell) {
     Type(g, "Feed");
     Down(g);
     EXPECT_EQ(Cell(g, 2, kNameCol), "Feed");
+}
+
+TEST_F(FactorGridScreen, PrintStoresTheShownFactorsWithoutClearingAndStays) {
+    ProgramPrinter();
+    RecordingSurface paper;
+    Surface* before = SetPrinter(&paper);
+    Rec.InnerArray(1, 1) = 2;
+    Rec.ProjectInfo(1) = "Kept";
+    FactorGrid& g = Open("L4");
+    TypeRow(g, "A", {"1", "2"});
+    TypeRow(g, "B", {"1"}, false);
+    Boxes().Expect("Print?", "Print Confirmation", vbYes);
+    Boxes().Expect(kIncompletePrintMessage, kCheckCaption, vbOK);
+    Click(g.CmdPrint);
+    Boxes().Verify();
+    EXPECT_EQ(paper.DocumentsBegun(), 0);
+    EXPECT_EQ(Rec.ColumnStatus(1), 2) << "the status list is rebuilt even so";
+    EXPECT_EQ(Rec.FactorName(1), "");
+
+    CtrlRight(g);
+    Type(g, "2");
+    Down(g);
+    CtrlLeft(g);
+    TypeRow(g, "C", {"x", "y"}, false);
+    Boxes().Expect("Print?", "Print Confirmation", vbYes);
+    Click(g.CmdPrint);
+    Boxes().Verify();
+    SetPrinter(before);
+    EXPECT_EQ(paper.DocumentsEnded(), 1);
+    EXPECT_NE(paper.FindText("Factor and Level Descriptions"), nullptr);
+    EXPECT_NE(paper.FindText("C"), nullptr);
+    EXPECT_EQ(Rec.FactorName(3), "C");
+    EXPECT_EQ(Rec.NumTrials, 4);
+    EXPECT_EQ(Rec.InnerArray(1, 1), 2) << "nothing is cleared";
+    EXPECT_EQ(Rec.ProjectInfo(1), "Kept");
+    EXPECT_TRUE(g.isVisible());
 }
 
 TEST_F(FactorGridScreen, InteractionCheckOfTwoRows) {

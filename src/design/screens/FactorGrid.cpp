@@ -12,7 +12,11 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/report_frame.h"
+#include "core/screens/Initial_Entry.h"
 #include "design/array_names.h"
+#include "design/factor_report.h"
+#include "design/screens/design_printing.h"
 #include "design/screens/screen_input.h"
 #include "platform/basic/msgbox.h"
 
@@ -87,10 +91,9 @@ void FactorGrid::CreateControls() {
     CmdUnused = Button(this, "CmdUnused", "&Unused");
     CmdUpgrade = Button(this, "CmdUpgrade", "Up&grade");
     CmdTest = Button(this, "CmdTest", "Dummy Data");
-    // The interaction dialogs, the column status commands, the test fill and the factor report are not part
-    // of the program yet: their buttons stay disabled.
-    for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest, CmdPrint})
-        b->setEnabled(false);
+    // The interaction dialogs, the column status commands and the test fill are not part of the program yet:
+    // their buttons stay disabled.
+    for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest}) b->setEnabled(false);
 
     connect(FactGrid, &DisplayGrid::RowColChange, this, [this] { FactGrid_RowColChange(); });
     connect(FactGrid, &DisplayGrid::MouseUp, this, [this](int, int, int, int) { Text1->setFocus(); });
@@ -102,6 +105,7 @@ void FactorGrid::CreateControls() {
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
     connect(CmdDelCell, &QPushButton::clicked, this, [this] { CmdDelCell_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
 }
 
 void FactorGrid::Form_Load() {
@@ -455,13 +459,7 @@ void FactorGrid::cmdOk_Click() {
     WriteBackEditBox();
     App.FactorGridBusy = -1;
     ClosedByCode = -1;
-    std::vector<FactorRowTexts> rows(ArrayColumns);
-    for (int r = 1; r <= ArrayColumns; ++r) {
-        FactorRowTexts& t = rows[static_cast<size_t>(r - 1)];
-        t.name = FactGrid->TextMatrix(r, kNameCol).toStdString();
-        for (int l = 1; l <= kMaxLevels; ++l) t.level[l] = FactGrid->TextMatrix(r, kNameCol + l).toStdString();
-    }
-    switch (AcceptFactorGrid(Rec, Rec.CurrentArrayName, ArrayRows, rows)) {
+    switch (AcceptFactorGrid(Rec, Rec.CurrentArrayName, ArrayRows, GridRows())) {
         case FactorGridVerdict::Accepted:
             App.FactorGridBusy = 0;
             SetMousePointer(vbDefault);
@@ -503,6 +501,40 @@ void FactorGrid::cmdCancel_Click() {
     }
     RestoreEditedArray();
     Rec.WhichForm = 0;
+}
+
+std::vector<FactorRowTexts> FactorGrid::GridRows() const {
+    std::vector<FactorRowTexts> rows(ArrayColumns);
+    for (int r = 1; r <= ArrayColumns; ++r) {
+        FactorRowTexts& t = rows[static_cast<size_t>(r - 1)];
+        t.name = FactGrid->TextMatrix(r, kNameCol).toStdString();
+        for (int l = 1; l <= kMaxLevels; ++l) t.level[l] = FactGrid->TextMatrix(r, kNameCol + l).toStdString();
+    }
+    return rows;
+}
+
+// Prints the factors as the grid shows them, storing the names, levels and sizes first; unlike OK it clears
+// nothing and the screen stays.
+void FactorGrid::CmdPrint_Click() {
+    WriteBackEditBox();
+    if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;
+    App.FactorGridBusy = -1;
+    const std::vector<FactorRowTexts> rows = GridRows();
+    if (RebuildColumnStatus(Rec, rows)) {
+        StoreFactorTexts(Rec, rows, ArrayRows);
+        const bool inner = Rec.EditArray == "INNER";
+        PrintOnProgramPrinter("Factor", [inner](Surface& p) {
+            if (inner)
+                PrintFactors(p, Rec, App, Rec.NumColumns, Rec.FactorName, Rec.LevelDesc,
+                             "Factor and Level Descriptions");
+            else
+                PrintFactors(p, Rec, App, Rec.NumOuterColumns, Rec.NoiseFactorName, Rec.NoiseLevelDesc,
+                             "Noise Factors and Level Descriptions");
+        });
+    } else {
+        MsgBox(kIncompletePrintMessage, vbOKOnly, kCheckCaption);
+    }
+    App.FactorGridBusy = 0;
 }
 
 void FactorGrid::CmdDelCell_Click() {

@@ -59,6 +59,7 @@ public:
     void cmdCancel_Click();
     void CmdDelCell_Click();
     void CmdHelp_Click();
+    void CmdPrint_Click();
 
 protected:
     void CreateControls() override;
@@ -84,6 +85,7 @@ private:
     void PlaceButtons(int gridBottom);
     bool RowIsMarked(int row) const;
     void RestoreEditedArray();
+    std::vector<FactorRowTexts> GridRows() const;
 
     // The edit box's text as it stood when the screen was last activated is not written back unless the
     // user changes it: a dialog opened from this screen may have written that cell meanwhile.

@@ -5,7 +5,12 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/report_frame.h"
+#include "core/screens/Initial_Entry.h"
+#include "design/array_report.h"
+#include "design/screens/design_printing.h"
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
@@ -82,8 +87,6 @@ void InnerTable::CreateControls() {
     CmdHelp = Button(this, "CmdHelp", "&Help");
     CmdCancel = Button(this, "CmdCancel", "&Cancel");
     CmdOk = Button(this, "CmdOk", "&OK");
-    // The array report is not part of the program yet.
-    CmdPrint->setEnabled(false);
 
     connect(ArrayGrid, &DisplayGrid::RowColChange, this, [this] { ArrayGrid_RowColChange(); });
     connect(ArrayGrid, &DisplayGrid::KeyPress, this, [this](int& key) { ArrayGrid_KeyPress(key); });
@@ -94,6 +97,7 @@ void InnerTable::CreateControls() {
     connect(CmdResCol, &QPushButton::clicked, this, [this] { CmdResCol_Click(); });
     connect(CmdResArr, &QPushButton::clicked, this, [this] { CmdResArr_Click(); });
     connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
 }
@@ -442,6 +446,16 @@ void InnerTable::CmdResArr_Click() {
 void InnerTable::cmdExamine_Click() {
     MsgBox(kExamineText, vbOKOnly | vbInformation, kExamineCaption);
     ScreenBeep();
+}
+
+// Prints the stored inner array: edits reach it only through OK, and the outer array's editor prints it too.
+void InnerTable::CmdPrint_Click() {
+    if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;
+    SetMousePointer(vbHourglass);
+    PrintOnProgramPrinter("Inner Array", [](Surface& p) {
+        PrintArray(p, Rec, App, Rec.NumTrials, Rec.NumColumns, Rec.InnerArray, "Inner Array");
+    });
+    SetMousePointer(vbDefault);
 }
 
 void InnerTable::CmdHelp_Click() { ShowScreenHelp(help::InnerTable); }

@@ -54,6 +54,7 @@ public:
     void CmdResCol_Click();
     void CmdResArr_Click();
     void cmdExamine_Click();
+    void CmdPrint_Click();
     void CmdHelp_Click();
     void cmdCancel_Click();
     void cmdOk_Click();
