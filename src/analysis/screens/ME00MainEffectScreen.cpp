@@ -1,0 +1,384 @@
+#include "analysis/screens/ME00MainEffectScreen.h"
+
+#include <algorithm>
+
+#include "analysis/analysis_state.h"
+#include "analysis/level_averages.h"
+#include "analysis/main_effects_report.h"
+#include "analysis/quality_characteristic.h"
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/report_frame.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/Initial_Entry.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_registry.h"
+#include "core/shell_utilities.h"
+#include "platform/basic/msgbox.h"
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_printer_surface.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(27, ME00MainEffectScreen);
+
+namespace {
+
+constexpr int kOwnCode = 27;
+constexpr int kQualCharCode = 22;
+constexpr int kResultsGridCode = 26;
+constexpr int kAnovaCode = 28;
+constexpr int kOptimumCode = 29;
+
+// The table in twips, within Picture3.
+constexpr int kFrame = 15;            // a grid's border, each side
+constexpr int kRowTwips = 300;
+constexpr int kLevelColTwips = 1005;
+constexpr int kFactorColTwips = 3195;
+constexpr int kRowsShown = 11;
+constexpr int kHeadTop = 30;
+constexpr int kGridTop = 300;
+constexpr int kFactorLeft = 60;
+constexpr int kFactorWidth = kFactorColTwips + 2 * kFrame;
+constexpr int kLevelLeft = kFactorLeft + kFactorWidth;
+constexpr int kSubWidth = kLevelColTwips + 2 * kFrame;
+constexpr int kGridHeight = kRowsShown * kRowTwips + 2 * kFrame;
+constexpr int kScrollWidth = 255;
+constexpr int kPictureLeft = 240;
+constexpr int kPictureTop = 540;
+constexpr int kButtonTop = kPictureTop + kGridHeight + kGridTop + 150;
+constexpr int kButtonWidth = 1500;
+
+// Level-grid widths without a level-4 column and without a level-3 column either.
+constexpr int kThreeLevelWidth = 3075;
+constexpr int kTwoLevelWidth = 2055;
+
+const char* const kGuidance =
+    "OPTIONS AND ACTIVITIES\r\n"
+    "\r\n"
+    "1. The plot of the factor effects can be examined from SINGLE or MULTI Plots.\r\n"
+    "\r\n"
+    "2. The MAGNITUDE of difference between the average effects (L2 - L1) represents the relative influence of "
+    "the factor or interaction to the variability of results. This values should proportional to the influence "
+    "computed in the last column of ANOVA (shown next).\r\n"
+    "\r\n"
+    "3. For effects of factor with larger than two levels (3-levl and 4-level), review difference between other "
+    "levels such as (L3 - L2), L3 - L1), etc.\r\n"
+    "\r\n"
+    "4. Click on INTERACTION, then AUTO button to review information on strength of presence of all possible "
+    "interactions. This information is available regardless of columns reserved for interactions in the "
+    "orthogonal array.\r\n"
+    "\r\n"
+    "5. If NOISE factors are part of your study and are included in the design using an OUTER ARRAY, you should "
+    "review their effects by Clicking on NOISE EFFECTS button. Observe that the results displayed are transposed "
+    "and the effects of the noise factors calculated in the same manner as the control factors.\r\n";
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    PlaceTwips(l, left, top, width, 255);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    PlaceTwips(b, left, top, kButtonWidth, 405);
+    return b;
+}
+
+DisplayGrid* NewGrid(QWidget* parent, const char* name, int cols) {
+    auto* g = new DisplayGrid(parent);
+    g->setObjectName(name);
+    g->SetFixedRows(0);
+    g->SetFixedCols(0);
+    g->SetRows(64);
+    g->SetCols(cols);
+    // The screen's own scroll bar moves the three grids together.
+    g->SetScrollBarsEnabled(false);
+    for (int r = 0; r < 64; ++r) g->SetRowHeight(r, kRowTwips);
+    return g;
+}
+
+void UnloadScreenOfCode(int code) {
+    if (ScreenFactory f = FindScreen(code)) f().Unload();
+}
+
+void PointersTo(Form& f, int pointer) {
+    f.SetMousePointer(pointer);
+    SetScreenMousePointer(pointer);
+}
+
+}  // namespace
+
+void ME00MainEffectScreen::CreateControls() {
+    SetCaption("Main Effects (Average Effects of Factors and Interactions)" + std::string(47, ' ') +
+               "Kestrava-4 (ME00MainEffectScreen)");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    Move(0, 0, 11520, 7920);
+
+    Label7 = NewLabel(this, "Label7", "Expt. File:", 240, 150, 1020);
+    ExperLabel = NewLabel(this, "ExperLabel", "xx", 1260, 150, 2700);
+    Label10 = NewLabel(this, "Label10", "Data Type:", 4080, 150, 1020);
+    DataLabel = NewLabel(this, "DataLabel", "", 5100, 150, 1800);
+    Label8 = NewLabel(this, "Label8", "QC Type:", 7020, 150, 900);
+    QCLabel = NewLabel(this, "QCLabel", "", 7920, 150, 2400);
+    Label11 = NewLabel(this, "Label11", "A-120", 10560, 150, 720);
+    for (QLabel* l : {ExperLabel, DataLabel, QCLabel}) l->setFrameShape(QFrame::Panel);
+
+    Picture3 = new QFrame(this);
+    Picture3->setObjectName("Picture3");
+    Picture3->setFrameShape(QFrame::Box);
+    FactorGrid = NewGrid(Picture3, "FactorGrid", 1);
+    LevelGrid = NewGrid(Picture3, "LevelGrid", 4);
+    SubGrid = NewGrid(Picture3, "SubGrid", 1);
+    Label1 = NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400);
+    Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900);
+    Label3 = NewLabel(Picture3, "Label3", "Level 2", 0, kHeadTop, 900);
+    Label4 = NewLabel(Picture3, "Label4", "Level 3", 0, kHeadTop, 900);
+    Label5 = NewLabel(Picture3, "Label5", "Level 4", 0, kHeadTop, 900);
+    Label6 = new QComboBox(Picture3);
+    Label6->setObjectName("Label6");
+    Label6->setEditable(false);
+    VScroll1 = new QScrollBar(Qt::Vertical, Picture3);
+    VScroll1->setObjectName("VScroll1");
+    Picture2 = new QFrame(Picture3);
+    Picture2->setObjectName("Picture2");
+    Picture2->hide();
+    for (int i = 1; i <= 7; ++i) {
+        auto* s = new QFrame(Picture3);
+        s->setObjectName(QString("Shape%1").arg(i));
+        s->setFrameShape(QFrame::VLine);
+        s->setLineWidth(2);
+        Shapes.push_back(s);
+    }
+
+    CmdPlot = NewButton(this, "CmdPlot", "Single Plot", 240, kButtonTop);
+    cmdMultME = NewButton(this, "cmdMultME", "&Multi Plot", 240 + 1620, kButtonTop);
+    cmdNoise = NewButton(this, "cmdNoise", "Noise Effects", 240 + 2 * 1620, kButtonTop);
+    CmdInter = NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop);
+    CmdAnova = NewButton(this, "CmdAnova", "&Anova", 240 + 4 * 1620, kButtonTop);
+    // The graphs, the interaction tests and the noise-factor effects come later; until then their buttons
+    // stay off rather than pretend.
+    for (QPushButton* b : {CmdPlot, cmdMultME, cmdNoise, CmdInter}) b->setEnabled(false);
+    cmdOk = NewButton(this, "cmdOk", "&OK", 9780, 600);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, 1140);
+    cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, 1680);
+    Cmdhelp = NewButton(this, "Cmdhelp", "&Help", 9780, 2220);
+
+    Text2 = new QPlainTextEdit(QString::fromUtf8(kGuidance), this);
+    Text2->setObjectName("Text2");
+    Text2->setReadOnly(true);
+    PlaceTwips(Text2, 240, kButtonTop + 600, 11040, 7920 - kButtonTop - 780);
+
+    connect(Label6, &QComboBox::activated, this, [this](int) { Label6_Click(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { vscroll1_Change(v); });
+    connect(CmdAnova, &QPushButton::clicked, this, [this] { CmdAnova_Click(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    connect(Cmdhelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+}
+
+void ME00MainEffectScreen::Form_Load() {
+    PointersTo(*this, vbHourglass);
+    setWindowIcon(ProgramIcon());
+    Center();
+
+    ApplyEffectiveQC(Rec, Ana);
+    ExperLabel->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
+    if (std::string d = AnalysisDataLabel(Rec.DataType, Rec.DCDataType); !d.empty())
+        DataLabel->setText(QString::fromStdString(d));
+    if (std::string q = AnalysisQCLabel(Rec.QCType, Ana.NominalSNTypeShown); !q.empty())
+        QCLabel->setText(QString::fromStdString(q));
+    VScroll1->show();
+
+    for (int16_t c : ComputeLevelAverages(Rec, Ana)) MsgBox(MixedLevelWarning(c), vbOKOnly, kProgramTitle);
+
+    const std::vector<int16_t> listed = ListedColumns(Rec, Ana);
+    listedCount_ = static_cast<int>(listed.size());
+    const int maxLevels = std::clamp<int>(Rec.MaxLevels, 2, kMaxLevels);
+    for (DisplayGrid* g : {FactorGrid, LevelGrid, SubGrid}) g->SetRows(listedCount_);
+    LevelGrid->SetCols(maxLevels);
+    for (int r = 0; r < listedCount_; ++r) {
+        const int c = listed[static_cast<size_t>(r)];
+        FactorGrid->SetTextMatrix(r, 0, QString::fromStdString(FactorCellText(Rec, c)));
+        for (int l = 1; l <= maxLevels; ++l)
+            LevelGrid->SetTextMatrix(r, l - 1, QString::fromStdString(LevelCellText(Rec, Ana, c, l)));
+    }
+    LayOutTable(listedCount_);
+    fill_combo();
+    PointersTo(*this, vbDefault);
+}
+
+void ME00MainEffectScreen::LayOutTable(int rows) {
+    FactorGrid->SetColWidth(0, kFactorColTwips);
+    for (int c = 0; c < LevelGrid->Cols(); ++c) {
+        LevelGrid->SetColWidth(c, kLevelColTwips);
+        LevelGrid->SetColAlignment(c, 1);
+    }
+    SubGrid->SetColWidth(0, kLevelColTwips);
+    SubGrid->SetColAlignment(0, 1);
+
+    if (rows <= kRowsShown) {
+        VScroll1->hide();
+    } else {
+        VScroll1->setRange(0, rows - kRowsShown);
+        VScroll1->setValue(0);
+    }
+
+    // Level columns: four, or three, or two when no analysed column has more.
+    int levelWidth = kMaxLevels * kLevelColTwips + 2 * kFrame;
+    int subLeft = kLevelLeft + 4080;
+    Label5->setVisible(Ana.HasLevel4Average);
+    Label4->setVisible(Ana.HasLevel3Average || Ana.HasLevel4Average);
+    if (!Ana.HasLevel4Average) {
+        levelWidth = kThreeLevelWidth;
+        subLeft = kLevelLeft + 3100;
+        if (!Ana.HasLevel3Average) {
+            levelWidth = kTwoLevelWidth;
+            subLeft = kLevelLeft + 2080;
+        }
+    }
+    FactorGrid->MoveTwips(kFactorLeft, kGridTop, kFactorWidth, kGridHeight);
+    LevelGrid->MoveTwips(kLevelLeft, kGridTop, levelWidth, kGridHeight);
+    SubGrid->MoveTwips(subLeft, kGridTop, kSubWidth, kGridHeight);
+    QLabel* levelHeads[] = {Label2, Label3, Label4, Label5};
+    for (int i = 0; i < 4; ++i) PlaceTwips(levelHeads[i], kLevelLeft + 160 + 1020 * i, kHeadTop, 900, 255);
+    const int subRight = subLeft + kSubWidth;
+
+    int pictureWidth = subRight + 100;
+    PlaceTwips(Picture3, kPictureLeft, kPictureTop, pictureWidth, kGridTop + kGridHeight + 30);
+    if (levelWidth < 4000) ShiftEffectsPicture(levelWidth);
+    if (rows >= kRowsShown) {
+        pictureWidth += kScrollWidth + 60;
+        Picture3->resize(TwipsToPixelsX(pictureWidth), Picture3->height());
+    } else {
+        FitEffectsLayout(rows);
+    }
+    const int gridHeight = FactorGrid->HeightTwips();
+    Picture3->resize(Picture3->width(), TwipsToPixelsY(kGridTop + gridHeight + 30));
+    PlaceTwips(Label6, subLeft, 0, kSubWidth, kGridTop - 15);
+    Label6->lower();
+    PlaceTwips(VScroll1, subRight + 50, kGridTop - 270, kScrollWidth, gridHeight + 270);
+
+    // Separators: the factor column's right edge, the left edges of levels 2 to 4, the level grid's and the
+    // difference column's right edges, the factor column's left edge.
+    const int lineHeight = kGridTop + gridHeight - kHeadTop;
+    const int xs[] = {kLevelLeft, kLevelLeft + kLevelColTwips, kLevelLeft + 2 * kLevelColTwips,
+                      kLevelLeft + 3 * kLevelColTwips, kLevelLeft + levelWidth, subRight, kFactorLeft};
+    for (size_t i = 0; i < Shapes.size(); ++i) PlaceTwips(Shapes[i], xs[i] - 15, kHeadTop, 30, lineHeight);
+    Shapes[2]->setVisible(Ana.HasLevel3Average || Ana.HasLevel4Average);
+    Shapes[3]->setVisible(Ana.HasLevel4Average);
+}
+
+void ME00MainEffectScreen::ShiftEffectsPicture(int levelGridWidth) {
+    // A narrower table moves right, towards the middle of the screen.
+    int shift = 0;
+    if (levelGridWidth == kThreeLevelWidth) shift = 502;
+    if (levelGridWidth == kTwoLevelWidth) shift = 1005;
+    Picture3->move(Picture3->x() + TwipsToPixelsX(shift), Picture3->y());
+}
+
+void ME00MainEffectScreen::FitEffectsLayout(int n) {
+    // Fewer rows than the table shows: a shorter table, and the buttons under it move up.
+    if (n >= kRowsShown) return;
+    const int h = n > 3 ? 315 * n + 15 : 960;
+    const int d = FactorGrid->HeightTwips() - h;
+    for (DisplayGrid* g : {FactorGrid, LevelGrid, SubGrid}) g->MoveTwips(g->LeftTwips(), g->TopTwips(), g->WidthTwips(), h);
+    const int top = PixelsToTwipsY(CmdPlot->y()) - d;
+    for (QPushButton* b : {CmdPlot, cmdMultME, cmdNoise, CmdInter, CmdAnova}) b->move(b->x(), TwipsToPixelsY(top));
+    VScroll1->hide();
+}
+
+void ME00MainEffectScreen::fill_combo() {
+    Label6->clear();
+    for (const std::string& item : DifferenceItems(Rec.MaxLevels)) Label6->addItem(QString::fromStdString(item));
+    Label6->setCurrentIndex(DefaultDifferenceIndex(Rec.MaxLevels));
+    Label6_Click();
+}
+
+void ME00MainEffectScreen::Label6_Click() {
+    SelectLevelDifference(Rec, Ana, Label6->currentText().toStdString());
+    for (int k = 1; k <= listedCount_; ++k)
+        SubGrid->SetTextMatrix(k - 1, 0, QString::fromStdString(Ana.MainEffectsDifferenceText(k)));
+}
+
+void ME00MainEffectScreen::vscroll1_Change(int v) {
+    for (DisplayGrid* g : {LevelGrid, SubGrid, FactorGrid}) g->SetTopRow(v);
+    if (v < FactorGrid->Rows()) {
+        FactorGrid->SetRow(v);
+        LevelGrid->SetRow(v);
+    }
+}
+
+void ME00MainEffectScreen::Form_Activate() {
+    // Noise Effects leads to the noise-factor screens, which are not part of the program yet: it stays off.
+    cmdNoise->setEnabled(false);
+    cmdNoise->setText("Noise Effects");
+    PointersTo(*this, vbDefault);
+}
+
+void ME00MainEffectScreen::CmdAnova_Click() {
+    Hide();
+    Rec.WhichForm = kAnovaCode;
+}
+
+void ME00MainEffectScreen::cmdOk_Click() {
+    PointersTo(*this, vbHourglass);
+    CmdAnova_Click();
+}
+
+void ME00MainEffectScreen::cmdCancel_Click() {
+    PointersTo(*this, vbHourglass);
+    Rec.WhichForm = kQualCharCode;
+    Hide();
+    Unload();
+    UnloadScreenOfCode(kAnovaCode);
+    UnloadScreenOfCode(kOptimumCode);
+    UnloadScreenOfCode(kResultsGridCode);
+    SetScreenMousePointer(vbDefault);
+}
+
+void ME00MainEffectScreen::Form_Unload(int& cancel) {
+    (void)cancel;
+    Rec.MainEffectsDone = -1;
+    if (Rec.WhichForm == kOwnCode) {
+        // The window was closed: the whole analysis chain closes and the quality characteristic comes back.
+        Rec.WhichForm = kQualCharCode;
+        UnloadScreenOfCode(kResultsGridCode);
+        UnloadScreenOfCode(kAnovaCode);
+        UnloadScreenOfCode(kOptimumCode);
+    }
+}
+
+void ME00MainEffectScreen::Form_Resize() { SyncBackdropState(*this); }
+
+void ME00MainEffectScreen::CmdPrint_Click() {
+    SetMousePointer(vbHourglass);
+    PrintMainEffectsReport(true);
+    SetMousePointer(vbDefault);
+}
+
+void ME00MainEffectScreen::CmdHelp_Click() {
+    Rec.HelpContext = help::ME00MainEffectScreen;
+    ShowHelp(HelpFilePath(kScreenHelpFile), kHelpTopic, Rec.HelpContext);
+}
+
+void PrintMainEffectsReport(bool confirm) {
+    if (!PrepareToPrint(App, confirm, AskForInitialsIfWanted)) return;
+    SetScreenMousePointer(vbHourglass);
+    ProgramPrinter();  // the program's printer, unless another has been put in its place
+    Surface& printer = Printer();
+    auto* paper = dynamic_cast<QtPrinterSurface*>(&printer);
+    const std::string before = paper ? paper->LastPdfPath() : std::string();
+    PrintMainEffects(printer, Rec, App, Ana, StoredMainEffectsDifferences(Rec, Ana));
+    SetScreenMousePointer(vbDefault);
+    if (paper && paper->PrintsToPdf() && !paper->LastPdfPath().empty() && paper->LastPdfPath() != before)
+        MsgBox("The main-effects report was saved as " + paper->LastPdfPath(), vbOKOnly | vbInformation,
+               "Main Effects");
+}
+
+}  // namespace kv

@@ -1,0 +1,42 @@
+#pragma once
+// The target dialog: asks for the nominal or target value, of a standard analysis with the nominal QC (whose
+// results are taken as deviations from it) or of the S/N ratio about a target. OK only hides it, so the next
+// showing presents the text typed before; Cancel and the close box unload it.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/form.h"
+
+namespace kv {
+
+class NominalVal : public Form {
+    Q_OBJECT
+
+public:
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    // The captions of the S/N analysis about a target (the dialog keeps them while it stays loaded).
+    void UseSNCaptions();
+
+protected:
+    void CreateControls() override;
+    void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    void CmdHelp_Click();
+};
+
+// Shows the target dialog until it holds a number or is cancelled: an empty text shows it again, a text that
+// is not a number is refused with a notice first. True with the value read; false when cancelled.
+bool AskTargetValue(float& target);
+
+}  // namespace kv
