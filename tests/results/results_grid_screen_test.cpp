@@ -9,6 +9,7 @@
 
 #include "analysis/trial_values.h"
 #include "core/experiment_file.h"
+#include "core/screens/startup.h"
 #include "platform/basic/conversions.h"
 #include "platform/ini/profile.h"
 #include "platform/qt/help_viewer.h"
@@ -27,7 +28,9 @@ const char* const kTyped[8][3] = {{"24.6", "25.9", "23.8"}, {"21.3", "22", "20.7
 TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) {
     StartNewEntry();
     Rec.WhichForm = 26;
-    RE01Resgrid& g = OpenGrid();
+    CaseForms();  // the navigation loop's dispatch of the results grid's code
+    RE01Resgrid& g = Forms::Get<RE01Resgrid>();
+    ASSERT_TRUE(g.isVisible());
     ASSERT_EQ(g.MainGrid->Rows(), 8);
     ASSERT_EQ(g.MainGrid->Cols(), 120);
     EXPECT_TRUE(g.HScroll1->isVisibleTo(&g));
@@ -124,6 +127,31 @@ TEST_F(ResultsGrid, EnterAtTheEndOfAColumnScrollsAndAtTheLastCellReturnsToTheSta
     EXPECT_EQ(g.MainGrid->Col(), 0);
     EXPECT_EQ(g.MainGrid->LeftCol(), 0);
     EXPECT_EQ(g.HScroll1->value(), 0);
+}
+
+TEST_F(ResultsGrid, EnterBelowTheLastVisibleRowScrollsTheRowsTogether) {
+    Rec.NumTrials = 9;
+    StartNewEntry();
+    RE01Resgrid& g = OpenGrid();
+    ASSERT_TRUE(g.VScroll1->isVisibleTo(&g));
+    EXPECT_EQ(g.VScroll1->maximum(), 1);
+    for (int t = 0; t < 8; ++t) Type(g, std::to_string(t + 1));
+    EXPECT_EQ(g.MainGrid->Row(), 8);
+    EXPECT_EQ(g.MainGrid->TopRow(), 1);
+    EXPECT_EQ(g.RowGrid->TopRow(), 1) << "the trial headers scroll with the results";
+    EXPECT_EQ(g.VScroll1->value(), 1);
+    EXPECT_EQ(g.Text1->y(), g.MainGrid->y() + 7 * DisplayGrid::TwipsToPx(kResultRowTwips));
+    Type(g, "9");
+    EXPECT_EQ(Cell(g, 8, 0), "9");
+    EXPECT_EQ(g.MainGrid->Row(), 0);
+    EXPECT_EQ(g.MainGrid->Col(), 1);
+    EXPECT_EQ(g.RowGrid->TopRow(), 0);
+    EXPECT_EQ(g.VScroll1->value(), 0);
+
+    // Moving the scroll bar takes the current cell along, keeping its place in the window.
+    g.VScroll1->setValue(1);
+    EXPECT_EQ(g.MainGrid->Row(), 1);
+    EXPECT_EQ(g.Text1->y(), g.MainGrid->y());
 }
 
 TEST_F(ResultsGrid, TypingIsFilteredSilently) {

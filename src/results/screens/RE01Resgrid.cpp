@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -13,12 +12,11 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "core/shell_utilities.h"
 #include "design/screens/screen_input.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
-#include "platform/qt/help_viewer.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
 #include "results/screens/RE02ResTransfer.h"
@@ -655,10 +653,7 @@ void RE01Resgrid::CmdPrint_Click() {
     SetScreenMousePointer(vbDefault);
 }
 
-void RE01Resgrid::CmdHelp_Click() {
-    Rec.HelpContext = ViewMode() ? help::RE01ResgridAnalysed : help::RE01Resgrid;
-    ShowHelp(HelpFilePath(kScreenHelpFile), kHelpTopic, Rec.HelpContext);
-}
+void RE01Resgrid::CmdHelp_Click() { ShowScreenHelp(ViewMode() ? help::RE01ResgridAnalysed : help::RE01Resgrid); }
 
 void RE01Resgrid::cmdCancel_Click() {
     SetMousePointer(vbHourglass);
