@@ -66,8 +66,9 @@ protected:
         return *typed;
     }
 
+    // Near the left edge: a wide option button answers clicks on its mark and caption only.
     static void Click(QAbstractButton* b) {
-        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(10, b->width() / 2), b->height() / 2));
         Pump();
     }
 

@@ -356,6 +356,11 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
             Text1->selectAll();
             KeyNavigated = 0;
         }
+        // Released F1 opens the screen's help wherever the focus is (the form catches it elsewhere).
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+            CmdHelp_Click();
+            return true;
+        }
         return false;
     }
     if (e->type() == QEvent::FocusIn && !Text1->text().isEmpty()) Text1->selectAll();
