@@ -205,7 +205,7 @@ void FactorGrid::FillFromExperiment() {
 
 void FactorGrid::PlaceButtons(int gridBottom) {
     const int rowTop = gridBottom + 300;
-    const int w = 1245, gap = 60;
+    const int w = 1320, gap = 60;
     int left = kGridLeft;
     for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdDelCell, CmdUnused, CmdUpgrade, CmdTest}) {
         PlaceTwips(b, left, rowTop, w, 405);

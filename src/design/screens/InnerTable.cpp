@@ -67,12 +67,18 @@ void InnerTable::CreateControls() {
     ArrayGrid = LevelGrid(this, "ArrayGrid");
     TotalGrid = LevelGrid(this, "TotalGrid");
     TotalGrid->table()->setFocusPolicy(Qt::NoFocus);
+    TotalGrid->table()->setSelectionMode(QAbstractItemView::NoSelection);
+    TotalGrid->table()->setTextElideMode(Qt::ElideNone);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFrame(false);
     Text1->setFocusPolicy(Qt::ClickFocus);
+    // A pale ground shows where a typed digit goes.
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 192));
+    Text1->setPalette(p);
     Text1->installEventFilter(this);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -144,6 +150,12 @@ void InnerTable::Form_Load() {
         TotalGrid->SetTextMatrix(0, c, QString::number(ColumnTotal(arrays.shown, ArrayRows, c)));
     }
     TotalGrid->SetTextMatrix(0, 0, "Total");
+    // The header column is narrow: a smaller type lets the word show whole.
+    if (QTableWidgetItem* item = TotalGrid->table()->item(0, 0)) {
+        QFont small = item->font();
+        small.setPointSizeF(small.pointSizeF() * 0.7);
+        item->setFont(small);
+    }
     Layout();
 
     if (ArrayRows > 0 && ArrayColumns > 0) {
