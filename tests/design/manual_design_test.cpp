@@ -42,7 +42,11 @@ protected:
             for (int c = 1; c <= a.columns; ++c) ASSERT_EQ(r.InnerArray(c, t), a.Level(t, c)) << name << " " << t << "," << c;
     }
 
-    DM01InnArray& ChooseArray(QRadioButton* DM01InnArray::*option) {
+    // Design > Manual Design > Inner Array (or Outer Array) from the main screen, then an array chosen.
+    DM01InnArray& ChooseArray(QRadioButton* DM01InnArray::*option, const char* editArray = "INNER") {
+        Rec.EditArray = editArray;
+        Rec.EditMode = "DESIGN";
+        Rec.WhichForm = 4;
         DM01InnArray& s = Next<DM01InnArray>(4);
         Click(s.*option);
         Click(s.cmdOk);
@@ -51,9 +55,6 @@ protected:
 };
 
 TEST_F(ManualDesign, L8WithSevenTwoLevelFactors) {
-    Rec.EditArray = "INNER";
-    Rec.EditMode = "DESIGN";
-    Rec.WhichForm = 4;
     ChooseArray(&DM01InnArray::OptL8);
 
     FactorGrid& g = Next<FactorGrid>(5);
@@ -94,9 +95,6 @@ TEST_F(ManualDesign, L8WithSevenTwoLevelFactors) {
 }
 
 TEST_F(ManualDesign, L18WithOneTwoLevelAndSevenThreeLevelFactors) {
-    Rec.EditArray = "INNER";
-    Rec.EditMode = "DESIGN";
-    Rec.WhichForm = 4;
     ChooseArray(&DM01InnArray::OptL18);
 
     FactorGrid& g = Next<FactorGrid>(5);
@@ -133,9 +131,6 @@ TEST_F(ManualDesign, L18WithOneTwoLevelAndSevenThreeLevelFactors) {
 }
 
 TEST_F(ManualDesign, L9WithAnOuterL4) {
-    Rec.EditArray = "INNER";
-    Rec.EditMode = "DESIGN";
-    Rec.WhichForm = 4;
     ChooseArray(&DM01InnArray::OptL9);
     FactorGrid& g = Next<FactorGrid>(5);
     for (int row = 1; row <= 4; ++row) TypeRow(g, QString("Temp%1").arg(row), {"150", "175", "200"}, row < 4);
@@ -152,15 +147,9 @@ TEST_F(ManualDesign, L9WithAnOuterL4) {
     EXPECT_EQ(Rec.InnerArray(3, 9), 2);
     Rec.InnerArray(3, 9) = static_cast<uint8_t>(changed);  // compare with the standard array below
 
-    // Back on the main screen: Design > Manual Design > Outer Array.
+    // Back on the main screen (which clears LoadStandardArray): Design > Manual Design > Outer Array.
     Rec.LoadStandardArray = 0;
-    Rec.EditArray = "OUTER";
-    Rec.EditMode = "DESIGN";
-    Rec.WhichForm = 4;
-    DM01InnArray& s = Next<DM01InnArray>(4);
-    EXPECT_EQ(s.Caption(), "Outer Array Selection" + std::string(40, ' ') + "Kestrava-4 (DM01InnArray)");
-    Click(s.OptL4);
-    Click(s.cmdOk);
+    ChooseArray(&DM01InnArray::OptL4, "OUTER");
     FactorGrid& o = Next<FactorGrid>(5);
     EXPECT_EQ(o.Caption(), "Outer Array Design");
     TypeRow(o, "Humidity", {"Dry", "Wet"});

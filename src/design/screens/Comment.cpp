@@ -10,7 +10,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/factor_levels.h"
-#include "design/screens/screen_input.h"
+#include "design/screens/design_controls.h"
 
 namespace kv {
 
@@ -59,19 +59,13 @@ void Comment::CreateControls() {
     Heading(this, "COMMAS (,) anywhere", 240, 4500, 3000);
     Heading(this, "in the description.", 240, 4740, 3000);
 
-    CmdOK = new QPushButton("&OK", this);
-    CmdOK->setObjectName("CmdOK");
-    PlaceTwips(CmdOK, 4800, 4500, 1215, 405);
-    CmdCancel = new QPushButton("&Cancel", this);
-    CmdCancel->setObjectName("CmdCancel");
-    PlaceTwips(CmdCancel, 6240, 4500, 1215, 405);
-    CmdHelp = new QPushButton("&Help", this);
-    CmdHelp->setObjectName("CmdHelp");
-    PlaceTwips(CmdHelp, 7680, 4500, 1215, 405);
     // No default button: Enter in a box does not leave the screen.
-    CmdOK->setAutoDefault(false);
-    CmdCancel->setAutoDefault(false);
-    CmdHelp->setAutoDefault(false);
+    CmdOK = NewDesignButton(this, "CmdOK", "&OK");
+    PlaceTwips(CmdOK, 4800, 4500, 1215, 405);
+    CmdCancel = NewDesignButton(this, "CmdCancel", "&Cancel");
+    PlaceTwips(CmdCancel, 6240, 4500, 1215, 405);
+    CmdHelp = NewDesignButton(this, "CmdHelp", "&Help");
+    PlaceTwips(CmdHelp, 7680, 4500, 1215, 405);
 
     connect(CmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

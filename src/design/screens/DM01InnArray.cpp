@@ -8,6 +8,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/screens/DM01SuggDesGuid.h"
+#include "design/screens/design_controls.h"
 
 namespace kv {
 
@@ -25,8 +26,7 @@ QRadioButton* Option(QWidget* parent, const char* objectName, const char* captio
 
 QPushButton* Button(QWidget* parent, const char* objectName, const char* caption, double left, double top,
                     double width) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(objectName);
+    QPushButton* b = NewDesignButton(parent, objectName, caption);
     PlaceTwips(b, left, top, width, 405);
     return b;
 }

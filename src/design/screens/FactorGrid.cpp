@@ -17,7 +17,7 @@
 #include "design/array_names.h"
 #include "design/factor_report.h"
 #include "design/screens/design_printing.h"
-#include "design/screens/screen_input.h"
+#include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -34,13 +34,6 @@ constexpr int kRowTwips = kBoxTwips - 30;
 constexpr int kColTwips[] = {400, 2400, 1550, 1550, 1550, 1550};
 constexpr int kGridWidth = 400 + 2400 + 4 * 1550 + 100;
 constexpr int kVisibleRows = 15;
-
-QPushButton* Button(QWidget* parent, const char* objectName, const char* caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -80,17 +73,17 @@ void FactorGrid::CreateControls() {
     MyVScroll1->setObjectName("MyVScroll1");
     MyVScroll1->hide();
 
-    cmdOk = Button(this, "cmdOk", "&OK");
-    cmdCancel = Button(this, "cmdCancel", "&Cancel");
-    CmdHelp = Button(this, "CmdHelp", "&Help");
-    CmdPrint = Button(this, "CmdPrint", "&Print");
-    CmdColInt = Button(this, "CmdColInt", "Col &Inter");
-    CmdIntTab = Button(this, "CmdIntTab", "Inter &Table");
-    CmdResetCol = Button(this, "CmdResetCol", "&Reset Col");
-    CmdDelCell = Button(this, "CmdDelCell", "&Delete Cell");
-    CmdUnused = Button(this, "CmdUnused", "&Unused");
-    CmdUpgrade = Button(this, "CmdUpgrade", "Up&grade");
-    CmdTest = Button(this, "CmdTest", "Dummy Data");
+    cmdOk = NewDesignButton(this, "cmdOk", "&OK");
+    cmdCancel = NewDesignButton(this, "cmdCancel", "&Cancel");
+    CmdHelp = NewDesignButton(this, "CmdHelp", "&Help");
+    CmdPrint = NewDesignButton(this, "CmdPrint", "&Print");
+    CmdColInt = NewDesignButton(this, "CmdColInt", "Col &Inter");
+    CmdIntTab = NewDesignButton(this, "CmdIntTab", "Inter &Table");
+    CmdResetCol = NewDesignButton(this, "CmdResetCol", "&Reset Col");
+    CmdDelCell = NewDesignButton(this, "CmdDelCell", "&Delete Cell");
+    CmdUnused = NewDesignButton(this, "CmdUnused", "&Unused");
+    CmdUpgrade = NewDesignButton(this, "CmdUpgrade", "Up&grade");
+    CmdTest = NewDesignButton(this, "CmdTest", "Dummy Data");
     // The interaction dialogs, the column status commands and the test fill are not part of the program yet:
     // their buttons stay disabled.
     for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest}) b->setEnabled(false);

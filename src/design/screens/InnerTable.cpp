@@ -18,7 +18,7 @@
 #include "core/screens/screen_registry.h"
 #include "design/screens/Comment.h"
 #include "design/screens/FactorGrid.h"
-#include "design/screens/screen_input.h"
+#include "design/screens/design_controls.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 
@@ -36,13 +36,6 @@ constexpr int kVisibleRows = 16;
 constexpr int kLeft = 240;
 constexpr int kGridTop = 660;
 constexpr int kButtonWidth = 1095;
-
-QPushButton* Button(QWidget* parent, const char* objectName, const char* caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
 
 DisplayGrid* LevelGrid(QWidget* parent, const char* objectName) {
     auto* g = new DisplayGrid(parent);
@@ -86,13 +79,13 @@ void InnerTable::CreateControls() {
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
 
-    cmdExamine = Button(this, "cmdExamine", "&Examine");
-    CmdResCol = Button(this, "CmdResCol", "Reset &Col");
-    CmdResArr = Button(this, "CmdResArr", "Reset &Array");
-    CmdPrint = Button(this, "CmdPrint", "&Print");
-    CmdHelp = Button(this, "CmdHelp", "&Help");
-    CmdCancel = Button(this, "CmdCancel", "&Cancel");
-    CmdOk = Button(this, "CmdOk", "&OK");
+    cmdExamine = NewDesignButton(this, "cmdExamine", "&Examine");
+    CmdResCol = NewDesignButton(this, "CmdResCol", "Reset &Col");
+    CmdResArr = NewDesignButton(this, "CmdResArr", "Reset &Array");
+    CmdPrint = NewDesignButton(this, "CmdPrint", "&Print");
+    CmdHelp = NewDesignButton(this, "CmdHelp", "&Help");
+    CmdCancel = NewDesignButton(this, "CmdCancel", "&Cancel");
+    CmdOk = NewDesignButton(this, "CmdOk", "&OK");
 
     connect(ArrayGrid, &DisplayGrid::RowColChange, this, [this] { ArrayGrid_RowColChange(); });
     connect(ArrayGrid, &DisplayGrid::KeyPress, this, [this](int& key) { ArrayGrid_KeyPress(key); });

@@ -1,7 +1,8 @@
-#include "design/screens/screen_input.h"
+#include "design/screens/design_controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace kv {
 namespace {
@@ -14,6 +15,13 @@ void ScreenBeep() {
 }
 
 int ScreenBeepCount() { return g_beeps; }
+
+QPushButton* NewDesignButton(QWidget* parent, const char* objectName, const char* caption) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
 
 int KeyAsciiOf(const QKeyEvent* e) {
     switch (e->key()) {

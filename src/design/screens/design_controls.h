@@ -1,9 +1,14 @@
 #pragma once
-// Small input helpers of the design screens: the platform's default sound for refused keys, and the
-// character code a key press delivers to a key filter.
+// Small helpers of the design screens: the platform's default sound for refused keys, the character code a
+// key press delivers to a key filter, and their push buttons.
 class QKeyEvent;
+class QPushButton;
+class QWidget;
 
 namespace kv {
+
+// A push button with its object name and caption that never answers Enter by itself.
+QPushButton* NewDesignButton(QWidget* parent, const char* objectName, const char* caption);
 
 void ScreenBeep();
 // Beeps since the program started (tests compare before and after).
