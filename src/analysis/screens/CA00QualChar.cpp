@@ -13,10 +13,9 @@
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "core/shell_utilities.h"
 #include "platform/basic/msgbox.h"
-#include "platform/qt/help_viewer.h"
 
 namespace kv {
 
@@ -231,8 +230,7 @@ void CA00QualChar::Form_Unload(int& cancel) {
 void CA00QualChar::Form_Resize() { SyncBackdropState(*this); }
 
 void CA00QualChar::CmdHelp_Click() {
-    Rec.HelpContext = help::CA00QualChar;
-    ShowHelp(HelpFilePath(kScreenHelpFile), kHelpTopic, Rec.HelpContext);
+    ShowScreenHelp(help::CA00QualChar);
 }
 
 void CA00QualChar::cmdSNDef_Click() { Forms::Get<CA00SNDef1>().Show(vbModal); }

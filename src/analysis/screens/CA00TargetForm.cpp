@@ -10,8 +10,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/shell_utilities.h"
-#include "platform/qt/help_viewer.h"
+#include "core/screens/screen_help.h"
 
 namespace kv {
 
@@ -107,8 +106,7 @@ void CA00TargetForm::cmdCancel_Click() {
 void CA00TargetForm::CmdSNEq_Click() { Forms::Get<CA00SNDef2>().Show(vbModal); }
 
 void CA00TargetForm::CmdHelp_Click() {
-    Rec.HelpContext = help::CA00TargetForm;
-    ShowHelp(HelpFilePath(kScreenHelpFile), kHelpTopic, Rec.HelpContext);
+    ShowScreenHelp(help::CA00TargetForm);
 }
 
 void CA00TargetForm::Form_Resize() {

@@ -13,11 +13,10 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "core/shell_utilities.h"
+#include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
 
@@ -363,22 +362,14 @@ void ME00MainEffectScreen::CmdPrint_Click() {
 }
 
 void ME00MainEffectScreen::CmdHelp_Click() {
-    Rec.HelpContext = help::ME00MainEffectScreen;
-    ShowHelp(HelpFilePath(kScreenHelpFile), kHelpTopic, Rec.HelpContext);
+    ShowScreenHelp(help::ME00MainEffectScreen);
 }
 
 void PrintMainEffectsReport(bool confirm) {
     if (!PrepareToPrint(App, confirm, AskForInitialsIfWanted)) return;
-    SetScreenMousePointer(vbHourglass);
-    ProgramPrinter();  // the program's printer, unless another has been put in its place
-    Surface& printer = Printer();
-    auto* paper = dynamic_cast<QtPrinterSurface*>(&printer);
-    const std::string before = paper ? paper->LastPdfPath() : std::string();
-    PrintMainEffects(printer, Rec, App, Ana, StoredMainEffectsDifferences(Rec, Ana));
-    SetScreenMousePointer(vbDefault);
-    if (paper && paper->PrintsToPdf() && !paper->LastPdfPath().empty() && paper->LastPdfPath() != before)
-        MsgBox("The main-effects report was saved as " + paper->LastPdfPath(), vbOKOnly | vbInformation,
-               "Main Effects");
+    PrintOnProgramPrinter("Main Effects", [](Surface& printer) {
+        PrintMainEffects(printer, Rec, App, Ana, StoredMainEffectsDifferences(Rec, Ana));
+    });
 }
 
 }  // namespace kv

@@ -7,10 +7,9 @@
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
-#include "core/shell_utilities.h"
-#include "design/screens/screen_input.h"
+#include "core/screens/screen_help.h"
+#include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
-#include "platform/qt/help_viewer.h"
 
 namespace kv {
 
@@ -81,8 +80,7 @@ void NominalVal::cmdCancel_Click() {
 }
 
 void NominalVal::CmdHelp_Click() {
-    Rec.HelpContext = help::NominalVal;
-    ShowHelp(HelpFilePath(kScreenHelpFile), kHelpTopic, Rec.HelpContext);
+    ShowScreenHelp(help::NominalVal);
 }
 
 bool AskTargetValue(float& target) {

@@ -1,0 +1,40 @@
+#pragma once
+// Texts of the quality-characteristic step that the analysis screens share: the captions naming the kind of
+// experiment, the analysed data and the quality characteristic, and the reading of a typed target value.
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// " Average Values", " StDev. Values", " S/N Ratio", or for a dynamic characteristic " S/N Ratio - DC",
+// " Beta - DC" (dcDataType 1) or " Sigma - DC" (2). Empty for any other data type.
+std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType);
+// The analysis's QC as the later screens name it: " Nominal is the Best" (with "-II" to "-IV" by the variant
+// shown), " Smaller is Better", " Bigger is Better"; empty for any other value.
+std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);
+// The QC of the previous analysis on the quality-characteristic screen: none yet (0) reads as smaller.
+std::string PreviousQCLabel(uint8_t qcType);
+// " Standard Experiment", " Expt. With Outer Array", " With Dynamic Characteristics"; empty otherwise.
+std::string ExperimentKindLabel(uint8_t experimentKind);
+// The QC named in the project description (its own numbering: 1 bigger, 2 smaller, 3 nominal, 4 dynamic,
+// 5 accumulation); anything else reads " Smaller is Better (default)".
+std::string ProjectQCLabel(int16_t projectQCType);
+
+inline constexpr const char* kNominalWithStdDevText =
+    "Nominal quality characteristic is not allowed when performing analysis using standard deviations of trial "
+    "results. Select either Smaller or Bigger QC for analysis.";
+
+// The target box takes digits, "-", ".", blanks, Backspace (8) and Delete (127), and no more than nine
+// characters: once it holds more than eight, only Backspace and Delete get through.
+bool TargetKeyAccepted(const std::string& text, int key);
+
+// A typed target. Blanks are ignored; what is left must be one number from start to end, within single
+// precision, or the text is refused (a stray "-" or "1-2" is not quietly read as 0 or 1).
+enum class TargetTextKind { Empty, Number, NotANumber };
+TargetTextKind ReadTargetText(const std::string& text, float& value);
+
+inline constexpr const char* kTargetNotNumberText =
+    "The nominal/target value must be a number, such as 12.5 or -0.25. Please correct it.";
+inline constexpr const char* kTargetNotNumberCaption = "Target Value";
+
+}  // namespace kv
