@@ -1,0 +1,198 @@
+#include "core/screens/F01Openfile.h"
+
+#include <QDir>
+
+#include <initializer_list>
+
+#include "core/experiment_file.h"
+#include "core/experiment_record.h"
+#include "core/file_names.h"
+#include "core/help_contexts.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/C00MainScreen.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/file_commands.h"
+#include "core/screens/screen_help.h"
+#include "core/shell_utilities.h"
+#include "platform/basic/vb_error.h"
+#include "platform/ini/profile.h"
+
+namespace kv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The folder the dialog opens in: the save folder when it exists, else the folders that are always meant to
+// be there, and in the end the home folder.
+void ShowStartFolder(FolderList& list) {
+    const std::initializer_list<std::string> candidates = {
+        Rec.SavePath, ReadIniString("PATHS", "SAVEPATH", "", kIniFileName),
+        ReadIniString("PATHS", "DATAPATH", "", kIniFileName), QDir::homePath().toStdString(), "/"};
+    for (const std::string& folder : candidates) {
+        if (folder.empty()) continue;
+        try {
+            list.SetPath(folder);
+            return;
+        } catch (const VbError&) {
+        }
+    }
+}
+
+}  // namespace
+
+void F01Openfile::CreateControls() {
+    SetCaption("Open Experiment File" + std::string(101, ' ') + "(F01Openfile)");
+    setWindowIcon(ProgramIcon());
+    Move(0, 0, 8460, 4380);
+    setFixedSize(size());
+
+    Label1 = NewLabel(this, "Label1", "File Selected");
+    PlaceTwips(Label1, 240, 120, 2895, 255);
+    FileText = new QLineEdit(this);
+    FileText->setObjectName("FileText");
+    PlaceTwips(FileText, 240, 390, 2895, 315);
+    File1 = new FileList(this);
+    File1->setObjectName("File1");
+    PlaceTwips(File1, 240, 780, 2895, 2505);
+    Label2 = NewLabel(this, "Label2", "Type of Files:");
+    PlaceTwips(Label2, 240, 3390, 2895, 255);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    PlaceTwips(Combo1, 240, 3660, 2895, 315);
+
+    Label3 = NewLabel(this, "Label3", "Directory:");
+    PlaceTwips(Label3, 3360, 120, 3375, 255);
+    Label5 = NewLabel(this, "Label5", "Online Input");
+    Label5->setTextFormat(Qt::PlainText);
+    PlaceTwips(Label5, 3360, 390, 3375, 315);
+    Dir1 = new FolderList(this);
+    Dir1->setObjectName("Dir1");
+    PlaceTwips(Dir1, 3360, 780, 3375, 3195);
+
+    CmdOK = NewButton(this, "CmdOK", "&OK");
+    PlaceTwips(CmdOK, 6960, 390, 1215, 375);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
+    PlaceTwips(CmdCancel, 6960, 870, 1215, 375);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help");
+    PlaceTwips(CmdHelp, 6960, 1350, 1215, 375);
+    SetCancelButton(CmdCancel);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Dir1, &FolderList::Change, this, [this] { dir1_Change(); });
+    connect(File1, &FileList::Click, this, [this] { file1_Click(); });
+    connect(File1, &FileList::DblClick, this, [this] { File1_DblClick(); });
+    connect(CmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+}
+
+void F01Openfile::Form_Load() {
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    Center();
+    closing_ = false;
+    Rec.FileDialogOk = 0;
+
+    {
+        const QSignalBlocker quiet(Combo1);
+        if (Rec.OpenExtension == kExperimentExtension) {
+            Combo1->addItem("*.KVW");
+            Combo1->addItem("*.KV4");
+        } else {
+            Combo1->addItem(Q("*" + Rec.OpenExtension));
+        }
+        Combo1->addItem("*.*");
+        Combo1->setCurrentIndex(Combo1->findText(Q("*" + Rec.OpenExtension)));
+    }
+    Combo1_Click();
+
+    ShowStartFolder(*Dir1);
+    Rec.CurrentDir = FolderWithSlash(Dir1->Path());
+    Label5->setText(Q(Rec.CurrentDir));
+
+    SetMousePointer(vbDefault);
+    SetScreenMousePointer(vbDefault);
+}
+
+void F01Openfile::Form_Resize() {
+    // The dialog carries the program's windows with it when it is minimised or maximised.
+    auto* main = Forms::Find<C00MainScreen>();
+    auto* backdrop = Forms::Find<B01BackDrop>();
+    const int state = WindowState();
+    if (backdrop && backdrop->IsLoaded()) backdrop->SetWindowState(state == vbMinimized ? vbMinimized : vbMaximized);
+    if (main && main->IsLoaded()) main->SetWindowState(state);
+}
+
+void F01Openfile::Form_Unload(int& cancel) {
+    (void)cancel;
+    // The close box counts as Cancel.
+    if (!closing_) cmdCancel_Click();
+}
+
+void F01Openfile::Combo1_Click() {
+    if (Combo1->currentIndex() < 0) return;
+    File1->SetPattern(Combo1->currentText().toStdString());
+}
+
+void F01Openfile::dir1_Change() {
+    File1->SetPath(Dir1->Path());
+    Rec.CurrentDir = FolderWithSlash(Dir1->Path());
+    Label5->setText(Q(Rec.CurrentDir));
+    FileText->clear();
+}
+
+void F01Openfile::file1_Click() { FileText->setText(Q(UpperCase(File1->FileName()))); }
+
+void F01Openfile::File1_DblClick() {
+    FileText->setText(Q(File1->FileName()));
+    cmdOk_Click();
+}
+
+void F01Openfile::cmdOk_Click() {
+    std::string text = FileText->text().toStdString();
+    const std::optional<std::string> name = CheckDialogFileName(text, Rec.OpenExtension, FileDialogKind::Open);
+    FileText->setText(Q(text));
+    if (!name) {
+        Rec.FileDialogOk = 0;
+        return;
+    }
+    // The list shows names as they are on disk, but a click gives them in capitals and a typed name may
+    // differ in case: open the file that is there.
+    const std::string chosen = ExistingFileName(Rec.CurrentDir, *name);
+    FileText->setText(Q(chosen));
+
+    SetScreenMousePointer(vbHourglass);
+    Rec.FileDialogOk = -1;
+    Rec.CurrentFileName = chosen;
+    Rec.SavePath = Rec.CurrentDir;
+    if (Rec.OpenExtension == kExperimentExtension) Rec.CurrentFilePath = Rec.CurrentDir + Rec.CurrentFileName;
+    Hide();
+    closing_ = true;
+    Unload();
+    SetScreenMousePointer(vbDefault);
+}
+
+void F01Openfile::cmdCancel_Click() {
+    closing_ = true;
+    Rec.FileDialogOk = 0;
+    Hide();
+    Unload();
+}
+
+void F01Openfile::CmdHelp_Click() { ShowScreenHelp(help::F01Openfile); }
+
+}  // namespace kv

@@ -1,0 +1,59 @@
+#include "core/screens/file_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/experiment_record.h"
+#include "core/screens/F01Openfile.h"
+#include "core/screens/F02SaveAs.h"
+
+namespace kv {
+
+namespace {
+
+// The path the dialog accepted, once; FileDialogOk goes back to 0 as every caller must leave it.
+std::optional<std::string> TakeAcceptedPath() {
+    if (Rec.FileDialogOk != -1) return std::nullopt;
+    Rec.FileDialogOk = 0;
+    return Rec.CurrentDir + Rec.CurrentFileName;
+}
+
+}  // namespace
+
+std::optional<std::string> ChooseFileToOpen(const std::string& extension) {
+    Rec.OpenExtension = extension;
+    Forms::Get<F01Openfile>().Show(vbModal);
+    return TakeAcceptedPath();
+}
+
+std::optional<std::string> ChooseFileToSave(const std::string& extension) {
+    Rec.SaveExtension = extension;
+    Rec.SaveOnDialogOk = 0;
+    Forms::Get<F02SaveAs>().Show(vbModal);
+    return TakeAcceptedPath();
+}
+
+bool SaveExperimentAs() {
+    Rec.SaveExtension = kExperimentExtension;
+    Rec.SaveOnDialogOk = -1;
+    Forms::Get<F02SaveAs>().Show(vbModal);
+    const bool saved = TakeAcceptedPath().has_value();
+    Rec.SaveOnDialogOk = 0;
+    return saved;
+}
+
+bool FileExistsIn(const std::string& folder, const std::string& name) {
+    return QFileInfo(QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name))).isFile();
+}
+
+std::string ExistingFileName(const std::string& folder, const std::string& name) {
+    if (name.empty() || FileExistsIn(folder, name)) return name;
+    const QString wanted = QString::fromStdString(name);
+    const QStringList files =
+        QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& f : files)
+        if (f.compare(wanted, Qt::CaseInsensitive) == 0) return f.toStdString();
+    return name;
+}
+
+}  // namespace kv

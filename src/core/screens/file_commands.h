@@ -1,0 +1,36 @@
+#pragma once
+// What the menus call to have a file chosen in the program's own dialogs, and what the two dialogs share.
+//
+// Each Choose... function sets the dialog's extension, shows the dialog modally and answers the chosen file's
+// full path, or nothing after Cancel. FileDialogOk is back at 0 when it returns, so the caller only acts on
+// the answer. The dialogs also leave the folder in CurrentDir and the name in CurrentFileName (and, for
+// experiment files, CurrentFilePath), as the rest of the program expects.
+#include <optional>
+#include <string>
+
+namespace kv {
+
+inline constexpr const char* kExperimentExtension = ".KVW";
+inline constexpr const char* kResultsExtension = ".RES";
+
+// The Open dialog for files of `extension` (".KVW" or ".RES").
+std::optional<std::string> ChooseFileToOpen(const std::string& extension);
+
+// The Save As dialog for a file of `extension` that the caller writes itself (".RES", ".TRL", ".OUT").
+// For the experiment file use SaveExperimentAs, which keeps the file name right when the write fails.
+std::optional<std::string> ChooseFileToSave(const std::string& extension);
+
+// File > Save As (and File > Save of an experiment without a file): the Save As dialog writes the experiment
+// on OK and puts it at the top of the recent-file list. A write that fails is reported and keeps the dialog
+// open with the experiment's previous name and path, so the user can choose another place or cancel. Answers
+// true when the experiment was written.
+bool SaveExperimentAs();
+
+// The name under which a file `name` is found in `folder`: `name` itself when a file of exactly that name is
+// there, else the first file whose name differs from it only in letter case, else `name` unchanged. Names
+// typed or listed in capitals thus find piston.kvw, as users of the dialogs expect.
+std::string ExistingFileName(const std::string& folder, const std::string& name);
+// True when `folder` holds a file (not a folder) named exactly `name`.
+bool FileExistsIn(const std::string& folder, const std::string& name);
+
+}  // namespace kv
