@@ -146,6 +146,7 @@ void ME00MainEffectScreen::CreateControls() {
     Picture2 = new QFrame(Picture3);
     Picture2->setObjectName("Picture2");
     Picture2->hide();
+    Shapes.clear();  // those of an earlier load were destroyed with it
     for (int i = 1; i <= 7; ++i) {
         auto* s = new QFrame(Picture3);
         s->setObjectName(QString("Shape%1").arg(i));
