@@ -1,0 +1,307 @@
+#include "analysis/screens/OP00Optimum.h"
+
+#include <algorithm>
+
+#include "analysis/analysis_state.h"
+#include "analysis/confidence_interval.h"
+#include "analysis/screens/CA01AnovaScreen.h"
+#include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/OP00OptimumCI.h"
+#include "analysis/screens/OP03OptTransform.h"
+#include "analysis/screens/Op01ConfLev.h"
+#include "analysis/screens/Op01Estimate.h"
+#include "analysis/screens/optimum_printing.h"
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/report_frame.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/Initial_Entry.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
+#include "platform/basic/msgbox.h"
+#include "results/screens/RE01Resgrid.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(29, OP00Optimum);
+
+namespace {
+
+constexpr int kOwnCode = 29;
+constexpr int kQualityCode = 22;
+constexpr int kAnovaCode = 28;
+constexpr float kIntervalFound = 1.11f;
+
+// Layout in twips.
+constexpr int kPictureLeft = 120;
+constexpr int kPictureTop = 540;
+constexpr int kButtonHeight = 405;
+constexpr int kRowButtonWidth = 1140;
+constexpr int kRowButtonStep = 1200;
+constexpr int kRightWidth = 1200;
+constexpr int kNotesWidth = 3960;
+
+int RightLeft() { return kPictureLeft + OptimumTableWidth() + 120; }
+int PictureBottom() { return kPictureTop + OptimumTableHeight(); }
+
+const char* const kValueCaptions[3] = {"Total Contribution From All Factors.........",
+                                       "Current Grand Average Of Performance...",
+                                       "Expected Result At Optimum Condition..."};
+
+const char* const kNotes =
+    "OPTIONS AND ACTIVITIES\n"
+    "\n"
+    "1. The table evaluates the predictive equation at the optimum condition: the grand average plus the "
+    "contribution of each factor at its best level.\n"
+    "\n"
+    "2. The optimum level follows the quality characteristic. Only the significant factors (those not pooled in "
+    "the ANOVA) usually enter the expected performance.\n"
+    "\n"
+    "3. ESTIMATE computes the expected performance at any other combination of factor levels.\n"
+    "\n"
+    "4. GRAPH shows how the contributions of the factors build up the improvement over the grand average.\n"
+    "\n"
+    "5. Always determine the confidence interval (C.I.) of the expected result before you confirm it.\n"
+    "\n"
+    "6. After an S/N analysis, TRANSFORM expresses the prediction in the units of the measured results, and "
+    "VARIATION shows the change as a normal distribution.\n";
+
+OptimumScreenCommands& Commands() {
+    static OptimumScreenCommands c;
+    return c;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    PlaceTwips(l, left, top, width, 285);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void Pointers(Form& f, int pointer) {
+    f.SetMousePointer(pointer);
+    SetScreenMousePointer(pointer);
+}
+
+}  // namespace
+
+OptimumScreenCommands SetOptimumScreenCommands(OptimumScreenCommands commands) {
+    OptimumScreenCommands old = Commands();
+    Commands() = std::move(commands);
+    return old;
+}
+
+void OP00Optimum::CreateControls() {
+    SetCaption("Optimum Conditions  and  Performance" + std::string(60, ' ') + "Kestrava-4 (OP00Optimum)");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowIcon(ProgramIcon());
+
+    Label8 = NewLabel(this, "Label8", "Expt. File:", 120, 120, 960);
+    FileLabel = NewLabel(this, "FileLabel", "", 1080, 120, 2400);
+    Label9 = NewLabel(this, "Label9", "Data Type:", 3600, 120, 960);
+    DataLabel = NewLabel(this, "DataLabel", "", 4560, 120, 2160);
+    Label10 = NewLabel(this, "Label10", "QC Type:", 6840, 120, 840);
+    QCLabel = NewLabel(this, "QCLabel", "", 7680, 120, 2760);
+    for (QLabel* l : {FileLabel, DataLabel, QCLabel}) l->setFrameShape(QFrame::Panel);
+
+    view_ = BuildOptimumTable(this, kPictureLeft, kPictureTop, kValueCaptions);
+    Picture1 = view_.Picture1;
+    FactorGrid = view_.FactorGrid;
+    LvlNameGrid = view_.LvlNameGrid;
+    LevelGrid = view_.LevelGrid;
+    ContribGrid = view_.ContribGrid;
+    VScroll1 = view_.VScroll1;
+    TotContrLabel = view_.TotContrLabel;
+    GrndAvgLabel = view_.GrndAvgLabel;
+    ExpResLabel = view_.ExpResLabel;
+
+    CmdAnova = NewButton(this, "CmdAnova", "&ANOVA");
+    CmdTrans = NewButton(this, "CmdTrans", "&Transform");
+    CmdCi = NewButton(this, "CmdCi", "C.&I. ");
+    CmdReport = NewButton(this, "CmdReport", "&Report");
+    CmdExport = NewButton(this, "CmdExport", "E&xport Opt.");
+    CmdEstimate = NewButton(this, "CmdEstimate", "&Estimate");
+    CmdGraph = NewButton(this, "CmdGraph", "&Graph");
+    cmdVariation = NewButton(this, "cmdVariation", "&Variation");
+    int x = kPictureLeft;
+    for (QPushButton* b :
+         {CmdAnova, CmdTrans, CmdCi, CmdReport, CmdExport, CmdEstimate, CmdGraph, cmdVariation}) {
+        PlaceTwips(b, x, PictureBottom() + 150, kRowButtonWidth, kButtonHeight);
+        x += kRowButtonStep;
+    }
+    // Report and Export lead nowhere; they stay as designed, disabled.
+    CmdReport->setEnabled(false);
+    CmdExport->setEnabled(false);
+
+    CmdMain = NewButton(this, "CmdMain", "&OK");
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
+    CmdHelp = NewButton(this, "CmdHelp", "&Help");
+    CmdPrint = NewButton(this, "CmdPrint", "&Print");
+    int y = kPictureTop;
+    for (QPushButton* b : {CmdMain, CmdCancel, CmdHelp, CmdPrint}) {
+        PlaceTwips(b, RightLeft(), y, kRightWidth, kButtonHeight);
+        y += kButtonHeight + 60;
+    }
+    CmdMain->setDefault(true);
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName("Text2");
+    Text2->setReadOnly(true);
+    Text2->setPlainText(kNotes);
+    PlaceTwips(Text2, RightLeft(), y + 60, kNotesWidth, PictureBottom() - y - 60);
+
+    Move(0, 0, RightLeft() + kNotesWidth + 120, PictureBottom() + 150 + kButtonHeight + 180);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollOptimumTable(view_, v); });
+    connect(CmdAnova, &QPushButton::clicked, this, [this] { CmdAnova_Click(); });
+    connect(CmdTrans, &QPushButton::clicked, this, [this] { CmdTrans_Click(); });
+    connect(CmdCi, &QPushButton::clicked, this, [this] { CmdCI_Click(); });
+    connect(CmdEstimate, &QPushButton::clicked, this, [this] { CmdEstimate_Click(); });
+    connect(CmdGraph, &QPushButton::clicked, this, [this] { CmdGraph_Click(); });
+    connect(cmdVariation, &QPushButton::clicked, this, [this] { cmdVariation_Click(); });
+    connect(CmdMain, &QPushButton::clicked, this, [this] { CmdMain_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+}
+
+void OP00Optimum::Form_Load() {
+    Pointers(*this, vbHourglass);
+    Center();
+
+    table_ = LoadOptimum(Rec, Ana, Opt);
+    FileLabel->setText(QString::fromStdString(table_.FileLabel));
+    DataLabel->setText(QString::fromStdString(table_.DataLabel));
+    QCLabel->setText(QString::fromStdString(table_.QCLabel));
+    CmdTrans->setEnabled(table_.TransformEnabled);
+    cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
+    CmdGraph->setEnabled(static_cast<bool>(Commands().ShowStackedGraph));
+
+    ShowOptimumTable(view_, table_, Rec.NumColumns);
+    if (table_.OptRowCount() < kOptimumVisibleRows) FitOptimumLayout();
+    // Nothing is stored for printing until this screen stores its table.
+    Rec.OptPrintRows.ReDim(1, std::clamp<int>(Rec.NumColumns, 1, kMaxColumns));
+
+    if (!table_.Warning.empty()) MsgBox(table_.Warning, vbOKOnly, kProgramTitle);
+    Pointers(*this, vbDefault);
+}
+
+void OP00Optimum::FitOptimumLayout() {
+    const int shift = kv::FitOptimumLayout(view_, table_.OptRowCount());
+    if (shift == 0) return;
+    for (QPushButton* b :
+         {CmdAnova, CmdTrans, CmdCi, CmdReport, CmdExport, CmdEstimate, CmdGraph, cmdVariation})
+        PlaceTwips(b, PixelsToTwipsX(b->x()), PictureBottom() + 150 - shift, kRowButtonWidth, kButtonHeight);
+    const int bottom = std::max(PictureBottom() + 150 - shift + kButtonHeight, PictureBottom()) + 180;
+    Move(Left(), Top(), Width(), bottom);
+}
+
+void OP00Optimum::Form_Activate() { Pointers(*this, vbDefault); }
+
+void OP00Optimum::Form_Resize() { SyncBackdropState(*this); }
+
+void OP00Optimum::Store_For_Printing() { StoreOptimumForPrinting(Rec, Opt, table_); }
+
+// However the screen is left, no screen of the analysis chain stays loaded behind it with state that a later
+// save or analysis would pick up: the chain closes, and the next arrival computes everything afresh.
+void OP00Optimum::UnloadAnalysisChain() {
+    Forms::Unload<RE01Resgrid>();
+    Forms::Unload<CA01AnovaScreen>();
+    Forms::Unload<ME00MainEffectScreen>();
+}
+
+void OP00Optimum::Form_Unload(int& cancel) {
+    (void)cancel;
+    Store_For_Printing();
+    // Closed by its close box (or on the way back to the ANOVA): the analysis starts again from the quality
+    // characteristic unless a button chose where to go.
+    if (Rec.WhichForm == kOwnCode) Rec.WhichForm = kQualityCode;
+    UnloadAnalysisChain();
+}
+
+// --- Buttons
+
+void OP00Optimum::CmdAnova_Click() {
+    SetMousePointer(vbHourglass);
+    Hide();
+    Unload();
+    // The ANOVA screen was closed with the chain: it loads afresh and computes again.
+    Rec.WhichForm = kAnovaCode;
+}
+
+void OP00Optimum::CmdCI_Click() {
+    const CIMessage refusal = BeginConfidenceInterval(Rec, Ana, Opt);
+    if (!refusal.Empty()) {
+        MsgBox(refusal.Text, refusal.Style | vbOKOnly, refusal.Caption);
+        return;
+    }
+    Forms::Get<Op01ConfLev>().Show(vbModal);
+    if (Opt.CIConfidenceLevel == -1) return;
+    OP00OptimumCI& ci = Forms::Get<OP00OptimumCI>();
+    ci.Load();  // computes the interval, or says why it cannot
+    if (!ci.IsLoaded()) return;
+    if (Opt.CIStatus == kIntervalFound)
+        ci.Show(vbModal);
+    else
+        ci.Unload();
+}
+
+void OP00Optimum::CmdEstimate_Click() { Forms::Get<Op01Estimate>().Show(vbModal); }
+
+void OP00Optimum::CmdGraph_Click() {
+    if (!Commands().ShowStackedGraph) return;
+    if (Ana.TrialValueMean >= 0 && Opt.OptRowCount != 0 && Rec.ExpectedResult >= 0)
+        Commands().ShowStackedGraph();
+    else
+        MsgBox("Unable to graph due to complexity of data.", vbOKCancel, "Notice!");
+}
+
+void OP00Optimum::CmdTrans_Click() {
+    if (Rec.DataType == 2)
+        Forms::Get<OP03OptTransform>().Show(vbModal);
+    else
+        MsgBox("This feature is for use only with S/N Ratio.", vbExclamation, "Notice");
+}
+
+void OP00Optimum::cmdVariation_Click() {
+    if (Commands().ShowVariation) Commands().ShowVariation();
+}
+
+void OP00Optimum::CmdPrint_Click() {
+    if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;
+    SetMousePointer(vbHourglass);
+    Store_For_Printing();
+    PrintStoredOptimum();
+    SetMousePointer(vbDefault);
+}
+
+void OP00Optimum::CmdHelp_Click() { ShowScreenHelp(help::OP00Optimum); }
+
+void OP00Optimum::CmdMain_Click() {
+    Pointers(*this, vbHourglass);
+    Ana.NominalSNTypeShown = 0;
+    Unload();
+    UnloadAnalysisChain();
+    Rec.WhichForm = 0;
+    SetScreenMousePointer(vbDefault);
+}
+
+void OP00Optimum::cmdCancel_Click() {
+    Pointers(*this, vbHourglass);
+    Rec.WhichForm = kQualityCode;
+    Hide();
+    Unload();
+    UnloadAnalysisChain();
+    SetScreenMousePointer(vbDefault);
+}
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+#pragma once
+// The optimum screen, the end of the analysis road: the optimum level of every analysed factor, the unpooled
+// factors with their contributions from the grand average, the total contribution, the grand average and the
+// expected result at the optimum condition. From here the estimate at any condition, the confidence interval,
+// the back-transformation into units and the optimum report; back to the ANOVA, out to the main screen or
+// back to the start of the analysis.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+
+#include "analysis/optimum.h"
+#include "analysis/screens/optimum_screen_support.h"
+#include "platform/qt/form.h"
+
+namespace kv {
+
+// Screens of other parts of the program that this one leads to. A button stays disabled while its command is
+// not installed.
+struct OptimumScreenCommands {
+    std::function<void()> ShowStackedGraph;  // the stacked bar graph of the contributions, modal
+    std::function<void()> ShowVariation;     // the variation and capability input, modal
+};
+// Installs the commands and returns those installed before.
+OptimumScreenCommands SetOptimumScreenCommands(OptimumScreenCommands commands);
+
+class OP00Optimum : public Form {
+    Q_OBJECT
+
+public:
+    QLabel* Label8 = nullptr;  // "Expt. File:"
+    QLabel* FileLabel = nullptr;
+    QLabel* Label9 = nullptr;  // "Data Type:"
+    QLabel* DataLabel = nullptr;
+    QLabel* Label10 = nullptr;  // "QC Type:"
+    QLabel* QCLabel = nullptr;
+
+    QFrame* Picture1 = nullptr;
+    DisplayGrid* FactorGrid = nullptr;
+    DisplayGrid* LvlNameGrid = nullptr;
+    DisplayGrid* LevelGrid = nullptr;
+    DisplayGrid* ContribGrid = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* TotContrLabel = nullptr;
+    QLabel* GrndAvgLabel = nullptr;
+    QLabel* ExpResLabel = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+
+    QPushButton* CmdAnova = nullptr;
+    QPushButton* CmdTrans = nullptr;
+    QPushButton* CmdCi = nullptr;
+    QPushButton* CmdReport = nullptr;
+    QPushButton* CmdExport = nullptr;
+    QPushButton* CmdEstimate = nullptr;
+    QPushButton* CmdGraph = nullptr;
+    QPushButton* cmdVariation = nullptr;
+    QPushButton* CmdMain = nullptr;  // OK
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdHelp = nullptr;
+    QPushButton* CmdPrint = nullptr;
+
+    // The table as this screen computed and shows it.
+    const OptimumTable& Table() const { return table_; }
+    // Stores the shown table for the optimum report.
+    void Store_For_Printing();
+
+protected:
+    void CreateControls() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void FitOptimumLayout();
+    void UnloadAnalysisChain();
+
+    void CmdAnova_Click();
+    void CmdCI_Click();
+    void CmdEstimate_Click();
+    void CmdGraph_Click();
+    void CmdTrans_Click();
+    void cmdVariation_Click();
+    void CmdPrint_Click();
+    void CmdHelp_Click();
+    void CmdMain_Click();
+    void cmdCancel_Click();
+
+    OptimumTableView view_;
+    OptimumTable table_;
+};
+
+}  // namespace kv

@@ -1,0 +1,129 @@
+#include "analysis/screens/OP00OptimumCI.h"
+
+#include "analysis/analysis_state.h"
+#include "analysis/optimum.h"
+#include "analysis/optimum_report.h"
+#include "analysis/screens/OP03CITransfrmH.h"
+#include "analysis/screens/OP03CITransfrmL.h"
+#include "analysis/screens/optimum_screen_support.h"
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/report_frame.h"
+#include "core/screens/Initial_Entry.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+#include "design/screens/design_printing.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kLeft = 400;
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    PlaceTwips(b, left, top, width, 375);
+    return b;
+}
+
+}  // namespace
+
+void OP00OptimumCI::CreateControls() {
+    SetCaption("Confidence Interval" + std::string(52, ' ') + "Kestrava-4 (OP00OptimumCI)");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowIcon(ProgramIcon());
+    setFont(DrawingFont());
+    Move(0, 0, 9600, 4200);
+
+    cmdOk = NewButton(this, "cmdOk", "&Return", 8160, 120, 1200);
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 8160, 540, 1200);
+    CmdPrint = NewButton(this, "CmdPrint", "&Print", 8160, 960, 1200);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", 8160, 1380, 1200);
+    CmdTransformHigh = NewButton(this, "CmdTransformHigh", "Transform High S/N", 7440, 2040, 1920);
+    CmdTransformLow = NewButton(this, "CmdTransformLow", "Transform Low S/N", 7440, 2460, 1920);
+    cmdOk->setDefault(true);
+    SetCancelButton(cmdCancel);
+    for (QPushButton* b : {CmdTransformHigh, CmdTransformLow}) b->setEnabled(false);
+
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdTransformHigh, &QPushButton::clicked, this, [this] { CmdTransformHigh_Click(); });
+    connect(CmdTransformLow, &QPushButton::clicked, this, [this] { CmdTransformLow_Click(); });
+}
+
+void OP00OptimumCI::Form_Load() {
+    CmdPrint->setVisible(true);
+    CmdPrint->setEnabled(true);
+    drawn_.Clear();
+    // The interval is centred on the expected result as the optimum screen shows it.
+    ci_ = RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Val(OptimumExpectedCaption()));
+    if (!ci_.Computed) {
+        MsgBox(ci_.Refusal.Text, ci_.Refusal.Style | vbOKOnly, ci_.Refusal.Caption);
+        return;
+    }
+    CmdTransformLow->setEnabled(ci_.TransformEnabled);
+    CmdTransformHigh->setEnabled(ci_.TransformEnabled);
+}
+
+void OP00OptimumCI::Form_Activate() {
+    Center();
+    DrawInterval();
+}
+
+void OP00OptimumCI::DrawInterval() {
+    drawn_.Clear();
+    if (!ci_.Computed) return;
+    const QFont font = DrawingFont();
+    double lastY = 0;
+    for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci_)) {
+        if (line.Y != 0) {
+            drawn_.Text(kLeft, line.Y, line.Text);
+            lastY = line.Y;
+        } else {
+            // The bounds go on the next text line, indented.
+            drawn_.Text(kLeft + TextWidthTwips(font, "Balnks "), lastY + TextHeightTwips(font), line.Text);
+        }
+    }
+    update();
+}
+
+void OP00OptimumCI::Form_Paint(QPainter& p) { drawn_.Paint(p, DrawingFont()); }
+
+void OP00OptimumCI::Form_Resize() { FollowOptimumWindowState(*this); }
+
+void OP00OptimumCI::cmdOk_Click() { Unload(); }
+
+void OP00OptimumCI::cmdCancel_Click() { Unload(); }
+
+void OP00OptimumCI::CmdPrint_Click() {
+    if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;
+    Print_CL();
+}
+
+void OP00OptimumCI::Print_CL() {
+    if (!ci_.Computed) return;
+    const ConfidenceInterval ci = ci_;
+    PrintOnProgramPrinter("Confidence Interval",
+                          [ci](Surface& printer) { PrintConfidenceInterval(printer, Rec, App, ci); });
+}
+
+void OP00OptimumCI::CmdHelp_Click() { ShowScreenHelp(help::OP00OptimumCI); }
+
+void OP00OptimumCI::CmdTransformLow_Click() {
+    Ana.SNValue = ci_.LowValue;
+    Forms::Get<OP03CITransfrmL>().Show(vbModal);
+}
+
+void OP00OptimumCI::CmdTransformHigh_Click() {
+    Ana.SNValue = ci_.HighValue;
+    Forms::Get<OP03CITransfrmH>().Show(vbModal);
+}
+
+}  // namespace kv

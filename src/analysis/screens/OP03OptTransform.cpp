@@ -1,0 +1,25 @@
+#include "analysis/screens/OP03OptTransform.h"
+
+#include "analysis/screens/optimum_screen_support.h"
+
+namespace kv {
+
+namespace {
+
+TransformScreenDesign Design() {
+    TransformScreenDesign d;
+    d.Caption = "Transformation of Performance at Optimum Conditions" + std::string(18, ' ') + "(OP03OptTransform)";
+    d.Width = 9345;
+    d.Height = 7335;
+    // The target stands out in white against the grey window.
+    d.TargetColor = Qt::white;
+    return d;
+}
+
+}  // namespace
+
+OP03OptTransform::OP03OptTransform() : TransformScreen(Design()) {}
+
+float OP03OptTransform::SourceSN() const { return SNFromCaption(OptimumExpectedCaption()); }
+
+}  // namespace kv

@@ -1,0 +1,108 @@
+#include "analysis/screens/Op01ConfLev.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "analysis/confidence_interval.h"
+#include "analysis/optimum.h"
+#include "core/help_contexts.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kDefaultLevel = "90.00";
+
+const char* const kExplanation =
+    "Confidence Iinterval (C.I.) is the expected variation of the mean performance at the optimum condition "
+    "for a given Confidence Level (C.L.). C.L. values of 90% and 95% are commonly used, but may range between "
+    "70 - 99% for industrial experiments.";
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    PlaceTwips(b, left, top, 1080, 375);
+    return b;
+}
+
+}  // namespace
+
+void Op01ConfLev::CreateControls() {
+    SetCaption("User Supplied Confidence Level" + std::string(46, ' ') + "(Op01ConfLev)");
+    setWindowIcon(ProgramIcon());
+    Move(0, 0, 6000, 2400);
+
+    Label1 = new QLabel("Enter the Confidence Level (C.L.) :", this);
+    Label1->setObjectName("Label1");
+    PlaceTwips(Label1, 240, 240, 3000, 285);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    PlaceTwips(Text1, 3300, 200, 900, 345);
+    Text1->installEventFilter(this);
+    Label2 = new QLabel("%", this);
+    Label2->setObjectName("Label2");
+    PlaceTwips(Label2, 4260, 240, 240, 285);
+    Label3 = new QLabel(kExplanation, this);
+    Label3->setObjectName("Label3");
+    Label3->setWordWrap(true);
+    PlaceTwips(Label3, 240, 720, 4320, 1440);
+
+    cmdOk = NewButton(this, "cmdOk", "&OK", 4740, 200);
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 4740, 660);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", 4740, 1120);
+    cmdOk->setDefault(true);
+    SetCancelButton(cmdCancel);
+
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+}
+
+void Op01ConfLev::Form_Load() {
+    Center();
+    // Every opening starts from the default, selected so that typing replaces it.
+    Text1->setText(kDefaultLevel);
+    Text1->selectAll();
+    Text1->setFocus();
+}
+
+bool Op01ConfLev::Text1_KeyPress(int keyAscii) {
+    const std::string text = Text1->text().toStdString();
+    HasPoint = text.find('.') != std::string::npos ? -1 : 0;
+    const bool whole = text.empty() || (Text1->selectionStart() == 0 &&
+                                        Text1->selectedText().size() == Text1->text().size());
+    if (ConfidenceLevelKeyAccepted(text, whole, keyAscii)) return true;
+    QApplication::beep();
+    return false;
+}
+
+bool Op01ConfLev::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Text1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = 0;
+        if (k->key() == Qt::Key_Backspace)
+            key = 8;
+        else if (!k->text().isEmpty() && k->text().at(0).unicode() >= 32)
+            key = k->text().at(0).unicode();
+        // Keys without a character (arrows, Enter, Escape) keep their usual effect.
+        if (key != 0 && !Text1_KeyPress(key)) return true;
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void Op01ConfLev::cmdOk_Click() {
+    Opt.CIConfidenceLevel = ConfidenceLevelFromText(Text1->text().toStdString());
+    Unload();
+}
+
+void Op01ConfLev::cmdCancel_Click() {
+    Opt.CIConfidenceLevel = -1;
+    Unload();
+}
+
+void Op01ConfLev::CmdHelp_Click() { ShowScreenHelp(help::Op01ConfLev); }
+
+}  // namespace kv

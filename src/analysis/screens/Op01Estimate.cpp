@@ -1,0 +1,249 @@
+#include "analysis/screens/Op01Estimate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+#include "analysis/analysis_state.h"
+#include "analysis/screens/Op02EstTransform.h"
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kPictureLeft = 120;
+constexpr int kPictureTop = 540;
+constexpr int kButtonHeight = 405;
+constexpr int kRightWidth = 1200;
+constexpr int kNotesWidth = 3960;
+constexpr int kNoteGap = 120;
+constexpr int kNoteHeight = 600;
+
+int RightLeft() { return kPictureLeft + OptimumTableWidth() + 120; }
+int PictureBottom() { return kPictureTop + OptimumTableHeight(); }
+
+const char* const kValueCaptions[3] = {"Total Contribution From All Factors...",
+                                       "Current Grand Average Of Performance...",
+                                       "Expected Result At Optimum Condition..."};
+
+const char* const kLevelNote =
+    "Note: Levels of factors and interactions may be set to any value (0, 1, 2, 3 or 4) as applicable. An "
+    "interaction should be set to 0 when other factor levels are estimated.";
+
+const char* const kHints =
+    "OPTIONS AND ACTIVITIES\n"
+    "\n"
+    "1. This screen computes the expected performance for any combination of factor levels.\n"
+    "\n"
+    "2. Highlight the level of a factor and type a new one: the bottom lines change at once. Type 0 to leave a "
+    "factor or an interaction out of the estimate.\n"
+    "\n"
+    "3. Use it for \"WHAT IF\" studies, and for adjusting the optimum condition where a significant interaction "
+    "calls for another combination of levels.\n";
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    PlaceTwips(l, left, top, width, 285);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int top) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    PlaceTwips(b, RightLeft(), top, kRightWidth, kButtonHeight);
+    return b;
+}
+
+QPlainTextEdit* NewNote(QWidget* parent, const char* name, const char* text) {
+    auto* t = new QPlainTextEdit(parent);
+    t->setObjectName(name);
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setPlainText(QString::fromUtf8(text));
+    return t;
+}
+
+}  // namespace
+
+void Op01Estimate::CreateControls() {
+    SetCaption("Estimate of Performance At Any Arbitrary Condition" + std::string(40, ' ') +
+               "Kestrava-4 (Op01Estimate)");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowIcon(ProgramIcon());
+
+    Label8 = NewLabel(this, "Label8", "Expt. File:", 120, 120, 960);
+    FileLabel = NewLabel(this, "FileLabel", "", 1080, 120, 2400);
+    Label9 = NewLabel(this, "Label9", "Data Type:", 3600, 120, 960);
+    DataLabel = NewLabel(this, "DataLabel", "", 4560, 120, 2160);
+    Label10 = NewLabel(this, "Label10", "QC Type:", 6840, 120, 840);
+    QCLabel = NewLabel(this, "QCLabel", "", 7680, 120, 2760);
+    for (QLabel* l : {FileLabel, DataLabel, QCLabel}) l->setFrameShape(QFrame::Panel);
+
+    view_ = BuildOptimumTable(this, kPictureLeft, kPictureTop, kValueCaptions);
+    Picture1 = view_.Picture1;
+    FactorGrid = view_.FactorGrid;
+    LvlNameGrid = view_.LvlNameGrid;
+    LevelGrid = view_.LevelGrid;
+    ContribGrid = view_.ContribGrid;
+    VScroll1 = view_.VScroll1;
+    TotContrLabel = view_.TotContrLabel;
+    GrndAvgLabel = view_.GrndAvgLabel;
+    ExpResLabel = view_.ExpResLabel;
+
+    InputText = new QLineEdit(Picture1);
+    InputText->setObjectName("InputText");
+    InputText->installEventFilter(this);
+
+    Text1 = NewNote(this, "Text1", kLevelNote);
+    PlaceTwips(Text1, kPictureLeft, PictureBottom() + kNoteGap, OptimumTableWidth(), kNoteHeight);
+
+    CmdOk = NewButton(this, "CmdOk", "&Return", kPictureTop);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", kPictureTop + 465);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", kPictureTop + 2 * 465);
+    CmdTrans = NewButton(this, "CmdTrans", "&Transform", kPictureTop + 3 * 465);
+    CmdOk->setDefault(true);
+    CmdTrans->setEnabled(false);
+    SetCancelButton(CmdCancel);
+
+    Text2 = NewNote(this, "Text2", kHints);
+    const int hintsTop = kPictureTop + 4 * 465 + 60;
+    PlaceTwips(Text2, RightLeft(), hintsTop, kNotesWidth, PictureBottom() - hintsTop);
+
+    Move(0, 0, RightLeft() + kNotesWidth + 120, PictureBottom() + kNoteGap + kNoteHeight + 180);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollOptimumTable(view_, v); });
+    connect(LevelGrid, &DisplayGrid::RowColChange, this, [this] { LevelGrid_RowColChange(); });
+    connect(LevelGrid, &DisplayGrid::Scroll, this, [this] { Move_InputText(); });
+    connect(LevelGrid, &DisplayGrid::KeyPress, this, [this](int& key) {
+        InputText_KeyPress(key);
+        key = 0;
+    });
+    connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdTrans, &QPushButton::clicked, this, [this] { CmdTrans_Click(); });
+}
+
+void Op01Estimate::Form_Load() {
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    Center();
+
+    table_ = LoadEstimate(Rec, Ana);
+    FileLabel->setText(QString::fromStdString(table_.FileLabel));
+    DataLabel->setText(QString::fromStdString(table_.DataLabel));
+    QCLabel->setText(QString::fromStdString(table_.QCLabel));
+    CmdTrans->setEnabled(table_.TransformEnabled);
+
+    ShowOptimumTable(view_, table_, Rec.NumColumns);
+    if (table_.OptRowCount() < kOptimumVisibleRows) FitOptimumLayout();
+    Rec.OptPrintRows.ReDim(1, std::clamp<int>(Rec.NumColumns, 1, kMaxColumns));
+
+    // The typed levels go to the row the level grid shows as current, the first one to begin with.
+    CurrentRow = 0;
+    CurrentCol = 0;
+    LevelGrid->SetRow(0);
+    Move_InputText();
+    InputText->setFocus();
+    SetMousePointer(vbDefault);
+    SetScreenMousePointer(vbDefault);
+}
+
+void Op01Estimate::FitOptimumLayout() {
+    const int shift = kv::FitOptimumLayout(view_, table_.OptRowCount());
+    if (shift == 0) return;
+    PlaceTwips(Text1, kPictureLeft, PictureBottom() + kNoteGap - shift, OptimumTableWidth(), kNoteHeight);
+    const int bottom = std::max(PictureBottom() + kNoteGap - shift + kNoteHeight, PictureBottom()) + 180;
+    Move(Left(), Top(), Width(), bottom);
+}
+
+void Op01Estimate::Move_InputText() {
+    if (!InputText || LevelGrid->Rows() == 0) return;
+    const int row = std::clamp(CurrentRow, 0, LevelGrid->Rows() - 1);
+    PlaceTwips(InputText, LevelGrid->LeftTwips() + LevelGrid->ColPos(CurrentCol),
+               LevelGrid->TopTwips() + LevelGrid->RowPos(row), LevelGrid->ColWidth(0) + 30,
+               LevelGrid->RowHeight(row) + 15);
+    InputText->setText(LevelGrid->TextMatrix(row, CurrentCol));
+    // A row scrolled out of the grid's view keeps the box out of sight too.
+    InputText->setVisible(row >= LevelGrid->TopRow() &&
+                          LevelGrid->RowPos(row) + LevelGrid->RowHeight(row) <= LevelGrid->HeightTwips());
+}
+
+void Op01Estimate::LevelGrid_RowColChange() {
+    CurrentRow = LevelGrid->Row();
+    CurrentCol = LevelGrid->Col();
+    Move_InputText();
+}
+
+void Op01Estimate::InputText_KeyPress(int keyAscii) {
+    const bool accepted = keyAscii > 0 && keyAscii < 128 &&
+                          EstimateKeyAccepted(table_, CurrentRow, static_cast<char>(keyAscii));
+    if (!accepted || !EstimateSetLevel(Rec, table_, CurrentRow, keyAscii - '0')) {
+        QApplication::beep();
+        return;
+    }
+    ShowOptimumRow(view_, CurrentRow, table_.Rows[static_cast<size_t>(CurrentRow)]);
+    InputText->setText(QString::fromStdString(table_.Rows[static_cast<size_t>(CurrentRow)].LevelText));
+    TotContrLabel->setText(QString::fromStdString(table_.TotContrLabel));
+    ExpResLabel->setText(QString::fromStdString(table_.ExpResLabel));
+}
+
+bool Op01Estimate::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == InputText && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        switch (k->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                return Form::eventFilter(watched, e);  // the default and cancel buttons, the focus chain
+            case Qt::Key_Up:
+            case Qt::Key_Down: {
+                // The arrows move between the rows as in the grid.
+                const int row = CurrentRow + (k->key() == Qt::Key_Up ? -1 : 1);
+                if (row < 0 || row >= LevelGrid->Rows()) return true;
+                // The four grids scroll together, so the scroll bar brings the row into view first.
+                if (row < VScroll1->value()) VScroll1->setValue(row);
+                if (row >= VScroll1->value() + kOptimumVisibleRows)
+                    VScroll1->setValue(row - kOptimumVisibleRows + 1);
+                LevelGrid->SetRow(row);
+                return true;
+            }
+            default:
+                break;
+        }
+        const int key = k->key() == Qt::Key_Backspace ? 8 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
+        if (key != 0) InputText_KeyPress(key);
+        return true;  // the box shows only what the level grid holds
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void Op01Estimate::Store_For_Printing() { StoreOptimumForPrinting(Rec, Opt, table_); }
+
+void Op01Estimate::Form_Unload(int& cancel) {
+    (void)cancel;
+    Store_For_Printing();
+}
+
+void Op01Estimate::Form_Resize() { FollowOptimumWindowState(*this); }
+
+void Op01Estimate::cmdOk_Click() { Unload(); }
+
+void Op01Estimate::cmdCancel_Click() { Unload(); }
+
+void Op01Estimate::CmdHelp_Click() { ShowScreenHelp(help::Op01Estimate); }
+
+void Op01Estimate::CmdTrans_Click() {
+    if (Rec.DataType == 2) Forms::Get<Op02EstTransform>().Show(vbModal);
+}
+
+}  // namespace kv

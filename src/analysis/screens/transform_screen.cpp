@@ -1,0 +1,194 @@
+#include "analysis/screens/transform_screen.h"
+
+#include <QPalette>
+
+#include "analysis/analysis_state.h"
+#include "analysis/optimum_report.h"
+#include "analysis/quality_characteristic.h"
+#include "analysis/screens/optimum_screen_support.h"
+#include "core/app_state.h"
+#include "core/experiment_file.h"
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/report_frame.h"
+#include "core/screens/Initial_Entry.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+#include "design/screens/design_printing.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kLeft = 400;
+
+const char* const kNote =
+    "Note: This transformation is only VALID when S/N is formulated using the standard definition; S/N = -10 "
+    "Log(MSD). Transformation is not possible when S/N is defined differently using two or more variables.";
+
+QLabel* NewLabel(QWidget* parent, const char* name, const std::string& text, int left, int top, int width) {
+    auto* l = new QLabel(QString::fromStdString(text), parent);
+    l->setObjectName(name);
+    PlaceTwips(l, left, top, width, 255);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int top) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    PlaceTwips(b, 8160, top, 915, 270);
+    return b;
+}
+
+void Ink(QLabel* l, const QColor& color) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+}
+
+void WhiteBox(QLabel* l) {
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    l->setPalette(pal);
+}
+
+}  // namespace
+
+TransformScreen::TransformScreen(TransformScreenDesign design) : design_(std::move(design)) {}
+
+void TransformScreen::CreateControls() {
+    SetCaption(design_.Caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowIcon(ProgramIcon());
+    setFont(DrawingFont());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    Move(0, 0, design_.Width, design_.Height);
+
+    DummyLabel = NewLabel(this, "DummyLabel", "Expt File:", 240, 120, 975);
+    FileLabel = NewLabel(this, "FileLabel", "", 1200, 120, 1455);
+    Ink(FileLabel, design_.FileColor);
+    DummyLabel2 = NewLabel(this, "DummyLabel2", "Data Type:", 240, design_.DataRowTop, 1095);
+    DataLabel = NewLabel(this, "DataLabel", "", 1320, design_.DataRowTop, 2055);
+    DummyLabel3 = NewLabel(this, "DummyLabel3", "QC Type:", design_.QCCaptionLeft, design_.DataRowTop, 855);
+    QCLabel = NewLabel(this, "QCLabel", "", design_.QCLabelLeft, design_.DataRowTop, 2055);
+    WhiteBox(DataLabel);
+    WhiteBox(QCLabel);
+
+    QFont buttonFont("Arial");
+    buttonFont.setPointSizeF(8.25);
+    CmdOk = NewButton(this, "CmdOk", "&Return", 120);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 385);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", design_.ButtonsHelpBeforePrint ? 650 : 915);
+    CmdPrint = NewButton(this, "CmdPrint", "&Print", design_.ButtonsHelpBeforePrint ? 915 : 650);
+    for (QPushButton* b : {CmdOk, CmdCancel, CmdHelp, CmdPrint}) b->setFont(buttonFont);
+    CmdOk->setDefault(true);
+    CmdPrint->setEnabled(false);
+    SetCancelButton(CmdCancel);
+    setTabOrder(CmdOk, CmdCancel);
+    setTabOrder(CmdCancel, CmdHelp);
+    setTabOrder(CmdHelp, CmdPrint);
+
+    if (design_.HasNote) {
+        LblNote = new QLabel(kNote, this);
+        LblNote->setObjectName("LblNote");
+        LblNote->setWordWrap(true);
+        Ink(LblNote, design_.NoteColor);
+        PlaceTwips(LblNote, 240, design_.NoteTop, design_.NoteWidth, 975);
+    }
+    if (!design_.Explanation.empty()) {
+        Text1 = new QPlainTextEdit(this);
+        Text1->setObjectName("Text1");
+        Text1->setReadOnly(true);
+        Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Text1->setPlainText(QString::fromStdString(design_.Explanation));
+        PlaceTwips(Text1, design_.ExplanationLeft, 1320, design_.ExplanationWidth, design_.ExplanationHeight);
+        setTabOrder(CmdPrint, Text1);
+    }
+
+    connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+}
+
+void TransformScreen::Form_Load() {
+    drawn_.Clear();
+    FileLabel->setText(QString::fromStdString(UpperCase(Rec.CurrentFileName)));
+    // Only S/N analyses reach these screens.
+    DataLabel->setText(" S/N Ratio");
+    QCLabel->setText(QString::fromStdString(AnalysisQCLabel(Rec.QCType, Ana.NominalSNTypeShown)));
+    CmdOk->setFocus();
+}
+
+void TransformScreen::Form_Activate() {
+    CmdPrint->setEnabled(true);
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    Center();
+    Draw();
+    SetMousePointer(vbDefault);
+    SetScreenMousePointer(vbDefault);
+}
+
+void TransformScreen::Draw() {
+    drawn_.Clear();
+    const QFont font = DrawingFont();
+    const double h = TextHeightTwips(font);
+
+    const std::string heading = "Estimate of expected results from S/N ratio ";
+    const double w = TextWidthTwips(font, heading);
+    drawn_.Text(kLeft, 1000, heading);
+    drawn_.Line(kLeft, 1000 + h, kLeft + w, 1000 + h);
+
+    bt_ = RunBackTransform(Ana, SourceSN(), Rec.QCType, Rec.TargetValue);
+    const BackTransformTexts t = BackTransformLines(bt_);
+    if (bt_.Nominal) {
+        const double x = kLeft + w + 100;
+        drawn_.Text(x, 1000, t.TargetCaption);
+        drawn_.Text(x + TextWidthTwips(font, t.TargetCaption), 1000, t.TargetText, design_.TargetColor);
+    }
+    const std::pair<int, const std::string*> lines[] = {
+        {1300, &t.SNLine},         {1600, &t.MSDLine},     {1800, &t.WhereLine},  {2000, &t.DefinitionLine},
+        {2300, &t.AverageLine},    {2600, &t.FormulaLine}, {2900, &t.UnitsLine1}, {3100, &t.UnitsLine2},
+        {3400, &t.ResultLine},
+    };
+    for (const auto& [y, text] : lines) drawn_.Text(kLeft, y, *text);
+    if (bt_.Nominal) {
+        // The pair and the last line follow the result line by text lines.
+        if (!t.PairLine.empty()) drawn_.Text(kLeft + TextWidthTwips(font, t.PairIndent), 3400 + h, t.PairLine);
+        drawn_.Text(kLeft, 3400 + 2 * h, t.BasedOnLine);
+    } else {
+        drawn_.Text(kLeft, 3700, t.BasedOnLine);
+    }
+    update();
+}
+
+void TransformScreen::Form_Paint(QPainter& p) { drawn_.Paint(p, DrawingFont()); }
+
+void TransformScreen::Form_Resize() { FollowOptimumWindowState(*this); }
+
+void TransformScreen::cmdOk_Click() { Unload(); }
+
+void TransformScreen::cmdCancel_Click() { Unload(); }
+
+void TransformScreen::CmdPrint_Click() {
+    if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;
+    PrintTransform();
+}
+
+void TransformScreen::PrintTransform() {
+    // The S/N as it stands at the moment of printing.
+    const BackTransform bt = RunBackTransform(Ana, SourceSN(), Rec.QCType, Rec.TargetValue);
+    PrintOnProgramPrinter("Transformation",
+                          [bt](Surface& printer) { kv::PrintTransform(printer, Rec, App, bt); });
+}
+
+void TransformScreen::CmdHelp_Click() { ShowScreenHelp(help::Transform); }
+
+}  // namespace kv
