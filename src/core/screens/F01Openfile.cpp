@@ -12,6 +12,7 @@
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/file_dialog_controls.h"
 #include "core/screens/screen_help.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/vb_error.h"
@@ -22,19 +23,6 @@ namespace kv {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The folder the dialog opens in: the save folder when it exists, else the folders that are always meant to
 // be there, and in the end the home folder.
@@ -60,36 +48,20 @@ void F01Openfile::CreateControls() {
     Move(0, 0, 8460, 4380);
     setFixedSize(size());
 
-    Label1 = NewLabel(this, "Label1", "File Selected");
-    PlaceTwips(Label1, 240, 120, 2895, 255);
-    FileText = new QLineEdit(this);
-    FileText->setObjectName("FileText");
-    PlaceTwips(FileText, 240, 390, 2895, 315);
-    File1 = new FileList(this);
-    File1->setObjectName("File1");
-    PlaceTwips(File1, 240, 780, 2895, 2505);
-    Label2 = NewLabel(this, "Label2", "Type of Files:");
-    PlaceTwips(Label2, 240, 3390, 2895, 255);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    PlaceTwips(Combo1, 240, 3660, 2895, 315);
-
-    Label3 = NewLabel(this, "Label3", "Directory:");
-    PlaceTwips(Label3, 3360, 120, 3375, 255);
-    Label5 = NewLabel(this, "Label5", "Online Input");
-    Label5->setTextFormat(Qt::PlainText);
-    PlaceTwips(Label5, 3360, 390, 3375, 315);
-    Dir1 = new FolderList(this);
-    Dir1->setObjectName("Dir1");
-    PlaceTwips(Dir1, 3360, 780, 3375, 3195);
-
-    CmdOK = NewButton(this, "CmdOK", "&OK");
-    PlaceTwips(CmdOK, 6960, 390, 1215, 375);
-    CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
-    PlaceTwips(CmdCancel, 6960, 870, 1215, 375);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help");
-    PlaceTwips(CmdHelp, 6960, 1350, 1215, 375);
-    SetCancelButton(CmdCancel);
+    const FileDialogControls c =
+        CreateFileDialogControls(*this, {"Label1", "File Selected"}, {"Label2", "Type of Files:"},
+                                 {"Label5", "Online Input"}, 2505, 3660);
+    Label1 = c.nameCaption;
+    FileText = c.FileText;
+    File1 = c.File1;
+    Label2 = c.typeCaption;
+    Combo1 = c.Combo1;
+    Label3 = c.folderCaption;
+    Label5 = c.folderShown;
+    Dir1 = c.Dir1;
+    CmdOK = c.CmdOK;
+    CmdCancel = c.CmdCancel;
+    CmdHelp = c.CmdHelp;
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Dir1, &FolderList::Change, this, [this] { dir1_Change(); });

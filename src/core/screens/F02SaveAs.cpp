@@ -10,6 +10,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/file_dialog_controls.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
@@ -27,19 +28,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 void F02SaveAs::CreateControls() {
@@ -48,50 +36,36 @@ void F02SaveAs::CreateControls() {
     Move(0, 0, 8460, 4620);
     setFixedSize(size());
 
-    Label2 = NewLabel(this, "Label2", "Enter File Name (8 Chrs.):");
-    PlaceTwips(Label2, 240, 120, 2895, 255);
-    FileText = new QLineEdit(this);
-    FileText->setObjectName("FileText");
-    PlaceTwips(FileText, 240, 390, 2895, 315);
-    File1 = new FileList(this);
-    File1->setObjectName("File1");
-    PlaceTwips(File1, 240, 780, 2895, 1965);
+    const FileDialogControls c =
+        CreateFileDialogControls(*this, {"Label2", "Enter File Name (8 Chrs.):"}, {"Label5", "Type of Files:"},
+                                 {"DirLabel", ""}, 1965, 3750);
+    Label2 = c.nameCaption;
+    FileText = c.FileText;
+    File1 = c.File1;
+    Label5 = c.typeCaption;
+    Combo1 = c.Combo1;
+    Label3 = c.folderCaption;
+    DirLabel = c.folderShown;
+    Dir1 = c.Dir1;
+    CmdOK = c.CmdOK;
+    CmdCancel = c.CmdCancel;
+    CmdHelp = c.CmdHelp;
+    // A typed pattern is not taken; only an entry of the list is.
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setEditText("*.KVW");
+
     txtNoteFileName = new QPlainTextEdit(this);
     txtNoteFileName->setObjectName("txtNoteFileName");
-    txtNoteFileName->setPlainText(" File name must be 1 - 8 Characters long. \n (You need not ad  the file extenstion, KVW)");
+    txtNoteFileName->setPlainText(
+        " File name must be 1 - 8 Characters long. \n (You need not ad  the file extenstion, KVW)");
     txtNoteFileName->setReadOnly(true);
     txtNoteFileName->setFocusPolicy(Qt::NoFocus);
     txtNoteFileName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNoteFileName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceTwips(txtNoteFileName, 240, 2820, 2895, 555);
-    Label5 = NewLabel(this, "Label5", "Type of Files:");
-    PlaceTwips(Label5, 240, 3480, 2895, 255);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    // A typed pattern is not taken; only an entry of the list is.
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setEditText("*.KVW");
-    PlaceTwips(Combo1, 240, 3750, 2895, 315);
-
-    Label3 = NewLabel(this, "Label3", "Directory:");
-    PlaceTwips(Label3, 3360, 120, 3375, 255);
-    DirLabel = NewLabel(this, "DirLabel", "");
-    DirLabel->setTextFormat(Qt::PlainText);
-    PlaceTwips(DirLabel, 3360, 390, 3375, 315);
-    Dir1 = new FolderList(this);
-    Dir1->setObjectName("Dir1");
-    PlaceTwips(Dir1, 3360, 780, 3375, 3285);
-
-    CmdOK = NewButton(this, "CmdOK", "&OK");
-    PlaceTwips(CmdOK, 6960, 390, 1215, 375);
-    CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
-    PlaceTwips(CmdCancel, 6960, 870, 1215, 375);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help");
-    PlaceTwips(CmdHelp, 6960, 1350, 1215, 375);
-    Label6 = NewLabel(this, "Label6", "F-200");
+    Label6 = NewDialogLabel(this, "Label6", "F-200");
     PlaceTwips(Label6, 6960, 3810, 1215, 255);
-    SetCancelButton(CmdCancel);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Dir1, &FolderList::Change, this, [this] { dir1_Change(); });
