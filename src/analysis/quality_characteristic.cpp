@@ -8,19 +8,6 @@
 
 namespace kv {
 
-std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType) {
-    switch (dataType) {
-        case 1: return " Average Values";
-        case 12: return " StDev. Values";
-        case 2: return " S/N Ratio";
-        case 3:
-            if (dcDataType == 1) return " Beta - DC";
-            if (dcDataType == 2) return " Sigma - DC";
-            return " S/N Ratio - DC";
-        default: return {};
-    }
-}
-
 std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown) {
     switch (qcType) {
         case 1:

@@ -1,14 +1,11 @@
 #pragma once
-// Texts of the quality-characteristic step that the analysis screens share: the captions naming the kind of
-// experiment, the analysed data and the quality characteristic, and the reading of a typed target value.
+// Texts of the quality-characteristic screen: the captions naming the kind of experiment and the quality
+// characteristics, and the reading of a typed target value.
 #include <cstdint>
 #include <string>
 
 namespace kv {
 
-// " Average Values", " StDev. Values", " S/N Ratio", or for a dynamic characteristic " S/N Ratio - DC",
-// " Beta - DC" (dcDataType 1) or " Sigma - DC" (2). Empty for any other data type.
-std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType);
 // The analysis's QC as the later screens name it: " Nominal is the Best" (with "-II" to "-IV" by the variant
 // shown), " Smaller is Better", " Bigger is Better"; empty for any other value.
 std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);

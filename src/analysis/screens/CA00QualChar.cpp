@@ -16,6 +16,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
+#include "results/results_grid.h"
 
 namespace kv {
 
@@ -127,7 +128,7 @@ void CA00QualChar::Form_Load() {
     Ana.NominalSNType = 0;
     Rec.DCDataType = 0;
     FileLabel->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
-    DataLabel->setText(QString::fromStdString(AnalysisDataLabel(Rec.DataType, Rec.DCDataType)));
+    DataLabel->setText(QString::fromStdString(DataTypeText(Rec)));
     cmdSNDef->setVisible(Rec.DataType == 2);
     QualLabel->setText(QString::fromStdString(PreviousQCLabel(Rec.QCType)));
     // Exactly the option of the previous analysis's QC is selected; none yet reads as smaller.

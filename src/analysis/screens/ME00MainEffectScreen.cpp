@@ -5,7 +5,6 @@
 #include "analysis/analysis_state.h"
 #include "analysis/level_averages.h"
 #include "analysis/main_effects_report.h"
-#include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -17,6 +16,7 @@
 #include "core/screens/screen_registry.h"
 #include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
+#include "results/results_grid.h"
 
 namespace kv {
 
@@ -189,9 +189,9 @@ void ME00MainEffectScreen::Form_Load() {
 
     ApplyEffectiveQC(Rec, Ana);
     ExperLabel->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
-    if (std::string d = AnalysisDataLabel(Rec.DataType, Rec.DCDataType); !d.empty())
+    if (std::string d = DataTypeText(Rec); !d.empty())
         DataLabel->setText(QString::fromStdString(d));
-    if (std::string q = AnalysisQCLabel(Rec.QCType, Ana.NominalSNTypeShown); !q.empty())
+    if (std::string q = QualityCharacteristicText(Rec, Ana.NominalSNTypeShown); !q.empty())
         QCLabel->setText(QString::fromStdString(q));
     VScroll1->show();
 
