@@ -1,5 +1,6 @@
 #include "analysis/screens/CA01AnovaScreen.h"
 
+#include <QFont>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -135,6 +136,7 @@ DisplayGrid* NewGrid(QWidget* parent, const char* name) {
     g->SetCols(1);
     g->SetRows(0);
     g->SetScrollBarsEnabled(false);  // the screen's scroll bar moves the seven grids together
+    g->table()->setTextElideMode(Qt::ElideNone);
     return g;
 }
 
@@ -231,6 +233,7 @@ void CA01AnovaScreen::CreateControls() {
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceTwips(Text2, GuideLeft(), kPictureTop, kGuideWidth, 4560);
 
     CmdAuto = NewButton(this, "CmdAuto", "&Auto Pool");
@@ -393,10 +396,14 @@ void CA01AnovaScreen::ShowTable() {
             g->SetRowHeight(k, kRowTwips);
             const AnovaTableRow& row = Ana.AnovaTable(k + 1);
             g->SetTextMatrix(k, 0, QString::fromStdString(row.Text[i]));
-            // The marks of a pooled row stand out in green.
-            if (QTableWidgetItem* it = g->table()->item(k, 0))
-                it->setForeground(row.Pooled && (i == kCellFRatio || i == kCellPure) ? QBrush(kPooledInk)
-                                                                                      : QBrush());
+            // The marks of a pooled row stand out in green, a little smaller so that they fit their cells.
+            if (QTableWidgetItem* it = g->table()->item(k, 0)) {
+                const bool mark = row.Pooled && (i == kCellFRatio || i == kCellPure);
+                it->setForeground(mark ? QBrush(kPooledInk) : QBrush());
+                QFont font = g->table()->font();
+                if (mark) font.setPointSizeF(font.pointSizeF() * 0.8);
+                it->setFont(font);
+            }
         }
     }
     for (int c = 0; c < 7; ++c) ErrorGrid->SetTextMatrix(0, c, QString::fromStdString(Ana.ErrorText[c]));
