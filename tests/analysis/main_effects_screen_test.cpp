@@ -176,21 +176,25 @@ ME00MainEffectScreen& ShowWithValues(const std::vector<double>& y) {
 // An L18 with its two-level column and two three-level columns analysed: the two-level column's level-3
 // cell is empty, and a difference with level 3 is "n/a" for it. Values y = t: column 1 averages 45 / 9 = 5
 // and 126 / 9 = 14; column 2 averages 39 / 6 = 6.5, 57 / 6 = 9.5, 75 / 6 = 12.5; column 3 (levels 1, 2, 3
-// cycling within each block of three) (1+4+7+10+13+16) / 6 = 8.5, 9.5, 10.5.
+// cycling within each block of three) (1+4+7+10+13+16) / 6 = 8.5, 9.5, 10.5. Column 4, level 1 in the first
+// nine trials and no level in the rest, is warned about as the screen loads and is not listed.
 TEST_F(MainEffects, MixedLevelsShowEmptyCellsAndNotApplicableDifferences) {
     static const uint8_t l18[18][3] = {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3},
                                        {1, 3, 1}, {1, 3, 2}, {1, 3, 3}, {2, 1, 1}, {2, 1, 2}, {2, 1, 3},
                                        {2, 2, 1}, {2, 2, 2}, {2, 2, 3}, {2, 3, 1}, {2, 3, 2}, {2, 3, 3}};
     Rec = ExperimentRecord();
     Rec.NumTrials = 18;
-    Rec.NumColumns = 3;
+    Rec.NumColumns = 4;
     for (int c = 1; c <= 3; ++c) {
         Rec.FactorName(c) = "F" + std::to_string(c);
         for (int t = 1; t <= 18; ++t) Rec.InnerArray(c, t) = l18[t - 1][c - 1];
     }
+    for (int t = 1; t <= 9; ++t) Rec.InnerArray(4, t) = 1;
+    Boxes().Expect("ERROR in column # 4: it appears that there is at least one zero", "Kestrava-4", vbOK);
     std::vector<double> y;
     for (int t = 1; t <= 18; ++t) y.push_back(t);
     ME00MainEffectScreen& me = ShowWithValues(y);
+    ASSERT_EQ(me.ListedCount(), 3);
     ASSERT_EQ(me.LevelGrid->Cols(), 3);
     EXPECT_TRUE(me.Label4->isVisibleTo(&me));
     EXPECT_FALSE(me.Label5->isVisibleTo(&me));
