@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "analysis/analysis_state.h"
@@ -19,7 +21,9 @@
 #include "core/experiment_record.h"
 #include "core/screens/M00AllMsg.h"
 #include "core/screens/startup.h"
+#include "platform/ini/profile.h"
 #include "platform/print/recording_surface.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_printer_surface.h"
 #include "support/screen_test.h"
 
@@ -413,6 +417,17 @@ TEST_F(AnovaScreen, PrintAsksFirstAndPrintsTheTableAsShown) {
     EXPECT_EQ(paper.DocumentsEnded(), 2);
     EXPECT_EQ(paper.Records().size(), 2 * firstRecords);
     SetPrinter(previous);
+}
+
+TEST_F(AnovaScreen, HelpOpensItsOwnTopic) {
+    std::ofstream(ProgramConfigDir() + "/" + kIniFileName)
+        << "[Paths]\nDataPath=" << std::getenv("KV_SOURCE_DIR") << "/data/\n";
+    WorkedL8();
+    CA01AnovaScreen& s = Open();
+    s.CmdHelp->click();
+    EXPECT_EQ(Rec.HelpContext, 30);
+    EXPECT_NE(HelpWindowText().find("Analysis of variance (ANOVA)"), std::string::npos) << HelpWindowText();
+    CloseHelpWindow();
 }
 
 }  // namespace
