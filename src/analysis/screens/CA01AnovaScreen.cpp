@@ -140,13 +140,6 @@ DisplayGrid* NewGrid(QWidget* parent, const char* name) {
     return g;
 }
 
-void UnloadScreenOfCode(int code) {
-    if (ScreenFactory f = FindScreen(code)) {
-        Form& form = f();
-        if (form.IsLoaded()) form.Unload();
-    }
-}
-
 }  // namespace
 
 AnovaScreenCommands SetAnovaScreenCommands(AnovaScreenCommands commands) {
@@ -333,9 +326,9 @@ void CA01AnovaScreen::Form_Unload(int& cancel) {
     if (Rec.WhichForm == kAnovaCode) {
         // Closed while current: the chain ends and the analysis starts again from the quality characteristic.
         Rec.WhichForm = kQualityCode;
-        UnloadScreenOfCode(kResultsCode);
-        UnloadScreenOfCode(kMainEffectsCode);
-        UnloadScreenOfCode(kOptimumCode);
+        UnloadScreenByCode(kResultsCode);
+        UnloadScreenByCode(kMainEffectsCode);
+        UnloadScreenByCode(kOptimumCode);
     }
     Store_For_Printing();
 }
@@ -501,9 +494,9 @@ void CA01AnovaScreen::cmdCancel_Click() {
     SetMousePointer(vbHourglass);
     Hide();
     Unload();
-    UnloadScreenOfCode(kMainEffectsCode);
-    UnloadScreenOfCode(kOptimumCode);
-    UnloadScreenOfCode(kResultsCode);
+    UnloadScreenByCode(kMainEffectsCode);
+    UnloadScreenByCode(kOptimumCode);
+    UnloadScreenByCode(kResultsCode);
     Rec.WhichForm = kQualityCode;
     SetMousePointer(vbDefault);
 }

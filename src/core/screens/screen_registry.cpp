@@ -29,4 +29,11 @@ ScreenFactory FindScreen(int code) {
     return it == t.end() ? ScreenFactory() : it->second;
 }
 
+void UnloadScreenByCode(int code) {
+    if (ScreenFactory f = FindScreen(code)) {
+        Form& form = f();
+        if (form.IsLoaded()) form.Unload();
+    }
+}
+
 }  // namespace kv

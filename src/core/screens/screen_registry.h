@@ -15,6 +15,8 @@ using ScreenFactory = std::function<Form&()>;
 ScreenFactory RegisterScreen(int code, ScreenFactory factory);
 // The screen of a code, or an empty factory.
 ScreenFactory FindScreen(int code);
+// Unloads the screen of a code when it is loaded (running its unload handlers); nothing otherwise.
+void UnloadScreenByCode(int code);
 
 template <class F>
 bool RegisterScreenClass(int code) {
