@@ -1,0 +1,90 @@
+// The optimum screen at the end of the analysis road, reached as a user reaches it: quality characteristic,
+// results grid, main effects, ANOVA, optimum. However it is left, no screen of the chain stays loaded
+// holding state that a later save or analysis would use.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "analysis/optimum.h"
+#include "analysis/screens/CA00QualChar.h"
+#include "analysis/screens/CA01AnovaScreen.h"
+#include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/OP00Optimum.h"
+#include "analysis_screen_fixture.h"
+#include "results/screens/RE01Resgrid.h"
+
+namespace kv {
+namespace {
+
+class OptimumRoad : public test::AnalysisScreenTest {
+protected:
+    void SetUp() override {
+        AnalysisScreenTest::SetUp();
+        Opt = OptimumState();
+    }
+    void TearDown() override {
+        SetOptimumScreenCommands({});
+        AnalysisScreenTest::TearDown();
+    }
+
+    // Analysis > S/N Analysis, smaller is better, then OK on every screen up to the optimum.
+    static OP00Optimum& RunToOptimum() {
+        StartSNAnalysis();
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        qc.OptSmaller->click();
+        qc.CmdOk->click();
+        ShowByCode<RE01Resgrid>(26).CmdOk->click();
+        ShowByCode<ME00MainEffectScreen>(27).CmdAnova->click();
+        ShowByCode<CA01AnovaScreen>(28).CmdOptimum->click();
+        return ShowByCode<OP00Optimum>(29);
+    }
+
+    static bool AnyAnalysisScreenLoaded() {
+        return Forms::IsLoaded<RE01Resgrid>() || Forms::IsLoaded<ME00MainEffectScreen>() ||
+               Forms::IsLoaded<CA01AnovaScreen>() || Forms::IsLoaded<OP00Optimum>();
+    }
+};
+
+TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
+    struct Exit {
+        const char* name;
+        bool visitVariation;  // the variation screen's return leaves the next-screen code at 0
+        std::function<void(OP00Optimum&)> leave;
+        int code;
+    };
+    const Exit exits[] = {
+        {"OK", false, [](OP00Optimum& s) { s.CmdMain->click(); }, 0},
+        {"Cancel", false, [](OP00Optimum& s) { s.CmdCancel->click(); }, 22},
+        {"close box", false, [](OP00Optimum& s) { s.close(); }, 22},
+        {"ANOVA", false, [](OP00Optimum& s) { s.CmdAnova->click(); }, 28},
+        {"close box after the variation screen", true, [](OP00Optimum& s) { s.close(); }, 0},
+        {"ANOVA after the variation screen", true, [](OP00Optimum& s) { s.CmdAnova->click(); }, 28},
+    };
+    for (const Exit& e : exits) {
+        if (&e != exits) {
+            TearDown();
+            SetUp();
+        }
+        OptimumScreenCommands commands;
+        commands.ShowVariation = [] { Rec.WhichForm = 0; };
+        SetOptimumScreenCommands(commands);
+        OP00Optimum& s = RunToOptimum();
+        ASSERT_TRUE(Forms::IsLoaded<CA01AnovaScreen>()) << e.name;
+        ASSERT_TRUE(Forms::IsLoaded<RE01Resgrid>()) << e.name;
+        if (e.visitVariation) s.cmdVariation->click();
+        e.leave(s);
+        EXPECT_FALSE(AnyAnalysisScreenLoaded()) << e.name;
+        EXPECT_EQ(Rec.WhichForm, e.code) << e.name;
+        EXPECT_EQ(Rec.OptimumDone, -1) << e.name << ": the texts are stored for the report";
+        EXPECT_EQ(Rec.OptPrintRows(1).FactorText, "1 Ring Material") << e.name;
+        if (e.code == 28) {
+            // The ANOVA comes back computed afresh, with nothing of the old chain behind it.
+            CA01AnovaScreen& anova = ShowByCode<CA01AnovaScreen>(28);
+            EXPECT_TRUE(anova.IsLoaded());
+            EXPECT_FALSE(Forms::IsLoaded<RE01Resgrid>() || Forms::IsLoaded<ME00MainEffectScreen>()) << e.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
