@@ -10,7 +10,14 @@
 #include "analysis/screens/CA01AnovaScreen.h"
 #include "analysis/screens/ME00MainEffectScreen.h"
 #include "analysis/screens/OP00Optimum.h"
+#include "analysis/screens/OP00OptimumCI.h"
+#include "analysis/screens/Op01ConfLev.h"
 #include "analysis_screen_fixture.h"
+#include "core/app_state.h"
+#include "core/screens/C00MainScreen.h"
+#include "platform/basic/conversions.h"
+#include "platform/print/recording_surface.h"
+#include "platform/qt/qt_printer_surface.h"
 #include "results/screens/RE01Resgrid.h"
 
 namespace kv {
@@ -84,6 +91,56 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
             EXPECT_FALSE(Forms::IsLoaded<RE01Resgrid>() || Forms::IsLoaded<ME00MainEffectScreen>()) << e.name;
         }
     }
+}
+
+// The whole road from the main screen's Analysis menu to the interval, and the optimum report from the
+// main screen's Report menu afterwards.
+TEST_F(OptimumRoad, FromTheMainScreenToTheIntervalAndTheReport) {
+    App.AskInitials = 0;
+    Rec.WhichForm = 0;
+    C00MainScreen& main = ShowByCode<C00MainScreen>(0);
+    ASSERT_FALSE(main.Menu("MnuReport_Optimum")->isEnabled());
+    main.Menu("MnuAnl_SN")->trigger();
+    ASSERT_EQ(Rec.WhichForm, 22);
+    OP00Optimum& s = RunToOptimum();
+
+    EXPECT_EQ(Str(s.FileLabel->text()), "WEAR.KVW");
+    EXPECT_EQ(Str(s.QCLabel->text()), " Smaller is Better");
+    EXPECT_TRUE(s.CmdTrans->isEnabled());
+    // S/N is always bigger-is-better: column 1's level 1 (-5.08356) against the grand average.
+    EXPECT_EQ(Cell(s.FactorGrid, 0, 0), "1 Ring Material");
+    EXPECT_EQ(Cell(s.LvlNameGrid, 0, 0), " Low");
+    EXPECT_EQ(Cell(s.LevelGrid, 0, 0), "   1");
+    EXPECT_EQ(Cell(s.FactorGrid, 5, 0), "6 Coating");
+    EXPECT_EQ(Cell(s.FactorGrid, 6, 0), "") << "the unused column is the error";
+    const double grand = Val(Str(s.GrndAvgLabel->text()));
+    EXPECT_NEAR(grand, -8.764, 0.0015);
+    EXPECT_NEAR(Val(Str(s.ContribGrid->TextMatrix(0, 0))), -5.08356 + 8.763925, 0.0015);
+    EXPECT_NEAR(Val(Str(s.ExpResLabel->text())), grand + Val(Str(s.TotContrLabel->text())), 0.0015);
+
+    std::string interval;
+    OnModal<Op01ConfLev>([](Op01ConfLev& d) { d.cmdOk->click(); });
+    OnModal<OP00OptimumCI>([&](OP00OptimumCI& w) {
+        Pump();
+        interval = w.Drawn().TextAt(3100);
+        EXPECT_EQ(w.Drawn().TextAt(1600), std::string(13, ' ') + "n1  = 1  Error DOF,   n2 = 1");
+        w.cmdOk->click();
+    });
+    s.CmdCi->click();
+    EXPECT_EQ(interval.rfind("Expected Results at Optimum  =  " + Str(s.ExpResLabel->text()), 0), 0u) << interval;
+
+    s.CmdMain->click();
+    EXPECT_FALSE(Forms::IsLoaded<CA01AnovaScreen>());
+    C00MainScreen& back = ShowByCode<C00MainScreen>(0);
+    ASSERT_TRUE(back.Menu("MnuReport_Optimum")->isEnabled());
+    ProgramPrinter();
+    RecordingSurface paper;
+    Surface* previous = SetPrinter(&paper);
+    back.Menu("MnuReport_Optimum")->trigger();
+    SetPrinter(previous);
+    EXPECT_EQ(paper.DocumentsEnded(), 1);
+    EXPECT_NE(paper.FindText("Ring Material"), nullptr);
+    EXPECT_NE(paper.FindText("Coating"), nullptr);
 }
 
 }  // namespace
