@@ -16,7 +16,7 @@ QRadioButton* MakeOption(QGroupBox* box, const char* name, int index, const char
                          double top) {
     auto* b = new QRadioButton(caption, box);
     b->setObjectName(QString("%1_%2").arg(name).arg(index));
-    PlaceTwips(b, left, top, 1200, 285);
+    PlaceTwips(b, left, top, 1560, 285);
     return b;
 }
 
@@ -33,7 +33,7 @@ Surface& U01PrintSetup::PicturedPrinter() { return g_testPrinter ? *g_testPrinte
 void U01PrintSetup::CreateControls() {
     SetCaption("Print Setup" + std::string(67, ' ') + "Kestrava-4 (U01PrintSetup)");
     setWindowIcon(ProgramIcon());
-    Move(0, 0, 9360, 6120);
+    Move(0, 0, 9960, 6120);
     setFixedSize(size());
 
     // The paper lies on white with a thin outline; the graph is the grey block on it.
@@ -51,19 +51,19 @@ void U01PrintSetup::CreateControls() {
     PlaceTwips(LblWidth, x, 240, 700, 255);
     LblGrWd = new QLabel("10.57", this);
     LblGrWd->setObjectName("LblGrWd");
-    PlaceTwips(LblGrWd, x + 2400, 240, 800, 255);
+    PlaceTwips(LblGrWd, x + 3000, 240, 800, 255);
     HsbGrWd = new QScrollBar(Qt::Horizontal, this);
     HsbGrWd->setObjectName("HsbGrWd");
-    PlaceTwips(HsbGrWd, x, 540, 3120, 255);
+    PlaceTwips(HsbGrWd, x, 540, 3720, 255);
     LblHeight = new QLabel("Height", this);
     LblHeight->setObjectName("LblHeight");
     PlaceTwips(LblHeight, x, 900, 700, 255);
     LblGrHt = new QLabel("8.13", this);
     LblGrHt->setObjectName("LblGrHt");
-    PlaceTwips(LblGrHt, x + 2400, 900, 800, 255);
+    PlaceTwips(LblGrHt, x + 3000, 900, 800, 255);
     HsbGrHt = new QScrollBar(Qt::Horizontal, this);
     HsbGrHt->setObjectName("HsbGrHt");
-    PlaceTwips(HsbGrHt, x, 1200, 3120, 255);
+    PlaceTwips(HsbGrHt, x, 1200, 3720, 255);
     for (QScrollBar* b : {HsbGrWd, HsbGrHt}) {
         b->setSingleStep(1);
         b->setPageStep(25);  // a quarter inch
@@ -71,10 +71,10 @@ void U01PrintSetup::CreateControls() {
 
     FraHPos = new QGroupBox("Horizontal Position", this);
     FraHPos->setObjectName("FraHPos");
-    PlaceTwips(FraHPos, x, 1620, 1500, 1260);
+    PlaceTwips(FraHPos, x, 1620, 1800, 1260);
     FraVPos = new QGroupBox("Vertical Position", this);
     FraVPos->setObjectName("FraVPos");
-    PlaceTwips(FraVPos, x + 1620, 1620, 1500, 1260);
+    PlaceTwips(FraVPos, x + 1920, 1620, 1800, 1260);
     const char* h[] = {"Left", "Center", "Right"};
     const char* v[] = {"Top", "Center", "Bottom"};
     for (int i = 0; i < 3; ++i) {
@@ -85,7 +85,7 @@ void U01PrintSetup::CreateControls() {
     }
     FraOrient = new QGroupBox("Orientation", this);
     FraOrient->setObjectName("FraOrient");
-    PlaceTwips(FraOrient, x, 3000, 3120, 960);
+    PlaceTwips(FraOrient, x, 3000, 3720, 960);
     OptOrient[0] = MakeOption(FraOrient, "OptOrient", 0, "Portrait", 150, 270);
     OptOrient[1] = MakeOption(FraOrient, "OptOrient", 1, "Landscape", 150, 570);
     for (int i = 0; i < 2; ++i) connect(OptOrient[i], &QRadioButton::clicked, this, [this, i] { OptOrient_Click(i); });
@@ -93,10 +93,10 @@ void U01PrintSetup::CreateControls() {
     CmdAccept = new QPushButton("&Accept", this);
     CmdAccept->setObjectName("CmdAccept");
     CmdAccept->setDefault(true);
-    PlaceTwips(CmdAccept, x, 5400, 1455, 435);
+    PlaceTwips(CmdAccept, x + 600, 5400, 1455, 435);
     CmdCancel = new QPushButton("&Cancel", this);
     CmdCancel->setObjectName("CmdCancel");
-    PlaceTwips(CmdCancel, x + 1665, 5400, 1455, 435);
+    PlaceTwips(CmdCancel, x + 2265, 5400, 1455, 435);
     SetCancelButton(CmdCancel);
 
     connect(HsbGrWd, &QScrollBar::valueChanged, this, [this] { HsbGrWd_Change(); });

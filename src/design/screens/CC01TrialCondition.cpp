@@ -19,7 +19,8 @@ KV_REGISTER_SCREEN(30, CC01TrialCondition);
 
 namespace {
 
-constexpr int kWidths[] = {3000, 1550, 1000};
+// The description column is a little wider than the 1550 twips its heading would need on the original's font.
+constexpr int kWidths[] = {3000, 1800, 1000};
 constexpr int kGridLeft = 240, kGridTop = 960;
 constexpr int kRowHeight = 285;
 constexpr int kMostRowsShown = 15;  // heading row included; more rows scroll
@@ -31,7 +32,7 @@ int GridWidth() { return kWidths[0] + kWidths[1] + kWidths[2]; }
 void CC01TrialCondition::CreateControls() {
     SetCaption("Descriptions of Trial Conditions" + std::string(81, ' ') + "Kestrava-4 (CC01TrialCondition)");
     setWindowIcon(ProgramIcon());
-    Move(0, 0, 9000, 6000);
+    Move(0, 0, 9600, 6000);
     setFixedSize(size());
 
     TrialNumLabel = new QLabel(this);
@@ -47,7 +48,7 @@ void CC01TrialCondition::CreateControls() {
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
 
-    const double x = 6600, w = 2160;
+    const double x = 6720, w = 2640;
     CmdNext = NewDesignButton(this, "CmdNext", "&Next Cond.");
     CmdCurrent = NewDesignButton(this, "CmdCurrent", "Print &Current");
     CmdAll = NewDesignButton(this, "CmdAll", "Print &All");
