@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "analysis/anova.h"
@@ -181,6 +182,8 @@ struct PageCase {
     bool dofFromLeft;     // the error DOF from 3.3 (continuation page) rather than centred on 3.4
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.analysed << " analysed columns"; }
+
 class AnovaReportPages : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(AnovaReportPages, BreakAfterThirtyOneRows) {
@@ -220,7 +223,10 @@ TEST_P(AnovaReportPages, BreakAfterThirtyOneRows) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, AnovaReportPages,
                          ::testing::Values(PageCase{0, 1, 0, 1.65, false}, PageCase{31, 1, 31, 7.85, false},
-                                           PageCase{32, 2, 1, 1.85, true}, PageCase{63, 2, 32, 8.05, true}));
+                                           PageCase{32, 2, 1, 1.85, true}, PageCase{63, 2, 32, 8.05, true}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                             return "Analysed" + std::to_string(info.param.analysed);
+                         });
 
 TEST(AnovaReport, ColumnsWithoutRowsAreSkippedAndPrintingTwiceGivesTheSamePages) {
     StoredTable t(0, 7);
