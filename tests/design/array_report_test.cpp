@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
-#include "core/experiment_record.h"
 #include "report_checks.h"
 
 namespace kv {
@@ -15,17 +13,14 @@ using test::BodyTexts;
 using test::ExpectFramedPage;
 using test::kTol;
 
-class ArrayReport : public ::testing::Test {
+class ArrayReport : public test::ReportTest {
 protected:
     void SetUp() override {
-        SetTodayForTests(CivilDate{2026, 12, 10});
-        r.CurrentFileName = "PISTON.KVW";
-        app.UserInitials = "JQS";
+        ReportTest::SetUp();
         // Levels that tell the cells apart: 1 + (c + t) mod 2.
         for (int c = 1; c <= 63; ++c)
             for (int t = 1; t <= 81; ++t) r.InnerArray(c, t) = static_cast<uint8_t>(1 + (c + t) % 2);
     }
-    void TearDown() override { SetTodayForTests(std::nullopt); }
 
     void Print(int trials, int columns, const std::string& title = "Inner Array") {
         PrintArray(p, r, app, trials, columns, r.InnerArray, title);
@@ -47,9 +42,6 @@ protected:
         }
     }
 
-    ExperimentRecord r;
-    AppState app;
-    RecordingSurface p;
 };
 
 TEST_F(ArrayReport, L8GridWithItsNumbersLabelsAndCells) {

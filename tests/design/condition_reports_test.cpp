@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
-#include "core/experiment_record.h"
 #include "report_checks.h"
 
 namespace kv {
@@ -16,15 +14,8 @@ using test::ExpectFramedPage;
 using test::kTol;
 using test::TextsAtX;
 
-class ConditionReports : public ::testing::Test {
+class ConditionReports : public test::ReportTest {
 protected:
-    void SetUp() override {
-        SetTodayForTests(CivilDate{2026, 12, 10});
-        r.CurrentFileName = "PISTON.KVW";
-        app.UserInitials = "JQS";
-    }
-    void TearDown() override { SetTodayForTests(std::nullopt); }
-
     // `conditions` conditions of `items` items each: factor "F<k>", description "D<k>-<c>", level "1".
     void Fill(int items, int conditions) {
         r.ConditionTable.ReDim(1, items, 1, conditions);
@@ -36,10 +27,7 @@ protected:
         for (int c = 1; c <= conditions; ++c) order(c) = static_cast<int16_t>(conditions + 1 - c);
     }
 
-    ExperimentRecord r;
-    AppState app;
     Table<int16_t> order;
-    RecordingSurface p;
 };
 
 TEST_F(ConditionReports, ListPrintsHeadingsAndItemsAtTheirSteps) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
-#include "core/experiment_record.h"
 #include "design/report_steps.h"
 #include "report_checks.h"
 
@@ -17,19 +15,16 @@ using test::ExpectFramedPage;
 using test::kTol;
 using test::TextsAtX;
 
-class FactorReport : public ::testing::Test {
+class FactorReport : public test::ReportTest {
 protected:
     void SetUp() override {
-        SetTodayForTests(CivilDate{2026, 12, 10});
-        r.CurrentFileName = "PISTON.KVW";
-        app.UserInitials = "JQS";
+        ReportTest::SetUp();
         for (int c = 1; c <= 63; ++c) {
             r.FactorName(c) = "Factor " + std::to_string(c);
             r.LevelDesc(c, 1) = "Low " + std::to_string(c);
             r.LevelDesc(c, 2) = "High " + std::to_string(c);
         }
     }
-    void TearDown() override { SetTodayForTests(std::nullopt); }
 
     void Print(int count, const std::string& title = "Control Factors") {
         PrintFactors(p, r, app, count, r.FactorName, r.LevelDesc, title);
@@ -54,9 +49,6 @@ protected:
                 EXPECT_LE(t.y2, BodyBottomInches(p) + kTol) << t.text << " on page " << page;
     }
 
-    ExperimentRecord r;
-    AppState app;
-    RecordingSurface p;
 };
 
 struct PagesCase {

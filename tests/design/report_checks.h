@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/experiment_record.h"
 #include "core/report_frame.h"
 #include "platform/basic/datetime.h"
 #include "platform/print/recording_surface.h"
@@ -14,6 +16,21 @@
 namespace kv::test {
 
 inline constexpr double kTol = 0.005;  // positions to 0.01 inch
+
+// A report test: a fixed date, a file name and initials for the footer, and the recording printer.
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetTodayForTests(CivilDate{2026, 12, 10});
+        r.CurrentFileName = "PISTON.KVW";
+        app.UserInitials = "JQS";
+    }
+    void TearDown() override { SetTodayForTests(std::nullopt); }
+
+    ExperimentRecord r;
+    AppState app;
+    RecordingSurface p;
+};
 
 // The title is centred on the paper's width counted from the printable area's left edge (4.25 in on letter
 // paper); the footer on frame unit 4.555 of 8.5 over the printable width.
