@@ -35,16 +35,11 @@ constexpr int kAnovaCode = 28;
 constexpr float kIntervalFound = 1.11f;
 
 // Layout in twips.
-constexpr int kPictureLeft = 120;
-constexpr int kPictureTop = 540;
 constexpr int kButtonHeight = 405;
 constexpr int kRowButtonWidth = 1140;
 constexpr int kRowButtonStep = 1200;
 constexpr int kRightWidth = 1200;
 constexpr int kNotesWidth = 3960;
-
-int RightLeft() { return kPictureLeft + OptimumTableWidth() + 120; }
-int PictureBottom() { return kPictureTop + OptimumTableHeight(); }
 
 const char* const kValueCaptions[3] = {"Total Contribution From All Factors.........",
                                        "Current Grand Average Of Performance...",
@@ -73,13 +68,6 @@ OptimumScreenCommands& Commands() {
     return c;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    PlaceTwips(l, left, top, width, 285);
-    return l;
-}
-
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(name);
@@ -105,24 +93,7 @@ void OP00Optimum::CreateControls() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
 
-    Label8 = NewLabel(this, "Label8", "Expt. File:", 120, 120, 960);
-    FileLabel = NewLabel(this, "FileLabel", "", 1080, 120, 2400);
-    Label9 = NewLabel(this, "Label9", "Data Type:", 3600, 120, 960);
-    DataLabel = NewLabel(this, "DataLabel", "", 4560, 120, 2160);
-    Label10 = NewLabel(this, "Label10", "QC Type:", 6840, 120, 840);
-    QCLabel = NewLabel(this, "QCLabel", "", 7680, 120, 2760);
-    for (QLabel* l : {FileLabel, DataLabel, QCLabel}) l->setFrameShape(QFrame::Panel);
-
-    view_ = BuildOptimumTable(this, kPictureLeft, kPictureTop, kValueCaptions);
-    Picture1 = view_.Picture1;
-    FactorGrid = view_.FactorGrid;
-    LvlNameGrid = view_.LvlNameGrid;
-    LevelGrid = view_.LevelGrid;
-    ContribGrid = view_.ContribGrid;
-    VScroll1 = view_.VScroll1;
-    TotContrLabel = view_.TotContrLabel;
-    GrndAvgLabel = view_.GrndAvgLabel;
-    ExpResLabel = view_.ExpResLabel;
+    BuildTable(kValueCaptions);
 
     CmdAnova = NewButton(this, "CmdAnova", "&ANOVA");
     CmdTrans = NewButton(this, "CmdTrans", "&Transform");
@@ -132,10 +103,10 @@ void OP00Optimum::CreateControls() {
     CmdEstimate = NewButton(this, "CmdEstimate", "&Estimate");
     CmdGraph = NewButton(this, "CmdGraph", "&Graph");
     cmdVariation = NewButton(this, "cmdVariation", "&Variation");
-    int x = kPictureLeft;
+    int x = kTableLeft;
     for (QPushButton* b :
          {CmdAnova, CmdTrans, CmdCi, CmdReport, CmdExport, CmdEstimate, CmdGraph, cmdVariation}) {
-        PlaceTwips(b, x, PictureBottom() + 150, kRowButtonWidth, kButtonHeight);
+        PlaceTwips(b, x, TableBottom() + 150, kRowButtonWidth, kButtonHeight);
         x += kRowButtonStep;
     }
     // Report and Export lead nowhere; they stay as designed, disabled.
@@ -146,9 +117,9 @@ void OP00Optimum::CreateControls() {
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
     CmdHelp = NewButton(this, "CmdHelp", "&Help");
     CmdPrint = NewButton(this, "CmdPrint", "&Print");
-    int y = kPictureTop;
+    int y = kTableTop;
     for (QPushButton* b : {CmdMain, CmdCancel, CmdHelp, CmdPrint}) {
-        PlaceTwips(b, RightLeft(), y, kRightWidth, kButtonHeight);
+        PlaceTwips(b, RightColumnLeft(), y, kRightWidth, kButtonHeight);
         y += kButtonHeight + 60;
     }
     CmdMain->setDefault(true);
@@ -157,11 +128,10 @@ void OP00Optimum::CreateControls() {
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
     Text2->setPlainText(kNotes);
-    PlaceTwips(Text2, RightLeft(), y + 60, kNotesWidth, PictureBottom() - y - 60);
+    PlaceTwips(Text2, RightColumnLeft(), y + 60, kNotesWidth, TableBottom() - y - 60);
 
-    Move(0, 0, RightLeft() + kNotesWidth + 120, PictureBottom() + 150 + kButtonHeight + 180);
+    Move(0, 0, RightColumnLeft() + kNotesWidth + 120, TableBottom() + 150 + kButtonHeight + 180);
 
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollOptimumTable(view_, v); });
     connect(CmdAnova, &QPushButton::clicked, this, [this] { CmdAnova_Click(); });
     connect(CmdTrans, &QPushButton::clicked, this, [this] { CmdTrans_Click(); });
     connect(CmdCi, &QPushButton::clicked, this, [this] { CmdCI_Click(); });
@@ -179,29 +149,22 @@ void OP00Optimum::Form_Load() {
     Center();
 
     table_ = LoadOptimum(Rec, Ana, Opt);
-    FileLabel->setText(QString::fromStdString(table_.FileLabel));
-    DataLabel->setText(QString::fromStdString(table_.DataLabel));
-    QCLabel->setText(QString::fromStdString(table_.QCLabel));
     CmdTrans->setEnabled(table_.TransformEnabled);
     cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
     CmdGraph->setEnabled(static_cast<bool>(Commands().ShowStackedGraph));
 
-    ShowOptimumTable(view_, table_, Rec.NumColumns);
-    if (table_.OptRowCount() < kOptimumVisibleRows) FitOptimumLayout();
-    // Nothing is stored for printing until this screen stores its table.
-    Rec.OptPrintRows.ReDim(1, std::clamp<int>(Rec.NumColumns, 1, kMaxColumns));
+    MoveButtonsUp(ShowTable());
 
     if (!table_.Warning.empty()) MsgBox(table_.Warning, vbOKOnly, kProgramTitle);
     Pointers(*this, vbDefault);
 }
 
-void OP00Optimum::FitOptimumLayout() {
-    const int shift = kv::FitOptimumLayout(view_, table_.OptRowCount());
+void OP00Optimum::MoveButtonsUp(int shift) {
     if (shift == 0) return;
     for (QPushButton* b :
          {CmdAnova, CmdTrans, CmdCi, CmdReport, CmdExport, CmdEstimate, CmdGraph, cmdVariation})
-        PlaceTwips(b, PixelsToTwipsX(b->x()), PictureBottom() + 150 - shift, kRowButtonWidth, kButtonHeight);
-    const int bottom = std::max(PictureBottom() + 150 - shift + kButtonHeight, PictureBottom()) + 180;
+        PlaceTwips(b, PixelsToTwipsX(b->x()), TableBottom() + 150 - shift, kRowButtonWidth, kButtonHeight);
+    const int bottom = std::max(TableBottom() + 150 - shift + kButtonHeight, TableBottom()) + 180;
     Move(Left(), Top(), Width(), bottom);
 }
 

@@ -4,15 +4,11 @@
 // expected result at the optimum condition. From here the estimate at any condition, the confidence interval,
 // the back-transformation into units and the optimum report; back to the ANOVA, out to the main screen or
 // back to the start of the analysis.
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <functional>
 
-#include "analysis/optimum.h"
 #include "analysis/screens/optimum_screen_support.h"
-#include "platform/qt/form.h"
 
 namespace kv {
 
@@ -25,26 +21,10 @@ struct OptimumScreenCommands {
 // Installs the commands and returns those installed before.
 OptimumScreenCommands SetOptimumScreenCommands(OptimumScreenCommands commands);
 
-class OP00Optimum : public Form {
+class OP00Optimum : public OptimumTableScreen {
     Q_OBJECT
 
 public:
-    QLabel* Label8 = nullptr;  // "Expt. File:"
-    QLabel* FileLabel = nullptr;
-    QLabel* Label9 = nullptr;  // "Data Type:"
-    QLabel* DataLabel = nullptr;
-    QLabel* Label10 = nullptr;  // "QC Type:"
-    QLabel* QCLabel = nullptr;
-
-    QFrame* Picture1 = nullptr;
-    DisplayGrid* FactorGrid = nullptr;
-    DisplayGrid* LvlNameGrid = nullptr;
-    DisplayGrid* LevelGrid = nullptr;
-    DisplayGrid* ContribGrid = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QLabel* TotContrLabel = nullptr;
-    QLabel* GrndAvgLabel = nullptr;
-    QLabel* ExpResLabel = nullptr;
     QPlainTextEdit* Text2 = nullptr;
 
     QPushButton* CmdAnova = nullptr;
@@ -60,8 +40,6 @@ public:
     QPushButton* CmdHelp = nullptr;
     QPushButton* CmdPrint = nullptr;
 
-    // The table as this screen computed and shows it.
-    const OptimumTable& Table() const { return table_; }
     // Stores the shown table for the optimum report.
     void Store_For_Printing();
 
@@ -73,7 +51,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    void FitOptimumLayout();
+    void MoveButtonsUp(int shift);
     void UnloadAnalysisChain();
 
     void CmdAnova_Click();
@@ -86,9 +64,6 @@ private:
     void CmdHelp_Click();
     void CmdMain_Click();
     void cmdCancel_Click();
-
-    OptimumTableView view_;
-    OptimumTable table_;
 };
 
 }  // namespace kv

@@ -16,16 +16,11 @@ namespace kv {
 
 namespace {
 
-constexpr int kPictureLeft = 120;
-constexpr int kPictureTop = 540;
 constexpr int kButtonHeight = 405;
 constexpr int kRightWidth = 1200;
 constexpr int kNotesWidth = 3960;
 constexpr int kNoteGap = 120;
 constexpr int kNoteHeight = 600;
-
-int RightLeft() { return kPictureLeft + OptimumTableWidth() + 120; }
-int PictureBottom() { return kPictureTop + OptimumTableHeight(); }
 
 const char* const kValueCaptions[3] = {"Total Contribution From All Factors...",
                                        "Current Grand Average Of Performance...",
@@ -46,18 +41,11 @@ const char* const kHints =
     "3. Use it for \"WHAT IF\" studies, and for adjusting the optimum condition where a significant interaction "
     "calls for another combination of levels.\n";
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    PlaceTwips(l, left, top, width, 285);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int top) {
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
-    PlaceTwips(b, RightLeft(), top, kRightWidth, kButtonHeight);
+    PlaceTwips(b, left, top, kRightWidth, kButtonHeight);
     return b;
 }
 
@@ -78,47 +66,29 @@ void Op01Estimate::CreateControls() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
 
-    Label8 = NewLabel(this, "Label8", "Expt. File:", 120, 120, 960);
-    FileLabel = NewLabel(this, "FileLabel", "", 1080, 120, 2400);
-    Label9 = NewLabel(this, "Label9", "Data Type:", 3600, 120, 960);
-    DataLabel = NewLabel(this, "DataLabel", "", 4560, 120, 2160);
-    Label10 = NewLabel(this, "Label10", "QC Type:", 6840, 120, 840);
-    QCLabel = NewLabel(this, "QCLabel", "", 7680, 120, 2760);
-    for (QLabel* l : {FileLabel, DataLabel, QCLabel}) l->setFrameShape(QFrame::Panel);
-
-    view_ = BuildOptimumTable(this, kPictureLeft, kPictureTop, kValueCaptions);
-    Picture1 = view_.Picture1;
-    FactorGrid = view_.FactorGrid;
-    LvlNameGrid = view_.LvlNameGrid;
-    LevelGrid = view_.LevelGrid;
-    ContribGrid = view_.ContribGrid;
-    VScroll1 = view_.VScroll1;
-    TotContrLabel = view_.TotContrLabel;
-    GrndAvgLabel = view_.GrndAvgLabel;
-    ExpResLabel = view_.ExpResLabel;
+    BuildTable(kValueCaptions);
 
     InputText = new QLineEdit(Picture1);
     InputText->setObjectName("InputText");
     InputText->installEventFilter(this);
 
     Text1 = NewNote(this, "Text1", kLevelNote);
-    PlaceTwips(Text1, kPictureLeft, PictureBottom() + kNoteGap, OptimumTableWidth(), kNoteHeight);
+    PlaceTwips(Text1, kTableLeft, TableBottom() + kNoteGap, OptimumTableWidth(), kNoteHeight);
 
-    CmdOk = NewButton(this, "CmdOk", "&Return", kPictureTop);
-    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", kPictureTop + 465);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help", kPictureTop + 2 * 465);
-    CmdTrans = NewButton(this, "CmdTrans", "&Transform", kPictureTop + 3 * 465);
+    CmdOk = NewButton(this, "CmdOk", "&Return", RightColumnLeft(), kTableTop);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", RightColumnLeft(), kTableTop + 465);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", RightColumnLeft(), kTableTop + 2 * 465);
+    CmdTrans = NewButton(this, "CmdTrans", "&Transform", RightColumnLeft(), kTableTop + 3 * 465);
     CmdOk->setDefault(true);
     CmdTrans->setEnabled(false);
     SetCancelButton(CmdCancel);
 
     Text2 = NewNote(this, "Text2", kHints);
-    const int hintsTop = kPictureTop + 4 * 465 + 60;
-    PlaceTwips(Text2, RightLeft(), hintsTop, kNotesWidth, PictureBottom() - hintsTop);
+    const int hintsTop = kTableTop + 4 * 465 + 60;
+    PlaceTwips(Text2, RightColumnLeft(), hintsTop, kNotesWidth, TableBottom() - hintsTop);
 
-    Move(0, 0, RightLeft() + kNotesWidth + 120, PictureBottom() + kNoteGap + kNoteHeight + 180);
+    Move(0, 0, RightColumnLeft() + kNotesWidth + 120, TableBottom() + kNoteGap + kNoteHeight + 180);
 
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollOptimumTable(view_, v); });
     connect(LevelGrid, &DisplayGrid::RowColChange, this, [this] { LevelGrid_RowColChange(); });
     connect(LevelGrid, &DisplayGrid::Scroll, this, [this] { Move_InputText(); });
     connect(LevelGrid, &DisplayGrid::KeyPress, this, [this](int& key) {
@@ -137,14 +107,13 @@ void Op01Estimate::Form_Load() {
     Center();
 
     table_ = LoadEstimate(Rec, Ana);
-    FileLabel->setText(QString::fromStdString(table_.FileLabel));
-    DataLabel->setText(QString::fromStdString(table_.DataLabel));
-    QCLabel->setText(QString::fromStdString(table_.QCLabel));
     CmdTrans->setEnabled(table_.TransformEnabled);
-
-    ShowOptimumTable(view_, table_, Rec.NumColumns);
-    if (table_.OptRowCount() < kOptimumVisibleRows) FitOptimumLayout();
-    Rec.OptPrintRows.ReDim(1, std::clamp<int>(Rec.NumColumns, 1, kMaxColumns));
+    // A shorter table takes the note below it up with it.
+    if (const int shift = ShowTable(); shift != 0) {
+        PlaceTwips(Text1, kTableLeft, TableBottom() + kNoteGap - shift, OptimumTableWidth(), kNoteHeight);
+        const int bottom = std::max(TableBottom() + kNoteGap - shift + kNoteHeight, TableBottom()) + 180;
+        Move(Left(), Top(), Width(), bottom);
+    }
 
     // The typed levels go to the row the level grid shows as current, the first one to begin with.
     CurrentRow = 0;
@@ -154,14 +123,6 @@ void Op01Estimate::Form_Load() {
     InputText->setFocus();
     SetMousePointer(vbDefault);
     SetScreenMousePointer(vbDefault);
-}
-
-void Op01Estimate::FitOptimumLayout() {
-    const int shift = kv::FitOptimumLayout(view_, table_.OptRowCount());
-    if (shift == 0) return;
-    PlaceTwips(Text1, kPictureLeft, PictureBottom() + kNoteGap - shift, OptimumTableWidth(), kNoteHeight);
-    const int bottom = std::max(PictureBottom() + kNoteGap - shift + kNoteHeight, PictureBottom()) + 180;
-    Move(Left(), Top(), Width(), bottom);
 }
 
 void Op01Estimate::Move_InputText() {

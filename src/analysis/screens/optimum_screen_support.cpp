@@ -4,6 +4,7 @@
 
 #include "analysis/optimum.h"
 #include "analysis/screens/OP00Optimum.h"
+#include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
 #include "platform/qt/form.h"
 
@@ -165,6 +166,47 @@ void ScrollOptimumTable(const OptimumTableView& v, int value) {
         g->SetTopRow(value);
         g->SetRow(value);
     }
+}
+
+int OptimumTableScreen::TableBottom() { return kTableTop + OptimumTableHeight(); }
+int OptimumTableScreen::RightColumnLeft() { return kTableLeft + OptimumTableWidth() + 120; }
+
+void OptimumTableScreen::BuildTable(const char* const valueCaptions[3]) {
+    auto label = [this](const char* name, const char* text, int left, int width) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(name);
+        PlaceTwips(l, left, 120, width, 285);
+        return l;
+    };
+    Label8 = label("Label8", "Expt. File:", 120, 960);
+    FileLabel = label("FileLabel", "", 1080, 2400);
+    Label9 = label("Label9", "Data Type:", 3600, 960);
+    DataLabel = label("DataLabel", "", 4560, 2160);
+    Label10 = label("Label10", "QC Type:", 6840, 840);
+    QCLabel = label("QCLabel", "", 7680, 2760);
+    for (QLabel* l : {FileLabel, DataLabel, QCLabel}) l->setFrameShape(QFrame::Panel);
+
+    view_ = BuildOptimumTable(this, kTableLeft, kTableTop, valueCaptions);
+    Picture1 = view_.Picture1;
+    FactorGrid = view_.FactorGrid;
+    LvlNameGrid = view_.LvlNameGrid;
+    LevelGrid = view_.LevelGrid;
+    ContribGrid = view_.ContribGrid;
+    VScroll1 = view_.VScroll1;
+    TotContrLabel = view_.TotContrLabel;
+    GrndAvgLabel = view_.GrndAvgLabel;
+    ExpResLabel = view_.ExpResLabel;
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollOptimumTable(view_, v); });
+}
+
+int OptimumTableScreen::ShowTable() {
+    FileLabel->setText(QString::fromStdString(table_.FileLabel));
+    DataLabel->setText(QString::fromStdString(table_.DataLabel));
+    QCLabel->setText(QString::fromStdString(table_.QCLabel));
+    ShowOptimumTable(view_, table_, Rec.NumColumns);
+    // Nothing is stored for printing until the screen stores its table.
+    Rec.OptPrintRows.ReDim(1, std::clamp<int>(Rec.NumColumns, 1, kMaxColumns));
+    return FitOptimumLayout(view_, table_.OptRowCount());
 }
 
 void FollowOptimumWindowState(Form& shown) {

@@ -9,13 +9,12 @@
 
 #include <string>
 
+#include "analysis/optimum.h"
 #include "platform/qt/display_grid.h"
+#include "platform/qt/form.h"
 
 namespace kv {
 
-struct OptimumTable;
-struct OptimumRow;
-class Form;
 
 struct OptimumTableView {
     QFrame* Picture1 = nullptr;
@@ -49,6 +48,49 @@ void ShowOptimumRow(const OptimumTableView& v, int row, const OptimumRow& cells)
 int FitOptimumLayout(const OptimumTableView& v, int rows);
 // The scroll bar's value becomes the top row and the current row of the four grids.
 void ScrollOptimumTable(const OptimumTableView& v, int value);
+
+// The optimum and estimate screens: the file, data-type and QC labels at the top and the table below them,
+// filled from the engine's table that the screen keeps.
+class OptimumTableScreen : public Form {
+    Q_OBJECT
+
+public:
+    QLabel* Label8 = nullptr;  // "Expt. File:"
+    QLabel* FileLabel = nullptr;
+    QLabel* Label9 = nullptr;  // "Data Type:"
+    QLabel* DataLabel = nullptr;
+    QLabel* Label10 = nullptr;  // "QC Type:"
+    QLabel* QCLabel = nullptr;
+
+    QFrame* Picture1 = nullptr;
+    DisplayGrid* FactorGrid = nullptr;
+    DisplayGrid* LvlNameGrid = nullptr;
+    DisplayGrid* LevelGrid = nullptr;
+    DisplayGrid* ContribGrid = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* TotContrLabel = nullptr;
+    QLabel* GrndAvgLabel = nullptr;
+    QLabel* ExpResLabel = nullptr;
+
+    // The table as this screen computed and shows it.
+    const OptimumTable& Table() const { return table_; }
+
+protected:
+    // Twips: where the table's picture box stands, and the first column right of it.
+    static constexpr int kTableLeft = 120;
+    static constexpr int kTableTop = 540;
+    static int TableBottom();
+    static int RightColumnLeft();
+
+    // Builds the labels at the top and the table (part of CreateControls).
+    void BuildTable(const char* const valueCaptions[3]);
+    // Shows table_ in the labels and grids; with fewer than eleven rows the table shrinks to them and the
+    // answer is how far everything below it moved up (twips), else 0.
+    int ShowTable();
+
+    OptimumTableView view_;
+    OptimumTable table_;
+};
 
 // A screen shown from the optimum screen takes it and the backdrop along when it is minimised, maximised or
 // restored.
