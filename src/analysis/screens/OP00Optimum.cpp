@@ -36,8 +36,9 @@ constexpr float kIntervalFound = 1.11f;
 
 // Layout in twips.
 constexpr int kButtonHeight = 405;
-constexpr int kRowButtonWidth = 1140;
-constexpr int kRowButtonStep = 1200;
+// The row of eight buttons stands under the table, as wide as it, clear of the notes at the right.
+int RowButtonStep() { return OptimumTableWidth() / 8; }
+int RowButtonWidth() { return RowButtonStep() - 30; }
 constexpr int kRightWidth = 1200;
 constexpr int kNotesWidth = 3960;
 
@@ -103,11 +104,14 @@ void OP00Optimum::CreateControls() {
     CmdEstimate = NewButton(this, "CmdEstimate", "&Estimate");
     CmdGraph = NewButton(this, "CmdGraph", "&Graph");
     cmdVariation = NewButton(this, "cmdVariation", "&Variation");
+    QFont rowFont("Arial");
+    rowFont.setPointSizeF(8.25);
     int x = kTableLeft;
     for (QPushButton* b :
          {CmdAnova, CmdTrans, CmdCi, CmdReport, CmdExport, CmdEstimate, CmdGraph, cmdVariation}) {
-        PlaceTwips(b, x, TableBottom() + 150, kRowButtonWidth, kButtonHeight);
-        x += kRowButtonStep;
+        b->setFont(rowFont);
+        PlaceTwips(b, x, TableBottom() + 150, RowButtonWidth(), kButtonHeight);
+        x += RowButtonStep();
     }
     // Report and Export lead nowhere; they stay as designed, disabled.
     CmdReport->setEnabled(false);
@@ -163,7 +167,7 @@ void OP00Optimum::MoveButtonsUp(int shift) {
     if (shift == 0) return;
     for (QPushButton* b :
          {CmdAnova, CmdTrans, CmdCi, CmdReport, CmdExport, CmdEstimate, CmdGraph, cmdVariation})
-        PlaceTwips(b, PixelsToTwipsX(b->x()), TableBottom() + 150 - shift, kRowButtonWidth, kButtonHeight);
+        PlaceTwips(b, PixelsToTwipsX(b->x()), TableBottom() + 150 - shift, RowButtonWidth(), kButtonHeight);
     const int bottom = std::max(TableBottom() + 150 - shift + kButtonHeight, TableBottom()) + 180;
     Move(Left(), Top(), Width(), bottom);
 }

@@ -20,7 +20,7 @@ constexpr int kButtonHeight = 405;
 constexpr int kRightWidth = 1200;
 constexpr int kNotesWidth = 3960;
 constexpr int kNoteGap = 120;
-constexpr int kNoteHeight = 600;
+constexpr int kNoteHeight = 840;
 
 const char* const kValueCaptions[3] = {"Total Contribution From All Factors...",
                                        "Current Grand Average Of Performance...",
