@@ -71,6 +71,14 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
             t.CmdOk->click();
         });
         e.CmdTrans->click();
+
+        // Minimised, it takes the optimum screen along; restored, it brings it back.
+        e.SetWindowState(vbMinimized);
+        Pump();
+        EXPECT_EQ(Forms::Get<OP00Optimum>().WindowState(), vbMinimized);
+        e.SetWindowState(vbNormal);
+        Pump();
+        EXPECT_EQ(Forms::Get<OP00Optimum>().WindowState(), vbNormal);
         e.CmdOk->click();
     });
     s.CmdEstimate->click();
