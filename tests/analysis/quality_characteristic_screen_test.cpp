@@ -10,7 +10,7 @@
 #include "analysis/screens/NominalVal.h"
 #include "analysis/trial_values.h"
 #include "analysis_screen_fixture.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 namespace {

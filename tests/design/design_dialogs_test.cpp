@@ -9,7 +9,7 @@
 #include "design/screens/Comment.h"
 #include "design/screens/DM01InnArray.h"
 #include "design/screens/DM01SuggDesGuid.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/help_viewer.h"
 
 namespace kv {

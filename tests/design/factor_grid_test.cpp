@@ -4,7 +4,7 @@
 
 #include "core/app_state.h"
 #include "design/design_fixture.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
 

@@ -5,7 +5,7 @@
 #include "design/design_fixture.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 #include "design/standard_arrays.h"
 
 namespace kv {

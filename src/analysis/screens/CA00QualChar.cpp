@@ -16,6 +16,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "results/results_grid.h"
 
 namespace kv {
@@ -28,21 +29,7 @@ constexpr int kResultsGridCode = 26;
 constexpr int kOwnCode = 22;
 constexpr const char* kUndefinedSNCaption = "S/N Analysis";
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text, double left, double top, double width,
-                 double height = 285) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    PlaceTwips(l, left, top, width, height);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, double left, double top) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    PlaceTwips(b, left, top, 1455, 405);
-    return b;
-}
+constexpr double kLabelHeight = 285, kButtonWidth = 1455, kButtonHeight = 405;
 
 QFrame* NoteBox(QWidget* parent, const char* name, double top, double height) {
     auto* f = new QFrame(parent);
@@ -59,19 +46,19 @@ void CA00QualChar::CreateControls() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     Move(0, 0, 7800, 6240);
 
-    Label1 = NewLabel(this, "Label1", "Type of Experiment:", 240, 240, 2640);
-    Label2 = NewLabel(this, "Label2", "Data Type:", 240, 570, 2640);
-    Label3 = NewLabel(this, "Label3", " Previous Quality Characteristic:", 240, 900, 2640);
-    Label12 = NewLabel(this, "Label12", "Experiment Quality Characteristic:", 240, 1230, 2640);
-    Label5 = NewLabel(this, "Label5", "Experiment File:", 240, 1560, 2640);
-    ExperLabel = NewLabel(this, "ExperLabel", "", 2940, 240, 4620);
-    DataLabel = NewLabel(this, "DataLabel", "", 2940, 570, 4620);
-    QualLabel = NewLabel(this, "QualLabel", "", 2940, 900, 4620);
-    ExpQCLabel = NewLabel(this, "ExpQCLabel", "", 2940, 1230, 4620);
-    FileLabel = NewLabel(this, "FileLabel", "", 2940, 1560, 4620);
+    Label1 = NewLabel(this, "Label1", "Type of Experiment:", 240, 240, 2640, kLabelHeight);
+    Label2 = NewLabel(this, "Label2", "Data Type:", 240, 570, 2640, kLabelHeight);
+    Label3 = NewLabel(this, "Label3", " Previous Quality Characteristic:", 240, 900, 2640, kLabelHeight);
+    Label12 = NewLabel(this, "Label12", "Experiment Quality Characteristic:", 240, 1230, 2640, kLabelHeight);
+    Label5 = NewLabel(this, "Label5", "Experiment File:", 240, 1560, 2640, kLabelHeight);
+    ExperLabel = NewLabel(this, "ExperLabel", "", 2940, 240, 4620, kLabelHeight);
+    DataLabel = NewLabel(this, "DataLabel", "", 2940, 570, 4620, kLabelHeight);
+    QualLabel = NewLabel(this, "QualLabel", "", 2940, 900, 4620, kLabelHeight);
+    ExpQCLabel = NewLabel(this, "ExpQCLabel", "", 2940, 1230, 4620, kLabelHeight);
+    FileLabel = NewLabel(this, "FileLabel", "", 2940, 1560, 4620, kLabelHeight);
     for (QLabel* l : {ExperLabel, DataLabel, QualLabel, ExpQCLabel, FileLabel}) l->setFrameShape(QFrame::Panel);
 
-    Label4 = NewLabel(this, "Label4", "Selection of QC for Analysis", 240, 2040, 3600);
+    Label4 = NewLabel(this, "Label4", "Selection of QC for Analysis", 240, 2040, 3600, kLabelHeight);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
     PlaceTwips(Frame1, 240, 2340, 3600, 1380);
@@ -86,12 +73,12 @@ void CA00QualChar::CreateControls() {
     PlaceTwips(OptBigger, 240, 960, 3120, 315);
     for (QRadioButton* o : {OptNominal, OptSmaller, OptBigger}) o->installEventFilter(this);
 
-    CmdOk = NewButton(this, "CmdOk", "&OK", 4200, 2400);
-    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 5820, 2400);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help", 4200, 2940);
-    cmdSNDef = NewButton(this, "cmdSNDef", "S/N Equations", 5820, 2940);
+    CmdOk = NewButton(this, "CmdOk", "&OK", 4200, 2400, kButtonWidth, kButtonHeight);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 5820, 2400, kButtonWidth, kButtonHeight);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", 4200, 2940, kButtonWidth, kButtonHeight);
+    cmdSNDef = NewButton(this, "cmdSNDef", "S/N Equations", 5820, 2940, kButtonWidth, kButtonHeight);
     cmdSNDef->hide();
-    Label10 = NewLabel(this, "Label10", "A-100", 6900, 3420, 660);
+    Label10 = NewLabel(this, "Label10", "A-100", 6900, 3420, 660, kLabelHeight);
 
     Picture1 = NoteBox(this, "Picture1", 3960, 1020);
     Label6 = NewLabel(Picture1, "Label6",

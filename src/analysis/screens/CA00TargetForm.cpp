@@ -11,6 +11,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -47,9 +48,7 @@ void CA00TargetForm::CreateControls() {
     CmdSNEq = new QPushButton("Review S/N definitions for nominal QC", this);
     CmdSNEq->setObjectName("CmdSNEq");
     PlaceTwips(CmdSNEq, 360, 2880, 4000, 405);
-    Label1 = new QLabel("A-201", this);
-    Label1->setObjectName("Label1");
-    PlaceTwips(Label1, 6480, 3060, 660, 255);
+    Label1 = NewLabel(this, "Label1", "A-201", 6480, 3060, 660, 255);
     SetCancelButton(CmdCancel);
 
     connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });

@@ -16,6 +16,7 @@
 #include "core/screens/screen_registry.h"
 #include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "results/results_grid.h"
 
 namespace kv {
@@ -48,6 +49,8 @@ constexpr int kPictureLeft = 240;
 constexpr int kPictureTop = 540;
 constexpr int kButtonTop = kPictureTop + kGridHeight + kGridTop + 150;
 constexpr int kButtonWidth = 1500;
+constexpr int kButtonHeight = 405;
+constexpr int kLabelHeight = 255;
 
 // Level-grid widths without a level-4 column and without a level-3 column either.
 constexpr int kThreeLevelWidth = 3075;
@@ -72,21 +75,6 @@ const char* const kGuidance =
     "5. If NOISE factors are part of your study and are included in the design using an OUTER ARRAY, you should "
     "review their effects by Clicking on NOISE EFFECTS button. Observe that the results displayed are transposed "
     "and the effects of the noise factors calculated in the same manner as the control factors.\r\n";
-
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    PlaceTwips(l, left, top, width, 255);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    PlaceTwips(b, left, top, kButtonWidth, 405);
-    return b;
-}
 
 DisplayGrid* NewGrid(QWidget* parent, const char* name, int cols) {
     auto* g = new DisplayGrid(parent);
@@ -118,13 +106,13 @@ void ME00MainEffectScreen::CreateControls() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     Move(0, 0, 11520, 7920);
 
-    Label7 = NewLabel(this, "Label7", "Expt. File:", 240, 150, 1020);
-    ExperLabel = NewLabel(this, "ExperLabel", "xx", 1260, 150, 2700);
-    Label10 = NewLabel(this, "Label10", "Data Type:", 4080, 150, 1020);
-    DataLabel = NewLabel(this, "DataLabel", "", 5100, 150, 1800);
-    Label8 = NewLabel(this, "Label8", "QC Type:", 7020, 150, 900);
-    QCLabel = NewLabel(this, "QCLabel", "", 7920, 150, 2400);
-    Label11 = NewLabel(this, "Label11", "A-120", 10560, 150, 720);
+    Label7 = NewLabel(this, "Label7", "Expt. File:", 240, 150, 1020, kLabelHeight);
+    ExperLabel = NewLabel(this, "ExperLabel", "xx", 1260, 150, 2700, kLabelHeight);
+    Label10 = NewLabel(this, "Label10", "Data Type:", 4080, 150, 1020, kLabelHeight);
+    DataLabel = NewLabel(this, "DataLabel", "", 5100, 150, 1800, kLabelHeight);
+    Label8 = NewLabel(this, "Label8", "QC Type:", 7020, 150, 900, kLabelHeight);
+    QCLabel = NewLabel(this, "QCLabel", "", 7920, 150, 2400, kLabelHeight);
+    Label11 = NewLabel(this, "Label11", "A-120", 10560, 150, 720, kLabelHeight);
     for (QLabel* l : {ExperLabel, DataLabel, QCLabel}) l->setFrameShape(QFrame::Panel);
 
     Picture3 = new QFrame(this);
@@ -133,11 +121,11 @@ void ME00MainEffectScreen::CreateControls() {
     FactorGrid = NewGrid(Picture3, "FactorGrid", 1);
     LevelGrid = NewGrid(Picture3, "LevelGrid", 4);
     SubGrid = NewGrid(Picture3, "SubGrid", 1);
-    Label1 = NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400);
-    Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900);
-    Label3 = NewLabel(Picture3, "Label3", "Level 2", 0, kHeadTop, 900);
-    Label4 = NewLabel(Picture3, "Label4", "Level 3", 0, kHeadTop, 900);
-    Label5 = NewLabel(Picture3, "Label5", "Level 4", 0, kHeadTop, 900);
+    Label1 = NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400, kLabelHeight);
+    Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900, kLabelHeight);
+    Label3 = NewLabel(Picture3, "Label3", "Level 2", 0, kHeadTop, 900, kLabelHeight);
+    Label4 = NewLabel(Picture3, "Label4", "Level 3", 0, kHeadTop, 900, kLabelHeight);
+    Label5 = NewLabel(Picture3, "Label5", "Level 4", 0, kHeadTop, 900, kLabelHeight);
     Label6 = new QComboBox(Picture3);
     Label6->setObjectName("Label6");
     Label6->setEditable(false);
@@ -155,18 +143,18 @@ void ME00MainEffectScreen::CreateControls() {
         Shapes.push_back(s);
     }
 
-    CmdPlot = NewButton(this, "CmdPlot", "Single Plot", 240, kButtonTop);
-    cmdMultME = NewButton(this, "cmdMultME", "&Multi Plot", 240 + 1620, kButtonTop);
-    cmdNoise = NewButton(this, "cmdNoise", "Noise Effects", 240 + 2 * 1620, kButtonTop);
-    CmdInter = NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop);
-    CmdAnova = NewButton(this, "CmdAnova", "&Anova", 240 + 4 * 1620, kButtonTop);
+    CmdPlot = NewButton(this, "CmdPlot", "Single Plot", 240, kButtonTop, kButtonWidth, kButtonHeight);
+    cmdMultME = NewButton(this, "cmdMultME", "&Multi Plot", 240 + 1620, kButtonTop, kButtonWidth, kButtonHeight);
+    cmdNoise = NewButton(this, "cmdNoise", "Noise Effects", 240 + 2 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
+    CmdInter = NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
+    CmdAnova = NewButton(this, "CmdAnova", "&Anova", 240 + 4 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
     // The graphs, the interaction tests and the noise-factor effects come later; until then their buttons
     // stay off rather than pretend.
     for (QPushButton* b : {CmdPlot, cmdMultME, cmdNoise, CmdInter}) b->setEnabled(false);
-    cmdOk = NewButton(this, "cmdOk", "&OK", 9780, 600);
-    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, 1140);
-    cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, 1680);
-    Cmdhelp = NewButton(this, "Cmdhelp", "&Help", 9780, 2220);
+    cmdOk = NewButton(this, "cmdOk", "&OK", 9780, 600, kButtonWidth, kButtonHeight);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, 1140, kButtonWidth, kButtonHeight);
+    cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, 1680, kButtonWidth, kButtonHeight);
+    Cmdhelp = NewButton(this, "Cmdhelp", "&Help", 9780, 2220, kButtonWidth, kButtonHeight);
 
     Text2 = new QPlainTextEdit(QString::fromUtf8(kGuidance), this);
     Text2->setObjectName("Text2");

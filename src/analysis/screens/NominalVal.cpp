@@ -8,7 +8,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -19,16 +19,12 @@ void NominalVal::CreateControls() {
     Move(0, 0, 4680, 2160);
     setFixedSize(size());
 
-    Label1 = new QLabel("Please enter the Nominal/Target value:", this);
-    Label1->setObjectName("Label1");
-    PlaceTwips(Label1, 240, 240, 3300, 285);
+    Label1 = NewLabel(this, "Label1", "Please enter the Nominal/Target value:", 240, 240, 3300, 285);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     PlaceTwips(Text1, 240, 600, 2055, 345);
     Text1->installEventFilter(this);
-    Label2 = new QLabel("A-101", this);
-    Label2->setObjectName("Label2");
-    PlaceTwips(Label2, 3840, 1740, 660, 255);
+    Label2 = NewLabel(this, "Label2", "A-101", 3840, 1740, 660, 255);
 
     CmdOk = new QPushButton("&OK", this);
     CmdOk->setObjectName("CmdOk");

@@ -64,8 +64,7 @@ void F02SaveAs::CreateControls() {
     txtNoteFileName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNoteFileName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceTwips(txtNoteFileName, 240, 2820, 2895, 555);
-    Label6 = NewDialogLabel(this, "Label6", "F-200");
-    PlaceTwips(Label6, 6960, 3810, 1215, 255);
+    Label6 = NewLabel(this, "Label6", "F-200", 6960, 3810, 1215, 255);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Dir1, &FolderList::Change, this, [this] { dir1_Change(); });

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/screens/PictureForm.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -12,11 +13,10 @@ void Initial_Entry::CreateControls() {
     Move(0, 0, 6000, 2400);
     setFixedSize(size());
 
-    Label1 = new QLabel(
-        "Please Enter your initials here. They will be used to identify any printouts that you make.", this);
-    Label1->setObjectName("Label1");
+    Label1 = NewLabel(this, "Label1",
+                      "Please Enter your initials here. They will be used to identify any printouts that you make.",
+                      240, 180, 5520, 570);
     Label1->setWordWrap(true);
-    PlaceTwips(Label1, 240, 180, 5520, 570);
 
     txtInitials = new QLineEdit(this);
     txtInitials->setObjectName("txtInitials");

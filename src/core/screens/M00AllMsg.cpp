@@ -2,15 +2,13 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
 namespace {
 QLabel* MessageLine(QWidget* parent, const char* name, const QString& text, double top) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    PlaceTwips(l, 240, top, 4800, 285);
-    return l;
+    return NewLabel(parent, name, text, 240, top, 4800, 285);
 }
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, double left) {
     auto* b = new QPushButton(text, parent);
@@ -39,12 +37,8 @@ void M00AllMsg::CreateControls() {
     Label5 = MessageLine(Picture1, "Label5", " ", 1260);
     Label6 = MessageLine(Picture1, "Label6", " ", 1545);
 
-    Label7 = new QLabel("Factor:", Picture1);
-    Label7->setObjectName("Label7");
-    PlaceTwips(Label7, 240, 1890, 735, 285);
-    FactorLabel = new QLabel("", Picture1);
-    FactorLabel->setObjectName("FactorLabel");
-    PlaceTwips(FactorLabel, 1020, 1890, 4020, 285);
+    Label7 = NewLabel(Picture1, "Label7", "Factor:", 240, 1890, 735, 285);
+    FactorLabel = NewLabel(Picture1, "FactorLabel", "", 1020, 1890, 4020, 285);
 
     Text1 = new QLineEdit(Picture1);
     Text1->setObjectName("Text1");

@@ -1,59 +1,43 @@
 #include "core/screens/file_dialog_controls.h"
 
+#include "platform/qt/controls.h"
+
 namespace kv {
 
 namespace {
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 constexpr double kLeft = 240, kListWidth = 2895, kFolderLeft = 3360, kFolderWidth = 3375, kButtonLeft = 6960;
 constexpr double kBoxHeight = 315, kLabelHeight = 255, kListTop = 780;
 
 }  // namespace
 
-QLabel* NewDialogLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCaption, FileDialogLabel typeCaption,
                                             FileDialogLabel folderShown, double fileListHeight, double typeTop) {
     FileDialogControls c;
-    c.nameCaption = NewDialogLabel(&form, nameCaption.name, nameCaption.text);
-    PlaceTwips(c.nameCaption, kLeft, 120, kListWidth, kLabelHeight);
+    c.nameCaption = NewLabel(&form, nameCaption.name, nameCaption.text, kLeft, 120, kListWidth, kLabelHeight);
     c.FileText = new QLineEdit(&form);
     c.FileText->setObjectName("FileText");
     PlaceTwips(c.FileText, kLeft, 390, kListWidth, kBoxHeight);
     c.File1 = new FileList(&form);
     c.File1->setObjectName("File1");
     PlaceTwips(c.File1, kLeft, kListTop, kListWidth, fileListHeight);
-    c.typeCaption = NewDialogLabel(&form, typeCaption.name, typeCaption.text);
-    PlaceTwips(c.typeCaption, kLeft, typeTop - 270, kListWidth, kLabelHeight);
+    c.typeCaption =
+        NewLabel(&form, typeCaption.name, typeCaption.text, kLeft, typeTop - 270, kListWidth, kLabelHeight);
     c.Combo1 = new QComboBox(&form);
     c.Combo1->setObjectName("Combo1");
     PlaceTwips(c.Combo1, kLeft, typeTop, kListWidth, kBoxHeight);
 
-    c.folderCaption = NewDialogLabel(&form, "Label3", "Directory:");
-    PlaceTwips(c.folderCaption, kFolderLeft, 120, kFolderWidth, kLabelHeight);
-    c.folderShown = NewDialogLabel(&form, folderShown.name, folderShown.text);
+    c.folderCaption = NewLabel(&form, "Label3", "Directory:", kFolderLeft, 120, kFolderWidth, kLabelHeight);
+    c.folderShown = NewLabel(&form, folderShown.name, folderShown.text);
     c.folderShown->setTextFormat(Qt::PlainText);
     PlaceTwips(c.folderShown, kFolderLeft, 390, kFolderWidth, kBoxHeight);
     c.Dir1 = new FolderList(&form);
     c.Dir1->setObjectName("Dir1");
     PlaceTwips(c.Dir1, kFolderLeft, kListTop, kFolderWidth, typeTop + kBoxHeight - kListTop);
 
-    c.CmdOK = NewButton(&form, "CmdOK", "&OK");
-    PlaceTwips(c.CmdOK, kButtonLeft, 390, 1215, 375);
-    c.CmdCancel = NewButton(&form, "CmdCancel", "&Cancel");
-    PlaceTwips(c.CmdCancel, kButtonLeft, 870, 1215, 375);
-    c.CmdHelp = NewButton(&form, "CmdHelp", "&Help");
-    PlaceTwips(c.CmdHelp, kButtonLeft, 1350, 1215, 375);
+    c.CmdOK = NewButton(&form, "CmdOK", "&OK", kButtonLeft, 390, 1215, 375);
+    c.CmdCancel = NewButton(&form, "CmdCancel", "&Cancel", kButtonLeft, 870, 1215, 375);
+    c.CmdHelp = NewButton(&form, "CmdHelp", "&Help", kButtonLeft, 1350, 1215, 375);
     form.SetCancelButton(c.CmdCancel);
     return c;
 }

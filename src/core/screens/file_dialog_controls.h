@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/controls.h"
 #include "platform/qt/file_lists.h"
 #include "platform/qt/form.h"
 
@@ -36,8 +37,5 @@ struct FileDialogControls {
 // `typeTop`. Escape clicks CmdCancel; no button answers Enter by itself.
 FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCaption, FileDialogLabel typeCaption,
                                             FileDialogLabel folderShown, double fileListHeight, double typeTop);
-
-// A label of a dialog, by object name.
-QLabel* NewDialogLabel(QWidget* parent, const char* name, const QString& text);
 
 }  // namespace kv

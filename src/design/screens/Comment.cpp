@@ -10,7 +10,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/factor_levels.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -60,11 +60,11 @@ void Comment::CreateControls() {
     Heading(this, "in the description.", 240, 4740, 3000);
 
     // No default button: Enter in a box does not leave the screen.
-    CmdOK = NewDesignButton(this, "CmdOK", "&OK");
+    CmdOK = NewButton(this, "CmdOK", "&OK");
     PlaceTwips(CmdOK, 4800, 4500, 1215, 405);
-    CmdCancel = NewDesignButton(this, "CmdCancel", "&Cancel");
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
     PlaceTwips(CmdCancel, 6240, 4500, 1215, 405);
-    CmdHelp = NewDesignButton(this, "CmdHelp", "&Help");
+    CmdHelp = NewButton(this, "CmdHelp", "&Help");
     PlaceTwips(CmdHelp, 7680, 4500, 1215, 405);
 
     connect(CmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });

@@ -8,7 +8,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/screens/DM01SuggDesGuid.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -26,9 +26,7 @@ QRadioButton* Option(QWidget* parent, const char* objectName, const char* captio
 
 QPushButton* Button(QWidget* parent, const char* objectName, const char* caption, double left, double top,
                     double width) {
-    QPushButton* b = NewDesignButton(parent, objectName, caption);
-    PlaceTwips(b, left, top, width, 405);
-    return b;
+    return NewButton(parent, objectName, caption, left, top, width, 405);
 }
 
 }  // namespace

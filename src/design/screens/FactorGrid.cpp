@@ -17,7 +17,7 @@
 #include "design/array_names.h"
 #include "design/factor_report.h"
 #include "design/screens/design_printing.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -73,17 +73,17 @@ void FactorGrid::CreateControls() {
     MyVScroll1->setObjectName("MyVScroll1");
     MyVScroll1->hide();
 
-    cmdOk = NewDesignButton(this, "cmdOk", "&OK");
-    cmdCancel = NewDesignButton(this, "cmdCancel", "&Cancel");
-    CmdHelp = NewDesignButton(this, "CmdHelp", "&Help");
-    CmdPrint = NewDesignButton(this, "CmdPrint", "&Print");
-    CmdColInt = NewDesignButton(this, "CmdColInt", "Col &Inter");
-    CmdIntTab = NewDesignButton(this, "CmdIntTab", "Inter &Table");
-    CmdResetCol = NewDesignButton(this, "CmdResetCol", "&Reset Col");
-    CmdDelCell = NewDesignButton(this, "CmdDelCell", "&Delete Cell");
-    CmdUnused = NewDesignButton(this, "CmdUnused", "&Unused");
-    CmdUpgrade = NewDesignButton(this, "CmdUpgrade", "Up&grade");
-    CmdTest = NewDesignButton(this, "CmdTest", "Dummy Data");
+    cmdOk = NewButton(this, "cmdOk", "&OK");
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel");
+    CmdHelp = NewButton(this, "CmdHelp", "&Help");
+    CmdPrint = NewButton(this, "CmdPrint", "&Print");
+    CmdColInt = NewButton(this, "CmdColInt", "Col &Inter");
+    CmdIntTab = NewButton(this, "CmdIntTab", "Inter &Table");
+    CmdResetCol = NewButton(this, "CmdResetCol", "&Reset Col");
+    CmdDelCell = NewButton(this, "CmdDelCell", "&Delete Cell");
+    CmdUnused = NewButton(this, "CmdUnused", "&Unused");
+    CmdUpgrade = NewButton(this, "CmdUpgrade", "Up&grade");
+    CmdTest = NewButton(this, "CmdTest", "Dummy Data");
     // The interaction dialogs, the column status commands and the test fill are not part of the program yet:
     // their buttons stay disabled.
     for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest}) b->setEnabled(false);

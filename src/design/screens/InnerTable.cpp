@@ -18,7 +18,7 @@
 #include "core/screens/screen_registry.h"
 #include "design/screens/Comment.h"
 #include "design/screens/FactorGrid.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 
@@ -79,13 +79,13 @@ void InnerTable::CreateControls() {
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
 
-    cmdExamine = NewDesignButton(this, "cmdExamine", "&Examine");
-    CmdResCol = NewDesignButton(this, "CmdResCol", "Reset &Col");
-    CmdResArr = NewDesignButton(this, "CmdResArr", "Reset &Array");
-    CmdPrint = NewDesignButton(this, "CmdPrint", "&Print");
-    CmdHelp = NewDesignButton(this, "CmdHelp", "&Help");
-    CmdCancel = NewDesignButton(this, "CmdCancel", "&Cancel");
-    CmdOk = NewDesignButton(this, "CmdOk", "&OK");
+    cmdExamine = NewButton(this, "cmdExamine", "&Examine");
+    CmdResCol = NewButton(this, "CmdResCol", "Reset &Col");
+    CmdResArr = NewButton(this, "CmdResArr", "Reset &Array");
+    CmdPrint = NewButton(this, "CmdPrint", "&Print");
+    CmdHelp = NewButton(this, "CmdHelp", "&Help");
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel");
+    CmdOk = NewButton(this, "CmdOk", "&OK");
 
     connect(ArrayGrid, &DisplayGrid::RowColChange, this, [this] { ArrayGrid_RowColChange(); });
     connect(ArrayGrid, &DisplayGrid::KeyPress, this, [this](int& key) { ArrayGrid_KeyPress(key); });

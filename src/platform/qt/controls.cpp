@@ -1,0 +1,68 @@
+#include "platform/qt/controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/form.h"
+
+namespace kv {
+namespace {
+int g_beeps = 0;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                 double height) {
+    QLabel* l = NewLabel(parent, name, text);
+    PlaceTwips(l, left, top, width, height);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, double left, double top,
+                       double width, double height) {
+    QPushButton* b = NewButton(parent, name, text);
+    PlaceTwips(b, left, top, width, height);
+    return b;
+}
+
+void ScreenBeep() {
+    ++g_beeps;
+    QApplication::beep();
+}
+
+int ScreenBeepCount() { return g_beeps; }
+
+int KeyAsciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Delete: return 127;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return 0;
+        default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty()) return 0;
+    const char16_t ch = t.at(0).unicode();
+    // Control combinations (Ctrl+C and the like) are the control's own business.
+    if (ch < 32 && (e->modifiers() & Qt::ControlModifier)) return 0;
+    return ch;
+}
+
+}  // namespace kv

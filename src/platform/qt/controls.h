@@ -1,0 +1,33 @@
+#pragma once
+// Small building blocks every screen uses: labels and push buttons made with their object names (tests and
+// the help topics find controls by them), the platform's default sound for a refused key, and the character
+// code a key press delivers to a key filter.
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace kv {
+
+// A label with its object name; the second form also places it, in twips.
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text);
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                 double height);
+
+// A push button with its object name and caption that never answers Enter by itself: Enter belongs to the box
+// being typed in or to the form's default button. The second form also places it, in twips.
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text);
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, double left, double top,
+                       double width, double height);
+
+void ScreenBeep();
+// Beeps since the program started (tests compare before and after).
+int ScreenBeepCount();
+
+// The character code of a key press as a key filter sees it: 8 Backspace, 13 Enter, 27 Escape, 127 Delete,
+// else the first character of the text typed; 0 for keys that type nothing (arrows, Tab, function keys),
+// which a filter leaves to the control.
+int KeyAsciiOf(const QKeyEvent* e);
+
+}  // namespace kv
