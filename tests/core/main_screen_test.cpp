@@ -217,7 +217,7 @@ TEST_F(MainScreenTest, DynamicExperimentShowsItsStripsMovingWithTheResults) {
     EXPECT_EQ(Cell(m.NoiseGrid, 1, 7), "Aged");
     EXPECT_EQ(Cell(m.ReplicateGrid, 0, 7), "Replicate 1");
     EXPECT_EQ(Cell(m.ReplicateGrid, 0, 12), "Replicate 2");
-    EXPECT_TRUE(m.Menu("MnuAnl_Dynamic")->isEnabled());
+    EXPECT_TRUE(m.Menu("MnuEdit_RemoveDynamic")->isEnabled());
 
     m.HScroll2->setValue(3);
     EXPECT_EQ(Texts(m.Label6), (S{"4", "5", "6", "7"}));

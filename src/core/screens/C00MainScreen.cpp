@@ -322,6 +322,9 @@ void C00MainScreen::BuildMenus() {
     AddItem(notice, "MnuHelp_Started", "&How to get started");
     AddItem(notice, "MnuHelp_Acknowledge", "&Acknowledgements");
     AddItem(notice, "MnuHelp_Topics", "&Search Topics..");
+
+    ConnectMenus();
+    DimUnavailableItems();
 }
 
 void C00MainScreen::CreateControls() {
@@ -690,6 +693,7 @@ void C00MainScreen::SetInvalidMenuDim() {
     Trapped("SetInvalidMenuDim", kMenuModule, [this] {
         for (const auto& [name, enabled] : kv::SetInvalidMenuDim(Rec))
             if (QAction* a = Menu(name)) a->setEnabled(enabled);
+        DimUnavailableItems();
     });
 }
 
@@ -758,8 +762,21 @@ void CheckForValidNames() {
 
 void InstallMainScreenFileHooks() {
     ExperimentFileHooks h;
-    h.reset_form = [](ExperimentRecord&) { reset_form(); };
-    h.Placement = [](ExperimentRecord&) { Placement(); };
+    // The screen shows Rec; a routine working on another record (a file read for comparison) leaves it alone.
+    h.reset_form = [](ExperimentRecord& r) {
+        if (&r == &Rec)
+            reset_form();
+        else
+            r.CurrentFilePath.clear();
+    };
+    h.Placement = [](ExperimentRecord& r) {
+        if (&r == &Rec) {
+            Placement();
+            return;
+        }
+        ClearEmptyParts(r);
+        SetExperimentKind(r);
+    };
     h.GetNamesFromFile = [](ExperimentRecord& r) { GetNamesFromFile(r); };
     h.CheckForValidNames = [](ExperimentRecord&) { CheckForValidNames(); };
     h.UpdateLastUsedFiles = [](ExperimentRecord& r) { UpdateLastUsedFiles(r); };
@@ -773,6 +790,7 @@ void InstallMainScreenFileHooks() {
         if (C00MainScreen* m = LoadedMainScreen()) {
             m->Menu("mnuAnl_Stand")->setEnabled(standard);
             m->Menu("MnuAnl_SN")->setEnabled(signalToNoise);
+            m->DimUnavailableItems();
         }
     };
     SetExperimentFileHooks(std::move(h));

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/menu_commands.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 
@@ -82,6 +83,8 @@ public:
     void CheckForValidNames();
     void PlaceInMenu(int count);
     void RemoveNamesFromMenu();
+    // Greys the items whose screen or report the program does not have, whatever the experiment's state.
+    void DimUnavailableItems();
 
     // --- Event procedures
     void Combo1_Click();
@@ -93,6 +96,65 @@ public:
     void Label2_Click() {}
     void Form_LostFocus() {}
 
+    // --- Menu handlers, one per item (C00MainScreenMenus.cpp). Items whose screen or report the program
+    // does not have are disabled there, in one list.
+    void MnuFile_New_Click();
+    void MnuFile_Open_Click();
+    void MnuFile_save_Click();
+    void MnuFile_SaveAs_click();
+    void MnuFile_File_Click(int16_t index);
+    void MnuFile_Exit_Click();
+    void MnuEdit_Factor_Click();
+    void MnuEdit_Inner_Click();
+    void MnuEdit_Noise_Click();
+    void MnuEdit_Outer_Click();
+    void MnuEdit_RemoveOuter_Click();
+    void MnuEdit_Dynamic_Click();
+    void MnuEdit_RemoveDynamic_Click();
+    void MnuEdit_notes_Click();
+    void MnuEdit_Results_Click();
+    void MnuEdit_EvalCrit_Click();
+    void MnuEdit_RemoveOec_Click();
+    void MnuDesign_Man_Inner_Click();
+    void MnuDesign_Man_Outer_Click();
+    void MnuDesign_Man_Dynamic_Click();
+    void MnuDesign_Automat_Click();
+    void MnuEasy5Steps_Click();
+    void mnuAnl_StandAvg_Click();
+    void mnuAnl_StandDev_Click();
+    void MnuAnl_SN_Click();
+    void MnuAnl_Dynamic_Click();
+    void MnuReview_Trial_Click();
+    void MnuReview_Noise_Click();
+    void MnuReview_Dynamic_Click();
+    void MnuResult_Enter_Click();
+    void MnuResult_Multi_Click();
+    void mnuTransfer_Click();
+    void MnuResults_Import_RES_Click();
+    void MnuResults_Export_RES_Click();
+    void MnuReport_Factor_Click();
+    void MnuReport_Array_Click();
+    void MnuReport_Noise_Click();
+    void MnuReport_Outer_Click();
+    void MnuReport_Trial_Click();
+    void MnuReport_NoiseCond_Click();
+    void MnuReport_MainEffects_Click();
+    void MnuReport_Anova_Click();
+    void MnuReport_Optimum_Click();
+    void mnuVarCapab_Click();
+    void MnuLoss_Nominal_Click();
+    void MnuLoss_General_Click();
+    void mnuPopStat_Click();
+    void MnuLoss_Variation_Click();
+    void MnuOptions_Math_Click();
+    void MnuHelp_Contents_Click();
+    void MnuHelp_KEST_Click();
+    void MnuHelp_BRELLON_Click();
+    void MnuHelp_Taguchi_Click();
+    void MnuHelp_Started_Click();
+    void MnuHelp_Acknowledge_Click();
+    void MnuHelp_Topics_Click();
+
 protected:
     void CreateControls() override;
     void Form_Load() override;
@@ -101,6 +163,10 @@ protected:
 
 private:
     void BuildMenus();
+    // Connects every item to its handler (C00MainScreenMenus.cpp).
+    void ConnectMenus();
+    // What a handler does once the menu command has done its work: stay, redraw, or give way to WhichForm.
+    void Follow(MenuExit exit);
     QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption);
     QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption);
     QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool shown = true, bool enabled = true);

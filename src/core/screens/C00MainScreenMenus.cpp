@@ -1,0 +1,318 @@
+// The main screen's menu items: what each one does when chosen. The work on the experiment is done by the menu
+// commands (core/menu_commands.h); here the screen asks the dialogs, starts the reports, redraws itself or
+// gives way to the screen of the next-screen code.
+#include "core/screens/C00MainScreen.h"
+
+#include <QAction>
+
+#include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/anova_printing.h"
+#include "analysis/screens/optimum_printing.h"
+#include "core/app_state.h"
+#include "core/experiment_file.h"
+#include "core/help_contexts.h"
+#include "core/recent_files.h"
+#include "core/results_file.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/file_commands.h"
+#include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
+#include "design/screens/report_commands.h"
+#include "design/screens/design_controls.h"
+#include "platform/basic/msgbox.h"
+#include "platform/qt/help_viewer.h"
+#include "results/screens/RE02ResTransfer.h"
+
+namespace kv {
+
+namespace {
+
+// Items that hand control to a screen of the navigation loop, with its code. Such an item is enabled only
+// while a screen is registered for the code, so a screen that joins the program later makes its items
+// available by registering itself; until then the item is greyed rather than leading back to this screen.
+struct LoopItem {
+    const char* name;
+    int code;
+};
+constexpr LoopItem kLoopItems[] = {
+    {"MnuFile_New", 4},          {"MnuDesign_Man_Inner", 4},  {"MnuDesign_Man_Outer", 4},
+    {"MnuDesign_Man_Dynamic", 37}, {"MnuDesign_Automat", 15}, {"MnuEasy5Steps", 55},
+    {"MnuEdit_Factor", 5},       {"MnuEdit_Inner", 6},        {"MnuEdit_notes", 7},
+    {"MnuEdit_Noise", 5},        {"MnuEdit_Outer", 6},        {"MnuEdit_Dynamic", 37},
+    {"MnuEdit_Results", 26},     {"MnuEdit_EvalCrit", 41},    {"mnuAnl_StandAvg", 22},
+    {"mnuAnl_StandDev", 22},     {"MnuAnl_SN", 22},           {"MnuAnl_Dynamic", 37},
+    {"MnuReview_Trial", 30},     {"MnuReview_Noise", 30},     {"MnuReview_Dynamic", 36},
+    {"MnuResult_Enter", 26},     {"MnuResult_Multi", 41},     {"MnuLoss_Nominal", 44},
+    {"MnuLoss_General", 42},     {"mnuPopStat", 51},          {"MnuLoss_Variation", 47},
+    {"mnuVarCapab", 47},
+};
+
+// Items whose modal screen or report routine the program does not have yet: they stay greyed in every state
+// of the experiment. To bring one in, connect its handler in ConnectMenus and take it off this list.
+constexpr const char* kItemsNotYetBuilt[] = {
+    // Report: the recommended-format text, the signal-and-noise conditions and the results report.
+    "MnuReport_Format", "MnuReport_Dynamic", "MnuReport_Results",
+    // Results: the two tip screens.
+    "mnuTipsExcelData", "mnuImport",
+    // Plan: the planning guides (the heading line itself does nothing by design and stays as it is).
+    "MnuPlan_About", "MnuPlan_Forming", "MnuPlan_Title", "MnuPlan_Objective", "MnuPlan_Result", "MnuPlan_Unit",
+    "MnuPlan_QC", "MnuPlan_Factor", "MnuPlan_Level", "MnuPlan_Interaction", "MnuPlan_Sample", "MnuPlan_Instruction",
+    "MnuPlan_Report", "MnuPlan_Reference",
+    // Loss/Savings: the loss and distribution explorers.
+    "MnuLoss_Manipulations", "MnuLoss_CpkRelations", "MnuLoss_Relations", "MnuLoss_NdPlots",
+    // Simulations and Practice Tips.
+    "Mnu_SimulDOE", "mnuGetting123", "mnuSpecial", "mnuHowto", "mnCapture", "mnKV4Demo",
+};
+
+}  // namespace
+
+void C00MainScreen::DimUnavailableItems() {
+    for (const LoopItem& item : kLoopItems)
+        if (!FindScreen(item.code))
+            if (QAction* a = Menu(item.name)) a->setEnabled(false);
+    for (const char* name : kItemsNotYetBuilt)
+        if (QAction* a = Menu(name)) a->setEnabled(false);
+}
+
+void C00MainScreen::ConnectMenus() {
+    using Handler = void (C00MainScreen::*)();
+    const std::pair<const char*, Handler> handlers[] = {
+        {"MnuFile_New", &C00MainScreen::MnuFile_New_Click},
+        {"MnuFile_Open", &C00MainScreen::MnuFile_Open_Click},
+        {"MnuFile_save", &C00MainScreen::MnuFile_save_Click},
+        {"MnuFile_SaveAs", &C00MainScreen::MnuFile_SaveAs_click},
+        {"MnuFile_Exit", &C00MainScreen::MnuFile_Exit_Click},
+        {"MnuEdit_Factor", &C00MainScreen::MnuEdit_Factor_Click},
+        {"MnuEdit_Inner", &C00MainScreen::MnuEdit_Inner_Click},
+        {"MnuEdit_Noise", &C00MainScreen::MnuEdit_Noise_Click},
+        {"MnuEdit_Outer", &C00MainScreen::MnuEdit_Outer_Click},
+        {"MnuEdit_RemoveOuter", &C00MainScreen::MnuEdit_RemoveOuter_Click},
+        {"MnuEdit_Dynamic", &C00MainScreen::MnuEdit_Dynamic_Click},
+        {"MnuEdit_RemoveDynamic", &C00MainScreen::MnuEdit_RemoveDynamic_Click},
+        {"MnuEdit_notes", &C00MainScreen::MnuEdit_notes_Click},
+        {"MnuEdit_Results", &C00MainScreen::MnuEdit_Results_Click},
+        {"MnuEdit_EvalCrit", &C00MainScreen::MnuEdit_EvalCrit_Click},
+        {"MnuEdit_RemoveOec", &C00MainScreen::MnuEdit_RemoveOec_Click},
+        {"MnuDesign_Man_Inner", &C00MainScreen::MnuDesign_Man_Inner_Click},
+        {"MnuDesign_Man_Outer", &C00MainScreen::MnuDesign_Man_Outer_Click},
+        {"MnuDesign_Man_Dynamic", &C00MainScreen::MnuDesign_Man_Dynamic_Click},
+        {"MnuDesign_Automat", &C00MainScreen::MnuDesign_Automat_Click},
+        {"MnuEasy5Steps", &C00MainScreen::MnuEasy5Steps_Click},
+        {"mnuAnl_StandAvg", &C00MainScreen::mnuAnl_StandAvg_Click},
+        {"mnuAnl_StandDev", &C00MainScreen::mnuAnl_StandDev_Click},
+        {"MnuAnl_SN", &C00MainScreen::MnuAnl_SN_Click},
+        {"MnuAnl_Dynamic", &C00MainScreen::MnuAnl_Dynamic_Click},
+        {"MnuReview_Trial", &C00MainScreen::MnuReview_Trial_Click},
+        {"MnuReview_Noise", &C00MainScreen::MnuReview_Noise_Click},
+        {"MnuReview_Dynamic", &C00MainScreen::MnuReview_Dynamic_Click},
+        {"MnuResult_Enter", &C00MainScreen::MnuResult_Enter_Click},
+        {"MnuResult_Multi", &C00MainScreen::MnuResult_Multi_Click},
+        {"mnuTransfer", &C00MainScreen::mnuTransfer_Click},
+        {"MnuResults_Import_RES", &C00MainScreen::MnuResults_Import_RES_Click},
+        {"MnuResults_Export_RES", &C00MainScreen::MnuResults_Export_RES_Click},
+        {"MnuReport_Factor", &C00MainScreen::MnuReport_Factor_Click},
+        {"MnuReport_Array", &C00MainScreen::MnuReport_Array_Click},
+        {"MnuReport_Noise", &C00MainScreen::MnuReport_Noise_Click},
+        {"MnuReport_Outer", &C00MainScreen::MnuReport_Outer_Click},
+        {"MnuReport_Trial", &C00MainScreen::MnuReport_Trial_Click},
+        {"MnuReport_NoiseCond", &C00MainScreen::MnuReport_NoiseCond_Click},
+        {"MnuReport_MainEffects", &C00MainScreen::MnuReport_MainEffects_Click},
+        {"MnuReport_ANOVA", &C00MainScreen::MnuReport_Anova_Click},
+        {"MnuReport_Optimum", &C00MainScreen::MnuReport_Optimum_Click},
+        {"mnuVarCapab", &C00MainScreen::mnuVarCapab_Click},
+        {"MnuLoss_Nominal", &C00MainScreen::MnuLoss_Nominal_Click},
+        {"MnuLoss_General", &C00MainScreen::MnuLoss_General_Click},
+        {"mnuPopStat", &C00MainScreen::mnuPopStat_Click},
+        {"MnuLoss_Variation", &C00MainScreen::MnuLoss_Variation_Click},
+        {"MnuOptions_Math", &C00MainScreen::MnuOptions_Math_Click},
+        {"MnuHelp_Contents", &C00MainScreen::MnuHelp_Contents_Click},
+        {"MnuHelp_KEST", &C00MainScreen::MnuHelp_KEST_Click},
+        {"MnuHelp_BRELLON", &C00MainScreen::MnuHelp_BRELLON_Click},
+        {"MnuHelp_Taguchi", &C00MainScreen::MnuHelp_Taguchi_Click},
+        {"MnuHelp_Started", &C00MainScreen::MnuHelp_Started_Click},
+        {"MnuHelp_Acknowledge", &C00MainScreen::MnuHelp_Acknowledge_Click},
+        {"MnuHelp_Topics", &C00MainScreen::MnuHelp_Topics_Click},
+    };
+    for (const auto& [name, handler] : handlers)
+        if (QAction* a = Menu(name)) connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+    for (int16_t i = 0; i < 4; ++i)
+        connect(fileEntries_[i], &QAction::triggered, this, [this, i] { MnuFile_File_Click(i); });
+}
+
+void C00MainScreen::Follow(MenuExit exit) {
+    switch (exit) {
+        case MenuExit::Stay:
+            return;
+        case MenuExit::Redraw:
+            Placement();
+            return;
+        case MenuExit::HideAndLeave:
+            Hide();
+            [[fallthrough]];
+        case MenuExit::Leave:
+            // WhichForm is set: the unload lets the screen go without its quit question.
+            Unload();
+            return;
+    }
+}
+
+// ---------------------------------------------------------------- File
+
+void C00MainScreen::MnuFile_New_Click() {
+    const MenuExit exit = FileNew(Rec);
+    if (Leaves(exit)) {
+        Label12->hide();
+        Label18->setText(QString());
+    }
+    Follow(exit);
+}
+
+void C00MainScreen::MnuFile_Open_Click() {
+    if (!ChooseFileToOpen(kExperimentExtension)) return;  // Cancel: the experiment and the screen stay as they are
+    Readkv4(Rec);
+    SetInvalidMenuDim();
+    lblResType->setVisible(Rec.OECActive == -1);
+}
+
+void C00MainScreen::MnuFile_File_Click(int16_t index) {
+    QAction* entry = MnuFile_File(index);
+    if (!entry) return;
+    Rec.UseOpenedPath = -1;
+    // The entry carries its path as data; the caption doubles any ampersand of the path so that it shows.
+    const QString path = entry->data().toString();
+    Rec.OpenedPath = path.isEmpty() ? PathFromRecentCaption(entry->text().toStdString()) : path.toStdString();
+    Readkv4(Rec);
+    // The main screen may have been unloaded meanwhile (a failure message cannot do that, but be safe).
+    if (IsLoaded()) lblResType->setVisible(Rec.OECActive == -1);
+}
+
+void C00MainScreen::MnuFile_save_Click() {
+    if (!SaveToCurrentFile(Rec)) MnuFile_SaveAs_click();
+}
+
+void C00MainScreen::MnuFile_SaveAs_click() {
+    if (SaveExperimentAs()) CheckForValidNames();
+    Label18->setText(QString::fromStdString(UpperCase(Rec.CurrentFileName)));
+}
+
+void C00MainScreen::MnuFile_Exit_Click() {
+    if (MsgBox(kQuitQuestion, vbYesNo | vbQuestion, "Quit?") != vbYes) return;
+    SaveNamesToFile(Rec);
+    End();
+}
+
+// ---------------------------------------------------------------- Edit
+
+void C00MainScreen::MnuEdit_Factor_Click() { Follow(EditInnerPart(Rec, 5)); }
+void C00MainScreen::MnuEdit_Inner_Click() { Follow(EditInnerPart(Rec, 6)); }
+void C00MainScreen::MnuEdit_notes_Click() { Follow(EditInnerPart(Rec, 7)); }
+void C00MainScreen::MnuEdit_Noise_Click() { Follow(EditOuterPart(Rec, 5)); }
+void C00MainScreen::MnuEdit_Outer_Click() { Follow(EditOuterPart(Rec, 6)); }
+void C00MainScreen::MnuEdit_Dynamic_Click() { Follow(EditDynamic(Rec)); }
+void C00MainScreen::MnuEdit_Results_Click() { Follow(EditResults(Rec)); }
+void C00MainScreen::MnuEdit_EvalCrit_Click() { Follow(EditEvaluationCriteria(Rec)); }
+
+void C00MainScreen::MnuEdit_RemoveOuter_Click() {
+    ScreenBeep();
+    if (RemoveOuterArray(Rec)) Placement();
+}
+
+void C00MainScreen::MnuEdit_RemoveDynamic_Click() {
+    ScreenBeep();
+    if (RemoveDynamicCharacteristics(Rec)) Placement();
+}
+
+void C00MainScreen::MnuEdit_RemoveOec_Click() {
+    ScreenBeep();
+    if (!RemoveEvaluationCriteria(Rec)) return;
+    Placement();
+    lblResType->hide();
+}
+
+// ---------------------------------------------------------------- Design
+
+void C00MainScreen::MnuDesign_Man_Inner_Click() {
+    const MenuExit exit = DesignManualInner(Rec);
+    if (Leaves(exit)) Label12->hide();
+    Follow(exit);
+}
+
+void C00MainScreen::MnuDesign_Man_Outer_Click() { Follow(DesignManualOuter(Rec)); }
+void C00MainScreen::MnuDesign_Man_Dynamic_Click() { Follow(DesignManualDynamic(Rec)); }
+
+void C00MainScreen::MnuDesign_Automat_Click() {
+    const MenuExit exit = DesignAutomatic(Rec);
+    if (Leaves(exit)) Label12->hide();
+    Follow(exit);
+}
+
+void C00MainScreen::MnuEasy5Steps_Click() { Follow(DesignFiveEasySteps(Rec)); }
+
+// ---------------------------------------------------------------- Analysis
+
+void C00MainScreen::mnuAnl_StandAvg_Click() { Follow(AnalysisStandardAverage(Rec)); }
+void C00MainScreen::mnuAnl_StandDev_Click() { Follow(AnalysisStandardDeviation(Rec)); }
+void C00MainScreen::MnuAnl_SN_Click() { Follow(AnalysisSignalToNoise(Rec)); }
+void C00MainScreen::MnuAnl_Dynamic_Click() { Follow(AnalysisDynamic(Rec)); }
+
+// ---------------------------------------------------------------- Conditions and Results
+
+void C00MainScreen::MnuReview_Trial_Click() { Follow(ReviewConditions(Rec, "TRIAL")); }
+void C00MainScreen::MnuReview_Noise_Click() { Follow(ReviewConditions(Rec, "NOISE")); }
+void C00MainScreen::MnuReview_Dynamic_Click() { Follow(ReviewDynamicConditions(Rec)); }
+void C00MainScreen::MnuResult_Enter_Click() { Follow(EnterResults(Rec)); }
+void C00MainScreen::MnuResult_Multi_Click() { Follow(MultipleCriteria(Rec)); }
+
+// The transfer screen's Proceed hands on to the results grid and unloads this screen itself.
+void C00MainScreen::mnuTransfer_Click() { Forms::Get<RE02ResTransfer>().Show(vbModal); }
+
+// The file dialogs leave the chosen results file's name in CurrentFileName. The experiment keeps its own
+// name, as the file-name label and the footer of every later report show it; CurrentFilePath, which File >
+// Save writes to, is never touched by a results file.
+void C00MainScreen::MnuResults_Import_RES_Click() {
+    const std::string experimentName = Rec.CurrentFileName;
+    if (const auto path = ChooseFileToOpen(kResultsExtension)) ImportResults(Rec, *path);
+    Rec.CurrentFileName = experimentName;
+    Placement();
+}
+
+void C00MainScreen::MnuResults_Export_RES_Click() {
+    const std::string experimentName = Rec.CurrentFileName;
+    if (const auto path = ChooseFileToSave(kResultsExtension)) ExportResults(Rec, *path);
+    Rec.CurrentFileName = experimentName;
+}
+
+// ---------------------------------------------------------------- Report
+
+void C00MainScreen::MnuReport_Factor_Click() { PrintFactorsFromMenu(); }
+void C00MainScreen::MnuReport_Array_Click() { PrintInnerArrayFromMenu(); }
+void C00MainScreen::MnuReport_Noise_Click() { PrintNoiseFactorsFromMenu(); }
+void C00MainScreen::MnuReport_Outer_Click() { PrintOuterArrayFromMenu(); }
+void C00MainScreen::MnuReport_Trial_Click() { PrintTrialConditionsFromMenu(); }
+void C00MainScreen::MnuReport_NoiseCond_Click() { PrintNoiseConditionsFromMenu(); }
+void C00MainScreen::MnuReport_MainEffects_Click() { PrintMainEffectsReport(false); }
+void C00MainScreen::MnuReport_Anova_Click() { ReportMenuPrintAnova(); }
+void C00MainScreen::MnuReport_Optimum_Click() { ReportMenuPrintOptimum(); }
+
+// ---------------------------------------------------------------- Loss/Savings and Options
+
+void C00MainScreen::mnuVarCapab_Click() { Follow(LeaveFor(Rec, 47)); }
+void C00MainScreen::MnuLoss_Nominal_Click() { Follow(LeaveFor(Rec, 44)); }
+void C00MainScreen::MnuLoss_General_Click() { Follow(LeaveFor(Rec, 42)); }
+void C00MainScreen::mnuPopStat_Click() { Follow(LeaveFor(Rec, 51)); }
+void C00MainScreen::MnuLoss_Variation_Click() { Follow(LeaveFor(Rec, 47)); }
+
+// The item is checkable: choosing it has already turned its check mark over.
+void C00MainScreen::MnuOptions_Math_Click() { SetMathRounding(App, Menu("MnuOptions_Math")->isChecked()); }
+
+// ---------------------------------------------------------------- Help
+
+void C00MainScreen::MnuHelp_Contents_Click() { ShowMainHelp(kHelpContents, help::MainContents); }
+void C00MainScreen::MnuHelp_KEST_Click() { ShowMainHelp(kHelpTopic, help::AboutKestrava); }
+void C00MainScreen::MnuHelp_BRELLON_Click() { ShowMainHelp(kHelpTopic, help::AboutBrellon); }
+void C00MainScreen::MnuHelp_Taguchi_Click() { ShowMainHelp(kHelpTopic, help::TaguchiApproach); }
+void C00MainScreen::MnuHelp_Started_Click() { ShowMainHelp(kHelpTopic, help::GettingStarted); }
+void C00MainScreen::MnuHelp_Acknowledge_Click() { ShowMainHelp(kHelpTopic, help::Acknowledgements); }
+void C00MainScreen::MnuHelp_Topics_Click() { ShowMainHelp(kHelpSearch, help::MainSearch); }
+
+}  // namespace kv
