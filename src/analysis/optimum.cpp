@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/anova.h"
+#include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -125,39 +126,6 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
     }
 }
 
-std::string DataLabelText(const ExperimentRecord& r) {
-    switch (r.DataType) {
-        case 1:
-            return " Average Values";
-        case 12:
-            return " StDev. Values";
-        case 2:
-            return " S/N Ratio";
-        case 3:
-            if (r.DCDataType == 1) return " Beta - DC";
-            if (r.DCDataType == 2) return " Sigma - DC";
-            return " S/N Ratio - DC";
-        default:
-            return {};
-    }
-}
-
-std::string QCLabelText(uint8_t qc, int16_t variantShown) {
-    switch (qc) {
-        case 1:
-            if (variantShown == 2) return " Nominal is the Best-II";
-            if (variantShown == 3) return " Nominal is the Best-III";
-            if (variantShown == 4) return " Nominal is the Best-IV";
-            return " Nominal is the Best";
-        case 2:
-            return " Smaller is Better";
-        case 3:
-            return " Bigger is Better";
-        default:
-            return {};
-    }
-}
-
 // The warning when the expected result lies on the wrong side of the grand average.
 std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double expected,
                                   float grandAverage) {
@@ -203,8 +171,8 @@ OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState&
     t.Kind = kind;
     const uint8_t qc = LoadedQCType(r);
     t.FileLabel = UCase(r.CurrentFileName);
-    t.DataLabel = DataLabelText(r);
-    t.QCLabel = QCLabelText(qc, a.NominalSNTypeShown);
+    t.DataLabel = AnalysisDataLabel(r.DataType, r.DCDataType);
+    t.QCLabel = AnalysisQCLabel(qc, a.NominalSNTypeShown);
     if (kind == OptimumScreenKind::Optimum) {
         // The back-transformation undoes only the standard S/N = -10 log(MSD).
         t.TransformEnabled = r.DataType == 2 && a.NominalSNTypeShown <= 1 && a.NominalSNType <= 1;

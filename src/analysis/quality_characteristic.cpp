@@ -23,6 +23,19 @@ std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown) {
     }
 }
 
+std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType) {
+    switch (dataType) {
+        case 1: return " Average Values";
+        case 12: return " StDev. Values";
+        case 2: return " S/N Ratio";
+        case 3:
+            if (dcDataType == 1) return " Beta - DC";
+            if (dcDataType == 2) return " Sigma - DC";
+            return " S/N Ratio - DC";
+        default: return {};
+    }
+}
+
 std::string PreviousQCLabel(uint8_t qcType) {
     if (qcType == 1) return " Nominal is the Best";
     if (qcType == 3) return " Bigger is Better";

@@ -9,6 +9,9 @@ namespace kv {
 // The analysis's QC as the later screens name it: " Nominal is the Best" (with "-II" to "-IV" by the variant
 // shown), " Smaller is Better", " Bigger is Better"; empty for any other value.
 std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);
+// The analysed data as the later screens name them: " Average Values", " StDev. Values", " S/N Ratio", and for
+// a dynamic characteristic " Beta - DC", " Sigma - DC" or " S/N Ratio - DC"; empty for any other data type.
+std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType);
 // The QC of the previous analysis on the quality-characteristic screen: none yet (0) reads as smaller.
 std::string PreviousQCLabel(uint8_t qcType);
 // " Standard Experiment", " Expt. With Outer Array", " With Dynamic Characteristics"; empty otherwise.

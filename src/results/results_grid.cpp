@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -98,37 +99,13 @@ std::string NominalText(float target) {
 std::string GrandAverageText(float mean, bool cut) { return TrimStr(StrSingle(cut ? Round3(mean) : mean)); }
 
 std::string DataTypeText(ExperimentRecord& r) {
-    switch (r.DataType) {
-        case 1: return " Average Values";
-        case 12: return " StDev. Values";
-        case 2: return " S/N Ratio";
-        case 3:
-            if (r.DCDataType == 1) {
-                r.QCType = 3;
-                return " Beta - DC";
-            }
-            if (r.DCDataType == 2) {
-                r.QCType = 2;
-                return " Sigma - DC";
-            }
-            return " S/N Ratio - DC";
-        default: return "";
-    }
+    if (r.DataType == 3 && r.DCDataType == 1) r.QCType = 3;
+    if (r.DataType == 3 && r.DCDataType == 2) r.QCType = 2;
+    return AnalysisDataLabel(r.DataType, r.DCDataType);
 }
 
 std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown) {
-    switch (r.QCType) {
-        case 1:
-            switch (nominalShown) {
-                case 2: return " Nominal is the Best-II";
-                case 3: return " Nominal is the Best-III";
-                case 4: return " Nominal is the Best-IV";
-                default: return " Nominal is the Best";
-            }
-        case 2: return " Smaller is Better";
-        case 3: return " Bigger is Better";
-        default: return "";
-    }
+    return AnalysisQCLabel(r.QCType, nominalShown);
 }
 
 std::string TrialValueHeading(const ExperimentRecord& r) {

@@ -83,8 +83,10 @@ std::string AdviceText();  // the view mode's notes beside the buttons
 std::string AllResultsText(float mean, float stdDev);           // "(All results: Avg.= 12.5,  StDev.= .5)"
 std::string NominalText(float target);                          // "Nominal = 12.5" / "Nominal Arbitrary "
 std::string GrandAverageText(float mean, bool cut);             // the Str form without its leading blank
-// The analysed data type; the Beta and Sigma of a dynamic characteristic also set QCType (3 and 2).
+// The analysed data type (AnalysisDataLabel of the record); the Beta and Sigma of a dynamic characteristic also
+// set QCType (3 and 2).
 std::string DataTypeText(ExperimentRecord& r);
+// AnalysisQCLabel of the record's QC type.
 std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown);
 // The heading of the per-trial value column, which the results report prints too.
 std::string TrialValueHeading(const ExperimentRecord& r);

@@ -5,6 +5,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/level_averages.h"
 #include "analysis/main_effects_report.h"
+#include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -179,7 +180,7 @@ void ME00MainEffectScreen::Form_Load() {
     ExperLabel->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
     if (std::string d = DataTypeText(Rec); !d.empty())
         DataLabel->setText(QString::fromStdString(d));
-    if (std::string q = QualityCharacteristicText(Rec, Ana.NominalSNTypeShown); !q.empty())
+    if (std::string q = AnalysisQCLabel(Rec.QCType, Ana.NominalSNTypeShown); !q.empty())
         QCLabel->setText(QString::fromStdString(q));
     VScroll1->show();
 
