@@ -56,14 +56,7 @@ bool PooledRow(const ExperimentRecord& r, int c) {
 double TableHeight(int rows) { return kHeadBand + kRowPitch * rows; }
 
 void Rules(Surface& p, int rows) {
-    const double bottom = kTop + TableHeight(rows);
-    p.Box(kLeft, kTop, kRight, bottom);
-    p.SetDrawWidth(6);
-    p.Box(kLeft, kTop, kNumberRight, bottom);
-    p.Box(kLeft, kTop, kRight, kTop + kHeadBand);
-    p.SetDrawWidth(1);
-    p.FilledBox(kLeft, kTop, kNumberRight, kTop + kHeadBand);
-    for (double x : kColumnRules) p.Line(x, kTop, x, bottom);
+    PrintRuledTable(p, {kLeft, kTop, kRight, kNumberRight, kHeadBand, kRowPitch}, rows, kColumnRules);
 }
 
 void Headings(Surface& p) {

@@ -1,6 +1,7 @@
 #include "analysis/main_effects_report.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/analysis_state.h"
 #include "analysis/level_averages.h"
@@ -32,15 +33,10 @@ constexpr double kTextInset = 0.07;  // texts of a row start this far right of t
 double ValueColumnLeft(int i) { return kFactorRight + kValueWidth * (i - 1); }  // level i; MaxLevels + 1 = difference
 
 void Rules(Surface& p, int maxLevels, int rows) {
-    const double w = (kFactorRight - kLeft) + kValueWidth * (maxLevels + 1);
-    const double h = kHeadHeight + kRowHeight * rows;
-    p.Box(kLeft, kTop, kLeft + w, kTop + h);
-    p.SetDrawWidth(6);
-    p.Box(kLeft, kTop, kNumberRight, kTop + h);
-    p.Box(kLeft, kTop, kLeft + w, kTop + kHeadHeight);
-    p.SetDrawWidth(1);
-    for (int i = 1; i <= maxLevels + 1; ++i) p.Line(ValueColumnLeft(i), kTop, ValueColumnLeft(i), kTop + h);
-    p.FilledBox(kLeft, kTop, kNumberRight, kTop + kHeadHeight);
+    const double right = ValueColumnLeft(maxLevels + 2);
+    std::vector<double> columnRules;
+    for (int i = 1; i <= maxLevels + 1; ++i) columnRules.push_back(ValueColumnLeft(i));
+    PrintRuledTable(p, {kLeft, kTop, right, kNumberRight, kHeadHeight, kRowHeight}, rows, columnRules);
 }
 
 void Headings(Surface& p, int maxLevels, const std::string& difference) {

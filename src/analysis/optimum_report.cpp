@@ -20,16 +20,6 @@ namespace {
 constexpr const char* kModule = "PrintRoutines";
 constexpr int kRowsFirstPage = 31;
 
-void TextAt(Surface& p, double x, double top, const std::string& text) {
-    p.SetCurrentX(x);
-    p.SetCurrentY(top);
-    p.Print(text);
-}
-
-void CentredAt(Surface& p, double x, double lineY, const std::string& text) {
-    TextAt(p, x - p.TextWidth(text) / 2, lineY - p.TextHeight(text) / 2, text);
-}
-
 // A column is in the report when the ANOVA analysed it and did not pool it, as its stored row says.
 bool ListedInReport(const ExperimentRecord& r, int c) {
     if (r.ColumnSumSq(c) == 0) return false;
@@ -48,23 +38,13 @@ std::string FactorNameOf(const std::string& factorText) {
 }
 
 void TableFrame(Surface& p, int rows) {
-    const double top = 1.25, h = 0.3 + 0.2 * rows;
-    p.Box(1.25, top, 5.75, top + h);
-    p.SetDrawWidth(6);
-    p.Box(1.25, top, 5.75, top + 0.3);
-    p.Box(1.25, top, 1.55, top + h);
-    p.SetDrawWidth(1);
-    p.FilledBox(1.25, top, 1.55, top + 0.3);
-    for (double x : {3.45, 4.55, 4.95}) p.Line(x, top, x, top + h);
+    constexpr double kColumnRules[] = {3.45, 4.55, 4.95};
+    PrintRuledTable(p, {1.25, 1.25, 5.75, 1.55, 0.3, 0.2}, rows, kColumnRules);
 
     const double headTop = 1.4 - p.TextHeight("Factors") / 2;
     const std::pair<const char*, double> heads[] = {
         {"Factors", 2.5}, {"Level Desc.", 4.0}, {"Level", 4.75}, {"Contribution", 5.35}};
-    for (const auto& [text, x] : heads) TextAt(p, x - p.TextWidth(text) / 2, headTop, text);
-}
-
-void RightAt(Surface& p, double right, double top, const std::string& text) {
-    TextAt(p, right - p.TextWidth(text), top, text);
+    for (const auto& [text, x] : heads) PrintCentredAt(p, x, headTop, text);
 }
 
 void OptimumPage(Surface& p, const ExperimentRecord& r, const AppState& app, const std::string& title,
@@ -78,17 +58,17 @@ void OptimumPage(Surface& p, const ExperimentRecord& r, const AppState& app, con
         const int c = columns[k];
         const OptPrintRec row = StoredRow(r, c);
         const double lineY = 1.65 + 0.2 * static_cast<double>(k);
-        CentredAt(p, 1.4, lineY, std::to_string(c));
+        PrintCentredOn(p, 1.4, lineY, std::to_string(c));
         const std::string name = FactorNameOf(row.FactorText);
         const double top = lineY - p.TextHeight(name) / 2;
-        TextAt(p, 1.62, top, name);
-        TextAt(p, 3.52, top, row.LevelDescText);
-        TextAt(p, 4.65, top, row.LevelText);
-        RightAt(p, 5.65, top, FormatReportNumber(Val(row.ContributionText)));
+        PrintTextAt(p, 1.62, top, name);
+        PrintTextAt(p, 3.52, top, row.LevelDescText);
+        PrintTextAt(p, 4.65, top, row.LevelText);
+        PrintEndingAt(p, 5.65, top, FormatReportNumber(Val(row.ContributionText)));
     }
     if (columns.empty()) {
         const std::string message = StoredRow(r, 1).FactorText;
-        TextAt(p, 1.62, 1.65 - p.TextHeight(message) / 2, message);
+        PrintTextAt(p, 1.62, 1.65 - p.TextHeight(message) / 2, message);
     }
     if (!totals) return;
     const std::pair<const char*, const std::string*> lines[] = {
@@ -97,8 +77,8 @@ void OptimumPage(Surface& p, const ExperimentRecord& r, const AppState& app, con
         {"Expected Result At Optimum Condition...", &r.OptPrintExpected}};
     double top = 1.65 + 0.2 * rows;
     for (const auto& [label, value] : lines) {
-        TextAt(p, 1.55, top, label);
-        RightAt(p, 5.65, top, FormatReportNumber(Val(*value)));
+        PrintTextAt(p, 1.55, top, label);
+        PrintEndingAt(p, 5.65, top, FormatReportNumber(Val(*value)));
         top += 0.2;
     }
 }

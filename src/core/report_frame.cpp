@@ -77,6 +77,17 @@ bool PrepareToPrint(const AppState& app, bool confirm, const std::function<void(
     return true;
 }
 
+void PrintRuledTable(Surface& p, const RuledTable& t, int rows, std::span<const double> columnRules) {
+    const double bottom = t.Top + (t.HeadHeight + t.RowHeight * rows);
+    p.Box(t.Left, t.Top, t.Right, bottom);
+    p.SetDrawWidth(6);
+    p.Box(t.Left, t.Top, t.NumberRight, bottom);
+    p.Box(t.Left, t.Top, t.Right, t.Top + t.HeadHeight);
+    p.SetDrawWidth(1);
+    p.FilledBox(t.Left, t.Top, t.NumberRight, t.Top + t.HeadHeight);
+    for (double x : columnRules) p.Line(x, t.Top, x, bottom);
+}
+
 void PrintTextAt(Surface& p, double x, double top, const std::string& text) {
     p.SetCurrentX(x);
     p.SetCurrentY(top);

@@ -6,6 +6,7 @@
 // page NewPage, PrintPageFrame and PrintReportTitle with a continuation title, then its column headings again;
 // after the last page EndDoc, once.
 #include <functional>
+#include <span>
 #include <string>
 
 namespace kv {
@@ -40,6 +41,15 @@ bool ConfirmPrint();
 // menu and a few screens print without it), then, while initials are wanted (AskInitials not 0), the
 // initials form, which `showInitials` shows modally. False when the user answered No: nothing is printed.
 bool PrepareToPrint(const AppState& app, bool confirm, const std::function<void()>& showInitials);
+
+// The ruled table of an analysis report, in inches: `rows` rows of `rowHeight` under a heading band of
+// `headHeight`. Draws the frame, the number column (left to numberRight) and the heading band in bold, fills
+// the number column's heading, and draws a thin rule down the table at each of `columnRules`. Leaves the
+// line width at 1.
+struct RuledTable {
+    double Left = 0, Top = 0, Right = 0, NumberRight = 0, HeadHeight = 0, RowHeight = 0;
+};
+void PrintRuledTable(Surface& printer, const RuledTable& t, int rows, std::span<const double> columnRules);
 
 // Placing a text of a report body as one printed line, by its top edge (`top`) or its middle (`middleY`):
 // starting at x, centred on x, or ending at x, in the current units and font.
