@@ -22,6 +22,8 @@
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/shell_utilities.h"
+#include "design/screens/CC01TrialCondition.h"
+#include "design/screens/CC02NoteCond.h"
 #include "file_dialog_test_support.h"
 #include "platform/ini/profile.h"
 #include "platform/print/recording_surface.h"
@@ -243,6 +245,26 @@ TEST_F(MenusTest, ConditionItemsTellTheScreenWhichConditionsToList) {
     ShowMain();
     Choose("MnuReview_Trial");
     EXPECT_EQ(Rec.ConditionMode, "TRIAL");
+}
+
+TEST_F(MenusTest, ConditionsSavedToAFileLeaveTheExperimentsNameOnReturn) {
+    OpenSample("Piston.kvw");
+    Choose("MnuReview_Trial");
+    CC01TrialCondition& screen = Forms::Get<CC01TrialCondition>();
+    screen.Show();
+    Pump();
+    OnModal<CC02NoteCond>([](CC02NoteCond& n) { n.Command1->click(); });
+    OnModal<F02SaveAs>([&](F02SaveAs& d) {
+        Type(d.FileText, "Runs");
+        d.CmdOK->click();
+    });
+    screen.cmdSaveTrials->click();
+    Pump();
+    ASSERT_TRUE(fs::exists(Saves() + "/Runs.TRL"));
+    screen.CmdReturn->click();
+    ShowMain();
+    EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
+    EXPECT_EQ(Label18(), "PISTON.KVW");
 }
 
 TEST_F(MenusTest, RemovingTheOuterArrayAndTheCriteriaRedrawsTheScreen) {

@@ -510,6 +510,10 @@ void C00MainScreen::Form_Load() {
             Readkv4(Rec);
             Rec.OpenLastUsedFile = 0;
         } else {
+            // A screen that saved a file of another kind (the conditions' text files) may have left that file's
+            // name here; the experiment's own name comes back with the main screen, for the label and the
+            // footers of later reports.
+            if (!Rec.CurrentFilePath.empty()) Rec.CurrentFileName = FileNameOf(Rec.CurrentFilePath);
             Placement();
         }
     });
