@@ -64,6 +64,17 @@ bool AskEraseForCriteria() {
                vbYesNoCancel | vbQuestion | vbDefaultButton2, "Erase Results?");
 }
 
+// An outer array and a dynamic characteristic exclude each other: designing one asks first to erase the
+// other when it exists. False when the user declines; `changed` tells whether the other part was erased.
+bool ErasePartFirst(ExperimentRecord& r, bool exists, const std::string& question,
+                    void (*reset)(ExperimentRecord&), bool& changed) {
+    if (!exists) return true;
+    if (!Yes(question, vbYesNo | vbQuestion, "Notice")) return false;
+    reset(r);
+    changed = true;
+    return true;
+}
+
 bool AskNotice(const MenuMessage& m) { return MsgBox(m.text, m.style, m.caption) == vbYes; }
 
 // The count checks and the notice shared by the two standard items; false when the item ends there.
@@ -173,12 +184,8 @@ MenuExit DesignManualInner(ExperimentRecord& r) {
 
 MenuExit DesignManualOuter(ExperimentRecord& r) {
     bool changed = false;
-    if (r.NumSignalLevels > 0) {
-        if (!Yes("DC already exists. Do you wish to erase this?", vbYesNo | vbQuestion, "Notice"))
-            return MenuExit::Stay;
-        Reset_DC(r);
-        changed = true;
-    }
+    if (!ErasePartFirst(r, r.NumSignalLevels > 0, "DC already exists. Do you wish to erase this?", Reset_DC, changed))
+        return MenuExit::Stay;
     if (r.NumResultsPerTrial > 0) {
         const Erase e = AskEraseResults(3);
         // The dynamic characteristics erased a step ago stay erased: the screen must show that.
@@ -195,12 +202,9 @@ MenuExit DesignManualOuter(ExperimentRecord& r) {
 
 MenuExit DesignManualDynamic(ExperimentRecord& r) {
     bool changed = false;
-    if (r.NumOuterTrials > 0) {
-        if (!Yes("Outer array already exists. Do you wish to erase this?", vbYesNo | vbQuestion, "Notice"))
-            return MenuExit::Stay;
-        reset_outer(r);
-        changed = true;
-    }
+    if (!ErasePartFirst(r, r.NumOuterTrials > 0, "Outer array already exists. Do you wish to erase this?", reset_outer,
+                        changed))
+        return MenuExit::Stay;
     const MenuExit stay = changed ? MenuExit::Redraw : MenuExit::Stay;
     if (r.NumSignalLevels <= 0) {
         if (r.NumResultsPerTrial > 0) {
