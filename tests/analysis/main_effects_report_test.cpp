@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <bit>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "core/app_state.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "support/pdf_file.h"
 
 namespace kv {
 namespace {
@@ -251,19 +251,17 @@ TEST(MainEffectsReport, TwoPagesToPdf) {
     auto e = TwoLevelColumns(40);
     for (int c = 1; c <= 40; ++c) e->r.FactorName(c) = "Factor number " + std::to_string(c) + "  ";
     QTemporaryDir dir;
-    const char* keep = std::getenv("KV_KEEP_REPORTS");
-    const std::string folder = keep ? std::string(keep) : dir.path().toStdString() + "/";
+    const std::string folder = test::ReportPdfFolder(dir);
     QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
     AppState app;
     app.UserInitials = "RK";
     PrintMainEffects(pdf, e->r, app, e->a, StoredMainEffectsDifferences(e->r, e->a));
     ASSERT_FALSE(pdf.LastPdfPath().empty());
     EXPECT_NE(pdf.LastPdfPath().find("Main Effects"), std::string::npos) << "named after the report";
-    QFile file(QString::fromStdString(pdf.LastPdfPath()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+    const test::PdfFile file = test::ReadPdf(pdf.LastPdfPath());
+    ASSERT_TRUE(file.Read);
+    EXPECT_TRUE(file.StartsAsPdf());
+    EXPECT_EQ(file.Pages(), 2);
 }
 
 }  // namespace

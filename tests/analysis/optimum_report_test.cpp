@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "core/experiment_record.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "support/pdf_file.h"
 
 namespace kv {
 namespace {
@@ -227,17 +227,15 @@ TEST(ConfidenceIntervalPrintout, LinesAndBounds) {
 TEST(OptimumReport, TwoPagesToPdf) {
     ReportFixture f(40);
     QTemporaryDir dir;
-    const char* keep = std::getenv("KV_KEEP_REPORTS");
-    const std::string folder = keep ? std::string(keep) : dir.path().toStdString() + "/";
+    const std::string folder = test::ReportPdfFolder(dir);
     QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
     PrintOptimum(pdf, f.r, f.app);
     ASSERT_FALSE(pdf.LastPdfPath().empty());
-    QFile file(QString::fromStdString(pdf.LastPdfPath()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+    const test::PdfFile file = test::ReadPdf(pdf.LastPdfPath());
+    ASSERT_TRUE(file.Read);
+    EXPECT_TRUE(file.StartsAsPdf());
+    EXPECT_TRUE(file.Finished());
+    EXPECT_EQ(file.Pages(), 2);
 }
 
 }  // namespace

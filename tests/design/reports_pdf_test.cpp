@@ -1,7 +1,6 @@
 // Each design report once end to end into a PDF. KV_KEEP_REPORTS=<folder> keeps the files to be looked at.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "design/factor_report.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "support/pdf_file.h"
 
 namespace kv {
 namespace {
@@ -61,17 +61,15 @@ TEST_P(ReportsToPdf, WritesAPdfOfItsPages) {
     AppState app;
     app.UserInitials = "JQS";
     QTemporaryDir dir;
-    const char* keep = std::getenv("KV_KEEP_REPORTS");
-    const std::string folder = keep ? std::string(keep) : dir.path().toStdString() + "/";
+    const std::string folder = test::ReportPdfFolder(dir);
     QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
     c.print(pdf, r, app);
     ASSERT_FALSE(pdf.LastPdfPath().empty());
-    QFile file(QString::fromStdString(pdf.LastPdfPath()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), c.pages);
+    const test::PdfFile file = test::ReadPdf(pdf.LastPdfPath());
+    ASSERT_TRUE(file.Read);
+    EXPECT_TRUE(file.StartsAsPdf());
+    EXPECT_TRUE(file.Finished());
+    EXPECT_EQ(file.Pages(), c.pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include "platform/basic/vb_error.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "support/pdf_file.h"
 
 namespace kv {
 namespace {
@@ -329,11 +330,10 @@ TEST(QtPrinter, WritesEachDocumentToItsOwnPdf) {
     ASSERT_EQ(files.size(), 2) << files.join(", ").toStdString();  // no partial file left behind
     for (const QString& f : files) EXPECT_TRUE(f.startsWith("Inner Array ")) << f.toStdString();
     EXPECT_TRUE(files.join(",").contains(" (2).pdf"));
-    QFile pdf(QString::fromStdString(p.LastPdfPath()));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));  // finished, not cut off
+    const test::PdfFile pdf = test::ReadPdf(p.LastPdfPath());
+    ASSERT_TRUE(pdf.Read);
+    EXPECT_TRUE(pdf.StartsAsPdf());
+    EXPECT_TRUE(pdf.Finished());
 }
 
 TEST(QtPrinter, AFolderThatCannotBeMadeIsAPrinterError) {
