@@ -15,6 +15,7 @@
 #include "analysis/screens/Op02EstTransform.h"
 #include "optimum_screen_fixture.h"
 #include "platform/basic/conversions.h"
+#include "platform/qt/controls.h"
 
 #ifdef KV_HAVE_BOOST_MATH
 #include <boost/math/distributions/fisher_f.hpp>
@@ -54,8 +55,10 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
 
         for (int i = 0; i < 3; ++i) QTest::keyClick(e.InputText, Qt::Key_Down);
         EXPECT_EQ(e.CurrentRow, 3);
+        const int beeps = ScreenBeepCount();
         QTest::keyClick(e.InputText, '3');  // a two-level column
         QTest::keyClick(e.InputText, Qt::Key_Backspace);
+        EXPECT_EQ(ScreenBeepCount(), beeps + 2);
         EXPECT_EQ(Cell(e.LevelGrid, 3), "   1");
         QTest::keyClick(e.InputText, '0');  // leaves column 7 out
         EXPECT_EQ(Cell(e.LvlNameGrid, 3), " ********");

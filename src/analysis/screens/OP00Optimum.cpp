@@ -21,6 +21,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "results/screens/RE01Resgrid.h"
 
 namespace kv {
@@ -67,13 +68,6 @@ const char* const kNotes =
 OptimumScreenCommands& Commands() {
     static OptimumScreenCommands c;
     return c;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 void Pointers(Form& f, int pointer) {

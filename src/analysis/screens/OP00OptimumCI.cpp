@@ -16,6 +16,7 @@
 #include "design/screens/design_printing.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -23,13 +24,7 @@ namespace {
 
 constexpr double kLeft = 400;
 
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    PlaceTwips(b, left, top, width, 375);
-    return b;
-}
+constexpr double kButtonHeight = 375;
 
 }  // namespace
 
@@ -40,12 +35,12 @@ void OP00OptimumCI::CreateControls() {
     setFont(DrawingFont());
     Move(0, 0, 9600, 4200);
 
-    cmdOk = NewButton(this, "cmdOk", "&Return", 8160, 120, 1200);
-    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 8160, 540, 1200);
-    CmdPrint = NewButton(this, "CmdPrint", "&Print", 8160, 960, 1200);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help", 8160, 1380, 1200);
-    CmdTransformHigh = NewButton(this, "CmdTransformHigh", "Transform High S/N", 7440, 2040, 1920);
-    CmdTransformLow = NewButton(this, "CmdTransformLow", "Transform Low S/N", 7440, 2460, 1920);
+    cmdOk = NewButton(this, "cmdOk", "&Return", 8160, 120, 1200, kButtonHeight);
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 8160, 540, 1200, kButtonHeight);
+    CmdPrint = NewButton(this, "CmdPrint", "&Print", 8160, 960, 1200, kButtonHeight);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", 8160, 1380, 1200, kButtonHeight);
+    CmdTransformHigh = NewButton(this, "CmdTransformHigh", "Transform High S/N", 7440, 2040, 1920, kButtonHeight);
+    CmdTransformLow = NewButton(this, "CmdTransformLow", "Transform Low S/N", 7440, 2460, 1920, kButtonHeight);
     cmdOk->setDefault(true);
     SetCancelButton(cmdCancel);
     for (QPushButton* b : {CmdTransformHigh, CmdTransformLow}) b->setEnabled(false);

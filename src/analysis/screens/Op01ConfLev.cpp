@@ -1,6 +1,5 @@
 #include "analysis/screens/Op01ConfLev.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 #include "analysis/confidence_interval.h"
@@ -8,6 +7,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -20,12 +20,8 @@ const char* const kExplanation =
     "for a given Confidence Level (C.L.). C.L. values of 90% and 95% are commonly used, but may range between "
     "70 - 99% for industrial experiments.";
 
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    PlaceTwips(b, left, top, 1080, 375);
-    return b;
+QPushButton* DialogButton(QWidget* parent, const char* name, const char* text, int top) {
+    return NewButton(parent, name, text, 4740, top, 1080, 375);
 }
 
 }  // namespace
@@ -35,24 +31,18 @@ void Op01ConfLev::CreateControls() {
     setWindowIcon(ProgramIcon());
     Move(0, 0, 6000, 2400);
 
-    Label1 = new QLabel("Enter the Confidence Level (C.L.) :", this);
-    Label1->setObjectName("Label1");
-    PlaceTwips(Label1, 240, 240, 3000, 285);
+    Label1 = NewLabel(this, "Label1", "Enter the Confidence Level (C.L.) :", 240, 240, 3000, 285);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     PlaceTwips(Text1, 3300, 200, 900, 345);
     Text1->installEventFilter(this);
-    Label2 = new QLabel("%", this);
-    Label2->setObjectName("Label2");
-    PlaceTwips(Label2, 4260, 240, 240, 285);
-    Label3 = new QLabel(kExplanation, this);
-    Label3->setObjectName("Label3");
+    Label2 = NewLabel(this, "Label2", "%", 4260, 240, 240, 285);
+    Label3 = NewLabel(this, "Label3", kExplanation, 240, 720, 4320, 1440);
     Label3->setWordWrap(true);
-    PlaceTwips(Label3, 240, 720, 4320, 1440);
 
-    cmdOk = NewButton(this, "cmdOk", "&OK", 4740, 200);
-    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 4740, 660);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help", 4740, 1120);
+    cmdOk = DialogButton(this, "cmdOk", "&OK", 200);
+    cmdCancel = DialogButton(this, "cmdCancel", "&Cancel", 660);
+    CmdHelp = DialogButton(this, "CmdHelp", "&Help", 1120);
     cmdOk->setDefault(true);
     SetCancelButton(cmdCancel);
 
@@ -75,20 +65,15 @@ bool Op01ConfLev::Text1_KeyPress(int keyAscii) {
     const bool whole = text.empty() || (Text1->selectionStart() == 0 &&
                                         Text1->selectedText().size() == Text1->text().size());
     if (ConfidenceLevelKeyAccepted(text, whole, keyAscii)) return true;
-    QApplication::beep();
+    ScreenBeep();
     return false;
 }
 
 bool Op01ConfLev::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Text1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        int key = 0;
-        if (k->key() == Qt::Key_Backspace)
-            key = 8;
-        else if (!k->text().isEmpty() && k->text().at(0).unicode() >= 32)
-            key = k->text().at(0).unicode();
-        // Keys without a character (arrows, Enter, Escape) keep their usual effect.
-        if (key != 0 && !Text1_KeyPress(key)) return true;
+        const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
+        // Enter and Escape belong to the OK and Cancel buttons; keys that type nothing keep their effect.
+        if (key != 0 && key != 13 && key != 27 && !Text1_KeyPress(key)) return true;
     }
     return Form::eventFilter(watched, e);
 }

@@ -1,6 +1,5 @@
 #include "analysis/screens/Op01Estimate.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -41,12 +41,8 @@ const char* const kHints =
     "3. Use it for \"WHAT IF\" studies, and for adjusting the optimum condition where a significant interaction "
     "calls for another combination of levels.\n";
 
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    PlaceTwips(b, left, top, kRightWidth, kButtonHeight);
-    return b;
+QPushButton* RightButton(QWidget* parent, const char* name, const char* text, int left, int top) {
+    return NewButton(parent, name, text, left, top, kRightWidth, kButtonHeight);
 }
 
 QPlainTextEdit* NewNote(QWidget* parent, const char* name, const char* text) {
@@ -75,10 +71,10 @@ void Op01Estimate::CreateControls() {
     Text1 = NewNote(this, "Text1", kLevelNote);
     PlaceTwips(Text1, kTableLeft, TableBottom() + kNoteGap, OptimumTableWidth(), kNoteHeight);
 
-    CmdOk = NewButton(this, "CmdOk", "&Return", RightColumnLeft(), kTableTop);
-    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", RightColumnLeft(), kTableTop + 465);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help", RightColumnLeft(), kTableTop + 2 * 465);
-    CmdTrans = NewButton(this, "CmdTrans", "&Transform", RightColumnLeft(), kTableTop + 3 * 465);
+    CmdOk = RightButton(this, "CmdOk", "&Return", RightColumnLeft(), kTableTop);
+    CmdCancel = RightButton(this, "CmdCancel", "&Cancel", RightColumnLeft(), kTableTop + 465);
+    CmdHelp = RightButton(this, "CmdHelp", "&Help", RightColumnLeft(), kTableTop + 2 * 465);
+    CmdTrans = RightButton(this, "CmdTrans", "&Transform", RightColumnLeft(), kTableTop + 3 * 465);
     CmdOk->setDefault(true);
     CmdTrans->setEnabled(false);
     SetCancelButton(CmdCancel);
@@ -147,7 +143,7 @@ void Op01Estimate::InputText_KeyPress(int keyAscii) {
     const bool accepted = keyAscii > 0 && keyAscii < 128 &&
                           EstimateKeyAccepted(table_, CurrentRow, static_cast<char>(keyAscii));
     if (!accepted || !EstimateSetLevel(Rec, table_, CurrentRow, keyAscii - '0')) {
-        QApplication::beep();
+        ScreenBeep();
         return;
     }
     ShowOptimumRow(view_, CurrentRow, table_.Rows[static_cast<size_t>(CurrentRow)]);
@@ -181,8 +177,7 @@ bool Op01Estimate::eventFilter(QObject* watched, QEvent* e) {
             default:
                 break;
         }
-        const int key = k->key() == Qt::Key_Backspace ? 8 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
-        if (key != 0) InputText_KeyPress(key);
+        if (const int key = KeyAsciiOf(k); key != 0) InputText_KeyPress(key);
         return true;  // the box shows only what the level grid holds
     }
     return Form::eventFilter(watched, e);

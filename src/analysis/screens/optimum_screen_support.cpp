@@ -6,6 +6,7 @@
 #include "analysis/screens/OP00Optimum.h"
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 
 namespace kv {
@@ -45,12 +46,6 @@ int ValueTop(int k, int gridHeight) { return kGridTop + gridHeight + kValueGap +
 DisplayGrid* Grid(const OptimumTableView& v, int i) {
     DisplayGrid* const grids[4] = {v.FactorGrid, v.LvlNameGrid, v.LevelGrid, v.ContribGrid};
     return grids[i];
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    return l;
 }
 
 void PlaceValueLines(const OptimumTableView& v, int gridHeight) {
@@ -173,10 +168,7 @@ int OptimumTableScreen::RightColumnLeft() { return kTableLeft + OptimumTableWidt
 
 void OptimumTableScreen::BuildTable(const char* const valueCaptions[3]) {
     auto label = [this](const char* name, const char* text, int left, int width) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(name);
-        PlaceTwips(l, left, 120, width, 285);
-        return l;
+        return NewLabel(this, name, text, left, 120, width, 285);
     };
     Label8 = label("Label8", "Expt. File:", 120, 960);
     FileLabel = label("FileLabel", "", 1080, 2400);

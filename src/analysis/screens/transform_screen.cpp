@@ -15,6 +15,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "design/screens/design_printing.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -26,19 +27,12 @@ const char* const kNote =
     "Note: This transformation is only VALID when S/N is formulated using the standard definition; S/N = -10 "
     "Log(MSD). Transformation is not possible when S/N is defined differently using two or more variables.";
 
-QLabel* NewLabel(QWidget* parent, const char* name, const std::string& text, int left, int top, int width) {
-    auto* l = new QLabel(QString::fromStdString(text), parent);
-    l->setObjectName(name);
-    PlaceTwips(l, left, top, width, 255);
-    return l;
+QLabel* RowLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+    return NewLabel(parent, name, text, left, top, width, 255);
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int top) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    PlaceTwips(b, 8160, top, 915, 270);
-    return b;
+QPushButton* SideButton(QWidget* parent, const char* name, const char* text, int top) {
+    return NewButton(parent, name, text, 8160, top, 915, 270);
 }
 
 void Ink(QLabel* l, const QColor& color) {
@@ -69,22 +63,22 @@ void TransformScreen::CreateControls() {
     setPalette(pal);
     Move(0, 0, design_.Width, design_.Height);
 
-    DummyLabel = NewLabel(this, "DummyLabel", "Expt File:", 240, 120, 975);
-    FileLabel = NewLabel(this, "FileLabel", "", 1200, 120, 1455);
+    DummyLabel = RowLabel(this, "DummyLabel", "Expt File:", 240, 120, 975);
+    FileLabel = RowLabel(this, "FileLabel", "", 1200, 120, 1455);
     Ink(FileLabel, design_.FileColor);
-    DummyLabel2 = NewLabel(this, "DummyLabel2", "Data Type:", 240, design_.DataRowTop, 1095);
-    DataLabel = NewLabel(this, "DataLabel", "", 1320, design_.DataRowTop, 2055);
-    DummyLabel3 = NewLabel(this, "DummyLabel3", "QC Type:", design_.QCCaptionLeft, design_.DataRowTop, 855);
-    QCLabel = NewLabel(this, "QCLabel", "", design_.QCLabelLeft, design_.DataRowTop, 2055);
+    DummyLabel2 = RowLabel(this, "DummyLabel2", "Data Type:", 240, design_.DataRowTop, 1095);
+    DataLabel = RowLabel(this, "DataLabel", "", 1320, design_.DataRowTop, 2055);
+    DummyLabel3 = RowLabel(this, "DummyLabel3", "QC Type:", design_.QCCaptionLeft, design_.DataRowTop, 855);
+    QCLabel = RowLabel(this, "QCLabel", "", design_.QCLabelLeft, design_.DataRowTop, 2055);
     WhiteBox(DataLabel);
     WhiteBox(QCLabel);
 
     QFont buttonFont("Arial");
     buttonFont.setPointSizeF(8.25);
-    CmdOk = NewButton(this, "CmdOk", "&Return", 120);
-    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 385);
-    CmdHelp = NewButton(this, "CmdHelp", "&Help", design_.ButtonsHelpBeforePrint ? 650 : 915);
-    CmdPrint = NewButton(this, "CmdPrint", "&Print", design_.ButtonsHelpBeforePrint ? 915 : 650);
+    CmdOk = SideButton(this, "CmdOk", "&Return", 120);
+    CmdCancel = SideButton(this, "CmdCancel", "&Cancel", 385);
+    CmdHelp = SideButton(this, "CmdHelp", "&Help", design_.ButtonsHelpBeforePrint ? 650 : 915);
+    CmdPrint = SideButton(this, "CmdPrint", "&Print", design_.ButtonsHelpBeforePrint ? 915 : 650);
     for (QPushButton* b : {CmdOk, CmdCancel, CmdHelp, CmdPrint}) b->setFont(buttonFont);
     CmdOk->setDefault(true);
     CmdPrint->setEnabled(false);
@@ -94,11 +88,9 @@ void TransformScreen::CreateControls() {
     setTabOrder(CmdHelp, CmdPrint);
 
     if (design_.HasNote) {
-        LblNote = new QLabel(kNote, this);
-        LblNote->setObjectName("LblNote");
+        LblNote = NewLabel(this, "LblNote", kNote, 240, design_.NoteTop, design_.NoteWidth, 975);
         LblNote->setWordWrap(true);
         Ink(LblNote, design_.NoteColor);
-        PlaceTwips(LblNote, 240, design_.NoteTop, design_.NoteWidth, 975);
     }
     if (!design_.Explanation.empty()) {
         Text1 = new QPlainTextEdit(this);
