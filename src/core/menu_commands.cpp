@@ -59,9 +59,10 @@ Erase AskEraseResults(int wording) {
 
 // Results typed in directly make way for results built from criteria only when the user agrees.
 bool AskEraseForCriteria() {
-    return Yes("Previous results were NOT created using OEC.  Do you wish to erase the old results and create new "
-               "results using OEC?",
-               vbYesNoCancel | vbQuestion | vbDefaultButton2, "Erase Results?");
+    return Yes(
+        "Previous results were NOT created using OEC.  Do you wish to erase the old results and create new "
+        "results using OEC?",
+        vbYesNoCancel | vbQuestion | vbDefaultButton2, "Erase Results?");
 }
 
 // An outer array and a dynamic characteristic exclude each other: designing one asks first to erase the
@@ -83,7 +84,8 @@ bool StandardChecks(const ExperimentRecord& r, bool variantA) {
         MsgBox(problem->text, problem->style, problem->caption);
         return false;
     }
-    if (r.NumSignalLevels == 0 && r.NumResultsPerTrial >= 2 && !AskNotice(MultipleSampleNotice())) return false;
+    if (r.NumSignalLevels == 0 && r.NumResultsPerTrial >= 2 && !AskNotice(MultipleSampleNotice()))
+        return false;
     if (r.NumSignalLevels > 0 && !AskNotice(DynamicNotice(variantA))) return false;
     return true;
 }
@@ -94,12 +96,13 @@ bool StandardChecks(const ExperimentRecord& r, bool variantA) {
 
 MenuMessage MultipleSampleNotice() {
     // Each of the first four lines ends in a line feed followed by a carriage return.
-    return {"Your experimental results consist of multiple runs. You should prefer to select the \n\r"
-            "'S/N Analysis' option as it is expected to produce statistically more reproducible \n\r"
-            "conclusions. However, you may want perform standard analysis (using average or std.dev.)\n\r"
-            "and compare factor influence, optimum condition, expected performance, etc. with that\n\r"
-            "obtained from S/N analysis. [Results may not always be the same, click 'YES' to proceed.]",
-            vbYesNo, "NOTICE!  Recommended Analysis of Multiple Sample Results"};
+    return {
+        "Your experimental results consist of multiple runs. You should prefer to select the \n\r"
+        "'S/N Analysis' option as it is expected to produce statistically more reproducible \n\r"
+        "conclusions. However, you may want perform standard analysis (using average or std.dev.)\n\r"
+        "and compare factor influence, optimum condition, expected performance, etc. with that\n\r"
+        "obtained from S/N analysis. [Results may not always be the same, click 'YES' to proceed.]",
+        vbYesNo, "NOTICE!  Recommended Analysis of Multiple Sample Results"};
 }
 
 MenuMessage DynamicNotice(bool variantA) {
@@ -108,8 +111,10 @@ MenuMessage DynamicNotice(bool variantA) {
         "'Dynamic Characteristic (DC)' from the Analysis option as it is the proper treatment of the \n\r"
         " results. However, you will be allowed to perform standard analysis (average or std.dev.)\n\r"
         "and compare factor influence, optimum condition, etc. with that obtained from DC analysis.\n\r";
-    text += variantA ? "[Proceeding with this analysis may not produce meaningful conclusions. Click 'YES' to proceed.]"
-                     : "[Note that your analyses may not produce meaningful conclusions. Click 'YES' to proceed.]";
+    text += variantA
+                ? "[Proceeding with this analysis may not produce meaningful conclusions. Click 'YES' to "
+                  "proceed.]"
+                : "[Note that your analyses may not produce meaningful conclusions. Click 'YES' to proceed.]";
     return {text, vbYesNo, "NOTICE!  Recommended Analysis of Results for Dynamic Characteristic"};
 }
 
@@ -132,15 +137,16 @@ std::string EraseResultsQuestion(int wording) {
             last = " b. If the results are excessive, the redundant results will be cut off.";
             break;
     }
-    return "Results already exist.  Do you wish to erase them?\r\n\r\n" + first + "\r\n" + second + "\r\n  -or-\r\n" +
-           last;
+    return "Results already exist.  Do you wish to erase them?\r\n\r\n" + first + "\r\n" + second +
+           "\r\n  -or-\r\n" + last;
 }
 
 // ---------------------------------------------------------------- File and Design
 
 MenuExit FileNew(ExperimentRecord& r) {
-    if (!Yes("All unsaved data will be lost and you will begin\r\na new inner array design! Start new anyway?", vbYesNo,
-             "Warning"))
+    if (!Yes(
+            "All unsaved data will be lost and you will begin\r\na new inner array design! Start new anyway?",
+            vbYesNo, "Warning"))
         return MenuExit::Stay;
     reset_inner(r);
     reset_outer(r);
@@ -167,7 +173,8 @@ bool SaveToCurrentFile(ExperimentRecord& r) {
 }
 
 MenuExit DesignManualInner(ExperimentRecord& r) {
-    if (!Yes("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?", vbYesNo, "Warning!"))
+    if (!Yes("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?", vbYesNo,
+             "Warning!"))
         return MenuExit::Stay;
     reset_inner(r);
     reset_outer(r);
@@ -184,7 +191,8 @@ MenuExit DesignManualInner(ExperimentRecord& r) {
 
 MenuExit DesignManualOuter(ExperimentRecord& r) {
     bool changed = false;
-    if (!ErasePartFirst(r, r.NumSignalLevels > 0, "DC already exists. Do you wish to erase this?", Reset_DC, changed))
+    if (!ErasePartFirst(r, r.NumSignalLevels > 0, "DC already exists. Do you wish to erase this?", Reset_DC,
+                        changed))
         return MenuExit::Stay;
     if (r.NumResultsPerTrial > 0) {
         const Erase e = AskEraseResults(3);
@@ -202,8 +210,8 @@ MenuExit DesignManualOuter(ExperimentRecord& r) {
 
 MenuExit DesignManualDynamic(ExperimentRecord& r) {
     bool changed = false;
-    if (!ErasePartFirst(r, r.NumOuterTrials > 0, "Outer array already exists. Do you wish to erase this?", reset_outer,
-                        changed))
+    if (!ErasePartFirst(r, r.NumOuterTrials > 0, "Outer array already exists. Do you wish to erase this?",
+                        reset_outer, changed))
         return MenuExit::Stay;
     const MenuExit stay = changed ? MenuExit::Redraw : MenuExit::Stay;
     if (r.NumSignalLevels <= 0) {
@@ -218,8 +226,8 @@ MenuExit DesignManualDynamic(ExperimentRecord& r) {
         r.NumSignalLevels = 0;
         r.NumNoiseLevels = 0;
         r.NumResultsPerCell = 0;
-        for (std::string* s : {&r.SignalName, &r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived,
-                               &r.DCSystem})
+        for (std::string* s : {&r.SignalName, &r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent,
+                               &r.DCPerceived, &r.DCSystem})
             s->clear();
     } else {
         if (!Yes("Dynamic characteristics already exist. Do you wish to discard old DC and start new?",
@@ -285,9 +293,10 @@ MenuExit EditDynamic(ExperimentRecord& r) {
 
 MenuExit EditResults(ExperimentRecord& r) {
     if (r.NumResultsPerTrial <= 0) {
-        MsgBox("No results have been entered in order to use EDIT.\r\n"
-               "             Please enter a new set of results first.          ",
-               vbOKOnly, "WARNING!");
+        MsgBox(
+            "No results have been entered in order to use EDIT.\r\n"
+            "             Please enter a new set of results first.          ",
+            vbOKOnly, "WARNING!");
         return MenuExit::Stay;
     }
     r.AnalysisReady = 0;
@@ -305,7 +314,8 @@ MenuExit EditEvaluationCriteria(ExperimentRecord& r) {
 }
 
 bool RemoveOuterArray(ExperimentRecord& r) {
-    if (!Yes("Are you sure you wish to remove OUTER ARRAY? You may lose any unsaved experiment configuration or data.",
+    if (!Yes("Are you sure you wish to remove OUTER ARRAY? You may lose any unsaved experiment configuration "
+             "or data.",
              vbYesNo | vbQuestion, "Remove Outer Array?"))
         return false;
     reset_outer(r);
@@ -313,7 +323,8 @@ bool RemoveOuterArray(ExperimentRecord& r) {
 }
 
 bool RemoveDynamicCharacteristics(ExperimentRecord& r) {
-    if (!Yes("Are you sure you wish to remove Dynamic Characteristics? You may lose any unsaved Outer Array and "
+    if (!Yes("Are you sure you wish to remove Dynamic Characteristics? You may lose any unsaved Outer Array "
+             "and "
              "Dynamic Characterictic Data.",
              vbYesNo | vbQuestion, "Remove Dynamic Characterictic Data?"))
         return false;
@@ -322,7 +333,8 @@ bool RemoveDynamicCharacteristics(ExperimentRecord& r) {
 }
 
 bool RemoveEvaluationCriteria(ExperimentRecord& r) {
-    if (!Yes("Are you sure you wish to remove OEC Evaluation? You will lose any unsaved criteria descriptions and "
+    if (!Yes("Are you sure you wish to remove OEC Evaluation? You will lose any unsaved criteria "
+             "descriptions and "
              "evaluations.",
              vbYesNo | vbQuestion, "Remove OEC Data?"))
         return false;
@@ -337,15 +349,17 @@ std::optional<MenuMessage> AnalysisCountProblem(const ExperimentRecord& r) {
     const int nr = r.NumResultsPerTrial;
     const int cells = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
     if (cells > nr && r.NumSignalLevels != 0 && nr != 0)
-        return MenuMessage{"DC values are greater than the total number of results.  Please correct this by editing "
-                           "the results and adding the missing values.  Continuation will not be possible until this "
-                           "has been completed.",
-                           vbCritical | vbOKOnly, "Unequal values"};
+        return MenuMessage{
+            "DC values are greater than the total number of results.  Please correct this by editing "
+            "the results and adding the missing values.  Continuation will not be possible until this "
+            "has been completed.",
+            vbCritical | vbOKOnly, "Unequal values"};
     if (r.NumOuterTrials > nr && r.NumOuterTrials != 0 && nr != 0)
-        return MenuMessage{"Outer array width is greater than the number of results.  Please correct this by editing "
-                           "the results and adding the missing values.  Continuation will not be possible until this "
-                           "has been completed.",
-                           vbCritical | vbOKOnly, "Unequal Values"};
+        return MenuMessage{
+            "Outer array width is greater than the number of results.  Please correct this by editing "
+            "the results and adding the missing values.  Continuation will not be possible until this "
+            "has been completed.",
+            vbCritical | vbOKOnly, "Unequal Values"};
     return std::nullopt;
 }
 
@@ -372,9 +386,10 @@ MenuExit AnalysisStandardAverage(ExperimentRecord& r) {
 
 MenuExit AnalysisStandardDeviation(ExperimentRecord& r) {
     if (r.NumResultsPerTrial < 2) {
-        MsgBox("Your experimental results consist of less than two samples in each trial condition. Standard "
-               "deviation cannot be calculated in this case. Use average method to analyze results.",
-               vbOKOnly, kProgramTitle);
+        MsgBox(
+            "Your experimental results consist of less than two samples in each trial condition. Standard "
+            "deviation cannot be calculated in this case. Use average method to analyze results.",
+            vbOKOnly, kProgramTitle);
         return MenuExit::Stay;
     }
     if (!StandardChecks(r, false)) return MenuExit::Stay;
@@ -401,7 +416,8 @@ MenuExit AnalysisDynamic(ExperimentRecord& r) {
     const std::vector<std::string> missing = MissingDynamicData(r);
     if (r.DCEquationType == 0) r.DCEquationType = 1;
     if (!missing.empty()) {
-        std::string text = "The dynamic characteristic cannot be analysed until it is complete. Still missing:";
+        std::string text =
+            "The dynamic characteristic cannot be analysed until it is complete. Still missing:";
         for (const std::string& m : missing) text += "\r\n - " + m;
         text += "\r\nUse EDIT, Dynamic Characteristics to complete it.";
         MsgBox(text, vbOKOnly | vbExclamation, "Missing Data");
@@ -423,7 +439,8 @@ MenuExit ReviewDynamicConditions(ExperimentRecord& r) { return Go(r, kDynamicCon
 
 MenuExit EnterResults(ExperimentRecord& r) {
     if (r.NumResultsPerTrial != 0) {
-        if (!Yes("All previous results will be erased. Continue anyway?", vbYesNo, "Warning")) return MenuExit::Stay;
+        if (!Yes("All previous results will be erased. Continue anyway?", vbYesNo, "Warning"))
+            return MenuExit::Stay;
         // The measured samples only: sample 0 and the count stay until the results screen confirms new ones.
         for (int t = 1; t <= kMaxTrials; ++t)
             for (int s = 1; s <= kMaxSamples; ++s) r.ResultData(s, t) = 0;
@@ -436,7 +453,8 @@ MenuExit EnterResults(ExperimentRecord& r) {
 
 MenuExit MultipleCriteria(ExperimentRecord& r) {
     if (r.OECActive != 0) {
-        if (!Yes("OEC already created.  Do you wish to erase and start new?  (If not, then access previous OEC "
+        if (!Yes("OEC already created.  Do you wish to erase and start new?  (If not, then access previous "
+                 "OEC "
                  "through the EDIT menu.)",
                  vbYesNoCancel | vbQuestion | vbDefaultButton1, "Previous OEC"))
             return MenuExit::Stay;
@@ -460,6 +478,8 @@ bool ResultsReportFits(const ExperimentRecord& r) {
 
 void SetMathRounding(AppState& app, bool checked) { app.MathRounding = checked ? -1 : 0; }
 
-MenuExit LeaveFor(ExperimentRecord& r, int code) { return Go(r, static_cast<int16_t>(code), MenuExit::Leave); }
+MenuExit LeaveFor(ExperimentRecord& r, int code) {
+    return Go(r, static_cast<int16_t>(code), MenuExit::Leave);
+}
 
 }  // namespace kv

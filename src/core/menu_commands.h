@@ -1,8 +1,8 @@
 #pragma once
-// What the main screen's menu items do to the experiment: the questions they ask, the parts of the record they
-// clear, the globals they set and the next-screen code they leave. The main screen calls these and then does
-// what only a screen can (hide and unload itself, redraw, open dialogs); the logic lives here so that it can
-// be tested without a window.
+// What the main screen's menu items do to the experiment: the questions they ask, the parts of the record
+// they clear, the globals they set and the next-screen code they leave. The main screen calls these and then
+// does what only a screen can (hide and unload itself, redraw, open dialogs); the logic lives here so that it
+// can be tested without a window.
 //
 // Questions go through MsgBox, so a test scripts the answers. Every function that may hand control on
 // answers what the main screen is to do next.
@@ -50,8 +50,8 @@ MenuExit DesignFiveEasySteps(ExperimentRecord& r);
 
 // ---------------------------------------------------------------- Edit
 
-// Factor && Levels (code 5), Inner Array (6) and Notes (7) of the inner array: edit mode, the array's name from
-// its size; Factor && Levels also asks the array editor to restore the array the factor screen saved.
+// Factor && Levels (code 5), Inner Array (6) and Notes (7) of the inner array: edit mode, the array's name
+// from its size; Factor && Levels also asks the array editor to restore the array the factor screen saved.
 MenuExit EditInnerPart(ExperimentRecord& r, int code);
 // Noise Factors (code 5) and Outer Array (6).
 MenuExit EditOuterPart(ExperimentRecord& r, int code);
@@ -85,7 +85,8 @@ MenuExit ReviewConditions(ExperimentRecord& r, const std::string& mode);
 MenuExit ReviewDynamicConditions(ExperimentRecord& r);
 MenuExit EnterResults(ExperimentRecord& r);
 MenuExit MultipleCriteria(ExperimentRecord& r);
-// Report > Results refuses more samples per trial than its layout holds, with a message; true when it may print.
+// Report > Results refuses more samples per trial than its layout holds, with a message; true when it may
+// print.
 bool ResultsReportFits(const ExperimentRecord& r);
 
 // ---------------------------------------------------------------- Options and side screens
@@ -99,7 +100,8 @@ MenuExit LeaveFor(ExperimentRecord& r, int code);
 
 // ---------------------------------------------------------------- texts shared with the tests
 
-// The two notices of the analysis items; the dynamic one ends with variant A ("Using Average of Results") or B.
+// The two notices of the analysis items; the dynamic one ends with variant A ("Using Average of Results") or
+// B.
 MenuMessage MultipleSampleNotice();
 MenuMessage DynamicNotice(bool variantA);
 // The erase-results question of Design > Manual Design: 1 dynamic (first definition), 2 dynamic (replacing),

@@ -1,5 +1,7 @@
 // What the main screen's menu items do to the experiment: the analysis items' count checks and notices, the
 // questions of the design items and what each answer clears, the fresh start of a new design.
+#include "core/menu_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "core/menu_commands.h"
 #include "support/box_script.h"
 
 namespace kv {
@@ -76,7 +77,10 @@ TEST_P(AnalysisCountTest, RefusesResultsThatDoNotCoverTheOuterArrayOrTheDynamicC
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->caption, c.caption);
     EXPECT_EQ(problem->style, vbCritical | vbOKOnly);
-    EXPECT_EQ(problem->text.rfind(std::string(c.caption) == "Unequal values" ? "DC values are greater" : "Outer array width is greater", 0), 0u);
+    EXPECT_EQ(problem->text.rfind(std::string(c.caption) == "Unequal values" ? "DC values are greater"
+                                                                             : "Outer array width is greater",
+                                  0),
+              0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"outer_without_results", 0, 8, 0, 0, 0, nullptr},
                       CountCase{"dynamic_12_cells_12_results", 12, 0, 3, 2, 2, nullptr},
                       CountCase{"dynamic_12_cells_10_results", 10, 0, 3, 2, 2, "Unequal values"},
-                      CountCase{"dynamic_short_and_outer_short_reports_dynamic", 10, 16, 3, 2, 2, "Unequal values"},
+                      CountCase{"dynamic_short_and_outer_short_reports_dynamic", 10, 16, 3, 2, 2,
+                                "Unequal values"},
                       CountCase{"dynamic_12_cells_20_results", 20, 0, 3, 2, 2, nullptr},
                       CountCase{"dynamic_without_results", 0, 0, 3, 2, 2, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -159,8 +164,8 @@ TEST(AnalysisMenuTest, StandardDeviationNeedsTwoSamplesAndSetsItsFlags) {
     Inner(r);
     Results(r, 1);
     r.NumOuterTrials = 8;  // would fail the count check: the sample message comes first
-    boxes.Expect("Your experimental results consist of less than two samples in each trial condition.", kProgramTitle,
-                 vbOK);
+    boxes.Expect("Your experimental results consist of less than two samples in each trial condition.",
+                 kProgramTitle, vbOK);
     EXPECT_EQ(AnalysisStandardDeviation(r), MenuExit::Stay);
     boxes.Verify();
     EXPECT_EQ(r.WhichForm, 0);
@@ -204,11 +209,12 @@ TEST(AnalysisMenuTest, DynamicAnalysisSaysWhatIsMissing) {
     r.NoiseLevelName(2) = "";
     r.NoiseName = "";
     r.StandardAnalysis = -1;
-    EXPECT_EQ(MissingDynamicData(r), (std::vector<std::string>{"the value of signal level 2",
-                                                               "the name of noise level 2",
-                                                               "the name of the noise factor"}));
-    boxes.Expect("the value of signal level 2\r\n - the name of noise level 2\r\n - the name of the noise factor",
-                 "Missing Data", vbOK);
+    EXPECT_EQ(MissingDynamicData(r),
+              (std::vector<std::string>{"the value of signal level 2", "the name of noise level 2",
+                                        "the name of the noise factor"}));
+    boxes.Expect(
+        "the value of signal level 2\r\n - the name of noise level 2\r\n - the name of the noise factor",
+        "Missing Data", vbOK);
     EXPECT_EQ(AnalysisDynamic(r), MenuExit::Stay);
     boxes.Verify();
     EXPECT_EQ(r.WhichForm, 0);
@@ -291,15 +297,17 @@ TEST_P(FreshStartTest, NoKeepsEverythingYesStartsEmptyWhateverTheLastMode) {
 INSTANTIATE_TEST_SUITE_P(
     Items, FreshStartTest,
     ::testing::Values(
-        FreshStartCase{"file_new", FileNew,
-                       "All unsaved data will be lost and you will begin\r\na new inner array design! Start new anyway?",
-                       "Warning", 4, MenuExit::HideAndLeave},
+        FreshStartCase{
+            "file_new", FileNew,
+            "All unsaved data will be lost and you will begin\r\na new inner array design! Start new anyway?",
+            "Warning", 4, MenuExit::HideAndLeave},
         FreshStartCase{"manual_inner", DesignManualInner,
-                       "By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?", "Warning!", 4,
-                       MenuExit::Leave},
-        FreshStartCase{"automatic", DesignAutomatic,
-                       "All current experiment data will be erased and a new experiment will begin. Is this Ok?",
-                       "Design New Experiment", 15, MenuExit::HideAndLeave}),
+                       "By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
+                       "Warning!", 4, MenuExit::Leave},
+        FreshStartCase{
+            "automatic", DesignAutomatic,
+            "All current experiment data will be erased and a new experiment will begin. Is this Ok?",
+            "Design New Experiment", 15, MenuExit::HideAndLeave}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignMenuTest, ManualDesignsSetTheArrayAndModeTheDesignScreensRead) {
@@ -329,8 +337,8 @@ TEST(DesignMenuTest, ManualDesignsSetTheArrayAndModeTheDesignScreensRead) {
 }
 
 TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
-    // No to the first question ends it; Cancel at the second keeps the erased dynamic characteristics and asks
-    // for a redraw; No keeps the results; Yes erases results and criteria.
+    // No to the first question ends it; Cancel at the second keeps the erased dynamic characteristics and
+    // asks for a redraw; No keeps the results; Yes erases results and criteria.
     auto start = [](ExperimentRecord& r) {
         Inner(r);
         Dynamic(r, 2, 2, 1);
@@ -370,7 +378,8 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
     }
     EXPECT_EQ(EraseResultsQuestion(3),
               "Results already exist.  Do you wish to erase them?\r\n\r\nNOTE: If you chose not to erase the "
-              "results:\r\n a. If the results are inadequate, you MUST enter the required results.\r\n  -or-\r\n b. "
+              "results:\r\n a. If the results are inadequate, you MUST enter the required results.\r\n  "
+              "-or-\r\n b. "
               "If the results are excessive, the redundant results will be cut off.");
 }
 
@@ -400,8 +409,8 @@ TEST(DesignMenuTest, DynamicDesignStartsANewDefinitionOrReplacesTheOldOne) {
     Inner(d);
     Dynamic(d, 3, 2, 2);
     Results(d, 12);
-    boxes.Expect("Dynamic characteristics already exist. Do you wish to discard old DC and start new?", "Warning",
-                 vbYes);
+    boxes.Expect("Dynamic characteristics already exist. Do you wish to discard old DC and start new?",
+                 "Warning", vbYes);
     boxes.Expect(EraseResultsQuestion(2), "Warning", vbCancel);
     EXPECT_EQ(DesignManualDynamic(d), MenuExit::Stay);
     boxes.Verify();
@@ -426,9 +435,9 @@ TEST(EditMenuTest, ArrayNamesComeFromTheArraySizes) {
         const char* before;
         const char* after;
     };
-    for (const Case& c : {Case{8, 7, "", "L8"}, Case{16, 5, "L16", "M16"}, Case{32, 10, "", "M32"},
-                          Case{54, 26, "", "L54"}, Case{64, 63, "", "L64"}, Case{8, 6, "L9", "L9"},
-                          Case{0, 0, "L4", "L4"}}) {
+    for (const Case& c :
+         {Case{8, 7, "", "L8"}, Case{16, 5, "L16", "M16"}, Case{32, 10, "", "M32"}, Case{54, 26, "", "L54"},
+          Case{64, 63, "", "L64"}, Case{8, 6, "L9", "L9"}, Case{0, 0, "L4", "L4"}}) {
         ExperimentRecord r;
         r.NumTrials = static_cast<int16_t>(c.trials);
         r.NumColumns = static_cast<int16_t>(c.columns);
@@ -503,8 +512,8 @@ TEST(ResultsMenuTest, ResultsReportHoldsThirtySixSamples) {
     r.NumResultsPerTrial = 36;
     EXPECT_TRUE(ResultsReportFits(r));
     r.NumResultsPerTrial = 37;
-    boxes.Expect("Result printing is not available for sample results over 36", "Limits of Results Print    (Nr = 37)",
-                 vbOK);
+    boxes.Expect("Result printing is not available for sample results over 36",
+                 "Limits of Results Print    (Nr = 37)", vbOK);
     EXPECT_FALSE(ResultsReportFits(r));
     boxes.Verify();
 }

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,13 +16,16 @@
 #include "core/menu_commands.h"
 #include "core/recent_files.h"
 #include "core/results_file.h"
+#include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/F01Openfile.h"
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/Initial_Entry.h"
+#include "core/screens/startup.h"
 #include "core/shell_utilities.h"
 #include "design/screens/CC01TrialCondition.h"
 #include "design/screens/CC02NoteCond.h"
+#include "design/screens/Comment.h"
 #include "file_dialog_test_support.h"
 #include "platform/ini/profile.h"
 #include "platform/print/recording_surface.h"
@@ -37,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class MenusTest : public test::FileDialogTest {
-protected:
+  protected:
     void SetUp() override {
         FileDialogTest::SetUp();
         ProgramPrinter();  // installed once; the recording printer takes its place
@@ -90,7 +92,8 @@ TEST_F(MenusTest, NewDesignSavedAndOpenedAgainThroughTheFileMenu) {
     Rec.EditMode = "EDIT";  // as an edit screen leaves it
 
     // No keeps everything; Yes starts an empty design with the array selection next.
-    const std::string question = "All unsaved data will be lost and you will begin\r\na new inner array design!";
+    const std::string question =
+        "All unsaved data will be lost and you will begin\r\na new inner array design!";
     Boxes().Expect(question, "Warning", vbNo);
     Choose("MnuFile_New");
     EXPECT_TRUE(MainLoaded());
@@ -238,6 +241,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"noise_conditions", "Molding.kvw", "MnuReview_Noise", 30, "", "", "before"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MenusTest, AChoiceBringsUpItsScreenThroughTheNavigationLoop) {
+    Forms::Get<B01BackDrop>().Show();
+    OpenSample("Piston.kvw");
+    Rec.ProjectInfo(1) = "Piston rings";
+    Choose("MnuEdit_notes");
+    ASSERT_TRUE(RunLoopUntil([] { return Forms::IsLoaded<Comment>() && Forms::Get<Comment>().Visible(); }));
+    EXPECT_EQ(Forms::Get<Comment>().Text1->text(), "Piston rings") << "edited, not started afresh";
+    EXPECT_FALSE(MainLoaded());
+}
+
 TEST_F(MenusTest, ConditionItemsTellTheScreenWhichConditionsToList) {
     OpenSample("Molding.kvw");
     Choose("MnuReview_Noise");
@@ -298,8 +311,8 @@ TEST_F(MenusTest, RemovingTheOuterArrayAndTheCriteriaRedrawsTheScreen) {
 TEST_F(MenusTest, DynamicCharacteristicsRemovedOrErasedForAnOuterDesign) {
     C00MainScreen& m = OpenSample("Sensor.kvw");
     ASSERT_FALSE(m.Picture5->isHidden());
-    Boxes().Expect("Are you sure you wish to remove Dynamic Characteristics?", "Remove Dynamic Characterictic Data?",
-                   vbNo);
+    Boxes().Expect("Are you sure you wish to remove Dynamic Characteristics?",
+                   "Remove Dynamic Characterictic Data?", vbNo);
     Choose("MnuEdit_RemoveDynamic");
     EXPECT_EQ(Rec.NumSignalLevels, 3);
 
@@ -328,7 +341,8 @@ TEST_F(MenusTest, DynamicCharacteristicsRemovedOrErasedForAnOuterDesign) {
 TEST_F(MenusTest, ManualInnerDesignStartsEmptyOnlyOnYes) {
     C00MainScreen& m = OpenSample("Piston.kvw");
     m.Label12->show();
-    const std::string question = "By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?";
+    const std::string question =
+        "By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?";
     Boxes().Expect(question, "Warning!", vbNo);
     Choose("MnuDesign_Man_Inner");
     EXPECT_TRUE(MainLoaded());
@@ -364,12 +378,12 @@ TEST_F(MenusTest, EditResultsWithoutResultsStaysWithItsWarning) {
 struct AnalysisCase {
     const char* name;
     const char* sample;
-    int results;        // results per trial set after reading (-1: as the sample holds them)
+    int results;  // results per trial set after reading (-1: as the sample holds them)
     const char* item;
-    const char* box;    // the one box expected, or nullptr
+    const char* box;  // the one box expected, or nullptr
     const char* caption;
     int answer;
-    int16_t code;       // WhichForm afterwards
+    int16_t code;  // WhichForm afterwards
     uint8_t dataType;
 };
 
@@ -407,21 +421,23 @@ INSTANTIATE_TEST_SUITE_P(
         AnalysisCase{"one_result_average", "Piston.kvw", 1, "mnuAnl_StandAvg", nullptr, nullptr, 0, 22, 1},
         AnalysisCase{"one_result_stdev", "Piston.kvw", 1, "mnuAnl_StandDev",
                      "less than two samples in each trial condition", kProgramTitle, vbOK, 0, 0},
-        AnalysisCase{"three_results_average_yes", "Piston.kvw", -1, "mnuAnl_StandAvg", kMulti, kMultiCaption, vbYes,
-                     22, 1},
-        AnalysisCase{"three_results_stdev_no", "Piston.kvw", -1, "mnuAnl_StandDev", kMulti, kMultiCaption, vbNo, 0, 0},
+        AnalysisCase{"three_results_average_yes", "Piston.kvw", -1, "mnuAnl_StandAvg", kMulti, kMultiCaption,
+                     vbYes, 22, 1},
+        AnalysisCase{"three_results_stdev_no", "Piston.kvw", -1, "mnuAnl_StandDev", kMulti, kMultiCaption,
+                     vbNo, 0, 0},
         AnalysisCase{"three_results_sn", "Piston.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
         AnalysisCase{"outer_4_runs_4_results", "Molding.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
         AnalysisCase{"outer_4_runs_8_results", "Molding.kvw", 8, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
-        AnalysisCase{"outer_4_runs_2_results_sn", "Molding.kvw", 2, "MnuAnl_SN", kOuterShort, "Unequal Values", vbOK,
-                     0, 0},
+        AnalysisCase{"outer_4_runs_2_results_sn", "Molding.kvw", 2, "MnuAnl_SN", kOuterShort,
+                     "Unequal Values", vbOK, 0, 0},
         AnalysisCase{"outer_4_runs_2_results_average", "Molding.kvw", 2, "mnuAnl_StandAvg", kOuterShort,
                      "Unequal Values", vbOK, 0, 0},
-        AnalysisCase{"dynamic_12_cells_12_results_sn", "Sensor.kvw", -1, "MnuAnl_SN", kDyn, kDynCaption, vbYes, 22, 2},
-        AnalysisCase{"dynamic_12_cells_12_results_average_no", "Sensor.kvw", -1, "mnuAnl_StandAvg", kDyn, kDynCaption,
-                     vbNo, 0, 0},
-        AnalysisCase{"dynamic_12_cells_10_results", "Sensor.kvw", 10, "mnuAnl_StandDev", kDynShort, "Unequal values",
-                     vbOK, 0, 0}),
+        AnalysisCase{"dynamic_12_cells_12_results_sn", "Sensor.kvw", -1, "MnuAnl_SN", kDyn, kDynCaption,
+                     vbYes, 22, 2},
+        AnalysisCase{"dynamic_12_cells_12_results_average_no", "Sensor.kvw", -1, "mnuAnl_StandAvg", kDyn,
+                     kDynCaption, vbNo, 0, 0},
+        AnalysisCase{"dynamic_12_cells_10_results", "Sensor.kvw", 10, "mnuAnl_StandDev", kDynShort,
+                     "Unequal values", vbOK, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenusTest, AnalysisItemsFollowTheResults) {
@@ -539,10 +555,10 @@ TEST_F(MenusTest, ReportItemsPrintWithoutAQuestionAndAskForInitialsWhenWanted) {
         const char* item;
         const char* title;
     };
-    for (const Case& c : {Case{"MnuReport_Factor", "Control Factors"}, Case{"MnuReport_Noise", "Noise Factors"},
-                          Case{"MnuReport_Array", "Inner Array"}, Case{"MnuReport_Outer", "Outer Array"},
-                          Case{"MnuReport_Trial", "Trial Conditions"},
-                          Case{"MnuReport_NoiseCond", "Noise Conditions"}}) {
+    for (const Case& c :
+         {Case{"MnuReport_Factor", "Control Factors"}, Case{"MnuReport_Noise", "Noise Factors"},
+          Case{"MnuReport_Array", "Inner Array"}, Case{"MnuReport_Outer", "Outer Array"},
+          Case{"MnuReport_Trial", "Trial Conditions"}, Case{"MnuReport_NoiseCond", "Noise Conditions"}}) {
         SCOPED_TRACE(c.item);
         printer_.Clear();
         Choose(c.item);
@@ -607,8 +623,8 @@ TEST_F(MenusTest, HelpItemsOpenTheMainHelpFileAtTheirTopics) {
         int32_t context;
     };
     for (const Case& c : {Case{"MnuHelp_Contents", 0}, Case{"MnuHelp_KEST", 2}, Case{"MnuHelp_BRELLON", 68},
-                          Case{"MnuHelp_Taguchi", 8}, Case{"MnuHelp_Started", 63}, Case{"MnuHelp_Acknowledge", 69},
-                          Case{"MnuHelp_Topics", 25}}) {
+                          Case{"MnuHelp_Taguchi", 8}, Case{"MnuHelp_Started", 63},
+                          Case{"MnuHelp_Acknowledge", 69}, Case{"MnuHelp_Topics", 25}}) {
         SCOPED_TRACE(c.item);
         Rec.HelpContext = -1;
         Choose(c.item);
@@ -625,15 +641,18 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
     Rec.OECActive = -1;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
     Placement();
-    for (const char* item :
-         {"MnuDesign_Automat", "MnuEasy5Steps", "MnuDesign_Man_Dynamic", "MnuEdit_Dynamic", "MnuEdit_EvalCrit",
-          "MnuAnl_Dynamic", "MnuReview_Dynamic", "MnuResult_Multi", "MnuLoss_Nominal", "MnuLoss_General",
-          "mnuPopStat", "MnuLoss_Variation", "mnuVarCapab", "MnuReport_Format", "MnuReport_Dynamic",
-          "MnuReport_Results", "mnuTipsExcelData", "mnuImport", "MnuPlan_About", "MnuPlan_Reference",
-          "MnuLoss_NdPlots", "Mnu_SimulDOE", "mnKV4Demo", "Loss_Statistics", "Mnu_Title5"})
+    for (const char* item : {"MnuDesign_Automat", "MnuEasy5Steps",     "MnuDesign_Man_Dynamic",
+                             "MnuEdit_Dynamic",   "MnuEdit_EvalCrit",  "MnuAnl_Dynamic",
+                             "MnuReview_Dynamic", "MnuResult_Multi",   "MnuLoss_Nominal",
+                             "MnuLoss_General",   "mnuPopStat",        "MnuLoss_Variation",
+                             "mnuVarCapab",       "MnuReport_Format",  "MnuReport_Dynamic",
+                             "MnuReport_Results", "mnuTipsExcelData",  "mnuImport",
+                             "MnuPlan_About",     "MnuPlan_Reference", "MnuLoss_NdPlots",
+                             "Mnu_SimulDOE",      "mnKV4Demo",         "Loss_Statistics",
+                             "Mnu_Title5"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
-    for (const char* item : {"MnuEdit_RemoveDynamic", "MnuEdit_RemoveOec", "MnuReport_ANOVA", "MnuReport_Optimum",
-                             "MnuReport_MainEffects", "mnuTransfer", "MnuPlan_HowTo"})
+    for (const char* item : {"MnuEdit_RemoveDynamic", "MnuEdit_RemoveOec", "MnuReport_ANOVA",
+                             "MnuReport_Optimum", "MnuReport_MainEffects", "mnuTransfer", "MnuPlan_HowTo"})
         EXPECT_TRUE(Item(item)->isEnabled()) << item;
 
     // A screen registered for the automatic design's code makes its item available.

@@ -1,8 +1,6 @@
-// The main screen's menu items: what each one does when chosen. The work on the experiment is done by the menu
-// commands (core/menu_commands.h); here the screen asks the dialogs, starts the reports, redraws itself or
-// gives way to the screen of the next-screen code.
-#include "core/screens/C00MainScreen.h"
-
+// The main screen's menu items: what each one does when chosen. The work on the experiment is done by the
+// menu commands (core/menu_commands.h); here the screen asks the dialogs, starts the reports, redraws itself
+// or gives way to the screen of the next-screen code.
 #include <QAction>
 
 #include "analysis/screens/ME00MainEffectScreen.h"
@@ -14,11 +12,12 @@
 #include "core/recent_files.h"
 #include "core/results_file.h"
 #include "core/screens/B01BackDrop.h"
+#include "core/screens/C00MainScreen.h"
 #include "core/screens/file_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "design/screens/report_commands.h"
 #include "design/screens/design_controls.h"
+#include "design/screens/report_commands.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/help_viewer.h"
 #include "results/screens/RE02ResTransfer.h"
@@ -35,33 +34,59 @@ struct LoopItem {
     int code;
 };
 constexpr LoopItem kLoopItems[] = {
-    {"MnuFile_New", 4},          {"MnuDesign_Man_Inner", 4},  {"MnuDesign_Man_Outer", 4},
-    {"MnuDesign_Man_Dynamic", 37}, {"MnuDesign_Automat", 15}, {"MnuEasy5Steps", 55},
-    {"MnuEdit_Factor", 5},       {"MnuEdit_Inner", 6},        {"MnuEdit_notes", 7},
-    {"MnuEdit_Noise", 5},        {"MnuEdit_Outer", 6},        {"MnuEdit_Dynamic", 37},
-    {"MnuEdit_Results", 26},     {"MnuEdit_EvalCrit", 41},    {"mnuAnl_StandAvg", 22},
-    {"mnuAnl_StandDev", 22},     {"MnuAnl_SN", 22},           {"MnuAnl_Dynamic", 37},
-    {"MnuReview_Trial", 30},     {"MnuReview_Noise", 30},     {"MnuReview_Dynamic", 36},
-    {"MnuResult_Enter", 26},     {"MnuResult_Multi", 41},     {"MnuLoss_Nominal", 44},
-    {"MnuLoss_General", 42},     {"mnuPopStat", 51},          {"MnuLoss_Variation", 47},
-    {"mnuVarCapab", 47},
+    {"MnuFile_New", 4},         {"MnuDesign_Man_Inner", 4},
+    {"MnuDesign_Man_Outer", 4}, {"MnuDesign_Man_Dynamic", 37},
+    {"MnuDesign_Automat", 15},  {"MnuEasy5Steps", 55},
+    {"MnuEdit_Factor", 5},      {"MnuEdit_Inner", 6},
+    {"MnuEdit_notes", 7},       {"MnuEdit_Noise", 5},
+    {"MnuEdit_Outer", 6},       {"MnuEdit_Dynamic", 37},
+    {"MnuEdit_Results", 26},    {"MnuEdit_EvalCrit", 41},
+    {"mnuAnl_StandAvg", 22},    {"mnuAnl_StandDev", 22},
+    {"MnuAnl_SN", 22},          {"MnuAnl_Dynamic", 37},
+    {"MnuReview_Trial", 30},    {"MnuReview_Noise", 30},
+    {"MnuReview_Dynamic", 36},  {"MnuResult_Enter", 26},
+    {"MnuResult_Multi", 41},    {"MnuLoss_Nominal", 44},
+    {"MnuLoss_General", 42},    {"mnuPopStat", 51},
+    {"MnuLoss_Variation", 47},  {"mnuVarCapab", 47},
 };
 
 // Items whose modal screen or report routine the program does not have yet: they stay greyed in every state
 // of the experiment. To bring one in, connect its handler in ConnectMenus and take it off this list.
 constexpr const char* kItemsNotYetBuilt[] = {
     // Report: the recommended-format text, the signal-and-noise conditions and the results report.
-    "MnuReport_Format", "MnuReport_Dynamic", "MnuReport_Results",
+    "MnuReport_Format",
+    "MnuReport_Dynamic",
+    "MnuReport_Results",
     // Results: the two tip screens.
-    "mnuTipsExcelData", "mnuImport",
+    "mnuTipsExcelData",
+    "mnuImport",
     // Plan: the planning guides (the heading line itself does nothing by design and stays as it is).
-    "MnuPlan_About", "MnuPlan_Forming", "MnuPlan_Title", "MnuPlan_Objective", "MnuPlan_Result", "MnuPlan_Unit",
-    "MnuPlan_QC", "MnuPlan_Factor", "MnuPlan_Level", "MnuPlan_Interaction", "MnuPlan_Sample", "MnuPlan_Instruction",
-    "MnuPlan_Report", "MnuPlan_Reference",
+    "MnuPlan_About",
+    "MnuPlan_Forming",
+    "MnuPlan_Title",
+    "MnuPlan_Objective",
+    "MnuPlan_Result",
+    "MnuPlan_Unit",
+    "MnuPlan_QC",
+    "MnuPlan_Factor",
+    "MnuPlan_Level",
+    "MnuPlan_Interaction",
+    "MnuPlan_Sample",
+    "MnuPlan_Instruction",
+    "MnuPlan_Report",
+    "MnuPlan_Reference",
     // Loss/Savings: the loss and distribution explorers.
-    "MnuLoss_Manipulations", "MnuLoss_CpkRelations", "MnuLoss_Relations", "MnuLoss_NdPlots",
+    "MnuLoss_Manipulations",
+    "MnuLoss_CpkRelations",
+    "MnuLoss_Relations",
+    "MnuLoss_NdPlots",
     // Simulations and Practice Tips.
-    "Mnu_SimulDOE", "mnuGetting123", "mnuSpecial", "mnuHowto", "mnCapture", "mnKV4Demo",
+    "Mnu_SimulDOE",
+    "mnuGetting123",
+    "mnuSpecial",
+    "mnuHowto",
+    "mnCapture",
+    "mnKV4Demo",
 };
 
 }  // namespace
@@ -134,7 +159,8 @@ void C00MainScreen::ConnectMenus() {
         {"MnuHelp_Topics", &C00MainScreen::MnuHelp_Topics_Click},
     };
     for (const auto& [name, handler] : handlers)
-        if (QAction* a = Menu(name)) connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+        if (QAction* a = Menu(name))
+            connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
     for (int16_t i = 0; i < 4; ++i)
         connect(fileEntries_[i], &QAction::triggered, this, [this, i] { MnuFile_File_Click(i); });
 }
@@ -168,7 +194,8 @@ void C00MainScreen::MnuFile_New_Click() {
 }
 
 void C00MainScreen::MnuFile_Open_Click() {
-    if (!ChooseFileToOpen(kExperimentExtension)) return;  // Cancel: the experiment and the screen stay as they are
+    if (!ChooseFileToOpen(kExperimentExtension))
+        return;  // Cancel: the experiment and the screen stay as they are
     Readkv4(Rec);
     SetInvalidMenuDim();
     lblResType->setVisible(Rec.OECActive == -1);
