@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "design/screens/screen_input.h"
+#include "design/screens/design_controls.h"
 #include "platform/basic/conversions.h"
 #include "results/screens/RT03DummyData.h"
 #include "results_screen_fixture.h"

@@ -14,7 +14,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "design/screens/screen_input.h"
+#include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
 #include "results/dummy_data.h"

@@ -5,7 +5,7 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
-#include "design/screens/screen_input.h"
+#include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
