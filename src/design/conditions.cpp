@@ -67,7 +67,9 @@ bool WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::stri
         return false;
     try {
         TextFileWriter out(path);
-        for (const std::string& line : ConditionFileLines(r, kind, order, note, DateText())) out.Line(line);
+        const std::string fileName = path.substr(path.find_last_of('/') + 1);
+        for (const std::string& line : ConditionFileLines(r, kind, order, note, DateText(), fileName))
+            out.Line(line);
         out.Commit();
         return true;
     } catch (const VbError& e) {
@@ -154,7 +156,8 @@ std::string ConditionItemLine(const ConditionRec& item) {
 }
 
 std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind kind, const Table<int16_t>& order,
-                                            const std::string& note, const std::string& dateText) {
+                                            const std::string& note, const std::string& dateText,
+                                            const std::string& fileName) {
     const bool trial = kind == ConditionKind::Trial;
     const ConditionSource s = SourceOf(r, kind);
     const int items = BuildConditionTable(r, s);
@@ -162,11 +165,11 @@ std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind k
     std::vector<std::string> lines;
     lines.push_back("   ");
     if (trial) {
-        lines.push_back("Description of Experimental Trial Conditions (" + r.CurrentFileName + ")");
+        lines.push_back("Description of Experimental Trial Conditions (" + fileName + ")");
         lines.push_back("[Number of Trial = " + std::to_string(r.NumTrials) +
                         "  Number of samples in each trial = " + std::to_string(r.NumResultsPerTrial) + "]");
     } else {
-        lines.push_back("Description of Experimental Noise Conditions (" + r.CurrentFileName + ")");
+        lines.push_back("Description of Experimental Noise Conditions (" + fileName + ")");
         lines.push_back("[# of Noise Conditions = " + std::to_string(r.NumOuterTrials) +
                         "  # of colums in Outer Array = " + std::to_string(r.NumOuterColumns) + "]");
     }

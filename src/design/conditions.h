@@ -59,10 +59,12 @@ void DrawRunOrder(Table<int16_t>& order, int16_t& count, int n, const std::funct
 // trailing blanks removed first, long texts written whole.
 std::string ConditionItemLine(const ConditionRec& item);
 
-// The lines of a condition file of `kind` (without line ends), built from the record: the conditions with
-// their run numbers from `order`, the note and the date text at the end. Rebuilds r.ConditionTable.
+// The lines of a condition file of `kind` (without line ends), built from the record: the heading naming the
+// condition file `fileName`, the conditions with their run numbers from `order`, the note and the date text at
+// the end. Rebuilds r.ConditionTable.
 std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind kind, const Table<int16_t>& order,
-                                            const std::string& note, const std::string& dateText);
+                                            const std::string& note, const std::string& dateText,
+                                            const std::string& fileName);
 
 // Write the trial (.TRL) or noise (.OUT) condition file at `path` with today's date. A file that exists already
 // is replaced only when the user agrees to "This file already exists. Overwrite?"; a file that cannot be

@@ -212,7 +212,8 @@ TEST_F(ConditionsScreen, SavesTheConditionsWithTheNote) {
     EXPECT_NE(text.find("Trial # 1 (Random order to conduct test is " + std::to_string(Rec.RandomOrder(1)) + ")"),
               std::string::npos);
     EXPECT_EQ(ConditionNote, "Ask for Jo\nat the press");
-    EXPECT_EQ(Rec.CurrentFileName, "RUN1.TRL");  // the next report's footer names it
+    // The experiment keeps its own name: later page footers and the main screen name the experiment.
+    EXPECT_EQ(Rec.CurrentFileName, "PISTON.KVW");
     EXPECT_EQ(Rec.FileDialogOk, 0);
     EXPECT_EQ(Rec.WhichForm, 0);
     EXPECT_TRUE(f.IsLoaded());

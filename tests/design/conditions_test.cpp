@@ -214,7 +214,7 @@ TEST_F(ConditionFiles, ADesignWithoutListedColumnsWritesHeadingsAndRulesOnly) {
     r.LevelDesc(1, 1) = "*UNUSED*";
     r.LevelDesc(2, 1) = " *INTER*";
     const std::vector<std::string> lines =
-        ConditionFileLines(r, ConditionKind::Trial, Order({1, 2, 3, 4}), "", "12-10-2026");
+        ConditionFileLines(r, ConditionKind::Trial, Order({1, 2, 3, 4}), "", "12-10-2026", "RUNS.TRL");
     EXPECT_EQ(lines[5], "Trial # 1 (Random order to conduct test is 1)");
     EXPECT_EQ(lines[6], std::string(45, '='));
     EXPECT_EQ(lines[7], "");

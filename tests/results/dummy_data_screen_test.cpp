@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "design/screens/design_controls.h"
 #include "platform/basic/conversions.h"
+#include "platform/qt/controls.h"
 #include "results/screens/RT03DummyData.h"
 #include "results_screen_fixture.h"
 

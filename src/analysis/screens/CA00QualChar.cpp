@@ -14,6 +14,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -21,12 +22,10 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(22, CA00QualChar);
+KV_REGISTER_SCREEN(kQualCharCode, CA00QualChar);
 
 namespace {
 
-constexpr int kResultsGridCode = 26;
-constexpr int kOwnCode = 22;
 constexpr const char* kUndefinedSNCaption = "S/N Analysis";
 
 constexpr double kLabelHeight = 285, kButtonWidth = 1455, kButtonHeight = 405;
@@ -203,7 +202,7 @@ void CA00QualChar::cmdOk_Click() {
 void CA00QualChar::cmdCancel_Click() {
     SetMousePointer(vbHourglass);
     SetScreenMousePointer(vbHourglass);
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     Hide();
     Unload();
     SetScreenMousePointer(vbDefault);
@@ -212,7 +211,7 @@ void CA00QualChar::cmdCancel_Click() {
 void CA00QualChar::Form_Unload(int& cancel) {
     (void)cancel;
     // Closing the window returns to the main screen.
-    if (Rec.WhichForm == kOwnCode) Rec.WhichForm = 0;
+    if (Rec.WhichForm == kQualCharCode) Rec.WhichForm = kMainScreenCode;
 }
 
 void CA00QualChar::Form_Resize() { SyncBackdropState(*this); }

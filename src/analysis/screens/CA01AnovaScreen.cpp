@@ -17,14 +17,17 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/display_grid.h"
 #include "platform/qt/help_viewer.h"
 #include "results/results_grid.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(28, CA01AnovaScreen);
+KV_REGISTER_SCREEN(kAnovaCode, CA01AnovaScreen);
 
 namespace {
 
@@ -32,13 +35,6 @@ AnovaScreenCommands& Commands() {
     static AnovaScreenCommands c;
     return c;
 }
-
-// Screens of the analysis chain around this one.
-constexpr int kQualityCode = 22;
-constexpr int kResultsCode = 26;
-constexpr int kMainEffectsCode = 27;
-constexpr int kAnovaCode = 28;
-constexpr int kOptimumCode = 29;
 
 // Layout in twips. A grid's frame takes one pixel (15 twips) on each side of its cells.
 constexpr int kFrame = 15;
@@ -115,27 +111,11 @@ std::string GuidanceText() {
     return text;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-DisplayGrid* NewGrid(QWidget* parent, const char* name) {
-    auto* g = new DisplayGrid(parent);
-    g->setObjectName(name);
-    g->SetFixedRows(0);
-    g->SetFixedCols(0);
+// One column of the table; the screen's scroll bar moves the seven of them together.
+DisplayGrid* ColumnGrid(QWidget* parent, const char* name) {
+    DisplayGrid* g = NewGrid(parent, name);
     g->SetCols(1);
     g->SetRows(0);
-    g->SetScrollBarsEnabled(false);  // the screen's scroll bar moves the seven grids together
     g->table()->setTextElideMode(Qt::ElideNone);
     return g;
 }
@@ -186,7 +166,7 @@ void CA01AnovaScreen::CreateControls() {
             h->setAlignment(Qt::AlignCenter);
             PlaceTwips(h, kTableLeft + x, 60 + 255 * line, GridSpan(i), 255);
         }
-        DisplayGrid* g = NewGrid(Picture1, kGridNames[i]);
+        DisplayGrid* g = ColumnGrid(Picture1, kGridNames[i]);
         g->MoveTwips(x, 0, GridSpan(i), 3330);
         x += GridSpan(i);
         switch (i) {
@@ -202,7 +182,7 @@ void CA01AnovaScreen::CreateControls() {
     VScroll1 = new QScrollBar(Qt::Vertical, Picture3);
     VScroll1->setObjectName("VScroll1");
 
-    ErrorGrid = NewGrid(Picture3, "ErrorGrid");
+    ErrorGrid = ColumnGrid(Picture3, "ErrorGrid");
     ErrorGrid->SetCols(7);
     ErrorGrid->SetRows(1);
     int errorWidth = 2 * kFrame;
@@ -325,8 +305,8 @@ void CA01AnovaScreen::Form_Unload(int& cancel) {
     // The ANOVA keeps its own count of values per trial, so the experiment's count needs no restoring.
     if (Rec.WhichForm == kAnovaCode) {
         // Closed while current: the chain ends and the analysis starts again from the quality characteristic.
-        Rec.WhichForm = kQualityCode;
-        UnloadScreenByCode(kResultsCode);
+        Rec.WhichForm = kQualCharCode;
+        UnloadScreenByCode(kResultsGridCode);
         UnloadScreenByCode(kMainEffectsCode);
         UnloadScreenByCode(kOptimumCode);
     }
@@ -496,8 +476,8 @@ void CA01AnovaScreen::cmdCancel_Click() {
     Unload();
     UnloadScreenByCode(kMainEffectsCode);
     UnloadScreenByCode(kOptimumCode);
-    UnloadScreenByCode(kResultsCode);
-    Rec.WhichForm = kQualityCode;
+    UnloadScreenByCode(kResultsGridCode);
+    Rec.WhichForm = kQualCharCode;
     SetMousePointer(vbDefault);
 }
 

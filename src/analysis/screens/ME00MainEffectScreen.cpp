@@ -13,24 +13,20 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/display_grid.h"
 #include "results/results_grid.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(27, ME00MainEffectScreen);
+KV_REGISTER_SCREEN(kMainEffectsCode, ME00MainEffectScreen);
 
 namespace {
-
-constexpr int kOwnCode = 27;
-constexpr int kQualCharCode = 22;
-constexpr int kResultsGridCode = 26;
-constexpr int kAnovaCode = 28;
-constexpr int kOptimumCode = 29;
 
 // The table in twips, within Picture3.
 constexpr int kFrame = 15;            // a grid's border, each side
@@ -77,21 +73,14 @@ const char* const kGuidance =
     "review their effects by Clicking on NOISE EFFECTS button. Observe that the results displayed are transposed "
     "and the effects of the noise factors calculated in the same manner as the control factors.\r\n";
 
-DisplayGrid* NewGrid(QWidget* parent, const char* name, int cols) {
-    auto* g = new DisplayGrid(parent);
-    g->setObjectName(name);
-    g->SetFixedRows(0);
-    g->SetFixedCols(0);
+// A part of the table with room for every column of the largest array; the screen's own scroll bar moves the
+// three parts together.
+DisplayGrid* TableGrid(QWidget* parent, const char* name, int cols) {
+    DisplayGrid* g = NewGrid(parent, name);
     g->SetRows(64);
     g->SetCols(cols);
-    // The screen's own scroll bar moves the three grids together.
-    g->SetScrollBarsEnabled(false);
     for (int r = 0; r < 64; ++r) g->SetRowHeight(r, kRowTwips);
     return g;
-}
-
-void UnloadScreenOfCode(int code) {
-    if (ScreenFactory f = FindScreen(code)) f().Unload();
 }
 
 void PointersTo(Form& f, int pointer) {
@@ -119,9 +108,9 @@ void ME00MainEffectScreen::CreateControls() {
     Picture3 = new QFrame(this);
     Picture3->setObjectName("Picture3");
     Picture3->setFrameShape(QFrame::Box);
-    FactorGrid = NewGrid(Picture3, "FactorGrid", 1);
-    LevelGrid = NewGrid(Picture3, "LevelGrid", 4);
-    SubGrid = NewGrid(Picture3, "SubGrid", 1);
+    FactorGrid = TableGrid(Picture3, "FactorGrid", 1);
+    LevelGrid = TableGrid(Picture3, "LevelGrid", 4);
+    SubGrid = TableGrid(Picture3, "SubGrid", 1);
     Label1 = NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400, kLabelHeight);
     Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900, kLabelHeight);
     Label3 = NewLabel(Picture3, "Label3", "Level 2", 0, kHeadTop, 900, kLabelHeight);
@@ -325,21 +314,21 @@ void ME00MainEffectScreen::cmdCancel_Click() {
     Rec.WhichForm = kQualCharCode;
     Hide();
     Unload();
-    UnloadScreenOfCode(kAnovaCode);
-    UnloadScreenOfCode(kOptimumCode);
-    UnloadScreenOfCode(kResultsGridCode);
+    UnloadScreenByCode(kAnovaCode);
+    UnloadScreenByCode(kOptimumCode);
+    UnloadScreenByCode(kResultsGridCode);
     SetScreenMousePointer(vbDefault);
 }
 
 void ME00MainEffectScreen::Form_Unload(int& cancel) {
     (void)cancel;
     Rec.MainEffectsDone = -1;
-    if (Rec.WhichForm == kOwnCode) {
+    if (Rec.WhichForm == kMainEffectsCode) {
         // The window was closed: the whole analysis chain closes and the quality characteristic comes back.
         Rec.WhichForm = kQualCharCode;
-        UnloadScreenOfCode(kResultsGridCode);
-        UnloadScreenOfCode(kAnovaCode);
-        UnloadScreenOfCode(kOptimumCode);
+        UnloadScreenByCode(kResultsGridCode);
+        UnloadScreenByCode(kAnovaCode);
+        UnloadScreenByCode(kOptimumCode);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -26,13 +27,10 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(29, OP00Optimum);
+KV_REGISTER_SCREEN(kOptimumCode, OP00Optimum);
 
 namespace {
 
-constexpr int kOwnCode = 29;
-constexpr int kQualityCode = 22;
-constexpr int kAnovaCode = 28;
 constexpr float kIntervalFound = 1.11f;
 
 // Layout in twips.
@@ -185,7 +183,7 @@ void OP00Optimum::Form_Unload(int& cancel) {
     Store_For_Printing();
     // Closed by its close box (or on the way back to the ANOVA): the analysis starts again from the quality
     // characteristic unless a button chose where to go.
-    if (Rec.WhichForm == kOwnCode) Rec.WhichForm = kQualityCode;
+    if (Rec.WhichForm == kOptimumCode) Rec.WhichForm = kQualCharCode;
     UnloadAnalysisChain();
 }
 
@@ -252,13 +250,13 @@ void OP00Optimum::CmdMain_Click() {
     Ana.NominalSNTypeShown = 0;
     Unload();
     UnloadAnalysisChain();
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     SetScreenMousePointer(vbDefault);
 }
 
 void OP00Optimum::cmdCancel_Click() {
     Pointers(*this, vbHourglass);
-    Rec.WhichForm = kQualityCode;
+    Rec.WhichForm = kQualCharCode;
     Hide();
     Unload();
     UnloadAnalysisChain();

@@ -18,15 +18,37 @@ std::optional<std::string> TakeAcceptedPath() {
     return Rec.CurrentDir + Rec.CurrentFileName;
 }
 
+// The experiment's own file names, kept across a dialog that chooses some other kind of file (results,
+// conditions): the dialog writes the chosen name into CurrentFileName, but page footers and the main screen
+// must go on naming the experiment.
+class KeepExperimentNames {
+public:
+    KeepExperimentNames() : name_(Rec.CurrentFileName), path_(Rec.CurrentFilePath), dir_(Rec.CurrentDir) {}
+    ~KeepExperimentNames() {
+        Rec.CurrentFileName = name_;
+        Rec.CurrentFilePath = path_;
+        Rec.CurrentDir = dir_;
+    }
+
+private:
+    std::string name_, path_, dir_;
+};
+
 }  // namespace
 
 std::optional<std::string> ChooseFileToOpen(const std::string& extension) {
     Rec.OpenExtension = extension;
+    if (extension == kExperimentExtension) {
+        Forms::Get<F01Openfile>().Show(vbModal);
+        return TakeAcceptedPath();
+    }
+    KeepExperimentNames keep;
     Forms::Get<F01Openfile>().Show(vbModal);
     return TakeAcceptedPath();
 }
 
 std::optional<std::string> ChooseFileToSave(const std::string& extension) {
+    KeepExperimentNames keep;
     Rec.SaveExtension = extension;
     Rec.SaveOnDialogOk = 0;
     Forms::Get<F02SaveAs>().Show(vbModal);

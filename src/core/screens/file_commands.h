@@ -3,8 +3,8 @@
 //
 // Each Choose... function sets the dialog's extension, shows the dialog modally and answers the chosen file's
 // full path, or nothing after Cancel. FileDialogOk is back at 0 when it returns, so the caller only acts on
-// the answer. The dialogs also leave the folder in CurrentDir and the name in CurrentFileName (and, for
-// experiment files, CurrentFilePath), as the rest of the program expects.
+// the answer. For experiment files the dialogs leave the folder in CurrentDir and the name in CurrentFileName
+// and CurrentFilePath; for any other kind of file those keep naming the experiment.
 #include <optional>
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
-#include "core/screens/F02SaveAs.h"
+#include "core/screens/file_commands.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
@@ -179,17 +179,13 @@ void CC01TrialCondition::cmdSaveTrials_Click() {
     if (Rec.WhichForm == 0) return;  // the note was cancelled
 
     const bool trial = Kind() == ConditionKind::Trial;
-    Rec.SaveExtension = trial ? ".TRL" : ".OUT";
-    Forms::Get<F02SaveAs>().Show(vbModal);
-    if (Rec.FileDialogOk == -1) {
-        const std::string path = Rec.CurrentDir + Rec.CurrentFileName;
+    if (const auto path = ChooseFileToSave(trial ? ".TRL" : ".OUT")) {
         SetMousePointer(vbHourglass);
         if (trial)
-            WriteTrialConditions(Rec, path, Rec.RandomOrder, ConditionNote);
+            WriteTrialConditions(Rec, *path, Rec.RandomOrder, ConditionNote);
         else
-            WriteNoiseConditions(Rec, path, Rec.RandomOrder, ConditionNote);
+            WriteNoiseConditions(Rec, *path, Rec.RandomOrder, ConditionNote);
         SetMousePointer(vbDefault);
-        Rec.FileDialogOk = 0;
     }
     Rec.WhichForm = 0;
 }

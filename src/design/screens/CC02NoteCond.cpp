@@ -2,8 +2,9 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "design/conditions.h"
-#include "design/screens/design_controls.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -30,12 +31,9 @@ void CC02NoteCond::CreateControls() {
     txtNote->setObjectName("txtNote");
     PlaceTwips(txtNote, 240, 1140, 7680, 3240);
 
-    cmdCopy = NewDesignButton(this, "cmdCopy", "&Show Available Information ");
-    PlaceTwips(cmdCopy, 240, 4560, 3000, 435);
-    Command1 = NewDesignButton(this, "Command1", "&Proceed");
-    PlaceTwips(Command1, 4440, 4560, 1575, 435);
-    cmdCancel = NewDesignButton(this, "cmdCancel", "&Cancel");
-    PlaceTwips(cmdCancel, 6345, 4560, 1575, 435);
+    cmdCopy = NewButton(this, "cmdCopy", "&Show Available Information ", 240, 4560, 3000, 435);
+    Command1 = NewButton(this, "Command1", "&Proceed", 4440, 4560, 1575, 435);
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 6345, 4560, 1575, 435);
 
     connect(cmdCopy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -56,7 +54,7 @@ void CC02NoteCond::Command1_Click() {
 
 void CC02NoteCond::cmdCancel_Click() {
     Unload();
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 }  // namespace kv

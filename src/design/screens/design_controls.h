@@ -1,18 +1,13 @@
 #pragma once
-// The design screens' push-button helper. The beep and key-code helpers live in platform/qt/controls.h; they
-// are declared here as well while some screens that include this header still build their own labels and
-// buttons under the shared names.
-class QKeyEvent;
+// Kept for the screens that still include it: the shared control helpers are in platform/qt/controls.h.
+#include "platform/qt/controls.h"
+
 class QPushButton;
 class QWidget;
 
 namespace kv {
 
-// A push button with its object name and caption that never answers Enter by itself.
+// Same as NewButton with a plain-text caption.
 QPushButton* NewDesignButton(QWidget* parent, const char* objectName, const char* caption);
-
-void ScreenBeep();
-int ScreenBeepCount();
-int KeyAsciiOf(const QKeyEvent* e);
 
 }  // namespace kv

@@ -462,4 +462,13 @@ bool DisplayGrid::eventFilter(QObject* watched, QEvent* e) {
     return QFrame::eventFilter(watched, e);
 }
 
+DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows, int fixedCols) {
+    auto* g = new DisplayGrid(parent);
+    g->setObjectName(name);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(fixedCols);
+    g->SetScrollBarsEnabled(false);
+    return g;
+}
+
 }  // namespace kv

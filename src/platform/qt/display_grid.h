@@ -122,4 +122,9 @@ private:
     QList<int> rowPx_, colPx_;  // sizes in pixels; Qt reports 0 for a hidden row or column
 };
 
+// A grid for a screen that scrolls several grids together with scroll bars of its own: the grid gets its object
+// name, no scroll bars and the fixed rows and columns given (none unless asked); rows and columns stay as a new
+// grid has them until the screen sizes it.
+DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows = 0, int fixedCols = 0);
+
 }  // namespace kv

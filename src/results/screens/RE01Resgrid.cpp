@@ -12,11 +12,13 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/display_grid.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
 #include "results/screens/RE02ResTransfer.h"
@@ -24,7 +26,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(26, RE01Resgrid);
+KV_REGISTER_SCREEN(kResultsGridCode, RE01Resgrid);
 
 namespace {
 
@@ -44,39 +46,6 @@ constexpr int kReduceLeft = kGridLeft + kGridWidth + 60;
 constexpr int kScrollBreadth = 255;
 constexpr int kButtonsLeft = kReduceLeft + kStripWidth + 60 + kScrollBreadth + 120;
 constexpr int kButtonWidth = 1575;
-
-// Screens of the analysis chain that follow the results grid in view mode.
-constexpr int kMainEffectsCode = 27;
-constexpr int kAnovaCode = 28;
-constexpr int kOptimumCode = 29;
-
-DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows, int fixedCols) {
-    auto* g = new DisplayGrid(parent);
-    g->setObjectName(name);
-    g->SetFixedRows(0);
-    g->SetFixedCols(0);
-    g->SetFixedRows(fixedRows);
-    g->SetFixedCols(fixedCols);
-    g->SetScrollBarsEnabled(false);  // the screen's own scroll bars move every grid together
-    return g;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);  // Enter belongs to the edit box
-    return b;
-}
-
-void UnloadScreenOfCode(int code) {
-    if (ScreenFactory f = FindScreen(code)) f().Unload();
-}
 
 }  // namespace
 
@@ -660,7 +629,7 @@ void RE01Resgrid::cmdCancel_Click() {
     SetScreenMousePointer(vbHourglass);
     // Entry began by erasing the results: leaving without any means there are none.
     if (Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     closedByCode_ = true;
     Hide();
     Unload();
@@ -697,7 +666,7 @@ void RE01Resgrid::cmdOk_Click() {
         Unload();
         Rec.SaveOnDialogOk = -1;
         Rec.SaveExtension = ".KVW";
-        Rec.WhichForm = 3;
+        Rec.WhichForm = kSaveAsCode;
     }
     Rec.GridUpdating = 0;
 }
@@ -709,14 +678,14 @@ void RE01Resgrid::Form_Unload(int& cancel) {
     ResGrid.ResGridTextCol = 0;
     // The analysis worked on its own copy of the results, so the entered results are as they were: there is
     // nothing to copy back.
-    if (Rec.WhichForm == 26) {
+    if (Rec.WhichForm == kResultsGridCode) {
         if (ViewMode()) {
-            Rec.WhichForm = 22;
-            UnloadScreenOfCode(kOptimumCode);
-            UnloadScreenOfCode(kAnovaCode);
-            UnloadScreenOfCode(kMainEffectsCode);
+            Rec.WhichForm = kQualCharCode;
+            UnloadScreenByCode(kOptimumCode);
+            UnloadScreenByCode(kAnovaCode);
+            UnloadScreenByCode(kMainEffectsCode);
         } else {
-            Rec.WhichForm = 0;
+            Rec.WhichForm = kMainScreenCode;
             // Closed by its window after Enter Results, which erased the results: as with Cancel, the
             // experiment then has none, rather than its old count over erased values.
             if (!closedByCode_ && Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;

@@ -4,10 +4,11 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
-#include "design/screens/design_controls.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "results/results_grid.h"
 #include "results/results_transfer.h"
 
@@ -18,13 +19,6 @@ constexpr int kSheetLeft = 240;
 constexpr int kSheetTop = 1560;
 constexpr int kSheetWidth = 7800;
 constexpr int kSheetDesignedHeight = 4095;
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* NewBox(QWidget* parent, const char* name, const QString& text, bool readOnly) {
     auto* box = new QLineEdit(text, parent);
@@ -205,12 +199,12 @@ void RE02ResTransfer::cmdAcceptData_Click() {
     }
     nr_ = nr;
     accepted_ = true;
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     Rec.AnalysisReady = 0;
     Rec.EditMode = "EDIT";
     Unload();
     // From the main screen's menu the main screen gives way to the results grid.
-    if (ScreenFactory mainScreen = FindScreen(0)) {
+    if (ScreenFactory mainScreen = FindScreen(kMainScreenCode)) {
         Form& f = mainScreen();
         if (f.IsLoaded()) {
             f.Hide();

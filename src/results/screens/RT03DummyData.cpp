@@ -5,8 +5,8 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
-#include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
 
@@ -36,24 +36,18 @@ void RT03DummyData::CreateControls() {
     Move(0, 0, 5400, 2880);
     setFixedSize(size());
 
-    Label1 = new QLabel("# of samples/trial :", this);
-    Label1->setObjectName("Label1");
-    PlaceTwips(Label1, 240, 240, 1800, 300);
+    Label1 = NewLabel(this, "Label1", "# of samples/trial :", 240, 240, 1800, 300);
     SamplesText = NumberBox(this, "SamplesText", QString());
     PlaceTwips(SamplesText, 2160, 210, 720, 330);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
     PlaceTwips(VScroll1, 2880, 210, 255, 330);
 
-    Label2 = new QLabel("Smallest value :", this);
-    Label2->setObjectName("Label2");
-    PlaceTwips(Label2, 240, 720, 1800, 300);
+    Label2 = NewLabel(this, "Label2", "Smallest value :", 240, 720, 1800, 300);
     Text1 = NumberBox(this, "Text1", "1");
     PlaceTwips(Text1, 2160, 690, 1215, 330);
 
-    Label3 = new QLabel("Largest value :", this);
-    Label3->setObjectName("Label3");
-    PlaceTwips(Label3, 240, 1200, 1800, 300);
+    Label3 = NewLabel(this, "Label3", "Largest value :", 240, 1200, 1800, 300);
     Text2 = NumberBox(this, "Text2", "100");
     PlaceTwips(Text2, 2160, 1170, 1215, 330);
 
