@@ -116,6 +116,24 @@ TEST_F(DisplayGridTest, ScrollingKeepsFixedCellsAndMovesPositions) {
     EXPECT_FALSE(grid.table()->isRowHidden(0));
 }
 
+TEST(DisplayGridStrip, ShrinkingUnderTheCurrentCellScrollsNothing) {
+    // A new grid made a one-column strip without fixed cells before it has its size, as the value strip beside
+    // the results: the column under the current cell goes, and the first row must stay in view.
+    DisplayGrid strip;
+    strip.SetFixedRows(0);
+    strip.SetFixedCols(0);
+    QSignalSpy spy(&strip, &DisplayGrid::RowColChange);
+    strip.SetRows(8);
+    strip.SetCols(1);
+    strip.resize(80, 8 * strip.table()->rowHeight(0));
+    strip.show();
+    QApplication::processEvents();
+    EXPECT_EQ(strip.TopRow(), 0);
+    EXPECT_FALSE(strip.table()->isRowHidden(0));
+    EXPECT_EQ(strip.Col(), 0);
+    EXPECT_EQ(spy.count(), 0) << "no move of the user's";
+}
+
 TEST_F(DisplayGridTest, UserMovesRaiseRowColChangeAndScrollIntoView) {
     grid.resize(400, 100);  // room for a few rows only
     grid.show();

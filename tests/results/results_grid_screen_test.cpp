@@ -293,6 +293,7 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     EXPECT_FALSE(g.CmdResCol->isVisibleTo(&g));
     EXPECT_TRUE(g.HScroll1->isVisibleTo(&g));
     EXPECT_FALSE(g.HScroll1->isEnabled()) << "three results per trial";
+    EXPECT_EQ(g.ReduceGrid->TopRow(), 0) << "the first trial's value in view";
     for (int t = 1; t <= 8; ++t) {
         EXPECT_EQ(g.ReduceGrid->TextMatrix(t - 1, 0).toStdString(), GridForm(Round3(Rec.TrialValue(t)))) << t;
         for (int s = 1; s <= 3; ++s)

@@ -116,7 +116,10 @@ void DisplayGrid::SetRows(int n) {
     if (n < 0) RaiseError(kErrIllegalCall);
     const int old = rows_;
     rows_ = n;
+    // Qt moves its own current cell off a removed row; that is no move of the user's.
+    syncing_ = true;
     table_->setRowCount(n);
+    syncing_ = false;
     rowPx_.resize(n);
     for (int r = old; r < n; ++r) {
         rowPx_[r] = TwipsToPx(kDefaultRowTwips);
@@ -125,6 +128,7 @@ void DisplayGrid::SetRows(int n) {
     fixedRows_ = std::min(fixedRows_, n);
     row_ = std::clamp(row_, 0, std::max(0, n - 1));
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, n - 1));
+    SyncTableCurrent();
     ApplyScroll();
 }
 
@@ -132,7 +136,9 @@ void DisplayGrid::SetCols(int n) {
     if (n < 0) RaiseError(kErrIllegalCall);
     const int old = cols_;
     cols_ = n;
+    syncing_ = true;
     table_->setColumnCount(n);
+    syncing_ = false;
     colAlign_.resize(n);
     fixedAlign_.resize(n);
     colPx_.resize(n);
@@ -145,6 +151,7 @@ void DisplayGrid::SetCols(int n) {
     fixedCols_ = std::min(fixedCols_, n);
     col_ = std::clamp(col_, 0, std::max(0, n - 1));
     leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, n));
+    SyncTableCurrent();
     ApplyScroll();
 }
 
@@ -368,16 +375,20 @@ void DisplayGrid::resizeEvent(QResizeEvent* e) {
     UpdateScrollBars();
 }
 
+void DisplayGrid::SyncTableCurrent() {
+    syncing_ = true;
+    if (row_ >= fixedRows_ && col_ >= fixedCols_ && row_ < rows_ && col_ < cols_)
+        table_->setCurrentCell(row_, col_);
+    else
+        table_->setCurrentCell(-1, -1);
+    syncing_ = false;
+}
+
 void DisplayGrid::MoveCurrent(int r, int c, bool fromUser) {
     if (r == row_ && c == col_) return;
     row_ = r;
     col_ = c;
-    syncing_ = true;
-    if (r >= fixedRows_ && c >= fixedCols_)
-        table_->setCurrentCell(r, c);
-    else
-        table_->setCurrentCell(-1, -1);
-    syncing_ = false;
+    SyncTableCurrent();
     if (fromUser) EnsureCurrentVisible();
     emit RowColChange();
 }

@@ -106,6 +106,7 @@ private:
     int MaxTopRow() const;
     int MaxLeftCol() const;
     void MoveCurrent(int r, int c, bool fromUser);
+    void SyncTableCurrent();  // puts the table's own current cell on ours (none on a fixed cell)
     void EnsureCurrentVisible();
     void StyleCell(int r, int c);
     void OnTableCurrentChanged(int r, int c);
