@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "platform/qt/controls.h"
+
 // Sanitizer defaults live here rather than in the test environment, so a test program run by hand behaves as
 // it does under CTest. Qt and fontconfig keep caches until exit that LeakSanitizer would report.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -13,7 +15,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("KV_SOURCE_DIR")) qputenv("KV_SOURCE_DIR", KV_SOURCE_DIR_DEFAULT);
     if (qEnvironmentVariableIsEmpty("KV_FIXTURES")) qputenv("KV_FIXTURES", KV_FIXTURES_DEFAULT);
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
+    kv::SetUpScreenLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

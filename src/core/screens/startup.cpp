@@ -14,6 +14,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
 #include "platform/ini/profile.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 #include "platform/qt/message_boxes.h"
 
@@ -164,7 +165,7 @@ void ResetNavigation() { g_dispatched = false; }
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
+    SetUpScreenLook();
     // The program ends only through End(); a window closing never ends it by itself.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallQtMessageBoxes();

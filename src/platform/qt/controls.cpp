@@ -1,6 +1,7 @@
 #include "platform/qt/controls.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +38,14 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, d
     QPushButton* b = NewButton(parent, name, text);
     PlaceTwips(b, left, top, width, height);
     return b;
+}
+
+void SetUpScreenLook() {
+    QApplication::setStyle("Fusion");
+    QFont f("Liberation Sans");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    QApplication::setFont(f);
 }
 
 void ScreenBeep() {

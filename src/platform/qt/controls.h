@@ -21,6 +21,10 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text);
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, double left, double top,
                        double width, double height);
 
+// The look every screen is laid out for: the Fusion style and a small sans-serif face with the metrics of the
+// classic dialog font, so that captions fit the control sizes given in twips.
+void SetUpScreenLook();
+
 void ScreenBeep();
 // Beeps since the program started (tests compare before and after).
 int ScreenBeepCount();

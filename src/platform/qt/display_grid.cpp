@@ -478,6 +478,8 @@ DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows, int fixed
     g->setObjectName(name);
     g->SetFixedRows(fixedRows);
     g->SetFixedCols(fixedCols);
+    g->SetRow(std::min(fixedRows, g->Rows() - 1));  // the first scrolling cell is current, as on a new grid
+    g->SetCol(std::min(fixedCols, g->Cols() - 1));
     g->SetScrollBarsEnabled(false);
     return g;
 }
