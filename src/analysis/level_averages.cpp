@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/basic/conversions.h"
 
@@ -101,9 +102,10 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
 std::string MixedLevelWarning(int column) {
     return "ERROR in column # " + std::to_string(column) +
            ": it appears that there is at least one zero and other non-zero level\n\r"
-           "values in this column of the inner array. The affected columns must be corrected before analyzing\n\r"
-           "results. To check and correct for column accuracy, slect INNER ARRAY from EDIT menu option in the "
-           "experiment configuration screen and RESET column if necessary.";
+           "values in this column of the inner array. The affected columns must be corrected before "
+           "analyzing\n\r"
+           "results. To check and correct for column accuracy, slect INNER ARRAY from EDIT menu option "
+           "in the experiment configuration screen and RESET column if necessary.";
 }
 
 std::vector<int16_t> ListedColumns(const ExperimentRecord& r, const AnalysisState& a) {
@@ -152,9 +154,15 @@ bool ParseDifferenceItem(const std::string& item, int& a, int& b) {
     return a >= 1 && a <= kMaxLevels && b >= 1 && b <= kMaxLevels && a != b;
 }
 
-std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la, int lb) {
+std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la,
+                                int lb) {
     if (r.MaxLevels >= 3 && (!LevelPresent(a, column, la) || !LevelPresent(a, column, lb))) return "n/a";
-    return CStr(Round3(LevelValue(r, column, la) - LevelValue(r, column, lb))) + " ";
+    // Both values are whole thousandths already, so their difference is too: it is taken in thousandths, as
+    // the decimal numbers shown, since the binary subtraction can land just below it (-25.416 less -25.023
+    // gives -.39300000000000068, which a second cut would turn into -.394).
+    const double thousandths =
+        std::round(LevelValue(r, column, la) * 1000) - std::round(LevelValue(r, column, lb) * 1000);
+    return CStr(thousandths / 1000) + " ";
 }
 
 void SelectLevelDifference(const ExperimentRecord& r, AnalysisState& a, const std::string& item) {
@@ -163,7 +171,8 @@ void SelectLevelDifference(const ExperimentRecord& r, AnalysisState& a, const st
     a.MainEffectsDifferenceItem = item;
     for (int k = 1; k <= kMaxColumns; ++k) a.MainEffectsDifferenceText(k).clear();
     int k = 0;
-    for (int16_t c : ListedColumns(r, a)) a.MainEffectsDifferenceText(++k) = LevelDifferenceText(r, a, c, la, lb);
+    for (int16_t c : ListedColumns(r, a))
+        a.MainEffectsDifferenceText(++k) = LevelDifferenceText(r, a, c, la, lb);
 }
 
 }  // namespace kv

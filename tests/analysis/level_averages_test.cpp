@@ -41,7 +41,8 @@ TEST(LevelAverages, L8WithInteractionUnusedZeroedAndMixedColumns) {
         int c;
         double l1, l2;
     };
-    // Column 5 without trial 1: level 1 = trials 3, 6, 8 -> (17.5 + 22.5 + 24.5) / 3; level 2 = trials 2, 4, 5, 7.
+    // Column 5 without trial 1: level 1 = trials 3, 6, 8 -> (17.5 + 22.5 + 24.5) / 3; level 2 = trials 2, 4,
+    // 5, 7.
     for (Expect x : {Expect{1, 17, 23}, Expect{2, 19, 21}, Expect{3, 20, 20}, Expect{4, 19.5, 20.5},
                      Expect{5, 21.5, 20}}) {
         EXPECT_NEAR(e.r.LevelAverage(x.c, 1), x.l1, kTol) << x.c;
@@ -77,8 +78,8 @@ TEST(LevelAverages, UnusedMarkers) {
         const char* desc;
         bool unused;
     };
-    for (Case c : {Case{"*UNUSED*", true}, Case{"*unused*", true}, Case{"M/U     ", true}, Case{"m/u      x", true},
-                   Case{"M/U", false}, Case{"*INTER*", false}, Case{"Low", false}})
+    for (Case c : {Case{"*UNUSED*", true}, Case{"*unused*", true}, Case{"M/U     ", true},
+                   Case{"m/u      x", true}, Case{"M/U", false}, Case{"*INTER*", false}, Case{"Low", false}})
         EXPECT_EQ(IsUnusedColumnMarker(c.desc), c.unused) << c.desc;
 }
 
@@ -174,8 +175,10 @@ TEST(LevelAverages, DifferencesAreCutAsDecimalNumbers) {
         const char* text;
     };
     // Cut values .3 and .1 differ by .2 (not .199); -3.2 and 1.1 by -4.3; -1.2345 cuts to -1.235.
+    // -25.416 and -25.023 differ by -.393 although their binary difference lies a hair below it.
     for (Case c : {Case{0.3, 0.1, ".2 "}, Case{-3.2, 1.1, "-4.3 "}, Case{-1.2345, 0, "-1.235 "},
-                   Case{2.34567, 0.0004, "2.345 "}}) {
+                   Case{2.34567, 0.0004, "2.345 "}, Case{-25.416, -25.023, "-.393 "},
+                   Case{-25.023, -25.416, ".393 "}, Case{1000.125, 999.5, ".625 "}}) {
         Experiment e(testing::kL4);
         e.r.MaxLevels = 2;
         e.a.ColumnAnalysed(1) = 1;
