@@ -5,7 +5,6 @@
 
 #include <QTableWidget>
 #include <QTest>
-
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -14,17 +13,22 @@
 #include "analysis/analysis_state.h"
 #include "analysis/anova.h"
 #include "analysis/level_averages.h"
+#include "analysis/screens/CA00QualChar.h"
 #include "analysis/screens/CA01AnovaScreen.h"
+#include "analysis/screens/ME00MainEffectScreen.h"
 #include "analysis/screens/anova_printing.h"
 #include "analysis_fixture.h"
+#include "analysis_screen_fixture.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screens/C00MainScreen.h"
 #include "core/screens/M00AllMsg.h"
 #include "core/screens/startup.h"
 #include "platform/ini/profile.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "results/screens/RE01Resgrid.h"
 #include "support/screen_test.h"
 
 namespace kv {
@@ -32,8 +36,45 @@ namespace {
 
 using Table = std::vector<std::array<std::string, 7>>;
 
+Table Shown(const CA01AnovaScreen& s) {
+    Table t;
+    for (int k = 0; k < s.FactorGrid->Rows(); ++k) {
+        std::array<std::string, 7> row;
+        for (int i = 0; i < 7; ++i) row[i] = s.CellText(k, i);
+        t.push_back(row);
+    }
+    return t;
+}
+std::array<std::string, 7> ErrorRow(const CA01AnovaScreen& s) {
+    std::array<std::string, 7> row;
+    for (int i = 0; i < 7; ++i) row[i] = s.ErrorGrid->TextMatrix(0, i).toStdString();
+    return row;
+}
+// What the engine made of the table: the screen shows exactly that.
+Table EngineTable() {
+    Table t;
+    for (int k = 1; k <= Ana.AnovaRowCount; ++k) {
+        std::array<std::string, 7> row;
+        for (int i = 0; i < 7; ++i) row[i] = Ana.AnovaTable(k).Text[i];
+        t.push_back(row);
+    }
+    return t;
+}
+
+// A user's double click: press and release, then the second press that the system reports as a double
+// click, and its release.
+void DoubleClickRow(CA01AnovaScreen& s, int row) {
+    QTableWidget* t = s.FactorGrid->table();
+    t->doItemsLayout();
+    const QPoint at = t->visualItemRect(t->item(row, 0)).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+std::string Line(QLabel* l) { return l->text().toStdString(); }
+
 class AnovaScreen : public test::ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Ana = AnalysisState();
@@ -55,7 +96,8 @@ protected:
         std::vector<std::vector<uint8_t>> array;
         for (int t = 0; t < 16; ++t) {
             std::vector<uint8_t> row;
-            for (int mask = 1; mask <= 15; ++mask) row.push_back(static_cast<uint8_t>(__builtin_parity(t & mask) + 1));
+            for (int mask = 1; mask <= 15; ++mask)
+                row.push_back(static_cast<uint8_t>(__builtin_parity(t & mask) + 1));
             array.push_back(row);
         }
         testing::Experiment e(array);
@@ -75,43 +117,6 @@ protected:
         EXPECT_TRUE(s.isVisible());
         return s;
     }
-
-    static Table Shown(const CA01AnovaScreen& s) {
-        Table t;
-        for (int k = 0; k < s.FactorGrid->Rows(); ++k) {
-            std::array<std::string, 7> row;
-            for (int i = 0; i < 7; ++i) row[i] = s.CellText(k, i);
-            t.push_back(row);
-        }
-        return t;
-    }
-    static std::array<std::string, 7> ErrorRow(const CA01AnovaScreen& s) {
-        std::array<std::string, 7> row;
-        for (int i = 0; i < 7; ++i) row[i] = s.ErrorGrid->TextMatrix(0, i).toStdString();
-        return row;
-    }
-    // What the engine made of the table: the screen shows exactly that.
-    static Table EngineTable() {
-        Table t;
-        for (int k = 1; k <= Ana.AnovaRowCount; ++k) {
-            std::array<std::string, 7> row;
-            for (int i = 0; i < 7; ++i) row[i] = Ana.AnovaTable(k).Text[i];
-            t.push_back(row);
-        }
-        return t;
-    }
-
-    // A user's double click: press and release, then the second press that the system reports as a double
-    // click, and its release.
-    static void DoubleClickRow(CA01AnovaScreen& s, int row) {
-        QTableWidget* t = s.FactorGrid->table();
-        t->doItemsLayout();
-        const QPoint at = t->visualItemRect(t->item(row, 0)).center();
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-
-    static std::string Line(QLabel* l) { return l->text().toStdString(); }
 };
 
 TEST_F(AnovaScreen, ShowsTheTableOfTheWorkedL8) {
@@ -182,7 +187,8 @@ TEST_F(AnovaScreen, DoubleClickTestsAndPoolsAndAPooledRowIsNotPooledAgain) {
     EXPECT_EQ(t[0][kCellFRatio], "4.564 ");
     EXPECT_EQ(t[0][kCellPure], "36.171 ");
     EXPECT_EQ(t[0][kCellPercent], "24.555 ");
-    const std::array<std::string, 7> pooled = {" 7 F7", " (1)", "(4.882) ", "", " P O O L E D", " (CL= *NC*)", ""};
+    const std::array<std::string, 7> pooled = {" 7 F7",        " (1)",        "(4.882) ", "",
+                                               " P O O L E D", " (CL= *NC*)", ""};
     EXPECT_EQ(t[3], pooled);
     EXPECT_EQ(t, EngineTable());
     EXPECT_EQ(ErrorRow(s)[kCellDOF], "4 ");
@@ -195,7 +201,8 @@ TEST_F(AnovaScreen, DoubleClickTestsAndPoolsAndAPooledRowIsNotPooledAgain) {
     OnModal<M00AllMsg>([](M00AllMsg& f) {
         EXPECT_EQ(Line(f.FactorLabel), "F2");
         EXPECT_EQ(Line(f.Label2), " ");
-        EXPECT_EQ(Line(f.Label3).rfind(std::string(16, ' ') + "Confidence Level =  ", 0), 0u) << Line(f.Label3);
+        EXPECT_EQ(Line(f.Label3).rfind(std::string(16, ' ') + "Confidence Level =  ", 0), 0u)
+            << Line(f.Label3);
         f.CmdNo->click();
     });
     DoubleClickRow(s, 1);
@@ -428,6 +435,63 @@ TEST_F(AnovaScreen, HelpOpensItsOwnTopic) {
     EXPECT_EQ(Rec.HelpContext, 30);
     EXPECT_NE(HelpWindowText().find("Analysis of variance (ANOVA)"), std::string::npos) << HelpWindowText();
     CloseHelpWindow();
+}
+
+// The road a user takes: Analysis > S/N Analysis on the main screen, smaller is better, the results grid, the
+// main effects, the ANOVA table; then a row pooled by a double click.
+class AnovaRoad : public test::AnalysisScreenTest {};
+
+TEST_F(AnovaRoad, FromTheMainScreenToTheTableAndPoolingByDoubleClick) {
+    Rec.WhichForm = 0;
+    C00MainScreen& main = ShowByCode<C00MainScreen>(0);
+    main.Menu("MnuAnl_SN")->trigger();
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    qc.OptSmaller->click();
+    qc.CmdOk->click();
+    ShowByCode<RE01Resgrid>(26).CmdOk->click();
+    ShowByCode<ME00MainEffectScreen>(27).CmdAnova->click();
+    CA01AnovaScreen& s = ShowByCode<CA01AnovaScreen>(28);
+
+    // Worked by hand from the S/N values -10 log10(MSD), MSD = 1, 3, 9, 4, 6, 100, 19/3, 25, in single
+    // precision: S = (T1 - T2)^2 / 8, ST = 255.8546; the unused column 7 is the error, S = Ve = 0.51899 on
+    // 1 DOF; F = S / Ve, S' = S - Ve, P = 100 S' / ST, each cut to three decimals.
+    const Table first = {
+        {{" 1 Ring Material", "1", "108.361 ", "108.361 ", "208.792 ", "107.842 ", "42.149 "}},
+        {{" 2 Bore Honing", "1", "3.132 ", "3.132 ", "6.035 ", "2.613 ", "1.021 "}},
+        {{" 3 INTER COLS 1 X 2", "1", "34.352 ", "34.352 ", "66.19 ", "33.833 ", "13.223 "}},
+        {{" 4 Oil Grade", "1", "47.195 ", "47.195 ", "90.936 ", "46.676 ", "18.243 "}},
+        {{" 5 Ring Tension", "1", "35.837 ", "35.837 ", "69.051 ", "35.318 ", "13.804 "}},
+        {{" 6 Coating", "1", "26.457 ", "26.457 ", "50.978 ", "25.938 ", "10.137 "}},
+    };
+    EXPECT_EQ(Shown(s), first);
+    EXPECT_EQ(ErrorRow(s),
+              (std::array<std::string, 7>{"Other/Error", "1 ", ".518 ", ".518 ", "", "", "1.423 "}));
+    EXPECT_EQ(Str(s.TotFreeLabel->text()), " 7 ");
+    EXPECT_EQ(Str(s.TotSumLabel->text()), " 255.854 ");
+
+    // Bore Honing: F = 6.0358 on (1, 1), whose level is exactly 2/pi atan(sqrt F) = 75.39 %.
+    OnModal<M00AllMsg>([](M00AllMsg& f) {
+        EXPECT_EQ(Line(f.FactorLabel), "Bore Honing");
+        EXPECT_EQ(Line(f.Label3), std::string(16, ' ') + "Confidence Level =  75.39");
+        f.CmdYes->click();
+    });
+    DoubleClickRow(s, 1);
+    EXPECT_TRUE(ModalActionsDone());
+
+    // Se = 0.51899 + 3.13253 = 3.65152 on 2 DOF, Ve = 1.82576.
+    const Table pooled = {
+        {{" 1 Ring Material", "1", "108.361 ", "108.361 ", "59.351 ", "106.535 ", "41.639 "}},
+        {{" 2 Bore Honing", " (1)", "(3.132) ", "", " P O O L E D", " (CL=75.39%)", ""}},
+        {{" 3 INTER COLS 1 X 2", "1", "34.352 ", "34.352 ", "18.815 ", "32.526 ", "12.712 "}},
+        {{" 4 Oil Grade", "1", "47.195 ", "47.195 ", "25.849 ", "45.369 ", "17.732 "}},
+        {{" 5 Ring Tension", "1", "35.837 ", "35.837 ", "19.628 ", "34.011 ", "13.293 "}},
+        {{" 6 Coating", "1", "26.457 ", "26.457 ", "14.491 ", "24.631 ", "9.627 "}},
+    };
+    EXPECT_EQ(Shown(s), pooled);
+    EXPECT_EQ(ErrorRow(s),
+              (std::array<std::string, 7>{"Other/Error", "2 ", "3.651 ", "1.825 ", "", "", "4.997 "}));
+    EXPECT_EQ(Rec.ErrorDOF, 2);
+    EXPECT_EQ(Rec.NumResultsPerTrial, 3) << "the experiment's own size is left alone";
 }
 
 }  // namespace
