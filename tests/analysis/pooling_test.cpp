@@ -76,6 +76,49 @@ TEST(Pooling, ByHandRecomputesAgainstThePooledError) {
     EXPECT_EQ(TestColumnForPooling(r, a, 7).kind, PoolQuestionKind::AlreadyPooled);
 }
 
+TEST(Pooling, SaturatedL9OfThreeLevelColumnsPooledTwiceByHand) {
+    Experiment e(testing::kL9);
+    e.TrialValues({20.1, 22.3, 19.8, 25.0, 24.1, 21.7, 18.9, 23.5, 26.2});
+    testing::RunAnova(e);
+    // Worked by hand from the values in single precision: S = 3 sum (level mean - mean)^2 = 13.30667,
+    // 5.92667, 20.88667, 9.98000 on 2 DOF each; they use all 8 DOF, so the error keeps only its floor and ST
+    // becomes their sum + 0.0001 = 50.1001.
+    ASSERT_EQ(e.r.ErrorDOF, 0);
+    EXPECT_EQ(e.a.AnovaTable(1).Text[kCellFRatio], "-----");
+
+    // Column 2 (the smallest) pooled: Se = 5.92667 on 2 DOF, Ve = 2.96333; F = (S / 2) / Ve,
+    // S' = S - 2 Ve, P = 100 S' / ST.
+    PoolColumn(e.r, e.a, 2);
+    EXPECT_EQ(e.r.ErrorDOF, 2);
+    const std::array<std::string, 7> rows1[] = {
+        {" 1 F1", "2", "13.306 ", "6.653 ", "2.245 ", "7.38 ", "14.73 "},
+        {" 2 F2", " (2)", "(5.926) ", "", " P O O L E D", " (CL= *NC*)", ""},
+        {" 3 F3", "2", "20.886 ", "10.443 ", "3.524 ", "14.96 ", "29.86 "},
+        {" 4 F4", "2", "9.98 ", "4.99 ", "1.683 ", "4.053 ", "8.09 "},
+    };
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(e.a.AnovaTable(k + 1).Text[i], rows1[k][i]) << k << "," << i;
+    const std::array<std::string, 7> error1 = {"Other/Error", "2 ", "5.926 ", "2.963 ", "", "", "47.32 "};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(e.a.ErrorText[i], error1[i]) << i;
+
+    // Column 4 tested on (2, 2) against the new error, then pooled: Se = 15.90667 on 4 DOF, Ve = 3.97667.
+    PoolQuestion q = TestColumnForPooling(e.r, e.a, 4);
+    ASSERT_EQ(q.kind, PoolQuestionKind::Confidence);
+    EXPECT_EQ(q.confidence, FConfidenceLevel(2, 2, static_cast<float>(4.99 / 2.963333)));
+    PoolColumn(e.r, e.a, 4);
+    EXPECT_EQ(e.r.ErrorDOF, 4);
+    EXPECT_NEAR(e.a.ErrorVariance, (5.926666 + 9.980004) / 4, 1e-5);
+    const std::array<std::string, 3> f1 = {"1.673 ", "5.353 ", "10.685 "},
+                                     f3 = {"2.626 ", "12.933 ", "25.814 "};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(e.a.AnovaTable(1).Text[kCellFRatio + i], f1[i]) << i;
+        EXPECT_EQ(e.a.AnovaTable(3).Text[kCellFRatio + i], f3[i]) << i;
+    }
+    const std::array<std::string, 7> error2 = {"Other/Error", "4 ", "15.906 ", "3.976 ", "", "", "63.501 "};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(e.a.ErrorText[i], error2[i]) << i;
+    EXPECT_EQ(e.a.NumPooled, 2);
+}
+
 TEST(Pooling, WithoutErrorDOFTheQuestionHasNoTestAndPoolingGivesAnError) {
     Experiment e(testing::kL4);
     e.TrialValues({10, 14, 17, 25});  // saturated: S = 81, 36, 4 and fe = 0
@@ -96,7 +139,8 @@ TEST(Pooling, WithoutErrorDOFTheQuestionHasNoTestAndPoolingGivesAnError) {
     EXPECT_EQ(e.a.ErrorText[kCellVariance], "4 ");
 }
 
-// Two columns with f = 1 and F = 3.4 against an error of 4 DOF (set by hand, as a textbook example states it).
+// Two columns with f = 1 and F = 3.4 against an error of 4 DOF (set by hand, as a textbook example states
+// it).
 struct AutoPoolCase : ::testing::Test {
     Experiment e{testing::kL4};
     void SetUp() override {
