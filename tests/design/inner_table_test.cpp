@@ -2,17 +2,21 @@
 // Examine, Reset Col, Reset Array, the checks of OK with their messages, and the ways out.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
 #include "design/design_fixture.h"
-#include "platform/print/recording_surface.h"
-#include "platform/qt/qt_printer_surface.h"
-#include "platform/qt/controls.h"
 #include "design/standard_arrays.h"
+#include "platform/print/recording_surface.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
 namespace {
 
 class ArrayEditor : public test::DesignTest {
-protected:
+  protected:
     // The standard array of a design just described (the factor grid's OK has set LoadStandardArray).
     InnerTable& OpenStandard(const char* array, const char* editArray = "INNER") {
         Rec.EditArray = editArray;
@@ -61,8 +65,8 @@ TEST_F(ArrayEditor, ScrollBarsAndTotalsByArray) {
         EXPECT_EQ(e.Caption(), "Edit Inner Array");
         EXPECT_EQ(e.txtArrayType->text(), QString("  L - %1").arg(e.ArrayRows));
         // Exactly the visible cells fit: the last visible column is whole and the next one is not shown.
-        EXPECT_TRUE(e.ArrayGrid->table()->viewport()->rect().contains(
-            e.ArrayGrid->table()->visualRect(e.ArrayGrid->table()->model()->index(1, std::min<int>(15, e.ArrayColumns)))));
+        EXPECT_TRUE(e.ArrayGrid->table()->viewport()->rect().contains(e.ArrayGrid->table()->visualRect(
+            e.ArrayGrid->table()->model()->index(1, std::min<int>(15, e.ArrayColumns)))));
         Forms::DestroyAll();
     }
 }
@@ -102,7 +106,8 @@ TEST_F(ArrayEditor, L8AllowsOneColumnWithLevelThreeOrFour) {
     InnerTable& e = OpenStandard("L8");
     TypeAt(e, 1, 2, '3');
     EXPECT_EQ(e.HighLevel.HighLevelColumn, 2);
-    Boxes().Expect("In an L-8 array, there can be only one column with a level 3 or higher!", "Kestrava-4", vbOK);
+    Boxes().Expect("In an L-8 array, there can be only one column with a level 3 or higher!", "Kestrava-4",
+                   vbOK);
     TypeAt(e, 1, 5, '4');
     Boxes().Verify();
     EXPECT_EQ(Cell(e, 1, 5), "1") << "the cell keeps its level";
@@ -124,10 +129,11 @@ TEST_F(ArrayEditor, OkRefusesTwoHighLevelColumnsInAnL8ButNotInAnL16) {
     QTest::keyClicks(e.Text1, "3");
     EXPECT_EQ(Cell(e, 1, 5), "3");
     EXPECT_EQ(Total(e, 5), "12") << "the box leaves the total as it was";
-    Boxes().Expect("It has been detected that there are two or more columns with levels\n\r"
-                   "of 3 or higher.  In an L-8 array, only one column can have 3 or 4\n\r"
-                   "levels.  Please correct this in order to proceed.",
-                   "", vbOK);
+    Boxes().Expect(
+        "It has been detected that there are two or more columns with levels\n\r"
+        "of 3 or higher.  In an L-8 array, only one column can have 3 or 4\n\r"
+        "levels.  Please correct this in order to proceed.",
+        "", vbOK);
     Click(e.CmdOk);
     Boxes().Verify();
     EXPECT_TRUE(e.isVisible());
@@ -163,6 +169,33 @@ TEST_F(ArrayEditor, ZeroRuleNamesTheFirstBrokenColumnAndTheScreenStays) {
     EXPECT_EQ(Rec.InnerArray(4, 1), 0);
 }
 
+// The overlay box takes single digits within the limit only: text pasted, cut or dropped into it never
+// reaches the grid, whose levels OK stores.
+TEST_F(ArrayEditor, OverlayBoxTakesNoPastedOrCutText) {
+    InnerTable& e = OpenStandard("L8");
+    // Ctrl+V and Ctrl+X as the keyboard sends them: with their control characters as text.
+    auto ctrlKey = [&](Qt::Key key, char16_t control) {
+        e.Text1->selectAll();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(control)));
+        QApplication::sendEvent(e.Text1, &press);
+    };
+    GoTo(e, 1, 1);
+    QTest::mouseClick(e.Text1, Qt::LeftButton);
+    for (const char* pasted : {"9", "12", "x"}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        ctrlKey(Qt::Key_V, 0x16);
+        EXPECT_EQ(e.Text1->text(), "1") << pasted;
+    }
+    ctrlKey(Qt::Key_X, 0x18);
+    EXPECT_EQ(e.Text1->text(), "1");
+    EXPECT_EQ(e.Text1->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(e.Text1->acceptDrops());
+    GoTo(e, 2, 2);
+    EXPECT_EQ(Cell(e, 1, 1), "1");
+    Click(e.CmdOk);
+    EXPECT_EQ(Rec.InnerArray(1, 1), 1);
+}
+
 TEST_F(ArrayEditor, ExamineExplainsAndBeepsOnce) {
     InnerTable& e = OpenStandard("L4");
     const int beeps = ScreenBeepCount();
@@ -171,7 +204,8 @@ TEST_F(ArrayEditor, ExamineExplainsAndBeepsOnce) {
     Boxes().Verify();
     EXPECT_EQ(ScreenBeepCount(), beeps + 1);
     EXPECT_EQ(Boxes().Shown().at(0).style, vbOKOnly | vbInformation);
-    EXPECT_NE(std::string(kExamineText).find("levels in first row must all be either 1  or 0"), std::string::npos);
+    EXPECT_NE(std::string(kExamineText).find("levels in first row must all be either 1  or 0"),
+              std::string::npos);
 }
 
 TEST_F(ArrayEditor, ResetColumnAndResetArrayRestoreTheStandardLevels) {

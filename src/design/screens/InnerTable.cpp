@@ -7,20 +7,20 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
-#include "core/report_frame.h"
-#include "core/screens/Initial_Entry.h"
-#include "design/array_report.h"
-#include "design/screens/design_printing.h"
 #include "core/help_contexts.h"
+#include "core/report_frame.h"
 #include "core/screens/B01BackDrop.h"
+#include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "design/array_report.h"
 #include "design/screens/Comment.h"
 #include "design/screens/FactorGrid.h"
-#include "platform/qt/controls.h"
+#include "design/screens/design_printing.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -68,6 +68,11 @@ void InnerTable::CreateControls() {
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFrame(false);
     Text1->setFocusPolicy(Qt::ClickFocus);
+    // Digits reach the box only through its key filter: text pasted, cut, dropped or undone into it would go
+    // back into the grid unchecked (a level of 12, an empty cell) and from there into the experiment.
+    Text1->setReadOnly(true);
+    Text1->setContextMenuPolicy(Qt::NoContextMenu);
+    Text1->setAcceptDrops(false);
     // A pale ground shows where a typed digit goes.
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 192));
@@ -139,7 +144,8 @@ void InnerTable::Form_Load() {
     for (int t = 1; t <= ArrayRows; ++t) ArrayGrid->SetTextMatrix(t, 0, QString::number(t));
     for (int c = 1; c <= ArrayColumns; ++c) {
         ArrayGrid->SetTextMatrix(0, c, QString::number(c));
-        for (int t = 1; t <= ArrayRows; ++t) ArrayGrid->SetTextMatrix(t, c, QString::number(arrays.shown(t, c)));
+        for (int t = 1; t <= ArrayRows; ++t)
+            ArrayGrid->SetTextMatrix(t, c, QString::number(arrays.shown(t, c)));
         TotalGrid->SetTextMatrix(0, c, QString::number(ColumnTotal(arrays.shown, ArrayRows, c)));
     }
     TotalGrid->SetTextMatrix(0, 0, "Total");
@@ -188,7 +194,8 @@ void InnerTable::ApplySizes() {
 void InnerTable::Layout() {
     const int vc = std::min<int>(ArrayColumns, kVisibleCols);
     const int vr = std::min<int>(ArrayRows, kVisibleRows);
-    const int colPx = DisplayGrid::TwipsToPx(kLevelColTwips), headPx = DisplayGrid::TwipsToPx(kHeaderColTwips);
+    const int colPx = DisplayGrid::TwipsToPx(kLevelColTwips),
+              headPx = DisplayGrid::TwipsToPx(kHeaderColTwips);
     const int rowPx = DisplayGrid::TwipsToPx(kRowTwips);
     const int frame = 2;
     const int left = DisplayGrid::TwipsToPx(kLeft), top = DisplayGrid::TwipsToPx(kGridTop);
@@ -223,12 +230,14 @@ void InnerTable::Layout() {
     const bool wide = ArrayColumns >= kVisibleCols;
     const int resColLeft = left + (wide ? static_cast<int>(1.2 * resetW) : 0);
     CmdResCol->setGeometry(resColLeft, resetTop, resetW, btnH);
-    CmdResArr->setGeometry(resColLeft + static_cast<int>((wide ? 1.2 : 1.1) * resetW), resetTop, resetW, btnH);
+    CmdResArr->setGeometry(resColLeft + static_cast<int>((wide ? 1.2 : 1.1) * resetW), resetTop, resetW,
+                           btnH);
 
     // The other buttons stand in a column at the window's right edge.
     const int btnW = DisplayGrid::TwipsToPx(kButtonWidth);
-    const int windowW = std::max({right + DisplayGrid::TwipsToPx(240) + btnW + DisplayGrid::TwipsToPx(230),
-                                  DisplayGrid::TwipsToPx(3870), CmdResArr->geometry().right() + DisplayGrid::TwipsToPx(240)});
+    const int windowW =
+        std::max({right + DisplayGrid::TwipsToPx(240) + btnW + DisplayGrid::TwipsToPx(230),
+                  DisplayGrid::TwipsToPx(3870), CmdResArr->geometry().right() + DisplayGrid::TwipsToPx(240)});
     const int btnLeft = windowW - DisplayGrid::TwipsToPx(1325);
     int y = top;
     for (QPushButton* b : {CmdOk, CmdCancel, CmdHelp, CmdPrint, cmdExamine}) {
@@ -263,14 +272,16 @@ int InnerTable::CellLevel(int row, int col) const {
 Table2<uint8_t> InnerTable::GridLevels() const {
     Table2<uint8_t> cells = EmptyLevelTable();
     for (int t = 1; t <= ArrayRows; ++t)
-        for (int c = 1; c <= ArrayColumns; ++c) cells(t, c) = static_cast<uint8_t>(std::clamp(CellLevel(t, c), 0, 255));
+        for (int c = 1; c <= ArrayColumns; ++c)
+            cells(t, c) = static_cast<uint8_t>(std::clamp(CellLevel(t, c), 0, 255));
     return cells;
 }
 
 void InnerTable::Move_Text_Box() {
     Text1->hide();
     ApplySizes();
-    if (FirstPlacement == 0 && EditRow >= 1 && EditRow <= ArrayRows && EditCol >= 1 && EditCol <= ArrayColumns) {
+    if (FirstPlacement == 0 && EditRow >= 1 && EditRow <= ArrayRows && EditCol >= 1 &&
+        EditCol <= ArrayColumns) {
         const int16_t was = ArrayGridBusy;
         ArrayGridBusy = -1;
         SavedCol = static_cast<int16_t>(ArrayGrid->Col());
@@ -279,8 +290,9 @@ void InnerTable::Move_Text_Box() {
         ArrayGridBusy = was;
     }
     FirstPlacement = 0;
-    PlaceTwips(Text1, ArrayGrid->LeftTwips() + ArrayGrid->ColPos(TargetCol), ArrayGrid->TopTwips() + ArrayGrid->RowPos(TargetRow),
-               ArrayGrid->ColWidth(TargetCol) + 30, ArrayGrid->RowHeight(TargetRow));
+    PlaceTwips(Text1, ArrayGrid->LeftTwips() + ArrayGrid->ColPos(TargetCol),
+               ArrayGrid->TopTwips() + ArrayGrid->RowPos(TargetRow), ArrayGrid->ColWidth(TargetCol) + 30,
+               ArrayGrid->RowHeight(TargetRow));
     Text1->setText(ArrayGrid->Text());
     Text1->show();
     Text1->raise();
