@@ -54,9 +54,9 @@ std::string HeaderLine(const int (&values)[14]) {
 
 void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellWritten, int16_t setAside) {
     const int oecFlag = r.OECActive == -1 ? 1 : 0;
-    const int header[14] = {r.NumTrials,        r.NumColumns,       r.NumResultsPerTrial, r.NumOuterTrials,
-                            r.NumOuterColumns,  oecFlag,            r.NumCriteria,        r.HeaderReserved1,
-                            r.HeaderReserved2,  r.HeaderReserved3,  r.NumSignalLevels,    r.NumNoiseLevels,
+    const int header[14] = {r.NumTrials,           r.NumColumns,      r.NumResultsPerTrial, r.NumOuterTrials,
+                            r.NumOuterColumns,     oecFlag,           r.NumCriteria,        r.HeaderReserved1,
+                            r.HeaderReserved2,     r.HeaderReserved3, r.NumSignalLevels,    r.NumNoiseLevels,
                             resultsPerCellWritten, setAside};
     out.Line(kCurrentFileVersion);
     out.Line(HeaderLine(header));
@@ -65,8 +65,8 @@ void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellW
         for (int i = 1; i <= r.NumSignalLevels; ++i) out.Line(NumberItem(r.SignalValue(i)));
         out.Line(FileItemText(r.SignalName));
         for (int j = 1; j <= r.NumNoiseLevels; ++j) out.Line(FileItemText(r.NoiseLevelName(j)));
-        for (const std::string* s : {&r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived,
-                                     &r.DCSystem})
+        for (const std::string* s :
+             {&r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived, &r.DCSystem})
             out.Line(FileItemText(*s));
         out.Line(NumberItem(r.DCEquationType));
         if (r.DCEquationType == 2) out.Line(SingleItem(r.DCReference));
@@ -90,7 +90,8 @@ void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellW
     for (int t = 1; t <= r.NumTrials; ++t)
         for (int c = 1; c <= r.NumColumns; ++c) out.Line(NumberItem(r.InnerArray(c, t)));
 
-    for (int c = 1; c <= r.NumOuterColumns; ++c) out.Line(FactorLine(r.NoiseFactorName(c), r.NoiseLevelDesc, c));
+    for (int c = 1; c <= r.NumOuterColumns; ++c)
+        out.Line(FactorLine(r.NoiseFactorName(c), r.NoiseLevelDesc, c));
     // Above 100 the count stands for something other than rows; the reader takes 9 rows, so 9 are written.
     const int outerRows = OuterRowsInFile(r.NumOuterTrials);
     for (int row = 1; row <= outerRows; ++row)
@@ -103,8 +104,8 @@ void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellW
         // Best comes before Worst in the file.
         for (int k = 1; k <= r.NumCriteria; ++k) {
             const OECCriterionRec& cr = r.OECCriterion(k);
-            out.Line(NumberItem(cr.Used) + "," + FileItemText(cr.Description) + "," + SingleItem(cr.Best) + "," +
-                     SingleItem(cr.Worst) + "," + NumberItem(cr.QC) + "," + SingleItem(cr.Weight));
+            out.Line(NumberItem(cr.Used) + "," + FileItemText(cr.Description) + "," + SingleItem(cr.Best) +
+                     "," + SingleItem(cr.Worst) + "," + NumberItem(cr.QC) + "," + SingleItem(cr.Weight));
         }
     }
 }
@@ -181,7 +182,9 @@ struct FileMissing {};
 
 }  // namespace
 
-ExperimentFileHooks SetExperimentFileHooks(ExperimentFileHooks hooks) { return std::exchange(Hooks(), std::move(hooks)); }
+ExperimentFileHooks SetExperimentFileHooks(ExperimentFileHooks hooks) {
+    return std::exchange(Hooks(), std::move(hooks));
+}
 
 const ExperimentFileHooks& FileHooks() { return Hooks(); }
 
@@ -219,8 +222,8 @@ std::string UpperCase(const std::string& text) {
 bool WriteTextFileOrReport(const std::string& what, const std::string& path,
                            const std::function<void(TextFileWriter&)>& fill) {
     auto report = [&](int number, const std::string& description) {
-        MsgBox(what + " could not be written to\n" + path + "\n\nError Code : " + std::to_string(number) + ", " +
-                   description + "\nThe file on disk has not been changed.",
+        MsgBox(what + " could not be written to\n" + path + "\n\nError Code : " + std::to_string(number) +
+                   ", " + description + "\nThe file on disk has not been changed.",
                vbCritical, kProgramTitle);
     };
     try {
@@ -234,6 +237,12 @@ bool WriteTextFileOrReport(const std::string& what, const std::string& path,
         report(kErrIllegalCall, e.what());
     }
     return false;
+}
+
+bool TooLargeToRead(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return !ec && size > kMaxReadableFileBytes;
 }
 
 void CheckCount(int value, int lo, int hi) {
@@ -331,7 +340,8 @@ void ReadNoiseFactorsAndOuterArray(ExperimentRecord& r, TextFileReader& in) {
     }
     for (int c = 1; c <= r.NumOuterColumns; ++c) {
         r.NoiseFactorName(c) = PadOrCut(r.NoiseFactorName(c), kNameWidth);
-        for (int l = 1; l <= kMaxLevels; ++l) r.NoiseLevelDesc(c, l) = PadOrCut(r.NoiseLevelDesc(c, l), kLevel1Width);
+        for (int l = 1; l <= kMaxLevels; ++l)
+            r.NoiseLevelDesc(c, l) = PadOrCut(r.NoiseLevelDesc(c, l), kLevel1Width);
     }
     r.NumOuterRowsStored = OuterRowsInFile(r.NumOuterTrials);
     for (int row = 1; row <= r.NumOuterRowsStored; ++row)
@@ -346,14 +356,15 @@ void ReadNoiseFactorsAndOuterArray(ExperimentRecord& r, TextFileReader& in) {
 // ---------------------------------------------------------------- the writer
 
 bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
-    // Dynamic results are stored per cell only once a results screen has been loaded; otherwise they go in the
-    // standard form and the per-cell count travels in the last header value. The record itself keeps its
+    // Dynamic results are stored per cell only once a results screen has been loaded; otherwise they go in
+    // the standard form and the per-cell count travels in the last header value. The record itself keeps its
     // count throughout, so nothing needs restoring whatever happens below.
     const bool perCell = r.DCResultsFlag != 0 || r.NumResultsPerCell == 0;
     const int16_t resultsPerCellWritten = perCell ? r.NumResultsPerCell : int16_t{0};
     const int16_t setAside = perCell ? int16_t{0} : r.NumResultsPerCell;
-    return WriteTextFileOrReport("The experiment", path,
-                                 [&](TextFileWriter& out) { WriteBody(r, out, resultsPerCellWritten, setAside); });
+    return WriteTextFileOrReport("The experiment", path, [&](TextFileWriter& out) {
+        WriteBody(r, out, resultsPerCellWritten, setAside);
+    });
 }
 
 // ---------------------------------------------------------------- the reader of the current version
@@ -390,8 +401,8 @@ bool KVWRead(ExperimentRecord& r, TextFileReader& in) {
             for (int i = 1; i <= r.NumSignalLevels; ++i) r.SignalValue(i) = ReadDouble(in);
             r.SignalName = ReadText(in);
             for (int j = 1; j <= r.NumNoiseLevels; ++j) r.NoiseLevelName(j) = ReadText(in);
-            for (std::string* s : {&r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived,
-                                   &r.DCSystem})
+            for (std::string* s :
+                 {&r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived, &r.DCSystem})
                 *s = ReadText(in);
             r.DCEquationType = ReadByte(in);
             if (r.DCEquationType == 2) r.DCReference = ReadSingle(in);
@@ -460,7 +471,7 @@ bool Readkv4(ExperimentRecord& r) {
         bool notAvailable = false;
         try {
             ChooseFile(r);
-            if (!FileExists(r.CurrentFilePath)) throw FileMissing{};
+            if (!FileExists(r.CurrentFilePath) || TooLargeToRead(r.CurrentFilePath)) throw FileMissing{};
             const std::string path = r.CurrentFilePath;
             TextFileReader in(path);
             r.FileVersion = ReadSingle(in);
@@ -474,7 +485,8 @@ bool Readkv4(ExperimentRecord& r) {
                 TextFileReader again(path);
                 read = initread(r, again);
             }
-            // The reader has said what went wrong; a later Save must not write the partial read over the file.
+            // The reader has said what went wrong; a later Save must not write the partial read over the
+            // file.
             if (!read) ClearAfterFailedRead(r);
         } catch (const FileMissing&) {
             notAvailable = true;
@@ -484,9 +496,10 @@ bool Readkv4(ExperimentRecord& r) {
         if (notAvailable) {
             const std::string shown = FileExists(r.CurrentFilePath) ? FileNameOf(r.CurrentFilePath) : "";
             MsgBox(" LAST FILE ERROR CHECK 2:  Current File  " + shown, vbOKOnly, kProgramTitle);
-            MsgBox("Last file used was not available. Either file is missing, has been moved, or possibly is "
-                   "corrupted. Please check and try again.",
-                   vbCritical, "File Not Found");
+            MsgBox(
+                "Last file used was not available. Either file is missing, has been moved, or possibly is "
+                "corrupted. Please check and try again.",
+                vbCritical, "File Not Found");
             ClearAfterFailedRead(r);
         }
         const ExperimentFileHooks& h = Hooks();

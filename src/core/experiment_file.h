@@ -59,13 +59,19 @@ void ResetForRead(ExperimentRecord& r);
 // What a failed read leaves: the record reset, no file named, the empty experiment placed on the screen.
 void ClearAfterFailedRead(ExperimentRecord& r);
 
+// The largest file the readers take. The fullest experiment (81 trials of 120 samples with nine criteria
+// each) needs a few megabytes; anything far beyond is no file of ours, and reading it whole would only
+// exhaust memory.
+inline constexpr std::uintmax_t kMaxReadableFileBytes = 64u << 20;
+bool TooLargeToRead(const std::string& path);
+
 // Small helpers shared with the other files of the experiment.
 std::string PadOrCut(const std::string& text, size_t width);  // first `width` characters, blank-padded
-std::string FileItemText(const std::string& text);             // a text as it is written to a file
-std::string FileNameOf(const std::string& path);               // the part after the last '/'
-std::string UpperCase(const std::string& text);                // ASCII letters only
-// Writes the lines that `fill` gives into `path` through a temporary file. A failure (of `fill` or of the write)
-// is told in a message naming `what` and the path; the old file is untouched and the result is false.
+std::string FileItemText(const std::string& text);            // a text as it is written to a file
+std::string FileNameOf(const std::string& path);              // the part after the last '/'
+std::string UpperCase(const std::string& text);               // ASCII letters only
+// Writes the lines that `fill` gives into `path` through a temporary file. A failure (of `fill` or of the
+// write) is told in a message naming `what` and the path; the old file is untouched and the result is false.
 bool WriteTextFileOrReport(const std::string& what, const std::string& path,
                            const std::function<void(TextFileWriter&)>& fill);
 

@@ -14,7 +14,11 @@ std::optional<std::string> CheckDialogFileName(std::string& fileText, const std:
     fileText = TrimStr(fileText);
     std::string name = fileText;
     const size_t dot = name.find('.');
-    const bool refused = dot == std::string::npos ? name.size() > 8 : (dot > 8 || name.size() - dot - 1 > 3);
+    const bool tooLong = dot == std::string::npos ? name.size() > 8 : (dot > 8 || name.size() - dot - 1 > 3);
+    // A slash would lead the name out of the folder shown ("A/../B"), and ".." names the folder above it: the
+    // file would be read from, or written to, somewhere the user did not choose.
+    const bool notInFolder = name.find('/') != std::string::npos || name == "..";
+    const bool refused = tooLong || notInFolder;
     if (refused) {
         MsgBox(UpperCase(name) + (kind == FileDialogKind::Open
                                       ? " is an invalid filename."
@@ -41,7 +45,8 @@ std::string FolderWithSlash(const std::string& folder) {
 
 std::string SuggestedSaveName(const std::string& currentFileName, const std::string& extension,
                               const std::string& folder) {
-    if (!currentFileName.empty()) return UpperCase(currentFileName.substr(0, currentFileName.find('.')) + extension);
+    if (!currentFileName.empty())
+        return UpperCase(currentFileName.substr(0, currentFileName.find('.')) + extension);
     namespace fs = std::filesystem;
     std::error_code ec;
     auto taken = [&](const std::string& wanted) {
@@ -66,7 +71,8 @@ bool MakeDirectories(const std::string& path) {
         if (part.empty() || part == "/" || fs::is_directory(built, ec)) continue;
         fs::create_directory(built, ec);
         if (!fs::is_directory(built)) {
-            MsgBox("Error While Attempting to Create Directories on Destination Drive.", vbExclamation, "SETUP");
+            MsgBox("Error While Attempting to Create Directories on Destination Drive.", vbExclamation,
+                   "SETUP");
             return false;
         }
     }

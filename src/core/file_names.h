@@ -11,7 +11,8 @@ enum class FileDialogKind { Open, SaveAs };
 // Checks a name typed in a dialog: at most eight characters before the first dot and three after it.
 // `fileText` is trimmed in place (the dialog puts it back into its box). A name without a dot gets
 // `extension`; a name ending in its first dot loses the dot (and gets the extension when saving). A refused
-// name is told in a message and gives no result; so is an Open name that ends up empty (a dot alone).
+// name is told in a message and gives no result; so is an Open name that ends up empty (a dot alone). A name
+// holding a slash, or "..", names no file of the folder shown and is refused like one too long.
 std::optional<std::string> CheckDialogFileName(std::string& fileText, const std::string& extension,
                                                FileDialogKind kind);
 

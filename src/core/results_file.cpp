@@ -47,6 +47,7 @@ enum class Outcome { Stored, Cancelled, BadFormat };
 Outcome Import(ExperimentRecord& r, const std::string& path) {
     std::vector<float> table;
     int rows = 0, cols = 0;
+    if (TooLargeToRead(path)) return Outcome::BadFormat;
     try {
         TextFileReader in(path);
         // Comment lines are skipped up to the first line that starts with a number.
@@ -55,24 +56,29 @@ Outcome Import(ExperimentRecord& r, const std::string& path) {
         while (!IsNumericText(head));
         rows = CInt(Val(head));
         if (rows < 4 || rows > kMaxTrials) {
-            MsgBox(" The first line of data is invalid for the experiment size. This number must be between 4 "
-                   "and 81. Import activity will be cancelled.",
-                   vbOKOnly, kProgramTitle);
+            MsgBox(
+                " The first line of data is invalid for the experiment size. This number must be between 4 "
+                "and 81. Import activity will be cancelled.",
+                vbOKOnly, kProgramTitle);
             return Outcome::Cancelled;
         }
         cols = ReadInt16(in);
         if (cols < 1 || cols > kMaxSamples) return Outcome::BadFormat;  // before anything is asked or changed
         if (rows > r.NumTrials &&
-            MsgBox("The # of rows/Trials in the import file is different from that in the experiment.  Do you "
-                   "wish to truncate the extra results to match the # of Trials in the experiment?  (Note: if "
-                   "you select NO, the import procedure will abort.)" + kResetAdvice,
-                   vbYesNo | vbQuestion, "Warning") != vbYes)
+            MsgBox(
+                "The # of rows/Trials in the import file is different from that in the experiment.  Do you "
+                "wish to truncate the extra results to match the # of Trials in the experiment?  (Note: if "
+                "you select NO, the import procedure will abort.)" +
+                    kResetAdvice,
+                vbYesNo | vbQuestion, "Warning") != vbYes)
             return Outcome::Cancelled;
         if (r.NumResultsPerTrial != 0 && cols > r.NumResultsPerTrial &&
-            MsgBox("The # of columns/Samples in the import file is greater than that in the experiment.  Do you "
-                   "wish to truncate the extra results to match the # of columns of results in your "
-                   "experiment?  (Note: if you select NO, the import procedure will abort). " + kResetAdvice,
-                   vbYesNo | vbQuestion, "Warning") != vbYes)
+            MsgBox(
+                "The # of columns/Samples in the import file is greater than that in the experiment.  Do you "
+                "wish to truncate the extra results to match the # of columns of results in your "
+                "experiment?  (Note: if you select NO, the import procedure will abort). " +
+                    kResetAdvice,
+                vbYesNo | vbQuestion, "Warning") != vbYes)
             return Outcome::Cancelled;
         table.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
         for (int i = 0; i < rows * cols; ++i) table.push_back(ReadSingle(in));
@@ -81,21 +87,26 @@ Outcome Import(ExperimentRecord& r, const std::string& path) {
     }
 
     if (rows < r.NumTrials)
-        MsgBox("The # of rows/Trials read in from the import file is less than that in your experiment.  This "
-               "means you are missing some rows of results.  Please remember to complete the missing results "
-               "before proceeding." + kResetAdvice,
-               vbOKOnly | vbQuestion, "Warning");
+        MsgBox(
+            "The # of rows/Trials read in from the import file is less than that in your experiment.  This "
+            "means you are missing some rows of results.  Please remember to complete the missing results "
+            "before proceeding." +
+                kResetAdvice,
+            vbOKOnly | vbQuestion, "Warning");
     if (cols < r.NumResultsPerTrial)
-        MsgBox("The # of columns/Samples in the import file is less than that in your experiment.  This means "
-               "you are missing some columns of results.  Please remember to complete the missing results "
-               "before proceeding." + kResetAdvice,
-               vbOKOnly | vbQuestion, "Warning");
+        MsgBox(
+            "The # of columns/Samples in the import file is less than that in your experiment.  This means "
+            "you are missing some columns of results.  Please remember to complete the missing results "
+            "before proceeding." +
+                kResetAdvice,
+            vbOKOnly | vbQuestion, "Warning");
 
     const int16_t kept = r.NumResultsPerTrial;
     reset_results(r);
     if (kept != 0) r.NumResultsPerTrial = kept;
     for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= cols; ++j) r.ResultData(j, i) = table[static_cast<size_t>((i - 1) * cols + (j - 1))];
+        for (int j = 1; j <= cols; ++j)
+            r.ResultData(j, i) = table[static_cast<size_t>((i - 1) * cols + (j - 1))];
     if (r.NumResultsPerTrial == 0) r.NumResultsPerTrial = static_cast<int16_t>(cols);
     return Outcome::Stored;
 }

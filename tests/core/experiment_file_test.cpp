@@ -1,9 +1,10 @@
+#include "core/experiment_file.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
 
-#include "core/experiment_file.h"
 #include "core/sample_experiments.h"
 #include "file_test_support.h"
 #include "platform/basic/text_file.h"
@@ -26,7 +27,9 @@ struct HookLog {
     ExperimentFileHooks previous;
     HookLog() {
         ExperimentFileHooks h;
-        auto log = [this](const char* name) { return [this, name](ExperimentRecord&) { calls.push_back(name); }; };
+        auto log = [this](const char* name) {
+            return [this, name](ExperimentRecord&) { calls.push_back(name); };
+        };
         h.reset_form = [this](ExperimentRecord& r) {
             calls.push_back("reset_form");
             r.CurrentFilePath.clear();
@@ -234,48 +237,49 @@ TEST_P(RoundTrip, ReadsBackTheSameRecord) {
     EXPECT_EQ(ReadBytes(dir / "trip.kvw"), ReadBytes(dir / "again.kvw"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllKinds, RoundTrip,
-    ::testing::Values(
-        RoundTripCase{"standard", BuildPistonExperiment, nullptr},
-        RoundTripCase{"outer", BuildMoldingExperiment, nullptr},
-        RoundTripCase{"dynamic", BuildSensorExperiment, nullptr},
-        RoundTripCase{"criteria", BuildCoatingExperiment, nullptr},
-        // Dynamic results not yet seen on a results screen travel in the standard form with the per-cell count
-        // set aside.
-        RoundTripCase{"dynamic set aside", BuildSensorExperiment,
-                      [](ExperimentRecord& r) {
-                          r.DCResultsFlag = 0;
-                          for (int t = 1; t <= r.NumTrials; ++t) r.ResultData(0, t) = 0.5f * t;
-                      }},
-        RoundTripCase{"reference point", BuildSensorExperiment,
-                      [](ExperimentRecord& r) {
-                          r.DCEquationType = 2;
-                          r.DCReference = 17.5f;
-                          r.SignalValue(2) = 12.3456789012;
-                      }},
-        RoundTripCase{"awkward texts", BuildCoatingExperiment,
-                      [](ExperimentRecord& r) {
-                          r.FactorName(1) = "Distance, gun";
-                          r.LevelDesc(1, 2) = "a \"far\" one";
-                          r.ProjectInfo(1) = "Title, part 2";
-                          r.OECCriterion(1).Description = "Gloss, 20 deg";
-                          r.OECReadings(2, 1, 1) = "5,1";
-                          r.ProjectInfo(3) = "Temp. 80 \xC2\xB0" "C";  // a character of the file's code page
-                      }},
-        RoundTripCase{"extreme numbers", BuildPistonExperiment,
-                      [](ExperimentRecord& r) {
-                          r.ResultData(1, 1) = 1.5e20f;
-                          r.ResultData(2, 1) = -1e-5f;
-                          r.ResultData(3, 1) = 1234567.f;
-                          r.HeaderReserved2 = -32768;
-                      }}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(AllKinds, RoundTrip,
+                         ::testing::Values(RoundTripCase{"standard", BuildPistonExperiment, nullptr},
+                                           RoundTripCase{"outer", BuildMoldingExperiment, nullptr},
+                                           RoundTripCase{"dynamic", BuildSensorExperiment, nullptr},
+                                           RoundTripCase{"criteria", BuildCoatingExperiment, nullptr},
+                                           // Dynamic results not yet seen on a results screen travel in the
+                                           // standard form with the per-cell count set aside.
+                                           RoundTripCase{"dynamic set aside", BuildSensorExperiment,
+                                                         [](ExperimentRecord& r) {
+                                                             r.DCResultsFlag = 0;
+                                                             for (int t = 1; t <= r.NumTrials; ++t)
+                                                                 r.ResultData(0, t) = 0.5f * t;
+                                                         }},
+                                           RoundTripCase{"reference point", BuildSensorExperiment,
+                                                         [](ExperimentRecord& r) {
+                                                             r.DCEquationType = 2;
+                                                             r.DCReference = 17.5f;
+                                                             r.SignalValue(2) = 12.3456789012;
+                                                         }},
+                                           RoundTripCase{"awkward texts", BuildCoatingExperiment,
+                                                         [](ExperimentRecord& r) {
+                                                             r.FactorName(1) = "Distance, gun";
+                                                             r.LevelDesc(1, 2) = "a \"far\" one";
+                                                             r.ProjectInfo(1) = "Title, part 2";
+                                                             r.OECCriterion(1).Description = "Gloss, 20 deg";
+                                                             r.OECReadings(2, 1, 1) = "5,1";
+                                                             r.ProjectInfo(3) =
+                                                                 "Temp. 80 \xC2\xB0"
+                                                                 "C";  // a character of the file's code page
+                                                         }},
+                                           RoundTripCase{"extreme numbers", BuildPistonExperiment,
+                                                         [](ExperimentRecord& r) {
+                                                             r.ResultData(1, 1) = 1.5e20f;
+                                                             r.ResultData(2, 1) = -1e-5f;
+                                                             r.ResultData(3, 1) = 1234567.f;
+                                                             r.HeaderReserved2 = -32768;
+                                                         }}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
 
 TEST(ExperimentFileTexts, AwkwardTextsAreWrittenInAFormTheReaderTakesBack) {
     struct Case {
@@ -327,10 +331,9 @@ TEST(ExperimentFileReader, SpecialCasesOfTheCurrentLayout) {
     auto r = FreshRecord();
 
     // Older markers of control factors become the current ones; the same texts of noise factors stay.
-    WriteBytes(dir / "m.kvw",
-               CurrentFile({4, 2, 0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                           {"A,N/A,,,", "B, M/U ,,,", "", "", "", "", "1", "0", "2", "0", "1", "0", "2", "0",
-                            "Noise,M/U,N/A,,", "0", "0", "0", "0"}));
+    WriteBytes(dir / "m.kvw", CurrentFile({4, 2, 0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                          {"A,N/A,,,", "B, M/U ,,,", "", "", "", "", "1", "0", "2", "0", "1",
+                                           "0", "2", "0", "Noise,M/U,N/A,,", "0", "0", "0", "0"}));
     ASSERT_TRUE(OpenPath(*r, dir / "m.kvw"));
     EXPECT_EQ(r->LevelDesc(1, 1), "*INTER*");
     EXPECT_EQ(r->LevelDesc(2, 1), "*UNUSED*");
@@ -376,8 +379,8 @@ TEST(ExperimentFileOpener, FirstStartOpensTheSampleInTheSaveFolder) {
     EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
     EXPECT_EQ(r->OpenLastUsedFile, 0);
     EXPECT_EQ(r->NumTrials, 8);
-    const std::vector<std::string> expected = {"reset_form",  "GetNamesFromFile", "CheckForValidNames",
-                                               "notice shown", "name PISTON.KVW", "Placement",
+    const std::vector<std::string> expected = {"reset_form",   "GetNamesFromFile", "CheckForValidNames",
+                                               "notice shown", "name PISTON.KVW",  "Placement",
                                                "analysis 11"};
     EXPECT_EQ(log.calls, expected);
 
@@ -400,9 +403,10 @@ TEST(ExperimentFileOpener, MissingFileIsToldAndLeavesAnEmptyExperiment) {
     EXPECT_FALSE(Readkv4(*r));
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, " LAST FILE ERROR CHECK 2:  Current File  ");
-    EXPECT_EQ(boxes.shown[1].text,
-              "Last file used was not available. Either file is missing, has been moved, or possibly is corrupted. "
-              "Please check and try again.");
+    EXPECT_EQ(
+        boxes.shown[1].text,
+        "Last file used was not available. Either file is missing, has been moved, or possibly is corrupted. "
+        "Please check and try again.");
     EXPECT_EQ(boxes.shown[1].caption, "File Not Found");
     EXPECT_EQ(boxes.shown[1].style, vbCritical);
     ExpectCleanlyReset(*r, "missing file");
@@ -445,8 +449,8 @@ TEST(ExperimentFileReader, BadValuesAndCountsGiveTheMessageAndAResetRecord) {
     const std::vector<int> header = {4, 3, 2, 2, 1, 1, 1, 7, 0, -3, 0, 0, 0, 0};
     struct Case {
         const char* what;
-        int line;             // line to replace (0-based), or -1 for a header value
-        int headerIndex;      // header value to replace
+        int line;         // line to replace (0-based), or -1 for a header value
+        int headerIndex;  // header value to replace
         std::string value;
         int error;
     } cases[] = {
@@ -484,7 +488,8 @@ TEST(ExperimentFileReader, BadValuesAndCountsGiveTheMessageAndAResetRecord) {
         auto r = FreshRecord();
         EXPECT_FALSE(OpenPath(*r, dir / "bad.kvw")) << c.what;
         ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
-        EXPECT_EQ(boxes.shown[0].text, UnexpectedErrorText("KVWRead", c.error, ErrorDescription(c.error))) << c.what;
+        EXPECT_EQ(boxes.shown[0].text, UnexpectedErrorText("KVWRead", c.error, ErrorDescription(c.error)))
+            << c.what;
         EXPECT_EQ(boxes.shown[0].caption, "Kestrava-4-MiscellaneousSubroutines");
         ExpectCleanlyReset(*r, c.what);
     }
@@ -509,7 +514,8 @@ TEST(ExperimentFileReader, EmptyFileAndJunkAreRefused) {
         ExpectCleanlyReset(*r, "empty file");
     }
     std::mt19937 gen(20240611);
-    const std::string prefixes[] = {"", "4.71\r\n", "4.7\r\n", "4.71\r\n 8  7  3  0  0  0  0  0  0  0  0  0  0  0\r\n",
+    const std::string prefixes[] = {"", "4.71\r\n", "4.7\r\n",
+                                    "4.71\r\n 8  7  3  0  0  0  0  0  0  0  0  0  0  0\r\n",
                                     " 4 3 0 0 0 0 0 0 0 0\r\n"};
     for (int i = 0; i < 60; ++i) {
         std::string junk = prefixes[size_t(i) % 5];
@@ -518,6 +524,20 @@ TEST(ExperimentFileReader, EmptyFileAndJunkAreRefused) {
         WriteBytes(dir / "junk.kvw", junk);
         ExpectFailedRead(dir / "junk.kvw", "junk " + std::to_string(i));
     }
+}
+
+TEST(ExperimentFileReader, FileFarLargerThanAnyExperimentIsNotRead) {
+    // A good experiment with a huge tail: reading it whole would take the memory; it is refused unread.
+    TempDir dir;
+    WriteBytes(dir / "HUGE.KVW", ReadBytes(test::Fixture("small.kvw")));
+    std::filesystem::resize_file(dir / "HUGE.KVW", kMaxReadableFileBytes + 1);
+    BoxRecorder boxes;
+    auto r = FreshRecord();
+    BuildCoatingExperiment(*r);
+    EXPECT_FALSE(OpenPath(*r, dir / "HUGE.KVW"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].caption, "File Not Found");
+    ExpectCleanlyReset(*r, "huge file");
 }
 
 TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {

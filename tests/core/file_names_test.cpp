@@ -1,6 +1,7 @@
+#include "core/file_names.h"
+
 #include <gtest/gtest.h>
 
-#include "core/file_names.h"
 #include "file_test_support.h"
 #include "platform/basic/text_file.h"
 #include "support/box_script.h"
@@ -32,6 +33,13 @@ TEST(DialogFileName, LengthsAndTheFirstDotDecide) {
         {"ABC.DEFG", FileDialogKind::Open, nullptr, "ABC.DEFG is an invalid filename."},
         {"ABCDEFGHI.KVW", FileDialogKind::Open, nullptr, "ABCDEFGHI.KVW is an invalid filename."},
         {".", FileDialogKind::Open, nullptr, "Invalid filename. Please try again."},
+        // Names that would reach outside the folder shown.
+        {"A/../B", FileDialogKind::SaveAs, nullptr,
+         "A/../B is an invalid filename. Enter a 1 - 8 Character file name."},
+        {"SUB/X", FileDialogKind::Open, nullptr, "SUB/X is an invalid filename."},
+        {"..", FileDialogKind::SaveAs, nullptr,
+         ".. is an invalid filename. Enter a 1 - 8 Character file name."},
+        {"..", FileDialogKind::Open, nullptr, ".. is an invalid filename."},
     };
     for (const Case& c : cases) {
         BoxScript boxes;

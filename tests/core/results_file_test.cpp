@@ -1,6 +1,7 @@
+#include "core/results_file.h"
+
 #include <gtest/gtest.h>
 
-#include "core/results_file.h"
 #include "core/sample_experiments.h"
 #include "file_test_support.h"
 #include "support/box_script.h"
@@ -15,15 +16,21 @@ using test::TempDir;
 using test::WriteBytes;
 
 const char* const kInvalidCount =
-    " The first line of data is invalid for the experiment size. This number must be between 4 and 81. Import "
+    " The first line of data is invalid for the experiment size. This number must be between 4 and 81. "
+    "Import "
     "activity will be cancelled.";
-const char* const kMoreRows = "The # of rows/Trials in the import file is different from that in the experiment.";
-const char* const kMoreColumns = "The # of columns/Samples in the import file is greater than that in the experiment.";
-const char* const kFewerRows = "The # of rows/Trials read in from the import file is less than that in your experiment.";
-const char* const kFewerColumns = "The # of columns/Samples in the import file is less than that in your experiment.";
+const char* const kMoreRows =
+    "The # of rows/Trials in the import file is different from that in the experiment.";
+const char* const kMoreColumns =
+    "The # of columns/Samples in the import file is greater than that in the experiment.";
+const char* const kFewerRows =
+    "The # of rows/Trials read in from the import file is less than that in your experiment.";
+const char* const kFewerColumns =
+    "The # of columns/Samples in the import file is less than that in your experiment.";
 const char* const kAdvice =
     "[Before trying again, you may want to RESET the results in your experiment file. To do so, select Enter "
-    "Results from RESULT menu. Do not key in any result, but update file and return. Now, proceed to import data "
+    "Results from RESULT menu. Do not key in any result, but update file and return. Now, proceed to import "
+    "data "
     "file.]";
 
 TEST(ResultsFile, ExportWritesTheLayoutAndImportsBackWithoutQuestions) {
@@ -133,8 +140,10 @@ TEST_P(ImportResultsCases, AsksTellsAndStores) {
 
 const std::string kRem = "REM - any comment\r\nREM - 1 more\r\n\r\n";
 const std::string kFormat =
-    std::string("Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
-                "match that in the experiment. ") + kAdvice;
+    std::string(
+        "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
+        "match that in the experiment. ") +
+    kAdvice;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportResultsCases,
@@ -142,19 +151,40 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"same_size", 8, 3, kRem + " 8 \r\n 3 \r\n" + Rows(8, 3), {}, true, 3},
         ImportCase{"no_comment_lines", 8, 3, "8\r\n3\r\n" + Rows(8, 3), {}, true, 3},
         ImportCase{"count_followed_by_text", 12, 3, "12 trials\r\n3\r\n" + Rows(12, 3), {}, true, 3},
-        ImportCase{"comments_with_blank_lines_and_digit_words", 8, 3,
-                   "Results of May\r\n\r\n12a text\r\n 8\r\n3\r\n" + Rows(8, 3), {}, true, 3},
-        ImportCase{"values_spread_over_lines", 8, 3,
-                   "8\r\n3\r\n1,2\r\n3\r\n11,12,13,21,22,23\r\n" + Rows(5, 3, 31), {}, true, 3},
+        ImportCase{"comments_with_blank_lines_and_digit_words",
+                   8,
+                   3,
+                   "Results of May\r\n\r\n12a text\r\n 8\r\n3\r\n" + Rows(8, 3),
+                   {},
+                   true,
+                   3},
+        ImportCase{"values_spread_over_lines",
+                   8,
+                   3,
+                   "8\r\n3\r\n1,2\r\n3\r\n11,12,13,21,22,23\r\n" + Rows(5, 3, 31),
+                   {},
+                   true,
+                   3},
         ImportCase{"count_of_3", 8, 3, "3\r\n3\r\n" + Rows(3, 3), {{kInvalidCount, vbOK}}, false, 3},
         ImportCase{"count_of_82", 8, 3, "82\r\n3\r\n", {{kInvalidCount, vbOK}}, false, 3},
-        ImportCase{"more_rows_and_columns_accepted", 8, 4, "12\r\n6\r\n" + Rows(12, 6),
-                   {{kMoreRows, vbYes}, {kMoreColumns, vbYes}}, true, 4},
+        ImportCase{"more_rows_and_columns_accepted",
+                   8,
+                   4,
+                   "12\r\n6\r\n" + Rows(12, 6),
+                   {{kMoreRows, vbYes}, {kMoreColumns, vbYes}},
+                   true,
+                   4},
         ImportCase{"more_rows_refused", 8, 4, "12\r\n4\r\n" + Rows(12, 4), {{kMoreRows, vbNo}}, false, 4},
         ImportCase{"more_columns_refused", 8, 4, "8\r\n6\r\n" + Rows(8, 6), {{kMoreColumns, vbNo}}, false, 4},
-        ImportCase{"experiment_without_results_takes_the_file_count", 8, 0, "8\r\n6\r\n" + Rows(8, 6), {}, true, 6},
-        ImportCase{"fewer_rows_and_columns_are_told", 8, 4, "4\r\n2\r\n" + Rows(4, 2),
-                   {{kFewerRows, vbOK}, {kFewerColumns, vbOK}}, true, 4},
+        ImportCase{
+            "experiment_without_results_takes_the_file_count", 8, 0, "8\r\n6\r\n" + Rows(8, 6), {}, true, 6},
+        ImportCase{"fewer_rows_and_columns_are_told",
+                   8,
+                   4,
+                   "4\r\n2\r\n" + Rows(4, 2),
+                   {{kFewerRows, vbOK}, {kFewerColumns, vbOK}},
+                   true,
+                   4},
         ImportCase{"not_a_number", 8, 3, "8\r\n3\r\n1,2,x\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
         ImportCase{"file_ends_early", 8, 3, "8\r\n3\r\n" + Rows(7, 3), {{kFormat.c_str(), vbOK}}, false, 3},
         ImportCase{"no_count_line", 8, 3, "REM only\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
@@ -163,13 +193,30 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"no_columns", 8, 3, "8\r\n0\r\n", {{kFormat.c_str(), vbOK}}, false, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ResultsFile, MissingImportFileGivesTheFormatMessage) {
+TEST(ResultsFile, MissingOrHugeImportFileGivesTheFormatMessage) {
     TempDir dir;
     auto r = FreshRecord();
-    BoxScript boxes;
-    boxes.Expect("import file  GONE.RES does not match", "", vbOK);
-    EXPECT_FALSE(ImportResults(*r, dir / "gone.res"));
-    boxes.Verify();
+    BuildPistonExperiment(*r);
+    const auto before = std::make_unique<ExperimentRecord>(*r);
+    {
+        BoxScript boxes;
+        boxes.Expect("import file  GONE.RES does not match", "", vbOK);
+        EXPECT_FALSE(ImportResults(*r, dir / "gone.res"));
+        boxes.Verify();
+    }
+    // Good results with a huge tail are not read at all.
+    std::string rows = " 8 \r\n 3 \r\n";
+    for (int t = 1; t <= 8; ++t) rows += "1,2,3\r\n";
+    WriteBytes(dir / "huge.res", rows);
+    std::filesystem::resize_file(dir / "huge.res", kMaxReadableFileBytes + 1);
+    {
+        BoxScript boxes;
+        boxes.Expect("import file  HUGE.RES does not match", "", vbOK);
+        EXPECT_FALSE(ImportResults(*r, dir / "huge.res"));
+        boxes.Verify();
+    }
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 0; s <= 3; ++s) EXPECT_EQ(r->ResultData(s, t), before->ResultData(s, t));
 }
 
 }  // namespace
