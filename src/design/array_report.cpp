@@ -83,13 +83,12 @@ void GridPage(Surface& p, Span trials, Span columns, double rp, double cp, const
 
 void PrintArray(Surface& p, const ExperimentRecord& r, const AppState& app, int trials, int columns,
                 const Table2<uint8_t>& array, const std::string& title) {
+    StartUprightDocument(p);
     const double rp = trials < 28 ? 0.3 : 0.12;
     const double cp = columns < 31 ? 0.3 : 0.1;
     // The grid stays within the printable area: as many columns and trials as fit there go on one page.
-    const std::vector<Span> trialPieces =
-        Pieces(trials, Fit(kTop + kBand, p.PrintableHeightInches(), rp));
-    const std::vector<Span> columnPieces =
-        Pieces(columns, Fit(kLeft + kBand, p.PrintableWidthInches(), cp));
+    const std::vector<Span> trialPieces = Pieces(trials, Fit(kTop + kBand, p.PrintableHeightInches(), rp));
+    const std::vector<Span> columnPieces = Pieces(columns, Fit(kLeft + kBand, p.PrintableWidthInches(), cp));
 
     bool first = true;
     for (const Span& t : trialPieces)

@@ -21,12 +21,12 @@ constexpr double kHeadingStep = 0.35;
 constexpr double kItemStep = 0.15;
 
 // The one-condition table, in twips.
-constexpr double kTableWidth = 5760;    // one table, 4 in
-constexpr double kPairWidth = 10440;    // two tables side by side, 7.25 in
-constexpr double kHalfWidth = 5040;     // each of the two, 3.5 in
-constexpr double kRightOffset = 5400;   // left edge of the right table from the left one's
-constexpr double kGapMiddle = 5220;     // the line between them
-constexpr double kDescOffset = 2880;    // level description column
+constexpr double kTableWidth = 5760;   // one table, 4 in
+constexpr double kPairWidth = 10440;   // two tables side by side, 7.25 in
+constexpr double kHalfWidth = 5040;    // each of the two, 3.5 in
+constexpr double kRightOffset = 5400;  // left edge of the right table from the left one's
+constexpr double kGapMiddle = 5220;    // the line between them
+constexpr double kDescOffset = 2880;   // level description column
 constexpr int kMostInOneTable = 32;
 
 ConditionRec ItemOf(const ExperimentRecord& r, int item, int condition) {
@@ -34,7 +34,8 @@ ConditionRec ItemOf(const ExperimentRecord& r, int item, int condition) {
 }
 
 std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -82,7 +83,9 @@ void ConditionTable(Surface& p, const ExperimentRecord& r, double left, double w
 
 void PrintConditionList(Surface& p, const ExperimentRecord& r, const AppState& app, const std::string& title,
                         int conditions, int items, const Table<int16_t>& order) {
-    const std::string word = Upper(TrimStr(title)) == "NOISE CONDITIONS" ? "Noise Condition " : "Trial Condition ";
+    const std::string word =
+        Upper(TrimStr(title)) == "NOISE CONDITIONS" ? "Noise Condition " : "Trial Condition ";
+    StartUprightDocument(p);
     StartPage(p, r, app, title);
     double y = kListTop;
     for (int i = 1; i <= conditions; ++i) {
@@ -115,6 +118,7 @@ void PrintConditionList(Surface& p, const ExperimentRecord& r, const AppState& a
 
 void PrintTrialCondition(Surface& p, const ExperimentRecord& r, const AppState& app, const std::string& title,
                          int condition, int items, int runNumber) {
+    StartUprightDocument(p);
     StartPage(p, r, app, title);
     double paper = 0;
     ReportStep([&] {
@@ -122,9 +126,9 @@ void PrintTrialCondition(Surface& p, const ExperimentRecord& r, const AppState& 
         paper = p.Width();
         p.SetCurrentY(2160);
     });
-    const std::string heading = std::string(title == "Trial Conditions" ? "Trial Condition " : "Noise Condition ") +
-                                std::to_string(condition) + " (Randomly Selected Order " +
-                                std::to_string(runNumber) + ")";
+    const std::string heading =
+        std::string(title == "Trial Conditions" ? "Trial Condition " : "Noise Condition ") +
+        std::to_string(condition) + " (Randomly Selected Order " + std::to_string(runNumber) + ")";
     ReportStep([&] {
         p.SetCurrentX((paper - p.TextWidth(heading)) / 2);
         p.Print(heading);

@@ -35,7 +35,9 @@ std::vector<RowRange> PagesOf(int count) {
 }
 
 std::string TextOf(const Table<std::string>& t, int i) { return t.InBounds(i) ? t(i) : std::string(); }
-std::string TextOf(const Table2<std::string>& t, int i, int j) { return t.InBounds(i, j) ? t(i, j) : std::string(); }
+std::string TextOf(const Table2<std::string>& t, int i, int j) {
+    return t.InBounds(i, j) ? t(i, j) : std::string();
+}
 
 void TablePage(Surface& p, RowRange rows, const Table<std::string>& names,
                const Table2<std::string>& descriptions) {
@@ -121,6 +123,7 @@ void ProjectInformation(Surface& p, const ExperimentRecord& r, const AppState& a
 void PrintFactors(Surface& p, const ExperimentRecord& r, const AppState& app, int count,
                   const Table<std::string>& names, const Table2<std::string>& descriptions,
                   const std::string& title) {
+    StartUprightDocument(p);
     const std::vector<RowRange> pages = PagesOf(count);
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) ReportStep([&] { p.NewPage(); });

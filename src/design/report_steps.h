@@ -10,14 +10,21 @@
 
 namespace kv {
 
-// A printer step that fails (no printer, a setting it refuses) is skipped and the report goes on, as a partial
-// printout is worth more than none; nothing is reported.
+// A printer step that fails (no printer, a setting it refuses) is skipped and the report goes on, as a
+// partial printout is worth more than none; nothing is reported.
 template <typename F>
 void ReportStep(F&& step) {
     try {
         step();
     } catch (const std::exception&) {
     }
+}
+
+// The design reports are laid out on an upright page. A printer left sideways (the graph print setup keeps
+// the orientation it showed last) is turned upright before the first page, or the reports would run off the
+// paper.
+inline void StartUprightDocument(Surface& p) {
+    ReportStep([&] { p.SetOrientation(vbPRORPortrait); });
 }
 
 // The page frame's bottom rule, in inches from the printable area's top: a body that reaches it would run
