@@ -2,8 +2,9 @@
 // and the view of an analysis.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QScrollBar>
-
 #include <cstdlib>
 #include <fstream>
 
@@ -21,9 +22,9 @@ namespace {
 using ResultsGrid = test::ResultsScreenTest;
 
 // Three results for each of the eight trials, as typed.
-const char* const kTyped[8][3] = {{"24.6", "25.9", "23.8"}, {"21.3", "22", "20.75"},   {"-1.5", "0.5", ".25"},
-                                  {"16.2", "17.1", "15.8"}, {"20.4", "21.6", "19.9"}, {"18.7", "17.6", "18.125"},
-                                  {"1 5", "15.6", "14.2"},  {"12.8", "13.5", "1200"}};
+const char* const kTyped[8][3] = {
+    {"24.6", "25.9", "23.8"}, {"21.3", "22", "20.75"},    {"-1.5", "0.5", ".25"},  {"16.2", "17.1", "15.8"},
+    {"20.4", "21.6", "19.9"}, {"18.7", "17.6", "18.125"}, {"1 5", "15.6", "14.2"}, {"12.8", "13.5", "1200"}};
 
 TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) {
     StartNewEntry();
@@ -55,7 +56,8 @@ TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) 
     ASSERT_EQ(Rec.NumResultsPerTrial, 3);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s)
-            EXPECT_FLOAT_EQ(Rec.ResultData(s, t), static_cast<float>(Val(kTyped[t - 1][s - 1]))) << t << "," << s;
+            EXPECT_FLOAT_EQ(Rec.ResultData(s, t), static_cast<float>(Val(kTyped[t - 1][s - 1])))
+                << t << "," << s;
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 7), 15.0f) << "blanks inside a typed number are skipped";
 
     const std::string path = HomeDir() + "/RINGS.KVW";
@@ -206,8 +208,8 @@ TEST_F(ResultsGrid, OkRefusesAnEmptyGridAndAStartedColumnWithAGap) {
 
 struct LeaveCase {
     const char* name;
-    bool byCancel;    // else by the window's close box
-    bool newEntry;    // Results > Enter Results (else Edit > Results)
+    bool byCancel;  // else by the window's close box
+    bool newEntry;  // Results > Enter Results (else Edit > Results)
     int16_t countAfter;
 };
 class LeavingEntry : public test::ResultsScreenTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -310,19 +312,20 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     EXPECT_FALSE(g.isVisible());
     g.Unload();
     for (int t = 1; t <= 8; ++t)
-        for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), entered.ResultData(s, t)) << "as entered";
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_EQ(Rec.ResultData(s, t), entered.ResultData(s, t)) << "as entered";
     EXPECT_EQ(Rec.NumResultsPerTrial, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Analyses, ViewMode,
-    ::testing::Values(ViewCase{"SignalToNoiseSmaller", 0, 0, 2, 2, 0, " S/N Ratio", " Smaller is Better", "S/N Ratio",
-                               false},
-                      ViewCase{"AveragesNominal", -1, 0, 1, 1, 20, " Average Values", " Nominal is the Best",
-                               " Averages", true},
-                      ViewCase{"StandardDeviationsBigger", -1, 1, 12, 3, 0, " StDev. Values", " Bigger is Better",
-                               " Std.Dev.", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Analyses, ViewMode,
+                         ::testing::Values(ViewCase{"SignalToNoiseSmaller", 0, 0, 2, 2, 0, " S/N Ratio",
+                                                    " Smaller is Better", "S/N Ratio", false},
+                                           ViewCase{"AveragesNominal", -1, 0, 1, 1, 20, " Average Values",
+                                                    " Nominal is the Best", " Averages", true},
+                                           ViewCase{"StandardDeviationsBigger", -1, 1, 12, 3, 0,
+                                                    " StDev. Values", " Bigger is Better", " Std.Dev.",
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
     BeginTrialValues(Rec, Ana);
@@ -332,6 +335,22 @@ TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
     g.close();
     EXPECT_FALSE(g.IsLoaded());
     EXPECT_EQ(Rec.WhichForm, 22);
+}
+
+TEST_F(ResultsGrid, TheViewsAdviceReadsLineByLineBesideTheButtons) {
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
+    Rec.WhichForm = 26;
+    RE01Resgrid& g = OpenGrid();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.Text2->isVisibleTo(&g));
+    // Each line of the advice fits the box beside its scroll bar, so none breaks in the middle.
+    const QFontMetrics fm(g.Text2->font());
+    const int room =
+        g.Text2->viewport()->width() - 2 * static_cast<int>(g.Text2->document()->documentMargin());
+    for (const QString& line : g.Text2->toPlainText().split('\n'))
+        EXPECT_LE(fm.horizontalAdvance(line.trimmed()), room) << line.toStdString();
+    EXPECT_LE(g.Text2->geometry().right(), g.width()) << "the box stays inside the window";
 }
 
 TEST_F(ResultsGrid, HelpOpensTheTopicOfTheMode) {
@@ -369,7 +388,8 @@ TEST_F(ResultsGrid, DynamicCharacteristicHeadersAndColumnCount) {
     for (int j = 0; j < 12; ++j) {
         EXPECT_EQ(g.SignalGrid->TextMatrix(0, j).toStdString(), signal[j]) << j;
         EXPECT_EQ(g.NoiseGrid->TextMatrix(0, j).toStdString(), noise[j]) << j;
-        EXPECT_EQ(g.ReplicateGrid->TextMatrix(0, j).toStdString(), "Replicate " + std::to_string(j % 3 + 1)) << j;
+        EXPECT_EQ(g.ReplicateGrid->TextMatrix(0, j).toStdString(), "Replicate " + std::to_string(j % 3 + 1))
+            << j;
     }
     EXPECT_EQ(Rec.DCResultsFlag, -1);
 }

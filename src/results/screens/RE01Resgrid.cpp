@@ -46,6 +46,8 @@ constexpr int kReduceLeft = kGridLeft + kGridWidth + 60;
 constexpr int kScrollBreadth = 255;
 constexpr int kButtonsLeft = kReduceLeft + kStripWidth + 60 + kScrollBreadth + 120;
 constexpr int kButtonWidth = 1575;
+// The advice text below the buttons is wide enough for its lines, so that they read as written.
+constexpr int kAdviceWidth = 3780;
 
 }  // namespace
 
@@ -57,9 +59,10 @@ ResultsGridCommands SetResultsGridCommands(ResultsGridCommands commands) {
 
 void RE01Resgrid::CreateControls() {
     SetCaption(ResultsGridCaption());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
-    Move(0, 0, kButtonsLeft + kButtonWidth + 180, 7560);
+    Move(0, 0, kButtonsLeft + kAdviceWidth + 180, 7560);
 
     Label4 = NewLabel(this, "Label4", "Expt. File:");
     FileLabel = NewLabel(this, "FileLabel", "");
@@ -124,7 +127,7 @@ void RE01Resgrid::CreateControls() {
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
-    PlaceTwips(Text2, kButtonsLeft, y + 120, kButtonWidth, 7560 - y - 300);
+    PlaceTwips(Text2, kButtonsLeft, y + 120, kAdviceWidth, 7560 - y - 300);
 
     connect(MainGrid, &DisplayGrid::RowColChange, this, [this] { MainGrid_RowColChange(); });
     connect(MainGrid, &DisplayGrid::Scroll, this, [this] { GridScrolled(); });
@@ -268,7 +271,8 @@ void RE01Resgrid::Form_Load() {
         cmdTransferData->hide();
         MainGrid->setEnabled(false);
         for (int t = 1; t <= rows; ++t)
-            ReduceGrid->SetTextMatrix(t - 1, 0, QString::fromStdString(ResultCellText(Rec.TrialValue(t), cut)));
+            ReduceGrid->SetTextMatrix(t - 1, 0,
+                                      QString::fromStdString(ResultCellText(Rec.TrialValue(t), cut)));
         LabelGrand->setText(QString::fromStdString(GrandAverageText(Ana.TrialValueMean, cut)));
     }
     // 16.
@@ -321,9 +325,10 @@ void RE01Resgrid::FillCells(int fill, bool dynamicHeaders) {
     }
     for (int j = 0; j < cols; ++j) {
         const DynamicColumn d = DynamicColumnOf(Rec, j);
-        const std::pair<DisplayGrid*, std::string> heads[] = {{SignalGrid, "Signal " + std::to_string(d.signal)},
-                                                              {NoiseGrid, "Noise " + std::to_string(d.noise)},
-                                                              {ReplicateGrid, "Replicate " + std::to_string(d.replicate)}};
+        const std::pair<DisplayGrid*, std::string> heads[] = {
+            {SignalGrid, "Signal " + std::to_string(d.signal)},
+            {NoiseGrid, "Noise " + std::to_string(d.noise)},
+            {ReplicateGrid, "Replicate " + std::to_string(d.replicate)}};
         for (const auto& [g, text] : heads) {
             g->SetColWidth(j, kResultColTwips);
             g->SetFixedAlignment(j, 2);
@@ -382,8 +387,10 @@ void RE01Resgrid::GridScrolled() {
     const int top = MainGrid->TopRow(), left = MainGrid->LeftCol();
     ScrollRowsTo(top);
     ScrollColsTo(left);
-    if (ResGrid.ResGridRows > 0) MainGrid->SetRow(std::clamp(MainGrid->Row(), top, top + kGridVisibleRows - 1));
-    if (ResGrid.ResGridCols > 0) MainGrid->SetCol(std::clamp(MainGrid->Col(), left, left + kGridVisibleCols - 1));
+    if (ResGrid.ResGridRows > 0)
+        MainGrid->SetRow(std::clamp(MainGrid->Row(), top, top + kGridVisibleRows - 1));
+    if (ResGrid.ResGridCols > 0)
+        MainGrid->SetCol(std::clamp(MainGrid->Col(), left, left + kGridVisibleCols - 1));
     if (!ViewMode()) Move_Text_Box(MainGrid->Row(), MainGrid->Col());
 }
 
@@ -464,8 +471,8 @@ bool RE01Resgrid::Text1_KeyPress(int key) {
 bool RE01Resgrid::Text1_KeyDown(int key, Qt::KeyboardModifiers shift) {
     const int row = MainGrid->Row(), col = MainGrid->Col();
     const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
-    const bool ctrlAlone = (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
-                           Qt::ControlModifier;
+    const bool ctrlAlone =
+        (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
     switch (key) {
         case Qt::Key_Up:
             NavKeyHandled = -1;
@@ -477,7 +484,8 @@ bool RE01Resgrid::Text1_KeyDown(int key, Qt::KeyboardModifiers shift) {
         case Qt::Key_Down:
             NavKeyHandled = -1;
             if (row < lastRow) {
-                if (ResGrid.ResGridRows >= kGridVisibleRows + 1 && row == MainGrid->TopRow() + kGridVisibleRows - 1)
+                if (ResGrid.ResGridRows >= kGridVisibleRows + 1 &&
+                    row == MainGrid->TopRow() + kGridVisibleRows - 1)
                     ScrollRowsTo(MainGrid->TopRow() + 1);
                 MainGrid->SetRow(row + 1);
             }
@@ -494,12 +502,14 @@ bool RE01Resgrid::Text1_KeyDown(int key, Qt::KeyboardModifiers shift) {
             if (!ctrlAlone) return false;
             NavKeyHandled = -1;
             if (col < lastCol) {
-                if (ResGrid.ResGridCols >= kGridVisibleCols + 1 && col == MainGrid->LeftCol() + kGridVisibleCols - 1)
+                if (ResGrid.ResGridCols >= kGridVisibleCols + 1 &&
+                    col == MainGrid->LeftCol() + kGridVisibleCols - 1)
                     ScrollColsTo(MainGrid->LeftCol() + 1);
                 MainGrid->SetCol(col + 1);
             }
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -521,10 +531,17 @@ bool RE01Resgrid::eventFilter(QObject* watched, QEvent* e) {
             if (key != 0 && key != 27 && Text1_KeyPress(key)) return true;
             break;
         }
-        case QEvent::KeyRelease: Text1_KeyUp(); break;
-        case QEvent::FocusIn: Text1_GotFocus(); break;
-        case QEvent::FocusOut: Text1_LostFocus(); break;
-        default: break;
+        case QEvent::KeyRelease:
+            Text1_KeyUp();
+            break;
+        case QEvent::FocusIn:
+            Text1_GotFocus();
+            break;
+        case QEvent::FocusOut:
+            Text1_LostFocus();
+            break;
+        default:
+            break;
     }
     return Form::eventFilter(watched, e);
 }
@@ -561,7 +578,8 @@ void RE01Resgrid::CmdTest_Click() {
     for (int c = 0; c < samples; ++c)
         for (int r = 0; r < ResGrid.ResGridRows; ++r)
             MainGrid->SetTextMatrix(
-                r, c, QString::fromStdString(GridForm(DummyReading(ResGrid.DummyMin, ResGrid.DummyMax, Rnd()))));
+                r, c,
+                QString::fromStdString(GridForm(DummyReading(ResGrid.DummyMin, ResGrid.DummyMax, Rnd()))));
     // The box moves to the first visible cell and that cell becomes its own, so that its text goes back
     // where it came from.
     const int top = MainGrid->TopRow(), left = MainGrid->LeftCol();
@@ -622,7 +640,9 @@ void RE01Resgrid::CmdPrint_Click() {
     SetScreenMousePointer(vbDefault);
 }
 
-void RE01Resgrid::CmdHelp_Click() { ShowScreenHelp(ViewMode() ? help::RE01ResgridAnalysed : help::RE01Resgrid); }
+void RE01Resgrid::CmdHelp_Click() {
+    ShowScreenHelp(ViewMode() ? help::RE01ResgridAnalysed : help::RE01Resgrid);
+}
 
 void RE01Resgrid::cmdCancel_Click() {
     SetMousePointer(vbHourglass);
@@ -644,7 +664,8 @@ void RE01Resgrid::cmdOk_Click() {
     if (!view) {
         Text1_LostFocus();
         const auto cell = [this](int r, int c) { return MainGrid->TextMatrix(r, c).toStdString(); };
-        const ResultsAcceptance a = AcceptResultGrid(Rec, App, cell, ResGrid.ResGridRows, ResGrid.ResGridCols);
+        const ResultsAcceptance a =
+            AcceptResultGrid(Rec, App, cell, ResGrid.ResGridRows, ResGrid.ResGridCols);
         if (a.outcome != AcceptOutcome::Stored) {
             SetMousePointer(vbDefault);
             SetScreenMousePointer(vbDefault);
