@@ -3,6 +3,8 @@
 // over the same results, the memory floor that the chain's time is measured against.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -60,32 +62,55 @@ struct Fixture {
     }
 };
 
+// The floor: every result read once and summed.
+double PlainPass(const ExperimentRecord& r) {
+    double sum = 0;
+    for (int t = 1; t <= r.NumTrials; ++t)
+        for (int s = 1; s <= kMaxSamples; ++s) sum += r.ResultData(s, t);
+    return sum;
+}
+
+void RunPlainPass(benchmark::State& state, int p, int k) {
+    Fixture f(p, k, false);
+    const ExperimentRecord& r = *f.rec;
+    for (auto _ : state) benchmark::DoNotOptimize(PlainPass(r));
+    state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
+}
+
+// Seconds of one plain pass over the fixture's results, the best of a few batches (the least disturbed).
+double FloorSeconds(const ExperimentRecord& r) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 200;
+    double best = 1e30;
+    for (int b = 0; b < 5; ++b) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(PlainPass(r));
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kBatch);
+    }
+    return best;
+}
+
+// The chain, with the floor of the same results beside it: floor_us is one plain pass, x_floor the chain's
+// time over it.
 void RunChain(benchmark::State& state, int p, int k) {
     const bool averages = state.range(0) != 0;
     Fixture f(p, k, averages);
     ExperimentRecord& r = *f.rec;
     AnalysisState& a = *f.ana;
+    const double floor = FloorSeconds(r);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         ComputeTrialValues(r, a, kQCSmaller);
         ComputeLevelAverages(r, a);
         ComputeAnova(r, a);
         benchmark::DoNotOptimize(a.ErrorVariance);
     }
+    const double chain =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
     state.SetLabel(averages ? "averages, r = 120" : "S/N, r = 1");
     state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
-}
-
-// The floor: every result read once and summed.
-void RunPlainPass(benchmark::State& state, int p, int k) {
-    Fixture f(p, k, false);
-    const ExperimentRecord& r = *f.rec;
-    for (auto _ : state) {
-        double sum = 0;
-        for (int t = 1; t <= r.NumTrials; ++t)
-            for (int s = 1; s <= kMaxSamples; ++s) sum += r.ResultData(s, t);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
+    state.counters["floor_us"] = floor * 1e6;
+    state.counters["x_floor"] = floor > 0 ? chain / floor : 0;
 }
 
 void BM_ChainL64(benchmark::State& state) { RunChain(state, 2, 6); }
