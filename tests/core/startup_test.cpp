@@ -3,6 +3,9 @@
 
 #include <QPushButton>
 
+#include <map>
+#include <string>
+
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
@@ -42,6 +45,18 @@ protected:
     void Form_Load() override { throw VbError(13, "Type mismatch"); }
 };
 
+// A screen whose load finds nothing to show and unloads itself again, leaving the next-screen code as it was.
+class GivingUpScreen : public Form {
+public:
+    int loads = 0;
+
+protected:
+    void Form_Load() override {
+        ++loads;
+        Unload();
+    }
+};
+
 using test::MainStandIn;
 
 bool MainVisible() { return Forms::Find<C00MainScreen>() && Forms::Find<C00MainScreen>()->Visible(); }
@@ -75,10 +90,37 @@ TEST_F(Dispatch, RegisteredCodeShowsItsScreenAndOnlyRaisesItWhenUp) {
     EXPECT_EQ(Forms::Get<ScreenA>().loads, 1);
 }
 
-TEST_F(Dispatch, MainScreenIsCodeZero) {
-    ScreenFactory f = FindScreen(0);
-    ASSERT_TRUE(f);
-    EXPECT_NE(dynamic_cast<C00MainScreen*>(&f()), nullptr);
+// Every screen the program registers stands under the code the dispatcher's table gives it; codes of screens
+// not in the program yet have no entry (and fall back to the main screen, above).
+TEST_F(Dispatch, RegisteredScreensStandUnderTheirCodes) {
+    const std::map<int, std::string> table = {
+        {0, "C00MainScreen"},      {1, "F01Openfile"},          {3, "F02SaveAs"},
+        {4, "DM01InnArray"},       {5, "FactorGrid"},           {6, "InnerTable"},
+        {7, "Comment"},            {9, "Intertab"},             {10, "Colinter"},
+        {15, "DA01autodesign"},    {16, "DA02autodesign"},      {17, "DA03autodesign"},
+        {18, "DA04autodesign"},    {19, "DA05Autodesign"},      {20, "nosfactdsn1"},
+        {22, "CA00QualChar"},      {23, "DA03New2Lev"},         {24, "DA03NewInteraction"},
+        {25, "DA05NewPlacement"},  {26, "RE01Resgrid"},         {27, "ME00MainEffectScreen"},
+        {28, "CA01AnovaScreen"},   {29, "OP00Optimum"},         {30, "CC01TrialCondition"},
+        {31, "DCSelection"},       {32, "DCEntLevels"},         {33, "DCEquation"},
+        {34, "DCDescriptions"},    {36, "DCConditions"},        {37, "DC01PDiagram"},
+        {39, "DCAnova"},           {41, "R02EvalCrit"},         {42, "L02CompLossGen"},
+        {43, "L02EstLossGen"},     {44, "L01CompLossNom"},      {45, "L01EstLossNom"},
+        {46, "DM01SuggDesGuid"},   {47, "V01VariationInput"},   {48, "V01VarDiagram"},
+        {49, "L03LossCapability"}, {50, "L04NDGRF"},            {51, "L04PopStat"},
+        {52, "L01LFDiagramNom"},   {53, "CA06NoiseResult"},     {54, "CA07NoiseEffect"},
+        {55, "DF05EasySteps"},     {56, "L02LFDiagramGen"},
+    };
+    for (int code = -3; code <= 100; ++code) {
+        ScreenFactory f = FindScreen(code);
+        if (!f) continue;
+        const auto it = table.find(code);
+        ASSERT_NE(it, table.end()) << "a screen registered under code " << code;
+        EXPECT_EQ(std::string(f().metaObject()->className()), "kv::" + it->second) << code;
+    }
+    ScreenFactory main = FindScreen(0);
+    ASSERT_TRUE(main);
+    EXPECT_NE(dynamic_cast<C00MainScreen*>(&main()), nullptr);
 }
 
 TEST_F(Dispatch, ScreenThatFailsToLoadIsReportedAndMainScreenComesUp) {
@@ -92,6 +134,16 @@ TEST_F(Dispatch, ScreenThatFailsToLoadIsReportedAndMainScreenComesUp) {
     EXPECT_TRUE(MainVisible());
     EXPECT_FALSE(Forms::Get<FailingScreen>().IsLoaded());
     EXPECT_EQ(Rec.WhichForm, 0);
+}
+
+TEST_F(Dispatch, ScreenThatGivesUpWhileLoadingLeadsToTheMainScreen) {
+    UseScreen<GivingUpScreen>(9);
+    Rec.WhichForm = 9;
+    CaseForms();
+    EXPECT_EQ(Forms::Get<GivingUpScreen>().loads, 1);
+    EXPECT_TRUE(MainVisible());
+    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 class Loop : public test::ShellTest {

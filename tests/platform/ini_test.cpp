@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -121,6 +122,15 @@ TEST_F(IniTest, FailedWriteReportsFalse) {
     fs::create_directory(dir_ / "d.ini");
     EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", (dir_ / "d.ini").string()));
     EXPECT_TRUE(fs::is_directory(dir_ / "d.ini"));
+}
+
+TEST_F(IniTest, UnreadableFileIsNotRewritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    const std::string file = Put("locked.ini", "[Paths]\nDataPath=/d/\n");
+    fs::permissions(file, fs::perms::none);
+    EXPECT_FALSE(WritePrivateProfileString("DATA", "CurrentFile0", "/x.kvw", file));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Bytes(file), "[Paths]\nDataPath=/d/\n");
 }
 
 }  // namespace

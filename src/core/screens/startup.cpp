@@ -111,7 +111,13 @@ void CaseForms() {
             Rec.WhichForm = 0;
         }
     });
-    if (shown) return;
+    if (shown) {
+        // A screen whose load gave up (it unloaded itself) without handing on leaves nothing to wait on: the
+        // loop would load it again at once, and again. Such a screen has said why; go back to the main screen.
+        const bool gaveUp = screen && code != 0 && !ProgramEnded() && Rec.WhichForm == code &&
+                            !screen().Visible() && Forms::VisibleCount() <= 1;
+        if (!gaveUp) return;
+    }
     // A screen that cannot be shown would be tried again at once, and again: go back to the main screen.
     // When the main screen itself cannot be shown there is nothing left to go back to.
     if (code == 0 || !Trapped("CaseForms", kModule, [] { MainScreen().Show(vbModeless); })) {

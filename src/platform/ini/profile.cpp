@@ -174,7 +174,9 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     const std::string path = ProfilePath(file);
     const std::string line = OneLine(key) + "=" + OneLine(value);
     ProfileText text;
-    Load(path, text);
+    // A file that is there but cannot be read is left alone: rewriting it from nothing would lose its
+    // other sections (the folders the installer wrote).
+    if (!Load(path, text) && ::access(path.c_str(), F_OK) == 0) return false;
 
     if (long keyAt = FindKey(text, section, key); keyAt >= 0) {
         // The key keeps the spelling it already has in the file.
