@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 
 #include "results/results_transfer.h"
 #include "results/screens/RE02ResTransfer.h"
@@ -41,7 +42,8 @@ TEST_F(Transfer, APastedSpreadsheetBlockBecomesTheResults) {
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "0")
         .Expect("INVALID VALUE ENTERED!  '0' You entered is not a valid number", "Kestrava-4", vbOK)
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3.8")
-        .Expect("Current results, if any, will be replaced by the data being transferred.", "Kestrava-4", vbOK);
+        .Expect("Current results, if any, will be replaced by the data being transferred.", "Kestrava-4",
+                vbOK);
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         EXPECT_EQ(x.xgdTransferData->Rows(), 8);
         EXPECT_EQ(x.xgdTransferData->Cols(), 120);
@@ -58,6 +60,18 @@ TEST_F(Transfer, APastedSpreadsheetBlockBecomesTheResults) {
     EXPECT_EQ(Rec.WhichForm, 26) << "the results grid shows them next";
     EXPECT_EQ(Rec.EditMode, "EDIT");
     EXPECT_EQ(Rec.AnalysisReady, 0);
+}
+
+TEST_F(Transfer, CaptionsShowWholeAndApart) {
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        for (QPushButton* b : {x.cmdCurrent, x.cmdAcceptData, x.cmdClearGrids, x.cmdDummyData, x.cmdReturn})
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        EXPECT_LE(x.lblDummy->sizeHint().width(), x.lblDummy->width());
+        EXPECT_FALSE(x.lblDummy->geometry().intersects(x.txtDummy->geometry()));
+        EXPECT_LE(x.cmdAcceptData->geometry().right(), x.width());
+        x.cmdReturn->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
 }
 
 TEST_F(Transfer, CancelChangesNothing) {
@@ -119,9 +133,10 @@ TEST_F(Transfer, FromTheResultsGridTheGridShowsTheTransferredValues) {
 TEST_F(Transfer, AnOuterArrayTakesItsRunsOnlyAndAsksNoColumnCount) {
     Rec.NumOuterTrials = 4;
     Boxes()
-        .Expect("NOTICE:  Since the experiment utilizes an L-4 OUTER ARRAY, only the first 4 columns of the data "
-                "matrix will be tranferred.",
-                "Kestrava-4", vbOK)
+        .Expect(
+            "NOTICE:  Since the experiment utilizes an L-4 OUTER ARRAY, only the first 4 columns of the data "
+            "matrix will be tranferred.",
+            "Kestrava-4", vbOK)
         .Expect("[Result matrix: 8, 4]", "Kestrava-4", vbOK);
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         EXPECT_EQ(x.xgdTransferData->Cols(), 4);

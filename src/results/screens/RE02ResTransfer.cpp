@@ -19,6 +19,9 @@ constexpr int kSheetLeft = 240;
 constexpr int kSheetTop = 1560;
 constexpr int kSheetWidth = 7800;
 constexpr int kSheetDesignedHeight = 4095;
+// The commands beside the sheet, wide enough for "Proceed - Edit and Save Data" and the dummy count's label.
+constexpr int kCommandWidth = 2760;
+constexpr int kDummyLabelWidth = 2040;
 
 QLineEdit* NewBox(QWidget* parent, const char* name, const QString& text, bool readOnly) {
     auto* box = new QLineEdit(text, parent);
@@ -34,10 +37,10 @@ void RE02ResTransfer::CreateControls() {
                "Kestrava-4 (RE02ResTransfer)");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    Move(0, 0, 10440, 6240);
+    Move(0, 0, kSheetLeft + kSheetWidth + 180 + kCommandWidth + 240, 6240);
 
-    Label1 = new QLabel(
-        "Results of Sample #  1, 2, 3, etc. are represented in columns  A, B, C, etc. below.", this);
+    Label1 = new QLabel("Results of Sample #  1, 2, 3, etc. are represented in columns  A, B, C, etc. below.",
+                        this);
     Label1->setObjectName("Label1");
     PlaceTwips(Label1, kSheetLeft, 120, kSheetWidth, 285);
     Label2 = new QLabel(
@@ -70,18 +73,18 @@ void RE02ResTransfer::CreateControls() {
     cmdClearGrids = NewButton(this, "cmdClearGrids", "&Clear Grid  ");
     int y = kSheetTop;
     for (QPushButton* b : {cmdCurrent, cmdAcceptData, cmdClearGrids}) {
-        PlaceTwips(b, right, y, 1920, 480);
+        PlaceTwips(b, right, y, kCommandWidth, 480);
         y += 600;
     }
     lblDummy = new QLabel("Dummy Data - #Cols.  = ", this);
     lblDummy->setObjectName("lblDummy");
-    PlaceTwips(lblDummy, right, y, 1440, 285);
+    PlaceTwips(lblDummy, right, y, kDummyLabelWidth, 285);
     txtDummy = NewBox(this, "txtDummy", " 5", false);
-    PlaceTwips(txtDummy, right + 1440, y - 30, 480, 330);
+    PlaceTwips(txtDummy, right + kDummyLabelWidth, y - 30, 480, 330);
     cmdDummyData = NewButton(this, "cmdDummyData", "&Dummy Data");
-    PlaceTwips(cmdDummyData, right, y + 360, 1920, 480);
+    PlaceTwips(cmdDummyData, right, y + 360, kCommandWidth, 480);
     cmdReturn = NewButton(this, "cmdReturn", "&Cancel/Return");
-    PlaceTwips(cmdReturn, right, y + 1080, 1920, 480);
+    PlaceTwips(cmdReturn, right, y + 1080, kCommandWidth, 480);
     SetCancelButton(cmdReturn);
 
     connect(cmdCurrent, &QPushButton::clicked, this, [this] { CmdCurrent_Click(); });
@@ -133,7 +136,8 @@ void RE02ResTransfer::CmdCurrent_Click() {
     for (int r = 0; r < xgdTransferData->Rows(); ++r)
         for (int c = 0; c < samples; ++c) {
             xgdTransferData->SetTargetCell(c, r);
-            xgdTransferData->SetValue(QString::fromStdString(TransferResultText(Rec.ResultData(c + 1, r + 1))));
+            xgdTransferData->SetValue(
+                QString::fromStdString(TransferResultText(Rec.ResultData(c + 1, r + 1))));
         }
 }
 
