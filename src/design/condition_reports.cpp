@@ -14,11 +14,14 @@ namespace kv {
 
 namespace {
 
-// The list of all conditions, in inches.
-constexpr double kListTop = 1.25;
-constexpr double kListFull = 9.5;
-constexpr double kHeadingStep = 0.35;
-constexpr double kItemStep = 0.15;
+// The list of all conditions, in hundredths of an inch: counted whole, a position that reaches the limit
+// exactly is not taken for one past it, as sums of 0.35 and 0.15 in binary fractions can be.
+constexpr int kListTop = 125;
+constexpr int kListFull = 950;
+constexpr int kHeadingRoom = 40;
+constexpr int kHeadingStep = 35;
+constexpr int kItemStep = 15;
+constexpr double Inches(int hundredths) { return hundredths / 100.0; }
 
 // The one-condition table, in twips.
 constexpr double kTableWidth = 5760;   // one table, 4 in
@@ -87,29 +90,30 @@ void PrintConditionList(Surface& p, const ExperimentRecord& r, const AppState& a
         Upper(TrimStr(title)) == "NOISE CONDITIONS" ? "Noise Condition " : "Trial Condition ";
     StartUprightDocument(p);
     StartPage(p, r, app, title);
-    double y = kListTop;
+    int y = kListTop;
     for (int i = 1; i <= conditions; ++i) {
-        if (y + 0.4 > kListFull) {
+        if (y + kHeadingRoom > kListFull) {
             NewListPage(p, r, app, title);
             y = kListTop;
         }
         y += kHeadingStep;
         const std::string run = std::to_string(order.InBounds(i) ? order(i) : 0);
         ReportStep([&] {
-            PrintTextAt(p, 1.0, y, word + std::to_string(i) + " (Randomly selected order " + run + ")");
+            PrintTextAt(p, 1.0, Inches(y),
+                        word + std::to_string(i) + " (Randomly selected order " + run + ")");
         });
         for (int k = 1; k <= items; ++k) {
             if (y > kListFull) {
                 NewListPage(p, r, app, title);
                 y = kListTop;
-                ReportStep([&] { PrintTextAt(p, 1.0, y, word + std::to_string(i) + " (cont)"); });
+                ReportStep([&] { PrintTextAt(p, 1.0, Inches(y), word + std::to_string(i) + " (cont)"); });
             }
             y += kItemStep;
             const ConditionRec item = ItemOf(r, k, i);
             ReportStep([&] {
-                PrintTextAt(p, 2.0, y, item.FactorName);
-                PrintTextAt(p, 4.0, y, item.LevelDesc);
-                PrintTextAt(p, 5.2, y, item.LevelNumber);
+                PrintTextAt(p, 2.0, Inches(y), item.FactorName);
+                PrintTextAt(p, 4.0, Inches(y), item.LevelDesc);
+                PrintTextAt(p, 5.2, Inches(y), item.LevelNumber);
             });
         }
     }

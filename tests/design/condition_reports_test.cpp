@@ -15,14 +15,14 @@ using test::kTol;
 using test::TextsAtX;
 
 class ConditionReports : public test::ReportTest {
-protected:
+  protected:
     // `conditions` conditions of `items` items each: factor "F<k>", description "D<k>-<c>", level "1".
     void Fill(int items, int conditions) {
         r.ConditionTable.ReDim(1, items, 1, conditions);
         for (int c = 1; c <= conditions; ++c)
             for (int k = 1; k <= items; ++k)
-                r.ConditionTable(k, c) = {"F" + std::to_string(k), "D" + std::to_string(k) + "-" + std::to_string(c),
-                                          "1"};
+                r.ConditionTable(k, c) = {"F" + std::to_string(k),
+                                          "D" + std::to_string(k) + "-" + std::to_string(c), "1"};
         order.ReDim(1, conditions);
         for (int c = 1; c <= conditions; ++c) order(c) = static_cast<int16_t>(conditions + 1 - c);
     }
@@ -73,6 +73,31 @@ TEST_F(ConditionReports, ListBreaksAConditionThatWouldStartTooLow) {
     EXPECT_NEAR(second[0].y1, 1.6, kTol);
     EXPECT_NEAR(TextsAtX(BodyTexts(p, 2), 2.0)[0].y1, 1.75, kTol);
     EXPECT_EQ(p.DocumentsEnded(), 1);
+}
+
+// A position that reaches 9.5 in exactly is not past it, however the steps of 0.35 and 0.15 add up.
+TEST_F(ConditionReports, ListKeepsOnThePageWhatEndsExactlyAtTheLimit) {
+    // Conditions of 7 items take 1.4 in: the sixth heading prints at 8.6, its sixth item at 9.5, and its
+    // seventh item, tested at y = 9.5, at 9.65 on the same page.
+    Fill(7, 7);
+    PrintConditionList(p, r, app, "Trial Conditions", 7, 7, order);
+    ASSERT_EQ(p.PageCount(), 2);
+    const auto items = TextsAtX(BodyTexts(p, 1), 2.0);
+    ASSERT_EQ(items.size(), 42u);
+    EXPECT_NEAR(items.back().y1, 9.65, kTol);
+    EXPECT_EQ(TextsAtX(BodyTexts(p, 2), 1.0).at(0).text, "Trial Condition 7 (Randomly selected order 1)");
+
+    // After one condition of 50 items y is 9.1: the next heading (9.1 + 0.4 = 9.5) stays on the page at 9.45,
+    // its first item at 9.6, and only its second goes on.
+    p.Clear();
+    Fill(50, 2);
+    PrintConditionList(p, r, app, "Trial Conditions", 2, 50, order);
+    ASSERT_EQ(p.PageCount(), 2);
+    const auto headings = TextsAtX(BodyTexts(p, 1), 1.0);
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_NEAR(headings[1].y1, 9.45, kTol);
+    EXPECT_NEAR(TextsAtX(BodyTexts(p, 1), 2.0).back().y1, 9.6, kTol);
+    EXPECT_EQ(TextsAtX(BodyTexts(p, 2), 1.0).at(0).text, "Trial Condition 2 (cont)");
 }
 
 TEST_F(ConditionReports, ListContinuesAConditionWhoseItemsRunOver) {
