@@ -141,6 +141,7 @@ TEST_F(AnovaScreen, ShowsTheTableOfTheWorkedL8) {
     // The error share is what the shown percents leave of 100.
     const std::array<std::string, 7> error = {"Other/Error", "3 ", "35.71 ", "11.903 ", "", "", "51.801 "};
     EXPECT_EQ(ErrorRow(s), error);
+    EXPECT_TRUE(s.ErrorGrid->table()->selectedItems().isEmpty()) << "the error row is not a pick";
     EXPECT_EQ(s.TotFreeLabel->text(), " 7 ");
     EXPECT_EQ(s.TotSumLabel->text(), " 147.304 ");
     EXPECT_EQ(s.TotPercLabel->text(), " 100.00% ");

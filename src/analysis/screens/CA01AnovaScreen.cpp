@@ -44,14 +44,13 @@ constexpr int kErrorWidths[7] = {2760, 465, 1185, 1185, 1185, 1185, 975};
 // 0 left, 1 right, 2 centre.
 constexpr int kGridAlign[7] = {0, 2, 1, 1, 1, 1, 1};
 constexpr int kErrorAlign[7] = {0, 2, 1, 1, 0, 0, 1};
-constexpr const char* kGridNames[7] = {"FactorGrid", "FreeGrid", "SumGrid", "VarGrid",
+constexpr const char* kGridNames[7] = {"FactorGrid", "FreeGrid", "SumGrid",    "VarGrid",
                                        "FRatioGrid", "PureGrid", "PercentGrid"};
-constexpr const char* kHeadings[7][2] = {{"Col # / Factor", ""},      {"DOF", "( f )"},
-                                         {"Sum of Sqrs.", "( S )"},    {"Variance", "( V )"},
-                                         {"F - Ratio", "( F )"},       {"Pure Sum", "( S' )"},
-                                         {"Percent", "P( % )"}};
+constexpr const char* kHeadings[7][2] = {
+    {"Col # / Factor", ""}, {"DOF", "( f )"},       {"Sum of Sqrs.", "( S )"}, {"Variance", "( V )"},
+    {"F - Ratio", "( F )"}, {"Pure Sum", "( S' )"}, {"Percent", "P( % )"}};
 constexpr int kVisibleRows = 11;
-constexpr int kTableLeft = 60;    // Picture1 within Picture3
+constexpr int kTableLeft = 60;  // Picture1 within Picture3
 constexpr int kTableTop = 600;
 constexpr int kPictureLeft = 120;  // Picture3 within the form
 constexpr int kPictureTop = 780;
@@ -80,20 +79,25 @@ std::string GuidanceText() {
         "influence of the ERROR term.",
         "3. No matter the size of the experiment and nature of results, you should consider POOLING column "
         "effects (factors or interactions). Pooling is strongly urged as it reduces the chance of 'calling "
-        "something important while it is not'. You should continue pooling until the DOF of the error term is "
+        "something important while it is not'. You should continue pooling until the DOF of the error term "
+        "is "
         "approximately half the total DOF of the experiment. Follow these startegies for POOLING:",
         nullptr,  // the three strategy lines
-        "4. If error DOF is zero, the percent influence of error term should be zero. However, it does not mean "
+        "4. If error DOF is zero, the percent influence of error term should be zero. However, it does not "
+        "mean "
         "that there is no experimental error. ",
         "5. The percent influence of the error term represents combined influence of  (a) Factors not "
         "inclueded in the study, (b) noise factors, and (c) any experimental unintended anamolies.",
-        "6. When error DOF and the size of your experiment is large, you may find AUTO POOL a convenient way to "
+        "6. When error DOF and the size of your experiment is large, you may find AUTO POOL a convenient way "
+        "to "
         "clean up the ANOVA.",
     };
     const char* const strategies[] = {
-        "If DOF of the error term is non-zero (preferrably over 3), perform test of significance (double click "
+        "If DOF of the error term is non-zero (preferrably over 3), perform test of significance (double "
+        "click "
         "of the factor description) before pooling. Assume a confidence level (CL, 80 - 95%) for this test.",
-        "If DOF of error term is zero, you still try to pool. Start with the factor with lowest sums of squares "
+        "If DOF of error term is zero, you still try to pool. Start with the factor with lowest sums of "
+        "squares "
         "value. If your experiment has a small number of factors and they all have about equal influenc, you "
         "may not be able to pool.",
         "Pool a factor that has influence of about 5% of the factor with largest influence, arbitrarily.",
@@ -130,7 +134,8 @@ AnovaScreenCommands SetAnovaScreenCommands(AnovaScreenCommands commands) {
 
 void CA01AnovaScreen::CreateControls() {
     SetCaption("A N O V A  Table" + std::string(117, ' ') + "Kestrava-4 (CA01AnovaScreen)");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
     Move(0, 0, GuideLeft() + kGuideWidth + 120, 6600);
 
@@ -170,13 +175,27 @@ void CA01AnovaScreen::CreateControls() {
         g->MoveTwips(x, 0, GridSpan(i), 3330);
         x += GridSpan(i);
         switch (i) {
-            case 0: FactorGrid = g; break;
-            case 1: FreeGrid = g; break;
-            case 2: SumGrid = g; break;
-            case 3: VarGrid = g; break;
-            case 4: FRatioGrid = g; break;
-            case 5: PureGrid = g; break;
-            default: PercentGrid = g; break;
+            case 0:
+                FactorGrid = g;
+                break;
+            case 1:
+                FreeGrid = g;
+                break;
+            case 2:
+                SumGrid = g;
+                break;
+            case 3:
+                VarGrid = g;
+                break;
+            case 4:
+                FRatioGrid = g;
+                break;
+            case 5:
+                PureGrid = g;
+                break;
+            default:
+                PercentGrid = g;
+                break;
         }
     }
     VScroll1 = new QScrollBar(Qt::Vertical, Picture3);
@@ -194,6 +213,9 @@ void CA01AnovaScreen::CreateControls() {
     ErrorGrid->SetRowHeight(0, kRowTwips);
     ErrorGrid->MoveTwips(kTableLeft + 15, 4680, errorWidth, kRowTwips + 2 * kFrame);
     ErrorGrid->setFocusPolicy(Qt::NoFocus);
+    // The error row only shows the error terms: nothing in it is picked, so none of its cells is highlighted.
+    ErrorGrid->table()->setSelectionMode(QAbstractItemView::NoSelection);
+    ErrorGrid->table()->clearSelection();
 
     TotalLabel = NewLabel(Picture3, "TotalLabel", "Total:");
     TotFreeLabel = NewLabel(Picture3, "TotFreeLabel", "");
