@@ -12,7 +12,8 @@
 
 namespace kv {
 
-const char* const kL8OneColumnMessage = "In an L-8 array, there can be only one column with a level 3 or higher!";
+const char* const kL8OneColumnMessage =
+    "In an L-8 array, there can be only one column with a level 3 or higher!";
 const char* const kL8TwoColumnsMessage =
     "It has been detected that there are two or more columns with levels\n\r"
     "of 3 or higher.  In an L-8 array, only one column can have 3 or 4\n\r"
@@ -60,7 +61,9 @@ bool ReadArrayDataFile(const std::string& path, Table2<uint8_t>& levels, int16_t
         const int nc = ReadWhole(in, 1, kMaxColumns, "The number of columns");
         Table2<uint8_t> read = EmptyLevelTable();
         for (int t = 1; t <= nr; ++t)
-            for (int c = 1; c <= nc; ++c) read(t, c) = static_cast<uint8_t>(ReadWhole(in, 0, 255, "The level"));
+            for (int c = 1; c <= nc; ++c)
+                // A level beyond 4 has no description in the experiment to stand for, and would pass into it.
+                read(t, c) = static_cast<uint8_t>(ReadWhole(in, 0, kMaxLevels, "The level"));
         levels = std::move(read);
         rows = static_cast<int16_t>(nr);
         columns = static_cast<int16_t>(nc);
@@ -134,13 +137,16 @@ bool LoadEditorArrays(ExperimentRecord& r, EditorArrays& out) {
 int ArrayKeyLimit(int arrayRows) {
     switch (arrayRows) {
         case 4:
-        case 12: return 2;
+        case 12:
+            return 2;
         case 9:
         case 18:
         case 27:
         case 54:
-        case 81: return 3;
-        default: return 4;
+        case 81:
+            return 3;
+        default:
+            return 4;
     }
 }
 

@@ -19,7 +19,7 @@ std::string ArrayDataFilePath(const std::string& arrayName);
 
 // Reads an array data file: the number of trials, the number of columns, then the levels trial by trial,
 // as numbers separated by commas, blanks or line ends. A missing file, a count outside 1..81 trials or
-// 1..63 columns, fewer items than the counts announce, or an item that is not a whole number from 0 to 255
+// 1..63 columns, fewer items than the counts announce, or a level that is not a whole number from 0 to 4
 // answers false with a short description of the problem, and leaves `levels`, `rows` and `columns` as they
 // were: nothing half read is ever handed on.
 bool ReadArrayDataFile(const std::string& path, Table2<uint8_t>& levels, int16_t& rows, int16_t& columns,

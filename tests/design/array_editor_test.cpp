@@ -33,16 +33,20 @@ TEST_F(ArrayFiles, BadFilesAreRefusedAndNothingIsHandedOn) {
         {nullptr, "the file is missing"},
         {"4,3\r\n1,1,1\r\n1,2,2\r\n2,1,2\r\n", "the file ends before all the levels its counts announce"},
         {"4,3\r\n1,1,1\r\n1,x,2\r\n2,1,2\r\n2,2,1\r\n", "not a number"},
-        {"4,3\r\n1,1,1\r\n1,2,2\r\n2,1,2.5\r\n2,2,1\r\n", "The level 2.5 on line 4 is not a whole number from 0 to 255"},
+        {"4,3\r\n1,1,1\r\n1,2,2\r\n2,1,2.5\r\n2,2,1\r\n",
+         "The level 2.5 on line 4 is not a whole number from 0 to 4"},
         {"4,3\r\n1,1,1\r\n1,2,2\r\n2,1,256\r\n2,2,1\r\n", "The level 256"},
+        {"4,3\r\n1,1,1\r\n1,2,5\r\n2,1,2\r\n2,2,1\r\n", "The level 5 on line 3"},
         {"90,3\r\n", "The number of trials 90"},
         {"4,64\r\n", "The number of columns 64"},
         {"", "the file ends"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
-        if (c.text) WriteDataFile(dir, "DATA-L4", c.text);
-        else std::remove((dir + "DATA-L4").c_str());
+        if (c.text)
+            WriteDataFile(dir, "DATA-L4", c.text);
+        else
+            std::remove((dir + "DATA-L4").c_str());
         Table2<uint8_t> levels = EmptyLevelTable();
         levels(1, 1) = 9;
         int16_t rows = 7, cols = 7;
@@ -185,7 +189,8 @@ TEST(ArrayKeys, LimitByTrials) {
     const struct {
         int rows;
         int highest;
-    } cases[] = {{4, 2}, {12, 2}, {8, 4}, {16, 4}, {32, 4}, {64, 4}, {9, 3}, {18, 3}, {27, 3}, {54, 3}, {81, 3}};
+    } cases[] = {{4, 2}, {12, 2}, {8, 4},  {16, 4}, {32, 4}, {64, 4},
+                 {9, 3}, {18, 3}, {27, 3}, {54, 3}, {81, 3}};
     for (const auto& c : cases) {
         for (int d = 0; d <= 9; ++d)
             EXPECT_EQ(ArrayKeyAccepted(c.rows, '0' + d), d <= c.highest) << c.rows << " trials, digit " << d;
