@@ -4,6 +4,6 @@ namespace kv {
 
 AppState App;
 
-AppState::AppState() { InteractionTable64.ReDim(1, 63, 1, 63); }
+AppState::AppState() { InteractionTable64.ReDim(0, 63, 0, 63); }
 
 }  // namespace kv

@@ -22,8 +22,10 @@ struct AppState {
     int16_t InitialEntryState = 0;
     std::string UserInitials;
 
-    // Interaction table of the two-level arrays, (column 1..63, column 1..63), from DATA-T64.
-    Table2<int16_t> InteractionTable64;
+    // Interaction table of the two-level arrays, (column 0..63, column 0..63): entry (i, j) is the column
+    // holding the interaction of columns i and j. Rows and columns 1..63 come from DATA-T64; row and column 0
+    // stay 0, so a column number not yet given looks up "no column" rather than failing.
+    Table2<uint8_t> InteractionTable64;
 
     // Graph items the bar graphs hand to the chart control in turn, 1..11; set once at start-up.
     Table<int16_t> GraphItemOrder{1, 11};

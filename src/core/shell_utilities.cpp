@@ -44,7 +44,7 @@ bool LoadInteractionTable64From(const std::string& path, AppState& app, Experime
                 // Stored as a byte: rounded, and anything outside 0..255 is an overflow.
                 const double v = std::nearbyint(in.InputNumber());
                 if (!(v >= 0 && v <= 255)) RaiseError(kErrOverflow);
-                app.InteractionTable64(i, j) = static_cast<int16_t>(v);
+                app.InteractionTable64(i, j) = static_cast<uint8_t>(v);
             }
         }
     } catch (const VbError&) {

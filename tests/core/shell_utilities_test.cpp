@@ -45,7 +45,7 @@ protected:
         }
         return out;
     }
-    void FillTable(int16_t v) { app_->InteractionTable64.Fill(v); }
+    void FillTable(uint8_t v) { app_->InteractionTable64.Fill(v); }
 
     std::optional<test::ScopedEnv> config_;
     std::unique_ptr<AppState> app_;
@@ -78,6 +78,10 @@ TEST_F(ShellUtilitiesTest, InteractionTableLoadsFromTheDataFolder) {
     EXPECT_EQ(app_->InteractionTable64(5, 9), 12);
     EXPECT_EQ(app_->InteractionTable64(63, 62), 1);
     EXPECT_EQ(app_->InteractionTable64(63, 63), 0);
+    // Row and column 0 are not in the file: a column number not yet given finds no interaction column.
+    EXPECT_EQ(app_->InteractionTable64(0, 5), 0);
+    EXPECT_EQ(app_->InteractionTable64(7, 0), 0);
+    EXPECT_EQ(app_->InteractionTable64(0, 0), 0);
 }
 
 TEST_F(ShellUtilitiesTest, InstalledInteractionTableLoadsWhole) {

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -210,6 +211,8 @@ protected:
     }
 };
 
+using StartUpToMainScreen = test::ShellTest;
+
 // Steps through start-up as Main does, the title left by its OK button.
 void RunStartUpThroughTitle() {
     StartUpShowTitle();
@@ -249,6 +252,25 @@ TEST_F(StartUp, ReadsBothFoldersAndTheInteractionTable) {
     // Columns 1 and 2 of the 64-run array interact in column 3.
     EXPECT_EQ(App.InteractionTable64(1, 2), 3);
     ASSERT_TRUE(RunLoopUntil(IsUp<MainStandIn>));
+    EXPECT_TRUE(Boxes().Shown().empty());
+}
+
+// The installed program without its interaction table: the main screen itself comes up with the sample
+// experiment, and nothing is said about the missing file.
+TEST_F(StartUpToMainScreen, WithoutTheInteractionTableReachesTheRealMainScreenSilently) {
+    const std::string source = qgetenv("KV_SOURCE_DIR").toStdString();
+    const std::filesystem::path data = std::filesystem::path(HomeDir()) / "data";
+    const std::filesystem::path save = std::filesystem::path(HomeDir()) / "Kestrava-4";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(save);
+    std::filesystem::copy_file(source + "/data/samples/Piston.kvw", save / "Piston.kvw");
+    WriteIni("[Paths]\nDataPath=" + data.string() + "/\nSAVEPATH=" + save.string() + "/\n");
+    App.InteractionTable64.Fill(0);
+    RunStartUpThroughTitle();
+    ASSERT_TRUE(RunLoopUntil(MainVisible));
+    EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
+    EXPECT_EQ(Rec.NumTrials, 8);
+    EXPECT_EQ(App.InteractionTable64(1, 2), 0);
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
