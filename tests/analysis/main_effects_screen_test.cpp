@@ -2,6 +2,7 @@
 // difference, its layout for mixed levels and long lists, the ways on and back, and its report.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
 #include <bit>
 
 #include "analysis/level_averages.h"
@@ -86,6 +87,8 @@ TEST_F(MainEffects, SmallerIsBetterOnTheL8ShowsItsLevelAveragesAndDifference) {
     }
     EXPECT_EQ(Items(me.Label6), (std::vector<std::string>{"L1 - L2", "L2 - L1"}));
     EXPECT_EQ(Str(me.Label6->currentText()), "L2 - L1");
+    for (DisplayGrid* g : {me.FactorGrid, me.LevelGrid, me.SubGrid})
+        EXPECT_TRUE(g->table()->selectedItems().isEmpty()) << "no row looks picked";
     EXPECT_FALSE(me.Label4->isVisibleTo(&me));
     EXPECT_FALSE(me.Label5->isVisibleTo(&me));
     EXPECT_FALSE(me.VScroll1->isVisibleTo(&me));
@@ -167,7 +170,9 @@ ME00MainEffectScreen& ShowWithValues(const std::vector<double>& y) {
     Rec.DataType = 2;
     Rec.QCType = 2;
     Rec.AnalysisReady = -1;
-    for (size_t t = 1; t <= y.size(); ++t) Rec.TrialValue(static_cast<int>(t)) = Rec.ResultData(0, static_cast<int>(t)) = static_cast<float>(y[t - 1]);
+    for (size_t t = 1; t <= y.size(); ++t)
+        Rec.TrialValue(static_cast<int>(t)) = Rec.ResultData(0, static_cast<int>(t)) =
+            static_cast<float>(y[t - 1]);
     Rec.WhichForm = 27;
     CaseForms();
     return Forms::Get<ME00MainEffectScreen>();
@@ -222,7 +227,8 @@ TEST_F(MainEffects, ScrollBarOnlyForMoreRowsThanTheTableShows) {
             Rec.FactorName(c) = "F" + std::to_string(c);
             Rec.LevelDesc(c, 1) = c <= listed ? "Low" : "*UNUSED*";
             for (int t = 1; t <= 16; ++t)
-                Rec.InnerArray(c, t) = static_cast<uint8_t>(1 + std::popcount(unsigned(t - 1) & unsigned(c)) % 2);
+                Rec.InnerArray(c, t) =
+                    static_cast<uint8_t>(1 + std::popcount(unsigned(t - 1) & unsigned(c)) % 2);
         }
         std::vector<double> y;
         for (int t = 1; t <= 16; ++t) y.push_back(t * 1.5);

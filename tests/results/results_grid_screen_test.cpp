@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <cstdlib>
 #include <fstream>
 
@@ -291,6 +292,8 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     EXPECT_TRUE(g.ReduceGrid->isVisibleTo(&g));
     EXPECT_FALSE(g.Text1->isVisibleTo(&g));
     EXPECT_FALSE(g.MainGrid->isEnabled());
+    EXPECT_TRUE(g.MainGrid->table()->selectedItems().isEmpty()) << "no result looks picked";
+    EXPECT_TRUE(g.ReduceGrid->table()->selectedItems().isEmpty()) << "no trial's value looks picked";
     EXPECT_FALSE(g.CmdTest->isVisibleTo(&g));
     EXPECT_FALSE(g.CmdResCol->isVisibleTo(&g));
     EXPECT_TRUE(g.HScroll1->isVisibleTo(&g));

@@ -1,5 +1,6 @@
 #include "analysis/screens/ME00MainEffectScreen.h"
 
+#include <QTableWidget>
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -29,7 +30,7 @@ KV_REGISTER_SCREEN(kMainEffectsCode, ME00MainEffectScreen);
 namespace {
 
 // The table in twips, within Picture3.
-constexpr int kFrame = 15;            // a grid's border, each side
+constexpr int kFrame = 15;  // a grid's border, each side
 constexpr int kRowTwips = 300;
 constexpr int kLevelColTwips = 1005;
 constexpr int kFactorColTwips = 3195;
@@ -58,19 +59,24 @@ const char* const kGuidance =
     "\r\n"
     "1. The plot of the factor effects can be examined from SINGLE or MULTI Plots.\r\n"
     "\r\n"
-    "2. The MAGNITUDE of difference between the average effects (L2 - L1) represents the relative influence of "
-    "the factor or interaction to the variability of results. This values should proportional to the influence "
+    "2. The MAGNITUDE of difference between the average effects (L2 - L1) represents the relative influence "
+    "of "
+    "the factor or interaction to the variability of results. This values should proportional to the "
+    "influence "
     "computed in the last column of ANOVA (shown next).\r\n"
     "\r\n"
-    "3. For effects of factor with larger than two levels (3-levl and 4-level), review difference between other "
+    "3. For effects of factor with larger than two levels (3-levl and 4-level), review difference between "
+    "other "
     "levels such as (L3 - L2), L3 - L1), etc.\r\n"
     "\r\n"
     "4. Click on INTERACTION, then AUTO button to review information on strength of presence of all possible "
     "interactions. This information is available regardless of columns reserved for interactions in the "
     "orthogonal array.\r\n"
     "\r\n"
-    "5. If NOISE factors are part of your study and are included in the design using an OUTER ARRAY, you should "
-    "review their effects by Clicking on NOISE EFFECTS button. Observe that the results displayed are transposed "
+    "5. If NOISE factors are part of your study and are included in the design using an OUTER ARRAY, you "
+    "should "
+    "review their effects by Clicking on NOISE EFFECTS button. Observe that the results displayed are "
+    "transposed "
     "and the effects of the noise factors calculated in the same manner as the control factors.\r\n";
 
 // A part of the table with room for every column of the largest array; the screen's own scroll bar moves the
@@ -80,6 +86,9 @@ DisplayGrid* TableGrid(QWidget* parent, const char* name, int cols) {
     g->SetRows(64);
     g->SetCols(cols);
     for (int r = 0; r < 64; ++r) g->SetRowHeight(r, kRowTwips);
+    // A table to read: no row of it stands out as picked.
+    g->table()->setSelectionMode(QAbstractItemView::NoSelection);
+    g->table()->clearSelection();
     return g;
 }
 
@@ -93,7 +102,8 @@ void PointersTo(Form& f, int pointer) {
 void ME00MainEffectScreen::CreateControls() {
     SetCaption("Main Effects (Average Effects of Factors and Interactions)" + std::string(47, ' ') +
                "Kestrava-4 (ME00MainEffectScreen)");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     Move(0, 0, 11520, 7920);
 
     Label7 = NewLabel(this, "Label7", "Expt. File:", 240, 150, 1020, kLabelHeight);
@@ -111,7 +121,8 @@ void ME00MainEffectScreen::CreateControls() {
     FactorGrid = TableGrid(Picture3, "FactorGrid", 1);
     LevelGrid = TableGrid(Picture3, "LevelGrid", 4);
     SubGrid = TableGrid(Picture3, "SubGrid", 1);
-    Label1 = NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400, kLabelHeight);
+    Label1 =
+        NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400, kLabelHeight);
     Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900, kLabelHeight);
     Label3 = NewLabel(Picture3, "Label3", "Level 2", 0, kHeadTop, 900, kLabelHeight);
     Label4 = NewLabel(Picture3, "Label4", "Level 3", 0, kHeadTop, 900, kLabelHeight);
@@ -134,9 +145,12 @@ void ME00MainEffectScreen::CreateControls() {
     }
 
     CmdPlot = NewButton(this, "CmdPlot", "Single Plot", 240, kButtonTop, kButtonWidth, kButtonHeight);
-    cmdMultME = NewButton(this, "cmdMultME", "&Multi Plot", 240 + 1620, kButtonTop, kButtonWidth, kButtonHeight);
-    cmdNoise = NewButton(this, "cmdNoise", "Noise Effects", 240 + 2 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
-    CmdInter = NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
+    cmdMultME =
+        NewButton(this, "cmdMultME", "&Multi Plot", 240 + 1620, kButtonTop, kButtonWidth, kButtonHeight);
+    cmdNoise =
+        NewButton(this, "cmdNoise", "Noise Effects", 240 + 2 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
+    CmdInter =
+        NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
     CmdAnova = NewButton(this, "CmdAnova", "&Anova", 240 + 4 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
     // The graphs, the interaction tests and the noise-factor effects come later; until then their buttons
     // stay off rather than pretend.
@@ -167,8 +181,7 @@ void ME00MainEffectScreen::Form_Load() {
 
     ApplyEffectiveQC(Rec, Ana);
     ExperLabel->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
-    if (std::string d = DataTypeText(Rec); !d.empty())
-        DataLabel->setText(QString::fromStdString(d));
+    if (std::string d = DataTypeText(Rec); !d.empty()) DataLabel->setText(QString::fromStdString(d));
     if (std::string q = AnalysisQCLabel(Rec.QCType, Ana.NominalSNTypeShown); !q.empty())
         QCLabel->setText(QString::fromStdString(q));
     VScroll1->show();
@@ -245,8 +258,13 @@ void ME00MainEffectScreen::LayOutTable(int rows) {
     // Separators: the factor column's right edge, the left edges of levels 2 to 4, the level grid's and the
     // difference column's right edges, the factor column's left edge.
     const int lineHeight = kGridTop + gridHeight - kHeadTop;
-    const int xs[] = {kLevelLeft, kLevelLeft + kLevelColTwips, kLevelLeft + 2 * kLevelColTwips,
-                      kLevelLeft + 3 * kLevelColTwips, kLevelLeft + levelWidth, subRight, kFactorLeft};
+    const int xs[] = {kLevelLeft,
+                      kLevelLeft + kLevelColTwips,
+                      kLevelLeft + 2 * kLevelColTwips,
+                      kLevelLeft + 3 * kLevelColTwips,
+                      kLevelLeft + levelWidth,
+                      subRight,
+                      kFactorLeft};
     for (size_t i = 0; i < Shapes.size(); ++i) PlaceTwips(Shapes[i], xs[i] - 15, kHeadTop, 30, lineHeight);
     Shapes[2]->setVisible(Ana.HasLevel3Average || Ana.HasLevel4Average);
     Shapes[3]->setVisible(Ana.HasLevel4Average);
@@ -265,15 +283,18 @@ void ME00MainEffectScreen::FitEffectsLayout(int n) {
     if (n >= kRowsShown) return;
     const int h = n > 3 ? 315 * n + 15 : 960;
     const int d = FactorGrid->HeightTwips() - h;
-    for (DisplayGrid* g : {FactorGrid, LevelGrid, SubGrid}) g->MoveTwips(g->LeftTwips(), g->TopTwips(), g->WidthTwips(), h);
+    for (DisplayGrid* g : {FactorGrid, LevelGrid, SubGrid})
+        g->MoveTwips(g->LeftTwips(), g->TopTwips(), g->WidthTwips(), h);
     const int top = PixelsToTwipsY(CmdPlot->y()) - d;
-    for (QPushButton* b : {CmdPlot, cmdMultME, cmdNoise, CmdInter, CmdAnova}) b->move(b->x(), TwipsToPixelsY(top));
+    for (QPushButton* b : {CmdPlot, cmdMultME, cmdNoise, CmdInter, CmdAnova})
+        b->move(b->x(), TwipsToPixelsY(top));
     VScroll1->hide();
 }
 
 void ME00MainEffectScreen::fill_combo() {
     Label6->clear();
-    for (const std::string& item : DifferenceItems(Rec.MaxLevels)) Label6->addItem(QString::fromStdString(item));
+    for (const std::string& item : DifferenceItems(Rec.MaxLevels))
+        Label6->addItem(QString::fromStdString(item));
     Label6->setCurrentIndex(DefaultDifferenceIndex(Rec.MaxLevels));
     Label6_Click();
 }
@@ -340,9 +361,7 @@ void ME00MainEffectScreen::CmdPrint_Click() {
     SetMousePointer(vbDefault);
 }
 
-void ME00MainEffectScreen::CmdHelp_Click() {
-    ShowScreenHelp(help::ME00MainEffectScreen);
-}
+void ME00MainEffectScreen::CmdHelp_Click() { ShowScreenHelp(help::ME00MainEffectScreen); }
 
 void PrintMainEffectsReport(bool confirm) {
     if (!PrepareToPrint(App, confirm, AskForInitialsIfWanted)) return;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -270,6 +271,11 @@ void RE01Resgrid::Form_Load() {
         // Results are changed in entry mode only; a transfer now would leave the analysis values stale.
         cmdTransferData->hide();
         MainGrid->setEnabled(false);
+        // Nothing is picked in a view: no cell of the results or of the values stands out as chosen.
+        for (DisplayGrid* g : {MainGrid, ReduceGrid}) {
+            g->table()->setSelectionMode(QAbstractItemView::NoSelection);
+            g->table()->clearSelection();
+        }
         for (int t = 1; t <= rows; ++t)
             ReduceGrid->SetTextMatrix(t - 1, 0,
                                       QString::fromStdString(ResultCellText(Rec.TrialValue(t), cut)));
