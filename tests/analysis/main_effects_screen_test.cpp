@@ -216,9 +216,10 @@ TEST_F(MainEffects, MixedLevelsShowEmptyCellsAndNotApplicableDifferences) {
     EXPECT_EQ(Cell(me.SubGrid, 2, 0), "2 ");
 }
 
-// Eleven rows fit; from twelve on the screen's scroll bar moves the three grids together.
+// No analysed column leaves an empty table; eleven rows fit; from twelve on the screen's scroll bar moves the
+// three grids together.
 TEST_F(MainEffects, ScrollBarOnlyForMoreRowsThanTheTableShows) {
-    for (int listed : {11, 12, 15}) {
+    for (int listed : {0, 11, 12, 15}) {
         SCOPED_TRACE(listed);
         Rec = ExperimentRecord();
         Rec.NumTrials = 16;
