@@ -4,15 +4,15 @@
 
 #include "core/app_state.h"
 #include "design/design_fixture.h"
-#include "platform/qt/controls.h"
 #include "platform/print/recording_surface.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
 namespace {
 
 class FactorGridScreen : public test::DesignTest {
-protected:
+  protected:
     FactorGrid& Open(const char* array, const char* editArray = "INNER", const char* mode = "DESIGN") {
         Rec.EditArray = editArray;
         Rec.EditMode = mode;
@@ -29,8 +29,8 @@ TEST_F(FactorGridScreen, LayoutByArray) {
         int rows;
         bool scrolls;
     };
-    for (const Case& c : {Case{"L4", " L-4", 3, false}, Case{"L12", " L-12", 11, false}, Case{"L27", " L-27", 13, false},
-                          Case{"L64", " L-64", 63, true}}) {
+    for (const Case& c : {Case{"L4", " L-4", 3, false}, Case{"L12", " L-12", 11, false},
+                          Case{"L27", " L-27", 13, false}, Case{"L64", " L-64", 63, true}}) {
         SCOPED_TRACE(c.array);
         FactorGrid& g = Open(c.array);
         EXPECT_EQ(g.ArrayLabel->text(), c.label);
@@ -66,6 +66,11 @@ TEST_F(FactorGridScreen, TheBoxLandsOnTheFirstEmptyLevel) {
     const QPoint topLeft = g.FactGrid->table()->viewport()->mapTo(&g, cell.topLeft());
     EXPECT_NEAR(g.Text1->x(), topLeft.x(), 2);
     EXPECT_NEAR(g.Text1->y(), topLeft.y(), 2);
+    EXPECT_NEAR(g.Text1->width(), cell.width(), 1);
+    EXPECT_NEAR(g.Text1->height(), cell.height(), 1);
+    // On the last row it stays within the grid, over the grid's lower edge.
+    ClickCell(g.FactGrid, 7, kNameCol);
+    EXPECT_LE(g.Text1->geometry().bottom(), g.FactGrid->geometry().bottom());
 }
 
 TEST_F(FactorGridScreen, KeysRefusedWithABeep) {
@@ -286,7 +291,10 @@ TEST_F(FactorGridScreen, InteractionCheckOfTwoRows) {
         int row;
         const char* level1;
         const char* level3;
-    } rows[] = {{1, "Low", kNoLevelText}, {2, "*INTER*", kNoLevelText}, {3, "*UNUSED*", kNoLevelText}, {4, "Low", "Top"}};
+    } rows[] = {{1, "Low", kNoLevelText},
+                {2, "*INTER*", kNoLevelText},
+                {3, "*UNUSED*", kNoLevelText},
+                {4, "Low", "Top"}};
     for (const auto& r : rows) {
         g.FactGrid->SetTextMatrix(r.row, kLevel1Col, r.level1);
         g.FactGrid->SetTextMatrix(r.row, kLevel3Col, r.level3);

@@ -1,24 +1,24 @@
 #include "design/screens/FactorGrid.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
+#include "core/report_frame.h"
 #include "core/screens/B01BackDrop.h"
+#include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "core/report_frame.h"
-#include "core/screens/Initial_Entry.h"
 #include "design/array_names.h"
 #include "design/factor_report.h"
 #include "design/screens/design_printing.h"
-#include "platform/qt/controls.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -29,8 +29,9 @@ namespace {
 constexpr int kGridLeft = 240;
 constexpr int kGridTop = 600;
 constexpr int kHeaderTwips = 300;
-constexpr int kBoxTwips = 330;  // the edit box's height; data rows are 30 twips lower
-constexpr int kRowTwips = kBoxTwips - 30;
+// A data row; its grid line lies within its height here, so the edit box, laid over a cell, takes the cell's
+// own width and height to cover it exactly without hiding the next row or the grid's edge.
+constexpr int kRowTwips = 300;
 constexpr int kColTwips[] = {400, 2400, 1550, 1550, 1550, 1550};
 constexpr int kGridWidth = 400 + 2400 + 4 * 1550 + 100;
 constexpr int kVisibleRows = 15;
@@ -86,7 +87,8 @@ void FactorGrid::CreateControls() {
     CmdTest = NewButton(this, "CmdTest", "Dummy Data");
     // The interaction dialogs, the column status commands and the test fill are not part of the program yet:
     // their buttons stay disabled.
-    for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest}) b->setEnabled(false);
+    for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest})
+        b->setEnabled(false);
 
     connect(FactGrid, &DisplayGrid::RowColChange, this, [this] { FactGrid_RowColChange(); });
     connect(FactGrid, &DisplayGrid::MouseUp, this, [this](int, int, int, int) { Text1->setFocus(); });
@@ -114,12 +116,14 @@ void FactorGrid::Form_Load() {
     const bool stored = Rec.EditMode == "EDIT" || Rec.EditMode == "AUTO";
     if (stored) {
         ArrayRows = inner ? Rec.NumTrials : Rec.NumOuterTrials;
-        ArrayColumns = static_cast<uint8_t>(std::clamp<int>(inner ? Rec.NumColumns : Rec.NumOuterColumns, 0, kMaxColumns));
+        ArrayColumns = static_cast<uint8_t>(
+            std::clamp<int>(inner ? Rec.NumColumns : Rec.NumOuterColumns, 0, kMaxColumns));
         // A stored M-16 or M-32 reaches this screen named by its trials alone ("L16"): the sizes tell the
         // array, whose level rules and data file the rest of the design uses.
         const std::string named = ArrayNameForSizes(ArrayRows, ArrayColumns);
         if (!named.empty()) Rec.CurrentArrayName = named;
-        ArrayLabel->setText(QString(" %1-%2").arg(QString::fromStdString(Rec.CurrentArrayName.substr(0, 1))).arg(ArrayRows));
+        ArrayLabel->setText(
+            QString(" %1-%2").arg(QString::fromStdString(Rec.CurrentArrayName.substr(0, 1))).arg(ArrayRows));
     } else {
         const ArrayType* t = FindArrayType(Rec.CurrentArrayName);
         ArrayRows = t ? static_cast<int16_t>(t->rows) : 0;
@@ -167,7 +171,7 @@ void FactorGrid::Form_Load() {
         const QString name = FactGrid->TextMatrix(1, kNameCol);
         Text1->setText(name == kNoFactorName ? QString() : name);
         PlaceTwips(Text1, kGridLeft + FactGrid->ColPos(kNameCol), kGridTop + FactGrid->RowPos(1),
-                   kColTwips[kNameCol] + 30, kBoxTwips);
+                   kColTwips[kNameCol], kRowTwips);
         Text1->show();
         Text1->raise();
     } else {
@@ -188,7 +192,8 @@ void FactorGrid::Form_Load() {
 void FactorGrid::FillFromExperiment() {
     const bool outer = Rec.EditArray != "INNER";
     for (int r = 1; r <= ArrayColumns; ++r) {
-        FactGrid->SetTextMatrix(r, kNameCol, QString::fromStdString(outer ? Rec.NoiseFactorName(r) : Rec.FactorName(r)));
+        FactGrid->SetTextMatrix(r, kNameCol,
+                                QString::fromStdString(outer ? Rec.NoiseFactorName(r) : Rec.FactorName(r)));
         for (int l = 1; l <= kMaxLevels; ++l) {
             const std::string& s = outer ? Rec.NoiseLevelDesc(r, l) : Rec.LevelDesc(r, l);
             FactGrid->SetTextMatrix(r, kNameCol + l, QString::fromStdString(GridLevelText(s, l, outer)));
@@ -287,7 +292,8 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
         auto none = [](const QString& s) { return s.isEmpty() || s == kNoLevelText; };
         return none(FactGrid->TextMatrix(r, kLevel3Col)) && none(FactGrid->TextMatrix(r, kLevel4Col));
     };
-    const LevelLimitOutcome limit = ApplyLevelLimits(Rec.CurrentArrayName, ArrayRows, col, row, MultiLevel, empty);
+    const LevelLimitOutcome limit =
+        ApplyLevelLimits(Rec.CurrentArrayName, ArrayRows, col, row, MultiLevel, empty);
     if (limit.refused) {
         MsgBox(limit.message);
         col = static_cast<int16_t>(limit.col);
@@ -299,8 +305,8 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
         SetCurrent(row, col);
     }
     App.FactorGridBusy = 0;
-    PlaceTwips(Text1, kGridLeft + FactGrid->ColPos(col), kGridTop + FactGrid->RowPos(row), FactGrid->ColWidth(col) + 30,
-               kBoxTwips);
+    PlaceTwips(Text1, kGridLeft + FactGrid->ColPos(col), kGridTop + FactGrid->RowPos(row),
+               FactGrid->ColWidth(col), FactGrid->RowHeight(row));
     const QString text = FactGrid->TextMatrix(row, col);
     if (col == kNameCol)
         Text1->setText(text.isEmpty() ? QString(kNoFactorName) : text);
@@ -405,7 +411,8 @@ bool FactorGrid::Text1_KeyDown(int key, Qt::KeyboardModifiers mods) {
                 FactGrid->SetCol(kNameCol);
             }
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -463,8 +470,12 @@ void FactorGrid::cmdOk_Click() {
             SetMousePointer(vbDefault);
             Hide();
             return;
-        case FactorGridVerdict::OddL27Interactions: MsgBox(kOddL27InteractionsMessage, vbOKOnly, kCheckCaption); break;
-        case FactorGridVerdict::Incomplete: MsgBox(kIncompleteDesignMessage, vbOKOnly, kCheckCaption); break;
+        case FactorGridVerdict::OddL27Interactions:
+            MsgBox(kOddL27InteractionsMessage, vbOKOnly, kCheckCaption);
+            break;
+        case FactorGridVerdict::Incomplete:
+            MsgBox(kIncompleteDesignMessage, vbOKOnly, kCheckCaption);
+            break;
     }
     if (Text1->isVisible()) Text1->setFocus();
     SetMousePointer(vbDefault);
@@ -506,7 +517,8 @@ std::vector<FactorRowTexts> FactorGrid::GridRows() const {
     for (int r = 1; r <= ArrayColumns; ++r) {
         FactorRowTexts& t = rows[static_cast<size_t>(r - 1)];
         t.name = FactGrid->TextMatrix(r, kNameCol).toStdString();
-        for (int l = 1; l <= kMaxLevels; ++l) t.level[l] = FactGrid->TextMatrix(r, kNameCol + l).toStdString();
+        for (int l = 1; l <= kMaxLevels; ++l)
+            t.level[l] = FactGrid->TextMatrix(r, kNameCol + l).toStdString();
     }
     return rows;
 }
