@@ -86,8 +86,9 @@ void PrintArray(Surface& p, const ExperimentRecord& r, const AppState& app, int 
     StartUprightDocument(p);
     const double rp = trials < 28 ? 0.3 : 0.12;
     const double cp = columns < 31 ? 0.3 : 0.1;
-    // The grid stays within the printable area: as many columns and trials as fit there go on one page.
-    const std::vector<Span> trialPieces = Pieces(trials, Fit(kTop + kBand, p.PrintableHeightInches(), rp));
+    // The grid stays on the paper and above the frame's bottom rule and footer: as many columns and trials as
+    // fit there go on one page.
+    const std::vector<Span> trialPieces = Pieces(trials, Fit(kTop + kBand, BodyBottomInches(p), rp));
     const std::vector<Span> columnPieces = Pieces(columns, Fit(kLeft + kBand, p.PrintableWidthInches(), cp));
 
     bool first = true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design/report_steps.h"
 #include "report_checks.h"
 
 namespace kv {
@@ -14,7 +15,7 @@ using test::ExpectFramedPage;
 using test::kTol;
 
 class ArrayReport : public test::ReportTest {
-protected:
+  protected:
     void SetUp() override {
         ReportTest::SetUp();
         // Levels that tell the cells apart: 1 + (c + t) mod 2.
@@ -41,7 +42,6 @@ protected:
             EXPECT_LE(std::max(t.y1, t.y2), p.PrintableHeightInches() + kTol) << t.text;
         }
     }
-
 };
 
 TEST_F(ArrayReport, L8GridWithItsNumbersLabelsAndCells) {
@@ -50,8 +50,8 @@ TEST_F(ArrayReport, L8GridWithItsNumbersLabelsAndCells) {
     EXPECT_EQ(p.DocumentsEnded(), 1);
     ExpectFramedPage(p, 1, "Inner Array");
 
-    // Four rectangles from (0.9, 1.25): the grid 2.6 by 2.9 (width 1), band and label column (width 6), and the
-    // black corner cell.
+    // Four rectangles from (0.9, 1.25): the grid 2.6 by 2.9 (width 1), band and label column (width 6), and
+    // the black corner cell.
     std::vector<PrintRecord> boxes;
     for (const PrintRecord& s : p.Shapes(1))
         if (s.kind != PrintRecord::Kind::Line) boxes.push_back(s);
@@ -123,10 +123,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ArrayPitches,
                                            PitchCase{16, 30, 0.3, 0.3}, PitchCase{32, 31, 0.12, 0.1},
                                            PitchCase{64, 63, 0.12, 0.1}));
 
-TEST_F(ArrayReport, L27EndsAt985OnOnePage) {
+// The grid stays above the frame's bottom rule, which lies at 10.2 of the frame's 11 units of the printable
+// height: with the whole letter sheet printable the L27 ends at 9.85 on one page; with the default printer's
+// quarter-inch edges the rule lies at 9.74 and the trials are shared out over two pages.
+TEST_F(ArrayReport, L27StaysAboveTheFooter) {
+    PageSetup whole;
+    whole.MarginLeft = whole.MarginTop = whole.MarginRight = whole.MarginBottom = 0;
+    RecordingSurface sheet(whole);
+    PrintArray(sheet, r, app, 27, 13, r.InnerArray, "Inner Array");
+    ASSERT_EQ(sheet.PageCount(), 1);
+    EXPECT_NEAR(sheet.Shapes(1)[2].y2, 9.85, kTol);  // after the two frame rules, the grid
+
     Print(27, 13);
-    ASSERT_EQ(p.PageCount(), 1);
-    EXPECT_NEAR(p.Shapes(1)[2].y2, 9.85, kTol);  // after the two frame rules, the grid
+    ASSERT_EQ(p.PageCount(), 2);
+    ExpectFramedPage(p, 2, "Inner Array (cont.)");
+    EXPECT_EQ(Label(14)->page, 1);
+    EXPECT_EQ(Label(15)->page, 2);
+    EXPECT_NEAR(Label(15)->CentreY(), 1.75 + 0.15, kTol);
+    for (int page = 1; page <= 2; ++page)
+        for (const PrintRecord& s : p.Shapes(page))
+            if (s.drawWidth != 10) EXPECT_LE(std::max(s.y1, s.y2), BodyBottomInches(p) + kTol) << page;
 }
 
 TEST_F(ArrayReport, L32StacksTwoDigitColumnNumbers) {
