@@ -1,6 +1,8 @@
 // The backdrop, the title screen, the shared message form, the initials form and the help buttons.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -25,6 +27,22 @@ TEST_F(Title, OkLeavesWithoutAQuestion) {
     EXPECT_FALSE(Forms::Get<A01Title>().IsLoaded());
     EXPECT_FALSE(ProgramEnded());
     EXPECT_TRUE(Boxes().Shown().empty());
+}
+
+// The drawing pauses between its passes to be seen; the close box used meanwhile is answered once the
+// drawing is complete, and nothing of the form is touched after it has gone.
+TEST_F(Title, CloseBoxDuringTheDrawingAsksOnceTheDrawingIsDone) {
+    A01Title::PassDelayMs = 1;
+    QTimer::singleShot(0, [] { Forms::Get<A01Title>().close(); });
+    Forms::Get<A01Title>().Show();
+    EXPECT_TRUE(Forms::Get<A01Title>().Visible());
+    EXPECT_EQ(Forms::Get<A01Title>().Label3->text(), "Brellon, Inc.");
+    EXPECT_TRUE(Boxes().Shown().empty());
+    Boxes().Expect("Quit using Kestrava-4?", "Kestrava-4", vbNo);
+    Pump();
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_FALSE(Forms::Get<A01Title>().IsLoaded());
+    EXPECT_FALSE(ProgramEnded());
 }
 
 struct QuitCase {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
@@ -74,9 +75,17 @@ void A01Title::Form_Load() {
     }
     Show(vbModeless);
     repaint();
+    drawing_ = true;
+    closeAsked_ = false;
     DrawTitleGraphics();
+    drawing_ = false;
     SetMousePointer(vbDefault);
     SetScreenMousePointer(vbDefault);
+    if (closeAsked_) {
+        QTimer::singleShot(0, this, [this] {
+            if (IsLoaded()) close();
+        });
+    }
 }
 
 void A01Title::DrawTitleGraphics() {
@@ -112,6 +121,13 @@ void A01Title::focusInEvent(QFocusEvent* e) {
 void A01Title::CmdOk_Click() {
     okFlag_ = -1;
     Unload();
+}
+
+void A01Title::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (drawing_ && unloadMode == vbFormControlMenu) {
+        cancel = 1;
+        closeAsked_ = true;
+    }
 }
 
 void A01Title::Form_Unload(int& cancel) {

@@ -33,6 +33,7 @@ public:
 protected:
     void CreateControls() override;
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
     void Form_Paint(QPainter& p) override;
@@ -43,6 +44,10 @@ private:
     QLabel* AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y, int w, int h);
 
     int okFlag_ = 0;
+    // While the curves are drawn the form lets events through between the passes; a close asked for then
+    // waits until the drawing is complete.
+    bool drawing_ = false;
+    bool closeAsked_ = false;
     QPixmap canvas_;  // the drawing, kept so that it survives a repaint
 };
 
