@@ -11,6 +11,12 @@ namespace {
 
 double Log10Floored(double v) { return std::log10(v < kMsdFloor ? kMsdFloor : v); }
 
+// A result less the target as the decimal numbers they were typed as: 23.8 less 20 is 3.8, where the
+// difference of the two singles (3.7999992) would be cut to 3.799 wherever three decimals are shown.
+float DeviationFromTarget(float y, float target) {
+    return static_cast<float>(Val(CStrSingle(y)) - Val(CStrSingle(target)));
+}
+
 // Sum of squared deviations about the mean, in double: results such as 1000.1, 1000.2, 1000.3 keep their
 // true spread, which SSt - SSm formed from single-precision sums would lose.
 double SquaredDeviations(std::span<const float> y, double mean) {
@@ -126,7 +132,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         for (int s = 1; s <= nr; ++s) {
             float y = r.ResultData(s, t);
             if (standard) {
-                y -= shift;
+                if (shift != 0) y = DeviationFromTarget(y, shift);
             } else if (y == 0) {
                 y = ZeroResultReplacement(t, s, nt);
             }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis_fixture.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -133,6 +134,24 @@ TEST(TrialValues, NominalStandardAnalysisShiftsOnlyTheAnalysisCopy) {
             EXPECT_EQ(e.r.ResultBackup(s, 1), entered[s - 1]);
         }
     }
+}
+
+TEST(TrialValues, DeviationsFromTheTargetAreTheDecimalDifferences) {
+    // The singles nearest 23.8 and 20.4 lie a hair off; their deviations from 20 are still 3.8 and .4, and
+    // read so when cut to three decimals (not 3.799 and .399).
+    Experiment e(kL4);
+    e.Results({{23.8f, 20.4f, 19.8f}, {21.3f, 19.9f, 20.7f}, {20, 20, 20}, {1e-3f, 40.125f, -12.6f}});
+    e.r.StandardAnalysis = -1;
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCNominal, 20).ok);
+    const float expected[4][3] = {
+        {3.8f, 0.4f, -0.2f}, {1.3f, -0.1f, 0.7f}, {0, 0, 0}, {-19.999f, 20.125f, -32.6f}};
+    for (int t = 1; t <= 4; ++t)
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_EQ(e.a.AnalysisData(s, t), expected[t - 1][s - 1]) << t << "," << s;
+            EXPECT_EQ(Round3(e.a.AnalysisData(s, t)), Round3(expected[t - 1][s - 1])) << t << "," << s;
+        }
+    EXPECT_EQ(Round3(e.r.TrialValue(1)), 1.333f);  // (3.8 + .4 - .2) / 3
 }
 
 TEST(TrialValues, ZeroResultsAreReplacedInTheCopyOnly) {
