@@ -289,6 +289,13 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     EXPECT_EQ(g.QCLabel->text().toStdString(), c.qcLabel);
     EXPECT_EQ(g.Label1->text().toStdString(), c.heading);
     EXPECT_EQ(g.Label3->isVisibleTo(&g), c.grandCaption);
+    // The grand average and its caption stand clear of the scroll bar and of the line on all results.
+    for (QWidget* w : {static_cast<QWidget*>(g.Label3), static_cast<QWidget*>(g.LabelGrand)})
+        for (QWidget* other : {static_cast<QWidget*>(g.HScroll1), static_cast<QWidget*>(g.lblAvgStDev)})
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << w->objectName().toStdString() << " on " << other->objectName().toStdString();
+    EXPECT_LE(g.Label3->sizeHint().width(), g.Label3->width());
+    EXPECT_LE(g.Label3->geometry().right(), g.LabelGrand->geometry().left());
     EXPECT_TRUE(g.ReduceGrid->isVisibleTo(&g));
     EXPECT_FALSE(g.Text1->isVisibleTo(&g));
     EXPECT_FALSE(g.MainGrid->isEnabled());

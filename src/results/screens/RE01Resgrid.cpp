@@ -173,9 +173,15 @@ void RE01Resgrid::LayOut(bool dynamicHeaders) {
     PlaceTwips(VScroll1, vLeft, y, kScrollBreadth, kGridHeight);
     y += kGridHeight + 30;
     PlaceTwips(HScroll1, kGridLeft, y, kGridWidth, kScrollBreadth);
-    PlaceTwips(Label3, kReduceLeft - 1320, y, 1320, 285);
-    PlaceTwips(LabelGrand, kReduceLeft, y, kStripWidth, 285);
     y += kScrollBreadth + 60;
+    if (ViewMode()) {
+        // The grand average under the per-trial column, its caption beside it on a row of their own below the
+        // scroll bar, which would otherwise run under the caption.
+        PlaceTwips(Label3, kReduceLeft - 2040, y, 2040 - 60, 285);
+        Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceTwips(LabelGrand, kReduceLeft, y, kStripWidth, 285);
+        y += 300;
+    }
     PlaceTwips(lblAvgStDev, kGridLeft, y, kGridWidth, 285);
     PlaceTwips(Label6, kGridLeft, y + 300, kGridWidth, 285);
     y += 660;
