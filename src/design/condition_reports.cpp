@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
@@ -22,6 +23,14 @@ constexpr int kHeadingRoom = 40;
 constexpr int kHeadingStep = 35;
 constexpr int kItemStep = 15;
 constexpr double Inches(int hundredths) { return hundredths / 100.0; }
+
+// The limit above is that of a printable area as tall as the sheet, where the frame's bottom rule lies at
+// 10.2 in. On a printer with unprintable edges the rule moves up with the printable height, and the limit
+// moves up as far, so that the lowest item keeps its room above the rule and the footer.
+int ListFull(const Surface& p) {
+    const int rule = static_cast<int>(std::floor(BodyBottomInches(p) * 100 + 1e-6));
+    return kListFull - std::max(0, 1020 - rule);
+}
 
 // The one-condition table, in twips.
 constexpr double kTableWidth = 5760;   // one table, 4 in
@@ -89,10 +98,11 @@ void PrintConditionList(Surface& p, const ExperimentRecord& r, const AppState& a
     const std::string word =
         Upper(TrimStr(title)) == "NOISE CONDITIONS" ? "Noise Condition " : "Trial Condition ";
     StartUprightDocument(p);
+    const int full = ListFull(p);
     StartPage(p, r, app, title);
     int y = kListTop;
     for (int i = 1; i <= conditions; ++i) {
-        if (y + kHeadingRoom > kListFull) {
+        if (y + kHeadingRoom > full) {
             NewListPage(p, r, app, title);
             y = kListTop;
         }
@@ -103,7 +113,7 @@ void PrintConditionList(Surface& p, const ExperimentRecord& r, const AppState& a
                         word + std::to_string(i) + " (Randomly selected order " + run + ")");
         });
         for (int k = 1; k <= items; ++k) {
-            if (y > kListFull) {
+            if (y > full) {
                 NewListPage(p, r, app, title);
                 y = kListTop;
                 ReportStep([&] { PrintTextAt(p, 1.0, Inches(y), word + std::to_string(i) + " (cont)"); });

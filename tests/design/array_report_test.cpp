@@ -127,9 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ArrayPitches,
 // height: with the whole letter sheet printable the L27 ends at 9.85 on one page; with the default printer's
 // quarter-inch edges the rule lies at 9.74 and the trials are shared out over two pages.
 TEST_F(ArrayReport, L27StaysAboveTheFooter) {
-    PageSetup whole;
-    whole.MarginLeft = whole.MarginTop = whole.MarginRight = whole.MarginBottom = 0;
-    RecordingSurface sheet(whole);
+    RecordingSurface sheet(test::WholeSheet());
     PrintArray(sheet, r, app, 27, 13, r.InnerArray, "Inner Array");
     ASSERT_EQ(sheet.PageCount(), 1);
     EXPECT_NEAR(sheet.Shapes(1)[2].y2, 9.85, kTol);  // after the two frame rules, the grid

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design/report_steps.h"
 #include "report_checks.h"
 
 namespace kv {
@@ -16,6 +17,9 @@ using test::TextsAtX;
 
 class ConditionReports : public test::ReportTest {
   protected:
+    // The list's positions are those of a printable area as tall as the letter sheet; a printer with
+    // unprintable edges moves its limit up with the frame (below).
+    ConditionReports() : ReportTest(test::WholeSheet()) {}
     // `conditions` conditions of `items` items each: factor "F<k>", description "D<k>-<c>", level "1".
     void Fill(int items, int conditions) {
         r.ConditionTable.ReDim(1, items, 1, conditions);
@@ -75,17 +79,34 @@ TEST_F(ConditionReports, ListBreaksAConditionThatWouldStartTooLow) {
     EXPECT_EQ(p.DocumentsEnded(), 1);
 }
 
-// A position that reaches 9.5 in exactly is not past it, however the steps of 0.35 and 0.15 add up.
-TEST_F(ConditionReports, ListKeepsOnThePageWhatEndsExactlyAtTheLimit) {
+// A position that reaches the limit exactly is not past it, however the steps of 0.35 and 0.15 add up.
+TEST_F(ConditionReports, ListKeepsWhatEndsExactlyAtItsLimitAndItsLimitAboveTheFooter) {
     // Conditions of 7 items take 1.4 in: the sixth heading prints at 8.6, its sixth item at 9.5, and its
     // seventh item, tested at y = 9.5, at 9.65 on the same page.
-    Fill(7, 7);
-    PrintConditionList(p, r, app, "Trial Conditions", 7, 7, order);
-    ASSERT_EQ(p.PageCount(), 2);
-    const auto items = TextsAtX(BodyTexts(p, 1), 2.0);
-    ASSERT_EQ(items.size(), 42u);
-    EXPECT_NEAR(items.back().y1, 9.65, kTol);
-    EXPECT_EQ(TextsAtX(BodyTexts(p, 2), 1.0).at(0).text, "Trial Condition 7 (Randomly selected order 1)");
+    //
+    // With quarter-inch unprintable edges the frame's bottom rule lies at 9.74 in rather than 10.2: the limit
+    // moves up as far (to 9.03), so the lowest item ends as far above the rule as on the whole sheet; the
+    // item tested at y = 9.05 goes on.
+    struct Case {
+        PageSetup page;
+        size_t itemsOnFirst;
+        double lastY;
+        const char* nextHeading;
+    };
+    for (const Case& c : {Case{test::WholeSheet(), 42, 9.65, "Trial Condition 7 (Randomly selected order 1)"},
+                          Case{PageSetup{}, 38, 9.05, "Trial Condition 6 (cont)"}}) {
+        RecordingSurface printer(c.page);
+        Fill(7, 7);
+        PrintConditionList(printer, r, app, "Trial Conditions", 7, 7, order);
+        ASSERT_EQ(printer.PageCount(), 2);
+        const auto items = TextsAtX(BodyTexts(printer, 1), 2.0);
+        ASSERT_EQ(items.size(), c.itemsOnFirst);
+        EXPECT_NEAR(items.back().y1, c.lastY, kTol);
+        EXPECT_EQ(TextsAtX(BodyTexts(printer, 2), 1.0).at(0).text, c.nextHeading);
+        for (int page = 1; page <= 2; ++page)
+            for (const PrintRecord& t : BodyTexts(printer, page))
+                EXPECT_LE(t.y2 + 0.35, BodyBottomInches(printer)) << t.text;
+    }
 
     // After one condition of 50 items y is 9.1: the next heading (9.1 + 0.4 = 9.5) stays on the page at 9.45,
     // its first item at 9.6, and only its second goes on.

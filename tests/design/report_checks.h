@@ -19,7 +19,8 @@ inline constexpr double kTol = 0.005;  // positions to 0.01 inch
 
 // A report test: a fixed date, a file name and initials for the footer, and the recording printer.
 class ReportTest : public ::testing::Test {
-protected:
+  protected:
+    explicit ReportTest(const PageSetup& page = {}) : p(page) {}
     void SetUp() override {
         SetTodayForTests(CivilDate{2026, 12, 10});
         r.CurrentFileName = "PISTON.KVW";
@@ -31,6 +32,13 @@ protected:
     AppState app;
     RecordingSurface p;
 };
+
+// A printer whose printable area is the whole letter sheet, as the reports' own positions assume.
+inline PageSetup WholeSheet() {
+    PageSetup whole;
+    whole.MarginLeft = whole.MarginTop = whole.MarginRight = whole.MarginBottom = 0;
+    return whole;
+}
 
 // The title is centred on the paper's width counted from the printable area's left edge (4.25 in on letter
 // paper); the footer on frame unit 4.555 of 8.5 over the printable width.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <functional>
 
@@ -33,7 +32,8 @@ ExperimentRecord BigExperiment() {
     r.NumColumns = 40;
     for (int c = 1; c <= 63; ++c) {
         r.FactorName(c) = "Factor " + std::to_string(c);
-        for (int l = 1; l <= 3; ++l) r.LevelDesc(c, l) = "Level " + std::to_string(l) + " of " + std::to_string(c);
+        for (int l = 1; l <= 3; ++l)
+            r.LevelDesc(c, l) = "Level " + std::to_string(l) + " of " + std::to_string(c);
         for (int t = 1; t <= 81; ++t) r.InnerArray(c, t) = static_cast<uint8_t>(1 + (c * t + t / 3) % 3);
     }
     r.ProjectInfo(1) = "Injection moulding of the pump housing";
@@ -50,7 +50,7 @@ Table<int16_t> Reversed(int n) {
 }
 
 class ReportsToPdf : public ::testing::TestWithParam<PdfCase> {
-protected:
+  protected:
     void SetUp() override { SetTodayForTests(CivilDate{2026, 12, 10}); }
     void TearDown() override { SetTodayForTests(std::nullopt); }
 };
@@ -74,29 +74,32 @@ TEST_P(ReportsToPdf, WritesAPdfOfItsPages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportsToPdf,
-    ::testing::Values(
-        PdfCase{"Factors", 2,
-                [](Surface& p, ExperimentRecord& r, const AppState& app) {
-                    PrintFactors(p, r, app, 63, r.FactorName, r.LevelDesc, "Control Factors");
-                }},
-        PdfCase{"Array", 2,
-                [](Surface& p, ExperimentRecord& r, const AppState& app) {
-                    PrintArray(p, r, app, 81, 40, r.InnerArray, "Inner Array");
-                }},
-        PdfCase{"ConditionList", 14,
-                [](Surface& p, ExperimentRecord& r, const AppState& app) {
-                    r.NumColumns = 7;  // 1.4 in a condition: six to a page
-                    const int items = BuildConditionTable(r, SourceOf(r, ConditionKind::Trial));
-                    PrintConditionList(p, r, app, "Trial Conditions", 81, items, Reversed(81));
-                }},
-        PdfCase{"OneCondition", 1,
-                [](Surface& p, ExperimentRecord& r, const AppState& app) {
-                    r.NumColumns = 63;
-                    const std::vector<ConditionRec> items = ConditionItems(SourceOf(r, ConditionKind::Trial), 5);
-                    r.ConditionTable.ReDim(1, static_cast<int>(items.size()), 1, 1);
-                    for (size_t i = 0; i < items.size(); ++i) r.ConditionTable(static_cast<int>(i) + 1, 1) = items[i];
-                    PrintTrialCondition(p, r, app, "Trial Conditions", 5, static_cast<int>(items.size()), 17);
-                }}),
+    ::testing::Values(PdfCase{"Factors", 2,
+                              [](Surface& p, ExperimentRecord& r, const AppState& app) {
+                                  PrintFactors(p, r, app, 63, r.FactorName, r.LevelDesc, "Control Factors");
+                              }},
+                      PdfCase{"Array", 2,
+                              [](Surface& p, ExperimentRecord& r, const AppState& app) {
+                                  PrintArray(p, r, app, 81, 40, r.InnerArray, "Inner Array");
+                              }},
+                      PdfCase{"ConditionList", 15,
+                              [](Surface& p, ExperimentRecord& r, const AppState& app) {
+                                  r.NumColumns =
+                                      7;  // 1.4 in a condition: five and a half to a page above the footer
+                                  const int items = BuildConditionTable(r, SourceOf(r, ConditionKind::Trial));
+                                  PrintConditionList(p, r, app, "Trial Conditions", 81, items, Reversed(81));
+                              }},
+                      PdfCase{"OneCondition", 1,
+                              [](Surface& p, ExperimentRecord& r, const AppState& app) {
+                                  r.NumColumns = 63;
+                                  const std::vector<ConditionRec> items =
+                                      ConditionItems(SourceOf(r, ConditionKind::Trial), 5);
+                                  r.ConditionTable.ReDim(1, static_cast<int>(items.size()), 1, 1);
+                                  for (size_t i = 0; i < items.size(); ++i)
+                                      r.ConditionTable(static_cast<int>(i) + 1, 1) = items[i];
+                                  PrintTrialCondition(p, r, app, "Trial Conditions", 5,
+                                                      static_cast<int>(items.size()), 17);
+                              }}),
     [](const ::testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
