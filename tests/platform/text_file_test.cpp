@@ -179,6 +179,18 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAlone) {
     w2.Line("x");
     EXPECT_EQ(ErrorOf([&] { w2.Commit(); }), kErrPathNotFound);
     EXPECT_EQ(Bytes(file), "x");
+
+    // A read-only file is not replaced behind its back (root included), and a folder is no file to write.
+    const std::string locked = Put("locked.txt", "kept\r\n");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    TextFileWriter w3(locked);
+    w3.Line("new");
+    EXPECT_EQ(ErrorOf([&] { w3.Commit(); }), kErrPermissionDenied);
+    EXPECT_EQ(Bytes(locked), "kept\r\n");
+    fs::create_directory(dir_ / "folder.txt");
+    TextFileWriter w4((dir_ / "folder.txt").string());
+    w4.Line("x");
+    EXPECT_EQ(ErrorOf([&] { w4.Commit(); }), kErrPathFileAccess);
 }
 
 }  // namespace

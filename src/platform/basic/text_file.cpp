@@ -96,7 +96,7 @@ int ErrorForErrno(int err, int notFound) {
 #endif
         case EFBIG: return kErrDiskFull;
         case ENAMETOOLONG: return kErrBadFileName;
-        default: return 75;  // Path/File access error
+        default: return kErrPathFileAccess;
     }
 }
 
@@ -150,7 +150,7 @@ void MakeFolder(const std::string& path) {
     if (path.empty()) RaiseError(kErrPathNotFound);
     if (::mkdir(path.c_str(), 0777) != 0) {
         const int err = errno;
-        RaiseError(err == ENOENT || err == ENOTDIR ? kErrPathNotFound : 75);
+        RaiseError(err == ENOENT || err == ENOTDIR ? kErrPathNotFound : kErrPathFileAccess);
     }
 }
 
@@ -168,7 +168,7 @@ TextFileReader::TextFileReader(const std::string& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        RaiseError(75);
+        RaiseError(kErrPathFileAccess);
     }
     std::string bytes;
     char buf[65536];
@@ -316,6 +316,13 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
             target = real;
             std::free(real);
         }
+    }
+    // A rename would replace a read-only file without a word: refuse as writing into it would. Write bits
+    // are looked at too, since access() lets root through.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode)) RaiseError(kErrPathFileAccess);
+        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) RaiseError(kErrPermissionDenied);
     }
     const std::string folder = ParentFolder(target);
     const std::string name = target.substr(target.find_last_of('/') == std::string::npos

@@ -29,6 +29,7 @@ inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrBadFileName = 52;
 inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrPermissionDenied = 70;
+inline constexpr int kErrPathFileAccess = 75;
 inline constexpr int kErrDiskFull = 61;
 inline constexpr int kErrIllegalCall = 5;
 

@@ -20,7 +20,6 @@ namespace kv {
 namespace {
 
 constexpr int kPdfDpi = 600;  // the resolution of a laser printer, so line widths in device pixels look alike
-constexpr int kErrPathFileAccess = 75;
 constexpr double kTextUnitsPerPoint = 10;  // text is drawn in tenths of a point
 constexpr int kMeasurePixelSize = 1000;    // fonts are measured this large, then scaled to their size
 
