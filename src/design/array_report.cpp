@@ -18,28 +18,8 @@ constexpr double kLeft = 0.9, kTop = 1.25;
 constexpr double kBand = 0.5;  // heading band above, label column at the left
 constexpr double kLabelCentre = 1.15;
 
-struct Span {
-    int first, last;
-    int Size() const { return last - first + 1; }
-};
-
-// Splits 1..n into the fewest pieces of at most `most`, as even as they come (81 by 72 gives 41 and 40).
-std::vector<Span> Pieces(int n, int most) {
-    if (n <= 0) return {{1, 0}};
-    if (most < 1) most = 1;
-    const int count = (n + most - 1) / most;
-    const int size = (n + count - 1) / count;
-    std::vector<Span> spans;
-    for (int first = 1; first <= n; first += size) spans.push_back({first, std::min(first + size - 1, n)});
-    return spans;
-}
-
-// How many pitches fit between `start` and `end`; a hair of slack so that an exact fit counts.
-int Fit(double start, double end, double pitch) {
-    return static_cast<int>(std::floor((end - start) / pitch + 1e-9));
-}
-
-void GridPage(Surface& p, Span trials, Span columns, double rp, double cp, const Table2<uint8_t>& array) {
+void GridPage(Surface& p, PageSpan trials, PageSpan columns, double rp, double cp,
+              const Table2<uint8_t>& array) {
     const int nt = trials.Size() > 0 ? trials.Size() : 0;
     const int nc = columns.Size() > 0 ? columns.Size() : 0;
     const double w = nc * cp + kBand;
@@ -88,12 +68,13 @@ void PrintArray(Surface& p, const ExperimentRecord& r, const AppState& app, int 
     const double cp = columns < 31 ? 0.3 : 0.1;
     // The grid stays on the paper and above the frame's bottom rule and footer: as many columns and trials as
     // fit there go on one page.
-    const std::vector<Span> trialPieces = Pieces(trials, Fit(kTop + kBand, BodyBottomInches(p), rp));
-    const std::vector<Span> columnPieces = Pieces(columns, Fit(kLeft + kBand, p.PrintableWidthInches(), cp));
+    const std::vector<PageSpan> trialPieces = Pieces(trials, Fit(kTop + kBand, BodyBottomInches(p), rp));
+    const std::vector<PageSpan> columnPieces =
+        Pieces(columns, Fit(kLeft + kBand, p.PrintableWidthInches(), cp));
 
     bool first = true;
-    for (const Span& t : trialPieces)
-        for (const Span& c : columnPieces) {
+    for (const PageSpan& t : trialPieces)
+        for (const PageSpan& c : columnPieces) {
             if (!first) ReportStep([&] { p.NewPage(); });
             PrintPageFrame(p, r, app);
             PrintReportTitle(p, first ? title : title + " (cont.)");

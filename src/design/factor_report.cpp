@@ -1,5 +1,6 @@
 #include "design/factor_report.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/app_state.h"
@@ -25,13 +26,21 @@ constexpr int kLastRow = 63;
 constexpr const char* kProjectHeadings[] = {"Case Study/Project Title", "Any Notes or User/Experimenter Name",
                                             "Quality Characteristics", "Objective of Study"};
 
-struct RowRange {
-    int first, last;
-};
+using RowRange = PageSpan;
 
-std::vector<RowRange> PagesOf(int count) {
-    if (count <= kMostRowsOnOnePage) return {{1, count}};
-    return {{1, kRowsOnFirstOfTwo}, {kRowsOnFirstOfTwo + 1, count < kLastRow ? count : kLastRow}};
+// One page up to 40 rows, else 31 and the rest; a page that would reach the frame's bottom rule (on a printer
+// whose printable area is shorter than the sheet) is shared out further, `fit` rows at most to a page.
+std::vector<RowRange> PagesOf(int count, int fit) {
+    const std::vector<RowRange> parts =
+        count <= kMostRowsOnOnePage
+            ? std::vector<RowRange>{{1, count}}
+            : std::vector<RowRange>{{1, kRowsOnFirstOfTwo},
+                                    {kRowsOnFirstOfTwo + 1, std::min(count, kLastRow)}};
+    std::vector<RowRange> pages;
+    for (const RowRange& part : parts)
+        for (const PageSpan& piece : Pieces(part.Size(), fit))
+            pages.push_back({part.first + piece.first - 1, part.first + piece.last - 1});
+    return pages;
 }
 
 std::string TextOf(const Table<std::string>& t, int i) { return t.InBounds(i) ? t(i) : std::string(); }
@@ -124,7 +133,8 @@ void PrintFactors(Surface& p, const ExperimentRecord& r, const AppState& app, in
                   const Table<std::string>& names, const Table2<std::string>& descriptions,
                   const std::string& title) {
     StartUprightDocument(p);
-    const std::vector<RowRange> pages = PagesOf(count);
+    const std::vector<RowRange> pages =
+        PagesOf(count, Fit(kTop + kHeadingHeight, BodyBottomInches(p), kRowHeight));
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) ReportStep([&] { p.NewPage(); });
         PrintPageFrame(p, r, app);

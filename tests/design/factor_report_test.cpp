@@ -16,7 +16,7 @@ using test::kTol;
 using test::TextsAtX;
 
 class FactorReport : public test::ReportTest {
-protected:
+  protected:
     void SetUp() override {
         ReportTest::SetUp();
         for (int c = 1; c <= 63; ++c) {
@@ -48,7 +48,6 @@ protected:
             for (const PrintRecord& t : BodyTexts(p, page))
                 EXPECT_LE(t.y2, BodyBottomInches(p) + kTol) << t.text << " on page " << page;
     }
-
 };
 
 struct PagesCase {
@@ -86,6 +85,25 @@ TEST_P(FactorPages, RowsPerPageAndTableBottoms) {
 INSTANTIATE_TEST_SUITE_P(Counts, FactorPages,
                          ::testing::Values(PagesCase{0, {0}}, PagesCase{7, {7}}, PagesCase{31, {31}},
                                            PagesCase{63, {31, 32}}));
+
+// On a printer with a deeper unprintable bottom edge the frame's bottom rule lies higher (9.27 in with 0.75
+// in below the printable area): the 40 rows of an L81 that would end at 9.55 share two pages instead.
+TEST_F(FactorReport, RowsThatWouldReachTheBottomRuleShareFurtherPages) {
+    PageSetup deep;
+    deep.MarginBottom = 0.75;
+    RecordingSurface printer(deep);
+    PrintFactors(printer, r, app, 40, r.FactorName, r.LevelDesc, "Control Factors");
+    ASSERT_EQ(printer.PageCount(), 2);
+    test::ExpectFramedPage(printer, 2, "Control Factors (cont.)");
+    EXPECT_EQ(printer.FindText("Factor 20")->page, 1);
+    EXPECT_EQ(printer.FindText("Factor 21")->page, 2);
+    for (int page = 1; page <= 2; ++page) {
+        for (const PrintRecord& s : printer.Shapes(page))
+            if (s.drawWidth != 10) EXPECT_LE(std::max(s.y1, s.y2), BodyBottomInches(printer) + kTol);
+        for (const PrintRecord& t : BodyTexts(printer, page))
+            EXPECT_LE(t.y2, BodyBottomInches(printer)) << t.text;
+    }
+}
 
 TEST_F(FactorReport, RowTextsSitOnTheirCentreLines) {
     Print(7);
