@@ -67,7 +67,9 @@ TEST_P(HelpFolderTest, ContentsListEveryTopicAndLinksAndKeywordsLeadToTopics) {
     const std::set<std::string> listed = Links(folder, "contents.html");
     for (const std::string& page : pages) {
         EXPECT_TRUE(IsTopic(folder, page)) << page;
-        if (page != "contents.html") EXPECT_TRUE(listed.count(page)) << page << " is not in the contents";
+        if (page != "contents.html") {
+            EXPECT_TRUE(listed.count(page)) << page << " is not in the contents";
+        }
         for (const std::string& target : Links(folder, page))
             EXPECT_TRUE(IsTopic(folder, target)) << page << " links to " << target;
     }
