@@ -148,6 +148,7 @@ std::string AnovaReportNumber(const std::string& text) { return Format(Val(text)
 
 void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app) {
     Trapped("PrintAnova", kModule, [&] {
+        StartUprightDocument(p);
         std::vector<int> listed;
         const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
         for (int c = 1; c <= columns; ++c)

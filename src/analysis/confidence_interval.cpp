@@ -102,7 +102,7 @@ ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const An
     }
 
     // The level as typed (a single holds 7 digits), not its binary neighbour.
-    const double p = Val(CStrSingle(confidencePercent)) / 100;
+    const double p = DecimalOfSingle(confidencePercent) / 100;
     ci.FRatio = p > 0 ? FDistributionQuantile(ci.DOF1, ci.DOF2, p) : 0;
     ci.CI = static_cast<float>(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
     ci.LowValue = static_cast<float>(expected - ci.CI);

@@ -122,7 +122,7 @@ bool LevelPresent(const AnalysisState& a, int column, int level) {
 double LevelValue(const ExperimentRecord& r, int column, int level) {
     // The averages are of single-precision values: they are cut as the decimal number a single shows, so
     // that an average of -3.2 reads -3.2 and not -3.201 from the binary value just below it.
-    return Round3(Val(CStrSingle(static_cast<float>(r.LevelAverage(column, level)))));
+    return Round3(DecimalOfSingle(static_cast<float>(r.LevelAverage(column, level))));
 }
 
 std::string FactorCellText(const ExperimentRecord& r, int column) {

@@ -92,6 +92,7 @@ MainEffectsDifferences StoredMainEffectsDifferences(const ExperimentRecord& r, c
 void PrintMainEffects(Surface& p, const ExperimentRecord& r, const AppState& app, const AnalysisState& a,
                       const MainEffectsDifferences& differences) {
     Trapped("PrintMainEffects", kModule, [&] {
+        StartUprightDocument(p);
         const int maxLevels = std::clamp<int>(r.MaxLevels, 2, kMaxLevels);
         const std::vector<int16_t> listed = ListedColumns(r, a);
         const size_t firstPageRows = std::min(listed.size(), static_cast<size_t>(kRowsFirstPage));

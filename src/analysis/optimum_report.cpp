@@ -87,6 +87,7 @@ void OptimumPage(Surface& p, const ExperimentRecord& r, const AppState& app, con
 
 void PrintOptimum(Surface& p, const ExperimentRecord& r, const AppState& app) {
     Trapped("PrintOptimum", kModule, [&] {
+        StartUprightDocument(p);
         std::vector<int> listed;
         const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
         for (int c = 1; c <= columns; ++c)
@@ -109,6 +110,7 @@ void PrintOptimum(Surface& p, const ExperimentRecord& r, const AppState& app) {
 
 void PrintTransform(Surface& p, const ExperimentRecord& r, const AppState& app, const BackTransform& bt) {
     Trapped("PrintTransform", kModule, [&] {
+        StartUprightDocument(p);
         const BackTransformTexts t = BackTransformLines(bt);
         PrintReportTitle(p, t.Heading);
         p.SetScaleMode(vbTwips);
@@ -149,6 +151,7 @@ void PrintTransform(Surface& p, const ExperimentRecord& r, const AppState& app, 
 void PrintConfidenceInterval(Surface& p, const ExperimentRecord& r, const AppState& app,
                              const ConfidenceInterval& ci) {
     Trapped("Print_CL", kModule, [&] {
+        StartUprightDocument(p);
         PrintReportTitle(p, "Confidence Interval (C.I.)");
         p.SetScaleMode(vbTwips);
         p.SetFontName("Times New Roman");

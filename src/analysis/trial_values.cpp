@@ -14,7 +14,7 @@ double Log10Floored(double v) { return std::log10(v < kMsdFloor ? kMsdFloor : v)
 // A result less the target as the decimal numbers they were typed as: 23.8 less 20 is 3.8, where the
 // difference of the two singles (3.7999992) would be cut to 3.799 wherever three decimals are shown.
 float DeviationFromTarget(float y, float target) {
-    return static_cast<float>(Val(CStrSingle(y)) - Val(CStrSingle(target)));
+    return static_cast<float>(DecimalOfSingle(y) - DecimalOfSingle(target));
 }
 
 // Sum of squared deviations about the mean, in double: results such as 1000.1, 1000.2, 1000.3 keep their

@@ -33,6 +33,13 @@ std::string PageFooterText(const std::string& currentFileName, const std::string
            dateText;
 }
 
+void StartUprightDocument(Surface& printer) {
+    try {
+        printer.SetOrientation(vbPRORPortrait);
+    } catch (const std::exception&) {
+    }
+}
+
 void PrintPageFrame(Surface& p, const std::string& currentFileName, const std::string& userInitials) {
     Step([&] { p.Print(); });  // the first output of a document opens it
     Step([&] { p.Scale(0, 0, kFrameWidthUnits, kFrameHeightUnits); });

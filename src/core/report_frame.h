@@ -23,6 +23,11 @@ inline constexpr double kFrameHeightUnits = 11.0;
 std::string PageFooterText(const std::string& currentFileName, const std::string& userInitials,
                            const std::string& dateText);
 
+// The reports are laid out on an upright page. A printer left sideways (the graph print setup keeps the
+// orientation it showed last) is turned upright before the first page, or a report would run off the paper.
+// A printer that refuses is left as it is.
+void StartUprightDocument(Surface& printer);
+
 // Draws the rules and the footer (dated today) of the current page. Leaves the printer in frame units with
 // Times New Roman 8, line width 1, and the position at the start of the line below the footer; bold is left
 // as it was. A step the printer refuses is skipped and nothing is reported.

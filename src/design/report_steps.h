@@ -22,13 +22,6 @@ void ReportStep(F&& step) {
     }
 }
 
-// The design reports are laid out on an upright page. A printer left sideways (the graph print setup keeps
-// the orientation it showed last) is turned upright before the first page, or the reports would run off the
-// paper.
-inline void StartUprightDocument(Surface& p) {
-    ReportStep([&] { p.SetOrientation(vbPRORPortrait); });
-}
-
 // The page frame's bottom rule, in inches from the printable area's top: a body that reaches it would run
 // into the footer.
 inline double BodyBottomInches(const Surface& p) {

@@ -23,7 +23,7 @@ int16_t DummyStartCount(const ExperimentRecord& r) {
 float DummyReading(float min, float max, float u) {
     // The bounds as the decimals the user typed (1.1, not the single nearest to it), so that a reading drawn
     // at u = 0 is the lower bound itself and no reading reaches the upper one.
-    const double lo = Val(CStrSingle(min)), hi = Val(CStrSingle(max));
+    const double lo = DecimalOfSingle(min), hi = DecimalOfSingle(max);
     const double scaled = (lo + (hi - lo) * static_cast<double>(u)) * 100.0;
     double whole = std::floor(scaled);
     if (scaled - whole > 1.0 - 1e-9) whole += 1.0;  // a hair below a whole number counts as on it

@@ -159,6 +159,19 @@ TEST(AnovaReport, OnePageOfTheWorkedL8WithAPooledRow) {
     EXPECT_NEAR(hundred.x2 - p.TextWidth("%"), 7.5, kTol);
 }
 
+TEST(AnovaReport, APrinterLeftSidewaysPrintsUpright) {
+    // The graph print setup leaves the printer in the orientation it last showed.
+    auto e = testing::WorkedL8();
+    testing::RunAnova(*e);
+    StoreAnovaForPrinting(e->r, e->a);
+    AppState app;
+    RecordingSurface p;
+    p.SetOrientation(vbPRORLandscape);
+    PrintAnova(p, e->r, e->a, app);
+    EXPECT_EQ(p.Orientation(), vbPRORPortrait);
+    EXPECT_EQ(p.PageCount(), 1);
+}
+
 TEST(AnovaReport, SaturatedTableKeepsItsDashes) {
     testing::Experiment e(testing::kL4);
     e.TrialValues({10, 14, 17, 25});

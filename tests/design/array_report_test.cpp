@@ -140,7 +140,9 @@ TEST_F(ArrayReport, L27StaysAboveTheFooter) {
     EXPECT_NEAR(Label(15)->CentreY(), 1.75 + 0.15, kTol);
     for (int page = 1; page <= 2; ++page)
         for (const PrintRecord& s : p.Shapes(page))
-            if (s.drawWidth != 10) EXPECT_LE(std::max(s.y1, s.y2), BodyBottomInches(p) + kTol) << page;
+            if (s.drawWidth != 10) {
+                EXPECT_LE(std::max(s.y1, s.y2), BodyBottomInches(p) + kTol) << page;
+            }
 }
 
 TEST_F(ArrayReport, L32StacksTwoDigitColumnNumbers) {

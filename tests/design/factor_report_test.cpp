@@ -99,7 +99,9 @@ TEST_F(FactorReport, RowsThatWouldReachTheBottomRuleShareFurtherPages) {
     EXPECT_EQ(printer.FindText("Factor 21")->page, 2);
     for (int page = 1; page <= 2; ++page) {
         for (const PrintRecord& s : printer.Shapes(page))
-            if (s.drawWidth != 10) EXPECT_LE(std::max(s.y1, s.y2), BodyBottomInches(printer) + kTol);
+            if (s.drawWidth != 10) {
+                EXPECT_LE(std::max(s.y1, s.y2), BodyBottomInches(printer) + kTol);
+            }
         for (const PrintRecord& t : BodyTexts(printer, page))
             EXPECT_LE(t.y2, BodyBottomInches(printer)) << t.text;
     }

@@ -305,6 +305,8 @@ std::string CStr(double v) { return General(v, 15, false); }
 std::string StrSingle(float v) { return General(v, 7, true); }
 std::string CStrSingle(float v) { return General(v, 7, false); }
 
+double DecimalOfSingle(float v) { return Val(CStrSingle(v)); }
+
 namespace {
 
 std::string FormatDecimal(Decimal d, bool isNegative, const std::string& pattern, int significant) {

@@ -18,6 +18,8 @@ std::string Str(double v);
 std::string CStr(double v);
 std::string StrSingle(float v);
 std::string CStrSingle(float v);
+// A single as the decimal number it shows (and was typed as): 1.1f gives 1.1, not 1.10000002384.
+double DecimalOfSingle(float v);
 
 // Format with a numeric pattern: "0.00", "##,##0.000", "0.000", "#.##", "0", "0%", ... (digit placeholders,
 // thousands separator, decimal point, literal text); rounds half away from zero as the run-time does.
