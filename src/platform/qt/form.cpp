@@ -214,7 +214,11 @@ void Form::Show(int mode) {
                 if (self && self->isVisible() && TheModalHook()) TheModalHook()(*self);
             });
         }
-        QTimer::singleShot(0, this, [this] { FireActivate(); });
+        // In front of the screen that asked, once it shows: without a window manager nothing else puts it there.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) BringToFront(this);
+            FireActivate();
+        });
         exec();
         --modalDepth_;
         return;
