@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "design/standard_arrays.h"
+#include "datagen/standard_arrays.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 #include "design/design_fixture.h"
-#include "design/standard_arrays.h"
+#include "datagen/standard_arrays.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/qt_printer_surface.h"

@@ -12,7 +12,7 @@
 #include "design/design_fixture.h"
 #include "design/screens/Comment.h"
 #include "design/screens/DM01InnArray.h"
-#include "design/standard_arrays.h"
+#include "datagen/standard_arrays.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {

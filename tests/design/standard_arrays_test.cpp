@@ -1,7 +1,7 @@
 // The installed arrays and interaction tables: the committed files in data/ are read as the program reads
 // them and checked for the properties the design screens rely on; the generator must reproduce them byte
 // for byte; and a single wrong level must be caught by the same checks.
-#include "design/standard_arrays.h"
+#include "datagen/standard_arrays.h"
 
 #include <gtest/gtest.h>
 

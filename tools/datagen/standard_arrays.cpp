@@ -1,4 +1,4 @@
-#include "design/standard_arrays.h"
+#include "datagen/standard_arrays.h"
 
 #include <algorithm>
 #include <array>
