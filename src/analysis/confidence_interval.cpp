@@ -1,6 +1,7 @@
 #include "analysis/confidence_interval.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "analysis/anova.h"
@@ -52,11 +53,16 @@ bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected,
     if (text.size() > 5 && !editKey) return false;
     if (!((key >= '0' && key <= '9') || key == '.' || key == ' ' || editKey)) return false;
     if (key == '.' && hasPoint) return false;
-    if (Val(text) >= 100) return false;
+    if (ValSaturated(text) >= 100) return false;
     return true;
 }
 
-float ConfidenceLevelFromText(const std::string& text) { return static_cast<float>(Val(text)); }
+float ConfidenceLevelFromText(const std::string& text) {
+    // A pasted number beyond the single range stays beyond the valid levels rather than becoming infinite.
+    const double v =
+        std::clamp(ValSaturated(text), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+    return static_cast<float>(v);
+}
 
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a) {
     // Every column whose contribution the expected result adds up counts, interaction columns included:

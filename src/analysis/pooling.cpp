@@ -10,8 +10,7 @@ namespace kv {
 
 namespace {
 
-const std::string kPoolQuestionLine =
-    std::string(23, ' ') + "Pool this factor?" + std::string(21, ' ');
+const std::string kPoolQuestionLine = std::string(23, ' ') + "Pool this factor?" + std::string(21, ' ');
 
 void ErrorTermsChanged(ExperimentRecord& r, AnalysisState& a) {
     RecomputeAfterPooling(r, a);
@@ -28,7 +27,8 @@ void MoveToError(ExperimentRecord& r, AnalysisState& a, int c) {
 }
 
 bool Poolable(const ExperimentRecord& r, int c) {
-    return c >= 1 && c <= std::min<int>(r.NumColumns, kMaxColumns) && ColumnCarriesFactor(r, c) && !IsPooled(r, c);
+    return c >= 1 && c <= std::min<int>(r.NumColumns, kMaxColumns) && ColumnCarriesFactor(r, c) &&
+           !IsPooled(r, c);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum) 
 }
 
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, const std::string& minimumText) {
-    return AutoPool(r, a, Val(TrimStr(minimumText)));
+    return AutoPool(r, a, ValSaturated(TrimStr(minimumText)));
 }
 
 void UnpoolAll(ExperimentRecord& r, AnalysisState& a) {

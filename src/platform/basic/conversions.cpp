@@ -93,7 +93,8 @@ std::string GeneralBody(const Decimal& d, int significant) {
         } else if (d.point >= n) {
             out = d.digits + std::string(static_cast<size_t>(d.point - n), '0');
         } else {
-            out = d.digits.substr(0, static_cast<size_t>(d.point)) + "." + d.digits.substr(static_cast<size_t>(d.point));
+            out = d.digits.substr(0, static_cast<size_t>(d.point)) + "." +
+                  d.digits.substr(static_cast<size_t>(d.point));
         }
         return out;
     }
@@ -127,19 +128,21 @@ struct Pattern {
     bool hasPoint = false;
     bool thousands = false;
     bool percent = false;
-    int places = 0;              // placeholders after the point
-    int minPlaces = 0;           // up to and including the last '0' after the point
+    int places = 0;     // placeholders after the point
+    int minPlaces = 0;  // up to and including the last '0' after the point
     bool hasDigits = false;
 };
 
 Pattern ParsePattern(const std::string& p) {
     Pattern pat;
-    bool seenFirst = false;   // a placeholder or the point seen
+    bool seenFirst = false;  // a placeholder or the point seen
     bool zeroSeen = false;
     std::string pendingLiteral;
     auto literal = [&](const std::string& text) {
-        if (!seenFirst) pat.prefix += text;
-        else pendingLiteral += text;
+        if (!seenFirst)
+            pat.prefix += text;
+        else
+            pendingLiteral += text;
     };
     for (size_t i = 0; i < p.size(); ++i) {
         char c = p[i];
@@ -159,8 +162,10 @@ Pattern ParsePattern(const std::string& p) {
             pat.hasPoint = true;
             seenFirst = true;
         } else if (c == ',') {
-            if (seenFirst && !pat.hasPoint) pat.thousands = true;
-            else if (!seenFirst) literal(",");
+            if (seenFirst && !pat.hasPoint)
+                pat.thousands = true;
+            else if (!seenFirst)
+                literal(",");
         } else if (c == '%') {
             pat.percent = true;
             literal("%");
@@ -224,8 +229,8 @@ std::string LayOut(const Decimal& rounded, const Pattern& pat) {
 }  // namespace
 
 // Scans a number at the start of `s` (no blanks inside): sign, digits, point, digits, exponent with E or D,
-// or a radix prefix &H / &O. Returns the characters used (0 when no number starts there); `out` gets the value.
-// A magnitude beyond the double range raises error 6.
+// or a radix prefix &H / &O. Returns the characters used (0 when no number starts there); `out` gets the
+// value. A magnitude beyond the double range raises error 6.
 size_t ScanNumber(const std::string& s, double& out) {
     out = 0;
     size_t i = 0;
@@ -237,10 +242,14 @@ size_t ScanNumber(const std::string& s, double& out) {
         for (; j < n; ++j) {
             char c = s[j];
             int d;
-            if (IsDigit(c) && (hex || c < '8')) d = c - '0';
-            else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else break;
+            if (IsDigit(c) && (hex || c < '8'))
+                d = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                break;
             acc = acc * (hex ? 16 : 8) + static_cast<uint64_t>(d);
             if (acc > 0xFFFFFFFFull) RaiseError(kErrOverflow);
         }
@@ -273,7 +282,8 @@ size_t ScanNumber(const std::string& s, double& out) {
     double v = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        // Tiny magnitudes read as 0; huge ones overflow. Decide from the decimal exponent of the leading digit.
+        // Tiny magnitudes read as 0; huge ones overflow. Decide from the decimal exponent of the leading
+        // digit.
         const size_t ePos = std::min(text.find('e'), text.size());
         const std::string mant = text.substr(0, ePos);
         long ex = ePos < text.size() ? std::strtol(text.c_str() + ePos + 1, nullptr, 10) : 0;
@@ -281,7 +291,8 @@ size_t ScanNumber(const std::string& s, double& out) {
         const size_t point = std::min(mant.find('.'), mant.size());
         const size_t first = mant.find_first_of("123456789");
         if (first != std::string::npos) {
-            const long mag = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+            const long mag =
+                first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
             if (mag + ex > 0) RaiseError(kErrOverflow);
         }
         v = 0;
@@ -298,6 +309,16 @@ double Val(const std::string& s) {
     double v = 0;
     ScanNumber(compact, v);
     return v;
+}
+
+double ValSaturated(const std::string& s) {
+    try {
+        return Val(s);
+    } catch (const VbError&) {
+        const size_t first = s.find_first_not_of(" \t\n\r");
+        const double most = std::numeric_limits<double>::max();
+        return first != std::string::npos && s[first] == '-' ? -most : most;
+    }
 }
 
 std::string Str(double v) { return General(v, 15, true); }
@@ -373,6 +394,8 @@ template <typename F>
 F CutToThousandths(F v, int significant) {
     if (!std::isfinite(v)) return v;
     const F y = v * F(1000);
+    // So large a value has no decimals to cut; the product alone would overflow.
+    if (!std::isfinite(y)) return v;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, significant - 1);
     F yr = y;

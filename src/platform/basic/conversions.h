@@ -10,6 +10,10 @@ namespace kv {
 // Leading number of a text: blanks are skipped, reading stops at the first character that cannot continue
 // the number; "" and "abc" give 0. ("  12.5kg" -> 12.5, "1e3" -> 1000, ".5" -> 0.5)
 double Val(const std::string& s);
+// The same, but a magnitude beyond the double range ("1e999", a long run of digits) reads as the largest
+// double with the text's sign instead of raising error 6: for a typed text that is then judged against a
+// range.
+double ValSaturated(const std::string& s);
 
 // General number text of a double (15 significant digits) and of a single (7 significant digits):
 // no leading zero before the point (".5", "-.25"), no trailing zeros, exponent form "1.5E+20" / "1E-05"
@@ -28,9 +32,9 @@ std::string Format(double v, const std::string& pattern);
 // holds them (2.675f formats as "2.68" in "0.00", not from its binary 2.67499995).
 std::string FormatSingle(float v, const std::string& pattern);
 
-// Reads a number at the start of `s` with no blanks inside: sign, digits, decimal point, exponent with E or D,
-// or a &H / &O prefix. Returns how many characters it took (0: no number there) and sets `out`.
-// A magnitude beyond the double range raises error 6.
+// Reads a number at the start of `s` with no blanks inside: sign, digits, decimal point, exponent with E or
+// D, or a &H / &O prefix. Returns how many characters it took (0: no number there) and sets `out`. A
+// magnitude beyond the double range raises error 6.
 size_t ScanNumber(const std::string& s, double& out);
 
 double Int(double v);    // largest whole number not above v

@@ -1,0 +1,263 @@
+// Hostile data and typed texts through the whole analysis: results that are all equal, all zero, all
+// negative, or at the edges of the single range, and confidence levels typed as nonsense. Every number the
+// screens show must stay a number (no "NaN", no "Inf"), and no text may stop the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/anova.h"
+#include "analysis/confidence_interval.h"
+#include "analysis/level_averages.h"
+#include "analysis/optimum.h"
+#include "analysis/pooling.h"
+#include "analysis/screens/CA01AnovaScreen.h"
+#include "analysis/screens/OP00OptimumCI.h"
+#include "analysis/screens/Op01ConfLev.h"
+#include "analysis/trial_values.h"
+#include "analysis_fixture.h"
+#include "core/screens/M00AllMsg.h"
+#include "optimum_screen_fixture.h"
+#include "platform/basic/conversions.h"
+#include "results/results_grid.h"
+
+namespace kv {
+namespace {
+
+using testing::Experiment;
+using testing::kL8;
+
+bool ShowsNonNumber(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s.find("nan") != std::string::npos || s.find("inf") != std::string::npos;
+}
+
+#define EXPECT_NUMBER_TEXT(text, where) \
+    EXPECT_FALSE(ShowsNonNumber(text)) << (where) << ": '" << (text) << "'"
+
+// A set of results for the eight trials of an L8, three samples each.
+struct DataCase {
+    const char* name;
+    std::vector<std::vector<float>> rows;
+};
+
+std::vector<std::vector<float>> Filled(float v) { return std::vector<std::vector<float>>(8, {v, v, v}); }
+
+std::vector<std::vector<float>> Scaled(float k) {
+    std::vector<std::vector<float>> rows;
+    for (int t = 1; t <= 8; ++t) rows.push_back({k * t, k * (t + 1), k * (t + 3)});
+    return rows;
+}
+
+const DataCase kDataCases[] = {
+    {"AllEqual", Filled(5)},           {"AllZero", Filled(0)},
+    {"AllNegative", Scaled(-1.5f)},    {"Huge", Scaled(1e30f)},
+    {"HugeNegative", Scaled(-1e30f)},  {"Tiny", Scaled(1e-30f)},
+    {"EdgeOfSingle", Filled(FLT_MAX)}, {"EdgeOfSingleSpread", Scaled(FLT_MAX / 12)},
+};
+
+// The analyses the Analysis menu offers: standard (averages, standard deviations) and S/N by QC and variant.
+struct AnalysisCase {
+    const char* name;
+    int16_t standard, stdDev;
+    uint8_t qc;
+    int16_t variant;
+};
+
+const AnalysisCase kAnalyses[] = {
+    {"Averages", -1, 0, kQCBigger, 0},    {"AveragesNominal", -1, 0, kQCNominal, 0},
+    {"StdDevs", -1, 1, kQCSmaller, 0},    {"SNSmaller", 0, 0, kQCSmaller, 0},
+    {"SNBigger", 0, 0, kQCBigger, 0},     {"SNNominalI", 0, 0, kQCNominal, 1},
+    {"SNNominalII", 0, 0, kQCNominal, 2}, {"SNNominalIII", 0, 0, kQCNominal, 3},
+    {"SNNominalIV", 0, 0, kQCNominal, 4},
+};
+
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AnalysisCase& c, std::ostream* os) { *os << c.name; }
+
+class ChainOnHostileData : public ::testing::TestWithParam<std::tuple<DataCase, AnalysisCase>> {};
+
+TEST_P(ChainOnHostileData, ShowsNumbersOrAMessageAndKeepsTheResults) {
+    const auto& [data, an] = GetParam();
+    Experiment e(kL8);
+    e.Results(data.rows);
+    e.r.StandardAnalysis = an.standard;
+    e.r.StdDevAnalysis = an.stdDev;
+    e.r.DataType = an.standard != 0 ? (an.stdDev == 1 ? 12 : 1) : 2;
+    e.a.NominalSNType = an.variant;
+    const float target = an.qc == kQCNominal ? 2.0f : 0.0f;
+
+    BeginTrialValues(e.r, e.a);
+    EXPECT_NUMBER_TEXT(AllResultsText(e.a.ResultGrandMean, e.a.ResultStdDev), "all results");
+    const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, an.qc, target);
+    if (!out.ok) {
+        // Only a trial whose S/N is undefined may stop the analysis, and it says so.
+        ASSERT_FALSE(out.undefinedTrials.empty());
+        EXPECT_FALSE(UndefinedSNMessage(out.undefinedTrials).empty());
+        return;
+    }
+    // The entered results are what the user typed (zeros are replaced only in the analysis's own copy).
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) ASSERT_EQ(e.r.ResultData(s, t), data.rows[t - 1][s - 1]);
+    for (int t = 1; t <= 8; ++t) {
+        ASSERT_TRUE(std::isfinite(e.r.TrialValue(t))) << "trial " << t;
+        EXPECT_NUMBER_TEXT(ResultCellText(e.r.TrialValue(t), true), "trial value");
+    }
+    EXPECT_NUMBER_TEXT(GrandAverageText(e.a.TrialValueMean, true), "grand average");
+
+    ComputeLevelAverages(e.r, e.a);
+    for (int c = 1; c <= 7; ++c)
+        for (int l = 1; l <= 2; ++l) EXPECT_NUMBER_TEXT(LevelCellText(e.r, e.a, c, l), "level average");
+
+    ComputeAnova(e.r, e.a);
+    FillAnovaTable(e.r, e.a);
+    for (int k = 1; k <= e.a.AnovaRowCount; ++k)
+        for (const std::string& cell : e.a.AnovaTable(k).Text) EXPECT_NUMBER_TEXT(cell, "ANOVA row");
+    for (const std::string& cell : e.a.ErrorText) EXPECT_NUMBER_TEXT(cell, "error row");
+    EXPECT_NUMBER_TEXT(e.a.TotSumText, "total");
+    EXPECT_TRUE(std::isfinite(e.a.ErrorPercent));
+
+    // Automatic pooling at the default level, then the optimum and its interval.
+    if (AutoPoolPossible(e.r)) {
+        AutoPool(e.r, e.a, 90.0);
+        for (int k = 1; k <= e.a.AnovaRowCount; ++k)
+            for (const std::string& cell : e.a.AnovaTable(k).Text) EXPECT_NUMBER_TEXT(cell, "pooled row");
+        for (const std::string& cell : e.a.ErrorText) EXPECT_NUMBER_TEXT(cell, "pooled error row");
+    }
+    auto o = std::make_unique<OptimumState>();
+    const OptimumTable opt = LoadOptimum(e.r, e.a, *o);
+    for (const OptimumRow& row : opt.Rows) EXPECT_NUMBER_TEXT(row.ContributionText, "contribution");
+    EXPECT_NUMBER_TEXT(opt.TotContrLabel, "total contribution");
+    EXPECT_NUMBER_TEXT(opt.GrndAvgLabel, "grand average label");
+    EXPECT_NUMBER_TEXT(opt.ExpResLabel, "expected result");
+    EXPECT_NUMBER_TEXT(opt.Warning, "warning");
+
+    const ConfidenceInterval ci = ComputeConfidenceInterval(e.r, e.a, 90, opt.ExpectedResult);
+    if (ci.Computed) {
+        for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci)) EXPECT_NUMBER_TEXT(line.Text, "C.I.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalysisBadInput, ChainOnHostileData,
+                         ::testing::Combine(::testing::ValuesIn(kDataCases), ::testing::ValuesIn(kAnalyses)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// Texts typed or pasted where the analysis reads a number: none may stop the program.
+struct TypedCase {
+    const char* text;
+    bool validLevel;  // a level from 0 to 100 that automatic pooling accepts
+};
+
+const TypedCase kTypedCases[] = {
+    {"", true},
+    {"-", true},
+    {".", true},
+    {"NaN", true},
+    {"inf", true},
+    {"1e999", false},
+    {"-1e999", false},
+    {"1,5", true},
+    {"3.4.5", true},
+    {"   ", true},
+    {"\xC3\xA9\xE2\x82\xAC", true},
+    {"1e30", false},
+    {"-1e30", false},
+    {"1e-30", true},
+    {"99.99", true},
+    {"100.01", false},
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class TypedLevel : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedLevel, AutomaticPoolingReadsItOrRefusesIt) {
+    auto e = testing::WorkedL8();
+    testing::RunAnova(*e);
+    AutoPoolOutcome out;
+    ASSERT_NO_THROW(out = AutoPool(e->r, e->a, std::string(GetParam().text)));
+    EXPECT_EQ(out.status == AutoPoolStatus::InvalidLevel, !GetParam().validLevel);
+}
+
+TEST_P(TypedLevel, TheConfidenceLevelDialogHandsOnALevelTheIntervalJudges) {
+    float level = 0;
+    ASSERT_NO_THROW(level = ConfidenceLevelFromText(GetParam().text));
+    EXPECT_FALSE(std::isnan(level));
+    // The key filter looks at the text in the box, whatever reached it.
+    ASSERT_NO_THROW(ConfidenceLevelKeyAccepted(GetParam().text, true, '.'));
+
+    auto e = testing::WorkedL8();
+    testing::RunAnova(*e);
+    const ConfidenceInterval ci = ComputeConfidenceInterval(e->r, e->a, level, 10);
+    if (ci.Computed) {
+        for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci)) EXPECT_NUMBER_TEXT(line.Text, "C.I.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalysisBadInput, TypedLevel, ::testing::ValuesIn(kTypedCases));
+
+TEST(AnalysisBadInput, TenThousandDigitsAreALevelBeyondAnyRange) {
+    const std::string digits(10000, '9');
+    auto e = testing::WorkedL8();
+    testing::RunAnova(*e);
+    AutoPoolOutcome out;
+    ASSERT_NO_THROW(out = AutoPool(e->r, e->a, digits));
+    EXPECT_EQ(out.status, AutoPoolStatus::InvalidLevel);
+    float level = 0;
+    ASSERT_NO_THROW(level = ConfidenceLevelFromText(digits));
+    EXPECT_FALSE(ComputeConfidenceInterval(e->r, e->a, level, 10).Computed);
+    ASSERT_NO_THROW(ConfidenceLevelFromText("." + digits));
+}
+
+// The same texts on the screens: typed into Auto Pool's minimum level, pasted into the confidence level.
+using LevelScreens = test::OptimumScreenTest;
+
+TEST_F(LevelScreens, AutoPoolRefusesALevelBeyondAnyNumber) {
+    Rec.WhichForm = 28;
+    CaseForms();
+    CA01AnovaScreen& s = Forms::Get<CA01AnovaScreen>();
+    ASSERT_TRUE(s.isVisible());
+    const int16_t errorDOF = Rec.ErrorDOF;
+    for (const std::string& typed : {std::string("1e999"), std::string(10000, '9')}) {
+        OnModal<M00AllMsg>([typed](M00AllMsg& f) {
+            f.Text1->setText(QString::fromStdString(typed));
+            f.CmdYes->click();
+        });
+        OnModal<M00AllMsg>([](M00AllMsg& f) {
+            EXPECT_EQ(f.Label2->text(), "That is not a valid Confidence Level!");
+            f.cmdOk->click();
+        });
+        s.CmdAuto->click();
+        EXPECT_TRUE(ModalActionsDone());
+        EXPECT_EQ(Rec.ErrorDOF, errorDOF) << "nothing pooled";
+    }
+}
+
+TEST_F(LevelScreens, APastedConfidenceLevelBeyondAnyNumberIsRefused) {
+    OP00Optimum& s = Open();
+    OnModal<Op01ConfLev>([](Op01ConfLev& d) {
+        QApplication::clipboard()->setText("1e999");
+        d.Text1->selectAll();
+        d.Text1->paste();  // as the box's context menu pastes
+        ASSERT_EQ(d.Text1->text(), "1e999");
+        QTest::keyClick(d.Text1, Qt::Key_5);  // the key filter reads the pasted text too
+        d.cmdOk->click();
+    });
+    Boxes().Expect("Confidence level you desire is too high", "Not valid", vbOK);
+    s.CmdCi->click();
+    Boxes().Verify();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_FALSE(Forms::IsLoaded<OP00OptimumCI>());
+    EXPECT_FLOAT_EQ(Opt.CIStatus, 0);
+}
+
+}  // namespace
+}  // namespace kv
