@@ -190,9 +190,10 @@ const ExperimentFileHooks& FileHooks() { return Hooks(); }
 
 // ---------------------------------------------------------------- helpers
 
+// Widths count characters, as the file's single bytes do: a cut never splits an accented letter.
 std::string PadOrCut(const std::string& text, size_t width) {
-    std::string s = text.substr(0, width);
-    s.resize(width, ' ');
+    std::string s = Utf8Left(text, width);
+    s.append(width - Utf8Length(s), ' ');
     return s;
 }
 

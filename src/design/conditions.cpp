@@ -25,8 +25,10 @@ std::string RTrim(const std::string& s) {
     return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }
 
+// Widths count characters: an accented letter is one byte in the file.
 std::string PadRight(const std::string& s, size_t width) {
-    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+    const size_t length = Utf8Length(s);
+    return length >= width ? s : s + std::string(width - length, ' ');
 }
 
 const std::string& TextOr(const Table<std::string>& t, int i, const std::string& none) {

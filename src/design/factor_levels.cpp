@@ -1,6 +1,7 @@
 #include "design/factor_levels.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/text_file.h"
 
 namespace kv {
 namespace {
@@ -81,8 +82,8 @@ bool FactorKeyAccepted(const std::string& boxText, int key, bool nameColumn) {
 }
 
 bool CommentKeyAccepted(const std::string& boxText, int key) {
-    if (key == 44) return false;
-    return !(boxText.size() > 70 && key != 8 && key != 127);
+    if (key == 44 || key < 0 || !HasCp1252Form(static_cast<char32_t>(key))) return false;
+    return !(Utf8Length(boxText) > 70 && key != 8 && key != 127);
 }
 
 std::string GridLevelText(const std::string& stored, int level, bool outer) {

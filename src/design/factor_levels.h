@@ -35,7 +35,8 @@ const ArrayType* FindArrayType(const std::string& name);
 // two is refused once the trimmed text is longer than the limit (36 for a name, 12 for a level); otherwise
 // the blank and the printable codes 33..126 but the comma pass.
 bool FactorKeyAccepted(const std::string& boxText, int key, bool nameColumn);
-// Limit of the project description's boxes: more than 70 characters or a comma is refused.
+// Limit of the project description's boxes: more than 70 characters or a comma is refused, and so is a
+// character that the experiment file cannot hold (it has no Windows-1252 form). `key` is a character code.
 bool CommentKeyAccepted(const std::string& boxText, int key);
 
 // A stored level description as the grid shows it when an experiment is edited.

@@ -17,6 +17,21 @@ FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCapt
     c.nameCaption = NewLabel(&form, nameCaption.name, nameCaption.text, kLeft, 120, kListWidth, kLabelHeight);
     c.FileText = new QLineEdit(&form);
     c.FileText->setObjectName("FileText");
+    // Keys never put a line break or a tab into the name, but a paste could: such a name makes a file that
+    // the recent-file list cannot name again. They are dropped with a beep.
+    QObject::connect(c.FileText, &QLineEdit::textEdited, c.FileText, [box = c.FileText](const QString& text) {
+        QString name = text;
+        int cursor = box->cursorPosition();
+        for (qsizetype i = name.size() - 1; i >= 0; --i) {
+            if (name[i].unicode() >= 32 && name[i].unicode() != 127) continue;
+            name.remove(i, 1);
+            if (i < cursor) --cursor;
+        }
+        if (name == text) return;
+        box->setText(name);
+        box->setCursorPosition(cursor);
+        ScreenBeep();
+    });
     PlaceTwips(c.FileText, kLeft, 390, kListWidth, kBoxHeight);
     c.File1 = new FileList(&form);
     c.File1->setObjectName("File1");

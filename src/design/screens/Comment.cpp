@@ -10,6 +10,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/factor_levels.h"
+#include "design/screens/design_controls.h"
 #include "platform/qt/controls.h"
 
 namespace kv {
@@ -48,6 +49,10 @@ void Comment::CreateControls() {
         // Three boxes leave room at the right of the third one for the list of types.
         PlaceTwips(box, 1200, top + 300, i == 2 ? 5160 : 8400, 345);
         box->installEventFilter(this);
+        // Pasted or dropped text keeps to the rule of typed keys, and line breaks and tabs stay out.
+        KeepInsertionsToKeyRule(box, [](const QString& text, int key) {
+            return key >= 32 && key != 127 && CommentKeyAccepted(text.toStdString(), key);
+        });
         *boxes[i] = box;
         ShowFocus(box, false);
     }

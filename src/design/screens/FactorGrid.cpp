@@ -16,6 +16,7 @@
 #include "core/screens/screen_registry.h"
 #include "design/array_names.h"
 #include "design/factor_report.h"
+#include "design/screens/design_controls.h"
 #include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -69,6 +70,11 @@ void FactorGrid::CreateControls() {
     p.setColor(QPalette::Text, QColor(255, 255, 255));
     Text1->setPalette(p);
     Text1->installEventFilter(this);
+    // Pasted or dropped text keeps to the rule of typed keys, and control characters stay out.
+    KeepInsertionsToKeyRule(Text1, [this](const QString& text, int key) {
+        return key >= 32 && key != 127 &&
+               FactorKeyAccepted(text.toStdString(), key, FactGrid->Col() == kNameCol);
+    });
 
     MyVScroll1 = new QScrollBar(Qt::Vertical, this);
     MyVScroll1->setObjectName("MyVScroll1");

@@ -114,26 +114,44 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
     return out;
 }
 
+namespace {
+
+// The Windows-1252 byte of a character, or -1 when it has none.
+int Cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHighControls[k] == cp) return 0x80 + k;
+    return -1;
+}
+
+}  // namespace
+
 std::string Utf8ToCp1252(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        const char32_t cp = DecodeUtf8(text, i);
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char byte = '?';
-        for (int k = 0; k < 32; ++k) {
-            if (kHighControls[k] == cp) {
-                byte = static_cast<char>(0x80 + k);
-                break;
-            }
-        }
-        out += byte;
+        const int byte = Cp1252Byte(DecodeUtf8(text, i));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
+}
+
+bool HasCp1252Form(char32_t cp) { return Cp1252Byte(cp) >= 0; }
+
+size_t Utf8Length(const std::string& text) {
+    size_t n = 0, i = 0;
+    while (i < text.size()) {
+        DecodeUtf8(text, i);
+        ++n;
+    }
+    return n;
+}
+
+std::string Utf8Left(const std::string& text, size_t characters) {
+    size_t i = 0;
+    for (size_t n = 0; n < characters && i < text.size(); ++n) DecodeUtf8(text, i);
+    return text.substr(0, i);
 }
 
 bool FileExists(const std::string& path) {

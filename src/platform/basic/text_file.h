@@ -11,6 +11,11 @@ namespace kv {
 std::string Cp1252ToUtf8(const std::string& bytes);
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(const std::string& text);
+// Whether a character (a code point; a lone surrogate half has none) can be written to our files.
+bool HasCp1252Form(char32_t cp);
+// Lengths and cuts of UTF-8 texts in characters, as the single-byte files count them.
+size_t Utf8Length(const std::string& text);
+std::string Utf8Left(const std::string& text, size_t characters);
 
 bool FileExists(const std::string& path);    // a regular file
 bool FolderExists(const std::string& path);
