@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 #include <filesystem>
@@ -31,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class How { Typed, Pasted };
+enum class How { Typed, Pasted, Composed };  // Composed: committed by an input method
 
 const QString kLong = QString(10000, QChar('x'));
 // Text in Windows-1252 and text beyond it: the file holds single bytes.
@@ -65,6 +66,12 @@ class BadInput : public test::DesignTest {
         QApplication::sendEvent(w, &release);
     }
     static void Enter(QWidget* w, How how, const QString& text) {
+        if (how == How::Composed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(w, &commit);
+            return;
+        }
         if (how == How::Pasted) {
             QGuiApplication::clipboard()->setText(text);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
@@ -170,6 +177,7 @@ TEST_F(BadInput, FactorGridLevelTextsAreRefusedWhileTypingOrComeBackAsStored) {
         {"accents typed", How::Typed, kAccented, "Caf Grn", "Caf Grn"},
         {"accents pasted", How::Pasted, kAccented, "Caf Grn", "Caf Grn"},
         {"beyond the code page pasted", How::Pasted, kBeyond + "x", "x", "x"},
+        {"composed by an input method", How::Composed, kBeyond + "x,y", "xy", "xy"},
         {"leading quote typed", How::Typed, "\"Hot", "\"Hot", "'Hot"},
         {"surrounding blanks", How::Typed, "  Hot  ", "  Hot  ", "Hot"},
         {"pasted block", How::Pasted, "1\t2\t3\r\n4\t5\t6\r\n", "123456", "123456"},
@@ -226,6 +234,7 @@ TEST_F(BadInput, ProjectTextsAreRefusedWhileTypingOrComeBackAsStored) {
          QString(71, QChar(0xE9))},
         {"beyond the code page typed", How::Typed, "a" + kBeyond + "b", "ab", "ab"},
         {"beyond the code page pasted", How::Pasted, "a" + kBeyond + "b", "ab", "ab"},
+        {"composed by an input method", How::Composed, kBeyond + "é,", "é", "é"},
         {"line break pasted", How::Pasted, "one\r\ntwo", "onetwo", "onetwo"},
         {"tab pasted", How::Pasted, "one\ttwo", "onetwo", "onetwo"},
         {"leading quote typed", How::Typed, "\"Best\" rings", "\"Best\" rings", "'Best' rings"},
