@@ -33,6 +33,10 @@ TEST(DialogFileName, LengthsAndTheFirstDotDecide) {
         {"ABC.DEFG", FileDialogKind::Open, nullptr, "ABC.DEFG is an invalid filename."},
         {"ABCDEFGHI.KVW", FileDialogKind::Open, nullptr, "ABCDEFGHI.KVW is an invalid filename."},
         {".", FileDialogKind::Open, nullptr, "Invalid filename. Please try again."},
+        // Lengths count characters, not the bytes of accented letters.
+        {"ÄÖÜäöüßé.kvw", FileDialogKind::Open, "ÄÖÜäöüßé.kvw", nullptr},
+        {"日本語", FileDialogKind::SaveAs, "日本語.KVW", nullptr},
+        {"ÄÖÜäöüßéx", FileDialogKind::Open, nullptr, "ÄÖÜäöüßéX is an invalid filename."},
         // Names that would reach outside the folder shown.
         {"A/../B", FileDialogKind::SaveAs, nullptr,
          "A/../B is an invalid filename. Enter a 1 - 8 Character file name."},
