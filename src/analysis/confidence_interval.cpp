@@ -1,7 +1,6 @@
 #include "analysis/confidence_interval.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "analysis/anova.h"
@@ -59,9 +58,7 @@ bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected,
 
 float ConfidenceLevelFromText(const std::string& text) {
     // A pasted number beyond the single range stays beyond the valid levels rather than becoming infinite.
-    const double v =
-        std::clamp(ValSaturated(text), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
-    return static_cast<float>(v);
+    return SaturatedSingle(ValSaturated(text));
 }
 
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a) {
@@ -110,9 +107,11 @@ ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const An
     // The level as typed (a single holds 7 digits), not its binary neighbour.
     const double p = DecimalOfSingle(confidencePercent) / 100;
     ci.FRatio = p > 0 ? FDistributionQuantile(ci.DOF1, ci.DOF2, p) : 0;
-    ci.CI = static_cast<float>(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
-    ci.LowValue = static_cast<float>(expected - ci.CI);
-    ci.HighValue = static_cast<float>(expected + ci.CI);
+    // Results near the edge of the single range can put a bound beyond it; it then stays at the largest
+    // single.
+    ci.CI = SaturatedSingle(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
+    ci.LowValue = SaturatedSingle(expected - ci.CI);
+    ci.HighValue = SaturatedSingle(expected + ci.CI);
     ci.TransformEnabled = r.DataType == 2;
     ci.Computed = true;
     return ci;

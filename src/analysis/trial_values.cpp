@@ -13,8 +13,9 @@ double Log10Floored(double v) { return std::log10(v < kMsdFloor ? kMsdFloor : v)
 
 // A result less the target as the decimal numbers they were typed as: 23.8 less 20 is 3.8, where the
 // difference of the two singles (3.7999992) would be cut to 3.799 wherever three decimals are shown.
+// Near the edges of the single range the difference may lie beyond it; it then stays at the largest single.
 float DeviationFromTarget(float y, float target) {
-    return static_cast<float>(DecimalOfSingle(y) - DecimalOfSingle(target));
+    return SaturatedSingle(DecimalOfSingle(y) - DecimalOfSingle(target));
 }
 
 // Sum of squared deviations about the mean, in double: results such as 1000.1, 1000.2, 1000.3 keep their
@@ -147,8 +148,9 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         std::span<const float> y(&cell(1, t), static_cast<size_t>(nr));
         if (standard) {
             double mean = TrialMean(y);
-            runSums[t] = static_cast<float>(mean * nr);
-            values[t] = static_cast<float>(r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean);
+            // The standard deviation of results near the edge of the single range can lie beyond it.
+            runSums[t] = SaturatedSingle(mean * nr);
+            values[t] = SaturatedSingle(r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean);
         } else {
             last = ComputeTrialSN(y, qc, variant, target);
             if (!last.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));

@@ -1,7 +1,6 @@
 #include "results/results_grid.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "analysis/quality_characteristic.h"
@@ -140,9 +139,7 @@ float TypedResult(const std::string& text, bool cut) {
         v = 0;  // a magnitude beyond any number: nothing a result can hold
     }
     if (cut) v = Round3(v);
-    // Beyond the single range the value keeps its sign at the largest single.
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) v = std::copysign(static_cast<double>(FLT_MAX), v);
-    return static_cast<float>(v);
+    return SaturatedSingle(v);
 }
 
 ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,
@@ -193,8 +190,8 @@ std::optional<std::string> NegativeResultNotice(const ExperimentRecord& r) {
             if (v < 0)
                 return " Graph not available for negetive result(s). Result (= " + GridForm(v) +
                        ") < 0 for row= " + std::to_string(t) + " Col.= " + std::to_string(s) +
-                       ". To graph, either modify results or add a fixed quantity to all data and transform them "
-                       "into positive values.";
+                       ". To graph, either modify results or add a fixed quantity to all data and transform "
+                       "them into positive values.";
         }
     return std::nullopt;
 }

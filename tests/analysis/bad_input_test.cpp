@@ -55,10 +55,25 @@ std::vector<std::vector<float>> Scaled(float k) {
 }
 
 const DataCase kDataCases[] = {
-    {"AllEqual", Filled(5)},           {"AllZero", Filled(0)},
-    {"AllNegative", Scaled(-1.5f)},    {"Huge", Scaled(1e30f)},
-    {"HugeNegative", Scaled(-1e30f)},  {"Tiny", Scaled(1e-30f)},
-    {"EdgeOfSingle", Filled(FLT_MAX)}, {"EdgeOfSingleSpread", Scaled(FLT_MAX / 12)},
+    {"AllEqual", Filled(5)},
+    {"AllZero", Filled(0)},
+    {"AllNegative", Scaled(-1.5f)},
+    {"Huge", Scaled(1e30f)},
+    {"HugeNegative", Scaled(-1e30f)},
+    {"Tiny", Scaled(1e-30f)},
+    {"EdgeOfSingle", Filled(FLT_MAX)},
+    {"EdgeOfSingleSpread", Scaled(FLT_MAX / 12)},
+    {"BothEdgesOfSingle", std::vector<std::vector<float>>(8, {FLT_MAX, -FLT_MAX, FLT_MAX})},
+    // Columns 1 and 2 interact, so that the expected result at their best levels lies beyond the data.
+    {"BeyondTheEdgeExpected",
+     {{FLT_MAX, FLT_MAX, FLT_MAX / 2},
+      {FLT_MAX, FLT_MAX / 2, FLT_MAX},
+      {FLT_MAX, FLT_MAX, FLT_MAX / 2},
+      {FLT_MAX, FLT_MAX / 2, FLT_MAX},
+      {FLT_MAX, FLT_MAX, FLT_MAX / 2},
+      {FLT_MAX, FLT_MAX / 2, FLT_MAX},
+      {-FLT_MAX, -FLT_MAX, -FLT_MAX / 2},
+      {-FLT_MAX, -FLT_MAX / 2, -FLT_MAX}}},
 };
 
 // The analyses the Analysis menu offers: standard (averages, standard deviations) and S/N by QC and variant.
@@ -149,6 +164,18 @@ INSTANTIATE_TEST_SUITE_P(AnalysisBadInput, ChainOnHostileData,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+// Results and a target at opposite edges of the single range: their deviations lie beyond it.
+TEST(AnalysisBadInput, DeviationsFromATargetAcrossTheSingleRangeStayNumbers) {
+    Experiment e(kL8);
+    e.Results(Filled(-FLT_MAX));
+    e.r.StandardAnalysis = -1;
+    e.r.DataType = 1;
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCNominal, FLT_MAX).ok);
+    for (int t = 1; t <= 8; ++t) EXPECT_EQ(e.r.TrialValue(t), -FLT_MAX) << t;
+    EXPECT_EQ(e.r.ResultData(1, 1), -FLT_MAX) << "the entered results stay";
+}
 
 // Texts typed or pasted where the analysis reads a number: none may stop the program.
 struct TypedCase {

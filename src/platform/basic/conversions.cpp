@@ -368,6 +368,11 @@ std::string FormatSingle(float v, const std::string& pattern) {
     return FormatDecimal(d, v < 0, pattern, 7);
 }
 
+float SaturatedSingle(double v) {
+    const double most = static_cast<double>(std::numeric_limits<float>::max());
+    return static_cast<float>(std::clamp(v, -most, most));
+}
+
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 

@@ -37,6 +37,10 @@ std::string FormatSingle(float v, const std::string& pattern);
 // magnitude beyond the double range raises error 6.
 size_t ScanNumber(const std::string& s, double& out);
 
+// A double as a single; beyond the single range (an infinity included) it keeps its sign at the largest
+// single rather than becoming infinite.
+float SaturatedSingle(double v);
+
 double Int(double v);    // largest whole number not above v
 double Fix(double v);    // whole part, towards zero
 int16_t CInt(double v);  // round half to even; outside -32768..32767 raises error 6 "Overflow"
