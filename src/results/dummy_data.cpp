@@ -38,13 +38,8 @@ std::string DummyCountText(int16_t limit) {
 DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::string& minText,
                                   const std::string& maxText, int16_t limit) {
     DummyEntryCheck c;
-    auto number = [](const std::string& s) {
-        try {
-            return Val(s);
-        } catch (const VbError&) {
-            return 0.0;
-        }
-    };
+    // The boxes filter typed keys, but a text pasted past the filter may hold any number.
+    auto number = [](const std::string& s) { return ValSaturated(s); };
     if (minText.empty() && maxText.empty()) {
         c.message = kNoDummyValuesText;
         c.caption = "Invalid";
@@ -61,8 +56,8 @@ DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::strin
         return c;
     }
     c.count = static_cast<int16_t>(count);
-    c.max = static_cast<float>(number(maxText));
-    c.min = static_cast<float>(number(minText));
+    c.max = SaturatedSingle(number(maxText));
+    c.min = SaturatedSingle(number(minText));
     c.boundsRead = true;
     if (c.max < c.min) {
         c.message = kLowerAboveUpperText;

@@ -7,10 +7,12 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <cfloat>
+#include <cmath>
 #include <string>
 
 #include "core/screens/startup.h"
 #include "platform/basic/conversions.h"
+#include "results/dummy_data.h"
 #include "results/results_transfer.h"
 #include "results/screens/RE02ResTransfer.h"
 #include "results_screen_fixture.h"
@@ -153,6 +155,36 @@ TEST_F(ResultsBadInput, AHostilePasteIsStoredAsReadShownAsNumbersAndKeptByOk) {
         }
     EXPECT_EQ(Rec.ResultData(2, 3), 1e36f);
     EXPECT_EQ(Rec.ResultData(3, 3), -3e38f);
+}
+
+// The dummy-data bounds as a text pasted past the key filter may give them: whatever is accepted draws
+// readings that are numbers between the bounds.
+TEST(DummyBadInput, BoundsBeyondAnyNumberDrawNumbers) {
+    struct Case {
+        std::string min, max;
+        bool ok;
+    } cases[] = {
+        {"-1e39", "1e39", true},
+        {"-1e999", "1e999", true},
+        {"NaN", "inf", false},
+        {"-", ".", false},
+        {std::string(10000, '9'), "1", false},  // larger than the upper limit
+        {"-" + std::string(10000, '9'), "1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.min.substr(0, 12) + " .. " + c.max.substr(0, 12));
+        const DummyEntryCheck check = CheckDummyEntries("3", c.min, c.max, 120);
+        EXPECT_EQ(check.ok, c.ok) << check.message;
+        EXPECT_TRUE(std::isfinite(check.min) && std::isfinite(check.max));
+        if (!check.ok) continue;
+        for (float u : {0.0f, 0.5f, 0.999999f}) {
+            const float v = DummyReading(check.min, check.max, u);
+            EXPECT_TRUE(std::isfinite(v));
+            EXPECT_GE(v, check.min);
+            EXPECT_LE(v, check.max);
+            EXPECT_FALSE(ShowsNonNumber(GridForm(v)));
+        }
+    }
 }
 
 }  // namespace
