@@ -1,5 +1,5 @@
-// Writes the example experiments into data/samples/ of the current folder, or into the folder given as the only argument.
-// Run it after changing src/core/sample_experiments.cpp and commit the files it writes.
+// Writes the example experiments into data/samples/ of the current folder, or into the folder given as the
+// only argument. Run it after changing src/core/sample_experiments.cpp and commit the files it writes.
 #include <cstdio>
 #include <memory>
 #include <string>

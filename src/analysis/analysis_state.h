@@ -13,13 +13,21 @@ namespace kv {
 
 // One shown row of the ANOVA table: the seven cell texts in grid order (source, DOF, S, V, F, S', P).
 struct AnovaTableRow {
-    int16_t Column = 0;    // the inner-array column of the row
-    bool Pooled = false;   // the row carries the pooled marks
+    int16_t Column = 0;   // the inner-array column of the row
+    bool Pooled = false;  // the row carries the pooled marks
     std::string Text[7];
 };
 
 // Indexes of the seven cells of a row and of the error row.
-enum AnovaCell : int { kCellSource = 0, kCellDOF, kCellSumSq, kCellVariance, kCellFRatio, kCellPure, kCellPercent };
+enum AnovaCell : int {
+    kCellSource = 0,
+    kCellDOF,
+    kCellSumSq,
+    kCellVariance,
+    kCellFRatio,
+    kCellPure,
+    kCellPercent
+};
 
 struct AnalysisState {
     AnalysisState();
@@ -27,59 +35,59 @@ struct AnalysisState {
     // --- Per-trial step
     int16_t NominalSNType = 0;       // nominal variant steering the computation: 1 I .. 4 IV, 0 none (= I)
     int16_t NominalSNTypeShown = 0;  // the variant named in later captions
-    int16_t TargetEntered = 0;       // hand-shake of the target and variant dialogs: -1 confirmed, 0 cancelled
-    uint8_t SelectedQC = 0;          // QC taken at OK: 1 nominal, 2 smaller, 3 bigger
-    float StdAnalysisTarget = 0;     // target typed for a standard nominal analysis (results shifted by it)
-    float ResultGrandMean = 0;       // mean of all entered results, cut to three decimals
-    float ResultStdDev = 0;          // their standard deviation (n - 1), cut to three decimals
-    float TrialValueMean = 0;        // mean of the per-trial values
-    float MSDValue = 0, SNValue = 0; // MSD and S/N of the last trial computed (S/N analysis)
-    double SumAccumulator = 0;       // scratch sum of the last trial (MSD sum, or squared deviations for IV)
-    Table<float> OuterRunSum;        // 1..81: sum of each trial's results (standard analysis)
+    int16_t TargetEntered = 0;    // hand-shake of the target and variant dialogs: -1 confirmed, 0 cancelled
+    uint8_t SelectedQC = 0;       // QC taken at OK: 1 nominal, 2 smaller, 3 bigger
+    float StdAnalysisTarget = 0;  // target typed for a standard nominal analysis (results shifted by it)
+    float ResultGrandMean = 0;    // mean of all entered results, cut to three decimals
+    float ResultStdDev = 0;       // their standard deviation (n - 1), cut to three decimals
+    float TrialValueMean = 0;     // mean of the per-trial values
+    float MSDValue = 0, SNValue = 0;  // MSD and S/N of the last trial computed (S/N analysis)
+    double SumAccumulator = 0;        // scratch sum of the last trial (MSD sum, or squared deviations for IV)
+    Table<float> OuterRunSum;         // 1..81: sum of each trial's results (standard analysis)
     // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData with zero
     // results replaced (S/N) or shifted by the target (standard nominal). The entered results never change;
     // the results grid in view mode and the ANOVA of averages read this copy.
-    Table2<float> AnalysisData;      // (sample 1..120, trial 1..81)
-    int16_t AnalysisSamples = 0;     // samples per trial in AnalysisData (NR when the values were computed)
-    int16_t AnalysisTrials = 0;      // trials in AnalysisData
+    Table2<float> AnalysisData;   // (sample 1..120, trial 1..81)
+    int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
+    int16_t AnalysisTrials = 0;   // trials in AnalysisData
 
     // --- Main effects
-    Table2<int16_t> LevelCount;      // (column 1..63, level 1..4): trials of the column at the level
-    Table<int16_t> ColumnLevels;     // 1..63: highest level that has trials; 0 for none
+    Table2<int16_t> LevelCount;   // (column 1..63, level 1..4): trials of the column at the level
+    Table<int16_t> ColumnLevels;  // 1..63: highest level that has trials; 0 for none
     // 1..63: 1 when the column is analysed and listed (levels 1 and 2 have trials and the column is not
     // marked unused). Presence goes by the counts, so a level average of exactly 0 is a real value.
     Table<uint8_t> ColumnAnalysed;
-    bool HasLevel3Average = false;   // some analysed column has a level 3 (the screen's layout)
-    bool HasLevel4Average = false;   // some analysed column has a level 4
-    float MaxLevelAverage = 0;       // range of the listed level averages (graph scaling)
+    bool HasLevel3Average = false;  // some analysed column has a level 3 (the screen's layout)
+    bool HasLevel4Average = false;  // some analysed column has a level 4
+    float MaxLevelAverage = 0;      // range of the listed level averages (graph scaling)
     float MinLevelAverage = 0;
-    uint8_t QCTypeForInteraction = 0;// effective QC when the main effects were computed
+    uint8_t QCTypeForInteraction = 0;  // effective QC when the main effects were computed
     // What the main-effects screen showed when it last computed, for the main-effects report.
-    std::string MainEffectsDifferenceItem;      // the chosen difference, e.g. "L2 - L1"
+    std::string MainEffectsDifferenceItem;         // the chosen difference, e.g. "L2 - L1"
     Table<std::string> MainEffectsDifferenceText;  // 1..63 by listed row: the difference cell text
 
     // --- ANOVA (one full computation, then the pooling steps)
-    int16_t ResultsPerTrial = 1;     // r: values per trial the ANOVA used (1 for S/N, std. dev., dynamic)
-    double AnovaGrandTotal = 0;      // grand total T = r * sum of the per-trial values
-    double TotSumValue = 0;          // ST (cut to three decimals once the table is filled)
-    double ErrSumValue = 0;          // Se: error sum of squares, pooled columns added
-    double TotFreeValue = 0;         // total DOF N * r - 1
-    double ErrorVariance = 0;        // Ve; 0 when the error DOF is not positive (exact, cut only for display)
-    Table<int16_t> ColumnDOF;        // 1..63: f of each column
-    Table<double> VarValue;          // 1..63: V = S / f
-    Table<double> FRatioValue;       // 1..63: F = V / Ve
-    Table<double> PureValue;         // 1..63: S' = S - f * Ve, at least 0
-    int16_t NumPooled = 0;           // columns with a row, f > 0, pooled
-    int16_t FirstColumn = 1;         // first column analysed, always 1
-    float ErrorPercent = 0;          // the error row's percent as shown; 0 when the error DOF is not positive
-    float ColumnConfidence = 0;      // last confidence level of a test; codes 1.1, 1.2, 1.3 until computed
-    Table<float> PoolConfidence;     // 1..63: the confidence a pooled column was pooled at (below 2: none)
-    int16_t AnovaComputed = 0;       // -1 once a full computation has run
+    int16_t ResultsPerTrial = 1;  // r: values per trial the ANOVA used (1 for S/N, std. dev., dynamic)
+    double AnovaGrandTotal = 0;   // grand total T = r * sum of the per-trial values
+    double TotSumValue = 0;       // ST (cut to three decimals once the table is filled)
+    double ErrSumValue = 0;       // Se: error sum of squares, pooled columns added
+    double TotFreeValue = 0;      // total DOF N * r - 1
+    double ErrorVariance = 0;     // Ve; 0 when the error DOF is not positive (exact, cut only for display)
+    Table<int16_t> ColumnDOF;     // 1..63: f of each column
+    Table<double> VarValue;       // 1..63: V = S / f
+    Table<double> FRatioValue;    // 1..63: F = V / Ve
+    Table<double> PureValue;      // 1..63: S' = S - f * Ve, at least 0
+    int16_t NumPooled = 0;        // columns with a row, f > 0, pooled
+    int16_t FirstColumn = 1;      // first column analysed, always 1
+    float ErrorPercent = 0;       // the error row's percent as shown; 0 when the error DOF is not positive
+    float ColumnConfidence = 0;   // last confidence level of a test; codes 1.1, 1.2, 1.3 until computed
+    Table<float> PoolConfidence;  // 1..63: the confidence a pooled column was pooled at (below 2: none)
+    int16_t AnovaComputed = 0;    // -1 once a full computation has run
 
     // The table as shown: rows in column order of the columns with a sum of squares.
-    Table<AnovaTableRow> AnovaTable; // 1..63 (rows 1..AnovaRowCount used)
+    Table<AnovaTableRow> AnovaTable;  // 1..63 (rows 1..AnovaRowCount used)
     int16_t AnovaRowCount = 0;
-    std::string ErrorText[7];        // the error row's cells ("Other/Error", DOF, S, V, "", "", P)
+    std::string ErrorText[7];  // the error row's cells ("Other/Error", DOF, S, V, "", "", P)
     std::string TotFreeText, TotSumText, TotPercText;  // the totals row
 
     // Texts stored for printing besides AnovaPrintRows of the record.

@@ -14,7 +14,9 @@ namespace kv {
 
 // The pool marker of ColumnPooled, compared in single precision.
 inline constexpr float kPooledMarker = 1.1f;
-inline bool IsPooled(const ExperimentRecord& r, int column) { return r.ColumnPooled(column) == kPooledMarker; }
+inline bool IsPooled(const ExperimentRecord& r, int column) {
+    return r.ColumnPooled(column) == kPooledMarker;
+}
 
 // The one predicate: the column has a row in the table and gives neither variation nor DOF to the error.
 inline bool ColumnCarriesFactor(const ExperimentRecord& r, int column) { return r.ColumnSumSq(column) != 0; }

@@ -57,6 +57,8 @@ float FConfidenceLevel(float f1in, float f2in, float fin) {
     return static_cast<float>(std::clamp(level, 0.0, 99.99));
 }
 
-void FConfidenceLevel(AnalysisState& a) { a.ConfResult = FConfidenceLevel(a.ConfDOF1, a.ConfDOF2, a.ConfFRatio); }
+void FConfidenceLevel(AnalysisState& a) {
+    a.ConfResult = FConfidenceLevel(a.ConfDOF1, a.ConfDOF2, a.ConfFRatio);
+}
 
 }  // namespace kv

@@ -36,8 +36,9 @@ bool LevelPresent(const AnalysisState& a, int column, int level);
 
 // Main-effects table texts.
 double LevelValue(const ExperimentRecord& r, int column, int level);  // the average cut to three decimals
-std::string FactorCellText(const ExperimentRecord& r, int column);   // " 7  Temp", "12  Speed"
-std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column, int level);  // "" absent
+std::string FactorCellText(const ExperimentRecord& r, int column);    // " 7  Temp", "12  Speed"
+std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column,
+                          int level);  // "" absent
 
 // The level differences offered for MaxLevels ("L1 - L2", ...) and the one selected at first ("L2 - L1").
 std::vector<std::string> DifferenceItems(int maxLevels);
@@ -47,7 +48,8 @@ bool ParseDifferenceItem(const std::string& item, int& a, int& b);
 
 // The difference of the cut level values of levels a and b, cut again, as cell text with one blank, or
 // "n/a" when MaxLevels is 3 or 4 and either level is absent.
-std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la, int lb);
+std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la,
+                                int lb);
 
 // Selects a difference: fills MainEffectsDifferenceText (by listed row) and MainEffectsDifferenceItem, which
 // the table and the main-effects report show. An item that is not "La - Lb" changes nothing.

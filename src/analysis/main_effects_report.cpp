@@ -30,7 +30,9 @@ constexpr double kFactorRight = 3.2;
 constexpr double kValueWidth = 0.8;
 constexpr double kTextInset = 0.07;  // texts of a row start this far right of their column's rule
 
-double ValueColumnLeft(int i) { return kFactorRight + kValueWidth * (i - 1); }  // level i; MaxLevels + 1 = difference
+double ValueColumnLeft(int i) {
+    return kFactorRight + kValueWidth * (i - 1);
+}  // level i; MaxLevels + 1 = difference
 
 void Rules(Surface& p, int maxLevels, int rows) {
     const double right = ValueColumnLeft(maxLevels + 2);
@@ -56,7 +58,9 @@ void TablePage(Surface& p, const ExperimentRecord& r, const AnalysisState& a, in
     const int rows = static_cast<int>(last - first);
     Rules(p, maxLevels, rows);
     Headings(p, maxLevels, differences.Heading);
-    auto middle = [](size_t row) { return kTop + kHeadHeight + kRowHeight * (static_cast<double>(row) + 0.5); };
+    auto middle = [](size_t row) {
+        return kTop + kHeadHeight + kRowHeight * (static_cast<double>(row) + 0.5);
+    };
     for (size_t k = first; k < last; ++k)
         PrintCentredOn(p, (kLeft + kNumberRight) / 2, middle(k - first), std::to_string(listed[k]));
     for (size_t k = first; k < last; ++k) {
@@ -65,7 +69,8 @@ void TablePage(Surface& p, const ExperimentRecord& r, const AnalysisState& a, in
         const double top = middle(k - first) - p.TextHeight(name) / 2;
         PrintTextAt(p, kNumberRight + kTextInset, top, name);
         for (int l = 1; l <= maxLevels; ++l)
-            if (LevelPresent(a, c, l)) PrintTextAt(p, ValueColumnLeft(l) + kTextInset, top, CStr(LevelValue(r, c, l)));
+            if (LevelPresent(a, c, l))
+                PrintTextAt(p, ValueColumnLeft(l) + kTextInset, top, CStr(LevelValue(r, c, l)));
         const std::string diff = k < differences.Texts.size() ? differences.Texts[k] : std::string();
         PrintTextAt(p, ValueColumnLeft(maxLevels + 1) + kTextInset, top, diff);
     }
@@ -79,7 +84,8 @@ MainEffectsDifferences StoredMainEffectsDifferences(const ExperimentRecord& r, c
     int la = 0, lb = 0;
     if (ParseDifferenceItem(a.MainEffectsDifferenceItem, la, lb)) {
         d.Heading = a.MainEffectsDifferenceItem;
-        for (size_t k = 1; k <= listed.size(); ++k) d.Texts.push_back(a.MainEffectsDifferenceText(static_cast<int>(k)));
+        for (size_t k = 1; k <= listed.size(); ++k)
+            d.Texts.push_back(a.MainEffectsDifferenceText(static_cast<int>(k)));
         return d;
     }
     const std::vector<std::string> items = DifferenceItems(r.MaxLevels);

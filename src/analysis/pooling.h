@@ -59,7 +59,7 @@ bool AutoPoolPossible(const ExperimentRecord& r);  // error DOF positive
 PoolMessage AutoPoolRefusalMessage();              // when it is not
 PoolMessage AutoPoolMinimumPrompt();               // the question for the minimum (text box on line 4)
 inline const char* const kAutoPoolDefaultMinimum = "90.00";
-PoolMessage InvalidConfidenceMessage();            // a minimum outside 0..100
+PoolMessage InvalidConfidenceMessage();  // a minimum outside 0..100
 
 enum class AutoPoolStatus { NoErrorDOF, InvalidLevel, Done };
 struct AutoPoolOutcome {

@@ -12,27 +12,38 @@ std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown) {
     switch (qcType) {
         case 1:
             switch (nominalShown) {
-                case 2: return " Nominal is the Best-II";
-                case 3: return " Nominal is the Best-III";
-                case 4: return " Nominal is the Best-IV";
-                default: return " Nominal is the Best";
+                case 2:
+                    return " Nominal is the Best-II";
+                case 3:
+                    return " Nominal is the Best-III";
+                case 4:
+                    return " Nominal is the Best-IV";
+                default:
+                    return " Nominal is the Best";
             }
-        case 2: return " Smaller is Better";
-        case 3: return " Bigger is Better";
-        default: return {};
+        case 2:
+            return " Smaller is Better";
+        case 3:
+            return " Bigger is Better";
+        default:
+            return {};
     }
 }
 
 std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType) {
     switch (dataType) {
-        case 1: return " Average Values";
-        case 12: return " StDev. Values";
-        case 2: return " S/N Ratio";
+        case 1:
+            return " Average Values";
+        case 12:
+            return " StDev. Values";
+        case 2:
+            return " S/N Ratio";
         case 3:
             if (dcDataType == 1) return " Beta - DC";
             if (dcDataType == 2) return " Sigma - DC";
             return " S/N Ratio - DC";
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -44,21 +55,31 @@ std::string PreviousQCLabel(uint8_t qcType) {
 
 std::string ExperimentKindLabel(uint8_t experimentKind) {
     switch (experimentKind) {
-        case 1: return " Standard Experiment";
-        case 2: return " Expt. With Outer Array";
-        case 3: return " With Dynamic Characteristics";
-        default: return {};
+        case 1:
+            return " Standard Experiment";
+        case 2:
+            return " Expt. With Outer Array";
+        case 3:
+            return " With Dynamic Characteristics";
+        default:
+            return {};
     }
 }
 
 std::string ProjectQCLabel(int16_t projectQCType) {
     switch (projectQCType) {
-        case 1: return " Bigger is Better";
-        case 2: return " Smaller is Better";
-        case 3: return " Nominal Is Best";
-        case 4: return " Dynamic Characteristics";
-        case 5: return " Accumulation Analysis";
-        default: return " Smaller is Better (default)";
+        case 1:
+            return " Bigger is Better";
+        case 2:
+            return " Smaller is Better";
+        case 3:
+            return " Nominal Is Best";
+        case 4:
+            return " Dynamic Characteristics";
+        case 5:
+            return " Accumulation Analysis";
+        default:
+            return " Smaller is Better (default)";
     }
 }
 
@@ -80,7 +101,8 @@ TargetTextKind ReadTargetText(const std::string& text, float& value) {
     } catch (const VbError&) {
         return TargetTextKind::NotANumber;  // beyond any number's range
     }
-    if (used != packed.size() || !std::isfinite(v) || std::fabs(v) > FLT_MAX) return TargetTextKind::NotANumber;
+    if (used != packed.size() || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
+        return TargetTextKind::NotANumber;
     value = static_cast<float>(v);
     return TargetTextKind::Number;
 }

@@ -9,8 +9,9 @@ namespace kv {
 // The analysis's QC as the later screens name it: " Nominal is the Best" (with "-II" to "-IV" by the variant
 // shown), " Smaller is Better", " Bigger is Better"; empty for any other value.
 std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);
-// The analysed data as the later screens name them: " Average Values", " StDev. Values", " S/N Ratio", and for
-// a dynamic characteristic " Beta - DC", " Sigma - DC" or " S/N Ratio - DC"; empty for any other data type.
+// The analysed data as the later screens name them: " Average Values", " StDev. Values", " S/N Ratio", and
+// for a dynamic characteristic " Beta - DC", " Sigma - DC" or " S/N Ratio - DC"; empty for any other data
+// type.
 std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType);
 // The QC of the previous analysis on the quality-characteristic screen: none yet (0) reads as smaller.
 std::string PreviousQCLabel(uint8_t qcType);
@@ -21,7 +22,8 @@ std::string ExperimentKindLabel(uint8_t experimentKind);
 std::string ProjectQCLabel(int16_t projectQCType);
 
 inline constexpr const char* kNominalWithStdDevText =
-    "Nominal quality characteristic is not allowed when performing analysis using standard deviations of trial "
+    "Nominal quality characteristic is not allowed when performing analysis using standard deviations of "
+    "trial "
     "results. Select either Smaller or Bigger QC for analysis.";
 
 // The target box takes digits, "-", ".", blanks, Backspace (8) and Delete (127), and no more than nine

@@ -23,13 +23,14 @@ inline constexpr double kMsdFloor = static_cast<double>(1e-7f);
 
 // One trial's working quantities of an S/N analysis (all in double; the caller stores singles).
 struct TrialSN {
-    double msd = 0;   // the MSD (or Ve', NB2) after the floor; 0 for variant IV
-    double sn = 0;    // the S/N ratio in decibels
+    double msd = 0;             // the MSD (or Ve', NB2) after the floor; 0 for variant IV
+    double sn = 0;              // the S/N ratio in decibels
     double sumAccumulator = 0;  // MSD sum, or for variant IV the sum of squared deviations
     bool defined = true;        // false: variant IV with a standard deviation or mean of 0
 };
 
-// Mean and sample standard deviation (n - 1) of a trial's results; squared deviations about the mean in double.
+// Mean and sample standard deviation (n - 1) of a trial's results; squared deviations about the mean in
+// double.
 double TrialMean(std::span<const float> y);
 double TrialStdDev(std::span<const float> y);  // 0 when fewer than two results
 
@@ -52,8 +53,8 @@ struct TrialValuesOutcome {
     std::vector<int16_t> undefinedTrials;  // variant IV: trials whose standard deviation or mean is 0
 };
 
-// Computes the per-trial values of the analysis chosen in the record (StandardAnalysis, StdDevAnalysis) for the
-// quality characteristic `qc` (1 nominal, 2 smaller, 3 bigger), which becomes QCType. For the nominal QC:
+// Computes the per-trial values of the analysis chosen in the record (StandardAnalysis, StdDevAnalysis) for
+// the quality characteristic `qc` (1 nominal, 2 smaller, 3 bigger), which becomes QCType. For the nominal QC:
 // in a standard analysis `target` shifts the results (StdAnalysisTarget and TargetValue take it); in an S/N
 // analysis a.NominalSNType picks the variant and `target` is the target of variant I (TargetValue takes it).
 // On success writes AnalysisData, TrialValue, sample 0 of ResultData, TrialValueMean, OuterRunSum,

@@ -11,14 +11,14 @@ namespace kv {
 struct AppState {
     AppState();
 
-    std::string VersionText;        // "major.minor.revision"
+    std::string VersionText;  // "major.minor.revision"
     int16_t ShowBackdropAgain = 0;
-    int16_t ProjectQCType = 0;      // chosen on the project description, 0 = none
+    int16_t ProjectQCType = 0;  // chosen on the project description, 0 = none
     int16_t FactorGridBusy = 0;
 
     // Options and printing
-    int16_t MathRounding = 0;       // -1: results and analysis values cut to three decimals
-    int16_t AskInitials = 0;        // -1: ask for initials before printing
+    int16_t MathRounding = 0;  // -1: results and analysis values cut to three decimals
+    int16_t AskInitials = 0;   // -1: ask for initials before printing
     int16_t InitialEntryState = 0;
     std::string UserInitials;
 

@@ -16,12 +16,12 @@ inline constexpr int kMaxCriteria = 9;
 inline constexpr int kMaxLevels = 4;
 
 struct OECCriterionRec {
-    uint8_t Used = 0;         // 1 = criterion selected
+    uint8_t Used = 0;  // 1 = criterion selected
     std::string Description;
     float Worst = 0;
     float Best = 0;
-    uint8_t QC = 0;           // 1 bigger, 2 smaller, 3 nominal is best
-    float Weight = 0;         // relative weight in percent
+    uint8_t QC = 0;    // 1 bigger, 2 smaller, 3 nominal is best
+    float Weight = 0;  // relative weight in percent
 };
 
 struct AnovaRowRec {
@@ -90,8 +90,8 @@ struct ExperimentRecord {
     // --- Overall evaluation criteria
     int16_t OECActive = 0;
     uint8_t NumCriteria = 0;
-    Table3<std::string> OECReadings;     // (criterion 1..9, sample 1..120, trial 0..81)
-    Table<OECCriterionRec> OECCriterion; // 1..9
+    Table3<std::string> OECReadings;      // (criterion 1..9, sample 1..120, trial 0..81)
+    Table<OECCriterionRec> OECCriterion;  // 1..9
 
     // --- Dynamic characteristics
     int16_t NumSignalLevels = 0;
@@ -120,9 +120,9 @@ struct ExperimentRecord {
     int16_t ErrorDOF = 0;
     double ExpectedResult = 0;
     int16_t MainEffectsDone = 0, AnovaDone = 0, OptimumDone = 0;
-    Table<AnovaRowRec> AnovaRow;         // sized 0..62 at start-up
+    Table<AnovaRowRec> AnovaRow;  // sized 0..62 at start-up
     Table<AnovaPrintRec> AnovaPrintRows;
-    Table<OptPrintRec> OptPrintRows;                             // 1..NumColumns
+    Table<OptPrintRec> OptPrintRows;                                // 1..NumColumns
     std::string OptPrintTotal, OptPrintGrandAvg, OptPrintExpected;  // the three value labels' captions
 
     // --- Design mode

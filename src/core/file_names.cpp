@@ -17,7 +17,8 @@ std::optional<std::string> CheckDialogFileName(std::string& fileText, const std:
     const size_t dot = name.find('.');
     // Lengths in characters: an accented letter is one character, however many bytes it takes.
     const size_t stem = Utf8Length(name.substr(0, dot));
-    const bool tooLong = dot == std::string::npos ? stem > 8 : (stem > 8 || Utf8Length(name.substr(dot + 1)) > 3);
+    const bool tooLong =
+        dot == std::string::npos ? stem > 8 : (stem > 8 || Utf8Length(name.substr(dot + 1)) > 3);
     // A slash would lead the name out of the folder shown ("A/../B"), and ".." names the folder above it: the
     // file would be read from, or written to, somewhere the user did not choose.
     const bool notInFolder = name.find('/') != std::string::npos || name == "..";

@@ -56,7 +56,8 @@ inline constexpr int32_t DCEntLevels = 39;
 inline constexpr int32_t DCEquation = 40;
 inline constexpr int32_t DCDescriptions = 41;
 inline constexpr int32_t DCAnova = 42;
-inline constexpr int32_t Transform = 43;  // Op02EstTransform, OP03OptTransform, OP03CITransfrmL, OP03CITransfrmH
+inline constexpr int32_t Transform =
+    43;  // Op02EstTransform, OP03OptTransform, OP03CITransfrmL, OP03CITransfrmH
 inline constexpr int32_t Op01ConfLev = 44;
 inline constexpr int32_t OP00OptimumCI = 45;
 inline constexpr int32_t Op01Estimate = 46;
@@ -68,9 +69,9 @@ inline constexpr int32_t L02EstLossGen = 50;
 inline constexpr int32_t DCConditions = 51;
 
 // Main help file (the main screen's Help menu).
-inline constexpr int32_t MainContents = 0;       // with the contents command
+inline constexpr int32_t MainContents = 0;  // with the contents command
 inline constexpr int32_t AboutKestrava = 2;
-inline constexpr int32_t MainSearch = 25;        // with the search command
+inline constexpr int32_t MainSearch = 25;  // with the search command
 inline constexpr int32_t TaguchiApproach = 8;
 inline constexpr int32_t GettingStarted = 63;
 inline constexpr int32_t AboutBrellon = 68;

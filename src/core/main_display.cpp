@@ -87,7 +87,8 @@ std::vector<std::string> DynamicFactorList(const ExperimentRecord& r) {
     for (int i = 1; i <= r.NumSignalLevels; ++i)
         out.push_back("    " + std::to_string(i) + " : " + SignalValueText(r, i));
     out.push_back("Noise :" + r.NoiseName);
-    for (int j = 1; j <= r.NumNoiseLevels; ++j) out.push_back("    " + std::to_string(j) + " : " + NoiseLevelText(r, j));
+    for (int j = 1; j <= r.NumNoiseLevels; ++j)
+        out.push_back("    " + std::to_string(j) + " : " + NoiseLevelText(r, j));
     return out;
 }
 
@@ -96,8 +97,9 @@ std::vector<StripColumn> DynamicStripColumns(const ExperimentRecord& r) {
     for (int i = 1; i <= r.NumSignalLevels; ++i)
         for (int j = 1; j <= r.NumNoiseLevels; ++j)
             for (int k = 1; k <= r.NumResultsPerCell; ++k)
-                out.push_back({"Signal " + std::to_string(i), SignalValueText(r, i), "Noise " + std::to_string(j),
-                               NoiseLevelText(r, j), "Replicate " + std::to_string(k)});
+                out.push_back({"Signal " + std::to_string(i), SignalValueText(r, i),
+                               "Noise " + std::to_string(j), NoiseLevelText(r, j),
+                               "Replicate " + std::to_string(k)});
     return out;
 }
 
@@ -117,23 +119,27 @@ std::vector<SizeWarning> MainScreenSizeWarnings(const ExperimentRecord& r) {
     const int d = DynamicSampleCount(r), n = r.NumResultsPerTrial, o = r.NumOuterTrials;
     if (r.NumSignalLevels != 0 && n != 0) {
         if (d < n)
-            out.push_back({"DC values are less than the total number of results.  Excess results will be erased.",
-                           "Unequal values"});
+            out.push_back(
+                {"DC values are less than the total number of results.  Excess results will be erased.",
+                 "Unequal values"});
         if (d > n)
-            out.push_back({"DC values are greater than the total number of results.  Please correct this by editing "
-                           "the results and adding the missing values.  All the DC values may not be visible and "
-                           "continuation will not be possible until this has been completed.",
-                           "Unequal values"});
+            out.push_back(
+                {"DC values are greater than the total number of results.  Please correct this by editing "
+                 "the results and adding the missing values.  All the DC values may not be visible and "
+                 "continuation will not be possible until this has been completed.",
+                 "Unequal values"});
     }
     if (o != 0 && n != 0) {
         if (o < n)
-            out.push_back({"Outer array width is less than the number of results.  Excess results will be erased.",
-                           "Unequal Values"});
+            out.push_back(
+                {"Outer array width is less than the number of results.  Excess results will be erased.",
+                 "Unequal Values"});
         if (o > n)
-            out.push_back({"Outer array width is greater than the number of results.  Please correct this by editing "
-                           "the results and adding the missing values.  All of the outer array may not be visible "
-                           "and continuation will not be possible until this has been completed.",
-                           "Unequal Values"});
+            out.push_back(
+                {"Outer array width is greater than the number of results.  Please correct this by editing "
+                 "the results and adding the missing values.  All of the outer array may not be visible "
+                 "and continuation will not be possible until this has been completed.",
+                 "Unequal Values"});
     }
     return out;
 }

@@ -4,14 +4,14 @@ namespace kv {
 
 const std::vector<std::string>& StateDependentMenuItems() {
     static const std::vector<std::string> items = {
-        "MnuEdit_Factor",        "MnuEdit_Inner",       "MnuEdit_Noise",         "MnuEdit_Outer",
-        "MnuEdit_RemoveOuter",   "MnuEdit_Dynamic",     "MnuEdit_RemoveDynamic", "MnuEdit_notes",
-        "MnuEdit_Results",       "MnuEdit_EvalCrit",    "MnuEdit_RemoveOec",     "MnuDesign_Man_Outer",
-        "MnuDesign_Man_Dynamic", "MnuReview_Trial",     "MnuReview_Noise",       "MnuReview_Dynamic",
-        "MnuResult_Enter",       "MnuResult_Multi",     "MnuResult_Import",      "MnuResult_Export",
-        "mnuAnl_Stand",          "MnuAnl_SN",           "MnuAnl_Dynamic",        "MnuReport_Noise",
-        "MnuReport_Outer",       "MnuReport_Trial",     "MnuReport_NoiseCond",   "MnuReport_Dynamic",
-        "MnuReport_MainEffects", "MnuReport_ANOVA",     "MnuReport_Optimum",
+        "MnuEdit_Factor",        "MnuEdit_Inner",    "MnuEdit_Noise",         "MnuEdit_Outer",
+        "MnuEdit_RemoveOuter",   "MnuEdit_Dynamic",  "MnuEdit_RemoveDynamic", "MnuEdit_notes",
+        "MnuEdit_Results",       "MnuEdit_EvalCrit", "MnuEdit_RemoveOec",     "MnuDesign_Man_Outer",
+        "MnuDesign_Man_Dynamic", "MnuReview_Trial",  "MnuReview_Noise",       "MnuReview_Dynamic",
+        "MnuResult_Enter",       "MnuResult_Multi",  "MnuResult_Import",      "MnuResult_Export",
+        "mnuAnl_Stand",          "MnuAnl_SN",        "MnuAnl_Dynamic",        "MnuReport_Noise",
+        "MnuReport_Outer",       "MnuReport_Trial",  "MnuReport_NoiseCond",   "MnuReport_Dynamic",
+        "MnuReport_MainEffects", "MnuReport_ANOVA",  "MnuReport_Optimum",
     };
     return items;
 }
@@ -29,15 +29,15 @@ std::map<std::string, bool> SetInvalidMenuDim(const ExperimentRecord& r) {
         if (r.OECActive == -1) enable({"MnuEdit_EvalCrit", "MnuEdit_RemoveOec"});
     }
     if (r.NumTrials > 0)
-        enable({"MnuDesign_Man_Outer", "MnuDesign_Man_Dynamic", "MnuEdit_Inner", "MnuEdit_Factor", "MnuEdit_notes",
-                "MnuResult_Enter", "MnuResult_Multi", "MnuResult_Import", "MnuResult_Export", "MnuReview_Trial",
-                "MnuReport_Trial"});
+        enable({"MnuDesign_Man_Outer", "MnuDesign_Man_Dynamic", "MnuEdit_Inner", "MnuEdit_Factor",
+                "MnuEdit_notes", "MnuResult_Enter", "MnuResult_Multi", "MnuResult_Import", "MnuResult_Export",
+                "MnuReview_Trial", "MnuReport_Trial"});
     if (r.MainEffectsDone == -1) enable({"MnuReport_MainEffects"});
     if (r.AnovaDone == -1) enable({"MnuReport_ANOVA"});
     if (r.OptimumDone == -1) enable({"MnuReport_Optimum"});
     if (r.NumOuterColumns > 0)
-        enable({"MnuEdit_Noise", "MnuEdit_Outer", "MnuEdit_RemoveOuter", "MnuReport_Noise", "MnuReport_NoiseCond",
-                "MnuReport_Outer"});
+        enable({"MnuEdit_Noise", "MnuEdit_Outer", "MnuEdit_RemoveOuter", "MnuReport_Noise",
+                "MnuReport_NoiseCond", "MnuReport_Outer"});
     if (r.NumOuterTrials > 0) {
         enable({"MnuEdit_Dynamic"}, false);
         enable({"MnuReview_Noise"});

@@ -10,12 +10,12 @@ namespace kv {
 class Surface;
 
 struct GraphPrintSettings {
-    double GraphPrintWidth = 4.0;          // inches
-    double GraphPrintHeight = 3.0;         // inches
-    int16_t GraphPrintHPos = 1;            // 0 left, 1 centre, 2 right
-    int16_t GraphPrintVPos = 1;            // 0 top, 1 centre, 2 bottom
-    int16_t GraphPrintOrientation = 0;     // 1 landscape, 0 portrait
-    int16_t PrintSetupAccepted = 0;        // -1 after Accept
+    double GraphPrintWidth = 4.0;       // inches
+    double GraphPrintHeight = 3.0;      // inches
+    int16_t GraphPrintHPos = 1;         // 0 left, 1 centre, 2 right
+    int16_t GraphPrintVPos = 1;         // 0 top, 1 centre, 2 bottom
+    int16_t GraphPrintOrientation = 0;  // 1 landscape, 0 portrait
+    int16_t PrintSetupAccepted = 0;     // -1 after Accept
 };
 
 // Written by the graph print setup only; read by the graph screens when they print.

@@ -26,7 +26,8 @@ std::string WriteKey(int i) { return "CURRENTFILE" + std::to_string(i); }
 bool IsFreeRecentSlot(const std::string& entry) {
     if (entry.empty()) return true;
     std::string lower = entry;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower == kNoRecentFile;
 }
 
@@ -76,11 +77,14 @@ void UpdateLastUsedFiles(ExperimentRecord& r) {
 void SaveNamesToFile(const ExperimentRecord& r) {
     for (int i = 0; i < kRecentFileCount; ++i) {
         const std::string& entry = r.LastUsedFiles(i);
-        WriteIniString(kRecentSection, WriteKey(i), IsFreeRecentSlot(entry) ? kNoRecentFile : entry, kIniFileName);
+        WriteIniString(kRecentSection, WriteKey(i), IsFreeRecentSlot(entry) ? kNoRecentFile : entry,
+                       kIniFileName);
     }
 }
 
-std::string RecentFileCaption(int i, const std::string& path) { return "&" + std::to_string(i + 1) + " " + path; }
+std::string RecentFileCaption(int i, const std::string& path) {
+    return "&" + std::to_string(i + 1) + " " + path;
+}
 
 std::string PathFromRecentCaption(const std::string& caption) {
     const size_t blank = caption.find(' ');

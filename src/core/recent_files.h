@@ -1,7 +1,7 @@
 #pragma once
-// The list of the four most recently used experiment files (LastUsedFiles, element 0 the most recent), kept in
-// the INI file's section "DATA" under the keys "CurrentFile0" .. "CurrentFile3": read when the program starts,
-// written when it ends. A free slot is an empty text or "[none]".
+// The list of the four most recently used experiment files (LastUsedFiles, element 0 the most recent), kept
+// in the INI file's section "DATA" under the keys "CurrentFile0" .. "CurrentFile3": read when the program
+// starts, written when it ends. A free slot is an empty text or "[none]".
 //
 // Paths keep their letter case: the file system here tells "a.kvw" from "A.KVW". Two entries name the same
 // file when their texts are equal or the file system finds the same file under both.
@@ -28,7 +28,8 @@ int CompactLastUsedFiles(ExperimentRecord& r);
 // Puts CurrentFilePath at the top: an entry for the same file moves up from its place, a new file pushes the
 // oldest entry out. An unsaved experiment (no path) leaves the list as it is.
 void UpdateLastUsedFiles(ExperimentRecord& r);
-// Writes all four keys: each used entry as it stands, "[none]" for a free one. A failed write is not reported.
+// Writes all four keys: each used entry as it stands, "[none]" for a free one. A failed write is not
+// reported.
 void SaveNamesToFile(const ExperimentRecord& r);
 
 // The File menu caption of entry i (0..3): "&", i + 1, a blank and the path; and the path back from it.

@@ -29,8 +29,8 @@ void Step(F&& f) {
 std::string PageFooterText(const std::string& currentFileName, const std::string& userInitials,
                            const std::string& dateText) {
     const std::string gap(52, ' ');
-    return "Kestrava-4" + gap + "Project: " + currentFileName + gap + "User: " + userInitials + gap + "Date: " +
-           dateText;
+    return "Kestrava-4" + gap + "Project: " + currentFileName + gap + "User: " + userInitials + gap +
+           "Date: " + dateText;
 }
 
 void StartUprightDocument(Surface& printer) {

@@ -3,8 +3,8 @@
 // question before printing and the number format of the analysis tables.
 //
 // A report routine follows one page sequence: PrintPageFrame, then PrintReportTitle, then its body; on a full
-// page NewPage, PrintPageFrame and PrintReportTitle with a continuation title, then its column headings again;
-// after the last page EndDoc, once.
+// page NewPage, PrintPageFrame and PrintReportTitle with a continuation title, then its column headings
+// again; after the last page EndDoc, once.
 #include <functional>
 #include <span>
 #include <string>
@@ -63,8 +63,8 @@ void PrintCentredAt(Surface& printer, double centreX, double top, const std::str
 void PrintEndingAt(Surface& printer, double rightX, double top, const std::string& text);
 void PrintCentredOn(Surface& printer, double centreX, double middleY, const std::string& text);
 
-// A number of the analysis reports: "##,##0.000", right-aligned in a field of ten characters. A longer text is
-// kept whole rather than cut to the field.
+// A number of the analysis reports: "##,##0.000", right-aligned in a field of ten characters. A longer text
+// is kept whole rather than cut to the field.
 std::string FormatReportNumber(double v);
 
 }  // namespace kv

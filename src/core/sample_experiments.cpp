@@ -33,12 +33,14 @@ void SetInner(ExperimentRecord& r, const int (&array)[Rows][Cols], const Factor 
     r.NumColumns = Cols;
     for (size_t c = 0; c < Cols; ++c) {
         r.FactorName(int(c) + 1) = factors[c].name;
-        for (int l = 0; l < 4; ++l) r.LevelDesc(int(c) + 1, l + 1) = factors[c].levels[l] ? factors[c].levels[l] : "";
+        for (int l = 0; l < 4; ++l)
+            r.LevelDesc(int(c) + 1, l + 1) = factors[c].levels[l] ? factors[c].levels[l] : "";
         for (size_t t = 0; t < Rows; ++t) r.InnerArray(int(c) + 1, int(t) + 1) = uint8_t(array[t][c]);
     }
 }
 
-void SetProject(ExperimentRecord& r, const char* title, const char* notes, const char* quality, const char* aim) {
+void SetProject(ExperimentRecord& r, const char* title, const char* notes, const char* quality,
+                const char* aim) {
     r.ProjectInfo(1) = title;
     r.ProjectInfo(2) = notes;
     r.ProjectInfo(3) = quality;
@@ -57,12 +59,9 @@ void SetResults(ExperimentRecord& r, const float (&results)[Rows][Cols]) {
 void BuildPistonExperiment(ExperimentRecord& r) {
     Start(r);
     static const Factor factors[7] = {
-        {"Ring Material", {"Cast Iron", "Steel"}},
-        {"Bore Honing", {"Standard", "Plateau"}},
-        {"INTER COLS 1 X 2", {"*INTER*"}},
-        {"Oil Grade", {"5W-30", "10W-40"}},
-        {"Ring Tension", {"Low", "High"}},
-        {"Ring Coating", {"Chrome", "Moly"}},
+        {"Ring Material", {"Cast Iron", "Steel"}}, {"Bore Honing", {"Standard", "Plateau"}},
+        {"INTER COLS 1 X 2", {"*INTER*"}},         {"Oil Grade", {"5W-30", "10W-40"}},
+        {"Ring Tension", {"Low", "High"}},         {"Ring Coating", {"Chrome", "Moly"}},
         {"COLUMN UNUSED", {"*UNUSED*"}},
     };
     SetInner(r, kL8, factors);
@@ -90,9 +89,8 @@ void BuildMoldingExperiment(ExperimentRecord& r) {
                "Linear shrinkage in percent (nominal 1.30 is best)",
                "Make shrinkage robust to resin lot and humidity");
     // Noise factors are held padded, as the reader leaves them.
-    static const char* noise[3][3] = {{"Resin Lot", "Lot A", "Lot B"},
-                                      {"Humidity", "Dry", "Humid"},
-                                      {"Press", "Press 1", "Press 2"}};
+    static const char* noise[3][3] = {
+        {"Resin Lot", "Lot A", "Lot B"}, {"Humidity", "Dry", "Humid"}, {"Press", "Press 1", "Press 2"}};
     r.NumOuterTrials = 4;
     r.NumOuterRowsStored = 4;
     r.NumOuterColumns = 3;
@@ -105,11 +103,10 @@ void BuildMoldingExperiment(ExperimentRecord& r) {
         r.NoiseLevelDesc(c, 4) = PadOrCut("", 9);
         for (int row = 1; row <= 4; ++row) r.OuterArray(c, row) = uint8_t(kL4[row - 1][c - 1]);
     }
-    static const float shrink[9][4] = {{1.62f, 1.71f, 1.58f, 1.80f}, {1.48f, 1.55f, 1.44f, 1.63f},
-                                       {1.39f, 1.52f, 1.35f, 1.57f}, {1.41f, 1.49f, 1.37f, 1.58f},
-                                       {1.30f, 1.36f, 1.27f, 1.41f}, {1.52f, 1.66f, 1.47f, 1.72f},
-                                       {1.28f, 1.38f, 1.25f, 1.44f}, {1.45f, 1.51f, 1.40f, 1.59f},
-                                       {1.21f, 1.29f, 1.18f, 1.35f}};
+    static const float shrink[9][4] = {
+        {1.62f, 1.71f, 1.58f, 1.80f}, {1.48f, 1.55f, 1.44f, 1.63f}, {1.39f, 1.52f, 1.35f, 1.57f},
+        {1.41f, 1.49f, 1.37f, 1.58f}, {1.30f, 1.36f, 1.27f, 1.41f}, {1.52f, 1.66f, 1.47f, 1.72f},
+        {1.28f, 1.38f, 1.25f, 1.44f}, {1.45f, 1.51f, 1.40f, 1.59f}, {1.21f, 1.29f, 1.18f, 1.35f}};
     SetResults(r, shrink);
     SetColumnStatusForDefault(r);
 }
@@ -153,7 +150,8 @@ void BuildSensorExperiment(ExperimentRecord& r) {
             for (int n = 1; n <= 2; ++n)
                 for (int k = 1; k <= 2; ++k) {
                     const double m = pressure[s - 1];
-                    const double y = slope[t - 1] * m + (n == 1 ? -1 : 1) * drift[t - 1] * m + (k == 2 ? 0.12 : 0);
+                    const double y =
+                        slope[t - 1] * m + (n == 1 ? -1 : 1) * drift[t - 1] * m + (k == 2 ? 0.12 : 0);
                     const int j = ((s - 1) * 2 + (n - 1)) * 2 + k;
                     r.ResultData(j, t) = float(std::round(y * 100) / 100);
                 }

@@ -33,7 +33,8 @@ std::string HelpFilePath(const std::string& helpFile) {
 }
 
 bool LoadInteractionTable64(AppState& app, ExperimentRecord& r) {
-    return LoadInteractionTable64From(ReadIniString("PATHS", "DATAPATH", "", kIniFileName) + "DATA-T64", app, r);
+    return LoadInteractionTable64From(ReadIniString("PATHS", "DATAPATH", "", kIniFileName) + "DATA-T64", app,
+                                      r);
 }
 
 bool LoadInteractionTable64From(const std::string& path, AppState& app, ExperimentRecord& r) {

@@ -38,7 +38,8 @@ std::vector<TitlePass> TitleAnimation() {
         float prevX = 0, prevY = 0, prevY2 = 0;
         for (float x = -2500; x <= 2500; x += 12) {
             float y = Curve(x, sigma);
-            // From the second pass on the other curve is the previous, wider one; the first pass has a flat base.
+            // From the second pass on the other curve is the previous, wider one; the first pass has a flat
+            // base.
             const float y2 = p == 1 ? static_cast<float>(500.0 / 3 + 220) : Curve(x, 100 * (spec.spread + 2));
             const float X = (x / 3 + 320 + p) / 3 + 210;
             if (prevX > 0) {

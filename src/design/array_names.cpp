@@ -11,8 +11,9 @@ struct NamedSize {
 };
 
 constexpr NamedSize kNamedSizes[] = {
-    {4, 3, "L4"},   {8, 7, "L8"},   {12, 11, "L12"}, {16, 15, "L16"}, {9, 4, "L9"},   {32, 31, "L32"},  {18, 8, "L18"},
-    {27, 13, "L27"}, {16, 5, "M16"}, {32, 10, "M32"}, {64, 63, "L64"}, {54, 26, "L54"}, {81, 40, "L81"},
+    {4, 3, "L4"},    {8, 7, "L8"},    {12, 11, "L12"}, {16, 15, "L16"}, {9, 4, "L9"},
+    {32, 31, "L32"}, {18, 8, "L18"},  {27, 13, "L27"}, {16, 5, "M16"},  {32, 10, "M32"},
+    {64, 63, "L64"}, {54, 26, "L54"}, {81, 40, "L81"},
 };
 
 // Columns that the automatic design combines with a partner into one four-level column.
@@ -75,7 +76,8 @@ void MarkTableColumns(Table2<uint8_t>& table, const Table<int16_t>& status, int 
                 const int partner = PartnerOf(c);
                 // A partner beyond the table would be read out of bounds: the column then stays as it is.
                 if (partner != 0 && partner <= columns)
-                    for (int r = 1; r <= rows; ++r) table(r, c) = CombinedLevel(table(r, c), table(r, partner));
+                    for (int r = 1; r <= rows; ++r)
+                        table(r, c) = CombinedLevel(table(r, c), table(r, partner));
             }
             if (n == 23) Recode(table, rows, c, 4, 1);
         }

@@ -19,8 +19,8 @@ struct AppState;
 void PrintConditionList(Surface& p, const ExperimentRecord& r, const AppState& app, const std::string& title,
                         int conditions, int items, const Table<int16_t>& order);
 
-// One condition: its items are ConditionTable(item, 1). Up to 32 items print as one table, more as two side by
-// side; only the exact title "Trial Conditions" prints the trial wording.
+// One condition: its items are ConditionTable(item, 1). Up to 32 items print as one table, more as two side
+// by side; only the exact title "Trial Conditions" prints the trial wording.
 void PrintTrialCondition(Surface& p, const ExperimentRecord& r, const AppState& app, const std::string& title,
                          int condition, int items, int runNumber);
 

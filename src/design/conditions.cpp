@@ -75,8 +75,8 @@ bool WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::stri
         out.Commit();
         return true;
     } catch (const VbError& e) {
-        MsgBox("The conditions could not be saved in " + path + ".\n" + e.Description(), vbOKOnly | vbCritical,
-               "Save Conditions");
+        MsgBox("The conditions could not be saved in " + path + ".\n" + e.Description(),
+               vbOKOnly | vbCritical, "Save Conditions");
     } catch (const std::exception& e) {
         MsgBox("The conditions could not be saved in " + path + ".\n" + e.what(), vbOKOnly | vbCritical,
                "Save Conditions");
@@ -95,7 +95,8 @@ std::string ConditionTitle(ConditionKind kind) {
 }
 
 ConditionSource SourceOf(const ExperimentRecord& r, ConditionKind kind) {
-    if (kind == ConditionKind::Trial) return {r.NumTrials, r.NumColumns, &r.FactorName, &r.LevelDesc, &r.InnerArray};
+    if (kind == ConditionKind::Trial)
+        return {r.NumTrials, r.NumColumns, &r.FactorName, &r.LevelDesc, &r.InnerArray};
     return {r.NumOuterTrials, r.NumOuterColumns, &r.NoiseFactorName, &r.NoiseLevelDesc, &r.OuterArray};
 }
 
@@ -116,7 +117,8 @@ int16_t BuildConditionTable(ExperimentRecord& r, int conditions, int columns, co
     r.ConditionTable.ReDim(1, items, 1, conditions);
     for (int c = 1; c <= conditions; ++c)
         for (int k = 1; k <= items; ++k)
-            r.ConditionTable(k, c) = ItemOf(names, descriptions, array, listed[static_cast<size_t>(k - 1)], c);
+            r.ConditionTable(k, c) =
+                ItemOf(names, descriptions, array, listed[static_cast<size_t>(k - 1)], c);
     return static_cast<int16_t>(items);
 }
 
@@ -157,9 +159,9 @@ std::string ConditionItemLine(const ConditionRec& item) {
            RTrim(item.LevelNumber);
 }
 
-std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind kind, const Table<int16_t>& order,
-                                            const std::string& note, const std::string& dateText,
-                                            const std::string& fileName) {
+std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind kind,
+                                            const Table<int16_t>& order, const std::string& note,
+                                            const std::string& dateText, const std::string& fileName) {
     const bool trial = kind == ConditionKind::Trial;
     const ConditionSource s = SourceOf(r, kind);
     const int items = BuildConditionTable(r, s);
@@ -192,8 +194,8 @@ std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind k
     lines.emplace_back();
     for (const std::string& line : TextLines(note)) lines.push_back(line);
     lines.push_back(std::string(79, '_'));
-    lines.push_back(std::string("Kestrava-4, Ver. 7.5+ ") + (trial ? "Trial" : "Noise") + " Output, " + kMakerName +
-                    " " + kMakerAddress + " " + dateText);
+    lines.push_back(std::string("Kestrava-4, Ver. 7.5+ ") + (trial ? "Trial" : "Noise") + " Output, " +
+                    kMakerName + " " + kMakerAddress + " " + dateText);
     return lines;
 }
 

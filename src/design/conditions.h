@@ -49,8 +49,8 @@ int16_t BuildConditionTable(ExperimentRecord& r, const ConditionSource& s);
 std::vector<ConditionRec> ConditionItems(const ConditionSource& s, int condition);
 
 // Draws a random run order of n conditions into order(1..n): entry k is the run number of condition k, a
-// permutation of 1..n. `count` counts the numbers taken and ends at n. Draws the next numbers of the program's
-// random source, which it does not seed.
+// permutation of 1..n. `count` counts the numbers taken and ends at n. Draws the next numbers of the
+// program's random source, which it does not seed.
 void DrawRunOrder(Table<int16_t>& order, int16_t& count, int n);
 // The same with the draws taken from `next` (numbers in [0, 1)).
 void DrawRunOrder(Table<int16_t>& order, int16_t& count, int n, const std::function<float()>& next);
@@ -60,15 +60,15 @@ void DrawRunOrder(Table<int16_t>& order, int16_t& count, int n, const std::funct
 std::string ConditionItemLine(const ConditionRec& item);
 
 // The lines of a condition file of `kind` (without line ends), built from the record: the heading naming the
-// condition file `fileName`, the conditions with their run numbers from `order`, the note and the date text at
-// the end. Rebuilds r.ConditionTable.
-std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind kind, const Table<int16_t>& order,
-                                            const std::string& note, const std::string& dateText,
-                                            const std::string& fileName);
+// condition file `fileName`, the conditions with their run numbers from `order`, the note and the date text
+// at the end. Rebuilds r.ConditionTable.
+std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind kind,
+                                            const Table<int16_t>& order, const std::string& note,
+                                            const std::string& dateText, const std::string& fileName);
 
-// Write the trial (.TRL) or noise (.OUT) condition file at `path` with today's date. A file that exists already
-// is replaced only when the user agrees to "This file already exists. Overwrite?"; a file that cannot be
-// written is told in a message and any old file stays as it was. True when the file was written.
+// Write the trial (.TRL) or noise (.OUT) condition file at `path` with today's date. A file that exists
+// already is replaced only when the user agrees to "This file already exists. Overwrite?"; a file that cannot
+// be written is told in a message and any old file stays as it was. True when the file was written.
 bool WriteTrialConditions(ExperimentRecord& r, const std::string& path, const Table<int16_t>& order,
                           const std::string& note);
 bool WriteNoiseConditions(ExperimentRecord& r, const std::string& path, const Table<int16_t>& order,

@@ -7,9 +7,9 @@ namespace kv {
 namespace {
 
 constexpr ArrayType kArrayTypes[] = {
-    {"L4", " L-4", 4, 3},       {"L8", " L-8", 8, 7},       {"L9", " L-9", 9, 4},       {"L12", " L-12", 12, 11},
-    {"L16", " L-16", 16, 15},   {"M16", " M-16", 16, 5},    {"L18", " L-18", 18, 8},    {"L27", " L-27", 27, 13},
-    {"L32", " L-32", 32, 31},   {"M32", " M-32", 32, 10},   {"L54", " L-54", 54, 26},   {"L64", " L-64", 64, 63},
+    {"L4", " L-4", 4, 3},     {"L8", " L-8", 8, 7},     {"L9", " L-9", 9, 4},     {"L12", " L-12", 12, 11},
+    {"L16", " L-16", 16, 15}, {"M16", " M-16", 16, 5},  {"L18", " L-18", 18, 8},  {"L27", " L-27", 27, 13},
+    {"L32", " L-32", 32, 31}, {"M32", " M-32", 32, 10}, {"L54", " L-54", 54, 26}, {"L64", " L-64", 64, 63},
     {"L81", " L-81", 81, 40},
 };
 
@@ -49,7 +49,8 @@ LevelLimitOutcome CountL16(int arrayRows, int row, LevelCounting& k, const HighL
             }
         }
         if (k.MultiLevelCount >= 5)
-            return Refuse("An L-" + std::to_string(arrayRows) + " array can only have 5 columns with three or four levels.",
+            return Refuse("An L-" + std::to_string(arrayRows) +
+                              " array can only have 5 columns with three or four levels.",
                           kLevel2Col);
     }
     for (int s = 1; s <= 5; ++s) {
@@ -161,7 +162,8 @@ void StoreFactorTexts(ExperimentRecord& r, const std::vector<FactorRowTexts>& ro
     const bool inner = r.EditArray == "INNER";
     for (int c = 1; c <= columns; ++c) {
         (inner ? r.FactorName(c) : r.NoiseFactorName(c)) = rows[c - 1].name;
-        for (int l = 1; l <= kMaxLevels; ++l) (inner ? r.LevelDesc(c, l) : r.NoiseLevelDesc(c, l)) = rows[c - 1].level[l];
+        for (int l = 1; l <= kMaxLevels; ++l)
+            (inner ? r.LevelDesc(c, l) : r.NoiseLevelDesc(c, l)) = rows[c - 1].level[l];
     }
     (inner ? r.NumTrials : r.NumOuterTrials) = static_cast<int16_t>(arrayRows);
     (inner ? r.NumColumns : r.NumOuterColumns) = static_cast<int16_t>(columns);

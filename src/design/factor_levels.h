@@ -76,26 +76,29 @@ int16_t FactorRowStatus(const FactorRowTexts& row);
 enum class FactorGridVerdict { Accepted, OddL27Interactions, Incomplete };
 
 inline constexpr const char* kIncompleteDesignMessage =
-    "All the columns MUST be either set to UNUSED, to an INTERACTION, or have at least a 2-level description. "
+    "All the columns MUST be either set to UNUSED, to an INTERACTION, or have at least a 2-level "
+    "description. "
     "If all columns are assigned, use RESET button to clear and reassign columns that are UNUSED or UPGRADE.";
 inline constexpr const char* kOddL27InteractionsMessage =
     "Interactions for this L-27 are not correct.  Interactions must in pairs.  Please recheck and try again.";
 inline constexpr const char* kIncompletePrintMessage =
-    "All the columns MUST be either set to UNUSED, to an INTERACTION, or have at least a 2-level description!";
+    "All the columns MUST be either set to UNUSED, to an INTERACTION, or have at least a 2-level "
+    "description!";
 inline constexpr const char* kCheckCaption = "Check";
 
 // Rebuilds the status list of the array being described (EditArray "INNER": ColumnStatus, else
 // OuterColumnStatus) from the grid rows (rows 1..N at indexes 0..N-1); answers whether every column is
 // complete (no status 0, and at least one column). `interactions` receives the number of status-1 columns.
-bool RebuildColumnStatus(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows, int* interactions = nullptr);
+bool RebuildColumnStatus(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows,
+                         int* interactions = nullptr);
 // The names and level descriptions of columns 1..N exactly as shown, and the sizes, of the array being
 // described. Nothing else of the record changes.
 void StoreFactorTexts(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows, int arrayRows);
 
 // The factor grid's OK. `rows` holds the grid rows 1..N at indexes 0..N-1. Rebuilds the status list of the
 // array being described (EditArray "INNER": ColumnStatus, else OuterColumnStatus) in any case; when the
-// design is complete, clears that array (reset_inner / reset_outer) and stores names, levels exactly as shown,
-// the sizes, LoadStandardArray -1 and the next screen (7 after the inner array, 6 after the outer).
+// design is complete, clears that array (reset_inner / reset_outer) and stores names, levels exactly as
+// shown, the sizes, LoadStandardArray -1 and the next screen (7 after the inner array, 6 after the outer).
 FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& arrayName, int arrayRows,
                                    const std::vector<FactorRowTexts>& rows);
 

@@ -25,7 +25,7 @@ struct DummyEntryCheck {
     bool ok = false;
     std::string message, caption;  // the refusal; an empty caption is the program's title
     int style = 0;
-    int16_t count = 0;             // the sample count, corrected after a refusal of it
+    int16_t count = 0;  // the sample count, corrected after a refusal of it
     bool countCorrected = false;
     bool boundsRead = false;
     float min = 0, max = 0;
@@ -34,7 +34,8 @@ DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::strin
                                   const std::string& maxText, int16_t limit);
 
 inline constexpr const char* kNoDummyValuesText =
-    "No values were entered.  If you wish to abort, please use the cancel.  Otherwise, please recheck and try "
+    "No values were entered.  If you wish to abort, please use the cancel.  Otherwise, please recheck and "
+    "try "
     "again.";
 inline constexpr const char* kLowerAboveUpperText =
     "The lower limit is larger than the upper limit. Please recheck and try again.";

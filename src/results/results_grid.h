@@ -17,9 +17,9 @@ namespace kv {
 // The grid-state variables that the results screen shares with the commands working on its cells
 // (transformations, dummy data, the transfer screen).
 struct ResultsGridState {
-    int16_t ResGridCols = 0;     // result columns of the grid
-    int16_t ResGridRows = 0;     // rows, = NumTrials
-    int16_t ResGridRow = 0;      // the cell under the edit box, where its text is written back
+    int16_t ResGridCols = 0;  // result columns of the grid
+    int16_t ResGridRows = 0;  // rows, = NumTrials
+    int16_t ResGridRow = 0;   // the cell under the edit box, where its text is written back
     int16_t ResGridCol = 0;
     int16_t ResGridTextRow = 0;  // the cell just selected while the box's text goes back to its old cell
     int16_t ResGridTextCol = 0;
@@ -79,12 +79,12 @@ float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample
 
 // Captions and labels.
 std::string ResultsGridCaption();
-std::string AdviceText();  // the view mode's notes beside the buttons
-std::string AllResultsText(float mean, float stdDev);           // "(All results: Avg.= 12.5,  StDev.= .5)"
-std::string NominalText(float target);                          // "Nominal = 12.5" / "Nominal Arbitrary "
-std::string GrandAverageText(float mean, bool cut);             // the Str form without its leading blank
-// The analysed data type (AnalysisDataLabel of the record); the Beta and Sigma of a dynamic characteristic also
-// set QCType (3 and 2).
+std::string AdviceText();                              // the view mode's notes beside the buttons
+std::string AllResultsText(float mean, float stdDev);  // "(All results: Avg.= 12.5,  StDev.= .5)"
+std::string NominalText(float target);                 // "Nominal = 12.5" / "Nominal Arbitrary "
+std::string GrandAverageText(float mean, bool cut);    // the Str form without its leading blank
+// The analysed data type (AnalysisDataLabel of the record); the Beta and Sigma of a dynamic characteristic
+// also set QCType (3 and 2).
 std::string DataTypeText(ExperimentRecord& r);
 // AnalysisQCLabel of the record's QC type.
 std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown);

@@ -96,8 +96,8 @@ std::string InvalidColumnsText(const std::string& answer) {
 }
 
 std::string ColumnsLimitedText(int sheetColumns) {
-    return "COLUMN VALUE EXCEED GRID SIZE! Number of Colums will be limited to " + std::to_string(sheetColumns) +
-           ".";
+    return "COLUMN VALUE EXCEED GRID SIZE! Number of Colums will be limited to " +
+           std::to_string(sheetColumns) + ".";
 }
 
 std::string OuterArrayNoticeText(int outerTrials) {
@@ -107,7 +107,8 @@ std::string OuterArrayNoticeText(int outerTrials) {
 }
 
 std::string ReplaceResultsText(int trials, int nr) {
-    return "Current results, if any, will be replaced by the data being transferred. You will have the option "
+    return "Current results, if any, will be replaced by the data being transferred. You will have the "
+           "option "
            "to modify and save results as you proceed.  [Result matrix: " +
            std::to_string(trials) + ", " + std::to_string(nr) + "]";
 }

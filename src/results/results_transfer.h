@@ -53,7 +53,8 @@ struct TransferStore {
 TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr);
 
 // Messages.
-inline constexpr const char* kColumnsPrompt = "Input number of columns (1 - 120) of data you wish to transfer:";
+inline constexpr const char* kColumnsPrompt =
+    "Input number of columns (1 - 120) of data you wish to transfer:";
 inline constexpr const char* kColumnsTitle = "Transfer Data Column Input";
 inline constexpr const char* kNothingTypedText = "Either you typed nothing or pressed Cancel. ";
 std::string InvalidColumnsText(const std::string& answer);

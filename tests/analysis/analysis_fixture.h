@@ -20,8 +20,8 @@ inline const std::vector<std::vector<uint8_t>> kL8 = {
     {2, 1, 2, 1, 2, 1, 2}, {2, 1, 2, 2, 1, 2, 1}, {2, 2, 1, 1, 2, 2, 1}, {2, 2, 1, 2, 1, 1, 2}};
 
 inline const std::vector<std::vector<uint8_t>> kL9 = {{1, 1, 1, 1}, {1, 2, 2, 2}, {1, 3, 3, 3},
-                                                       {2, 1, 2, 3}, {2, 2, 3, 1}, {2, 3, 1, 2},
-                                                       {3, 1, 3, 2}, {3, 2, 1, 3}, {3, 3, 2, 1}};
+                                                      {2, 1, 2, 3}, {2, 2, 3, 1}, {2, 3, 1, 2},
+                                                      {3, 1, 3, 2}, {3, 2, 1, 3}, {3, 3, 2, 1}};
 
 // One two-level column and seven three-level columns.
 inline const std::vector<std::vector<uint8_t>> kL18 = {

@@ -3,7 +3,6 @@
 // and fresh analysis and results-grid state; helpers that start an analysis as the Analysis menu does and
 // show a screen by its code as the navigation loop does.
 #include <QTest>
-
 #include <string>
 
 #include "analysis/analysis_state.h"
@@ -22,7 +21,7 @@ inline const float kWearResults[8][3] = {{1, 1, 1}, {1, 2, 2},    {3, 3, 3}, {2,
                                          {1, 1, 4}, {10, 10, 10}, {1, 3, 3}, {5, 5, 5}};
 
 class AnalysisScreenTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Ana = AnalysisState();

@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -66,8 +65,8 @@ const PrintRecord& Text(const RecordingSurface& p, const std::string& text, int 
 
 TEST(AnovaReport, NumbersAndFactorTextsAsPrinted) {
     const std::pair<const char*, const char*> numbers[] = {
-        {"1234.5 ", "1,234.500"}, {".25", "0.250"}, {"", "0.000"}, {"-.001 ", "-0.001"},
-        {"(4.882) ", "0.000"},  {" 1234567.25", "1,234,567.250"}};
+        {"1234.5 ", "1,234.500"}, {".25", "0.250"},      {"", "0.000"},
+        {"-.001 ", "-0.001"},     {"(4.882) ", "0.000"}, {" 1234567.25", "1,234,567.250"}};
     for (const auto& [stored, printed] : numbers) EXPECT_EQ(AnovaReportNumber(stored), printed) << stored;
     const std::pair<const char*, const char*> factors[] = {
         {" 7 Temp", "Temp"}, {" 12 Speed", "Speed"}, {" 3 ", ""}, {" 45 Two words ", "Two words"}};
@@ -97,9 +96,10 @@ TEST(AnovaReport, OnePageOfTheWorkedL8WithAPooledRow) {
         double x1, y1, x2, y2;
         int width;
     };
-    const Rule rules[] = {{Kind::Box, 1.0, 1.25, 7.6, 1.25 + h, 1},   {Kind::Box, 1.0, 1.25, 1.3, 1.25 + h, 6},
-                          {Kind::Box, 1.0, 1.25, 7.6, 1.55, 6},       {Kind::FilledBox, 1.0, 1.25, 1.3, 1.55, 1},
-                          {Kind::Line, 3.2, 1.25, 3.2, 1.25 + h, 1},  {Kind::Line, 7.6, 1.25, 7.6, 1.25 + h, 1}};
+    const Rule rules[] = {
+        {Kind::Box, 1.0, 1.25, 7.6, 1.25 + h, 1},  {Kind::Box, 1.0, 1.25, 1.3, 1.25 + h, 6},
+        {Kind::Box, 1.0, 1.25, 7.6, 1.55, 6},      {Kind::FilledBox, 1.0, 1.25, 1.3, 1.55, 1},
+        {Kind::Line, 3.2, 1.25, 3.2, 1.25 + h, 1}, {Kind::Line, 7.6, 1.25, 7.6, 1.25 + h, 1}};
     const size_t at[] = {2, 3, 4, 5, 6, 12};
     for (size_t i = 0; i < std::size(rules); ++i) {
         const PrintRecord& s = shape(at[i]);
@@ -191,8 +191,8 @@ struct PageCase {
     int analysed;
     int pages;
     int rowsOnLastPage;
-    double errorTop;      // of the error band on the last page
-    bool dofFromLeft;     // the error DOF from 3.3 (continuation page) rather than centred on 3.4
+    double errorTop;   // of the error band on the last page
+    bool dofFromLeft;  // the error DOF from 3.3 (continuation page) rather than centred on 3.4
 };
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.analysed << " analysed columns"; }
@@ -288,9 +288,9 @@ TEST(AnovaReport, TwoPagesToPdf) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
     if (keep && !QStandardPaths::findExecutable("pdftoppm").isEmpty())
-        QProcess::execute("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "2",
-                                       QString::fromStdString(pdf.LastPdfPath()),
-                                       QString::fromStdString(folder + "anova")});
+        QProcess::execute(
+            "pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "2", QString::fromStdString(pdf.LastPdfPath()),
+                         QString::fromStdString(folder + "anova")});
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(Anova, WorkedL8OfSNDataWithUnusedColumns) {
 TEST(Anova, AveragesOfThreeResultsPerTrial) {
     Experiment e(testing::kL8);
     std::vector<std::vector<float>> rows = {{10, 11, 12}, {14, 13, 15}, {9, 9.5f, 10}, {16, 18, 17},
-                                            {20, 21, 19}, {25, 24, 26}, {13, 12, 15}, {17, 18, 16.5f}};
+                                            {20, 21, 19}, {25, 24, 26}, {13, 12, 15},  {17, 18, 16.5f}};
     e.Results(rows);
     for (int c : {3, 5, 6, 7}) e.MarkUnused(c);
     e.r.StandardAnalysis = -1;
@@ -131,7 +131,8 @@ TEST(Anova, SaturatedDesignHasNoErrorVariance) {
 TEST(Anova, DataExplainedExactlyGetsTheErrorFloor) {
     Experiment e(testing::kL8);
     std::vector<double> y;
-    for (int t = 1; t <= 8; ++t) y.push_back(20 + (e.Level(1, t) == 1 ? -3 : 3) + (e.Level(4, t) == 1 ? -1 : 1));
+    for (int t = 1; t <= 8; ++t)
+        y.push_back(20 + (e.Level(1, t) == 1 ? -3 : 3) + (e.Level(4, t) == 1 ? -1 : 1));
     e.TrialValues(y);
     for (int c : {2, 3, 5, 6, 7}) e.MarkUnused(c);
     RunAnova(e);
@@ -171,7 +172,8 @@ TEST(Anova, LargeValuesWithSmallEffectsKeepTheirTrueSums) {
     for (int c : {3, 4, 5, 6, 7}) e.MarkUnused(c);
     RunAnova(e);
     const auto values = PerTrial(e);
-    for (int c : {1, 2}) EXPECT_NEAR(e.r.ColumnSumSq(c), TextbookS(e, values, c), 1e-9 * TextbookS(e, values, c));
+    for (int c : {1, 2})
+        EXPECT_NEAR(e.r.ColumnSumSq(c), TextbookS(e, values, c), 1e-9 * TextbookS(e, values, c));
     EXPECT_GT(e.r.ColumnSumSq(1), 5 * e.r.ColumnSumSq(2));
     EXPECT_GT(e.r.ColumnPercent(1), 50);
 }

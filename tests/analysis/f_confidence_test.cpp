@@ -45,8 +45,9 @@ TEST(FConfidence, LimitsAndFreshResults) {
     };
     // Far tail: the series would fall again to 3.49 here; the level is held at its limit instead.
     // F <= 0 and DOF below 1 give 0 rather than leaving an earlier level in place.
-    for (Case c : {Case{3, 1000, 91, 99.99f}, Case{2, 500, 1e6f, 99.99f}, Case{60, 1000, 0.01f, 0.0f},
-                   Case{2, 10, 0, 0.0f}, Case{2, 10, -1, 0.0f}, Case{0, 10, 5, 0.0f}, Case{2, 0.5f, 5, 0.0f}}) {
+    for (Case c :
+         {Case{3, 1000, 91, 99.99f}, Case{2, 500, 1e6f, 99.99f}, Case{60, 1000, 0.01f, 0.0f},
+          Case{2, 10, 0, 0.0f}, Case{2, 10, -1, 0.0f}, Case{0, 10, 5, 0.0f}, Case{2, 0.5f, 5, 0.0f}}) {
         AnalysisState a;
         a.ConfResult = 55;
         a.ConfDOF1 = c.f1;
@@ -77,8 +78,8 @@ TEST(FConfidence, WithinItsAccuracyOfTheExactDistribution) {
                    Band{2, 1, 1, 15.5, 15.5}, Band{3, 1, 1, 15.5, 15.5}}) {
         for (int f2 = b.f2lo; f2 <= b.f2hi; ++f2)
             for (double F = 1; F <= 20; F += 0.5) {
-                const double exact =
-                    100 * boost::math::cdf(boost::math::fisher_f(b.f1, f2), static_cast<double>(static_cast<float>(F)));
+                const double exact = 100 * boost::math::cdf(boost::math::fisher_f(b.f1, f2),
+                                                            static_cast<double>(static_cast<float>(F)));
                 const double got = FConfidenceLevel(b.f1, static_cast<float>(f2), static_cast<float>(F));
                 EXPECT_GE(got, exact - b.below) << b.f1 << "," << f2 << "," << F;
                 EXPECT_LE(got, exact + b.above) << b.f1 << "," << f2 << "," << F;

@@ -25,7 +25,9 @@ struct Report {
     RecordingSurface printer;
     AppState app;
 
-    void Print(Experiment& e) { PrintMainEffects(printer, e.r, app, e.a, StoredMainEffectsDifferences(e.r, e.a)); }
+    void Print(Experiment& e) {
+        PrintMainEffects(printer, e.r, app, e.a, StoredMainEffectsDifferences(e.r, e.a));
+    }
 
     const PrintRecord& Text(const std::string& t, int occurrence = 1) {
         const PrintRecord* p = printer.FindText(t, occurrence);
@@ -57,7 +59,8 @@ struct Report {
 
 // The worked L8: factors in columns 1, 2, 4 and 7. Column 1 averages (12.5 + 15.25 + 11 + 18.75) / 4 = 14.375
 // at level 1 and (20.5 + 25 + 14 + 17.25) / 4 = 19.1875 at level 2, shown 19.187; L2 - L1 = 4.812.
-// Column 7: levels 1 (trials 1, 4, 6, 7) 70.25 / 4 = 17.5625 and 2 (2, 3, 5, 8) 64 / 4 = 16, L2 - L1 = -1.562.
+// Column 7: levels 1 (trials 1, 4, 6, 7) 70.25 / 4 = 17.5625 and 2 (2, 3, 5, 8) 64 / 4 = 16, L2 - L1 =
+// -1.562.
 TEST(MainEffectsReport, TwoLevelTableWithItsRulesHeadingsAndRows) {
     auto e = testing::WorkedL8();
     ComputeLevelAverages(e->r, e->a);
@@ -137,7 +140,8 @@ TEST(MainEffectsReport, TwoLevelTableWithItsRulesHeadingsAndRows) {
 std::unique_ptr<Experiment> TwoLevelColumns(int listed) {
     std::vector<std::vector<uint8_t>> rows(64, std::vector<uint8_t>(63));
     for (int t = 1; t <= 64; ++t)
-        for (int c = 1; c <= 63; ++c) rows[t - 1][c - 1] = static_cast<uint8_t>(1 + std::popcount(unsigned(t - 1) & unsigned(c)) % 2);
+        for (int c = 1; c <= 63; ++c)
+            rows[t - 1][c - 1] = static_cast<uint8_t>(1 + std::popcount(unsigned(t - 1) & unsigned(c)) % 2);
     auto e = std::make_unique<Experiment>(rows);
     std::vector<double> y;
     for (int t = 1; t <= 64; ++t) y.push_back(0.5 * t);
@@ -180,7 +184,8 @@ TEST(MainEffectsReport, ThirtyOneRowsToAPageAndTheRestOnAContinuationPage) {
             EXPECT_EQ(title.page, 2);
             const PrintRecord& next = rep.Text("d32");
             EXPECT_EQ(next.page, 2);
-            EXPECT_NEAR(next.CentreY(), 1.65, kTol) << "the continuation starts again at the top of the table";
+            EXPECT_NEAR(next.CentreY(), 1.65, kTol)
+                << "the continuation starts again at the top of the table";
             const PrintRecord& number = rep.Text("32");
             EXPECT_EQ(number.page, 2);
             EXPECT_NEAR(number.CentreY(), 1.65, kTol);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-
 #include <cmath>
 
 #include "analysis/pooling.h"
@@ -28,7 +27,8 @@ using OptimumDialogs = test::OptimumScreenTest;
 
 // The number after the last "=" or "+/-" of a drawn line.
 double LastNumber(const std::string& line) {
-    const size_t at = std::max(line.rfind('='), line.rfind("+/-") == std::string::npos ? 0 : line.rfind("+/-") + 2);
+    const size_t at =
+        std::max(line.rfind('='), line.rfind("+/-") == std::string::npos ? 0 : line.rfind("+/-") + 2);
     return Val(line.substr(at + 1));
 }
 

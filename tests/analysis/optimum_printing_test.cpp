@@ -1,14 +1,14 @@
 // Printing from the optimum screens: the optimum report from the Print button and, after the screen has
 // closed, from the Report menu's command; the interval's printout; the report once into a PDF file.
+#include "analysis/screens/optimum_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-
 #include <cstdlib>
 
 #include "analysis/screens/OP00OptimumCI.h"
 #include "analysis/screens/Op01ConfLev.h"
-#include "analysis/screens/optimum_printing.h"
 #include "optimum_screen_fixture.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr double kTol = 0.01;
 
 class OptimumPrinting : public test::OptimumScreenTest {
-protected:
+  protected:
     void SetUp() override {
         OptimumScreenTest::SetUp();
         App.AskInitials = 0;

@@ -24,7 +24,7 @@ namespace kv {
 namespace {
 
 class OptimumRoad : public test::AnalysisScreenTest {
-protected:
+  protected:
     void SetUp() override {
         AnalysisScreenTest::SetUp();
         Opt = OptimumState();
@@ -127,7 +127,8 @@ TEST_F(OptimumRoad, FromTheMainScreenToTheIntervalAndTheReport) {
         w.cmdOk->click();
     });
     s.CmdCi->click();
-    EXPECT_EQ(interval.rfind("Expected Results at Optimum  =  " + Str(s.ExpResLabel->text()), 0), 0u) << interval;
+    EXPECT_EQ(interval.rfind("Expected Results at Optimum  =  " + Str(s.ExpResLabel->text()), 0), 0u)
+        << interval;
 
     s.CmdMain->click();
     EXPECT_FALSE(Forms::IsLoaded<CA01AnovaScreen>());

@@ -1,6 +1,6 @@
 #pragma once
-// The optimum screens' fixture: the screen-test fixture with the worked L8 S/N analysis (factors in columns 1,
-// 2, 4 and 7; three unused columns make the error) carried through the main effects and the ANOVA by the
+// The optimum screens' fixture: the screen-test fixture with the worked L8 S/N analysis (factors in columns
+// 1, 2, 4 and 7; three unused columns make the error) carried through the main effects and the ANOVA by the
 // engine, and the optimum screen shown by its code as the navigation loop shows it.
 //
 // Worked by hand from the trial values 12.5, 15.25, 11, 18.75, 20.5, 25, 14, 17.25 (mean 16.78125), bigger
@@ -22,7 +22,7 @@
 namespace kv::test {
 
 class OptimumScreenTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Ana = AnalysisState();

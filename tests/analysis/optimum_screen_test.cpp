@@ -62,7 +62,8 @@ TEST_F(OptimumScreen, PooledFactorsAreLeftOutAndTheTableFitsItsRows) {
         }
         for (int c : k.pooled) PoolColumn(Rec, Ana, c);
         OP00Optimum& s = Open();
-        for (size_t r = 0; r < k.factors.size(); ++r) EXPECT_EQ(Cell(s.FactorGrid, static_cast<int>(r)), k.factors[r]);
+        for (size_t r = 0; r < k.factors.size(); ++r)
+            EXPECT_EQ(Cell(s.FactorGrid, static_cast<int>(r)), k.factors[r]);
         EXPECT_EQ(Text(s.TotContrLabel->text()), k.total);
         EXPECT_EQ(Text(s.ExpResLabel->text()), k.expected);
         EXPECT_EQ(s.FactorGrid->HeightTwips(), k.gridTwips);

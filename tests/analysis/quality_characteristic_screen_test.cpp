@@ -18,14 +18,9 @@ namespace {
 using QualChar = test::AnalysisScreenTest;
 
 // Smaller is better, by hand: S/N = -10 log10(MSD) with MSD = (sum of y^2) / 3 for each trial.
-const double kSmallerSN[8] = {0,
-                              -10 * std::log10(3.0),
-                              -10 * std::log10(9.0),
-                              -10 * std::log10(4.0),
-                              -10 * std::log10(6.0),
-                              -20,
-                              -10 * std::log10(19.0 / 3),
-                              -10 * std::log10(25.0)};
+const double kSmallerSN[8] = {
+    0,   -10 * std::log10(3.0),      -10 * std::log10(9.0), -10 * std::log10(4.0), -10 * std::log10(6.0),
+    -20, -10 * std::log10(19.0 / 3), -10 * std::log10(25.0)};
 
 TEST_F(QualChar, SmallerIsBetterComputesEachTrialsValueAndHandsOnToTheResultsGrid) {
     StartSNAnalysis();

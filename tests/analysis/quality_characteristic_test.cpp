@@ -12,16 +12,12 @@ TEST(TargetText, NumbersAreReadAndAnythingElseIsRefused) {
         TargetTextKind kind;
         float value;
     } cases[] = {
-        {"10", TargetTextKind::Number, 10.0f},
-        {" 12.5 ", TargetTextKind::Number, 12.5f},
+        {"10", TargetTextKind::Number, 10.0f},    {" 12.5 ", TargetTextKind::Number, 12.5f},
         {"1 2.5", TargetTextKind::Number, 12.5f},  // blanks are ignored, as everywhere a number is typed
-        {"-.25", TargetTextKind::Number, -0.25f},
-        {"0", TargetTextKind::Number, 0.0f},
+        {"-.25", TargetTextKind::Number, -0.25f}, {"0", TargetTextKind::Number, 0.0f},
         {"1e3", TargetTextKind::Number, 1000.0f},  // a pasted exponent is still a number
-        {"", TargetTextKind::Empty, 0},
-        {"   ", TargetTextKind::Empty, 0},
-        {"-", TargetTextKind::NotANumber, 0},
-        {".", TargetTextKind::NotANumber, 0},
+        {"", TargetTextKind::Empty, 0},           {"   ", TargetTextKind::Empty, 0},
+        {"-", TargetTextKind::NotANumber, 0},     {".", TargetTextKind::NotANumber, 0},
         {"1-2", TargetTextKind::NotANumber, 0},   // would read as 1
         {"3..5", TargetTextKind::NotANumber, 0},  // would read as 3
         {"abc", TargetTextKind::NotANumber, 0},   // would read as 0
@@ -44,9 +40,9 @@ TEST(TargetText, KeyFilterTakesNumberCharactersUpToNine) {
         int key;
         bool accepted;
     } cases[] = {
-        {"", '7', true},          {"", '-', true},          {"", '.', true},           {"", ' ', true},
-        {"", 'a', false},         {"", 'e', false},         {"", '+', false},          {"12345678", '9', true},
-        {"123456789", '0', false}, {"123456789", 8, true},  {"123456789", 127, true}, {"", 8, true},
+        {"", '7', true},           {"", '-', true},        {"", '.', true},          {"", ' ', true},
+        {"", 'a', false},          {"", 'e', false},       {"", '+', false},         {"12345678", '9', true},
+        {"123456789", '0', false}, {"123456789", 8, true}, {"123456789", 127, true}, {"", 8, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TargetKeyAccepted(c.text, c.key), c.accepted) << '"' << c.text << "\" + " << c.key;

@@ -1,10 +1,11 @@
+#include "core/experiment_record.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/experiment_record.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -47,7 +48,8 @@ TEST(ResetInner, KeepsProjectTextsOnlyInExactEditMode) {
     struct Case {
         const char* mode;
         bool kept;
-    } cases[] = {{"EDIT", true}, {"NEW", false}, {"DESIGN", false}, {"AUTO", false}, {"", false}, {"Edit", false}};
+    } cases[] = {{"EDIT", true},  {"NEW", false}, {"DESIGN", false},
+                 {"AUTO", false}, {"", false},    {"Edit", false}};
     for (const auto& c : cases) {
         auto r = FilledL8();
         r->EditMode = c.mode;
@@ -102,8 +104,8 @@ TEST(SetColumnStatusForDefault, StatusFromLevelsAndMarkers) {
         const char* level1;
         int16_t status;
     } cases[] = {
-        {2, "*INTER*", 1},  {0, "*UPGRADE*", -2}, {0, "*UNUSED*", -1}, {0, "Speed", 0},
-        {3, "Speed", 3},    {0, "*UNUSED* ", 0},  {0, "M/U", 0},       {2, "N/A", 2},
+        {2, "*INTER*", 1}, {0, "*UPGRADE*", -2}, {0, "*UNUSED*", -1}, {0, "Speed", 0},
+        {3, "Speed", 3},   {0, "*UNUSED* ", 0},  {0, "M/U", 0},       {2, "N/A", 2},
     };
     ExperimentRecord r;
     r.NumTrials = 4;
@@ -114,7 +116,8 @@ TEST(SetColumnStatusForDefault, StatusFromLevelsAndMarkers) {
         for (int t = 1; t <= 4; ++t) r.InnerArray(c, t) = cases[i].maxLevel ? 1 + (t % cases[i].maxLevel) : 0;
     }
     SetColumnStatusForDefault(r);
-    for (int i = 0; i < r.NumColumns; ++i) EXPECT_EQ(r.ColumnStatus(i + 1), cases[i].status) << cases[i].level1;
+    for (int i = 0; i < r.NumColumns; ++i)
+        EXPECT_EQ(r.ColumnStatus(i + 1), cases[i].status) << cases[i].level1;
 }
 
 TEST(SetColumnStatusForDefault, NoInnerArrayStillBuildsOuterTable) {
@@ -142,7 +145,8 @@ TEST(SetColumnStatusForDefault, TrialsWithoutColumnsIsTrappedAndKeepsTables) {
     SetColumnStatusForDefault(r);
     ASSERT_EQ(log.texts.size(), 1u);
     EXPECT_EQ(log.texts[0],
-              "Unexpected Error in Routine :\"SetColumnStatusForDefault\".\n\rError Code : 9, Subscript out of range");
+              "Unexpected Error in Routine :\"SetColumnStatusForDefault\".\n\rError Code : 9, Subscript out "
+              "of range");
     EXPECT_EQ(log.captions[0], "Kestrava-4-MiscellaneousSubroutines");
     EXPECT_EQ(r.ColumnStatus(1), 3);
     EXPECT_TRUE(r.OuterColumnStatus.Empty());

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,7 +26,7 @@ Names ComboEntries(const QComboBox* c) {
 }
 
 class OpenDialog : public test::FileDialogTest {
-protected:
+  protected:
     // The experiment as the sample holds it, read without the dialog.
     static std::unique_ptr<ExperimentRecord> Sample(const std::string& name) {
         auto r = test::FreshRecord();
@@ -146,8 +145,7 @@ TEST_P(OpenDialogNames, AreCheckedBeforeTheDialogCloses) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenDialogNames,
     ::testing::Values(NameCase{" ABCDEFGH ", nullptr, nullptr, "ABCDEFGH.KVW"},
-                      NameCase{"ABC.", nullptr, nullptr, "ABC"},
-                      NameCase{"a.b.c", nullptr, nullptr, "a.b.c"},
+                      NameCase{"ABC.", nullptr, nullptr, "ABC"}, NameCase{"a.b.c", nullptr, nullptr, "a.b.c"},
                       NameCase{"abcdefghi", "ABCDEFGHI is an invalid filename.", "Kestrava-4", nullptr},
                       NameCase{"ABC.DEFG", "ABC.DEFG is an invalid filename.", "Kestrava-4", nullptr},
                       NameCase{" . ", "Invalid filename. Please try again.", "Warning", nullptr}));

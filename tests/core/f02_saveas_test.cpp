@@ -24,7 +24,7 @@ constexpr const char* kNotSaved = "The file will not be saved. Is that Ok?";
 constexpr const char* kOverwrite = "This file already exists. Overwrite?";
 
 class SaveDialog : public test::FileDialogTest {
-protected:
+  protected:
     void SetUp() override {
         FileDialogTest::SetUp();
         piston_ = Saves() + "/Piston.kvw";
@@ -46,9 +46,12 @@ protected:
         Rec.SaveOnDialogOk = -1;
         Rec.WhichForm = 3;
         Forms::Get<B01BackDrop>().Show();
-        ASSERT_TRUE(RunLoopUntil([] { return Forms::IsLoaded<F02SaveAs>() && Forms::Get<F02SaveAs>().Visible(); }));
+        ASSERT_TRUE(
+            RunLoopUntil([] { return Forms::IsLoaded<F02SaveAs>() && Forms::Get<F02SaveAs>().Visible(); }));
     }
-    static bool MainScreenUp() { return Forms::IsLoaded<C00MainScreen>() && Forms::Get<C00MainScreen>().Visible(); }
+    static bool MainScreenUp() {
+        return Forms::IsLoaded<C00MainScreen>() && Forms::Get<C00MainScreen>().Visible();
+    }
 
     std::string piston_, original_;
 };
@@ -117,8 +120,9 @@ TEST_P(SaveDialogNames, AreCheckedBeforeTheDialogCloses) {
     const NameCase& c = GetParam();
     if (!c.accepted) {
         Boxes()
-            .Expect(UpperCase(TrimStr(c.typed)) + " is an invalid filename. Enter a 1 - 8 Character file name.",
-                    "Kestrava-4", vbOK)
+            .Expect(
+                UpperCase(TrimStr(c.typed)) + " is an invalid filename. Enter a 1 - 8 Character file name.",
+                "Kestrava-4", vbOK)
             .Expect(kNotSaved, "Kestrava-4", vbOK);
     }
     OnModal<F02SaveAs>([&](F02SaveAs& d) {
@@ -141,10 +145,12 @@ TEST_P(SaveDialogNames, AreCheckedBeforeTheDialogCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveDialogNames,
-                         ::testing::Values(NameCase{"ENGINE", "ENGINE.KVW"}, NameCase{" engine ", "engine.KVW"},
+                         ::testing::Values(NameCase{"ENGINE", "ENGINE.KVW"},
+                                           NameCase{" engine ", "engine.KVW"},
                                            NameCase{"ABCDEFGH", "ABCDEFGH.KVW"}, NameCase{"ABC.", "ABC.KVW"},
                                            NameCase{".", ".KVW"}, NameCase{"ABCDEFGHI", nullptr},
-                                           NameCase{"abc.defg", nullptr}, NameCase{"ABCDEFGHI.KVW", nullptr}));
+                                           NameCase{"abc.defg", nullptr},
+                                           NameCase{"ABCDEFGHI.KVW", nullptr}));
 
 TEST_F(SaveDialog, OffersTheExperimentsNameOrTheFirstFreeNewName) {
     Boxes().Expect(kNotSaved, "", vbOK).Expect(kNotSaved, "", vbOK);
@@ -154,7 +160,8 @@ TEST_F(SaveDialog, OffersTheExperimentsNameOrTheFirstFreeNewName) {
     });
     EXPECT_FALSE(ChooseFileToSave(".RES"));
 
-    for (const char* taken : {"NONAME01.KVW", "noname02.kvw", "NONAME03.KVW"}) test::WriteBytes(Saves() + "/" + taken, "");
+    for (const char* taken : {"NONAME01.KVW", "noname02.kvw", "NONAME03.KVW"})
+        test::WriteBytes(Saves() + "/" + taken, "");
     Rec.CurrentFileName.clear();
     OnModal<F02SaveAs>([&](F02SaveAs& d) {
         EXPECT_EQ(d.FileText->text(), "NONAME04.KVW");

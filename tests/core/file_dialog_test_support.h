@@ -2,7 +2,6 @@
 // The fixture of the Open and Save As dialog tests: the shell fixture with a save folder in the temporary
 // home that holds a copy of the piston sample, and the clicks a user makes in the folder and file lists.
 #include <QTest>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,7 +19,7 @@ inline std::string SamplePath(const std::string& name) {
 }
 
 class FileDialogTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         saves_ = HomeDir() + "/Kestrava-4";
@@ -68,7 +67,7 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-private:
+  private:
     std::string saves_;
 };
 

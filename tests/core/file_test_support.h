@@ -27,7 +27,7 @@ struct ShownBox {
 
 // Records every box; answers from `answers` in order, then with the first button (OK or Yes).
 class BoxRecorder {
-public:
+  public:
     BoxRecorder() {
         previous_ = SetMsgBoxHandler([this](const std::string& t, int style, const std::string& c) {
             shown.push_back({t, style, c});
@@ -52,12 +52,12 @@ public:
     std::vector<ShownBox> shown;
     std::deque<int> answers;
 
-private:
+  private:
     MsgBoxHandler previous_;
 };
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "kvfilesXXXXXX").string();
         if (!::mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp";
@@ -70,7 +70,7 @@ public:
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -97,7 +97,8 @@ inline std::unique_ptr<ExperimentRecord> FreshRecord() {
 }
 
 // Everything an experiment file carries. Texts are compared without surrounding blanks: the writer pads
-// control-factor texts and the reader pads noise-factor texts, and neither keeps surrounding blanks otherwise.
+// control-factor texts and the reader pads noise-factor texts, and neither keeps surrounding blanks
+// otherwise.
 inline void ExpectSameExperiment(const ExperimentRecord& a, const ExperimentRecord& b) {
     auto same = [](const std::string& x, const std::string& y) { return TrimStr(x) == TrimStr(y); };
     EXPECT_EQ(a.NumTrials, b.NumTrials);
@@ -111,13 +112,15 @@ inline void ExpectSameExperiment(const ExperimentRecord& a, const ExperimentReco
     for (int c = 1; c <= a.NumColumns; ++c) {
         EXPECT_TRUE(same(a.FactorName(c), b.FactorName(c))) << c << " " << b.FactorName(c);
         for (int l = 1; l <= kMaxLevels; ++l) EXPECT_TRUE(same(a.LevelDesc(c, l), b.LevelDesc(c, l))) << c;
-        for (int t = 1; t <= a.NumTrials; ++t) EXPECT_EQ(a.InnerArray(c, t), b.InnerArray(c, t)) << c << "," << t;
+        for (int t = 1; t <= a.NumTrials; ++t)
+            EXPECT_EQ(a.InnerArray(c, t), b.InnerArray(c, t)) << c << "," << t;
         EXPECT_EQ(a.ColumnStatus(c), b.ColumnStatus(c)) << c;
     }
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(same(a.ProjectInfo(i), b.ProjectInfo(i))) << b.ProjectInfo(i);
     for (int c = 1; c <= a.NumOuterColumns; ++c) {
         EXPECT_TRUE(same(a.NoiseFactorName(c), b.NoiseFactorName(c)));
-        for (int l = 1; l <= kMaxLevels; ++l) EXPECT_TRUE(same(a.NoiseLevelDesc(c, l), b.NoiseLevelDesc(c, l)));
+        for (int l = 1; l <= kMaxLevels; ++l)
+            EXPECT_TRUE(same(a.NoiseLevelDesc(c, l), b.NoiseLevelDesc(c, l)));
         for (int row = 1; row <= std::min<int>(a.NumOuterTrials, 81); ++row)
             EXPECT_EQ(a.OuterArray(c, row), b.OuterArray(c, row));
     }
@@ -126,7 +129,8 @@ inline void ExpectSameExperiment(const ExperimentRecord& a, const ExperimentReco
     EXPECT_EQ(a.NumResultsPerCell, b.NumResultsPerCell);
     if (a.NumSignalLevels > 0) {
         for (int i = 1; i <= a.NumSignalLevels; ++i) EXPECT_DOUBLE_EQ(a.SignalValue(i), b.SignalValue(i));
-        for (int j = 1; j <= a.NumNoiseLevels; ++j) EXPECT_TRUE(same(a.NoiseLevelName(j), b.NoiseLevelName(j)));
+        for (int j = 1; j <= a.NumNoiseLevels; ++j)
+            EXPECT_TRUE(same(a.NoiseLevelName(j), b.NoiseLevelName(j)));
         EXPECT_EQ(a.SignalName, b.SignalName);
         EXPECT_EQ(a.NoiseName, b.NoiseName);
         EXPECT_EQ(a.DCSymptom, b.DCSymptom);

@@ -1,7 +1,8 @@
+#include "core/legacy_file.h"
+
 #include <gtest/gtest.h>
 
 #include "core/experiment_file.h"
-#include "core/legacy_file.h"
 #include "file_test_support.h"
 
 namespace kv {
@@ -36,7 +37,8 @@ TEST(OlderExperimentFile, Version47ReadsAfterItsVersionLine) {
     EXPECT_EQ(r->ColumnStatus(1), 1);
     EXPECT_EQ(r->ProjectInfo(1), "Old drilling trial");
     EXPECT_EQ(r->InnerArray(3, 4), 1);
-    // Older files carry neither criteria nor dynamic characteristics, whatever their sixth and seventh values.
+    // Older files carry neither criteria nor dynamic characteristics, whatever their sixth and seventh
+    // values.
     EXPECT_EQ(r->OECActive, 0);
     EXPECT_EQ(r->NumCriteria, 0);
     EXPECT_EQ(r->NumSignalLevels, 0);

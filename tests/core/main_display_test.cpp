@@ -1,10 +1,10 @@
 // The main screen's display rules, without the screen: scroll limits, cell texts, lists, strips and warnings.
+#include "core/main_display.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "core/main_display.h"
 
 namespace kv {
 namespace {
@@ -103,9 +103,9 @@ TEST(MainDisplayTest, ReviewListsAndStrips) {
     r.NoiseLevelName(2) = "Old";
     EXPECT_EQ(ControlFactorList(r), (std::vector<std::string>{"Col #1. Temp", "Col #2. Speed"}));
     EXPECT_EQ(NoiseFactorList(r), (std::vector<std::string>{"Col #1. ", "Col #2. Humidity"}));
-    EXPECT_EQ(DynamicFactorList(r), (std::vector<std::string>{"Signal : Load", "    1 : .5", "    2 : 10",
-                                                               "    3 : -2.25", "Noise :Age", "    1 : New",
-                                                               "    2 : Old"}));
+    EXPECT_EQ(DynamicFactorList(r),
+              (std::vector<std::string>{"Signal : Load", "    1 : .5", "    2 : 10", "    3 : -2.25",
+                                        "Noise :Age", "    1 : New", "    2 : Old"}));
     const auto strips = DynamicStripColumns(r);
     ASSERT_EQ(strips.size(), 12u);
     // Column k = (i-1)*4 + (j-1)*2 + n: column 7 is signal 2, noise 2, replicate 1.
@@ -133,7 +133,8 @@ TEST(MainDisplayTest, ExperimentKindNeverStaysFromAnEarlierExperiment) {
 TEST(MainDisplayTest, SizeWarningsInOrder) {
     auto captions = [](const Sizes& s) {
         std::vector<std::string> out;
-        for (const SizeWarning& w : MainScreenSizeWarnings(Make(s))) out.push_back(w.caption + "|" + w.text.substr(0, 24));
+        for (const SizeWarning& w : MainScreenSizeWarnings(Make(s)))
+            out.push_back(w.caption + "|" + w.text.substr(0, 24));
         return out;
     };
     using V = std::vector<std::string>;

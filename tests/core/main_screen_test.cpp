@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QTest>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +55,7 @@ void NameFactors(ExperimentRecord& r) {
 }
 
 class MainScreenTest : public test::ScreenTest {
-protected:
+  protected:
     void L8ThreeSamples() {
         LoadArray("L8", Rec.InnerArray, Rec.NumTrials, Rec.NumColumns);
         NameFactors(Rec);
@@ -98,7 +97,9 @@ protected:
     }
     static std::string Text(QLabel* l) { return l->text().toStdString(); }
     static std::string Inner(C00MainScreen& m, int r, int c) { return Text(m.Label1[7 * (r - 1) + (c - 1)]); }
-    static std::string Result(C00MainScreen& m, int r, int c) { return Text(m.Label8[4 * (r - 1) + (c - 1)]); }
+    static std::string Result(C00MainScreen& m, int r, int c) {
+        return Text(m.Label8[4 * (r - 1) + (c - 1)]);
+    }
     static std::string Outer(C00MainScreen& m, int r, int c) { return Text(m.Label4[4 * (r - 1) + (c - 1)]); }
     static std::vector<std::string> Texts(const std::vector<QLabel*>& v) {
         std::vector<std::string> out;
@@ -112,7 +113,9 @@ protected:
     }
     static std::string Cell(DisplayGrid* g, int r, int c) { return g->TextMatrix(r, c).toStdString(); }
     // Enabled, and the maximum when enabled.
-    static std::pair<bool, int> Bar(QScrollBar* b) { return {b->isEnabled(), b->isEnabled() ? b->maximum() : 0}; }
+    static std::pair<bool, int> Bar(QScrollBar* b) {
+        return {b->isEnabled(), b->isEnabled() ? b->maximum() : 0};
+    }
 };
 
 using S = std::vector<std::string>;
@@ -126,7 +129,8 @@ TEST_F(MainScreenTest, L8WithThreeSamplesShowsItsWholeArrayAndResults) {
     EXPECT_EQ(Text(m.Label18), "PISTON.KVW");
     EXPECT_EQ(Text(m.Label17), "Expt. File:");
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 7; ++c) EXPECT_EQ(Inner(m, r, c), std::to_string(Rec.InnerArray(c, r))) << r << "," << c;
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(Inner(m, r, c), std::to_string(Rec.InnerArray(c, r))) << r << "," << c;
     EXPECT_EQ(Inner(m, 2, 4), "2");  // L8 trial 2: 1 1 1 2 2 2 2
     EXPECT_EQ(Result(m, 1, 1), "10.1");
     EXPECT_EQ(Result(m, 8, 3), "80.3");
@@ -136,7 +140,8 @@ TEST_F(MainScreenTest, L8WithThreeSamplesShowsItsWholeArrayAndResults) {
     EXPECT_EQ(Texts(m.Label6), (S{"1", "2", "3", "4"}));
 
     // Everything fits: no bar can move (three results lie between 1 and 4).
-    for (QScrollBar* b : {m.VScroll2, m.HScroll1, m.HScroll2, m.VScroll1}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QScrollBar* b : {m.VScroll2, m.HScroll1, m.HScroll2, m.VScroll1})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // No outer array and no dynamic characteristics: their blocks are hidden.
     EXPECT_TRUE(m.Picture3->isHidden());
     EXPECT_TRUE(m.Combo2->isHidden());
@@ -200,16 +205,16 @@ TEST_F(MainScreenTest, DynamicExperimentShowsItsStripsMovingWithTheResults) {
     EXPECT_TRUE(m.Picture3->isHidden());
     EXPECT_FALSE(m.Picture5->isHidden());
     EXPECT_FALSE(m.Combo3->isHidden());
-    EXPECT_EQ(Items(m.Combo3), (S{"Signal : Pressure", "    1 : 10", "    2 : 20.5", "    3 : 40", "Noise :Age",
-                                  "    1 : New", "    2 : Aged"}));
+    EXPECT_EQ(Items(m.Combo3), (S{"Signal : Pressure", "    1 : 10", "    2 : 20.5", "    3 : 40",
+                                  "Noise :Age", "    1 : New", "    2 : Aged"}));
     EXPECT_EQ(Rec.ExperimentKind, 3);
     EXPECT_EQ(Bar(m.HScroll2), (Limit{true, 8}));
 
     ASSERT_EQ(m.SignalGrid->Cols(), 13);
     EXPECT_EQ(m.SignalGrid->TopRow(), 0) << "both rows of a strip are in view";
     EXPECT_EQ(m.ReplicateGrid->Rows(), 1);
-    EXPECT_EQ(m.SignalGrid->ColWidth(0), 225);   // 230 twips, to the whole pixel
-    EXPECT_EQ(m.NoiseGrid->ColWidth(5), 1170);   // 1165 twips, to the whole pixel
+    EXPECT_EQ(m.SignalGrid->ColWidth(0), 225);  // 230 twips, to the whole pixel
+    EXPECT_EQ(m.NoiseGrid->ColWidth(5), 1170);  // 1165 twips, to the whole pixel
     // Column 7: signal 2, noise 2, replicate 1.
     EXPECT_EQ(Cell(m.SignalGrid, 0, 7), "Signal 2");
     EXPECT_EQ(Cell(m.SignalGrid, 1, 7), "20.5");
@@ -239,8 +244,8 @@ TEST_F(MainScreenTest, OneSignalLevelListsItButDrawsNoStrips) {
 
 TEST_F(MainScreenTest, DynamicWithFewerResultsScrollsPastThemAndWarns) {
     Dynamic(8);
-    Boxes().Expect("DC values are greater than the total number of results.  Please correct this", "Unequal values",
-                   vbOK);
+    Boxes().Expect("DC values are greater than the total number of results.  Please correct this",
+                   "Unequal values", vbOK);
     C00MainScreen& m = ShowMain();
     EXPECT_EQ(Bar(m.HScroll2), (Limit{true, 8}));  // the larger count, 12, less 4
     m.HScroll2->setValue(8);
@@ -272,9 +277,10 @@ TEST_P(MainScreenWarningTest, OuterArrayWidthAgainstResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, MainScreenWarningTest,
-    ::testing::Values(WarningCase{"wider_outer", 8, 3, "Outer array width is greater than the number of results."},
-                      WarningCase{"narrower_outer", 8, 12, "Outer array width is less than the number of results."},
-                      WarningCase{"equal", 8, 8, ""}),
+    ::testing::Values(
+        WarningCase{"wider_outer", 8, 3, "Outer array width is greater than the number of results."},
+        WarningCase{"narrower_outer", 8, 12, "Outer array width is less than the number of results."},
+        WarningCase{"equal", 8, 8, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainScreenTest, OuterFactorsScrollUpward) {
@@ -337,9 +343,10 @@ TEST_F(MainScreenTest, PlacementTwiceListsEachFactorOnceAndHidesARemovedOuterArr
 TEST_F(MainScreenTest, ReviewListsAreForDisplayOnly) {
     L8ThreeSamples();
     C00MainScreen& m = ShowMain();
-    Boxes().Expect("Selection of Factors not required. This list is for display only. To modify, select 'EDIT' "
-                   "from the menu.",
-                   "Notice", vbOK);
+    Boxes().Expect(
+        "Selection of Factors not required. This list is for display only. To modify, select 'EDIT' "
+        "from the menu.",
+        "Notice", vbOK);
     emit m.Combo1->activated(2);
     EXPECT_EQ(Boxes().Shown().back().style, vbOKOnly);
     EXPECT_EQ(Rec.NumColumns, 7);
@@ -392,9 +399,11 @@ TEST_F(MainScreenTest, FirstLoadOpensTheLastUsedFileAndListsTheRecentFiles) {
     namespace fs = std::filesystem;
     const std::string folder = HomeDir() + "/My Experiments";
     fs::create_directories(folder);
-    fs::copy_file(std::string(std::getenv("KV_SOURCE_DIR")) + "/data/samples/Molding.kvw", folder + "/Molding.kvw");
+    fs::copy_file(std::string(std::getenv("KV_SOURCE_DIR")) + "/data/samples/Molding.kvw",
+                  folder + "/Molding.kvw");
     std::ofstream(ProfilePath(kIniFileName))
-        << "[DATA]\nCurrentFile0=" << folder << "/Molding.kvw\nCurrentFile1=[NONE]\nCurrentFile2=/gone/Old&New.kvw\n";
+        << "[DATA]\nCurrentFile0=" << folder
+        << "/Molding.kvw\nCurrentFile1=[NONE]\nCurrentFile2=/gone/Old&New.kvw\n";
     Rec.OpenLastUsedFile = -1;
     C00MainScreen& m = ShowMain();
 

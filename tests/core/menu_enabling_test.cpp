@@ -1,11 +1,11 @@
 // Which menu items each state of the experiment allows.
+#include "core/menu_enabling.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <string>
-
-#include "core/menu_enabling.h"
 
 namespace kv {
 namespace {
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                      r.MainEffectsDone = r.AnovaDone = r.OptimumDone = -1;
                  },
                  Join({kInner,
-                       {"MnuEdit_Results", "mnuAnl_Stand", "MnuAnl_SN", "MnuReport_MainEffects", "MnuReport_ANOVA",
-                        "MnuReport_Optimum"}})},
+                       {"MnuEdit_Results", "mnuAnl_Stand", "MnuAnl_SN", "MnuReport_MainEffects",
+                        "MnuReport_ANOVA", "MnuReport_Optimum"}})},
         MenuCase{"oec_results",
                  [](ExperimentRecord& r) {
                      L8(r);
@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                      r.OECActive = -1;
                  },
                  Join({kInner,
-                       {"MnuEdit_Results", "mnuAnl_Stand", "MnuAnl_SN", "MnuEdit_EvalCrit", "MnuEdit_RemoveOec"}})},
+                       {"MnuEdit_Results", "mnuAnl_Stand", "MnuAnl_SN", "MnuEdit_EvalCrit",
+                        "MnuEdit_RemoveOec"}})},
         MenuCase{"oec_flag_without_results_stays_greyed",
                  [](ExperimentRecord& r) {
                      L8(r);

@@ -63,7 +63,7 @@ TEST(PrintSetup, AcceptStoresPositionsOrientationAndSize) {
 }
 
 class PrintSetupScreen : public test::ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         old_ = U01PrintSetup::SetPrinterForTests(&printer_);
@@ -75,9 +75,7 @@ protected:
     }
     // Shows the form modally and runs `action` once it is up.
     void ShowAnd(std::function<void(U01PrintSetup&)> action) {
-        OnModal<U01PrintSetup>([action](U01PrintSetup& f) {
-            action(f);
-        });
+        OnModal<U01PrintSetup>([action](U01PrintSetup& f) { action(f); });
         Forms::Get<U01PrintSetup>().Show(vbModal);
         EXPECT_TRUE(ModalActionsDone());
     }
@@ -164,7 +162,8 @@ TEST_F(PrintSetupScreen, LeftAndRightLeaveEqualMargins) {
         EXPECT_DOUBLE_EQ(f.GraphShape().Top - f.PageShape().Top, 0.25 * 500);
         f.OptHPos[2]->click();
         f.OptVPos[2]->click();
-        const double right = f.PageShape().Width - (f.GraphShape().Left - f.PageShape().Left + f.GraphShape().Width);
+        const double right =
+            f.PageShape().Width - (f.GraphShape().Left - f.PageShape().Left + f.GraphShape().Width);
         EXPECT_DOUBLE_EQ(right, left);
         EXPECT_DOUBLE_EQ(f.GraphShape().Top + f.GraphShape().Height, f.PageShape().Top + (11 - 0.25) * 500);
         f.CmdAccept->click();

@@ -1,4 +1,6 @@
 // The recent-file list: its moves, its compaction, and its round trip through the INI file.
+#include "core/recent_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/recent_files.h"
 #include "platform/ini/profile.h"
 #include "support/screen_test.h"
 
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class RecentFilesTest : public test::ScreenTest {
-protected:
+  protected:
     void SetList(const std::vector<std::string>& l) {
         for (int i = 0; i < 4; ++i) rec.LastUsedFiles(i) = i < static_cast<int>(l.size()) ? l[i] : "";
     }
@@ -88,8 +89,10 @@ TEST_F(RecentFilesTest, ReadAtStartAndWrittenBackAtTheEnd) {
     EXPECT_EQ(List(), (L{"", "", "", ""}));
 
     const std::string deep = "/data/" + std::string(300, 'x') + "/Run1.kvw";  // longer than a short buffer
-    WriteIni("[Paths]\r\nDataPath=/d/\r\n[data]\r\ncurrentfile0=[NONE]\r\nCurrentFile1=/e/Mixed Case.KVW\r\n"
-             "CurrentFile2=\r\nCURRENTFILE3=" + deep + "\r\n");
+    WriteIni(
+        "[Paths]\r\nDataPath=/d/\r\n[data]\r\ncurrentfile0=[NONE]\r\nCurrentFile1=/e/Mixed Case.KVW\r\n"
+        "CurrentFile2=\r\nCURRENTFILE3=" +
+        deep + "\r\n");
     GetNamesFromFile(rec);
     EXPECT_EQ(List(), (L{"[NONE]", "/e/Mixed Case.KVW", "", deep}));
     EXPECT_EQ(CompactLastUsedFiles(rec), 2);

@@ -22,7 +22,7 @@ constexpr double kTol = 0.005;  // positions to 0.01 inch
 const std::string kGap(52, ' ');
 
 class ReportFrame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SetTodayForTests(CivilDate{2026, 12, 10}); }
     void TearDown() override { SetTodayForTests(std::nullopt); }
 };
@@ -33,7 +33,8 @@ TEST_F(ReportFrame, FooterJoinsProductProjectUserAndDate) {
     } cases[] = {
         {"PISTON.KVW", "JQS",
          "Kestrava-4" + kGap + "Project: PISTON.KVW" + kGap + "User: JQS" + kGap + "Date: 12-10-2026"},
-        {"PISTON.KVW", "", "Kestrava-4" + kGap + "Project: PISTON.KVW" + kGap + "User: " + kGap + "Date: 12-10-2026"},
+        {"PISTON.KVW", "",
+         "Kestrava-4" + kGap + "Project: PISTON.KVW" + kGap + "User: " + kGap + "Date: 12-10-2026"},
         {"", "   ", "Kestrava-4" + kGap + "Project: " + kGap + "User:    " + kGap + "Date: 12-10-2026"},
     };
     for (const Case& c : cases) EXPECT_EQ(PageFooterText(c.file, c.initials, DateText()), c.expected);
@@ -166,8 +167,8 @@ TEST_F(ReportFrame, PrintCommandsAskFirst) {
         int16_t askInitials;
         bool prints, initialsShown;
     } cases[] = {
-        {true, vbYes, -1, true, true},    {true, vbYes, 0, true, false},  {true, vbNo, -1, false, false},
-        {false, 0, -1, true, true},       {false, 0, 0, true, false},
+        {true, vbYes, -1, true, true}, {true, vbYes, 0, true, false}, {true, vbNo, -1, false, false},
+        {false, 0, -1, true, true},    {false, 0, 0, true, false},
     };
     for (const Case& c : cases) {
         test::BoxScript boxes;
@@ -207,7 +208,7 @@ TEST_F(ReportFrame, ReportNumbersFillTenCharacters) {
         double v;
         const char* text;
     } cases[] = {
-        {1234.5, " 1,234.500"}, {0.25, "     0.250"}, {0, "     0.000"},
+        {1234.5, " 1,234.500"},   {0.25, "     0.250"},           {0, "     0.000"},
         {-12.3456, "   -12.346"}, {1234567.125, "1,234,567.125"},  // never cut
     };
     for (const Case& c : cases) EXPECT_EQ(FormatReportNumber(c.v), c.text) << c.v;
@@ -238,7 +239,8 @@ TEST_F(ReportFrame, AFramedReportPrintsToAPdf) {
     const QStringList files = QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith("Main Effects ")) << files[0].toStdString();
-    EXPECT_EQ(QString::fromStdString(p.LastPdfPath()), QDir(QString::fromStdString(folder)).filePath(files[0]));
+    EXPECT_EQ(QString::fromStdString(p.LastPdfPath()),
+              QDir(QString::fromStdString(folder)).filePath(files[0]));
     QFile pdf(QString::fromStdString(p.LastPdfPath()));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");

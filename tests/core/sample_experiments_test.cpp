@@ -1,8 +1,9 @@
+#include "core/sample_experiments.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "core/sample_experiments.h"
 #include "file_test_support.h"
 
 namespace kv {

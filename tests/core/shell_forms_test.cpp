@@ -72,7 +72,8 @@ TEST_P(TitleCloseBox, AsksWhetherToQuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TitleCloseBox,
-                         ::testing::Values(QuitCase{vbYes, true}, QuitCase{vbNo, false}, QuitCase{vbCancel, false}));
+                         ::testing::Values(QuitCase{vbYes, true}, QuitCase{vbNo, false},
+                                           QuitCase{vbCancel, false}));
 
 using Backdrop = test::ShellTest;
 
@@ -159,7 +160,7 @@ TEST_F(MessageForm, HasItsDesignedCaptionsEachTimeItLoads) {
 // --- the initials form
 
 class Initials : public test::ShellTest {
-protected:
+  protected:
     void Enter(const QString& text, bool keep, bool ok = true) {
         OnModal<Initial_Entry>([=](Initial_Entry& f) {
             f.txtInitials->setText(text);
@@ -220,7 +221,7 @@ namespace kv {
 namespace {
 
 class ScreenHelp : public test::ShellTest {
-protected:
+  protected:
     void TearDown() override {
         CloseHelpWindow();
         ShellTest::TearDown();

@@ -16,7 +16,7 @@ namespace kv::test {
 class MainStandIn : public Form {};
 
 class ShellTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         ResetNavigation();
@@ -38,11 +38,9 @@ protected:
         replaced_.emplace(code, old);  // keeps the first, original entry
     }
     // Writes the INI file of the temporary configuration folder.
-    void WriteIni(const std::string& text) {
-        std::ofstream(ProgramConfigDir() + "/" + kIniFileName) << text;
-    }
+    void WriteIni(const std::string& text) { std::ofstream(ProgramConfigDir() + "/" + kIniFileName) << text; }
 
-private:
+  private:
     std::map<int, ScreenFactory> replaced_;
 };
 

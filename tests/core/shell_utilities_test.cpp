@@ -1,3 +1,5 @@
+#include "core/shell_utilities.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
-#include "core/shell_utilities.h"
 #include "platform/basic/random.h"
 #include "platform/ini/profile.h"
 #include "platform/temp_folder.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 // A temporary folder that also serves as the configuration home, so the INI file is the test's own.
 class ShellUtilitiesTest : public test::TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         config_.emplace("XDG_CONFIG_HOME", dir_.c_str());
@@ -53,7 +54,8 @@ protected:
 };
 
 TEST_F(ShellUtilitiesTest, IniKeysAndTheDataFolder) {
-    Put("kestrava-4/KV4-Windows.INI", "[paths]\r\ndatapath=/srv/kv/data/\r\n[PATHS]\r\nSAVEPATH=/home/u/\r\n");
+    Put("kestrava-4/KV4-Windows.INI",
+        "[paths]\r\ndatapath=/srv/kv/data/\r\n[PATHS]\r\nSAVEPATH=/home/u/\r\n");
     EXPECT_EQ(ReadIniString("PATHS", "SavePath", "", kIniFileName), "/home/u/");
     EXPECT_EQ(ReadIniString("DATA", "CurrentFile0", "", kIniFileName), "");
     ReadDataPath(*rec_);

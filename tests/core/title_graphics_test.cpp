@@ -1,9 +1,9 @@
 // The title animation's curves.
+#include "core/title_graphics.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "core/title_graphics.h"
 
 namespace kv {
 namespace {

@@ -38,7 +38,8 @@ TEST(ArrayNames, EverySizePairNamesItsArrayAndOtherSizesKeepTheName) {
 Table2<uint8_t> Columns(const std::vector<std::vector<int>>& cols) {
     Table2<uint8_t> t(1, 81, 1, 63);
     for (size_t c = 0; c < cols.size(); ++c)
-        for (size_t r = 0; r < cols[c].size(); ++r) t(static_cast<int>(r + 1), static_cast<int>(c + 1)) = static_cast<uint8_t>(cols[c][r]);
+        for (size_t r = 0; r < cols[c].size(); ++r)
+            t(static_cast<int>(r + 1), static_cast<int>(c + 1)) = static_cast<uint8_t>(cols[c][r]);
     return t;
 }
 
@@ -82,20 +83,43 @@ const std::vector<int> A = {1, 1, 2, 2}, B = {1, 2, 1, 2}, T = {1, 2, 3, 4};
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkTableColumnsTest,
     ::testing::Values(
-        MarkCase{"UnusedAndUpgradedClearedInAnyMode", "DESIGN", {0, 0, 0}, {-1, 2, -2}, {A, B, T}, {{0, 0, 0, 0}, B, {0, 0, 0, 0}}},
+        MarkCase{"UnusedAndUpgradedClearedInAnyMode",
+                 "DESIGN",
+                 {0, 0, 0},
+                 {-1, 2, -2},
+                 {A, B, T},
+                 {{0, 0, 0, 0}, B, {0, 0, 0, 0}}},
         MarkCase{"CodesIgnoredOutsideAuto", "EDIT", {4, -2, 2}, {2, 2, 3}, {A, B, T}, {A, B, T}},
         MarkCase{"FourLevelFromColumnOneAndTwo", "AUTO", {4, 1, 1}, {}, {A, B, T}, {{1, 2, 3, 4}, B, T}},
-        MarkCase{"CodeTwentyThreeFoldsTheFourthLevel", "AUTO", {23, 1, 1}, {}, {A, B, T}, {{1, 2, 3, 1}, B, T}},
-        MarkCase{"PartnerCodedMinusTwoIsReadBeforeItIsCleared", "AUTO", {4, -2, 1}, {}, {A, B, T},
+        MarkCase{
+            "CodeTwentyThreeFoldsTheFourthLevel", "AUTO", {23, 1, 1}, {}, {A, B, T}, {{1, 2, 3, 1}, B, T}},
+        MarkCase{"PartnerCodedMinusTwoIsReadBeforeItIsCleared",
+                 "AUTO",
+                 {4, -2, 1},
+                 {},
+                 {A, B, T},
                  {{1, 2, 3, 4}, {0, 0, 0, 0}, T}},
-        MarkCase{"CodeTwoFoldsThreeAndTwoPointFiveCountsAsTwo", "AUTO", {2, 2.5f, 3}, {}, {{1, 2, 3, 3}, {3, 2, 1, 3}, T},
+        MarkCase{"CodeTwoFoldsThreeAndTwoPointFiveCountsAsTwo",
+                 "AUTO",
+                 {2, 2.5f, 3},
+                 {},
+                 {{1, 2, 3, 3}, {3, 2, 1, 3}, T},
                  {{1, 2, 1, 1}, {1, 2, 1, 1}, {1, 2, 3, 1}}},
-        MarkCase{"CodeZeroClearsAndOtherPairsGiveZero", "AUTO", {0, 1, 1}, {}, {A, B, T}, {{0, 0, 0, 0}, B, T}},
+        MarkCase{
+            "CodeZeroClearsAndOtherPairsGiveZero", "AUTO", {0, 1, 1}, {}, {A, B, T}, {{0, 0, 0, 0}, B, T}},
         MarkCase{"NonPairColumnWithCodeFourUntouched", "AUTO", {1, 1, 4}, {}, {A, B, T}, {A, B, T}},
-        MarkCase{"PairOfUnexpectedLevelsGivesZero", "AUTO", {4, 1, 1}, {}, {{1, 3, 2, 2}, {1, 2, 1, 3}, T},
+        MarkCase{"PairOfUnexpectedLevelsGivesZero",
+                 "AUTO",
+                 {4, 1, 1},
+                 {},
+                 {{1, 3, 2, 2}, {1, 2, 1, 3}, T},
                  {{1, 0, 3, 0}, {1, 2, 1, 3}, T}},
         // Column 4 pairs with column 8, beyond a seven-column table: left alone instead of reading past it.
-        MarkCase{"PartnerBeyondTheTableLeavesTheColumn", "AUTO", {1, 1, 1, 4, 1, 1, 1}, {}, {A, B, A, T, B, A, B},
+        MarkCase{"PartnerBeyondTheTableLeavesTheColumn",
+                 "AUTO",
+                 {1, 1, 1, 4, 1, 1, 1},
+                 {},
+                 {A, B, A, T, B, A, B},
                  {A, B, A, T, B, A, B}},
         // A status list shorter than the table counts the missing columns as used.
         MarkCase{"ShortStatusListCountsAsUsed", "DESIGN", {}, {-1}, {A, B, T}, {{0, 0, 0, 0}, B, T}}),
@@ -130,11 +154,12 @@ TEST(RowMayInteract, OnlyTwoLevelOrInteractionRowsPass) {
         {{"*UNUSED*", "------------", "------------"}, false},
         {{"Low", "High", "------------"}, false},
         {{"Low", "------------", "Top"}, false},
-        {{"*unused*", "", ""}, true},          // exact comparison: case counts
+        {{"*unused*", "", ""}, true},           // exact comparison: case counts
         {{"Low", " ------------", ""}, false},  // and blanks count
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RowMayInteract(c.row), c.passes) << c.row.level1 << "|" << c.row.level3 << "|" << c.row.level4;
+        EXPECT_EQ(RowMayInteract(c.row), c.passes)
+            << c.row.level1 << "|" << c.row.level3 << "|" << c.row.level4;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -33,7 +32,7 @@ namespace {
 uint8_t TwoLevel(int c, int t) { return static_cast<uint8_t>(1 + __builtin_popcount(c & (t - 1)) % 2); }
 
 class ConditionsScreen : public test::ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Rec = ExperimentRecord();
@@ -103,8 +102,8 @@ TEST_F(ConditionsScreen, ShowsOneTrialWithItsRunNumber) {
     Rec.LevelDesc(3, 1) = "  *INTER*";  // a marked column, leading blanks and all, is left out
     Rec.FactorName(3) = "INTER COLS 1 x 2";
     CC01TrialCondition& f = Open("TRIAL");
-    EXPECT_EQ(f.Caption(), "Descriptions of Trial Conditions" + std::string(81, ' ') +
-                               "Kestrava-4 (CC01TrialCondition)");
+    EXPECT_EQ(f.Caption(),
+              "Descriptions of Trial Conditions" + std::string(81, ' ') + "Kestrava-4 (CC01TrialCondition)");
     ASSERT_EQ(f.Condition->Rows(), 7);
     EXPECT_EQ(Cell(f, 0, 0), " Factors");
     EXPECT_EQ(Cell(f, 0, 1), "Level Description");
@@ -168,7 +167,8 @@ TEST_F(ConditionsScreen, NoiseModeListsTheOuterArray) {
     CC01TrialCondition& f = Open("NOISE");
     EXPECT_EQ(f.Caption(), "Descriptions of Noise Conditions" + std::string(30, ' ') + "Kestrava-4");
     EXPECT_EQ(f.Condition->Rows(), 4);
-    EXPECT_EQ(Label(f), " Noise Condition 1  (Randomly selected order # " + std::to_string(Rec.RandomOrder(1)) + ")");
+    EXPECT_EQ(Label(f),
+              " Noise Condition 1  (Randomly selected order # " + std::to_string(Rec.RandomOrder(1)) + ")");
     EXPECT_EQ(Rec.RandomOrder.Hi(), 4);
 }
 
@@ -209,8 +209,9 @@ TEST_F(ConditionsScreen, SavesTheConditionsWithTheNote) {
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("Description of Experimental Trial Conditions (RUN1.TRL)\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nAsk for Jo\r\nat the press\r\n____"), std::string::npos);
-    EXPECT_NE(text.find("Trial # 1 (Random order to conduct test is " + std::to_string(Rec.RandomOrder(1)) + ")"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("Trial # 1 (Random order to conduct test is " + std::to_string(Rec.RandomOrder(1)) + ")"),
+        std::string::npos);
     EXPECT_EQ(ConditionNote, "Ask for Jo\nat the press");
     // The experiment keeps its own name: later page footers and the main screen name the experiment.
     EXPECT_EQ(Rec.CurrentFileName, "PISTON.KVW");
@@ -269,7 +270,8 @@ TEST_F(ConditionsScreen, ReportMenuDrawsAnOrderForEachPrintout) {
         const std::string prefix = "Trial Condition ";
         if (t.kind != PrintRecord::Kind::Text || t.text.rfind(prefix, 0) != 0) continue;
         const size_t at = t.text.find("order ");
-        if (at != std::string::npos) orders[static_cast<size_t>(t.document - 1)].push_back(std::stoi(t.text.substr(at + 6)));
+        if (at != std::string::npos)
+            orders[static_cast<size_t>(t.document - 1)].push_back(std::stoi(t.text.substr(at + 6)));
     }
     for (auto order : orders) {
         std::sort(order.begin(), order.end());

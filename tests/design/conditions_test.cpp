@@ -1,5 +1,5 @@
-// Trial and noise conditions: which columns are listed, the run order, the item lines, and the condition files
-// against hand-made fixtures, with the questions and messages around writing them.
+// Trial and noise conditions: which columns are listed, the run order, the item lines, and the condition
+// files against hand-made fixtures, with the questions and messages around writing them.
 #include "design/conditions.h"
 
 #include <gtest/gtest.h>
@@ -158,8 +158,16 @@ TEST(Conditions, ItemLinePadsNameAndDescription) {
         ConditionRec item;
         std::string line;
     } cases[] = {
-        {{"Temperature", "High", "2"}, "Temperature       " " --  " "High           " " --  2"},
-        {{"Temp   ", "Low  ", "1 "}, "Temp              " " --  " "Low            " " --  1"},
+        {{"Temperature", "High", "2"},
+         "Temperature       "
+         " --  "
+         "High           "
+         " --  2"},
+        {{"Temp   ", "Low  ", "1 "},
+         "Temp              "
+         " --  "
+         "Low            "
+         " --  1"},
         {{"A name of 18 chars", "fifteen chars..", "3"}, "A name of 18 chars --  fifteen chars.. --  3"},
         {{"", "", "0"}, std::string(18, ' ') + " --  " + std::string(15, ' ') + " --  0"},
     };
@@ -167,7 +175,7 @@ TEST(Conditions, ItemLinePadsNameAndDescription) {
 }
 
 class ConditionFiles : public test::TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         SetTodayForTests(CivilDate{2026, 12, 10});
@@ -188,7 +196,9 @@ TEST_F(ConditionFiles, TrialAndNoiseFilesMatchTheirFixturesLineByLine) {
         std::initializer_list<int16_t> order;
         std::string note;
     } cases[] = {
-        {ConditionKind::Trial, "PISTON.TRL", {3, 1, 4, 2},
+        {ConditionKind::Trial,
+         "PISTON.TRL",
+         {3, 1, 4, 2},
          "Name of Analyst/Experimenter: JQS\r\nPhone & E-mail: \r\n\r\nAdditional Instructions:\r\n"},
         {ConditionKind::Noise, "PISTON.OUT", {2, 4, 1, 3}, ""},
     };

@@ -16,7 +16,7 @@ namespace kv {
 namespace {
 
 class DesignDialogs : public test::DesignTest {
-protected:
+  protected:
     DM01InnArray& OpenSelection(const char* editArray = "INNER") {
         Rec.EditArray = editArray;
         Rec.EditMode = "DESIGN";
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(DesignDialogs, SelectionHandsTheChosenArrayOn) {
     struct Case {
-        std::vector<QRadioButton* DM01InnArray::*> clicks;
+        std::vector<QRadioButton * DM01InnArray::*> clicks;
         int next;
         const char* array;  // "" = left empty
     };
@@ -76,7 +76,8 @@ TEST_F(DesignDialogs, GuidelinesAsAScreenAndOverTheSelection) {
     Click(s.OptRevCommon);
     Click(s.cmdOk);
     DM01SuggDesGuid& g = Next<DM01SuggDesGuid>(46);
-    EXPECT_EQ(g.Caption(), "Suggested Design Guidelines" + std::string(41, ' ') + "Kestrava-4 (DM01SuggDesGuid)");
+    EXPECT_EQ(g.Caption(),
+              "Suggested Design Guidelines" + std::string(41, ' ') + "Kestrava-4 (DM01SuggDesGuid)");
     Click(g.cmdOk);
     EXPECT_EQ(Rec.WhichForm, 4);
     // Back on a fresh selection the review option is off: OK now goes to the factor grid.

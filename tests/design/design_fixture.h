@@ -1,13 +1,12 @@
 #pragma once
 // The design tests' fixture: the screen-test fixture with an INI file naming a data folder, either the source
 // tree's data/ (the installed arrays) or a folder of the test's own that a test fills with doctored files.
-#include <cstdlib>
-#include <fstream>
-#include <string>
-
 #include <QDir>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "core/experiment_record.h"
 #include "core/screens/screen_registry.h"
@@ -26,7 +25,7 @@ inline std::string SourceDataFolder() {
 }
 
 class DesignTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         UseDataFolder(SourceDataFolder());
@@ -86,7 +85,8 @@ protected:
     }
     // Fills the row the edit box is on, starting on its name: the name, then each level after Ctrl+Right;
     // then goes down to the next row's name (Down lands on its Level 1, Ctrl+Left on the name).
-    static void TypeRow(FactorGrid& g, const QString& name, const QStringList& levels, bool toNextRow = true) {
+    static void TypeRow(FactorGrid& g, const QString& name, const QStringList& levels,
+                        bool toNextRow = true) {
         Type(g, name);
         for (const QString& l : levels) {
             CtrlRight(g);

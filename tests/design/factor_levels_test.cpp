@@ -50,7 +50,8 @@ TEST(LevelLimits, EachArrayTypeRefusesWithItsMessage) {
         {"X99", 99, kLevel4Col, 1, "", 0},
     };
     for (const LimitCase& c : cases) {
-        SCOPED_TRACE(std::string(c.array) + " col " + std::to_string(c.col) + " row " + std::to_string(c.row));
+        SCOPED_TRACE(std::string(c.array) + " col " + std::to_string(c.col) + " row " +
+                     std::to_string(c.row));
         LevelCounting counting;
         Grid g;
         const LevelLimitOutcome o = ApplyLevelLimits(c.array, c.rows, c.col, c.row, counting, g.Empty());
@@ -117,11 +118,11 @@ TEST(FactorKeys, NamesAndLevelsTakeOneCharacterPastTheLimitAndNoComma) {
         bool accepted;
     };
     const Case cases[] = {
-        {"", 'A', true, true},       {"", ' ', false, true},      {"", '~', true, true},
-        {"", ',', true, false},      {"", 13, true, false},       {"", 9, false, false},
-        {"", 200, true, false},      {name36, 'x', true, true},   {name37, 'x', true, false},
-        {name37, 8, true, true},     {name37, 127, true, true},   {level12, 'x', false, true},
-        {level13, 'x', false, false}, {level13, 8, false, true},  {"  " + level12 + "  ", 'x', false, true},
+        {"", 'A', true, true},        {"", ' ', false, true},    {"", '~', true, true},
+        {"", ',', true, false},       {"", 13, true, false},     {"", 9, false, false},
+        {"", 200, true, false},       {name36, 'x', true, true}, {name37, 'x', true, false},
+        {name37, 8, true, true},      {name37, 127, true, true}, {level12, 'x', false, true},
+        {level13, 'x', false, false}, {level13, 8, false, true}, {"  " + level12 + "  ", 'x', false, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FactorKeyAccepted(c.text, c.key, c.name), c.accepted)
@@ -143,15 +144,20 @@ TEST(StoredTexts, MarkersOfOlderFilesShowAsTheGridsMarkers) {
         const char* shown;
     };
     const Case cases[] = {
-        {"---------", 2, false, "------------"}, {" M/U ", 1, false, "*UNUSED*"},  {"N/A", 1, true, "*INTER*"},
-        {"N/A", 2, false, "N/A"},                 {"", 3, false, "------------"}, {"   ", 3, false, "   "},
-        {"   ", 3, true, "------------"},         {"Low", 1, false, "Low"},
+        {"---------", 2, false, "------------"},
+        {" M/U ", 1, false, "*UNUSED*"},
+        {"N/A", 1, true, "*INTER*"},
+        {"N/A", 2, false, "N/A"},
+        {"", 3, false, "------------"},
+        {"   ", 3, false, "   "},
+        {"   ", 3, true, "------------"},
+        {"Low", 1, false, "Low"},
     };
     for (const Case& c : cases) EXPECT_EQ(GridLevelText(c.stored, c.level, c.outer), c.shown) << c.stored;
 }
 
-FactorRowTexts Row(const char* name, const char* l1, const char* l2 = kNoLevelText, const char* l3 = kNoLevelText,
-                   const char* l4 = kNoLevelText) {
+FactorRowTexts Row(const char* name, const char* l1, const char* l2 = kNoLevelText,
+                   const char* l3 = kNoLevelText, const char* l4 = kNoLevelText) {
     FactorRowTexts r;
     r.name = name;
     r.level[1] = l1;
@@ -179,7 +185,8 @@ TEST(ColumnStatus, FromTheRowsTexts) {
         {Row("Speed", "Low", "High", "Top", "Max"), 4},
         {Row("Speed", "Low", "High", kNoLevelText, "Max"), 2},  // a gap ends the count
     };
-    for (const Case& c : cases) EXPECT_EQ(FactorRowStatus(c.row), c.status) << c.row.name << "/" << c.row.level[1];
+    for (const Case& c : cases)
+        EXPECT_EQ(FactorRowStatus(c.row), c.status) << c.row.name << "/" << c.row.level[1];
 }
 
 TEST(AcceptFactorGrid, IncompleteDesignIsRefusedAndStoresNothing) {
@@ -214,8 +221,8 @@ TEST(AcceptFactorGrid, InnerDesignIsStoredAsShownAndLeadsToTheProjectDescription
         r.EditMode = mode;
         r.ProjectInfo(1) = "Title";
         r.InnerArray(1, 1) = 2;
-        const std::vector<FactorRowTexts> rows = {Row("Speed ", "Low", "High"), Row("COLUMN UNUSED", "*UNUSED*"),
-                                                  Row("Feed", "1", "2", "3", "4")};
+        const std::vector<FactorRowTexts> rows = {
+            Row("Speed ", "Low", "High"), Row("COLUMN UNUSED", "*UNUSED*"), Row("Feed", "1", "2", "3", "4")};
         ASSERT_EQ(AcceptFactorGrid(r, "L8", 8, rows), FactorGridVerdict::Accepted);
         EXPECT_EQ(r.NumTrials, 8);
         EXPECT_EQ(r.NumColumns, 3);

@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
-#include "design/design_fixture.h"
 #include "datagen/standard_arrays.h"
+#include "design/design_fixture.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/qt_printer_surface.h"

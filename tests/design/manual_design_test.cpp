@@ -4,22 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-
 #include <memory>
 
 #include "core/experiment_file.h"
+#include "datagen/standard_arrays.h"
 #include "design/array_editor.h"
 #include "design/design_fixture.h"
 #include "design/screens/Comment.h"
 #include "design/screens/DM01InnArray.h"
-#include "datagen/standard_arrays.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
 
 class ManualDesign : public test::DesignTest {
-protected:
+  protected:
     // Saves the record as the Save As dialog would and reads the file back into a fresh record.
     std::unique_ptr<ExperimentRecord> SavedAndReadBack() {
         EXPECT_EQ(Rec.WhichForm, 3);
@@ -39,7 +38,8 @@ protected:
         ASSERT_EQ(r.NumTrials, a.rows);
         ASSERT_EQ(r.NumColumns, a.columns);
         for (int t = 1; t <= a.rows; ++t)
-            for (int c = 1; c <= a.columns; ++c) ASSERT_EQ(r.InnerArray(c, t), a.Level(t, c)) << name << " " << t << "," << c;
+            for (int c = 1; c <= a.columns; ++c)
+                ASSERT_EQ(r.InnerArray(c, t), a.Level(t, c)) << name << " " << t << "," << c;
     }
 
     // Design > Manual Design > Inner Array (or Outer Array) from the main screen, then an array chosen.

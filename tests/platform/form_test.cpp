@@ -1,4 +1,6 @@
 // The forms run-time: default instances, load and unload with their handlers, modal showing, geometry.
+#include "platform/qt/form.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -8,14 +10,13 @@
 #include <QScreen>
 
 #include "platform/basic/vb_error.h"
-#include "platform/qt/form.h"
 #include "support/screen_test.h"
 
 namespace kv {
 namespace {
 
 class Probe : public Form {
-public:
+  public:
     // Survives Unload, as a form-level variable does.
     int counter = 0;
     std::vector<std::string> log;
@@ -24,7 +25,7 @@ public:
     bool failLoad = false;
     QPushButton* cmdOk = nullptr;
 
-protected:
+  protected:
     void CreateControls() override {
         log.push_back("create");
         SetCaption("Probe");

@@ -17,7 +17,7 @@ namespace {
 // A grid of 10 rows by 6 columns with one fixed row and column. The offscreen platform reports 96 DPI, so
 // 15 twips are one pixel.
 class DisplayGridTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         grid.SetRows(10);
         grid.SetCols(6);
@@ -117,8 +117,8 @@ TEST_F(DisplayGridTest, ScrollingKeepsFixedCellsAndMovesPositions) {
 }
 
 TEST(DisplayGridStrip, ShrinkingUnderTheCurrentCellScrollsNothing) {
-    // A new grid made a one-column strip without fixed cells before it has its size, as the value strip beside
-    // the results: the column under the current cell goes, and the first row must stay in view.
+    // A new grid made a one-column strip without fixed cells before it has its size, as the value strip
+    // beside the results: the column under the current cell goes, and the first row must stay in view.
     DisplayGrid strip;
     strip.SetFixedRows(0);
     strip.SetFixedCols(0);
@@ -178,17 +178,20 @@ struct SplitCase {
 
 class SplitBlockTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitBlockTest, SplitsCopiedCells) { EXPECT_EQ(PasteGrid::SplitBlock(GetParam().text), GetParam().rows); }
+TEST_P(SplitBlockTest, SplitsCopiedCells) {
+    EXPECT_EQ(PasteGrid::SplitBlock(GetParam().text), GetParam().rows);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SplitBlockTest,
-    ::testing::Values(
-        SplitCase{"spreadsheet", "1\t2\t3\r\n4\t5\t6\r\n", {{"1", "2", "3"}, {"4", "5", "6"}}},
-        SplitCase{"lf_without_final_end", "1\t2\n3\t4", {{"1", "2"}, {"3", "4"}}},
-        SplitCase{"empty_cells_kept", "\t2\t\r\n\r\n5\t\t", {{"", "2", ""}, {""}, {"5", "", ""}}},
-        SplitCase{"quoted_cell", "\"a\tb\"\t\"say \"\"hi\"\"\"\r\n\"x\ny\"\r\n",
-                  {{"a\tb", "say \"hi\""}, {"x\ny"}}},
-        SplitCase{"nothing", "", {}}),
+    ::testing::Values(SplitCase{"spreadsheet", "1\t2\t3\r\n4\t5\t6\r\n", {{"1", "2", "3"}, {"4", "5", "6"}}},
+                      SplitCase{"lf_without_final_end", "1\t2\n3\t4", {{"1", "2"}, {"3", "4"}}},
+                      SplitCase{
+                          "empty_cells_kept", "\t2\t\r\n\r\n5\t\t", {{"", "2", ""}, {""}, {"5", "", ""}}},
+                      SplitCase{"quoted_cell",
+                                "\"a\tb\"\t\"say \"\"hi\"\"\"\r\n\"x\ny\"\r\n",
+                                {{"a\tb", "say \"hi\""}, {"x\ny"}}},
+                      SplitCase{"nothing", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PasteGridTest, PastesABlockAtTheCurrentCellAndReadsItBackByTargetCell) {

@@ -1,23 +1,27 @@
-// The help viewer: topics by context number, contents, keyword search, and what it says when something is missing.
+// The help viewer: topics by context number, contents, keyword search, and what it says when something is
+// missing.
+#include "platform/qt/help_viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextBrowser>
 
-#include "platform/qt/help_viewer.h"
 #include "support/screen_test.h"
 
 namespace kv {
 namespace {
 
 class HelpViewerTest : public test::ScreenTest {
-protected:
+  protected:
     void TearDown() override {
         CloseHelpWindow();
         ScreenTest::TearDown();
     }
-    std::string Sample() const { return std::string(qgetenv("KV_FIXTURES").constData()) + "/help/SAMPLE.hlp"; }
+    std::string Sample() const {
+        return std::string(qgetenv("KV_FIXTURES").constData()) + "/help/SAMPLE.hlp";
+    }
     QListWidget* Keywords() { return HelpWindow()->findChild<QListWidget*>("lstKeywords"); }
 };
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using test::ScopedEnv;
 
 class IniTest : public test::TempFolderTest {
-protected:
+  protected:
     static std::string Read(const std::string& section, const std::string& key, const std::string& file,
                             int size = 256, const std::string& def = "") {
         std::string out;
@@ -55,10 +55,14 @@ TEST_F(IniTest, ReadsWithoutRegardToCase) {
     struct Case {
         const char *section, *key, *value;
     } cases[] = {
-        {"Paths", "DataPath", "/opt/kv/data/"}, {"PATHS", "DATAPATH", "/opt/kv/data/"},
-        {"paths", "datapath", "/opt/kv/data/"}, {"PATHS", "SAVEPATH", "/home/u/Kestrava-4/"},
-        {"Data", "CurrentFile0", "/HOME/U/A.KVW"}, {"DATA", "empty", ""},
-        {"DATA", "CurrentFile1", "dflt"},       {"Missing", "DataPath", "dflt"},
+        {"Paths", "DataPath", "/opt/kv/data/"},
+        {"PATHS", "DATAPATH", "/opt/kv/data/"},
+        {"paths", "datapath", "/opt/kv/data/"},
+        {"PATHS", "SAVEPATH", "/home/u/Kestrava-4/"},
+        {"Data", "CurrentFile0", "/HOME/U/A.KVW"},
+        {"DATA", "empty", ""},
+        {"DATA", "CurrentFile1", "dflt"},
+        {"Missing", "DataPath", "dflt"},
         {"DATA", "DataPath", "dflt"},  // keys belong to their own section
         {"Paths", "later", "yes"},     // a section written twice counts as one
     };

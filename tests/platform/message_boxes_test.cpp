@@ -1,4 +1,6 @@
 // The Qt message boxes and the test script that stands in for them.
+#include "platform/qt/message_boxes.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/qt/message_boxes.h"
 #include "support/box_script.h"
 
 namespace kv {
@@ -51,7 +52,8 @@ TEST(QtMessageBox, ShowsTextCaptionIconAndDefaultButtonAndAnswersTheClickedButto
         EXPECT_EQ(b.defaultButton(), b.button(QMessageBox::No));
         b.button(QMessageBox::Yes)->click();
     });
-    EXPECT_EQ(ShowQtMessageBox("line one\n\rline two", vbYesNo | vbQuestion | vbDefaultButton2, "Quit?"), vbYes);
+    EXPECT_EQ(ShowQtMessageBox("line one\n\rline two", vbYesNo | vbQuestion | vbDefaultButton2, "Quit?"),
+              vbYes);
 }
 
 TEST(BoxScript, AnswersExpectedBoxesInOrderByExactTextOrPart) {

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cmath>
 
 #include "platform/basic/vb_error.h"
@@ -294,7 +293,8 @@ TEST(QtPrinter, MeasuresAsTheEngineTablesDo) {
     RecordingSurface rec;
     for (Surface* s : {static_cast<Surface*>(&qt), static_cast<Surface*>(&rec)}) s->SetScaleMode(vbInches);
     const char* fonts[] = {"Times New Roman", "Arial"};
-    const char* texts[] = {"Factors", "Analysis Of Variance (ANOVA)", "Level 1", "1,234.500", "Sums Of Squares"};
+    const char* texts[] = {"Factors", "Analysis Of Variance (ANOVA)", "Level 1", "1,234.500",
+                           "Sums Of Squares"};
     for (const char* font : fonts) {
         for (bool bold : {false, true}) {
             for (Surface* s : {static_cast<Surface*>(&qt), static_cast<Surface*>(&rec)}) {

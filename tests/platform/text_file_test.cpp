@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/basic/text_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -9,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic/text_file.h"
-#include "platform/temp_folder.h"
 #include "platform/basic/vb_error.h"
+#include "platform/temp_folder.h"
 
 namespace kv {
 namespace {
@@ -31,7 +31,7 @@ TEST(Cp1252, ConvertsBothWays) {
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
     // No Windows-1252 form, or not UTF-8 at all: a question mark each.
-    EXPECT_EQ(Utf8ToCp1252("a\xC5\x82z"), "a?z");        // ł
+    EXPECT_EQ(Utf8ToCp1252("a\xC5\x82z"), "a?z");          // ł
     EXPECT_EQ(Utf8ToCp1252("a\xF0\x9F\x98\x80z"), "a?z");  // emoji
     EXPECT_EQ(Utf8ToCp1252("a\xFF\xC3z"), "a??z");
 }
@@ -105,9 +105,12 @@ TEST_F(TextFileTest, BinaryJunkNeverReadsOutOfBounds) {
             TextFileReader r(path);
             try {
                 for (int i = 0; i < 5000 && !r.Eof(); ++i) {
-                    if (mode == 0) r.LineInput();
-                    else if (mode == 1) r.InputField();
-                    else r.InputNumber();
+                    if (mode == 0)
+                        r.LineInput();
+                    else if (mode == 1)
+                        r.InputField();
+                    else
+                        r.InputNumber();
                 }
             } catch (const VbError& e) {
                 EXPECT_TRUE(e.Number() == kErrTypeMismatch || e.Number() == kErrInputPastEnd ||

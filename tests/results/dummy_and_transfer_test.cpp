@@ -35,8 +35,9 @@ TEST(DummyReadings, ReadingsLieFromTheLowerBoundToJustUnderTheUpper) {
         float min, max, u, reading;
     };
     const Case cases[] = {{1, 100, 0, 1},          {1, 100, below1, 99.99f}, {1, 100, 0.5f, 50.5f},
-                          {-1.1f, 1.1f, 0, -1.1f}, {-5, 5, 0.25f, -2.5f},   {0.3f, 0.31f, below1, 0.3f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(DummyReading(c.min, c.max, c.u), c.reading) << c.min << ".." << c.u;
+                          {-1.1f, 1.1f, 0, -1.1f}, {-5, 5, 0.25f, -2.5f},    {0.3f, 0.31f, below1, 0.3f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(DummyReading(c.min, c.max, c.u), c.reading) << c.min << ".." << c.u;
 
     // Every draw over a fine sweep keeps to the bounds and to two decimals.
     for (int i = 0; i < 10000; ++i) {
@@ -96,11 +97,11 @@ TEST(ResultsTransfer, SheetSizeAndStartingCount) {
 
 TEST(ResultsTransfer, ColumnAnswers) {
     const std::tuple<const char*, ColumnsAnswerKind, int16_t> cases[] = {
-        {"", ColumnsAnswerKind::Cancelled, 0},         {"Cancel", ColumnsAnswerKind::Cancelled, 0},
-        {"abc", ColumnsAnswerKind::NotANumber, 0},     {"5x", ColumnsAnswerKind::NotANumber, 0},
-        {"0", ColumnsAnswerKind::OutOfRange, 0},       {"121", ColumnsAnswerKind::OutOfRange, 0},
-        {"1e999", ColumnsAnswerKind::OutOfRange, 0},   {"5.8", ColumnsAnswerKind::Columns, 5},
-        {" 120 ", ColumnsAnswerKind::Columns, 120},    {"1", ColumnsAnswerKind::Columns, 1},
+        {"", ColumnsAnswerKind::Cancelled, 0},       {"Cancel", ColumnsAnswerKind::Cancelled, 0},
+        {"abc", ColumnsAnswerKind::NotANumber, 0},   {"5x", ColumnsAnswerKind::NotANumber, 0},
+        {"0", ColumnsAnswerKind::OutOfRange, 0},     {"121", ColumnsAnswerKind::OutOfRange, 0},
+        {"1e999", ColumnsAnswerKind::OutOfRange, 0}, {"5.8", ColumnsAnswerKind::Columns, 5},
+        {" 120 ", ColumnsAnswerKind::Columns, 120},  {"1", ColumnsAnswerKind::Columns, 1},
     };
     for (const auto& [answer, kind, cols] : cases) {
         const ColumnsAnswer a = ReadColumnsAnswer(answer);
@@ -117,9 +118,9 @@ TEST(ResultsTransfer, CellsStoreTheirLeadingNumberAndBlankCellsKeepTheResult) {
     r.ResultData(2, 1) = 8;
     r.ResultData(3, 1) = 9;
     r.ResultData(1, 2) = 10;
-    std::map<std::pair<int, int>, std::string> sheet = {{{0, 0}, "abc"},   {{0, 1}, " "},     {{0, 2}, ""},
-                                                        {{0, 3}, "12abc"}, {{1, 0}, "1 234"}, {{1, 1}, " 2. 10"},
-                                                        {{1, 2}, "-.5"},   {{1, 3}, "3"}};
+    std::map<std::pair<int, int>, std::string> sheet = {
+        {{0, 0}, "abc"},   {{0, 1}, " "},      {{0, 2}, ""},    {{0, 3}, "12abc"},
+        {{1, 0}, "1 234"}, {{1, 1}, " 2. 10"}, {{1, 2}, "-.5"}, {{1, 3}, "3"}};
     const CellText cell = [&](int row, int col) { return sheet[{row, col}]; };
     ASSERT_TRUE(StoreTransferredResults(r, cell, 4).ok);
     EXPECT_EQ(r.NumResultsPerTrial, 4);

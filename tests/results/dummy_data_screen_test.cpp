@@ -87,10 +87,13 @@ TEST_F(DummyData, DialogRefusesBadEntriesAndKeepsTheUserThere) {
     StartNewEntry();
     RE01Resgrid& g = OpenGrid();
     Boxes()
-        .Expect("The number of samples must be between 1 and 120.  Please recheck and try again.", "Invaild", vbOK)
+        .Expect("The number of samples must be between 1 and 120.  Please recheck and try again.", "Invaild",
+                vbOK)
         .Expect("No values were entered.  If you wish to abort, please use the cancel.", "Invalid", vbOK)
-        .Expect("The lower limit is the same as the upper limit. Please recheck and try again.", "Kestrava-4", vbOK)
-        .Expect("The lower limit is larger than the upper limit. Please recheck and try again.", "Kestrava-4", vbOK);
+        .Expect("The lower limit is the same as the upper limit. Please recheck and try again.", "Kestrava-4",
+                vbOK)
+        .Expect("The lower limit is larger than the upper limit. Please recheck and try again.", "Kestrava-4",
+                vbOK);
     OnModal<RT03DummyData>([](RT03DummyData& d) {
         // Keys: letters are dropped (silently in the count), a fourth digit of the count is refused.
         const int beeps = ScreenBeepCount();

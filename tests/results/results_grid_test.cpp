@@ -1,12 +1,13 @@
 // The results grid's rules without a window: its size, its texts, the keys of its edit box and the
 // acceptance of the typed results.
+#include "results/results_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
 #include "core/experiment_record.h"
-#include "results/results_grid.h"
 
 namespace kv {
 namespace {
@@ -61,9 +62,9 @@ TEST(ResultGridLayout, ColumnsFromTheKindOfExperiment) {
 }
 
 TEST(ResultGridTexts, NumbersAndLabels) {
-    const std::pair<float, const char*> grid[] = {{0.5f, "0.5"},    {-0.25f, "-0.25"}, {12.5f, "12.5"},
-                                                  {0, "0"},         {-3, "-3"},        {1234567.f, "1234567"},
-                                                  {2.71828f, "2.71828"}};
+    const std::pair<float, const char*> grid[] = {
+        {0.5f, "0.5"}, {-0.25f, "-0.25"},      {12.5f, "12.5"},      {0, "0"},
+        {-3, "-3"},    {1234567.f, "1234567"}, {2.71828f, "2.71828"}};
     for (const auto& [v, text] : grid) EXPECT_EQ(GridForm(v), text) << v;
     EXPECT_EQ(ResultCellText(12.3456f, true), "12.345");
     EXPECT_EQ(ResultCellText(-1.2345f, true), "-1.235");
@@ -85,9 +86,12 @@ TEST(ResultGridTexts, DataTypeAndCharacteristicLabels) {
         const char* text;
         uint8_t qcAfter;
     };
-    const Case cases[] = {{1, 0, 1, " Average Values", 1}, {12, 0, 2, " StDev. Values", 2},
-                          {2, 0, 3, " S/N Ratio", 3},      {3, 0, 3, " S/N Ratio - DC", 3},
-                          {3, 1, 1, " Beta - DC", 3},      {3, 2, 3, " Sigma - DC", 2},
+    const Case cases[] = {{1, 0, 1, " Average Values", 1},
+                          {12, 0, 2, " StDev. Values", 2},
+                          {2, 0, 3, " S/N Ratio", 3},
+                          {3, 0, 3, " S/N Ratio - DC", 3},
+                          {3, 1, 1, " Beta - DC", 3},
+                          {3, 2, 3, " Sigma - DC", 2},
                           {7, 0, 1, "", 1}};
     for (const Case& c : cases) {
         auto r = L8();
@@ -125,10 +129,18 @@ TEST(ResultGridKeys, EditBoxAndCountFilters) {
         bool count;  // dummy sample count
     };
     const Case cases[] = {
-        {"", '7', true, true},         {"", '-', true, false},          {"", '.', true, false},
-        {"1.5", '.', false, false},     {"12", ' ', true, false},        {"12", 'a', false, false},
-        {"123456789", '1', false, false}, {"123456789", 8, true, true}, {"123456789", 127, true, true},
-        {"123", '4', true, false},     {"", 'e', false, false},         {"", '+', false, false},
+        {"", '7', true, true},
+        {"", '-', true, false},
+        {"", '.', true, false},
+        {"1.5", '.', false, false},
+        {"12", ' ', true, false},
+        {"12", 'a', false, false},
+        {"123456789", '1', false, false},
+        {"123456789", 8, true, true},
+        {"123456789", 127, true, true},
+        {"123", '4', true, false},
+        {"", 'e', false, false},
+        {"", '+', false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EntryKeyAllowed(c.text, c.key), c.entry) << c.text << " + " << c.key;
@@ -138,9 +150,9 @@ TEST(ResultGridKeys, EditBoxAndCountFilters) {
 
 TEST(ResultGridKeys, TypedTextReadAsANumber) {
     const std::tuple<const char*, bool, float> cases[] = {
-        {"2.71828", true, 2.718f}, {"-0.0015", true, -0.002f}, {"2.71828", false, 2.71828f},
-        {"-", false, 0},           {".", false, 0},            {"5-3", false, 5},
-        {"1 5", false, 15},        {"", false, 0},             {"-.5", false, -0.5f}};
+        {"2.71828", true, 2.718f}, {"-0.0015", true, -0.002f}, {"2.71828", false, 2.71828f}, {"-", false, 0},
+        {".", false, 0},           {"5-3", false, 5},          {"1 5", false, 15},           {"", false, 0},
+        {"-.5", false, -0.5f}};
     for (const auto& [text, cut, v] : cases) EXPECT_FLOAT_EQ(TypedResult(text, cut), v) << text;
 }
 
@@ -205,9 +217,10 @@ TEST(ResultGridCommands, NegativeResultsRefuseTheGraph) {
     r->ResultData(1, 5) = -7;
     const auto notice = NegativeResultNotice(*r);
     ASSERT_TRUE(notice);
-    EXPECT_EQ(*notice, " Graph not available for negetive result(s). Result (= -0.5) < 0 for row= 3 Col.= 2. To "
-                       "graph, either modify results or add a fixed quantity to all data and transform them into "
-                       "positive values.");
+    EXPECT_EQ(*notice,
+              " Graph not available for negetive result(s). Result (= -0.5) < 0 for row= 3 Col.= 2. To "
+              "graph, either modify results or add a fixed quantity to all data and transform them into "
+              "positive values.");
     EXPECT_EQ(PrintLimitCaption(37), "Limits of Results Print    (Nr = 37)");
 }
 

@@ -4,7 +4,6 @@
 // as a user does.
 #include <QLineEdit>
 #include <QTest>
-
 #include <string>
 
 #include "analysis/analysis_state.h"
@@ -18,7 +17,7 @@
 namespace kv::test {
 
 class ResultsScreenTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Ana = AnalysisState();
@@ -51,7 +50,9 @@ protected:
         QTest::keyClicks(g.Text1, QString::fromStdString(text));
         if (key != 0) QTest::keyClick(g.Text1, static_cast<Qt::Key>(key), mods);
     }
-    static std::string Cell(RE01Resgrid& g, int r, int c) { return g.MainGrid->TextMatrix(r, c).toStdString(); }
+    static std::string Cell(RE01Resgrid& g, int r, int c) {
+        return g.MainGrid->TextMatrix(r, c).toStdString();
+    }
 };
 
 }  // namespace kv::test

@@ -18,8 +18,9 @@ std::string Describe(bool input, const std::string& text, const std::string& cap
 BoxScript::BoxScript() {
     oldMsg_ = SetMsgBoxHandler(
         [this](const std::string& t, int s, const std::string& c) { return OnMsgBox(t, s, c); });
-    oldInput_ = SetInputBoxHandler(
-        [this](const std::string& p, const std::string& c, const std::string& d) { return OnInputBox(p, c, d); });
+    oldInput_ = SetInputBoxHandler([this](const std::string& p, const std::string& c, const std::string& d) {
+        return OnInputBox(p, c, d);
+    });
 }
 
 BoxScript::~BoxScript() {
@@ -38,7 +39,8 @@ BoxScript& BoxScript::ExpectInput(const std::string& prompt, const std::string& 
     return *this;
 }
 
-const BoxScript::Expectation* BoxScript::Match(bool input, const std::string& text, const std::string& caption) {
+const BoxScript::Expectation* BoxScript::Match(bool input, const std::string& text,
+                                               const std::string& caption) {
     if (next_ >= expected_.size()) {
         ADD_FAILURE() << "unexpected " << Describe(input, text, caption);
         return nullptr;

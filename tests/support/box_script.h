@@ -11,7 +11,7 @@
 namespace kv::test {
 
 class BoxScript {
-public:
+  public:
     struct Box {
         bool input = false;
         std::string text;
@@ -19,7 +19,8 @@ public:
         int style = 0;
     };
 
-    // Installs the script as the handler of MsgBox and InputBox; the destructor restores the previous handlers.
+    // Installs the script as the handler of MsgBox and InputBox; the destructor restores the previous
+    // handlers.
     BoxScript();
     ~BoxScript();
     BoxScript(const BoxScript&) = delete;
@@ -38,7 +39,7 @@ public:
     // Every box shown since the script was installed or cleared, expected or not.
     const std::vector<Box>& Shown() const { return shown_; }
 
-private:
+  private:
     struct Expectation {
         bool input = false;
         std::string text, caption;

@@ -1,7 +1,6 @@
 #include "support/pdf_file.h"
 
 #include <QFile>
-
 #include <cstdlib>
 
 namespace kv::test {

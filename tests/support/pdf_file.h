@@ -2,7 +2,6 @@
 // Reading back a report printed into a PDF file: where the tests print them, and what a finished file shows.
 #include <QByteArray>
 #include <QTemporaryDir>
-
 #include <string>
 
 namespace kv::test {

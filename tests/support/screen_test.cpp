@@ -47,8 +47,14 @@ void ScreenTest::TearDown() {
     SetEndHandler(oldEnd_);
     ResetProgramEnded();
     SetScreenMousePointer(vbDefault);
-    if (hadHome_) qputenv("HOME", oldHome_); else qunsetenv("HOME");
-    if (hadConfig_) qputenv("XDG_CONFIG_HOME", oldConfig_); else qunsetenv("XDG_CONFIG_HOME");
+    if (hadHome_)
+        qputenv("HOME", oldHome_);
+    else
+        qunsetenv("HOME");
+    if (hadConfig_)
+        qputenv("XDG_CONFIG_HOME", oldConfig_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
     home_.reset();
 }
 
@@ -66,8 +72,8 @@ void ScreenTest::OnModalShown(Form& f) {
     ModalAction a = modalActions_.front();
     modalActions_.pop_front();
     if (!a.run(f)) {
-        ADD_FAILURE() << "expected a modal form of type " << a.typeName << " but " << f.objectName().toStdString()
-                      << " (" << typeid(f).name() << ") was shown";
+        ADD_FAILURE() << "expected a modal form of type " << a.typeName << " but "
+                      << f.objectName().toStdString() << " (" << typeid(f).name() << ") was shown";
         f.hide();
     }
 }

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,7 +19,7 @@
 namespace kv::test {
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -50,7 +49,7 @@ protected:
     // How long a modal window may stay up before the watchdog closes it.
     int watchdogMs_ = 3000;
 
-private:
+  private:
     struct ModalAction {
         std::string typeName;
         std::function<bool(Form&)> run;

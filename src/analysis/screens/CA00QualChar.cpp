@@ -13,8 +13,8 @@
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_help.h"
 #include "core/screens/screen_codes.h"
+#include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -42,7 +42,8 @@ QFrame* NoteBox(QWidget* parent, const char* name, double top, double height) {
 
 void CA00QualChar::CreateControls() {
     SetCaption("Quality Characteristics Selection" + std::string(60, ' ') + "Kestrava-4 (CA00QualChar)");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     Move(0, 0, 7800, 6240);
 
     Label1 = NewLabel(this, "Label1", "Type of Experiment:", 240, 240, 2640, kLabelHeight);
@@ -55,7 +56,8 @@ void CA00QualChar::CreateControls() {
     QualLabel = NewLabel(this, "QualLabel", "", 2940, 900, 4620, kLabelHeight);
     ExpQCLabel = NewLabel(this, "ExpQCLabel", "", 2940, 1230, 4620, kLabelHeight);
     FileLabel = NewLabel(this, "FileLabel", "", 2940, 1560, 4620, kLabelHeight);
-    for (QLabel* l : {ExperLabel, DataLabel, QualLabel, ExpQCLabel, FileLabel}) l->setFrameShape(QFrame::Panel);
+    for (QLabel* l : {ExperLabel, DataLabel, QualLabel, ExpQCLabel, FileLabel})
+        l->setFrameShape(QFrame::Panel);
 
     Label4 = NewLabel(this, "Label4", "Selection of QC for Analysis", 240, 2040, 3600, kLabelHeight);
     Frame1 = new QGroupBox(this);
@@ -80,21 +82,23 @@ void CA00QualChar::CreateControls() {
     Label10 = NewLabel(this, "Label10", "A-100", 6900, 3420, 660, kLabelHeight);
 
     Picture1 = NoteBox(this, "Picture1", 3960, 1020);
-    Label6 = NewLabel(Picture1, "Label6",
-                      "For standard anaylsis, the choice of one of the QCs is needed only for the determination "
-                      "of the optimum.",
-                      120, 60, 7080, 480);
+    Label6 =
+        NewLabel(Picture1, "Label6",
+                 "For standard anaylsis, the choice of one of the QCs is needed only for the determination "
+                 "of the optimum.",
+                 120, 60, 7080, 480);
     Label7 = NewLabel(Picture1, "Label7",
-                      "Always select 'Smaller is better' QC when using standard deviation for analysis.", 120, 570,
-                      7080, 285);
+                      "Always select 'Smaller is better' QC when using standard deviation for analysis.", 120,
+                      570, 7080, 285);
     Label6->setWordWrap(true);
     Picture2 = NoteBox(this, "Picture2", 5100, 900);
-    Label8 = NewLabel(Picture2, "Label8",
-                      " For analysis using average of results with Nominal QC, the results are first modified", 120,
-                      60, 7080, 285);
+    Label8 =
+        NewLabel(Picture2, "Label8",
+                 " For analysis using average of results with Nominal QC, the results are first modified",
+                 120, 60, 7080, 285);
     Label9 = NewLabel(Picture2, "Label9",
-                      "to show deviation from the nominal, then analysis is performed using Smaller QC.", 120, 420,
-                      7080, 285);
+                      "to show deviation from the nominal, then analysis is performed using Smaller QC.", 120,
+                      420, 7080, 285);
 
     connect(OptNominal, &QRadioButton::clicked, this, [this] { OptNominal_Click(); });
     connect(OptSmaller, &QRadioButton::clicked, this, [this] { OptSmaller_Click(); });
@@ -191,7 +195,8 @@ void CA00QualChar::cmdOk_Click() {
         // Nothing was computed: the captions of the analysis shown before stay as they were.
         Ana.NominalSNTypeShown = shownBefore;
         if (!outcome.undefinedTrials.empty())
-            MsgBox(UndefinedSNMessage(outcome.undefinedTrials), vbOKOnly | vbExclamation, kUndefinedSNCaption);
+            MsgBox(UndefinedSNMessage(outcome.undefinedTrials), vbOKOnly | vbExclamation,
+                   kUndefinedSNCaption);
         return;
     }
     Hide();
@@ -216,9 +221,7 @@ void CA00QualChar::Form_Unload(int& cancel) {
 
 void CA00QualChar::Form_Resize() { SyncBackdropState(*this); }
 
-void CA00QualChar::CmdHelp_Click() {
-    ShowScreenHelp(help::CA00QualChar);
-}
+void CA00QualChar::CmdHelp_Click() { ShowScreenHelp(help::CA00QualChar); }
 
 void CA00QualChar::cmdSNDef_Click() { Forms::Get<CA00SNDef1>().Show(vbModal); }
 

@@ -15,7 +15,7 @@ namespace kv {
 class CA00QualChar : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;   // "Type of Experiment:"
     QLabel* Label2 = nullptr;   // "Data Type:"
     QLabel* Label3 = nullptr;   // previous QC
@@ -45,14 +45,14 @@ public:
 
     void cmdOk_Click();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void OptNominal_Click();
     void OptSmaller_Click();
     void OptBigger_Click();

@@ -10,13 +10,13 @@ namespace kv {
 class CA00SNDef1 : public Form {
     Q_OBJECT
 
-public:
+  public:
     QPlainTextEdit* txtSmallerSN = nullptr;
     QPlainTextEdit* txtNominalSN = nullptr;
     QPlainTextEdit* txtBiggerSN = nullptr;
     QPushButton* cmdReturn = nullptr;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
 };

@@ -10,14 +10,14 @@ namespace kv {
 class CA00SNDef2 : public Form {
     Q_OBJECT
 
-public:
+  public:
     QPlainTextEdit* txtNominal1 = nullptr;
     QPlainTextEdit* TxtNominal2 = nullptr;
     QPlainTextEdit* txtNominal3 = nullptr;
     QPlainTextEdit* txtNominal4 = nullptr;
     QPushButton* cmdReturn = nullptr;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
 };

@@ -17,7 +17,8 @@ namespace kv {
 
 void CA00TargetForm::CreateControls() {
     SetCaption("S/N Based on Target And Special Cases" + std::string(30, ' ') + "(CA00TargetForm)");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     Move(0, 0, 7320, 3600);
     setFixedSize(size());
 
@@ -104,9 +105,7 @@ void CA00TargetForm::cmdCancel_Click() {
 
 void CA00TargetForm::CmdSNEq_Click() { Forms::Get<CA00SNDef2>().Show(vbModal); }
 
-void CA00TargetForm::CmdHelp_Click() {
-    ShowScreenHelp(help::CA00TargetForm);
-}
+void CA00TargetForm::CmdHelp_Click() { ShowScreenHelp(help::CA00TargetForm); }
 
 void CA00TargetForm::Form_Resize() {
     // The quality-characteristic screen and the backdrop follow the dialog down and up.
@@ -114,7 +113,8 @@ void CA00TargetForm::Form_Resize() {
     B01BackDrop* backdrop = Forms::Find<B01BackDrop>();
     const int state = WindowState();
     if (screen && screen->IsLoaded()) screen->SetWindowState(state == vbMinimized ? vbMinimized : state);
-    if (backdrop && backdrop->IsLoaded()) backdrop->SetWindowState(state == vbMinimized ? vbMinimized : vbMaximized);
+    if (backdrop && backdrop->IsLoaded())
+        backdrop->SetWindowState(state == vbMinimized ? vbMinimized : vbMaximized);
 }
 
 }  // namespace kv

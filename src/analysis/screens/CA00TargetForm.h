@@ -14,7 +14,7 @@ namespace kv {
 class CA00TargetForm : public Form {
     Q_OBJECT
 
-public:
+  public:
     QRadioButton* OptMSD = nullptr;    // I
     QRadioButton* OptVar = nullptr;    // II
     QRadioButton* OptMean = nullptr;   // III
@@ -29,13 +29,13 @@ public:
     // Kept after the dialog unloads, for the computation to read.
     float ChosenTarget = 0;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void cmdOk_Click();
     void cmdCancel_Click();
     void CmdSNEq_Click();

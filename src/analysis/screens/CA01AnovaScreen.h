@@ -30,7 +30,7 @@ AnovaScreenCommands SetAnovaScreenCommands(AnovaScreenCommands commands);
 class CA01AnovaScreen : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;  // "Expt. File:"
     QLabel* FileLabel = nullptr;
     QLabel* Label2 = nullptr;  // "Data Type:"
@@ -76,14 +76,14 @@ public:
     // The seven grids' cells of a row, in grid order.
     std::string CellText(int row, int cell) const;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
-private:
+  private:
     void SetGridHeights();
     void FitGridsToRows(int rows);
     void ShowTable();

@@ -18,7 +18,7 @@ namespace kv {
 class ME00MainEffectScreen : public Form {
     Q_OBJECT
 
-public:
+  public:
     QPlainTextEdit* Text2 = nullptr;
     QPushButton* cmdNoise = nullptr;
     QPushButton* cmdPrint = nullptr;
@@ -55,14 +55,14 @@ public:
 
     void CmdPrint_Click();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
 
-private:
+  private:
     void Label6_Click();
     void vscroll1_Change(int v);
     void CmdAnova_Click();
@@ -78,8 +78,9 @@ private:
 };
 
 // The main-effects report of the last computation of the main-effects screen, on the program's printer: the
-// screen's Print button (confirm: the "Print?" question first) and the main screen's Report menu (no question)
-// both call it. Asks for initials when they are wanted; tells where the report went when it became a PDF.
+// screen's Print button (confirm: the "Print?" question first) and the main screen's Report menu (no
+// question) both call it. Asks for initials when they are wanted; tells where the report went when it became
+// a PDF.
 void PrintMainEffectsReport(bool confirm);
 
 }  // namespace kv

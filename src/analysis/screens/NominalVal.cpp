@@ -8,8 +8,8 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
-#include "platform/qt/controls.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 
@@ -75,9 +75,7 @@ void NominalVal::cmdCancel_Click() {
     Unload();
 }
 
-void NominalVal::CmdHelp_Click() {
-    ShowScreenHelp(help::NominalVal);
-}
+void NominalVal::CmdHelp_Click() { ShowScreenHelp(help::NominalVal); }
 
 bool AskTargetValue(float& target) {
     for (;;) {

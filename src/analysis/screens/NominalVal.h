@@ -13,7 +13,7 @@ namespace kv {
 class NominalVal : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -24,12 +24,12 @@ public:
     // The captions of the S/N analysis about a target (the dialog keeps them while it stays loaded).
     void UseSNCaptions();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void cmdOk_Click();
     void cmdCancel_Click();
     void CmdHelp_Click();

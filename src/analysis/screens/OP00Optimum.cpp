@@ -18,8 +18,8 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_help.h"
 #include "core/screens/screen_codes.h"
+#include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -51,7 +51,8 @@ const char* const kNotes =
     "1. The table evaluates the predictive equation at the optimum condition: the grand average plus the "
     "contribution of each factor at its best level.\n"
     "\n"
-    "2. The optimum level follows the quality characteristic. Only the significant factors (those not pooled in "
+    "2. The optimum level follows the quality characteristic. Only the significant factors (those not pooled "
+    "in "
     "the ANOVA) usually enter the expected performance.\n"
     "\n"
     "3. ESTIMATE computes the expected performance at any other combination of factor levels.\n"
@@ -83,7 +84,8 @@ OptimumScreenCommands SetOptimumScreenCommands(OptimumScreenCommands commands) {
 
 void OP00Optimum::CreateControls() {
     SetCaption("Optimum Conditions  and  Performance" + std::string(60, ' ') + "Kestrava-4 (OP00Optimum)");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
 
     BuildTable(kValueCaptions);

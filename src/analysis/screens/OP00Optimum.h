@@ -24,7 +24,7 @@ OptimumScreenCommands SetOptimumScreenCommands(OptimumScreenCommands commands);
 class OP00Optimum : public OptimumTableScreen {
     Q_OBJECT
 
-public:
+  public:
     QPlainTextEdit* Text2 = nullptr;
 
     QPushButton* CmdAnova = nullptr;
@@ -43,14 +43,14 @@ public:
     // Stores the shown table for the optimum report.
     void Store_For_Printing();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
-private:
+  private:
     void MoveButtonsUp(int shift);
     void UnloadAnalysisChain();
 

@@ -30,7 +30,8 @@ constexpr double kButtonHeight = 375;
 
 void OP00OptimumCI::CreateControls() {
     SetCaption("Confidence Interval" + std::string(52, ' ') + "Kestrava-4 (OP00OptimumCI)");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
     setFont(DrawingFont());
     Move(0, 0, 9600, 4200);
@@ -39,8 +40,10 @@ void OP00OptimumCI::CreateControls() {
     cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 8160, 540, 1200, kButtonHeight);
     CmdPrint = NewButton(this, "CmdPrint", "&Print", 8160, 960, 1200, kButtonHeight);
     CmdHelp = NewButton(this, "CmdHelp", "&Help", 8160, 1380, 1200, kButtonHeight);
-    CmdTransformHigh = NewButton(this, "CmdTransformHigh", "Transform High S/N", 7440, 2040, 1920, kButtonHeight);
-    CmdTransformLow = NewButton(this, "CmdTransformLow", "Transform Low S/N", 7440, 2460, 1920, kButtonHeight);
+    CmdTransformHigh =
+        NewButton(this, "CmdTransformHigh", "Transform High S/N", 7440, 2040, 1920, kButtonHeight);
+    CmdTransformLow =
+        NewButton(this, "CmdTransformLow", "Transform Low S/N", 7440, 2460, 1920, kButtonHeight);
     cmdOk->setDefault(true);
     SetCancelButton(cmdCancel);
     for (QPushButton* b : {CmdTransformHigh, CmdTransformLow}) b->setEnabled(false);

@@ -13,7 +13,7 @@ namespace kv {
 class OP00OptimumCI : public Form {
     Q_OBJECT
 
-public:
+  public:
     QPushButton* cmdOk = nullptr;  // "&Return"
     QPushButton* cmdCancel = nullptr;
     QPushButton* CmdPrint = nullptr;
@@ -27,14 +27,14 @@ public:
 
     void Print_CL();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Paint(QPainter& p) override;
 
-private:
+  private:
     void DrawInterval();
     void cmdOk_Click();
     void cmdCancel_Click();

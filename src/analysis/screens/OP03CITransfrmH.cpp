@@ -20,7 +20,8 @@ TransformScreenDesign Design() {
         "Result when QC is BIGGER.\n"
         "\n"
         "High value of S/N means more desirable results and low value of S/N means less desirable results in "
-        "all types of quality characteristics. Consequently, the transformed S/N value displays magnitudes that "
+        "all types of quality characteristics. Consequently, the transformed S/N value displays magnitudes "
+        "that "
         "are consistent with the quality characteristic. \n";
     d.ExplanationLeft = 6600;
     d.ExplanationWidth = 2415;

@@ -5,10 +5,10 @@
 namespace kv {
 
 class OP03CITransfrmH : public TransformScreen {
-public:
+  public:
     OP03CITransfrmH();
 
-protected:
+  protected:
     float SourceSN() const override;
 };
 

@@ -5,10 +5,10 @@
 namespace kv {
 
 class OP03CITransfrmL : public TransformScreen {
-public:
+  public:
     OP03CITransfrmL();
 
-protected:
+  protected:
     float SourceSN() const override;
 };
 

@@ -8,7 +8,8 @@ namespace {
 
 TransformScreenDesign Design() {
     TransformScreenDesign d;
-    d.Caption = "Transformation of Performance at Optimum Conditions" + std::string(18, ' ') + "(OP03OptTransform)";
+    d.Caption =
+        "Transformation of Performance at Optimum Conditions" + std::string(18, ' ') + "(OP03OptTransform)";
     d.Width = 9345;
     d.Height = 7335;
     // The target stands out in white against the grey window.

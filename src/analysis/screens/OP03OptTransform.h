@@ -5,10 +5,10 @@
 namespace kv {
 
 class OP03OptTransform : public TransformScreen {
-public:
+  public:
     OP03OptTransform();
 
-protected:
+  protected:
     float SourceSN() const override;
 };
 

@@ -17,7 +17,8 @@ constexpr const char* kDefaultLevel = "90.00";
 
 const char* const kExplanation =
     "Confidence Iinterval (C.I.) is the expected variation of the mean performance at the optimum condition "
-    "for a given Confidence Level (C.L.). C.L. values of 90% and 95% are commonly used, but may range between "
+    "for a given Confidence Level (C.L.). C.L. values of 90% and 95% are commonly used, but may range "
+    "between "
     "70 - 99% for industrial experiments.";
 
 QPushButton* DialogButton(QWidget* parent, const char* name, const char* text, int top) {
@@ -62,8 +63,8 @@ void Op01ConfLev::Form_Load() {
 bool Op01ConfLev::Text1_KeyPress(int keyAscii) {
     const std::string text = Text1->text().toStdString();
     HasPoint = text.find('.') != std::string::npos ? -1 : 0;
-    const bool whole = text.empty() || (Text1->selectionStart() == 0 &&
-                                        Text1->selectedText().size() == Text1->text().size());
+    const bool whole = text.empty() ||
+                       (Text1->selectionStart() == 0 && Text1->selectedText().size() == Text1->text().size());
     if (ConfidenceLevelKeyAccepted(text, whole, keyAscii)) return true;
     ScreenBeep();
     return false;

@@ -12,7 +12,7 @@ namespace kv {
 class Op01ConfLev : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;  // "Enter the Confidence Level (C.L.) :"
     QLineEdit* Text1 = nullptr;
     QLabel* Label2 = nullptr;  // "%"
@@ -26,12 +26,12 @@ public:
     // The box's key filter: false when the key is refused (the computer beeps).
     bool Text1_KeyPress(int keyAscii);
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void cmdOk_Click();
     void cmdCancel_Click();
     void CmdHelp_Click();

@@ -1,7 +1,6 @@
 #include "analysis/screens/Op01Estimate.h"
 
 #include <QKeyEvent>
-
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -35,10 +34,12 @@ const char* const kHints =
     "\n"
     "1. This screen computes the expected performance for any combination of factor levels.\n"
     "\n"
-    "2. Highlight the level of a factor and type a new one: the bottom lines change at once. Type 0 to leave a "
+    "2. Highlight the level of a factor and type a new one: the bottom lines change at once. Type 0 to leave "
+    "a "
     "factor or an interaction out of the estimate.\n"
     "\n"
-    "3. Use it for \"WHAT IF\" studies, and for adjusting the optimum condition where a significant interaction "
+    "3. Use it for \"WHAT IF\" studies, and for adjusting the optimum condition where a significant "
+    "interaction "
     "calls for another combination of levels.\n";
 
 QPushButton* RightButton(QWidget* parent, const char* name, const char* text, int left, int top) {
@@ -59,7 +60,8 @@ QPlainTextEdit* NewNote(QWidget* parent, const char* name, const char* text) {
 void Op01Estimate::CreateControls() {
     SetCaption("Estimate of Performance At Any Arbitrary Condition" + std::string(40, ' ') +
                "Kestrava-4 (Op01Estimate)");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
 
     BuildTable(kValueCaptions);

@@ -14,7 +14,7 @@ namespace kv {
 class Op01Estimate : public OptimumTableScreen {
     Q_OBJECT
 
-public:
+  public:
     QLineEdit* InputText = nullptr;
     QPlainTextEdit* Text1 = nullptr;  // the note on levels of interactions
     QPlainTextEdit* Text2 = nullptr;  // hints
@@ -31,14 +31,14 @@ public:
     void InputText_KeyPress(int keyAscii);
     void Store_For_Printing();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void Move_InputText();
     void LevelGrid_RowColChange();
     void cmdOk_Click();

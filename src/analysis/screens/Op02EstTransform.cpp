@@ -8,7 +8,8 @@ namespace {
 
 TransformScreenDesign Design() {
     TransformScreenDesign d;
-    d.Caption = "Transformation of Estimated Conditions" + std::string(30, ' ') + "Kestrava-4 (Op02EstTransform)";
+    d.Caption =
+        "Transformation of Estimated Conditions" + std::string(30, ' ') + "Kestrava-4 (Op02EstTransform)";
     d.Width = 9360;
     d.Height = 6390;
     d.DataRowTop = 600;

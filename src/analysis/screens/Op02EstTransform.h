@@ -5,10 +5,10 @@
 namespace kv {
 
 class Op02EstTransform : public TransformScreen {
-public:
+  public:
     Op02EstTransform();
 
-protected:
+  protected:
     float SourceSN() const override;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <cmath>
 
 #include "platform/qt/form.h"
@@ -64,8 +63,8 @@ QFont DrawingFont() {
 }
 
 double TextWidthTwips(const QFont& font, const std::string& text) {
-    return PixelsToTwipsX(static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(
-        QString::fromStdString(text)))));
+    return PixelsToTwipsX(
+        static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text)))));
 }
 
 double TextHeightTwips(const QFont& font) {

@@ -3,7 +3,6 @@
 // repaint them and a test can read what was drawn where.
 #include <QColor>
 #include <QFont>
-
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct DrawnItem {
 };
 
 class DrawnText {
-public:
+  public:
     void Clear() { items_.clear(); }
     void Text(double x, double y, const std::string& text, const QColor& color = Qt::black);
     void Line(double x1, double y1, double x2, double y2, const QColor& color = Qt::black);
@@ -32,7 +31,7 @@ public:
     // The first text item equal to `text`, or nullptr.
     const DrawnItem* Find(const std::string& text) const;
 
-private:
+  private:
     std::vector<DrawnItem> items_;
 };
 

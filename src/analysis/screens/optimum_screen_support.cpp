@@ -85,10 +85,18 @@ OptimumTableView BuildOptimumTable(QWidget* form, int left, int top, const char*
         g->SetScrollBarsEnabled(false);
         g->MoveTwips(GridLeft(i), kGridTop, Span(i), kGridHeight);
         switch (i) {
-            case 0: v.FactorGrid = g; break;
-            case 1: v.LvlNameGrid = g; break;
-            case 2: v.LevelGrid = g; break;
-            default: v.ContribGrid = g; break;
+            case 0:
+                v.FactorGrid = g;
+                break;
+            case 1:
+                v.LvlNameGrid = g;
+                break;
+            case 2:
+                v.LevelGrid = g;
+                break;
+            default:
+                v.ContribGrid = g;
+                break;
         }
     }
     v.VScroll1 = new QScrollBar(Qt::Vertical, v.Picture1);

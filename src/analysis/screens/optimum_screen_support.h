@@ -1,12 +1,11 @@
 #pragma once
 // What the optimum and estimate screens share: the table of four grids side by side (factor, level
-// description, level, contribution) under their headings, with one scroll bar for all four and the three value
-// labels below; filling it from the engine's table; fitting it to a short list. Also the window-state link of
-// the screens shown from the optimum screen.
+// description, level, contribution) under their headings, with one scroll bar for all four and the three
+// value labels below; filling it from the engine's table; fitting it to a short list. Also the window-state
+// link of the screens shown from the optimum screen.
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
-
 #include <string>
 
 #include "analysis/optimum.h"
@@ -15,7 +14,6 @@
 
 namespace kv {
 
-
 struct OptimumTableView {
     QFrame* Picture1 = nullptr;
     DisplayGrid* FactorGrid = nullptr;
@@ -23,8 +21,8 @@ struct OptimumTableView {
     DisplayGrid* LevelGrid = nullptr;
     DisplayGrid* ContribGrid = nullptr;
     QScrollBar* VScroll1 = nullptr;
-    QLabel* Heading[4] = {};           // above the four grids
-    QLabel* ValueCaption[3] = {};      // total, grand average, expected result
+    QLabel* Heading[4] = {};       // above the four grids
+    QLabel* ValueCaption[3] = {};  // total, grand average, expected result
     QLabel* TotContrLabel = nullptr;
     QLabel* GrndAvgLabel = nullptr;
     QLabel* ExpResLabel = nullptr;
@@ -54,7 +52,7 @@ void ScrollOptimumTable(const OptimumTableView& v, int value);
 class OptimumTableScreen : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label8 = nullptr;  // "Expt. File:"
     QLabel* FileLabel = nullptr;
     QLabel* Label9 = nullptr;  // "Data Type:"
@@ -75,7 +73,7 @@ public:
     // The table as this screen computed and shows it.
     const OptimumTable& Table() const { return table_; }
 
-protected:
+  protected:
     // Twips: where the table's picture box stands, and the first column right of it.
     static constexpr int kTableLeft = 120;
     static constexpr int kTableTop = 540;

@@ -54,7 +54,8 @@ TransformScreen::TransformScreen(TransformScreenDesign design) : design_(std::mo
 
 void TransformScreen::CreateControls() {
     SetCaption(design_.Caption);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
     setFont(DrawingFont());
     setAutoFillBackground(true);
@@ -146,14 +147,15 @@ void TransformScreen::Draw() {
         drawn_.Text(x + TextWidthTwips(font, t.TargetCaption), 1000, t.TargetText, design_.TargetColor);
     }
     const std::pair<int, const std::string*> lines[] = {
-        {1300, &t.SNLine},         {1600, &t.MSDLine},     {1800, &t.WhereLine},  {2000, &t.DefinitionLine},
-        {2300, &t.AverageLine},    {2600, &t.FormulaLine}, {2900, &t.UnitsLine1}, {3100, &t.UnitsLine2},
-        {3400, &t.ResultLine},
+        {1300, &t.SNLine},         {1600, &t.MSDLine},     {1800, &t.WhereLine},
+        {2000, &t.DefinitionLine}, {2300, &t.AverageLine}, {2600, &t.FormulaLine},
+        {2900, &t.UnitsLine1},     {3100, &t.UnitsLine2},  {3400, &t.ResultLine},
     };
     for (const auto& [y, text] : lines) drawn_.Text(kLeft, y, *text);
     if (bt_.Nominal) {
         // The pair and the last line follow the result line by text lines.
-        if (!t.PairLine.empty()) drawn_.Text(kLeft + TextWidthTwips(font, t.PairIndent), 3400 + h, t.PairLine);
+        if (!t.PairLine.empty())
+            drawn_.Text(kLeft + TextWidthTwips(font, t.PairIndent), 3400 + h, t.PairLine);
         drawn_.Text(kLeft, 3400 + 2 * h, t.BasedOnLine);
     } else {
         drawn_.Text(kLeft, 3700, t.BasedOnLine);

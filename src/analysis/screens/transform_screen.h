@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
 #include <string>
 
 #include "analysis/back_transform.h"
@@ -23,7 +22,7 @@ struct TransformScreenDesign {
     int QCCaptionLeft = 3840;   // "QC Type:"
     int QCLabelLeft = 4800;
     QColor FileColor = QColor(128, 0, 0);
-    QColor TargetColor = Qt::black;  // the target value on the heading line
+    QColor TargetColor = Qt::black;       // the target value on the heading line
     bool ButtonsHelpBeforePrint = false;  // Return, Cancel, Help, Print from the top (else Print before Help)
     bool HasNote = true;
     int NoteTop = 6120;
@@ -36,7 +35,7 @@ struct TransformScreenDesign {
 class TransformScreen : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* DummyLabel = nullptr;  // "Expt File:"
     QLabel* FileLabel = nullptr;
     QLabel* DummyLabel2 = nullptr;  // "Data Type:"
@@ -47,7 +46,7 @@ public:
     QPushButton* CmdCancel = nullptr;
     QPushButton* CmdPrint = nullptr;
     QPushButton* CmdHelp = nullptr;
-    QLabel* LblNote = nullptr;       // not on every screen
+    QLabel* LblNote = nullptr;        // not on every screen
     QPlainTextEdit* Text1 = nullptr;  // the explanation box of the bound screens
 
     // The transformation as last drawn, and what was drawn.
@@ -57,7 +56,7 @@ public:
     // Prints the transformation of the S/N as it stands now.
     void PrintTransform();
 
-protected:
+  protected:
     explicit TransformScreen(TransformScreenDesign design);
     // The S/N to transform; the optimum and estimate screens read their expected-result label each time.
     virtual float SourceSN() const = 0;
@@ -68,7 +67,7 @@ protected:
     void Form_Resize() override;
     void Form_Paint(QPainter& p) override;
 
-private:
+  private:
     void Draw();
     void cmdOk_Click();
     void cmdCancel_Click();

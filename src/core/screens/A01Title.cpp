@@ -20,8 +20,8 @@ constexpr int kScaleWidth = 640;
 constexpr int kScaleHeight = 480;
 }  // namespace
 
-QLabel* A01Title::AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y, int w,
-                           int h) {
+QLabel* A01Title::AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y,
+                           int w, int h) {
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     QFont f("Liberation Serif");
@@ -38,14 +38,15 @@ QLabel* A01Title::AddLabel(const char* name, const QString& text, int pointSize,
 void A01Title::CreateControls() {
     SetCaption("Kestrava-4");
     setFixedSize(kScaleWidth, kScaleHeight);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     Label8 = AddLabel("Label8", "Kestrava-4", 40, true, 23, 13, 600, 70);
     Label8->setStyleSheet("background: transparent; color: rgb(0, 40, 60);");
     Label6 = AddLabel("Label6", "Kestrava-4", 40, true, 20, 10, 600, 70);
     Label6->setStyleSheet("background: transparent; color: rgb(255, 255, 160);");
-    Label9 = AddLabel("Label9", "Automatic Design and Analysis of Taguchi Experiments", 16, true, 20, 85, 600, 30);
+    Label9 =
+        AddLabel("Label9", "Automatic Design and Analysis of Taguchi Experiments", 16, true, 20, 85, 600, 30);
     Label7 = AddLabel("Label7", "For Windows Compatible Systems (32Bits)", 11, false, 20, 118, 600, 24);
     Label3 = AddLabel("Label3", "", 18, true, 20, 392, 600, 32);
     Label2 = AddLabel("Label2", "Quality Engineering Software", 10, false, 20, 424, 480, 20);

@@ -14,7 +14,7 @@ inline constexpr const char* kQuitTitleQuestion = "Quit using Kestrava-4?";
 class A01Title : public Form {
     Q_OBJECT
 
-public:
+  public:
     QPushButton* CmdOk = nullptr;
     QLabel* Label1 = nullptr;  // a line about the maker
     QLabel* Label2 = nullptr;  // the maker's town
@@ -30,7 +30,7 @@ public:
     // The pause after each pass of the animation, so that the passes can be seen; none under tests.
     static int PassDelayMs;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -39,9 +39,10 @@ protected:
     void Form_Paint(QPainter& p) override;
     void focusInEvent(QFocusEvent* e) override;
 
-private:
+  private:
     void CmdOk_Click();
-    QLabel* AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y, int w, int h);
+    QLabel* AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y, int w,
+                     int h);
 
     int okFlag_ = 0;
     // While the curves are drawn the form lets events through between the passes; a close asked for then

@@ -13,11 +13,11 @@ inline constexpr const char* kQuitQuestion = "Are you sure you wish to quit? You
 class B01BackDrop : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;  // the program's name
     QLabel* Label2 = nullptr;  // its shadow
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;

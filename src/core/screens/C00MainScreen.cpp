@@ -50,22 +50,26 @@ constexpr int kNoteTop = kWindowsTop + kWindowHeight + kMargin;
 constexpr int kClientHeight = kNoteTop + 900 + kMargin;
 constexpr int kStripFirstColumn = 230, kStripColumn = 1165;
 
-constexpr const char* kCaption = "Experiment Configuration (Main Screen)                    Kestrava-4 (4.71)";
+constexpr const char* kCaption =
+    "Experiment Configuration (Main Screen)                    Kestrava-4 (4.71)";
 constexpr const char* kResTypeNote =
     "The results shown at left represent Overall Evaluation Criteria (OEC) for the test sample performance. "
     "Select OEC from EDIT menu to review original observations. ";
 constexpr const char* kFixedNote =
-    "Kestrava-4 starts with PISTON.KVW example experiment.  Since this experiment is alreday designed and has "
-    "results, you may proceed with ANALYSIS and check the capabilitis available for analyzing results. To design "
+    "Kestrava-4 starts with PISTON.KVW example experiment.  Since this experiment is alreday designed and "
+    "has "
+    "results, you may proceed with ANALYSIS and check the capabilitis available for analyzing results. To "
+    "design "
     "your own experiment click on Design Menu and select the desired option. For best viewing, set screen "
     "resolution to 1024x768 or higher.";
 constexpr const char* kDisplayOnly =
-    "Selection of Factors not required. This list is for display only. To modify, select 'EDIT' from the menu.";
+    "Selection of Factors not required. This list is for display only. To modify, select 'EDIT' from the "
+    "menu.";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                  double height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
+                  double width, double height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setAlignment(align);
@@ -82,8 +86,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, double left, double top, do
     return f;
 }
 
-QScrollBar* MakeBar(QWidget* parent, const char* name, Qt::Orientation o, double left, double top, double width,
-                    double height) {
+QScrollBar* MakeBar(QWidget* parent, const char* name, Qt::Orientation o, double left, double top,
+                    double width, double height) {
     auto* b = new QScrollBar(o, parent);
     b->setObjectName(name);
     b->setRange(0, 0);
@@ -123,7 +127,8 @@ QMenu* C00MainScreen::AddSubmenu(QMenu* parent, const char* name, const char* ca
     return m;
 }
 
-QAction* C00MainScreen::AddItem(QMenu* menu, const char* name, const char* caption, bool shown, bool enabled) {
+QAction* C00MainScreen::AddItem(QMenu* menu, const char* name, const char* caption, bool shown,
+                                bool enabled) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     a->setVisible(shown);
@@ -278,7 +283,8 @@ void C00MainScreen::BuildMenus() {
     AddItem(plan, "MnuPlan_Interaction", "9   Selecting Interactions and Noise Factors for Study");
     AddItem(plan, "MnuPlan_Sample", "10 Indicating Sample Size for Trial Conditions");
     AddItem(plan, "MnuPlan_Instruction", "11 Preparing Instructions for Conducting Tests");
-    AddItem(plan, "MnuPlan_Report", "12 Report on Experiment Planning, Design, and Analysis (At end of project)");
+    AddItem(plan, "MnuPlan_Report",
+            "12 Report on Experiment Planning, Design, and Analysis (At end of project)");
     AddItem(plan, "MnuPlan_Reference", "     Reference Web Sites and Literature");
 
     QMenu* loss = AddMenu(MenuBar, "MnuLossHD", "&Loss/Savings");
@@ -367,7 +373,8 @@ void C00MainScreen::CreateControls() {
     Combo2->setObjectName("Combo2");
     PlaceTwips(Combo2, kRightLeft, kComboTop, kHalf, kComboHeight);
     // The dynamic block stands beside the noise block so that an experiment with both shows both lists.
-    Label19 = MakeLabel(c, "Label19", "Review Dynamic Factors", kRightLeft + kHalf + kMargin, 600, kHalf, kLine);
+    Label19 =
+        MakeLabel(c, "Label19", "Review Dynamic Factors", kRightLeft + kHalf + kMargin, 600, kHalf, kLine);
     Combo3 = new QComboBox(c);
     Combo3->setObjectName("Combo3");
     PlaceTwips(Combo3, kRightLeft + kHalf + kMargin, kComboTop, kHalf, kComboHeight);
@@ -378,8 +385,10 @@ void C00MainScreen::CreateControls() {
     Picture1 = MakePanel(c, "Picture1", kMargin, kWindowsTop, kInnerWidth, kWindowHeight, true);
     Label9 = MakeLabel(Picture1, "Label9", "Inner Array", kInnerCellsLeft, 0, kInnerCols * kInnerPitch, kLine,
                        Qt::AlignCenter);
-    HScroll1 = MakeBar(Picture1, "HScroll1", Qt::Horizontal, kInnerCellsLeft, kLine, kInnerCols * kInnerPitch, kLine);
-    Frame1 = MakePanel(Picture1, "Frame1", kInnerCellsLeft, 2 * kLine, kInnerCols * kInnerPitch, kLine, false);
+    HScroll1 = MakeBar(Picture1, "HScroll1", Qt::Horizontal, kInnerCellsLeft, kLine, kInnerCols * kInnerPitch,
+                       kLine);
+    Frame1 =
+        MakePanel(Picture1, "Frame1", kInnerCellsLeft, 2 * kLine, kInnerCols * kInnerPitch, kLine, false);
     Frame2 = MakePanel(Picture1, "Frame2", 0, kCellsTop, kInnerCellsLeft, kInnerRows * kLine, false);
     Label7 = {MakeLabel(Frame1, "Label7", "1", 0, 0, kInnerPitch, kLine, Qt::AlignCenter)};
     Label3 = {MakeLabel(Frame2, "Label3", "1", 0, 0, kInnerCellsLeft, kLine, Qt::AlignCenter)};
@@ -388,35 +397,38 @@ void C00MainScreen::CreateControls() {
 
     // Results window.
     Picture2 = MakePanel(c, "Picture2", kRightLeft, kWindowsTop, kResultWidth, kWindowHeight, true);
-    Label11 = MakeLabel(Picture2, "Label11", "Results", kResultCellsLeft, 0, kResultCols * kResultPitch, kLine,
-                        Qt::AlignCenter);
-    HScroll2 = MakeBar(Picture2, "HScroll2", Qt::Horizontal, kResultCellsLeft, kLine, kResultCols * kResultPitch,
-                       kLine);
+    Label11 = MakeLabel(Picture2, "Label11", "Results", kResultCellsLeft, 0, kResultCols * kResultPitch,
+                        kLine, Qt::AlignCenter);
+    HScroll2 = MakeBar(Picture2, "HScroll2", Qt::Horizontal, kResultCellsLeft, kLine,
+                       kResultCols * kResultPitch, kLine);
     VScroll2 = MakeBar(Picture2, "VScroll2", Qt::Vertical, 0, kCellsTop, kBarThickness, kInnerRows * kLine);
-    Frame3 = MakePanel(Picture2, "Frame3", kResultCellsLeft, 2 * kLine, kResultCols * kResultPitch, kLine, false);
+    Frame3 =
+        MakePanel(Picture2, "Frame3", kResultCellsLeft, 2 * kLine, kResultCols * kResultPitch, kLine, false);
     Label6 = {MakeLabel(Frame3, "Label6", "1", 0, 0, kResultPitch, kLine, Qt::AlignCenter)};
-    Label8 = {MakeLabel(Picture2, "Label8", kEmptyResultCell, kResultCellsLeft, kCellsTop, kResultPitch, kLine,
-                        Qt::AlignCenter)};
+    Label8 = {MakeLabel(Picture2, "Label8", kEmptyResultCell, kResultCellsLeft, kCellsTop, kResultPitch,
+                        kLine, Qt::AlignCenter)};
 
     // Outer-array window, directly above the results: its runs stand over the result columns.
-    Picture3 = MakePanel(c, "Picture3", kRightLeft, kWindowsTop - 60 - kOuterHeight, kResultWidth, kOuterHeight,
-                         true);
-    Label10 = MakeLabel(Picture3, "Label10", "Outer Array", kResultCellsLeft, 0, kResultCols * kResultPitch, kLine,
-                        Qt::AlignCenter);
+    Picture3 = MakePanel(c, "Picture3", kRightLeft, kWindowsTop - 60 - kOuterHeight, kResultWidth,
+                         kOuterHeight, true);
+    Label10 = MakeLabel(Picture3, "Label10", "Outer Array", kResultCellsLeft, 0, kResultCols * kResultPitch,
+                        kLine, Qt::AlignCenter);
     VScroll1 = MakeBar(Picture3, "VScroll1", Qt::Vertical, 0, kLine, kBarThickness, kOuterRows * kLine);
     // The top end is the largest value: moving the thumb up brings higher noise factors into the upward rows.
     VScroll1->setInvertedAppearance(true);
     VScroll1->setInvertedControls(true);
-    Picture4 = MakePanel(Picture3, "Picture4", kBarThickness, kLine, kInnerPitch, kOuterRows * kLine + 30, false);
+    Picture4 =
+        MakePanel(Picture3, "Picture4", kBarThickness, kLine, kInnerPitch, kOuterRows * kLine + 30, false);
     Label5 = {MakeLabel(Picture4, "Label5", "1", 0, (kOuterRows - 1) * kNoiseHeadPitch, kInnerPitch, kLine,
                         Qt::AlignCenter)};
-    Label4 = {MakeLabel(Picture3, "Label4", kEmptyOuterCell, kResultCellsLeft, kLine + (kOuterRows - 1) * kLine,
-                        kResultPitch, kLine, Qt::AlignCenter)};
+    Label4 = {MakeLabel(Picture3, "Label4", kEmptyOuterCell, kResultCellsLeft,
+                        kLine + (kOuterRows - 1) * kLine, kResultPitch, kLine, Qt::AlignCenter)};
 
     // Dynamic-characteristic strips, in the outer array's place.
     constexpr int kStripLeft = kResultCellsLeft - kStripFirstColumn - 15;
     constexpr int kStripWidth = kResultWidth - kStripLeft - 60;
-    Picture5 = MakePanel(c, "Picture5", kRightLeft, kStripsTop, kResultWidth, kWindowsTop - 60 - kStripsTop, true);
+    Picture5 =
+        MakePanel(c, "Picture5", kRightLeft, kStripsTop, kResultWidth, kWindowsTop - 60 - kStripsTop, true);
     Label16 = MakeLabel(Picture5, "Label16", "Dynamic Characteristics", kResultCellsLeft, 0,
                         kResultCols * kResultPitch, kLine, Qt::AlignCenter);
     auto strip = [&](const char* name, int rows, int top) {
@@ -436,8 +448,8 @@ void C00MainScreen::CreateControls() {
     Picture5->hide();
     Picture5->raise();
 
-    lblResType = MakeLabel(c, "lblResType", kResTypeNote, kRightLeft + kResultWidth + kMargin, kWindowsTop, 2400,
-                           kWindowHeight, Qt::AlignLeft | Qt::AlignTop);
+    lblResType = MakeLabel(c, "lblResType", kResTypeNote, kRightLeft + kResultWidth + kMargin, kWindowsTop,
+                           2400, kWindowHeight, Qt::AlignLeft | Qt::AlignTop);
     lblResType->setWordWrap(true);
     Label15 = MakeLabel(c, "Label15", kFixedNote, kMargin, kNoteTop, kRightLeft + kResultWidth - kMargin, 900,
                         Qt::AlignLeft | Qt::AlignTop);
@@ -453,30 +465,31 @@ void C00MainScreen::CreateControls() {
 // The other elements of the window label arrays, each placed by its window's pitch.
 void C00MainScreen::CreateWindowLabels() {
     for (int i = 1; i < kInnerRows * kInnerCols; ++i)
-        Label1.push_back(MakeLabel(Picture1, "Label1", kEmptyInnerCell, kInnerCellsLeft + (i % kInnerCols) * kInnerPitch,
-                                   kCellsTop + (i / kInnerCols) * kLine, kInnerPitch, kLine, Qt::AlignCenter));
+        Label1.push_back(
+            MakeLabel(Picture1, "Label1", kEmptyInnerCell, kInnerCellsLeft + (i % kInnerCols) * kInnerPitch,
+                      kCellsTop + (i / kInnerCols) * kLine, kInnerPitch, kLine, Qt::AlignCenter));
     for (int i = 1; i < kResultRows * kResultCols; ++i)
-        Label8.push_back(MakeLabel(Picture2, "Label8", kEmptyResultCell,
-                                   kResultCellsLeft + (i % kResultCols) * kResultPitch,
-                                   kCellsTop + (i / kResultCols) * kLine, kResultPitch, kLine, Qt::AlignCenter));
+        Label8.push_back(MakeLabel(
+            Picture2, "Label8", kEmptyResultCell, kResultCellsLeft + (i % kResultCols) * kResultPitch,
+            kCellsTop + (i / kResultCols) * kLine, kResultPitch, kLine, Qt::AlignCenter));
     // Outer row 1 is the bottom row.
     for (int i = 1; i < kOuterRows * kOuterCols; ++i)
-        Label4.push_back(MakeLabel(Picture3, "Label4", kEmptyOuterCell,
-                                   kResultCellsLeft + (i % kOuterCols) * kResultPitch,
-                                   kLine + (kOuterRows - 1 - i / kOuterCols) * kLine, kResultPitch, kLine,
-                                   Qt::AlignCenter));
+        Label4.push_back(MakeLabel(
+            Picture3, "Label4", kEmptyOuterCell, kResultCellsLeft + (i % kOuterCols) * kResultPitch,
+            kLine + (kOuterRows - 1 - i / kOuterCols) * kLine, kResultPitch, kLine, Qt::AlignCenter));
     for (int i = 1; i < kInnerCols; ++i)
-        Label7.push_back(MakeLabel(Frame1, "Label7", QString::number(i + 1), i * kInnerPitch, 0, kInnerPitch, kLine,
-                                   Qt::AlignCenter));
+        Label7.push_back(MakeLabel(Frame1, "Label7", QString::number(i + 1), i * kInnerPitch, 0, kInnerPitch,
+                                   kLine, Qt::AlignCenter));
     for (int i = 1; i < kInnerRows; ++i)
-        Label3.push_back(MakeLabel(Frame2, "Label3", QString::number(i + 1), 0, i * kLine, kInnerCellsLeft, kLine,
-                                   Qt::AlignCenter));
+        Label3.push_back(MakeLabel(Frame2, "Label3", QString::number(i + 1), 0, i * kLine, kInnerCellsLeft,
+                                   kLine, Qt::AlignCenter));
     for (int i = 1; i < kOuterRows; ++i)
-        Label5.push_back(MakeLabel(Picture4, "Label5", QString::number(i + 1), 0, (kOuterRows - 1 - i) * kNoiseHeadPitch,
-                                   kInnerPitch, kLine, Qt::AlignCenter));
-    for (int i = 1; i < kResultCols; ++i)
-        Label6.push_back(MakeLabel(Frame3, "Label6", QString::number(i + 1), i * kResultPitch, 0, kResultPitch, kLine,
+        Label5.push_back(MakeLabel(Picture4, "Label5", QString::number(i + 1), 0,
+                                   (kOuterRows - 1 - i) * kNoiseHeadPitch, kInnerPitch, kLine,
                                    Qt::AlignCenter));
+    for (int i = 1; i < kResultCols; ++i)
+        Label6.push_back(MakeLabel(Frame3, "Label6", QString::number(i + 1), i * kResultPitch, 0,
+                                   kResultPitch, kLine, Qt::AlignCenter));
     for (auto* v : {&Label1, &Label8, &Label4, &Label7, &Label3, &Label5, &Label6})
         for (size_t i = 0; i < v->size(); ++i) (*v)[i]->setProperty("Index", static_cast<int>(i));
 }
@@ -510,9 +523,9 @@ void C00MainScreen::Form_Load() {
             Readkv4(Rec);
             Rec.OpenLastUsedFile = 0;
         } else {
-            // A screen that saved a file of another kind (the conditions' text files) may have left that file's
-            // name here; the experiment's own name comes back with the main screen, for the label and the
-            // footers of later reports.
+            // A screen that saved a file of another kind (the conditions' text files) may have left that
+            // file's name here; the experiment's own name comes back with the main screen, for the label and
+            // the footers of later reports.
             if (!Rec.CurrentFilePath.empty()) Rec.CurrentFileName = FileNameOf(Rec.CurrentFilePath);
             Placement();
         }
@@ -528,7 +541,8 @@ void C00MainScreen::Form_Load() {
         SetScreenMousePointer(vbDefault);
     });
     step([] {
-        for (const SizeWarning& w : MainScreenSizeWarnings(Rec)) MsgBox(w.text, vbCritical | vbOKOnly, w.caption);
+        for (const SizeWarning& w : MainScreenSizeWarnings(Rec))
+            MsgBox(w.text, vbCritical | vbOKOnly, w.caption);
     });
     step([this] {
         if (Rec.OECActive == -1) lblResType->show();

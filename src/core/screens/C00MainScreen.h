@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +26,7 @@ namespace kv {
 class C00MainScreen : public Form {
     Q_OBJECT
 
-public:
+  public:
     // --- Controls (valid while the screen is loaded)
     QMenuBar* MenuBar = nullptr;
     QLabel* Label17 = nullptr;  // "Expt. File:"
@@ -40,7 +39,8 @@ public:
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
     QComboBox* Combo3 = nullptr;
-    // Inner-array window: cells Label1 (8 x 7), column headings Label7 in Frame1, trial headings Label3 in Frame2.
+    // Inner-array window: cells Label1 (8 x 7), column headings Label7 in Frame1, trial headings Label3 in
+    // Frame2.
     QFrame* Picture1 = nullptr;
     QFrame* Frame1 = nullptr;
     QFrame* Frame2 = nullptr;
@@ -54,7 +54,8 @@ public:
     QScrollBar* VScroll2 = nullptr;
     QLabel* Label11 = nullptr;
     std::vector<QLabel*> Label8, Label6;
-    // Outer-array window: cells Label4 (3 x 4, row 1 at the bottom), noise-factor headings Label5 in Picture4.
+    // Outer-array window: cells Label4 (3 x 4, row 1 at the bottom), noise-factor headings Label5 in
+    // Picture4.
     QFrame* Picture3 = nullptr;
     QFrame* Picture4 = nullptr;
     QScrollBar* VScroll1 = nullptr;
@@ -155,13 +156,13 @@ public:
     void MnuHelp_Acknowledge_Click();
     void MnuHelp_Topics_Click();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
 
-private:
+  private:
     void BuildMenus();
     // Connects every item to its handler (C00MainScreenMenus.cpp).
     void ConnectMenus();
@@ -169,7 +170,8 @@ private:
     void Follow(MenuExit exit);
     QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption);
     QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption);
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool shown = true, bool enabled = true);
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool shown = true,
+                     bool enabled = true);
     QAction* AddSeparator(QMenu* menu, const char* name = nullptr, bool shown = true);
     void CreateWindowLabels();
     void DrawInner();

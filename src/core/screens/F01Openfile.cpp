@@ -1,7 +1,6 @@
 #include "core/screens/F01Openfile.h"
 
 #include <QDir>
-
 #include <initializer_list>
 
 #include "core/experiment_file.h"
@@ -105,7 +104,8 @@ void F01Openfile::Form_Resize() {
     auto* main = Forms::Find<C00MainScreen>();
     auto* backdrop = Forms::Find<B01BackDrop>();
     const int state = WindowState();
-    if (backdrop && backdrop->IsLoaded()) backdrop->SetWindowState(state == vbMinimized ? vbMinimized : vbMaximized);
+    if (backdrop && backdrop->IsLoaded())
+        backdrop->SetWindowState(state == vbMinimized ? vbMinimized : vbMaximized);
     if (main && main->IsLoaded()) main->SetWindowState(state);
 }
 
@@ -136,7 +136,8 @@ void F01Openfile::File1_DblClick() {
 
 void F01Openfile::cmdOk_Click() {
     std::string text = FileText->text().toStdString();
-    const std::optional<std::string> name = CheckDialogFileName(text, Rec.OpenExtension, FileDialogKind::Open);
+    const std::optional<std::string> name =
+        CheckDialogFileName(text, Rec.OpenExtension, FileDialogKind::Open);
     FileText->setText(Q(text));
     if (!name) {
         Rec.FileDialogOk = 0;

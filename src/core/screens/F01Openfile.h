@@ -15,7 +15,7 @@ namespace kv {
 class F01Openfile : public Form {
     Q_OBJECT
 
-public:
+  public:
     FolderList* Dir1 = nullptr;
     FileList* File1 = nullptr;
     QComboBox* Combo1 = nullptr;
@@ -28,13 +28,13 @@ public:
     QPushButton* CmdCancel = nullptr;
     QPushButton* CmdHelp = nullptr;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
-private:
+  private:
     void Combo1_Click();
     void dir1_Change();
     void file1_Click();

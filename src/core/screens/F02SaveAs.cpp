@@ -37,8 +37,8 @@ void F02SaveAs::CreateControls() {
     setFixedSize(size());
 
     const FileDialogControls c =
-        CreateFileDialogControls(*this, {"Label2", "Enter File Name (8 Chrs.):"}, {"Label5", "Type of Files:"},
-                                 {"DirLabel", ""}, 1965, 3750);
+        CreateFileDialogControls(*this, {"Label2", "Enter File Name (8 Chrs.):"},
+                                 {"Label5", "Type of Files:"}, {"DirLabel", ""}, 1965, 3750);
     Label2 = c.nameCaption;
     FileText = c.FileText;
     File1 = c.File1;
@@ -115,8 +115,8 @@ void F02SaveAs::ShowStartFolder() {
     } catch (const VbError& e) {
         if (e.Number() != kErrPathNotFound) throw;
     }
-    if (MsgBox("The currently defined save path does not exist.  Do you wish to create it?", vbYesNo | vbQuestion,
-               kProgramTitle) == vbYes) {
+    if (MsgBox("The currently defined save path does not exist.  Do you wish to create it?",
+               vbYesNo | vbQuestion, kProgramTitle) == vbYes) {
         // A folder that cannot be made has been reported; the data folder takes its place as after No.
         if (!iniFolder.empty() && MakeDirectories(iniFolder)) {
             Dir1->SetPath(iniFolder);
@@ -169,7 +169,8 @@ void F02SaveAs::FileText_KeyPress() { cmdOk_Click(); }
 
 void F02SaveAs::cmdOk_Click() {
     std::string text = FileText->text().toStdString();
-    const std::optional<std::string> name = CheckDialogFileName(text, Rec.SaveExtension, FileDialogKind::SaveAs);
+    const std::optional<std::string> name =
+        CheckDialogFileName(text, Rec.SaveExtension, FileDialogKind::SaveAs);
     FileText->setText(Q(text));
     if (!name) return;
     // A file that differs only in letter case is the same file to the user: it is replaced, not joined by a
@@ -184,7 +185,8 @@ void F02SaveAs::cmdOk_Click() {
         return;
 
     // What a failed write gives back, so that nothing names a file that does not hold the experiment.
-    const std::string oldName = Rec.CurrentFileName, oldPath = Rec.CurrentFilePath, oldSavePath = Rec.SavePath;
+    const std::string oldName = Rec.CurrentFileName, oldPath = Rec.CurrentFilePath,
+                      oldSavePath = Rec.SavePath;
     Rec.FileDialogOk = -1;
     Rec.CurrentFileName = chosen;
     if (Rec.SaveExtension == kExperimentExtension) Rec.CurrentFilePath = Rec.CurrentDir + Rec.CurrentFileName;
@@ -212,7 +214,8 @@ void F02SaveAs::cmdOk_Click() {
 }
 
 void F02SaveAs::cmdCancel_Click() {
-    if (MsgBox("The file will not be saved. Is that Ok?", vbOKCancel | vbQuestion, kProgramTitle) != vbOK) return;
+    if (MsgBox("The file will not be saved. Is that Ok?", vbOKCancel | vbQuestion, kProgramTitle) != vbOK)
+        return;
     Rec.FileDialogOk = 0;
     // Nothing stays armed: a later Save As for another kind of file must not write the experiment.
     Rec.SaveOnDialogOk = 0;

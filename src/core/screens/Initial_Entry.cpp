@@ -13,9 +13,10 @@ void Initial_Entry::CreateControls() {
     Move(0, 0, 6000, 2400);
     setFixedSize(size());
 
-    Label1 = NewLabel(this, "Label1",
-                      "Please Enter your initials here. They will be used to identify any printouts that you make.",
-                      240, 180, 5520, 570);
+    Label1 = NewLabel(
+        this, "Label1",
+        "Please Enter your initials here. They will be used to identify any printouts that you make.", 240,
+        180, 5520, 570);
     Label1->setWordWrap(true);
 
     txtInitials = new QLineEdit(this);

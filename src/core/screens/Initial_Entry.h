@@ -12,18 +12,18 @@ namespace kv {
 class Initial_Entry : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;
     QLineEdit* txtInitials = nullptr;
     QCheckBox* ShowAgain = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
 
-private:
+  private:
     void cmdOk_Click();
     void cmdCancel_Click();
 };

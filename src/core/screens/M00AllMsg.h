@@ -14,7 +14,7 @@ namespace kv {
 class M00AllMsg : public Form {
     Q_OBJECT
 
-public:
+  public:
     QFrame* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -30,12 +30,12 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOk = nullptr;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
-private:
+  private:
     void CmdYes_Click();
     void CmdNo_Click();
     void cmdCancel_Click();

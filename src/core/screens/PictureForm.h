@@ -11,14 +11,14 @@ namespace kv {
 class PictureForm : public Form {
     Q_OBJECT
 
-public:
+  public:
     const QIcon& Icon() const { return icon_; }
     const QPixmap& Picture() const { return picture_; }
 
-protected:
+  protected:
     void CreateControls() override;
 
-private:
+  private:
     QIcon icon_;
     QPixmap picture_;
 };

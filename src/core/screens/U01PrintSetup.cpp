@@ -88,7 +88,8 @@ void U01PrintSetup::CreateControls() {
     PlaceTwips(FraOrient, x, 3000, 3720, 960);
     OptOrient[0] = MakeOption(FraOrient, "OptOrient", 0, "Portrait", 150, 270);
     OptOrient[1] = MakeOption(FraOrient, "OptOrient", 1, "Landscape", 150, 570);
-    for (int i = 0; i < 2; ++i) connect(OptOrient[i], &QRadioButton::clicked, this, [this, i] { OptOrient_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(OptOrient[i], &QRadioButton::clicked, this, [this, i] { OptOrient_Click(i); });
 
     CmdAccept = new QPushButton("&Accept", this);
     CmdAccept->setObjectName("CmdAccept");
@@ -134,7 +135,9 @@ void U01PrintSetup::ActivateSetup() {
     step([&] { OptOrient_Click(GraphPrint.GraphPrintOrientation); });
 }
 
-void U01PrintSetup::GetPrintDimensions() { dims_ = kv::GetPrintDimensions(PicturedPrinter(), selectedOrientation_); }
+void U01PrintSetup::GetPrintDimensions() {
+    dims_ = kv::GetPrintDimensions(PicturedPrinter(), selectedOrientation_);
+}
 
 void U01PrintSetup::RedrawPage() {
     GetPrintDimensions();

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-
 #include <cstdint>
 
 #include "core/print_setup.h"
@@ -20,7 +19,7 @@ class Surface;
 class U01PrintSetup : public Form {
     Q_OBJECT
 
-public:
+  public:
     QFrame* ShpPage = nullptr;
     QFrame* ShpGraph = nullptr;
     QScrollBar* HsbGrWd = nullptr;
@@ -50,11 +49,11 @@ public:
     // The printer whose page is pictured: the program's printer unless a test gives its own.
     static Surface* SetPrinterForTests(Surface* printer);
 
-protected:
+  protected:
     void CreateControls() override;
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     // The activation of each showing: defaults, then page, bars and graph laid out from the printer.
     void ActivateSetup();
     void GetPrintDimensions();

@@ -22,7 +22,7 @@ std::optional<std::string> TakeAcceptedPath() {
 // conditions): the dialog writes the chosen name into CurrentFileName, but page footers and the main screen
 // must go on naming the experiment.
 class KeepExperimentNames {
-public:
+  public:
     KeepExperimentNames() : name_(Rec.CurrentFileName), path_(Rec.CurrentFilePath), dir_(Rec.CurrentDir) {}
     ~KeepExperimentNames() {
         Rec.CurrentFileName = name_;
@@ -30,7 +30,7 @@ public:
         Rec.CurrentDir = dir_;
     }
 
-private:
+  private:
     std::string name_, path_, dir_;
 };
 

@@ -11,8 +11,9 @@ constexpr double kBoxHeight = 315, kLabelHeight = 255, kListTop = 780;
 
 }  // namespace
 
-FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCaption, FileDialogLabel typeCaption,
-                                            FileDialogLabel folderShown, double fileListHeight, double typeTop) {
+FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCaption,
+                                            FileDialogLabel typeCaption, FileDialogLabel folderShown,
+                                            double fileListHeight, double typeTop) {
     FileDialogControls c;
     c.nameCaption = NewLabel(&form, nameCaption.name, nameCaption.text, kLeft, 120, kListWidth, kLabelHeight);
     c.FileText = new QLineEdit(&form);

@@ -35,7 +35,8 @@ struct FileDialogControls {
 
 // Builds the shared controls on `form`; the file list is `fileListHeight` twips high and the types sit at
 // `typeTop`. Escape clicks CmdCancel; no button answers Enter by itself.
-FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCaption, FileDialogLabel typeCaption,
-                                            FileDialogLabel folderShown, double fileListHeight, double typeTop);
+FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCaption,
+                                            FileDialogLabel typeCaption, FileDialogLabel folderShown,
+                                            double fileListHeight, double typeTop);
 
 }  // namespace kv

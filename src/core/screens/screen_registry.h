@@ -26,5 +26,6 @@ bool RegisterScreenClass(int code) {
 
 }  // namespace kv
 
-#define KV_REGISTER_SCREEN(code, FormClass) \
-    [[maybe_unused]] static const bool kv_screen_registered_##FormClass = ::kv::RegisterScreenClass<FormClass>(code)
+#define KV_REGISTER_SCREEN(code, FormClass)                               \
+    [[maybe_unused]] static const bool kv_screen_registered_##FormClass = \
+        ::kv::RegisterScreenClass<FormClass>(code)

@@ -113,7 +113,8 @@ void CaseForms() {
     });
     if (shown) {
         // A screen whose load gave up (it unloaded itself) without handing on leaves nothing to wait on: the
-        // loop would load it again at once, and again. Such a screen has said why; go back to the main screen.
+        // loop would load it again at once, and again. Such a screen has said why; go back to the main
+        // screen.
         const bool gaveUp = screen && code != 0 && !ProgramEnded() && Rec.WhichForm == code &&
                             !screen().Visible() && Forms::VisibleCount() <= 1;
         if (!gaveUp) return;

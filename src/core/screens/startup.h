@@ -1,7 +1,7 @@
 #pragma once
-// The program's start and its navigation loop. Start-up shows the backdrop and the title screen, waits for the
-// title to close, sets up the shared tables and defaults and enters the loop, which shows the screen of the
-// next-screen code WhichForm and waits while any screen besides the backdrop is up.
+// The program's start and its navigation loop. Start-up shows the backdrop and the title screen, waits for
+// the title to close, sets up the shared tables and defaults and enters the loop, which shows the screen of
+// the next-screen code WhichForm and waits while any screen besides the backdrop is up.
 #include <functional>
 
 namespace kv {

@@ -4,8 +4,8 @@
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
-#include "core/screens/file_commands.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/file_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/condition_reports.h"
@@ -128,7 +128,8 @@ void CC01TrialCondition::Load_Condition(int n) {
     const std::string run = std::to_string(Rec.RandomOrder.InBounds(n) ? Rec.RandomOrder(n) : 0);
     if (Kind() == ConditionKind::Trial)
         TrialNumLabel->setText(QString::fromStdString("Trial Condition " + std::to_string(n) +
-                                                      "   (Random order for running this Trial is " + run + ")"));
+                                                      "   (Random order for running this Trial is " + run +
+                                                      ")"));
     else
         TrialNumLabel->setText(QString::fromStdString(" Noise Condition " + std::to_string(n) +
                                                       "  (Randomly selected order # " + run + ")"));

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-
 #include <string>
 
 #include "design/conditions.h"
@@ -17,7 +16,7 @@ namespace kv {
 class CC01TrialCondition : public Form {
     Q_OBJECT
 
-public:
+  public:
     DisplayGrid* Condition = nullptr;
     QLabel* TrialNumLabel = nullptr;
     QScrollBar* VScroll1 = nullptr;
@@ -28,13 +27,13 @@ public:
     QPushButton* CmdReturn = nullptr;
     QPushButton* CmdHelp = nullptr;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
-private:
+  private:
     void find_random(int16_t n);
     void Load_Condition(int n);
     void CmdNext_Click();

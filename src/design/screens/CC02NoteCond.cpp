@@ -13,15 +13,19 @@ const char* const CC02NoteCond::kDefaultNote =
     "Name of Analyst/Experimenter: \nPhone & E-mail: \n\nAdditional Instructions:\n";
 
 void CC02NoteCond::CreateControls() {
-    SetCaption("Notes Input for Save Trial/Noise Condition (Text File)" + std::string(34, ' ') + "(CC02NoteCond)");
+    SetCaption("Notes Input for Save Trial/Noise Condition (Text File)" + std::string(34, ' ') +
+               "(CC02NoteCond)");
     setWindowIcon(ProgramIcon());
     Move(0, 0, 8160, 5280);
     setFixedSize(size());
 
     Label1 = new QLabel(
-        "The text box below allows you to input one or more lines of information that you would want to save with "
-        "the file containing trial/noise condition. You may type-in some information about how to carry out the "
-        "experiments or who to contact. To save a file without any such information, just click 'Proceed' button.",
+        "The text box below allows you to input one or more lines of information that you would want to save "
+        "with "
+        "the file containing trial/noise condition. You may type-in some information about how to carry out "
+        "the "
+        "experiments or who to contact. To save a file without any such information, just click 'Proceed' "
+        "button.",
         this);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);

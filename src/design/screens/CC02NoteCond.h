@@ -12,7 +12,7 @@ namespace kv {
 class CC02NoteCond : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;
     QPlainTextEdit* txtNote = nullptr;
     QPushButton* cmdCopy = nullptr;
@@ -22,11 +22,11 @@ public:
     // The four lines the note box starts with.
     static const char* const kDefaultNote;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
 
-private:
+  private:
     void cmdCopy_Click();
     void Command1_Click();
     void cmdCancel_Click();

@@ -37,8 +37,8 @@ void Comment::CreateControls() {
     setFixedSize(size());
 
     Heading(this, "Note: All input in this screen are optional.", 240, 120, 6000)->setObjectName("Label1");
-    const char* heads[] = {"Case Study/Project Title", "Any Notes Or User/Experimenter Name", "Quality Characteristics",
-                           "Objective Of The Study"};
+    const char* heads[] = {"Case Study/Project Title", "Any Notes Or User/Experimenter Name",
+                           "Quality Characteristics", "Objective Of The Study"};
     QLineEdit** boxes[] = {&Text1, &Text2, &Text3, &Text4};
     for (int i = 0; i < 4; ++i) {
         const double top = 540 + i * 900;
@@ -94,10 +94,14 @@ void Comment::Form_Load() {
 
 QLineEdit* Comment::Box(int i) const {
     switch (i) {
-        case 1: return Text1;
-        case 2: return Text2;
-        case 3: return Text3;
-        default: return Text4;
+        case 1:
+            return Text1;
+        case 2:
+            return Text2;
+        case 3:
+            return Text3;
+        default:
+            return Text4;
     }
 }
 

@@ -13,7 +13,7 @@ namespace kv {
 class Comment : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLineEdit* Text1 = nullptr;  // project title
     QLineEdit* Text2 = nullptr;  // notes or experimenter
     QLineEdit* Text3 = nullptr;  // quality characteristic
@@ -28,14 +28,14 @@ public:
     void CmdHelp_Click();
     void Combo1_Click(int index);
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     QLineEdit* Box(int i) const;
     void ShowFocus(QLineEdit* box, bool focused);
     int16_t ClosedByCode = 0;

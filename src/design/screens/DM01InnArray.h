@@ -13,7 +13,7 @@ namespace kv {
 class DM01InnArray : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLineEdit* Text1 = nullptr;
     QGroupBox* Frame1 = nullptr;
     QRadioButton* OptL4 = nullptr;
@@ -44,13 +44,13 @@ public:
     void CmdHelp_Click();
     void cmdSuggestion_Click();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
-private:
+  private:
     void ChooseArray(const char* name);
     bool closedByCode_ = false;
 };

@@ -11,20 +11,20 @@ namespace kv {
 class DM01SuggDesGuid : public Form {
     Q_OBJECT
 
-public:
+  public:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
     void cmdOk_Click();
     void cmdCancel_Click();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
-private:
+  private:
     void Close();
     bool closedByCode_ = false;
 };

@@ -18,7 +18,7 @@ namespace kv {
 class FactorGrid : public Form {
     Q_OBJECT
 
-public:
+  public:
     DisplayGrid* FactGrid = nullptr;
     QLineEdit* Text1 = nullptr;  // the edit box over the current cell
     QScrollBar* MyVScroll1 = nullptr;
@@ -61,7 +61,7 @@ public:
     void CmdHelp_Click();
     void CmdPrint_Click();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Activate() override;
@@ -71,7 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void FactGrid_RowColChange();
     void MyVScroll1_Change();
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers mods);

@@ -17,7 +17,7 @@ namespace kv {
 class InnerTable : public Form {
     Q_OBJECT
 
-public:
+  public:
     DisplayGrid* ArrayGrid = nullptr;
     DisplayGrid* TotalGrid = nullptr;
     QLineEdit* Text1 = nullptr;  // the overlay box on the current cell
@@ -59,7 +59,7 @@ public:
     void cmdCancel_Click();
     void cmdOk_Click();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Activate() override;
@@ -67,7 +67,7 @@ protected:
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void ArrayGrid_RowColChange();
     void hscroll1_Change();
     void vscroll1_Change();

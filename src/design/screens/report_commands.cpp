@@ -17,7 +17,8 @@ namespace {
 
 // The menu asks no question; the initials form comes first while initials are wanted. Some items show the
 // hourglass before the initials form, the others only while the report prints.
-void FromMenu(const std::string& reportName, bool hourglassFirst, const std::function<void(Surface&)>& report) {
+void FromMenu(const std::string& reportName, bool hourglassFirst,
+              const std::function<void(Surface&)>& report) {
     if (hourglassFirst) SetScreenMousePointer(vbHourglass);
     PrepareToPrint(App, false, AskForInitialsIfWanted);
     PrintOnProgramPrinter(reportName, report);
@@ -47,7 +48,8 @@ void PrintFactorsFromMenu() {
 
 void PrintNoiseFactorsFromMenu() {
     FromMenu("Noise Factors", true, [](Surface& p) {
-        PrintFactors(p, Rec, App, Rec.NumOuterColumns, Rec.NoiseFactorName, Rec.NoiseLevelDesc, "Noise Factors");
+        PrintFactors(p, Rec, App, Rec.NumOuterColumns, Rec.NoiseFactorName, Rec.NoiseLevelDesc,
+                     "Noise Factors");
     });
 }
 

@@ -4,11 +4,11 @@
 // The two condition reports draw a run order of their own for each printout.
 namespace kv {
 
-void PrintFactorsFromMenu();             // "&Factor": the control factors
-void PrintNoiseFactorsFromMenu();        // "&Noise Factor"
-void PrintInnerArrayFromMenu();          // "&Array"
-void PrintOuterArrayFromMenu();          // "O&uter Array"
-void PrintTrialConditionsFromMenu();     // "&Trial Conditions"
-void PrintNoiseConditionsFromMenu();     // "Noise &Conditions"
+void PrintFactorsFromMenu();          // "&Factor": the control factors
+void PrintNoiseFactorsFromMenu();     // "&Noise Factor"
+void PrintInnerArrayFromMenu();       // "&Array"
+void PrintOuterArrayFromMenu();       // "O&uter Array"
+void PrintTrialConditionsFromMenu();  // "&Trial Conditions"
+void PrintNoiseConditionsFromMenu();  // "Noise &Conditions"
 
 }  // namespace kv

@@ -13,11 +13,15 @@ int DefaultMsgBox(const std::string& text, int style, const std::string& caption
     std::cerr << "[" << caption << "] " << text << "\n";
     switch (style & 7) {
         case vbOKOnly:
-        case vbOKCancel: return vbOK;
-        case vbAbortRetryIgnore: return vbAbort;
+        case vbOKCancel:
+            return vbOK;
+        case vbAbortRetryIgnore:
+            return vbAbort;
         case vbYesNoCancel:
-        case vbYesNo: return vbYes;
-        case vbRetryCancel: return vbRetry;
+        case vbYesNo:
+            return vbYes;
+        case vbRetryCancel:
+            return vbRetry;
     }
     return vbOK;
 }
@@ -28,7 +32,9 @@ MsgBoxHandler& MsgHandler() {
 }
 
 InputBoxHandler& InputHandler() {
-    static InputBoxHandler h = [](const std::string&, const std::string&, const std::string& def) { return def; };
+    static InputBoxHandler h = [](const std::string&, const std::string&, const std::string& def) {
+        return def;
+    };
     return h;
 }
 
@@ -55,8 +61,8 @@ std::string InputBox(const std::string& prompt, const std::string& caption, cons
 }
 
 std::string UnexpectedErrorText(const std::string& routine, int number, const std::string& description) {
-    return "Unexpected Error in Routine :\"" + routine + "\".\n\rError Code : " + std::to_string(number) + ", " +
-           description;
+    return "Unexpected Error in Routine :\"" + routine + "\".\n\rError Code : " + std::to_string(number) +
+           ", " + description;
 }
 
 void ReportUnexpectedError(const std::string& routine, const std::string& module, int number,

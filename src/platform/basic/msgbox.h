@@ -27,7 +27,15 @@ enum MsgBoxStyle : int {
 };
 
 // Answers.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 using MsgBoxHandler = std::function<int(const std::string& text, int style, const std::string& caption)>;
 // InputBox answers the typed text, or an empty text for Cancel (as the customary function does).

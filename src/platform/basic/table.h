@@ -11,7 +11,7 @@ namespace kv {
 
 template <typename T>
 class Table {
-public:
+  public:
     Table() = default;
     Table(int lo, int hi) { ReDim(lo, hi); }
 
@@ -31,7 +31,7 @@ public:
     bool Empty() const { return data_.empty(); }
     bool InBounds(int i) const { return !data_.empty() && i >= lo_ && i <= hi_; }
 
-private:
+  private:
     size_t Offset(int i) const {
         if (!InBounds(i)) RaiseError(kErrSubscript);
         return static_cast<size_t>(i - lo_);
@@ -42,7 +42,7 @@ private:
 
 template <typename T>
 class Table2 {
-public:
+  public:
     Table2() = default;
     Table2(int lo1, int hi1, int lo2, int hi2) { ReDim(lo1, hi1, lo2, hi2); }
 
@@ -64,7 +64,7 @@ public:
         return !data_.empty() && i >= lo1_ && i <= hi1_ && j >= lo2_ && j <= hi2_;
     }
 
-private:
+  private:
     size_t Offset(int i, int j) const {
         if (!InBounds(i, j)) RaiseError(kErrSubscript);
         return static_cast<size_t>(i - lo1_) * static_cast<size_t>(hi2_ - lo2_ + 1) +
@@ -76,7 +76,7 @@ private:
 
 template <typename T>
 class Table3 {
-public:
+  public:
     Table3() = default;
     Table3(int lo1, int hi1, int lo2, int hi2, int lo3, int hi3) { ReDim(lo1, hi1, lo2, hi2, lo3, hi3); }
 
@@ -94,7 +94,7 @@ public:
         return !data_.empty() && i >= lo1_ && i <= hi1_ && j >= lo2_ && j <= hi2_ && k >= lo3_ && k <= hi3_;
     }
 
-private:
+  private:
     static size_t Extent(int lo, int hi) { return static_cast<size_t>(hi - lo + 1); }
     size_t Offset(int i, int j, int k) const {
         if (!InBounds(i, j, k)) RaiseError(kErrSubscript);

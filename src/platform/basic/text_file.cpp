@@ -40,9 +40,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // Decodes one UTF-8 character at `i`; a malformed sequence yields U+FFFD and takes one byte.
 char32_t DecodeUtf8(const std::string& s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    auto cont = [&](size_t k) {
-        return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
-    };
+    auto cont = [&](size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
     auto bits = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3F); };
     if (b0 < 0x80) {
         ++i;
@@ -61,8 +59,8 @@ char32_t DecodeUtf8(const std::string& s, size_t& i) {
         }
     }
     if (b0 >= 0xF0 && b0 <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-        char32_t cp = (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(i + 1) << 12) | (bits(i + 2) << 6) |
-                      bits(i + 3);
+        char32_t cp =
+            (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(i + 1) << 12) | (bits(i + 2) << 6) | bits(i + 3);
         if (cp >= 0x10000 && cp <= 0x10FFFF) {
             i += 4;
             return cp;
@@ -84,19 +82,25 @@ std::string ParentFolder(const std::string& path) {
 // The customary error number for a failed file operation.
 int ErrorForErrno(int err, int notFound) {
     switch (err) {
-        case ENOENT: return notFound;
-        case ENOTDIR: return kErrPathNotFound;
+        case ENOENT:
+            return notFound;
+        case ENOTDIR:
+            return kErrPathNotFound;
         case EACCES:
         case EPERM:
         case EROFS:
-        case ETXTBSY: return kErrPermissionDenied;
+        case ETXTBSY:
+            return kErrPermissionDenied;
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-        case EFBIG: return kErrDiskFull;
-        case ENAMETOOLONG: return kErrBadFileName;
-        default: return kErrPathFileAccess;
+        case EFBIG:
+            return kErrDiskFull;
+        case ENAMETOOLONG:
+            return kErrBadFileName;
+        default:
+            return kErrPathFileAccess;
     }
 }
 
@@ -107,9 +111,12 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
     out.reserve(bytes.size() + bytes.size() / 8);
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) out += ch;
-        else if (b < 0xA0) AppendUtf8(out, kHighControls[b - 0x80]);
-        else AppendUtf8(out, b);
+        if (b < 0x80)
+            out += ch;
+        else if (b < 0xA0)
+            AppendUtf8(out, kHighControls[b - 0x80]);
+        else
+            AppendUtf8(out, b);
     }
     return out;
 }
@@ -340,12 +347,12 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode)) RaiseError(kErrPathFileAccess);
-        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) RaiseError(kErrPermissionDenied);
+        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+            RaiseError(kErrPermissionDenied);
     }
     const std::string folder = ParentFolder(target);
-    const std::string name = target.substr(target.find_last_of('/') == std::string::npos
-                                               ? 0
-                                               : target.find_last_of('/') + 1);
+    const std::string name =
+        target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
     std::string tmp = folder + "/." + name + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) RaiseError(ErrorForErrno(errno, kErrPathNotFound));

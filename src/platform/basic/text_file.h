@@ -17,9 +17,9 @@ bool HasCp1252Form(char32_t cp);
 size_t Utf8Length(const std::string& text);
 std::string Utf8Left(const std::string& text, size_t characters);
 
-bool FileExists(const std::string& path);    // a regular file
+bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
-void MakeFolder(const std::string& path);    // one level, as MkDir; raises 75/76 on failure
+void MakeFolder(const std::string& path);  // one level, as MkDir; raises 75/76 on failure
 
 // Writes `bytes` as they stand to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`. A failure raises VbError (70, 76, 61, 75 ...) and leaves any old file untouched.
@@ -27,16 +27,16 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Reads a whole file at open; then hands out lines and comma-separated values.
 class TextFileReader {
-public:
+  public:
     explicit TextFileReader(const std::string& path);  // raises 53 when missing, 70 when unreadable
 
     bool Eof() const;
     // The next whole line (without its line end); raises 62 at the end of the file.
     std::string LineInput();
-    // The next comma-separated field of the customary "Input #" rules: leading blanks and tabs skipped; a field
-    // that starts with a double quote runs to the closing quote (commas inside kept) and the separator after it
-    // is skipped; otherwise it runs to the next comma or line end, trailing blanks dropped. Line ends separate
-    // fields like commas. Raises 62 when no field is left.
+    // The next comma-separated field of the customary "Input #" rules: leading blanks and tabs skipped; a
+    // field that starts with a double quote runs to the closing quote (commas inside kept) and the separator
+    // after it is skipped; otherwise it runs to the next comma or line end, trailing blanks dropped. Line
+    // ends separate fields like commas. Raises 62 when no field is left.
     std::string InputField();
     // A field read as a number; a field that is not a number raises 13. An empty field reads as 0.
     // For a number, blanks and line ends before it are skipped and a blank ends it like a comma, so values
@@ -45,13 +45,13 @@ public:
     // Line number (1-based) of the field or line read last, for messages.
     int LineNumber() const { return line_; }
 
-private:
+  private:
     void NextLine();
     void AfterField(size_t pos, bool blankEnds);
 
     std::vector<std::string> lines_;
-    size_t row_ = 0;   // next line to read
-    size_t col_ = 0;   // position within lines_[row_] for fields
+    size_t row_ = 0;  // next line to read
+    size_t col_ = 0;  // position within lines_[row_] for fields
     bool midLine_ = false;
     int line_ = 0;
 };
@@ -59,14 +59,14 @@ private:
 // Collects lines in memory and writes them in one piece: to a temporary file beside the target, flushed,
 // then renamed over it. A failure raises VbError and leaves any old file untouched.
 class TextFileWriter {
-public:
+  public:
     explicit TextFileWriter(std::string path) : path_(std::move(path)) {}
-    void Line(const std::string& utf8Text);  // appends the text and CR LF
-    void Text(const std::string& utf8Text);  // appends without a line end
-    void Commit();                           // writes the file; call once
+    void Line(const std::string& utf8Text);                  // appends the text and CR LF
+    void Text(const std::string& utf8Text);                  // appends without a line end
+    void Commit();                                           // writes the file; call once
     const std::string& Contents() const { return buffer_; }  // the Windows-1252 bytes so far
 
-private:
+  private:
     std::string path_;
     std::string buffer_;
 };

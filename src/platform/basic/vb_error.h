@@ -7,13 +7,13 @@
 namespace kv {
 
 class VbError : public std::runtime_error {
-public:
+  public:
     VbError(int number, std::string description)
         : std::runtime_error(description), number_(number), description_(std::move(description)) {}
     int Number() const { return number_; }
     const std::string& Description() const { return description_; }
 
-private:
+  private:
     int number_;
     std::string description_;
 };

@@ -96,8 +96,10 @@ long FindKey(const ProfileText& text, const std::string& section, const std::str
     std::string name, k, v;
     bool inside = false;
     for (size_t i = 0; i < text.lines.size(); ++i) {
-        if (SectionHeader(text.lines[i], name)) inside = SameName(name, section);
-        else if (inside && KeyLine(text.lines[i], k, v) && SameName(k, key)) return static_cast<long>(i);
+        if (SectionHeader(text.lines[i], name))
+            inside = SameName(name, section);
+        else if (inside && KeyLine(text.lines[i], k, v) && SameName(k, key))
+            return static_cast<long>(i);
     }
     return -1;
 }
@@ -142,8 +144,10 @@ void MakeFolders(const std::string& folder) {
 std::string IniFolder() {
     std::string base;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') base = xdg;  // only an absolute path counts
-    else base = HomeFolder() + "/.config";
+    if (xdg && xdg[0] == '/')
+        base = xdg;  // only an absolute path counts
+    else
+        base = HomeFolder() + "/.config";
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     return base + "/kestrava-4/";
 }
@@ -153,8 +157,9 @@ std::string ProfilePath(const std::string& file) {
     return IniFolder() + file;
 }
 
-int GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
-                            std::string& returned, int size, const std::string& file) {
+int GetPrivateProfileString(const std::string& section, const std::string& key,
+                            const std::string& defaultValue, std::string& returned, int size,
+                            const std::string& file) {
     std::string value = Trim(defaultValue);
     ProfileText text;
     if (Load(ProfilePath(file), text)) {

@@ -18,8 +18,9 @@ std::string ProfilePath(const std::string& file);
 // `size` - 1 characters as a buffer of `size` characters with its terminator would hold it; returns the
 // number of characters copied. Surrounding blanks of a value are dropped, and a value wholly in double
 // quotes loses the quotes.
-int GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
-                            std::string& returned, int size, const std::string& file);
+int GetPrivateProfileString(const std::string& section, const std::string& key,
+                            const std::string& defaultValue, std::string& returned, int size,
+                            const std::string& file);
 
 // Sets `key` in `section` to `value`, creating the section, the key, the file and its folder as needed;
 // every other line (comments and blank lines included) stays as it was. The file is replaced in one step.

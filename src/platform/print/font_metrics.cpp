@@ -22,8 +22,10 @@ Family FamilyOf(const std::string& name) {
     const std::string n = Lower(name);
     auto has = [&](const char* w) { return n.find(w) != std::string::npos; };
     if (has("courier") || has("mono") || has("fixedsys") || has("consol")) return Family::Mono;
-    if (has("sans") || has("arial") || has("helvetica") || has("verdana") || has("tahoma")) return Family::Sans;
-    if (has("times") || has("roman") || has("serif") || has("georgia") || has("garamond")) return Family::Serif;
+    if (has("sans") || has("arial") || has("helvetica") || has("verdana") || has("tahoma"))
+        return Family::Sans;
+    if (has("times") || has("roman") || has("serif") || has("georgia") || has("garamond"))
+        return Family::Serif;
     return Family::Sans;
 }
 
@@ -35,10 +37,10 @@ const detail::FaceMetrics& Face(const PrintFont& f) {
 
 // Unicode code point -> Windows-1252 byte, 0 when the character has no such byte.
 unsigned char ToCp1252(char32_t c) {
-    static constexpr char32_t kHigh[32] = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    static constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == c && c != 0) return static_cast<unsigned char>(0x80 + i);

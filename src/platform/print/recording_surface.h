@@ -27,7 +27,7 @@ struct PrintRecord {
 };
 
 class RecordingSurface : public Surface {
-public:
+  public:
     explicit RecordingSurface(const PageSetup& setup = {});
 
     const std::vector<PrintRecord>& Records() const { return records_; }
@@ -47,7 +47,7 @@ public:
     // Makes the printer fail as an unreachable one does (BeginDocument raises), to test callers that go on.
     void SetOffline(bool offline) { offline_ = offline; }
 
-protected:
+  protected:
     void BeginDocument() override;
     void DrawText(double x, double y, const std::string& text, const PrintFont& font) override;
     void DrawLine(double x1, double y1, double x2, double y2, int drawWidth) override;
@@ -55,7 +55,7 @@ protected:
     void StartNextPage() override;
     void EndDocument() override;
 
-private:
+  private:
     PrintRecord Make(PrintRecord::Kind kind) const;
     void AddShape(PrintRecord::Kind kind, double x1, double y1, double x2, double y2, int drawWidth);
     std::vector<PrintRecord> Select(int page, int document, bool texts) const;

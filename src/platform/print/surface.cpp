@@ -63,13 +63,20 @@ void Surface::SetOrientation(int orientation) {
 
 double Surface::UnitsPerInch(int mode) const {
     switch (mode) {
-        case vbTwips: return 1440.0;
-        case vbPoints: return 72.0;
-        case vbPixels: return setup_.Dpi;
-        case vbInches: return 1.0;
-        case vbMillimeters: return 25.4;
-        case vbCentimeters: return 2.54;
-        default: return 0;
+        case vbTwips:
+            return 1440.0;
+        case vbPoints:
+            return 72.0;
+        case vbPixels:
+            return setup_.Dpi;
+        case vbInches:
+            return 1.0;
+        case vbMillimeters:
+            return 25.4;
+        case vbCentimeters:
+            return 2.54;
+        default:
+            return 0;
     }
 }
 

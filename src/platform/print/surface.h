@@ -41,7 +41,7 @@ struct PageSetup {
 };
 
 class Surface {
-public:
+  public:
     explicit Surface(const PageSetup& setup = {});
     virtual ~Surface();
     Surface(const Surface&) = delete;
@@ -53,8 +53,9 @@ public:
     // current position where it is on the paper.
     int ScaleMode() const { return scaleMode_; }
     void SetScaleMode(int mode);
-    void Scale(double x1, double y1, double x2, double y2);  // user scale: (x1, y1) top-left, (x2, y2) bottom-right
-    void Scale();                                            // back to twips
+    void Scale(double x1, double y1, double x2,
+               double y2);  // user scale: (x1, y1) top-left, (x2, y2) bottom-right
+    void Scale();           // back to twips
     double ScaleLeft() const { return scaleLeft_; }
     double ScaleTop() const { return scaleTop_; }
     double ScaleWidth() const { return scaleWidth_; }
@@ -76,7 +77,8 @@ public:
     // Takes effect at once when no page is in progress, else from the next page.
     void SetOrientation(int orientation);
 
-    // --- Font -----------------------------------------------------------------------------------------------
+    // --- Font
+    // -----------------------------------------------------------------------------------------------
     const PrintFont& Font() const { return font_; }
     const std::string& FontName() const { return font_.Name; }
     double FontSize() const { return font_.Size; }
@@ -93,9 +95,10 @@ public:
     double TextWidth(const std::string& text) const;
     double TextHeight(const std::string& text = "Y") const;
 
-    // --- Output ---------------------------------------------------------------------------------------------
-    // Prints the text with its top-left corner at the current position; then the position moves to the left
-    // edge of the next line (down by the line's height). An empty text prints an empty line.
+    // --- Output
+    // --------------------------------------------------------------------------------------------- Prints
+    // the text with its top-left corner at the current position; then the position moves to the left edge of
+    // the next line (down by the line's height). An empty text prints an empty line.
     void Print(const std::string& text = {});
     // Prints the text and leaves the position just after it on the same line.
     void PrintNoLineEnd(const std::string& text);
@@ -104,8 +107,8 @@ public:
     void SetDrawWidth(int width);
     // Straight line; the current position moves to its end.
     void Line(double x1, double y1, double x2, double y2);
-    // Rectangle outline (or solid rectangle) with opposite corners (x1, y1) and (x2, y2); the current position
-    // moves to (x2, y2).
+    // Rectangle outline (or solid rectangle) with opposite corners (x1, y1) and (x2, y2); the current
+    // position moves to (x2, y2).
     void Box(double x1, double y1, double x2, double y2);
     void FilledBox(double x1, double y1, double x2, double y2);
 
@@ -129,7 +132,7 @@ public:
     double MarginTopInches() const;
     int Dpi() const { return setup_.Dpi; }
 
-protected:
+  protected:
     // Opens the document when none is open, as the first output does.
     void EnsureDocument();
 
@@ -149,7 +152,7 @@ protected:
     const PageSetup& Setup() const { return setup_; }
     int PageOrientation() const { return pageOrientation_; }
 
-private:
+  private:
     void SyncFixedScale();
     double UnitsPerInch(int mode) const;
     double InchesPerUnitX() const;

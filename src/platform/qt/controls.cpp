@@ -19,8 +19,8 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                 double height) {
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
+                 double width, double height) {
     QLabel* l = NewLabel(parent, name, text);
     PlaceTwips(l, left, top, width, height);
     return l;
@@ -57,14 +57,20 @@ int ScreenBeepCount() { return g_beeps; }
 
 int KeyAsciiOf(const QKeyEvent* e) {
     switch (e->key()) {
-        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Backspace:
+            return 8;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Delete: return 127;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Delete:
+            return 127;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return 0;
-        default: break;
+        case Qt::Key_Backtab:
+            return 0;
+        default:
+            break;
     }
     const QString t = e->text();
     if (t.isEmpty()) return 0;

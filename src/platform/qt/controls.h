@@ -12,8 +12,8 @@ namespace kv {
 
 // A label with its object name; the second form also places it, in twips.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text);
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                 double height);
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
+                 double width, double height);
 
 // A push button with its object name and caption that never answers Enter by itself: Enter belongs to the box
 // being typed in or to the form's default button. The second form also places it, in twips.

@@ -23,9 +23,12 @@ constexpr int kWheelRows = 3;
 
 Qt::Alignment QtAlignment(int a) {
     switch (a) {
-        case 1: return Qt::AlignRight | Qt::AlignVCenter;
-        case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
-        default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case 1:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case 2:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -52,7 +55,9 @@ int DisplayGrid::TwipsToPx(int twips) { return TwipsToPixelsX(twips); }
 int DisplayGrid::PxToTwips(int pixels) { return static_cast<int>(std::lround(PixelsToTwipsX(pixels))); }
 
 DisplayGrid::DisplayGrid(QWidget* parent)
-    : QFrame(parent), table_(new QTableWidget(this)), vbar_(new QScrollBar(Qt::Vertical, this)),
+    : QFrame(parent),
+      table_(new QTableWidget(this)),
+      vbar_(new QScrollBar(Qt::Vertical, this)),
       hbar_(new QScrollBar(Qt::Horizontal, this)) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setFocusProxy(table_);
@@ -395,15 +400,19 @@ void DisplayGrid::MoveCurrent(int r, int c, bool fromUser) {
 
 void DisplayGrid::EnsureCurrentVisible() {
     if (row_ >= fixedRows_) {
-        if (row_ < topRow_) SetTopRow(row_);
+        if (row_ < topRow_)
+            SetTopRow(row_);
         else
-            while (topRow_ < row_ && RowPos(row_) + RowHeight(row_) > PxToTwips(table_->y() + table_->viewport()->height()))
+            while (topRow_ < row_ &&
+                   RowPos(row_) + RowHeight(row_) > PxToTwips(table_->y() + table_->viewport()->height()))
                 SetTopRow(topRow_ + 1);
     }
     if (col_ >= fixedCols_) {
-        if (col_ < leftCol_) SetLeftCol(col_);
+        if (col_ < leftCol_)
+            SetLeftCol(col_);
         else
-            while (leftCol_ < col_ && ColPos(col_) + ColWidth(col_) > PxToTwips(table_->x() + table_->viewport()->width()))
+            while (leftCol_ < col_ &&
+                   ColPos(col_) + ColWidth(col_) > PxToTwips(table_->x() + table_->viewport()->width()))
                 SetLeftCol(leftCol_ + 1);
     }
 }
@@ -431,10 +440,12 @@ bool DisplayGrid::eventFilter(QObject* watched, QEvent* e) {
             case QEvent::Wheel: {
                 auto* we = static_cast<QWheelEvent*>(e);
                 const int steps = we->angleDelta().y() / 120;
-                if (steps != 0) SetTopRow(std::min(topRow_ - steps * kWheelRows, std::max(MaxTopRow(), topRow_)));
+                if (steps != 0)
+                    SetTopRow(std::min(topRow_ - steps * kWheelRows, std::max(MaxTopRow(), topRow_)));
                 return true;
             }
-            default: break;
+            default:
+                break;
         }
         return false;
     }
@@ -446,25 +457,48 @@ bool DisplayGrid::eventFilter(QObject* watched, QEvent* e) {
         int r = std::max(row_, firstR), c = std::max(col_, firstC);
         bool nav = true;
         switch (ke->key()) {
-            case Qt::Key_Up: r = std::max(firstR, r - 1); break;
-            case Qt::Key_Down: r = std::min(lastR, r + 1); break;
-            case Qt::Key_Left: c = std::max(firstC, c - 1); break;
-            case Qt::Key_Right: c = std::min(lastC, c + 1); break;
-            case Qt::Key_PageUp: r = std::max(firstR, r - std::max(1, rows_ - MaxTopRow())); break;
-            case Qt::Key_PageDown: r = std::min(lastR, r + std::max(1, rows_ - MaxTopRow())); break;
-            case Qt::Key_Home: c = firstC; if (ctrl) r = firstR; break;
-            case Qt::Key_End: c = lastC; if (ctrl) r = lastR; break;
-            default: nav = false;
+            case Qt::Key_Up:
+                r = std::max(firstR, r - 1);
+                break;
+            case Qt::Key_Down:
+                r = std::min(lastR, r + 1);
+                break;
+            case Qt::Key_Left:
+                c = std::max(firstC, c - 1);
+                break;
+            case Qt::Key_Right:
+                c = std::min(lastC, c + 1);
+                break;
+            case Qt::Key_PageUp:
+                r = std::max(firstR, r - std::max(1, rows_ - MaxTopRow()));
+                break;
+            case Qt::Key_PageDown:
+                r = std::min(lastR, r + std::max(1, rows_ - MaxTopRow()));
+                break;
+            case Qt::Key_Home:
+                c = firstC;
+                if (ctrl) r = firstR;
+                break;
+            case Qt::Key_End:
+                c = lastC;
+                if (ctrl) r = lastR;
+                break;
+            default:
+                nav = false;
         }
         if (nav) {
             MoveCurrent(r, c, true);
             return true;
         }
         int key = 0;
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
-        else if (ke->key() == Qt::Key_Backspace) key = 8;
-        else if (ke->key() == Qt::Key_Escape) key = 27;
-        else if (!ke->text().isEmpty()) key = ke->text().at(0).unicode();
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+            key = 13;
+        else if (ke->key() == Qt::Key_Backspace)
+            key = 8;
+        else if (ke->key() == Qt::Key_Escape)
+            key = 27;
+        else if (!ke->text().isEmpty())
+            key = ke->text().at(0).unicode();
         if (key != 0) {
             emit KeyPress(key);
             return true;

@@ -17,7 +17,7 @@ namespace kv {
 
 class DisplayGrid : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit DisplayGrid(QWidget* parent = nullptr);
 
     // Sizes. Fixed rows and columns are counted in Rows and Cols and stay below them.
@@ -84,7 +84,7 @@ public:
     static int TwipsToPx(int twips);
     static int PxToTwips(int pixels);
 
-signals:
+  signals:
     void RowColChange();
     // Button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x and y in twips within the control.
     void MouseDown(int button, int shift, int x, int y);
@@ -94,11 +94,11 @@ signals:
     // The first visible row or column changed.
     void Scroll();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     QTableWidgetItem* ItemAt(int r, int c);
     void ApplyAlignment(int c);
     void ApplyScroll();
@@ -123,9 +123,9 @@ private:
     QList<int> rowPx_, colPx_;  // sizes in pixels; Qt reports 0 for a hidden row or column
 };
 
-// A grid for a screen that scrolls several grids together with scroll bars of its own: the grid gets its object
-// name, no scroll bars and the fixed rows and columns given (none unless asked); rows and columns stay as a new
-// grid has them until the screen sizes it.
+// A grid for a screen that scrolls several grids together with scroll bars of its own: the grid gets its
+// object name, no scroll bars and the fixed rows and columns given (none unless asked); rows and columns stay
+// as a new grid has them until the screen sizes it.
 DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows = 0, int fixedCols = 0);
 
 }  // namespace kv

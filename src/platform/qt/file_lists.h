@@ -7,14 +7,13 @@
 // folder whose names match a pattern, without regard to letter case, so "*.KVW" lists piston.kvw too.
 #include <QListWidget>
 #include <QTreeWidget>
-
 #include <string>
 
 namespace kv {
 
 class FolderList : public QTreeWidget {
     Q_OBJECT
-public:
+  public:
     explicit FolderList(QWidget* parent = nullptr);
 
     // The current folder, absolute, without a trailing '/' except for the root.
@@ -26,17 +25,17 @@ public:
     // Reads the folder again (sub-folders made or removed since).
     void Refresh();
 
-signals:
+  signals:
     void Change();
 
-private:
+  private:
     void Fill();
     std::string path_;
 };
 
 class FileList : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit FileList(QWidget* parent = nullptr);
 
     std::string Path() const { return path_; }
@@ -52,12 +51,12 @@ public:
     int ListCount() const { return count(); }
     std::string List(int i) const;
 
-signals:
+  signals:
     // The selection moved to a file (by mouse or keys, not by a refresh).
     void Click();
     void DblClick();
 
-private:
+  private:
     std::string path_;
     std::string pattern_ = "*.*";
     bool refreshing_ = false;

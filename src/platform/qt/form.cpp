@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -214,7 +213,8 @@ void Form::Show(int mode) {
                 if (self && self->isVisible() && TheModalHook()) TheModalHook()(*self);
             });
         }
-        // In front of the screen that asked, once it shows: without a window manager nothing else puts it there.
+        // In front of the screen that asked, once it shows: without a window manager nothing else puts it
+        // there.
         QTimer::singleShot(0, this, [this] {
             if (isVisible()) BringToFront(this);
             FireActivate();

@@ -1,7 +1,7 @@
 #pragma once
 // The forms run-time the screens are written against: one default instance per form class, a load step that
-// builds the controls and runs Form_Load, modeless and modal showing, hiding, and an unload that runs the unload
-// handlers (which may cancel) and destroys the controls.
+// builds the controls and runs Form_Load, modeless and modal showing, hiding, and an unload that runs the
+// unload handlers (which may cancel) and destroys the controls.
 //
 // The C++ object of a form outlives its controls: Unload deletes every control but keeps the object, so the
 // form's own member variables keep their values until the next Load (as form-level variables do). Pointers to
@@ -23,7 +23,6 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
-
 #include <functional>
 #include <map>
 #include <string>
@@ -72,7 +71,7 @@ void DoEvents();
 class Form : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
@@ -82,12 +81,12 @@ public:
     void Load();
     bool IsLoaded() const { return loaded_; }
     // Loads when needed, then shows. Modeless: returns at once (brings the form to the front when it is up
-    // already). Modal: returns when the form is hidden or unloaded. Showing a visible modeless form modally is
-    // run-time error 400.
+    // already). Modal: returns when the form is hidden or unloaded. Showing a visible modeless form modally
+    // is run-time error 400.
     void Show(int mode = vbModeless);
     void Hide();
-    // Runs Form_QueryUnload and Form_Unload with the given reason; either may cancel, which leaves the form as
-    // it was and answers false. Otherwise the form is hidden and its controls destroyed.
+    // Runs Form_QueryUnload and Form_Unload with the given reason; either may cancel, which leaves the form
+    // as it was and answers false. Otherwise the form is hidden and its controls destroyed.
     bool Unload(int mode = vbFormCode);
     // Destroys the controls without running any handler (the program's end, test teardown).
     void UnloadSilently();
@@ -115,7 +114,7 @@ public:
     using ModalHook = std::function<void(Form&)>;
     static ModalHook SetModalHook(ModalHook hook);
 
-protected:
+  protected:
     // Builds the child controls (parented to this form) and sets the designed properties. Runs on every Load.
     virtual void CreateControls() {}
     virtual void Form_Load() {}
@@ -135,7 +134,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void reject() override;
 
-private:
+  private:
     void DestroyControls();
     void FireActivate();
 
@@ -151,7 +150,7 @@ private:
 
 // The registry of forms: default instances by class, and every form object that exists.
 class Forms {
-public:
+  public:
     // The default instance of F, created on first use (not loaded).
     template <class F>
     static F& Get() {
@@ -191,7 +190,7 @@ public:
     // Deletes every form object, default instances included, so that the next Get builds a fresh one.
     static void DestroyAll();
 
-private:
+  private:
     friend class Form;
     static std::map<std::type_index, Form*>& Defaults();
     static std::vector<Form*>& Registry();

@@ -1,7 +1,5 @@
 #include "platform/qt/help_viewer.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +13,7 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/qt/form.h"
 
@@ -25,7 +24,7 @@ namespace {
 // The help window is not one of the program's forms: it stands beside them like an external viewer and does
 // not count as a screen for the navigation loop.
 class HelpViewer : public QWidget {
-public:
+  public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
         setObjectName("HelpViewer");
         setAttribute(Qt::WA_DeleteOnClose);
@@ -98,7 +97,7 @@ public:
         }
     }
 
-private:
+  private:
     void Say(const QString& text) {
         browser_->clear();
         browser_->setPlainText(text);

@@ -4,7 +4,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <vector>
 
 #include "platform/basic/msgbox.h"
@@ -29,24 +28,35 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> ButtonsOf(int style) {
     switch (style & 7) {
-        case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
         case vbAbortRetryIgnore:
-            return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            return {{QMessageBox::Abort, vbAbort},
+                    {QMessageBox::Retry, vbRetry},
+                    {QMessageBox::Ignore, vbIgnore}};
         case vbYesNoCancel:
             return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-        case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-        case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-        default: return {{QMessageBox::Ok, vbOK}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel:
+            return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
     }
 }
 
 QMessageBox::Icon IconOf(int style) {
     switch (style & 0x70) {
-        case vbCritical: return QMessageBox::Critical;
-        case vbQuestion: return QMessageBox::Question;
-        case vbExclamation: return QMessageBox::Warning;
-        case vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -56,10 +66,14 @@ int CloseAnswer(int style) {
     switch (style & 7) {
         case vbOKCancel:
         case vbYesNoCancel:
-        case vbRetryCancel: return vbCancel;
-        case vbYesNo: return vbNo;
-        case vbAbortRetryIgnore: return vbAbort;
-        default: return vbOK;
+        case vbRetryCancel:
+            return vbCancel;
+        case vbYesNo:
+            return vbNo;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        default:
+            return vbOK;
     }
 }
 
@@ -81,7 +95,8 @@ int ShowQtMessageBox(const std::string& text, int style, const std::string& capt
     return closeAnswer;
 }
 
-std::string ShowQtInputBox(const std::string& prompt, const std::string& caption, const std::string& defaultText) {
+std::string ShowQtInputBox(const std::string& prompt, const std::string& caption,
+                           const std::string& defaultText) {
     bool ok = false;
     const QString s = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption),
                                             DisplayText(prompt), QLineEdit::Normal,

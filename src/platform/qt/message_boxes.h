@@ -10,7 +10,8 @@ void InstallQtMessageBoxes();
 // Shows one message box and answers vbOK, vbCancel, vbYes ... Closing the box by its close button answers
 // Cancel when it has a Cancel button, No for Yes/No, Abort for Abort/Retry/Ignore and OK otherwise.
 int ShowQtMessageBox(const std::string& text, int style, const std::string& caption);
-std::string ShowQtInputBox(const std::string& prompt, const std::string& caption, const std::string& defaultText);
+std::string ShowQtInputBox(const std::string& prompt, const std::string& caption,
+                           const std::string& defaultText);
 
 // The answer a box gives when closed without a button (also what a test script answers to a box it does not
 // expect).

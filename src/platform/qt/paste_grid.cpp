@@ -66,9 +66,9 @@ QList<QStringList> PasteGrid::SplitBlock(const QString& text) {
     QList<QStringList> rows;
     QStringList row;
     QString cell;
-    bool quoted = false;     // inside a quoted cell
-    bool cellOpen = false;   // the cell has begun (text or an opening quote)
-    bool lineOpen = false;   // the line has begun, so the end of the text closes a real row
+    bool quoted = false;    // inside a quoted cell
+    bool cellOpen = false;  // the cell has begun (text or an opening quote)
+    bool lineOpen = false;  // the line has begun, so the end of the text closes a real row
     for (int i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         if (quoted) {

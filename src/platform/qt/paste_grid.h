@@ -12,7 +12,7 @@ namespace kv {
 
 class PasteGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit PasteGrid(QWidget* parent = nullptr);
 
     int Rows() const { return rowCount(); }
@@ -45,10 +45,10 @@ public:
     // Column heading of a 0-based column: A..Z, AA, AB ...
     static QString ColumnHeading(int col);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     int targetCol_ = 0, targetRow_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/qt/qt_printer_surface.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +10,7 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "core/experiment_record.h"
 #include "platform/basic/vb_error.h"
@@ -142,7 +141,7 @@ QPainter& QtPrinterSurface::Painter() {
 
 void QtPrinterSurface::ApplyOrientation() {
     printer_->setPageOrientation(PageOrientation() == vbPRORLandscape ? QPageLayout::Landscape
-                                                                       : QPageLayout::Portrait);
+                                                                      : QPageLayout::Portrait);
 }
 
 void QtPrinterSurface::BeginDocument() {
@@ -151,9 +150,9 @@ void QtPrinterSurface::BeginDocument() {
         folder_ = pdfFolder_ ? pdfFolder_() : ReportsFolder({});
         if (!QDir().mkpath(Q(folder_))) PrinterError();
         started_ = QDateTime::currentDateTime();
-        partPath_ = (QDir(Q(folder_)).filePath(".printing-" + started_.toString("yyyyMMdd-hhmmss-zzz") +
-                                               ".pdf.part"))
-                        .toStdString();
+        partPath_ =
+            (QDir(Q(folder_)).filePath(".printing-" + started_.toString("yyyyMMdd-hhmmss-zzz") + ".pdf.part"))
+                .toStdString();
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(Q(partPath_));
@@ -178,7 +177,8 @@ void QtPrinterSurface::BeginDocument() {
 void QtPrinterSurface::DrawText(double x, double y, const std::string& text, const PrintFont& font) {
     if (text.empty()) return;
     const double unitsPerInch = 72 * kTextUnitsPerPoint;
-    const double ascent = MeasuringMetrics(font).ascent() * font.Size / kMeasurePixelSize * kTextUnitsPerPoint;
+    const double ascent =
+        MeasuringMetrics(font).ascent() * font.Size / kMeasurePixelSize * kTextUnitsPerPoint;
     painter_->save();
     painter_->scale(DeviceDpi() / unitsPerInch, DeviceDpi() / unitsPerInch);
     painter_->setFont(ToQFont(font));
@@ -197,7 +197,8 @@ void QtPrinterSurface::DrawBox(double x1, double y1, double x2, double y2, int d
     QPen pen(Qt::black, drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter_->setPen(pen);
     painter_->setBrush(filled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-    painter_->drawRect(QRectF(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2))).normalized());
+    painter_->drawRect(
+        QRectF(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2))).normalized());
     painter_->setBrush(Qt::NoBrush);
 }
 

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QFont>
 #include <QRectF>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +17,7 @@ class QPrinter;
 namespace kv {
 
 class QtPrinterSurface : public Surface {
-public:
+  public:
     enum class Destination { DefaultPrinterElsePdf, Pdf };
 
     // `pdfFolder` answers the folder that PDFs go into; it is asked when a document begins, so it follows the
@@ -38,7 +37,7 @@ public:
     QRectF PaperRectToDevice(double x, double y, double width, double height) const;
     double DeviceDpi() const;
 
-protected:
+  protected:
     void BeginDocument() override;
     void DrawText(double x, double y, const std::string& text, const PrintFont& font) override;
     void DrawLine(double x1, double y1, double x2, double y2, int drawWidth) override;
@@ -48,7 +47,7 @@ protected:
     double MeasureTextWidthPoints(const PrintFont& font, const std::string& text) const override;
     double MeasureTextHeightPoints(const PrintFont& font) const override;
 
-private:
+  private:
     double ToDevice(double inches) const;
     void ApplyOrientation();
     void Finish();

@@ -28,7 +28,7 @@ ResultsGridCommands SetResultsGridCommands(ResultsGridCommands commands);
 class RE01Resgrid : public Form {
     Q_OBJECT
 
-public:
+  public:
     DisplayGrid* MainGrid = nullptr;
     DisplayGrid* ColGrid = nullptr;
     DisplayGrid* RowGrid = nullptr;
@@ -69,14 +69,14 @@ public:
     // Writes the edit box's text into the cell it stands over (what losing the focus does).
     void Text1_LostFocus();
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     bool ViewMode() const;
     void LayOut(bool dynamicHeaders);
     void FillCells(int fill, bool dynamicHeaders);
@@ -103,8 +103,8 @@ private:
     void cmdOk_Click();
 
     int16_t NavKeyHandled = 0;
-    bool ready_ = false;       // the controls are loaded and filled; handlers may run
-    bool syncing_ = false;     // the grids are being scrolled into step with each other
+    bool ready_ = false;         // the controls are loaded and filled; handlers may run
+    bool syncing_ = false;       // the grids are being scrolled into step with each other
     bool closedByCode_ = false;  // OK or Cancel closes the screen, not its window
 };
 

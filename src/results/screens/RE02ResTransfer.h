@@ -14,7 +14,7 @@ namespace kv {
 class RE02ResTransfer : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;  // "Results of Sample # ..."
     QLabel* Label2 = nullptr;  // how to paste, and the sheet's limits
     PasteGrid* xgdTransferData = nullptr;
@@ -35,11 +35,11 @@ public:
     // The results per trial the screen works with (the experiment takes it only on Proceed).
     int16_t ResultsPerTrial() const { return nr_; }
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
 
-private:
+  private:
     void cmdDummyData_Click();
     void CmdCurrent_Click();
     void cmdClearGrids_Click();

@@ -128,8 +128,8 @@ bool RT03DummyData::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void RT03DummyData::cmdOk_Click() {
-    const DummyEntryCheck c = CheckDummyEntries(SamplesText->text().toStdString(), Text1->text().toStdString(),
-                                                Text2->text().toStdString(), limit_);
+    const DummyEntryCheck c = CheckDummyEntries(
+        SamplesText->text().toStdString(), Text1->text().toStdString(), Text2->text().toStdString(), limit_);
     if (c.boundsRead) {
         ResGrid.DummyMin = c.min;
         ResGrid.DummyMax = c.max;

@@ -15,7 +15,7 @@ namespace kv {
 class RT03DummyData : public Form {
     Q_OBJECT
 
-public:
+  public:
     QLabel* Label1 = nullptr;
     QLineEdit* SamplesText = nullptr;
     QScrollBar* VScroll1 = nullptr;
@@ -31,13 +31,13 @@ public:
     // that the up arrow raises the count).
     int SampleCount() const;
 
-protected:
+  protected:
     void CreateControls() override;
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void vscroll1_Change();
     void SamplesText_Changed();
     void cmdOk_Click();
