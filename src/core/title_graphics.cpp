@@ -32,15 +32,15 @@ std::vector<TitlePass> TitleAnimation() {
 
     std::vector<TitlePass> out;
     for (int p = 1; p <= 4; ++p) {
-        const PassSpec& spec = kPasses[p - 1];
-        TitlePass pass{spec.r, spec.g, spec.b, {}, p < 4 ? name.substr(0, p + 1) : name};
-        const double sigma = 100 * spec.spread;
+        const PassSpec& look = kPasses[p - 1];
+        TitlePass pass{look.r, look.g, look.b, {}, p < 4 ? name.substr(0, p + 1) : name};
+        const double sigma = 100 * look.spread;
         float prevX = 0, prevY = 0, prevY2 = 0;
         for (float x = -2500; x <= 2500; x += 12) {
             float y = Curve(x, sigma);
             // From the second pass on the other curve is the previous, wider one; the first pass has a flat
             // base.
-            const float y2 = p == 1 ? static_cast<float>(500.0 / 3 + 220) : Curve(x, 100 * (spec.spread + 2));
+            const float y2 = p == 1 ? static_cast<float>(500.0 / 3 + 220) : Curve(x, 100 * (look.spread + 2));
             const float X = (x / 3 + 320 + p) / 3 + 210;
             if (prevX > 0) {
                 y *= 0.999f;
