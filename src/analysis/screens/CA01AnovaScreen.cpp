@@ -214,8 +214,7 @@ void CA01AnovaScreen::CreateControls() {
     ErrorGrid->MoveTwips(kTableLeft + 15, 4680, errorWidth, kRowTwips + 2 * kFrame);
     ErrorGrid->setFocusPolicy(Qt::NoFocus);
     // The error row only shows the error terms: nothing in it is picked, so none of its cells is highlighted.
-    ErrorGrid->table()->setSelectionMode(QAbstractItemView::NoSelection);
-    ErrorGrid->table()->clearSelection();
+    ErrorGrid->SetHighLight(false);
 
     TotalLabel = NewLabel(Picture3, "TotalLabel", "Total:");
     TotFreeLabel = NewLabel(Picture3, "TotFreeLabel", "");

@@ -87,8 +87,7 @@ DisplayGrid* TableGrid(QWidget* parent, const char* name, int cols) {
     g->SetCols(cols);
     for (int r = 0; r < 64; ++r) g->SetRowHeight(r, kRowTwips);
     // A table to read: no row of it stands out as picked.
-    g->table()->setSelectionMode(QAbstractItemView::NoSelection);
-    g->table()->clearSelection();
+    g->SetHighLight(false);
     return g;
 }
 

@@ -60,7 +60,7 @@ void InnerTable::CreateControls() {
     ArrayGrid = LevelGrid(this, "ArrayGrid");
     TotalGrid = LevelGrid(this, "TotalGrid");
     TotalGrid->table()->setFocusPolicy(Qt::NoFocus);
-    TotalGrid->table()->setSelectionMode(QAbstractItemView::NoSelection);
+    TotalGrid->SetHighLight(false);
     TotalGrid->table()->setTextElideMode(Qt::ElideNone);
 
     Text1 = new QLineEdit(this);

@@ -309,6 +309,14 @@ int DisplayGrid::TopTwips() const { return PxToTwips(y()); }
 int DisplayGrid::WidthTwips() const { return PxToTwips(width()); }
 int DisplayGrid::HeightTwips() const { return PxToTwips(height()); }
 
+void DisplayGrid::SetHighLight(bool on) {
+    table_->setSelectionMode(on ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+    if (on)
+        SyncTableCurrent();
+    else
+        table_->clearSelection();
+}
+
 void DisplayGrid::SetScrollBarsEnabled(bool on) {
     scrollBarsOn_ = on;
     UpdateScrollBars();

@@ -77,6 +77,9 @@ class DisplayGrid : public QFrame {
 
     // The grid's own scroll bars, shown when needed (default) or never.
     void SetScrollBarsEnabled(bool on);
+    // Whether the current cell shows as picked (the default). A table only to be read turns it off, so that
+    // no cell of it stands out as chosen.
+    void SetHighLight(bool on);
 
     QTableWidget* table() const { return table_; }
 

@@ -278,10 +278,7 @@ void RE01Resgrid::Form_Load() {
         cmdTransferData->hide();
         MainGrid->setEnabled(false);
         // Nothing is picked in a view: no cell of the results or of the values stands out as chosen.
-        for (DisplayGrid* g : {MainGrid, ReduceGrid}) {
-            g->table()->setSelectionMode(QAbstractItemView::NoSelection);
-            g->table()->clearSelection();
-        }
+        for (DisplayGrid* g : {MainGrid, ReduceGrid}) g->SetHighLight(false);
         for (int t = 1; t <= rows; ++t)
             ReduceGrid->SetTextMatrix(t - 1, 0,
                                       QString::fromStdString(ResultCellText(Rec.TrialValue(t), cut)));
