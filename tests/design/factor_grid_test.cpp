@@ -40,10 +40,6 @@ TEST_F(FactorGridScreen, LayoutByArray) {
         EXPECT_EQ(Cell(g, c.rows, kLevel4Col), kNoLevelText);
         EXPECT_EQ(Cell(g, 0, kLevel4Col), "Level 4");
         EXPECT_EQ(g.Caption(), "Inner Array Design");
-        // The interaction dialogs and the column commands are not built yet.
-        EXPECT_FALSE(g.CmdColInt->isEnabled());
-        EXPECT_FALSE(g.CmdIntTab->isEnabled());
-        EXPECT_FALSE(g.CmdUnused->isEnabled());
         EXPECT_TRUE(g.CmdDelCell->isEnabled());
         Forms::DestroyAll();
     }

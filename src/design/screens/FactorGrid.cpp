@@ -91,10 +91,7 @@ void FactorGrid::CreateControls() {
     CmdUnused = NewButton(this, "CmdUnused", "&Unused");
     CmdUpgrade = NewButton(this, "CmdUpgrade", "Up&grade");
     CmdTest = NewButton(this, "CmdTest", "Dummy Data");
-    // The interaction dialogs, the column status commands and the test fill are not part of the program yet:
-    // their buttons stay disabled.
-    for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdUnused, CmdUpgrade, CmdTest})
-        b->setEnabled(false);
+    WireColumnCommands();
 
     connect(FactGrid, &DisplayGrid::RowColChange, this, [this] { FactGrid_RowColChange(); });
     connect(FactGrid, &DisplayGrid::MouseUp, this, [this](int, int, int, int) { Text1->setFocus(); });
@@ -137,6 +134,7 @@ void FactorGrid::Form_Load() {
         ArrayLabel->setText(t ? t->label : "");
     }
 
+    EnableInteractionButtons();
     FactGrid->SetRows(ArrayColumns + 1);
     FactGrid->SetFixedRows(1);
     FactGrid->SetFixedCols(1);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "design/factor_fill.h"
 #include "design/factor_levels.h"
 #include "platform/basic/table.h"
 #include "platform/qt/display_grid.h"
@@ -60,6 +61,12 @@ class FactorGrid : public Form {
     void CmdDelCell_Click();
     void CmdHelp_Click();
     void CmdPrint_Click();
+    void CmdIntTab_Click();
+    void CmdColInt_Click();
+    void CmdUnused_Click();
+    void CmdUpgrade_Click();
+    void CmdResetCol_Click();
+    void CmdTest_Click();
 
   protected:
     void CreateControls() override;
@@ -86,6 +93,11 @@ class FactorGrid : public Form {
     bool RowIsMarked(int row) const;
     void RestoreEditedArray();
     std::vector<FactorRowTexts> GridRows() const;
+    // The interaction, column status and test fill commands (FactorGridCommands.cpp).
+    void WireColumnCommands();
+    void EnableInteractionButtons();
+    void BoxToCurrentRowName();
+    void MarkCurrentRow(ColumnMark mark);
 
     // The edit box's text as it stood when the screen was last activated is not written back unless the
     // user changes it: a dialog opened from this screen may have written that cell meanwhile.

@@ -1,0 +1,25 @@
+#pragma once
+// Rows of the factor grid as its commands and the interaction dialogs read and write them, moving its
+// current cell without its cell-choice handler, and a dialog over the grid following its window state.
+#include "design/factor_levels.h"
+
+namespace kv {
+
+class Form;
+class FactorGrid;
+
+// The factor grid the dialogs work on (its default instance).
+FactorGrid& DesignGrid();
+
+// A grid row's name and level cells.
+FactorRowTexts GridRowTexts(FactorGrid& g, int row);
+// Writes the name and Level 1 cells of a row, and Levels 2..4 too unless `nameAndLevel1Only`.
+void WriteGridRow(FactorGrid& g, int row, const FactorRowTexts& t, bool nameAndLevel1Only = false);
+// Makes a cell current with the grid's handler held off.
+void SetGridCellQuietly(FactorGrid& g, int row, int col);
+
+// The backdrop and the factor grid follow the dialog: minimised, maximised, or (dialog normal) the backdrop
+// maximised and the factor grid normal.
+void FollowDialogState(Form& dialog);
+
+}  // namespace kv
