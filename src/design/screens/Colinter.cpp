@@ -41,9 +41,8 @@ void Colinter::CreateControls() {
         NewLabel(this, name.c_str(), lines[i], 240, 150 + i * 255, 4200, 255);
     }
 
-    InterGrid = new DisplayGrid(this);
-    InterGrid->setObjectName("InterGrid");
-    InterGrid->SetScrollBarsEnabled(false);
+    // One column of pairs under a header row; the list's own scroll bar is beside it.
+    InterGrid = NewGrid(this, "InterGrid", 1, 0);
     InterGrid->SetCols(1);
     InterGrid->table()->setFocusPolicy(Qt::ClickFocus);
 

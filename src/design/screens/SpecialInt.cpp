@@ -48,9 +48,8 @@ void SpecialInt::CreateControls() {
     setWindowIcon(ProgramIcon());
     Label1 = NewLabel(this, "Label1", QString(), 240, 180, 5400, 300);
 
-    IntGrid = new DisplayGrid(this);
-    IntGrid->setObjectName("IntGrid");
-    IntGrid->SetScrollBarsEnabled(false);
+    // One column of pairs under a header row; the list's own scroll bar is beside it.
+    IntGrid = NewGrid(this, "IntGrid", 1, 0);
     IntGrid->SetCols(1);
     IntGrid->table()->setFocusPolicy(Qt::ClickFocus);
 
