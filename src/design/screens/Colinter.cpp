@@ -18,8 +18,6 @@ namespace {
 constexpr int kListLeft = 240;
 constexpr int kListTop = 2520;
 constexpr int kListWidth = 3600;
-constexpr int kRowTwips = 255;  // as high as the highlight less 30 twips
-constexpr int kHighlightTwips = 285;
 
 }  // namespace
 
@@ -96,7 +94,7 @@ void Colinter::Form_Load() {
 
     // Up to 7 pairs show whole; up to 13, seven at a time; more, thirteen at a time.
     const int shown = PairCount <= 7 ? std::max<int>(PairCount, 1) : PairCount <= 13 ? 7 : 13;
-    const int listHeight = (kRowTwips + 15) * (shown + 1) + 15;
+    const int listHeight = PairListHeightTwips(shown);
     InterGrid->MoveTwips(kListLeft, kListTop, kListWidth, listHeight);
     if (PairCount > 7) {
         VScroll1->setRange(0, PairCount - shown);
@@ -123,7 +121,7 @@ void Colinter::Form_Load() {
 }
 
 void Colinter::SetRowHeights() {
-    for (int r = 0; r < InterGrid->Rows(); ++r) InterGrid->SetRowHeight(r, kRowTwips);
+    for (int r = 0; r < InterGrid->Rows(); ++r) InterGrid->SetRowHeight(r, kPairRowTwips);
 }
 
 void Colinter::Move_Text_Box(int16_t& row) {
@@ -137,7 +135,7 @@ void Colinter::Move_Text_Box(int16_t& row) {
     InterGrid->SetRow(row);
     Rec.GridUpdating = 0;
     InterGrid->SetColWidth(0, kListWidth - 30);
-    PlaceTwips(MoveText, kListLeft, kListTop + InterGrid->RowPos(row), kListWidth, kHighlightTwips);
+    PlaceTwips(MoveText, kListLeft + 15, kListTop + InterGrid->RowPos(row), kListWidth - 30, kPairRowTwips);
     MoveText->setText(InterGrid->TextMatrix(row, 0));
     MoveText->show();
     MoveText->raise();

@@ -19,8 +19,6 @@ namespace {
 constexpr int kListLeft = 240;
 constexpr int kListTop = 720;
 constexpr int kListWidth = 3600;
-constexpr int kRowTwips = 255;  // as high as the highlight less 30 twips
-constexpr int kHighlightTwips = 285;
 constexpr int kShownRows = 7;
 
 }  // namespace
@@ -74,7 +72,7 @@ void SpecialInt::CreateControls() {
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel", buttonsLeft, kListTop + 525, 1215, 405);
     Cmdhelp = NewButton(this, "Cmdhelp", "&Help", buttonsLeft, kListTop + 1050, 1215, 405);
     SetCancelButton(CmdCancel);
-    const int listHeight = (kRowTwips + 15) * (kShownRows + 1) + 15;
+    const int listHeight = PairListHeightTwips(kShownRows);
     Move(0, 0, buttonsLeft + 1215 + 240, kListTop + listHeight + 360);
     setFixedSize(size());
 
@@ -105,12 +103,12 @@ void SpecialInt::Form_Load() {
                                QString::fromStdString(ThreeLevelListText(pair, CurrentColumn)));
     }
     SetRowHeights();
-    const int listHeight = (kRowTwips + 15) * (kShownRows + 1) + 15;
+    const int listHeight = PairListHeightTwips(kShownRows);
     IntGrid->MoveTwips(kListLeft, kListTop, kListWidth, listHeight);
 
     IntGrid->SetRow(1);
     SelectedRow = 1;
-    PlaceTwips(Text1, kListLeft, kListTop + IntGrid->RowPos(1), kListWidth, kHighlightTwips);
+    PlaceTwips(Text1, kListLeft + 15, kListTop + IntGrid->RowPos(1), kListWidth - 30, kPairRowTwips);
     Text1->setText(IntGrid->TextMatrix(1, 0));
 
     VScroll1->hide();
@@ -126,7 +124,7 @@ void SpecialInt::Form_Load() {
 }
 
 void SpecialInt::SetRowHeights() {
-    for (int r = 0; r < IntGrid->Rows(); ++r) IntGrid->SetRowHeight(r, kRowTwips);
+    for (int r = 0; r < IntGrid->Rows(); ++r) IntGrid->SetRowHeight(r, kPairRowTwips);
 }
 
 void SpecialInt::Move_Text_Box(int16_t& row) {
@@ -137,7 +135,7 @@ void SpecialInt::Move_Text_Box(int16_t& row) {
     IntGrid->SetRow(row);
     ListBusy = 0;
     SetRowHeights();
-    PlaceTwips(Text1, kListLeft, kListTop + IntGrid->RowPos(row), kListWidth, kHighlightTwips);
+    PlaceTwips(Text1, kListLeft + 15, kListTop + IntGrid->RowPos(row), kListWidth - 30, kPairRowTwips);
     Text1->setText(IntGrid->TextMatrix(row, 0));
     Text1->show();
     Text1->raise();

@@ -18,6 +18,11 @@ void WriteGridRow(FactorGrid& g, int row, const FactorRowTexts& t, bool nameAndL
 // Makes a cell current with the grid's handler held off.
 void SetGridCellQuietly(FactorGrid& g, int row, int col);
 
+// The pair lists of the interaction dialogs: the highlight covers a row exactly (the grid line lies within
+// the row), and a list shows its header and `rowsShown` rows whole within its one-pixel frame.
+inline constexpr int kPairRowTwips = 255;
+inline int PairListHeightTwips(int rowsShown) { return kPairRowTwips * (rowsShown + 1) + 30; }
+
 // The backdrop and the factor grid follow the dialog: minimised, maximised, or (dialog normal) the backdrop
 // maximised and the factor grid normal.
 void FollowDialogState(Form& dialog);
