@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -45,6 +46,7 @@ TEST(InteractionNames, FitTheFileAndKeepBothColumnNumbersThroughASave) {
     ASSERT_TRUE(KVWRead(*back, in));
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(back->FactorName(static_cast<int>(i) + 1), cases[i].name);
+    std::remove(path.c_str());
 }
 
 TEST(TwoLevelPairs, ListEveryPairWhoseInteractionFallsInTheColumn) {
