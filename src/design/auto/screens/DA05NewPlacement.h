@@ -1,0 +1,36 @@
+#pragma once
+// Review of the ranked placement: what each column of the smallest array that holds it carries, and what
+// found no column. OK writes the design into the experiment record and hands it on.
+#include <QLabel>
+#include <QPushButton>
+
+#include "design/auto/screens/ranked_screen.h"
+#include "platform/qt/paste_grid.h"
+
+namespace kv {
+
+class DA05NewPlacement : public RankedScreen {
+    Q_OBJECT
+
+  public:
+    DA05NewPlacement() : RankedScreen(24) {}
+
+    PasteGrid* FactorGrid = nullptr;  // "Col #" and "Factor Description", one row per array column
+    QLabel* lblArraySize = nullptr;
+    QLabel* lblNotPlaced = nullptr;  // the factors and interactions left out, when there are any
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+  protected:
+    void CreateControls() override;
+    void Form_Load() override;
+
+  private:
+    int ArrayRows = 0;
+    int16_t ArrayColumns = 0;
+};
+
+}  // namespace kv
