@@ -114,7 +114,7 @@ TEST_F(RankedScreens, TheRoadFromTheStartThroughTheThreeScreensToTheFactorGrid) 
         EXPECT_EQ(Cell(*review.FactorGrid, col - 1, 0), QString::number(col));
         EXPECT_EQ(Cell(*review.FactorGrid, col - 1, 1), text) << col;
     }
-    EXPECT_FALSE(review.lblNotPlaced->isVisible());
+    EXPECT_FALSE(review.lstNotPlaced->isVisible());
     review.cmdOk->click();
 
     ASSERT_TRUE(RunLoopUntil(Up<FactorGrid>));
@@ -221,8 +221,9 @@ TEST_F(RankedScreens, PairsAreRefusedTwiceAndReorderedWithTheirMessages) {
     pick.cmdOk->click();
     ASSERT_TRUE(RunLoopUntil(Up<DA05NewPlacement>));
     DA05NewPlacement& review = Forms::Get<DA05NewPlacement>();
-    EXPECT_TRUE(review.lblNotPlaced->isVisible());
-    EXPECT_TRUE(review.lblNotPlaced->text().contains("B: Factor B x A: Factor A"));
+    EXPECT_TRUE(review.lstNotPlaced->isVisible());
+    EXPECT_EQ(Items(*review.lstNotPlaced),
+              (QStringList{"Interactions not placed", "  B: Factor B x A: Factor A"}));
     EXPECT_TRUE(Boxes().Done());
 }
 

@@ -36,10 +36,9 @@ void DA03New2Lev::CreateControls() {
     FactorGrid->SetRows(kRankedGridRows);
     FactorGrid->SetCols(3);
     SetGridHeadings(*FactorGrid, {"Factor", "Level 1", "Level 2"}, 0);
-    FactorGrid->horizontalHeader()->setStretchLastSection(false);
-    FactorGrid->setColumnWidth(kName, TwipsToPixelsX(3000));
+    FactorGrid->setColumnWidth(kName, TwipsToPixelsX(3300));
     FactorGrid->setColumnWidth(kLevel1, TwipsToPixelsX(1800));
-    FactorGrid->setColumnWidth(kLevel2, TwipsToPixelsX(1800));
+    FactorGrid->horizontalHeader()->setStretchLastSection(true);
     PlaceTwips(FactorGrid, 360, 720, 7680, 4800);
 
     Command1 = NewButton(this, "Command1", "Enter Dummy Data", 360, 5760, 1920, 450);

@@ -18,13 +18,19 @@ KV_REGISTER_SCREEN(25, DA05NewPlacement);
 
 namespace {
 
-constexpr double kGridTop = 600, kGridHeight = 4080;
+constexpr double kGridTop = 720, kGridHeight = 4080;
 constexpr int kStartScreen = 15;
 
-QString Joined(const std::vector<std::string>& items) {
-    QStringList l;
-    for (const auto& s : items) l << QString::fromStdString(s);
-    return l.join(", ");
+// A heading of the list of what was left out, set apart from the names under it.
+void AddHeading(QListWidget& list, const QString& text) {
+    auto* item = new QListWidgetItem(text, &list);
+    QFont f = item->font();
+    f.setBold(true);
+    item->setFont(f);
+}
+
+void AddNames(QListWidget& list, const std::vector<std::string>& names) {
+    for (const auto& n : names) list.addItem("  " + QString::fromStdString(n));
 }
 
 // Unloads a screen of the path that a later screen closes; its unload is then no Cancel.
@@ -41,11 +47,11 @@ void CloseRankedScreen() {
 void DA05NewPlacement::CreateControls() {
     SetCaption("Placement of Interactions and Factors" + std::string(66, ' ') + "(DA05NewPlacement)");
     setWindowIcon(ProgramIcon());
-    Move(0, 0, 9000, 7200);
+    Move(0, 0, 9000, 6660);
     setFixedSize(size());
 
-    RankedLabel(this, "Label1", "Size of array selected :", 360, 180, 2400, 300);
-    lblArraySize = RankedLabel(this, "lblArraySize", "", 2760, 180, 1800, 300);
+    RankedLabel(this, "Label1", "Size of array selected :", 360, 180, 1920, 300);
+    lblArraySize = RankedLabel(this, "lblArraySize", "", 2280, 180, 1800, 300);
     QFont f = lblArraySize->font();
     f.setBold(true);
     lblArraySize->setFont(f);
@@ -57,19 +63,26 @@ void DA05NewPlacement::CreateControls() {
     FactorGrid->setHorizontalHeaderLabels({"Col #", "Factor Description"});
     FactorGrid->verticalHeader()->hide();
     FactorGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FactorGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    FactorGrid->setFocusPolicy(Qt::NoFocus);
     FactorGrid->setColumnWidth(0, TwipsToPixelsX(720));
     FactorGrid->horizontalHeader()->setStretchLastSection(true);
     PlaceTwips(FactorGrid, 360, kGridTop, 5400, kGridHeight);
 
-    lblNotPlaced = RankedLabel(this, "lblNotPlaced", "", 6000, kGridTop, 2640, kGridHeight);
-    lblNotPlaced->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    lblNotPlaced =
+        RankedLabel(this, "lblNotPlaced", "Left out of the design:", 6000, kGridTop - 300, 2640, 285);
+    lstNotPlaced = new QListWidget(this);
+    lstNotPlaced->setObjectName("lstNotPlaced");
+    lstNotPlaced->setSelectionMode(QAbstractItemView::NoSelection);
+    lstNotPlaced->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(lstNotPlaced, 6000, kGridTop, 2640, kGridHeight);
     RankedLabel(
         this, "Label2",
         "If you wish to accept this array and it's placement of factors and interactions, then click OK "
         "to proceed.  Click CANCEL if you wish to reassign the factors and intereactions",
-        360, 4860, 8280, 720);
-    cmdOk = NewButton(this, "cmdOk", "&OK", 2640, 5880, 1560, 450);
-    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 4560, 5880, 1560, 450);
+        360, 4980, 8280, 720);
+    cmdOk = NewButton(this, "cmdOk", "&OK", 2640, 5820, 1560, 450);
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 4560, 5820, 1560, 450);
     SetCancelButton(cmdCancel);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
@@ -98,11 +111,16 @@ void DA05NewPlacement::Form_Load() {
     // What found no column is said, never dropped in silence.
     const auto factors = UnplacedFactors(RankedDesign);
     const auto inters = UnplacedInteractions(RankedDesign);
-    QString left;
-    if (!factors.empty()) left += "Factors without a column:\n" + Joined(factors) + "\n\n";
-    if (!inters.empty()) left += "Interactions not placed:\n" + Joined(inters);
-    lblNotPlaced->setText(left.trimmed());
-    lblNotPlaced->setVisible(!left.isEmpty());
+    if (!factors.empty()) {
+        AddHeading(*lstNotPlaced, "Factors without a column");
+        AddNames(*lstNotPlaced, factors);
+    }
+    if (!inters.empty()) {
+        AddHeading(*lstNotPlaced, "Interactions not placed");
+        AddNames(*lstNotPlaced, inters);
+    }
+    lblNotPlaced->setVisible(lstNotPlaced->count() > 0);
+    lstNotPlaced->setVisible(lstNotPlaced->count() > 0);
 }
 
 void DA05NewPlacement::cmdOk_Click() {

@@ -2,6 +2,7 @@
 // Review of the ranked placement: what each column of the smallest array that holds it carries, and what
 // found no column. OK writes the design into the experiment record and hands it on.
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "design/auto/screens/ranked_screen.h"
@@ -17,7 +18,9 @@ class DA05NewPlacement : public RankedScreen {
 
     PasteGrid* FactorGrid = nullptr;  // "Col #" and "Factor Description", one row per array column
     QLabel* lblArraySize = nullptr;
-    QLabel* lblNotPlaced = nullptr;  // the factors and interactions left out, when there are any
+    // The factors and interactions left out of the design, shown only when there are any.
+    QLabel* lblNotPlaced = nullptr;
+    QListWidget* lstNotPlaced = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
