@@ -239,6 +239,13 @@ TEST_F(RankedScreens, WithNoiseFactorsTheReviewHandsOnToTheNoiseEntryAndKeepsThe
     EXPECT_TRUE(Forms::IsLoaded<DA03New2Lev>());
     EXPECT_TRUE(Forms::IsLoaded<DA03NewInteraction>());
     EXPECT_TRUE(Forms::IsLoaded<DA05NewPlacement>());
+
+    // The noise-factor entry closes them once it is done; that is no Cancel of theirs.
+    UnloadRankedScreens();
+    EXPECT_FALSE(Forms::IsLoaded<DA03New2Lev>());
+    EXPECT_FALSE(Forms::IsLoaded<DA03NewInteraction>());
+    EXPECT_FALSE(Forms::IsLoaded<DA05NewPlacement>());
+    EXPECT_EQ(Rec.WhichForm, 20);
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ void AddNames(QListWidget& list, const std::vector<std::string>& names) {
     for (const auto& n : names) list.addItem("  " + QString::fromStdString(n));
 }
 
-// Unloads a screen of the path that a later screen closes; its unload is then no Cancel.
 template <class F>
 void CloseRankedScreen() {
     if (F* f = Forms::Find<F>()) {
@@ -132,14 +131,17 @@ void DA05NewPlacement::cmdOk_Click() {
         Hide();
         return;
     }
-    ButtonsPressed = -1;
-    CloseRankedScreen<DA03New2Lev>();
-    Unload();
-    CloseRankedScreen<DA03NewInteraction>();
+    UnloadRankedScreens();
     // The start screen is closed too, so that the next automatic design begins afresh; its unload counts as
     // its Cancel and sends the loop to the main screen, hence the code is set after it.
     UnloadScreenByCode(kStartScreen);
     Rec.WhichForm = next;
+}
+
+void UnloadRankedScreens() {
+    CloseRankedScreen<DA03New2Lev>();
+    CloseRankedScreen<DA05NewPlacement>();
+    CloseRankedScreen<DA03NewInteraction>();
 }
 
 void DA05NewPlacement::cmdCancel_Click() { LeaveByCancel(); }

@@ -36,4 +36,8 @@ class DA05NewPlacement : public RankedScreen {
     int16_t ArrayColumns = 0;
 };
 
+// Unloads the three screens of the path, none of them counting as a Cancel: the way out of the path once
+// the design is done with (the review's OK here, the noise-factor entry's OK and Cancel after it).
+void UnloadRankedScreens();
+
 }  // namespace kv
