@@ -1,0 +1,109 @@
+#include "design/auto/screens/DA03New2Lev.h"
+
+#include <QHeaderView>
+
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
+#include "design/auto/screens/ranked_screen.h"
+#include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(23, DA03New2Lev);
+
+namespace {
+
+enum GridColumn { kName = 0, kLevel1 = 1, kLevel2 = 2 };
+
+}  // namespace
+
+void DA03New2Lev::CreateControls() {
+    SetCaption("Input of 2-Level Factors" + std::string(45, ' ') + "Kestrava-4");
+    setWindowIcon(ProgramIcon());
+    Move(0, 0, 8400, 6600);
+    setFixedSize(size());
+
+    RankedLabel(this, "Label1",
+                "Enter one factor per row: its name and the texts of its two levels. Rows without a name are "
+                "passed over.",
+                360, 180, 7680, 480);
+    FactorGrid = new PasteGrid(this);
+    FactorGrid->setObjectName("FactorGrid");
+    FactorGrid->SetRows(kRankedGridRows);
+    FactorGrid->SetCols(3);
+    SetGridHeadings(*FactorGrid, {"Factor", "Level 1", "Level 2"}, 0);
+    FactorGrid->setColumnWidth(kName, TwipsToPixelsX(3300));
+    FactorGrid->setColumnWidth(kLevel1, TwipsToPixelsX(1800));
+    FactorGrid->horizontalHeader()->setStretchLastSection(true);
+    PlaceTwips(FactorGrid, 360, 720, 7680, 4800);
+
+    Command1 = NewButton(this, "Command1", "Enter Dummy Data", 360, 5760, 1920, 450);
+    cmdOk = NewButton(this, "cmdOk", "&OK", 3000, 5760, 1560, 450);
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel", 4740, 5760, 1560, 450);
+    cmdHelp = NewButton(this, "cmdHelp", "&Help", 6480, 5760, 1560, 450);
+    SetCancelButton(cmdCancel);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+}
+
+void DA03New2Lev::Form_Load() { BeginLoad(); }
+
+std::vector<FactorRow> DA03New2Lev::GridRows() {
+    // A cell being typed in counts with what it shows.
+    FactorGrid->setCurrentCell(kRankedGridRows - 1, kName);
+    FactorGrid->setCurrentCell(0, kName);
+    std::vector<FactorRow> rows;
+    for (int r = 0; r < kRankedGridRows; ++r) {
+        FactorRow row;
+        std::string* cells[] = {&row.Name, &row.Level1, &row.Level2};
+        for (int c = kName; c <= kLevel2; ++c) {
+            FactorGrid->SetTargetCell(c, r);
+            *cells[c] = FactorGrid->Value().toStdString();
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void DA03New2Lev::Command1_Click() {
+    bool refused = false;
+    const int m = DummyFactorCount(InputBox("Enter the number of factors"), refused);
+    if (refused) {
+        MsgBox(kDummyCountRefused, vbExclamation, "Invalid");
+        return;
+    }
+    for (int k = 1; k <= m; ++k) {
+        const FactorRow row = DummyFactorRow(k);
+        const std::string* cells[] = {&row.Name, &row.Level1, &row.Level2};
+        for (int c = kName; c <= kLevel2; ++c) {
+            FactorGrid->SetTargetCell(c, k - 1);
+            FactorGrid->SetValue(QString::fromStdString(*cells[c]));
+        }
+    }
+}
+
+void DA03New2Lev::cmdOk_Click() {
+    const std::vector<FactorRow> rows = GridRows();
+    const FactorCheckOutcome o = CheckFactorRows(rows);
+    if (o.kind != FactorCheck::Ok) {
+        MsgBox(FactorCheckMessage(o), vbExclamation, FactorCheckCaption(o));
+        return;
+    }
+    if (MsgBox(FactorCountQuestion(o.count), vbYesNo | vbQuestion, "Factor Verification") == vbNo) return;
+    StoreFactorRows(rows, RankedDesign);
+    Rec.WhichForm = 24;
+    Hide();
+}
+
+void DA03New2Lev::cmdCancel_Click() { LeaveByCancel(); }
+
+void DA03New2Lev::cmdHelp_Click() { ShowScreenHelp(help::RankedDesign); }
+
+}  // namespace kv

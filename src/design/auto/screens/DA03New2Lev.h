@@ -1,0 +1,39 @@
+#pragma once
+// Two-level factor entry of the ranked-interaction design: one factor per grid row with its two level texts.
+// OK stores the factors for the interaction selection and hides the screen, so that a Cancel there brings
+// the grid back as it was.
+#include <QPushButton>
+#include <vector>
+
+#include "design/auto/ranked_design.h"
+#include "design/auto/screens/ranked_screen.h"
+#include "platform/qt/paste_grid.h"
+
+namespace kv {
+
+class DA03New2Lev : public RankedScreen {
+    Q_OBJECT
+
+  public:
+    DA03New2Lev() : RankedScreen(15) {}
+
+    PasteGrid* FactorGrid = nullptr;
+    QPushButton* Command1 = nullptr;  // "Enter Dummy Data"
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    void Command1_Click();
+    void cmdHelp_Click();
+
+  protected:
+    void CreateControls() override;
+    void Form_Load() override;
+
+  private:
+    std::vector<FactorRow> GridRows();
+};
+
+}  // namespace kv
