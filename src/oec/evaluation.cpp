@@ -183,9 +183,7 @@ SampleEvaluation EvaluateSample(const CriteriaTable& table,
 }
 
 std::string OutOfRangeText(double reading) {
-    return "All values must be within the ranges (Range allowed by  Best & Worst values) specified.  Please "
-           "check ranges and re-enter results.  OEC WILL NOT BE CALCULATED." +
-           std::string(62, ' ') + "Problem Result = " + CStr(reading);
+    return kOutOfRangeText + std::string(62, ' ') + "Problem Result = " + CStr(reading);
 }
 
 std::string EqualValuesText(int k) {
@@ -387,6 +385,32 @@ void FillSelectedReadings(const CriteriaTable& table, OecWork& w, int start, int
                 const double best = SingleOf(table.cell(k, kBestCol));
                 w.ValuesArray(k, s, t) = CStrSingle(DummyReadingFor(worst, best, Rnd()));
             }
+}
+
+bool EditKeyAccepted(int column, const std::string& text, int key) {
+    const bool erase = key == 8 || key == 127;
+    const bool digit = key >= '0' && key <= '9';
+    size_t limit = 0;
+    switch (column) {
+        case kDescCol:
+            if (!erase && TrimStr(text).size() > 18) return false;
+            return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == ' ' || erase;
+        case kWorstCol:
+        case kBestCol:
+            limit = 8;
+            break;
+        case kWeightCol:
+            limit = 4;
+            break;
+        case -1:
+            limit = 8;
+            break;
+        default:
+            return true;
+    }
+    if (!erase && text.size() > limit) return false;
+    if (key == '.') return text.find('.') == std::string::npos;
+    return digit || key == ' ' || erase;
 }
 
 RangeCheck CheckSampleRange(const std::string& startText, const std::string& endText, int n,

@@ -84,7 +84,11 @@ struct SampleEvaluation {
 };
 SampleEvaluation EvaluateSample(const CriteriaTable& table,
                                 const std::array<std::string, kMaxCriteria + 1>& readings);
-std::string OutOfRangeText(double reading);
+inline constexpr const char* kOutOfRangeText =
+    "All values must be within the ranges (Range allowed by  Best & Worst values) specified.  Please check "
+    "ranges and re-enter results.  OEC WILL NOT BE CALCULATED.";
+std::string OutOfRangeText(
+    double reading);  // kOutOfRangeText, 62 blanks, "Problem Result = " and the reading
 
 // Checks of the criteria table. `row` is the criterion at fault (0 when all pass); `message` what to show.
 struct CriteriaCheck {
@@ -147,6 +151,12 @@ struct RangeCheck {
 };
 RangeCheck CheckSampleRange(const std::string& startText, const std::string& endText, int n,
                             int16_t numOuterTrials);
+
+// The keys the floating edit box takes: over column 1, 2, 3 or 5 of the criteria table, or over a readings
+// cell (column -1). `text` is the box's text before the key; a cell takes one character more than its limit
+// (description 18 without surrounding blanks, worst and best 8, weight 4, readings 8). Backspace (8) and 127
+// always pass the length test.
+bool EditKeyAccepted(int column, const std::string& text, int key);
 
 // Texts of the criteria checks and of Return and the buttons.
 std::string EqualValuesText(int k);
