@@ -689,21 +689,27 @@ bool R02EvalCrit::WeightsReady(const char* caption) {
     return false;
 }
 
-void R02EvalCrit::cmdReturn_Click() {
-    // The edit still open goes where it belongs before anything is checked.
+void R02EvalCrit::CommitOpenEdit() {
     if (EditInDescGrid == -1)
         CommitCriteriaEdit();
     else
         CommitReadingsEdit();
-    if (!WeightsReady("Invalid Relative Weight")) return;
-    if (!CheckBestWorst()) return;
+}
+
+bool R02EvalCrit::Evaluate(OecWork& w, const char* weightCaption, Evaluation& e) {
+    // The edit still open goes where it belongs before anything is checked.
+    CommitOpenEdit();
+    if (!WeightsReady(weightCaption) || !CheckBestWorst()) return false;
     SetScreenMousePointer(vbHourglass);
-    const Evaluation e = EvaluateAll(Criteria(), work_, Rec.NumOuterTrials);
+    e = EvaluateAll(Criteria(), w, Rec.NumOuterTrials);
     SetScreenMousePointer(vbDefault);
-    if (!e.ok) {
-        MsgBox(e.message, vbOKOnly);
-        return;
-    }
+    if (!e.ok) MsgBox(e.message, vbOKOnly);
+    return e.ok;
+}
+
+void R02EvalCrit::cmdReturn_Click() {
+    Evaluation e;
+    if (!Evaluate(work_, "Invalid Relative Weight", e)) return;
     WriteEvaluation(work_, e, Rec);
     // Results made anew: an analysis of the old ones no longer stands.
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = 0;
@@ -728,19 +734,11 @@ void R02EvalCrit::cmdUpdate_Click() {
 
 void R02EvalCrit::CmdPrint_Click() {
     if (!ConfirmPrint()) return;
-    if (EditInDescGrid == -1)
-        CommitCriteriaEdit();
-    else
-        CommitReadingsEdit();
-    if (!WeightsReady("Relative Weight Not Valid")) return;
-    if (!CheckBestWorst()) return;
     // Computed in a copy: printing changes nothing on the screen or in the record.
+    CommitOpenEdit();
     OecWork copy = work_;
-    const Evaluation e = EvaluateAll(Criteria(), copy, Rec.NumOuterTrials);
-    if (!e.ok) {
-        MsgBox(e.message, vbOKOnly);
-        return;
-    }
+    Evaluation e;
+    if (!Evaluate(copy, "Relative Weight Not Valid", e)) return;
     CriteriaReportInput in{&copy.CriteriaArray, &copy.ValuesArray, &copy.OECValues,     e.numCriteria,
                            copy.NumTrials,      copy.ResultsCount, Rec.CurrentFileName, App.UserInitials};
     std::string failure;

@@ -82,6 +82,7 @@ class R02EvalCrit : public Form {
     void MoveText1AroundResultGrid(int oldRow, int oldCol);
     void CommitCriteriaEdit();
     void CommitReadingsEdit();
+    void CommitOpenEdit();
 
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
     bool Text1_KeyPress(int key);  // true: the key is dropped
@@ -98,6 +99,8 @@ class R02EvalCrit : public Form {
     void DataButton_Click(bool fill);
     void FillSelectedColumns(bool fill);
     bool WeightsReady(const char* caption);
+    // Commits the open edit, runs every check with its message and computes every value into `w`.
+    bool Evaluate(OecWork& w, const char* weightCaption, Evaluation& e);
 
     OecWork work_;
     double percentTotal_ = 0;
