@@ -51,6 +51,7 @@ void GridLook(DisplayGrid* g, const QColor& back, double points) {
     QFont f("Times New Roman");
     f.setPointSizeF(points);
     g->table()->setFont(f);
+    g->table()->setTextElideMode(Qt::ElideNone);  // narrow cells such as "«N»" show what fits, unabridged
 }
 
 const char* const kTipText =
@@ -130,14 +131,15 @@ void R02EvalCrit::CreateControls() {
     HScroll1->setObjectName("HScroll1");
 
     DescGrid = NewGrid(this, "DescGrid", 1, 0);
-    GridLook(DescGrid, kLightYellow, 9.75);
+    GridLook(DescGrid, kLightYellow, 9);
     ResultGrid = NewGrid(this, "ResultGrid", 1, 0);
-    GridLook(ResultGrid, kLightGreen, 9.75);
+    GridLook(ResultGrid, kLightGreen, 9);
     OECGrid = NewGrid(this, "OECGrid", 0, 0);
     GridLook(OECGrid, kLightCyan, 9.75);
     for (DisplayGrid* g : {OecResGrid, DescGrid, ResultGrid, OECGrid}) g->setFocusPolicy(Qt::NoFocus);
+    // The edit box shows where the user is in the two editing grids; the all-trials table marks the sample.
     OecResGrid->SetHighLight(true);
-    OECGrid->SetHighLight(false);
+    for (DisplayGrid* g : {DescGrid, ResultGrid, OECGrid}) g->SetHighLight(false);
 
     NewLabel(this, "Label3", "QC of the Overall Evaluation Criterion:", 240, 7590, 3135, 255);
     lblOverall = NewLabel(this, "lblOverall", " Bigger is better", 3360, 7590, 1455, 255);
@@ -172,7 +174,7 @@ void R02EvalCrit::CreateControls() {
     cmdDefaultData = NewButton(this, "cmdDefaultData", "&Dummy Data", 11115, 660, 1125, 270);
     cmdResetData = NewButton(this, "cmdResetData", "&Reset Data", 12240, 660, 1125, 270);
     Command1 = NewButton(this, "Command1", "Data Creation Steps", 11115, 925, 2250, 375);
-    cmdStrategy = NewButton(this, "cmdStrategy", "Data Entry and Saving Strategy", 11115, 1300, 2250, 495);
+    cmdStrategy = NewButton(this, "cmdStrategy", "Data Entry and\nSaving Strategy", 11115, 1300, 2250, 495);
     cmdTips = NewButton(this, "cmdTips", "Data Creation Steps", 9550, 9250, 2250, 375);
 
     Text1 = new QLineEdit(this);
