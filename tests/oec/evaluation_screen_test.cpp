@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "core/experiment_record.h"
+#include "core/menu_commands.h"
+#include "core/screens/screen_registry.h"
 #include "oec/screens/H01Info.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "oec/screens/R02TipsOEC.h"
@@ -239,6 +241,14 @@ TEST_F(EvalCritScreen, PrintComputesInItsOwnCopy) {
     s.cmdPrint->click();
     Boxes().Verify();
     SetPrinter(old);
+}
+
+TEST_F(EvalCritScreen, ReachedFromTheMainScreenMenus) {
+    EXPECT_EQ(EditEvaluationCriteria(Rec), MenuExit::Leave);
+    EXPECT_EQ(Rec.WhichForm, 41);
+    ScreenFactory screen = FindScreen(41);
+    ASSERT_TRUE(screen);
+    EXPECT_NE(dynamic_cast<R02EvalCrit*>(&screen()), nullptr);
 }
 
 TEST_F(EvalCritScreen, TipsAndStrategy) {

@@ -134,6 +134,44 @@ TEST(Evaluation, CriteriaChecks) {
     EXPECT_NE(EqualValuesText(3).find("Criteria #3 cannot"), std::string::npos);
 }
 
+TEST(Evaluation, EditBoxKeys) {
+    struct Case {
+        int column;
+        std::string text;
+        int key;
+        bool accepted;
+    };
+    const std::string nineteen(19, 'a');
+    const Case cases[] = {
+        {kDescCol, "Taste", 'x', true},
+        {kDescCol, "Taste", ' ', true},
+        {kDescCol, std::string(18, 'a'), 'b', true},
+        {kDescCol, nineteen, 'b', false},
+        {kDescCol, nineteen + "  ", 8, true},
+        {kDescCol, "  " + std::string(18, 'a') + "  ", 'b', true},  // blanks round it do not count
+        {kDescCol, "Taste", '-', false},
+        {kDescCol, "Taste", '_', false},
+        {kWorstCol, "12345678", '9', true},
+        {kWorstCol, "123456789", '0', false},
+        {kWorstCol, "123456789", 8, true},
+        {kBestCol, "1.5", '.', false},
+        {kBestCol, "15", '.', true},
+        {kBestCol, "15", '-', false},
+        {kWeightCol, "100.", '5', true},
+        {kWeightCol, "100.5", '5', false},
+        {-1, "12345678", '9', true},
+        {-1, "123456789", '9', false},
+        {-1, "1", 'a', false},
+        {-1, "1", 13, false},
+        {-1, "1", 27, false},
+        {-1, "1", 22, false},  // Ctrl+V
+        {kUsedCol, "", '?', true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EditKeyAccepted(c.column, c.text, c.key), c.accepted)
+            << "column " << c.column << " \"" << c.text << "\" key " << c.key;
+}
+
 TEST(Evaluation, CriteriaTableMarks) {
     EXPECT_EQ(NextQcText(""), "B»");
     EXPECT_EQ(NextQcText("B»"), "«S");

@@ -468,7 +468,7 @@ void R02EvalCrit::DescGrid_Click() {
         if (PrevEditInDescGrid != 0) {
             CommitCriteriaEdit();
         } else {
-            ResultGrid->SetTextMatrix(ResultEditRow, ResultEditCol, Text1->text());
+            ResultGrid->SetText(Text1->text());  // the readings cell the box stands over
         }
         CriteriaTable t = Criteria();
         ClearIncompleteCriteria(t);
