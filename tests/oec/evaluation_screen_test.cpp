@@ -243,6 +243,31 @@ TEST_F(EvalCritScreen, PrintComputesInItsOwnCopy) {
     SetPrinter(old);
 }
 
+TEST_F(EvalCritScreen, OuterArrayBoundsTheSamples) {
+    Rec.NumOuterTrials = 8;
+    R02EvalCrit& s = Open();
+    EXPECT_TRUE(s.txtOuter->isVisible());
+    EXPECT_EQ(s.txtOuter->text(), "[Number of samples is restricted by OUTER ARRAY size:  8]");
+    EXPECT_EQ(s.ResultGrid->Cols(), 8);
+    EXPECT_EQ(s.OECGrid->Cols(), 8);
+    EXPECT_EQ(s.HScroll1->maximum(), 7);
+    EXPECT_EQ(s.OecResGrid->Rows(), 3);
+    EXPECT_EQ(s.OecResGrid->Cols(), 121);
+    EXPECT_EQ(s.OecResGrid->TextMatrix(2, 0), "Trial 2");
+    EXPECT_EQ(s.OecResGrid->TextMatrix(0, 120), "Sample 120");
+
+    // Readings typed for trial 1 never show, nor get saved, as trial 2's.
+    TasteAndCost(s);
+    Reading(s, 1, 5, "4");
+    Reading(s, 2, 5, "2");
+    Reading(s, 1, 6, "3");
+    s.VScroll1->setValue(2);
+    EXPECT_EQ(s.ResultGrid->TextMatrix(1, 5), "");
+    Reading(s, 1, 0, "1");
+    EXPECT_EQ(s.Work().ValuesArray(1, 7, 2), "");
+    EXPECT_EQ(s.Work().ValuesArray(1, 6, 1), "4");
+}
+
 TEST_F(EvalCritScreen, ReachedFromTheMainScreenMenus) {
     EXPECT_EQ(EditEvaluationCriteria(Rec), MenuExit::Leave);
     EXPECT_EQ(Rec.WhichForm, 41);

@@ -400,9 +400,9 @@ void R02EvalCrit::UpdateResultGrid(int trial) {
     if (trial < 1 || trial > work_.NumTrials) return;
     const int16_t was = Rec.GridUpdating;
     Rec.GridUpdating = -1;
-    // The samples held and the one after them (every run of an outer array), never past the grid.
-    const int last = std::min<int>(Rec.NumOuterTrials != 0 ? Rec.NumOuterTrials - 1 : work_.ResultsCount,
-                                   work_.SampleColumns - 1);
+    // Every sample column: a column left showing the trial before would be saved into this trial by the next
+    // click.
+    const int last = work_.SampleColumns - 1;
     for (int c = 0; c <= last; ++c)
         for (int k = 1; k <= kMaxCriteria; ++k)
             ResultGrid->SetTextMatrix(k, c, Q(work_.ValuesArray(k, c + 1, trial)));
