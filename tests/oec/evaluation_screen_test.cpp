@@ -268,6 +268,49 @@ TEST_F(EvalCritScreen, OuterArrayBoundsTheSamples) {
     EXPECT_EQ(s.Work().ValuesArray(1, 6, 1), "4");
 }
 
+TEST_F(EvalCritScreen, KeysAndScrollBarsMoveTheBox) {
+    R02EvalCrit& s = Open();
+    TasteAndCost(s);
+    // In the criteria table Ctrl+arrows step over QC; Alt+Right on Best advances it, the box staying put.
+    ClickDesc(s, 1, 3);
+    QTest::keyClick(s.Text1, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(s.DescGrid->Col(), 5);
+    QTest::keyClick(s.Text1, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(s.DescGrid->Col(), 3);
+    QTest::keyClick(s.Text1, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(s.DescGrid->TextMatrix(1, 4), "«S");
+    EXPECT_EQ(s.Text1->text(), "10");
+    QTest::keyClick(s.Text1, Qt::Key_Down);
+    EXPECT_EQ(s.DescGrid->Row(), 2);
+    ClickDesc(s, 1, 4);
+    ClickDesc(s, 1, 4);
+    ClickDesc(s, 1, 4);  // round to "B»" again, through "" which takes the X away
+    EXPECT_EQ(s.DescGrid->TextMatrix(1, 4), "B»");
+    EXPECT_EQ(s.DescGrid->TextMatrix(1, 0), "");
+    ClickDesc(s, 1, 0);
+
+    ClickReading(s, 1, 3);
+    EXPECT_EQ(s.Label7->text(), "4");
+    EXPECT_EQ(s.HScroll1->value(), 3);
+    s.HScroll1->setValue(5);  // sample 6: the readings show samples 4 to 6, the table samples 2 to 6
+    EXPECT_EQ(s.ResultGrid->LeftCol(), 3);
+    EXPECT_EQ(s.OecResGrid->LeftCol(), 2);
+    EXPECT_EQ(s.Label7->text(), "6");
+    s.HScroll1->setValue(0);
+    EXPECT_EQ(s.ResultGrid->LeftCol(), 0);
+    EXPECT_EQ(s.OecResGrid->LeftCol(), 1);
+    QTest::keyClick(s.Text1, Qt::Key_Left, Qt::ControlModifier);  // nothing left of sample 1
+    EXPECT_EQ(s.ResultGrid->Col(), 0);
+    QTest::keyClick(s.Text1, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(s.Text1, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(s.Text1, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(s.ResultGrid->Col(), 3);
+    EXPECT_EQ(s.ResultGrid->LeftCol(), 1);
+    Boxes().Expect("This is the description Grid.", "", vbOK);
+    emit s.DescGrid->MouseDown(2, 0, 100, 500);
+    Boxes().Verify();
+}
+
 TEST_F(EvalCritScreen, ReachedFromTheMainScreenMenus) {
     EXPECT_EQ(EditEvaluationCriteria(Rec), MenuExit::Leave);
     EXPECT_EQ(Rec.WhichForm, 41);
