@@ -168,15 +168,16 @@ SampleEvaluation EvaluateSample(const CriteriaTable& table,
         if (text.empty()) return e;
         const double y = Number(text);
         const int qc = QcOfText(table.cell(k, kQcCol));
-        const double best = Number(table.cell(k, kBestCol));
-        const double worst = Number(table.cell(k, kWorstCol));
+        // The criteria as they will be stored, so that the value shown here is the value Return writes.
+        const double best = Decimal(SingleOf(table.cell(k, kBestCol)));
+        const double worst = Decimal(SingleOf(table.cell(k, kWorstCol)));
         if (!ReadingInRange(qc, y, best, worst)) {
             e.badCriterion = k;
             e.badReading = y;
             return e;
         }
         sum = static_cast<float>(
-            sum + EvaluationTerm(qc, overall, y, best, worst, Number(table.cell(k, kWeightCol))));
+            sum + EvaluationTerm(qc, overall, y, best, worst, Decimal(SingleOf(table.cell(k, kWeightCol)))));
     }
     e.value = EvaluationText(sum);
     return e;

@@ -276,6 +276,39 @@ TEST(Evaluation, ReturnWritesEverythingOrNothing) {
     EXPECT_EQ(r.OECCriterion(7).Description, "old");
 }
 
+// The value shown as a sample is typed in and the value Return writes are computed two ways (from the
+// criteria table's texts and from the stored criteria); they must agree on awkward decimals and large
+// numbers.
+TEST(Evaluation, ScreenAndReturnAgree) {
+    struct Case {
+        CriteriaTable table;
+        double lo1, hi1, lo2, hi2;
+    };
+    const Case cases[] = {
+        {Table({{"0.1", "0.7", "B»", "33.3"}, {"9.9", "0.3", "«S", "66.7"}}), 0.1, 0.7, 0.3, 9.9},
+        {Table({{"1000000", "1010000", "B»", "12.5"}, {"1000003", "1000001", "«N»", "87.5"}}), 1000000,
+         1010000, 999999, 1000003},
+    };
+    Randomize(5);
+    for (const Case& c : cases) {
+        Work x(4, 30);
+        x.table = c.table;
+        for (int t = 1; t <= 4; ++t)
+            for (int s = 1; s <= 30; ++s)
+                x.Sample(t, s, CStr(c.lo1 + (c.hi1 - c.lo1) * Rnd()), CStr(c.lo2 + (c.hi2 - c.lo2) * Rnd()));
+        const Evaluation e = EvaluateAll(x.table, x.w, 0);
+        ASSERT_TRUE(e.ok) << e.message;
+        for (int t = 1; t <= 4; ++t)
+            for (int s = 1; s <= 30; ++s) {
+                const SampleEvaluation one =
+                    EvaluateSample(x.table, Readings({x.w.ValuesArray(1, s, t), x.w.ValuesArray(2, s, t)}));
+                EXPECT_EQ(one.value, x.w.OECValues(s, t)) << t << "," << s;
+                const double v = Val(one.value);
+                EXPECT_TRUE(v >= 0 && v <= 100) << v;
+            }
+    }
+}
+
 TEST(Evaluation, SingleSampleColumnIsComputed) {
     Work x(1, 1);
     x.Sample(1, 1, "10", "0");
