@@ -72,6 +72,7 @@ class EvalCritScreen : public test::ScreenTest {
 };
 
 TEST_F(EvalCritScreen, CriteriaReadingsAndReturn) {
+    Rec.AnalysisReady = Rec.AnovaDone = -1;  // an analysis of earlier results
     R02EvalCrit& s = Open();
     EXPECT_EQ(s.Caption(),
               "Overall Evaluation Criteria (OEC) Definition - Kestrava-4        Expt. File: oec.kvw");
@@ -113,6 +114,8 @@ TEST_F(EvalCritScreen, CriteriaReadingsAndReturn) {
     EXPECT_FLOAT_EQ(Rec.ResultData(2, 2), 50);
     EXPECT_EQ(Rec.OECReadings(2, 2, 2), "3");
     EXPECT_EQ(Rec.OECCriterion(1).Description, "Taste");
+    EXPECT_EQ(Rec.AnalysisReady, 0);
+    EXPECT_EQ(Rec.AnovaDone, 0);
 
     // Opened again, the screen shows what Return stored.
     R02EvalCrit& again = Open();

@@ -714,6 +714,7 @@ void R02EvalCrit::cmdReturn_Click() {
     if (!Evaluate(work_, "Invalid Relative Weight", e)) return;
     WriteEvaluation(work_, e, Rec);
     // Results made anew: an analysis of the old ones no longer stands.
+    Rec.AnalysisReady = 0;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = 0;
     Rec.WhichForm = 0;
     Unload();
