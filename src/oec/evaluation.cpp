@@ -1,0 +1,442 @@
+#include "oec/evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/random.h"
+
+namespace kv {
+
+namespace {
+
+double Number(const std::string& text) { return ValSaturated(text); }
+float SingleOf(const std::string& text) { return SaturatedSingle(Number(text)); }
+
+// The stored single as the decimal it was typed as, so that the whole computation and the criteria table on
+// screen agree on 0.1 and 0.3.
+double Decimal(float v) { return DecimalOfSingle(v); }
+
+bool IsNumericText(const std::string& text) {
+    const std::string t = TrimStr(text);
+    if (t.empty()) return false;
+    try {
+        double v = 0;
+        return ScanNumber(t, v) == t.size();
+    } catch (const VbError&) {
+        return false;  // beyond the double range: not a number the dialog can use
+    }
+}
+
+}  // namespace
+
+const char* QcText(int qc) {
+    switch (qc) {
+        case kQcBigger:
+            return kQcBiggerText;
+        case kQcSmaller:
+            return kQcSmallerText;
+        case kQcNominal:
+            return kQcNominalText;
+        default:
+            return "";
+    }
+}
+
+uint8_t QcOfText(const std::string& text) {
+    if (text == kQcBiggerText) return kQcBigger;
+    if (text == kQcSmallerText) return kQcSmaller;
+    if (text == kQcNominalText) return kQcNominal;
+    return kQcNone;
+}
+
+std::string NextQcText(const std::string& text) {
+    if (text.empty()) return kQcBiggerText;
+    if (text == kQcBiggerText) return kQcSmallerText;
+    if (text == kQcSmallerText) return kQcNominalText;
+    if (text == kQcNominalText) return "";
+    return text;
+}
+
+bool CriteriaTable::Complete(int k) const {
+    for (int c = kWorstCol; c <= kWeightCol; ++c)
+        if (cell(k, c).empty()) return false;
+    return true;
+}
+
+void ShowCriterion(const OECCriterionRec& c, CriteriaTable& table, int k) {
+    table.cell(k, kUsedCol) = c.Used == 1 ? kUsedMark : "";
+    table.cell(k, kDescCol) = c.Description;
+    const bool range = c.Best != c.Worst;
+    table.cell(k, kWorstCol) = range ? CStrSingle(c.Worst) : "";
+    table.cell(k, kBestCol) = range ? CStrSingle(c.Best) : "";
+    table.cell(k, kQcCol) = QcText(c.QC);
+    table.cell(k, kWeightCol) = c.Weight != 0 ? CStrSingle(c.Weight) : "";
+}
+
+OECCriterionRec CriterionOfRow(const CriteriaTable& table, int k) {
+    OECCriterionRec c;
+    c.Used = table.Used(k) ? 1 : 0;
+    c.Description = table.cell(k, kDescCol);
+    c.Worst = SingleOf(table.cell(k, kWorstCol));
+    c.Best = SingleOf(table.cell(k, kBestCol));
+    c.QC = QcOfText(table.cell(k, kQcCol));
+    c.Weight = SingleOf(table.cell(k, kWeightCol));
+    return c;
+}
+
+void SaveCriteriaIntoArray(const CriteriaTable& table, Table<OECCriterionRec>& criteria) {
+    for (int k = 1; k <= kMaxCriteria; ++k) criteria(k) = CriterionOfRow(table, k);
+}
+
+void ClearIncompleteCriteria(CriteriaTable& table) {
+    for (int k = 1; k <= kMaxCriteria; ++k)
+        if (table.Used(k) && !table.Complete(k)) table.cell(k, kUsedCol).clear();
+}
+
+double PercentTotal(const CriteriaTable& table) {
+    double sum = 0;
+    for (int k = 1; k <= kMaxCriteria; ++k)
+        if (table.Used(k)) sum += Number(table.cell(k, kWeightCol));
+    return std::round(sum * 100) / 100;
+}
+
+std::string PercentText(double total) { return CStr(total); }
+
+bool WeightsAddUpTo100(double total) { return total == 100.0; }
+
+uint8_t OverallQC(const CriteriaTable& table) {
+    double bigger = 0;
+    for (int k = 1; k <= kMaxCriteria; ++k)
+        if (table.Used(k) && table.cell(k, kQcCol) == kQcBiggerText)
+            bigger += Number(table.cell(k, kWeightCol));
+    return bigger > -1 ? 1 : 0;
+}
+
+const char* OverallQCCaption(uint8_t overallQC) {
+    return overallQC == 1 ? " Bigger is better" : " Smaller is better***";
+}
+
+bool ReadingInRange(int qc, double y, double best, double worst) {
+    const double range = std::fabs(best - worst);
+    switch (qc) {
+        case kQcBigger:
+            return worst <= y && y <= best;
+        case kQcSmaller:
+            return best <= y && y <= worst;
+        case kQcNominal:
+            return best - range <= y && y <= best + range;
+        default:
+            return true;
+    }
+}
+
+double EvaluationTerm(int qc, int overallQC, double y, double best, double worst, double weight) {
+    const double range = std::fabs(best - worst);
+    if (range == 0) return 0;  // a criterion without a range cannot grade a reading
+    double share = 0;          // 0 at the worst value, 1 at the best
+    switch (qc) {
+        case kQcBigger:
+            share = std::fabs(y - worst) / range;
+            break;
+        case kQcSmaller:
+        case kQcNominal:
+            share = 1 - std::fabs(y - best) / range;
+            break;
+        default:
+            return 0;
+    }
+    return overallQC == 1 ? weight * share : weight * (1 - share);
+}
+
+std::string EvaluationText(float sum) {
+    // Cut to two decimals on the decimal the single shows, so that a sum of exactly 87.35 (held as
+    // 87.3499985) stays 87.35 while 87.349 becomes 87.34.
+    const double hundredths = DecimalOfSingle(sum) * 100;
+    const double cut = std::floor(hundredths + 1e-9 * std::max(1.0, std::fabs(hundredths)));
+    return CStrSingle(static_cast<float>(cut / 100));
+}
+
+SampleEvaluation EvaluateSample(const CriteriaTable& table,
+                                const std::array<std::string, kMaxCriteria + 1>& readings) {
+    SampleEvaluation e;
+    const int overall = OverallQC(table);
+    float sum = 0;
+    for (int k = 1; k <= kMaxCriteria; ++k) {
+        if (!table.Used(k)) continue;
+        const std::string& text = readings.at(static_cast<size_t>(k));
+        if (text.empty()) return e;
+        const double y = Number(text);
+        const int qc = QcOfText(table.cell(k, kQcCol));
+        // The criteria as they will be stored, so that the value shown here is the value Return writes.
+        const double best = Decimal(SingleOf(table.cell(k, kBestCol)));
+        const double worst = Decimal(SingleOf(table.cell(k, kWorstCol)));
+        if (!ReadingInRange(qc, y, best, worst)) {
+            e.badCriterion = k;
+            e.badReading = y;
+            return e;
+        }
+        sum = static_cast<float>(
+            sum + EvaluationTerm(qc, overall, y, best, worst, Decimal(SingleOf(table.cell(k, kWeightCol)))));
+    }
+    e.value = EvaluationText(sum);
+    return e;
+}
+
+std::string OutOfRangeText(double reading) {
+    return kOutOfRangeText + std::string(62, ' ') + "Problem Result = " + CStr(reading);
+}
+
+std::string EqualValuesText(int k) {
+    return "The Best Value and Worst Value of Criteria #" + std::to_string(k) +
+           " cannot be equal. Please correct this before proceeding.";
+}
+std::string BiggerOrderText(int k) {
+    return "The QC of Criteria #" + std::to_string(k) +
+           " is set for Bigger.  However, the BEST value is smaller than the WORST value. Please correct "
+           "this "
+           "before proceeding.";
+}
+std::string SmallerOrderText(int k) {
+    return "The QC of Criteria #" + std::to_string(k) +
+           " is set for Smaller.  However, the BEST value is larger than the WORST value. Please correct "
+           "this "
+           "before proceeding.";
+}
+
+std::string MissingReadingText(int sample, int trial) {
+    return "Sample " + std::to_string(sample) + ", trial " + std::to_string(trial) +
+           " has not been entered.  Please correct this before proceeding by entering all results/data for "
+           "the sample, or use Reset Data option to delete all results &  blank spaces under this sample. "
+           "[You may also click CANCEL, and SAVE file immediately after returning to the Experiment "
+           "Configuration screen.]";
+}
+
+std::string ReadingOutOfRangeText(int criterion, int sample, int trial, const std::string& reading) {
+    return "The reading " + TrimStr(reading) + " of Criteria #" + std::to_string(criterion) + ", sample " +
+           std::to_string(sample) + ", trial " + std::to_string(trial) +
+           " lies outside the range allowed by its Best and Worst values. Please correct this before "
+           "proceeding.";
+}
+
+CriteriaCheck CheckBestWorst(const CriteriaTable& table) {
+    for (int k = 1; k <= kMaxCriteria; ++k) {
+        if (!table.Used(k)) continue;
+        // Compared as stored: values equal in single precision would leave the criterion without a range.
+        const float worst = SingleOf(table.cell(k, kWorstCol));
+        const float best = SingleOf(table.cell(k, kBestCol));
+        const std::string& qc = table.cell(k, kQcCol);
+        if (worst == best) return {false, k, EqualValuesText(k)};
+        if (qc == kQcBiggerText && best < worst) return {false, k, BiggerOrderText(k)};
+        if (qc == kQcSmallerText && best > worst) return {false, k, SmallerOrderText(k)};
+        if (qc.empty()) return {false, k, kNoQcText};
+    }
+    return {};
+}
+
+OecWork::OecWork() {
+    CriteriaArray.ReDim(1, kMaxCriteria);
+    ValuesArray.ReDim(1, kMaxCriteria, 1, kMaxSamples, 1, kMaxTrials);
+    OECValues.ReDim(1, kMaxSamples, 1, kMaxTrials);
+}
+
+int16_t SampleColumnsOf(const ExperimentRecord& r) {
+    int n = kMaxSamples;
+    if (r.NumSignalLevels > 0)
+        n = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+    else if (r.NumResultsPerCell != 0)
+        n = r.NumResultsPerCell;
+    else if (r.NumOuterTrials != 0)
+        n = r.NumOuterTrials;
+    return static_cast<int16_t>(std::clamp(n, 1, kMaxSamples));
+}
+
+bool LoadWork(const ExperimentRecord& r, OecWork& w, CriteriaTable& table) {
+    w = OecWork();
+    table = CriteriaTable();
+    w.SampleColumns = SampleColumnsOf(r);
+    w.NumTrials = static_cast<int16_t>(std::clamp<int>(r.NumTrials, 0, kMaxTrials));
+    w.ResultsCount = static_cast<int16_t>(std::clamp<int>(r.NumResultsPerTrial, 0, kMaxSamples));
+    if (r.OECActive != -1 || r.NumResultsPerTrial <= 0) return false;
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = 1; s <= w.ResultsCount; ++s) w.OECValues(s, t) = CStrSingle(r.ResultData(s, t));
+    for (int k = 1; k <= kMaxCriteria; ++k) ShowCriterion(r.OECCriterion(k), table, k);
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = 1; s <= w.SampleColumns; ++s)
+            for (int k = 1; k <= kMaxCriteria; ++k) w.ValuesArray(k, s, t) = r.OECReadings(k, s, t);
+    return true;
+}
+
+namespace {
+
+// Every evaluation value from the working arrays. A sample with a used criterion left without a reading gets
+// no value.
+void DoCalculating(OecWork& w) {
+    double bigger = 0;
+    for (int k = 1; k <= kMaxCriteria; ++k) {
+        const OECCriterionRec& c = w.CriteriaArray(k);
+        if (c.Used == 1 && c.QC == kQcBigger) bigger += Decimal(c.Weight);
+    }
+    const int overall = bigger > -1 ? 1 : 0;
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = 1; s <= w.SampleColumns; ++s) {
+            float sum = 0;
+            bool complete = true;
+            for (int k = 1; k <= kMaxCriteria && complete; ++k) {
+                const OECCriterionRec& c = w.CriteriaArray(k);
+                if (c.Used != 1) continue;
+                const std::string& text = w.ValuesArray(k, s, t);
+                if (text.empty()) {
+                    complete = false;
+                    break;
+                }
+                sum = static_cast<float>(sum + EvaluationTerm(c.QC, overall, Number(text), Decimal(c.Best),
+                                                              Decimal(c.Worst), Decimal(c.Weight)));
+            }
+            w.OECValues(s, t) = complete ? EvaluationText(sum) : "";
+        }
+}
+
+}  // namespace
+
+Evaluation EvaluateAll(const CriteriaTable& table, OecWork& w, int16_t numOuterTrials) {
+    Evaluation e;
+    const CriteriaCheck criteria = CheckBestWorst(table);
+    if (!criteria.ok) {
+        e.focusRow = criteria.row;
+        e.message = criteria.message;
+        return e;
+    }
+    SaveCriteriaIntoArray(table, w.CriteriaArray);
+    int last = 1;
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = last + 1; s <= w.SampleColumns; ++s)
+            for (int k = 1; k <= kMaxCriteria; ++k)
+                if (table.Used(k) && !w.ValuesArray(k, s, t).empty()) last = s;
+    // Every sample that becomes a result needs its readings: with an outer array that is each of its runs.
+    const int required = std::min<int>(std::max<int>(last, numOuterTrials), w.SampleColumns);
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = 1; s <= required; ++s)
+            for (int k = 1; k <= kMaxCriteria; ++k)
+                if (table.Used(k) && w.ValuesArray(k, s, t).empty()) {
+                    e.message = MissingReadingText(s, t);
+                    return e;
+                }
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = 1; s <= required; ++s)
+            for (int k = 1; k <= kMaxCriteria; ++k) {
+                const OECCriterionRec& c = w.CriteriaArray(k);
+                if (c.Used != 1) continue;
+                const std::string& text = w.ValuesArray(k, s, t);
+                if (!ReadingInRange(c.QC, Number(text), Decimal(c.Best), Decimal(c.Worst))) {
+                    e.message = ReadingOutOfRangeText(k, s, t, text);
+                    return e;
+                }
+            }
+    DoCalculating(w);
+    for (int k = 1; k <= kMaxCriteria; ++k)
+        if (w.CriteriaArray(k).Used == 1) e.numCriteria = static_cast<uint8_t>(k);
+    e.lastSample = static_cast<int16_t>(required);
+    e.ok = true;
+    return e;
+}
+
+void WriteEvaluation(const OecWork& w, const Evaluation& e, ExperimentRecord& r) {
+    // Built on copies and put in place at the end, so that the record never holds half an evaluation.
+    Table2<float> results = r.ResultData;
+    Table3<std::string> readings = r.OECReadings;
+    Table<OECCriterionRec> criteria = r.OECCriterion;
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = 1; s <= e.lastSample; ++s) {
+            results(s, t) = SaturatedSingle(Number(w.OECValues(s, t)));
+            for (int k = 1; k <= kMaxCriteria; ++k) readings(k, s, t) = w.ValuesArray(k, s, t);
+        }
+    for (int k = 1; k <= e.numCriteria; ++k) criteria(k) = w.CriteriaArray(k);
+    r.ResultData = std::move(results);
+    r.OECReadings = std::move(readings);
+    r.OECCriterion = std::move(criteria);
+    r.NumCriteria = e.numCriteria;
+    r.NumResultsPerTrial = e.lastSample;
+    r.OECActive = -1;
+}
+
+float DummyReadingFor(double worst, double best, float u) {
+    const float lower = static_cast<float>(std::min(worst, best));
+    const float upper = static_cast<float>(std::max(worst, best));
+    float v = static_cast<float>(Int(lower + (static_cast<double>(upper) - lower) * u));
+    if (v < lower) {
+        // The range starts between two whole numbers: its first whole number, or its own lower bound when
+        // the range holds none.
+        const float first = std::ceil(lower);
+        v = first <= upper ? first : lower;
+    }
+    return v;
+}
+
+void FillSelectedReadings(const CriteriaTable& table, OecWork& w, int start, int end, bool fill) {
+    for (int s = std::max(start, 1); s <= std::min(end, static_cast<int>(kMaxSamples)); ++s)
+        for (int t = 1; t <= w.NumTrials; ++t)
+            for (int k = 1; k <= kMaxCriteria; ++k) {
+                if (!table.Used(k)) continue;
+                if (!fill) {
+                    w.ValuesArray(k, s, t).clear();
+                    continue;
+                }
+                const double worst = SingleOf(table.cell(k, kWorstCol));
+                const double best = SingleOf(table.cell(k, kBestCol));
+                w.ValuesArray(k, s, t) = CStrSingle(DummyReadingFor(worst, best, Rnd()));
+            }
+}
+
+bool EditKeyAccepted(int column, const std::string& text, int key) {
+    const bool erase = key == 8 || key == 127;
+    const bool digit = key >= '0' && key <= '9';
+    size_t limit = 0;
+    switch (column) {
+        case kDescCol:
+            if (!erase && TrimStr(text).size() > 18) return false;
+            return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == ' ' || erase;
+        case kWorstCol:
+        case kBestCol:
+            limit = 8;
+            break;
+        case kWeightCol:
+            limit = 4;
+            break;
+        case -1:
+            limit = 8;
+            break;
+        default:
+            return true;
+    }
+    if (!erase && text.size() > limit) return false;
+    if (key == '.') return text.find('.') == std::string::npos;
+    return digit || key == ' ' || erase;
+}
+
+RangeCheck CheckSampleRange(const std::string& startText, const std::string& endText, int n,
+                            int16_t numOuterTrials) {
+    RangeCheck c;
+    auto acceptable = [n](const std::string& text) {
+        if (!IsNumericText(text)) return false;
+        const double v = Number(text);
+        return v > 0 && v <= n;
+    };
+    auto refuse = [&](RangeVerdict v) {
+        c.verdict = v;
+        c.outerNotice =
+            v == RangeVerdict::NotAcceptable && numOuterTrials > 0 && Number(endText) > numOuterTrials;
+        return c;
+    };
+    if (startText.empty()) return refuse(RangeVerdict::Missing);
+    if (!acceptable(startText)) return refuse(RangeVerdict::NotAcceptable);
+    if (endText.empty()) return refuse(RangeVerdict::Missing);
+    if (!acceptable(endText)) return refuse(RangeVerdict::NotAcceptable);
+    if (Number(endText) < Number(startText)) return refuse(RangeVerdict::EndBeforeStart);
+    c.verdict = RangeVerdict::Ok;
+    c.start = CInt(Number(startText));
+    c.end = CInt(Number(endText));
+    return c;
+}
+
+}  // namespace kv

@@ -1,0 +1,173 @@
+#pragma once
+// Overall evaluation criteria: up to nine criteria judge every sample of every trial, and the readings of one
+// sample combine into one evaluation value from 0 to 100 that becomes the sample's result.
+//
+// The criteria screen keeps its criteria table as texts (what the user typed); the routines here read those
+// texts, check them, and compute on the screen's working copies. Nothing here shows a message: a check
+// answers what it found and the text to show, and the screen shows it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/experiment_record.h"
+#include "platform/basic/table.h"
+
+namespace kv {
+
+// Columns of the criteria table.
+enum CriteriaColumn : int {
+    kUsedCol = 0,
+    kDescCol = 1,
+    kWorstCol = 2,
+    kBestCol = 3,
+    kQcCol = 4,
+    kWeightCol = 5
+};
+inline constexpr int kCriteriaCols = 6;
+
+// Quality characteristic of one criterion, as stored and as shown in its QC cell.
+enum CriterionQC : uint8_t { kQcNone = 0, kQcBigger = 1, kQcSmaller = 2, kQcNominal = 3 };
+inline constexpr const char* kUsedMark = "X";
+inline constexpr const char* kQcBiggerText = "B»";
+inline constexpr const char* kQcSmallerText = "«S";
+inline constexpr const char* kQcNominalText = "«N»";
+const char* QcText(int qc);                       // "" for none or an unknown number
+uint8_t QcOfText(const std::string& text);        // 0 for any other text
+std::string NextQcText(const std::string& text);  // "" -> B» -> «S -> «N» -> ""; other texts stay
+
+// The criteria table as typed: cell(k, c) for criterion k (1..9), column c (0..5). Row 0 is unused.
+struct CriteriaTable {
+    std::array<std::array<std::string, kCriteriaCols>, kMaxCriteria + 1> cells{};
+    std::string& cell(int k, int c) { return cells.at(static_cast<size_t>(k)).at(static_cast<size_t>(c)); }
+    const std::string& cell(int k, int c) const {
+        return cells.at(static_cast<size_t>(k)).at(static_cast<size_t>(c));
+    }
+    bool Used(int k) const { return cell(k, kUsedCol) == kUsedMark; }
+    // Worst, Best, QC and Rel Wt all entered (a blank counts as entered; the description does not count).
+    bool Complete(int k) const;
+};
+
+// The table of a stored criterion, as the screen shows it: worst and best only when they differ, the weight
+// only when it is not 0.
+void ShowCriterion(const OECCriterionRec& c, CriteriaTable& table, int k);
+OECCriterionRec CriterionOfRow(const CriteriaTable& table, int k);
+void SaveCriteriaIntoArray(const CriteriaTable& table, Table<OECCriterionRec>& criteria);
+// Clears the used mark of every incomplete row.
+void ClearIncompleteCriteria(CriteriaTable& table);
+
+// The sum of the used weights, added up from the typed decimals and rounded to two decimals, so that
+// 32.1 + 64.2 + 3.7 is 100. The screen shows PercentText of it and lets the user on only at exactly 100.
+double PercentTotal(const CriteriaTable& table);
+std::string PercentText(double total);
+bool WeightsAddUpTo100(double total);
+
+// 1 (bigger is better) unless the weights of the used bigger-is-better rows add up to -1 or less, which only
+// negative weights could do.
+uint8_t OverallQC(const CriteriaTable& table);
+const char* OverallQCCaption(uint8_t overallQC);  // " Bigger is better" / " Smaller is better***"
+
+// One reading against its criterion: whether it lies in the criterion's range, and its share of the
+// evaluation (0 at its worst, the weight at its best when the overall criterion is bigger-is-better).
+// A criterion whose best and worst are equal has no range: nothing is in it and it adds nothing.
+bool ReadingInRange(int qc, double y, double best, double worst);
+double EvaluationTerm(int qc, int overallQC, double y, double best, double worst, double weight);
+// The evaluation of a sample as stored: the single-precision sum cut (not rounded) to two decimals.
+std::string EvaluationText(float sum);
+
+// The evaluation of one sample from the criteria table on screen and the sample's reading texts
+// (readings[k] for criterion k). A used criterion with no reading leaves the value empty; a reading outside
+// its criterion's range leaves it empty too and names the criterion and the reading.
+struct SampleEvaluation {
+    std::string value;     // empty when no value results
+    int badCriterion = 0;  // the criterion whose reading is out of range, 0 for none
+    double badReading = 0;
+};
+SampleEvaluation EvaluateSample(const CriteriaTable& table,
+                                const std::array<std::string, kMaxCriteria + 1>& readings);
+inline constexpr const char* kOutOfRangeText =
+    "All values must be within the ranges (Range allowed by  Best & Worst values) specified.  Please check "
+    "ranges and re-enter results.  OEC WILL NOT BE CALCULATED.";
+std::string OutOfRangeText(
+    double reading);  // kOutOfRangeText, 62 blanks, "Problem Result = " and the reading
+
+// Checks of the criteria table. `row` is the criterion at fault (0 when all pass); `message` what to show.
+struct CriteriaCheck {
+    bool ok = true;
+    int row = 0;
+    std::string message;
+};
+// Worst and best of every used row: not equal (as stored), in the order its QC asks for, and a QC chosen.
+CriteriaCheck CheckBestWorst(const CriteriaTable& table);
+
+// The screen's working copies of the evaluation data.
+struct OecWork {
+    OecWork();
+    Table<OECCriterionRec> CriteriaArray;  // 1..9
+    Table3<std::string> ValuesArray;       // (criterion 1..9, sample 1..120, trial 1..81)
+    Table2<std::string> OECValues;         // (sample 1..120, trial 1..81)
+    int16_t SampleColumns = kMaxSamples;
+    int16_t NumTrials = 0;
+    // Samples per trial as the screen counts them: the record's count when the screen opened, or the end of a
+    // range chosen for dummy data or reset. Only Return writes a count into the record.
+    int16_t ResultsCount = 0;
+};
+
+// Sample columns of the readings grid: signal x noise x replicates with a dynamic characteristic, else the
+// replicates, else the outer array's runs, else 120; never more than 120.
+int16_t SampleColumnsOf(const ExperimentRecord& r);
+// Fills the working copies from the record (criteria table included) when it holds evaluation data, else
+// blanks them. Answers whether the record held evaluation data.
+bool LoadWork(const ExperimentRecord& r, OecWork& w, CriteriaTable& table);
+
+// The checks and the whole computation that Return and Print run on the working copies, in this order:
+// weights, criteria, a reading for every used criterion in every sample up to the count that will be
+// written (the last sample holding a reading, or the outer array's runs when more), readings in range.
+// On success every evaluation value is recomputed into w.OECValues.
+struct Evaluation {
+    bool ok = false;
+    int focusRow = 0;  // the criteria row to put the user on after a refusal of the criteria (0: none)
+    std::string message, caption;
+    int style = 0;
+    int16_t lastSample = 0;   // samples that will be written per trial
+    uint8_t numCriteria = 0;  // the highest used criterion
+};
+Evaluation EvaluateAll(const CriteriaTable& table, OecWork& w, int16_t numOuterTrials);
+
+// Writes a successful evaluation into the record, all of it: the results, the readings and the criteria.
+void WriteEvaluation(const OecWork& w, const Evaluation& e, ExperimentRecord& r);
+
+// Dummy readings and erasure of the samples start..end (1-based) of every trial, for the used criteria.
+// Dummy readings are whole numbers drawn between worst and best from the shared random sequence and always
+// lie inside the criterion's range (when no whole number does, the nearer bound itself is taken).
+void FillSelectedReadings(const CriteriaTable& table, OecWork& w, int start, int end, bool fill);
+float DummyReadingFor(double worst, double best, float u);
+
+// The sample-range dialog's check of its two boxes against the readings grid's N sample columns.
+enum class RangeVerdict { Ok, Missing, NotAcceptable, EndBeforeStart };
+struct RangeCheck {
+    RangeVerdict verdict = RangeVerdict::Missing;
+    bool outerNotice = false;  // the end lies beyond the outer array's runs
+    int16_t start = 0, end = 0;
+};
+RangeCheck CheckSampleRange(const std::string& startText, const std::string& endText, int n,
+                            int16_t numOuterTrials);
+
+// The keys the floating edit box takes: over column 1, 2, 3 or 5 of the criteria table, or over a readings
+// cell (column -1). `text` is the box's text before the key; a cell takes one character more than its limit
+// (description 18 without surrounding blanks, worst and best 8, weight 4, readings 8). Backspace (8) and 127
+// always pass the length test.
+bool EditKeyAccepted(int column, const std::string& text, int key);
+
+// Texts of the criteria checks and of Return and the buttons.
+std::string EqualValuesText(int k);
+std::string BiggerOrderText(int k);
+std::string SmallerOrderText(int k);
+inline constexpr const char* kNoQcText =
+    "One of B, S, or N QC type must be selected before proceeding. Click on the blank space under QC to "
+    "select type.";
+std::string MissingReadingText(int sample, int trial);
+std::string ReadingOutOfRangeText(int criterion, int sample, int trial, const std::string& reading);
+inline constexpr const char* kWeightsMustAddText =
+    "The relative weighting MUST add up to 100.  This needs to be corrected before results can be entered.";
+
+}  // namespace kv

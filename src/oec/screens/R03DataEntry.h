@@ -1,0 +1,18 @@
+#pragma once
+// The strategy for entering many samples and saving the experiment file.
+#include "oec/screens/oec_text_form.h"
+
+namespace kv {
+
+class R03DataEntry : public OecTextForm {
+    Q_OBJECT
+  public:
+    QLabel* Label5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+
+  protected:
+    void CreateControls() override;
+};
+
+}  // namespace kv
