@@ -20,12 +20,17 @@ struct GraphRect {
 };
 GraphRect GraphPrintRectangle(const GraphPrintSettings& s, double pw, double ph);
 
+// The same rectangle moved (and cut where it must be) to lie between the page frame's rules and above its
+// footer, so that a graph printed with the frame keeps clear of it.
+GraphRect FitInsidePageFrame(GraphRect r, double pw, double ph);
+
 // The print mode that goes with an orientation setting: 4 landscape, 2 portrait.
 int GraphPrintMode(const GraphPrintSettings& s);
 
 // One graph, one document: turns the printer (2 landscape when GraphPrintOrientation is 1, else 1 portrait),
-// switches it to inches, draws the chart into the rectangle, then runs `pageFrame` on the same sheet when one
-// is given, and ends the document. A printer failure is passed on to the caller.
+// switches it to inches, draws the chart into the rectangle (inside the frame when `pageFrame` is given),
+// then runs `pageFrame` on the same sheet, and ends the document. A printer failure is passed on to the
+// caller.
 void PrintGraph(Surface& printer, const ChartModel& chart, const GraphPrintSettings& s,
                 const std::function<void(Surface&)>& pageFrame = {});
 

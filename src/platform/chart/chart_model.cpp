@@ -356,15 +356,25 @@ std::pair<double, double> ChartModel::ValueRange() const {
                 if (!pointOut_[p]) take(values_[s][p]);
         }
     }
-    // Bars grow from zero.
-    if (kind_ == ChartKind::Bar || kind_ == ChartKind::StackedBar || kind_ == ChartKind::Pie) take(0);
+    // Bars grow from zero, except floating bars (a stack whose lowest set is not drawn), which are seen
+    // against the span of their own bottoms and tops.
+    const bool floating = kind_ == ChartKind::StackedBar && sets_ > 1 && setHidden_[0];
+    if (floating) {
+        any = false;
+        for (int p = 0; p < points_; ++p) {
+            double top = 0;
+            for (int s = 0; s < sets_; ++s) top += values_[s][p];
+            take(values_[0][p]);
+            take(top);
+        }
+    }
+    if (!floating && (kind_ == ChartKind::Bar || kind_ == ChartKind::StackedBar || kind_ == ChartKind::Pie))
+        take(0);
     if (!any) lo = 0, hi = 1;
     double span = hi - lo;
     if (span <= 0) span = std::max(std::fabs(hi), 1.0);
-    double bottom =
-        AxisBottom
-            ? *AxisBottom
-            : (lo < 0 || kind_ == ChartKind::Line || kind_ == ChartKind::Points ? lo - span * 0.05 : lo);
+    const bool fromData = lo < 0 || floating || kind_ == ChartKind::Line || kind_ == ChartKind::Points;
+    double bottom = AxisBottom ? *AxisBottom : (fromData ? lo - span * 0.05 : lo);
     double top = AxisTop ? *AxisTop : hi + span * 0.05;
     if (!(top > bottom)) top = bottom + 1;
     return {bottom, top};

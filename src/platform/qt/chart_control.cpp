@@ -30,6 +30,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr double kMinLayoutWidth = 440;  // screen pixels
+constexpr double kMinLayoutHeight = 330;
+
 QColor Colour(int code) { return QColor::fromRgb(ChartColour(code)); }
 
 // The category axes take each label once; a repeated (or empty) label gets invisible zero-width marks so that
@@ -110,7 +113,10 @@ void AddBars(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstract
             set->setBorderColor(Qt::transparent);
         } else {
             set->setColor(Colour(m.SetColourCode(s)));
-            set->setBorderColor(Qt::black);
+            // An outline keeps a bar of no height (a trial whose results agree) in sight as a line.
+            QPen outline(Qt::black);
+            outline.setWidthF(1.5);
+            set->setPen(outline);
         }
         series->append(set);
     }
@@ -118,6 +124,23 @@ void AddBars(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstract
     chart.addSeries(series);
     series->attachAxis(xAxis);
     series->attachAxis(yAxis);
+    // A floating bar of no height (a trial whose results agree) is drawn as a mark at its value.
+    if (stacked && m.NumSets() > 1 && m.SetHidden(1)) {
+        auto* marks = new QScatterSeries;
+        marks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        marks->setMarkerSize(7);
+        marks->setColor(Colour(m.SetColourCode(2)));
+        marks->setBorderColor(Qt::black);
+        for (int p = 1; p <= m.NumPoints(); ++p) {
+            double height = 0;
+            for (int s = 2; s <= m.NumSets(); ++s) height += m.Value(s, p);
+            if (height == 0) marks->append(p - 1, m.Value(1, p));
+        }
+        chart.addSeries(marks);
+        marks->attachAxis(xAxis);
+        marks->attachAxis(yAxis);
+        for (QLegendMarker* marker : chart.legend()->markers(marks)) marker->setVisible(false);
+    }
     // Hidden sets and sets without a legend text stay out of the legend.
     const auto markers = chart.legend()->markers(series);
     for (int i = 0; i < markers.size() && i < m.NumSets(); ++i)
@@ -203,7 +226,7 @@ void BuildChart(QChart& chart, const ChartModel& m) {
     titleFont.setBold(true);
     titleFont.setPointSizeF(std::clamp(10.0 * m.TitleSizePercent / 100.0, 6.0, 30.0));
     chart.setTitleFont(titleFont);
-    chart.legend()->setAlignment(Qt::AlignRight);
+    chart.legend()->setAlignment(m.Kind() == ChartKind::Pie ? Qt::AlignRight : Qt::AlignBottom);
 
     if (m.Kind() == ChartKind::Pie) {
         AddPie(chart, m);
@@ -289,8 +312,14 @@ void RenderChart(QPainter& painter, const QRectF& target, const ChartModel& mode
     const double deviceDpi = device ? device->logicalDpiX() : 96.0;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    const QSize size(std::max(40, static_cast<int>(std::lround(target.width() / deviceDpi * screenDpi))),
-                     std::max(40, static_cast<int>(std::lround(target.height() / deviceDpi * screenDpi))));
+    QSizeF layoutSize(target.width() / deviceDpi * screenDpi, target.height() / deviceDpi * screenDpi);
+    // Below this size titles, legend and labels no longer fit beside the plot: a small chart is laid out at
+    // it and drawn smaller, text included, rather than cut.
+    const double grow =
+        std::max({1.0, kMinLayoutWidth / layoutSize.width(), kMinLayoutHeight / layoutSize.height()});
+    layoutSize *= grow;
+    const QSize size(static_cast<int>(std::lround(layoutSize.width())),
+                     static_cast<int>(std::lround(layoutSize.height())));
     // Laid out at the printed size on the screen's scale, off the screen, then drawn scaled onto the page.
     ChartControl control;
     control.setAttribute(Qt::WA_DontShowOnScreen);
