@@ -161,26 +161,45 @@ TEST(GraphPrinting, RectangleByPositionStaysOnThePrintableArea) {
 
 TEST(GraphPrinting, OneDocumentWithTheChartInItsRectangleAndTurnedAsSet) {
     const ChartModel m = TwoSetsBySettings();
-    for (int orientation : {0, 1}) {
-        RecordingSurface p;
-        GraphPrintSettings s;
-        s.GraphPrintOrientation = static_cast<int16_t>(orientation);
-        s.GraphPrintVPos = 0;  // top
-        int framed = 0;
-        PrintGraph(p, m, s, [&](Surface&) { ++framed; });
-        EXPECT_EQ(GraphPrintMode(s), orientation == 1 ? 4 : 2);
-        const auto charts = p.Charts();
-        ASSERT_EQ(charts.size(), 1u);
-        EXPECT_EQ(charts[0].orientation, orientation == 1 ? vbPRORLandscape : vbPRORPortrait);
-        const double pw = orientation == 1 ? 10.5 : 8.0;
-        EXPECT_NEAR(charts[0].x1, (pw - 4) / 2, 1e-9);
-        EXPECT_NEAR(charts[0].y1, 0, 1e-9);  // top of the printable area, counted from the top
-        EXPECT_NEAR(charts[0].y2, 3, 1e-9);
-        EXPECT_EQ(*charts[0].chart, m);
-        EXPECT_EQ(framed, 1);
-        EXPECT_EQ(p.DocumentsEnded(), 1);
-        EXPECT_EQ(p.PageCount(), 1);
-    }
+    for (int orientation : {0, 1})
+        for (bool framed : {false, true}) {
+            RecordingSurface p;
+            GraphPrintSettings s;
+            s.GraphPrintOrientation = static_cast<int16_t>(orientation);
+            s.GraphPrintVPos = 0;  // top
+            int frames = 0;
+            std::function<void(Surface&)> frame;
+            if (framed) frame = [&](Surface&) { ++frames; };
+            PrintGraph(p, m, s, frame);
+            EXPECT_EQ(GraphPrintMode(s), orientation == 1 ? 4 : 2);
+            const auto charts = p.Charts();
+            ASSERT_EQ(charts.size(), 1u);
+            EXPECT_EQ(charts[0].orientation, orientation == 1 ? vbPRORLandscape : vbPRORPortrait);
+            const double pw = orientation == 1 ? 10.5 : 8.0, ph = orientation == 1 ? 8.0 : 10.5;
+            EXPECT_NEAR(charts[0].x1, (pw - 4) / 2, 1e-9);
+            // Top: at the top of the printable area, or just below the frame's upper rule (0.5 of 11 units).
+            const double top = framed ? 0.5 / 11 * ph + 0.05 : 0;
+            EXPECT_NEAR(charts[0].y1, top, 1e-9);
+            EXPECT_NEAR(charts[0].y2, top + 3, 1e-9);
+            EXPECT_EQ(*charts[0].chart, m);
+            EXPECT_EQ(frames, framed ? 1 : 0);
+            EXPECT_EQ(p.DocumentsEnded(), 1);
+            EXPECT_EQ(p.PageCount(), 1);
+        }
+}
+
+TEST(GraphPrinting, AFramedGraphKeepsClearOfTheFrameAndFooter) {
+    // A page-sized graph at the bottom right of a portrait page: cut to the room between the rules.
+    const GraphRect r = FitInsidePageFrame({0, 0, 7.99, 10.5}, 8.0, 10.5);
+    EXPECT_NEAR(r.x1, 0.82 / 8.5 * 8, 1e-9);
+    EXPECT_NEAR(r.x2, 8.29 / 8.5 * 8, 1e-9);
+    EXPECT_NEAR(r.y1, 10.5 - 10.2 / 11 * 10.5 + 0.05, 1e-9);  // above the lower rule and the footer
+    EXPECT_NEAR(r.y2, 10.5 - 0.5 / 11 * 10.5 - 0.05, 1e-9);
+    // A small one that fits is only moved in.
+    const GraphRect s = FitInsidePageFrame({6, 0, 7.99, 1.5}, 8.0, 10.5);
+    EXPECT_NEAR(s.x2 - s.x1, 1.99, 1e-9);
+    EXPECT_NEAR(s.y2 - s.y1, 1.5, 1e-9);
+    EXPECT_LE(s.x2, 8.29 / 8.5 * 8 + 1e-9);
 }
 
 // Fraction of the image's pixels near `rgb`.

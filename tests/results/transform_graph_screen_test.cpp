@@ -176,7 +176,8 @@ TEST_F(ResultGraphScreen, PrintAsksNothingButTheSetupAndPrintsTheChartWithThePag
     f.CmdPrint->click();
     ASSERT_EQ(printer_.Charts().size(), 1u);
     const PrintRecord c = printer_.Charts()[0];
-    EXPECT_NEAR(c.y1, 0, 1e-9);
+    // At the top, just below the page frame's upper rule (0.5 of its 11 units down a 10.5 inch page).
+    EXPECT_NEAR(c.y1, 0.5 / 11 * 10.5 + 0.05, 1e-9);
     EXPECT_EQ(c.chart->NumPoints(), 8);
     bool footer = false;
     for (const PrintRecord& t : printer_.Texts())
