@@ -21,9 +21,7 @@ void RT01MultDown::cmdOk_Click() {
     static constexpr float kFactors[] = {0.1f, 0.01f, 0.001f, 0.0001f};
     SetMousePointer(vbHourglass);
     SetScreenMousePointer(vbHourglass);
-    float factor = kFactors[0];
-    for (size_t i = 0; i < Options().size(); ++i)
-        if (Options()[i]->isChecked()) factor = kFactors[i];
+    const float factor = kFactors[SelectedOption()];
     TransformCells cells = ReadResultCells();
     int flag = CheckScaleResults(cells, factor, ScaleDirection::Down);
     if (flag == -1) {

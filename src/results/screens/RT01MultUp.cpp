@@ -23,9 +23,7 @@ void RT01MultUp::cmdOk_Click() {
     static constexpr float kFactors[] = {10, 100, 1000, 10000};
     SetMousePointer(vbHourglass);
     SetScreenMousePointer(vbHourglass);
-    float factor = kFactors[0];
-    for (size_t i = 0; i < Options().size(); ++i)
-        if (Options()[i]->isChecked()) factor = kFactors[i];
+    const float factor = kFactors[SelectedOption()];
     TransformCells cells = ReadResultCells();
     if (CheckScaleResults(cells, factor, ScaleDirection::Up) != 0) {
         SetMousePointer(vbDefault);

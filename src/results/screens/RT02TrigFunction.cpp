@@ -24,9 +24,7 @@ void RT02TrigFunction::cmdOk_Click() {
     static constexpr int kChoices[] = {kTrigSine, kTrigCosine, kTrigTangent,   kTrigLog,
                                        kTrigExp,  kTrigAbs,    kTrigMultiplier};
     SetMousePointer(vbHourglass);
-    int choice = kTrigSine;
-    for (size_t i = 0; i < Options().size(); ++i)
-        if (Options()[i]->isChecked()) choice = kChoices[i];
+    const int choice = kChoices[SelectedOption()];
     double multiplier = 0;
     if (choice == kTrigMultiplier)
         multiplier = ValSaturated(InputBox("Enter a number multiplier: ", "Multiplier Input"));

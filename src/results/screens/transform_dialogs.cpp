@@ -59,6 +59,12 @@ void TransformOptionDialog::BuildDialog(const std::string& caption, const QStrin
     connect(CmdHelp, &QPushButton::clicked, this, [helpContext] { ShowScreenHelp(helpContext); });
 }
 
+int TransformOptionDialog::SelectedOption() const {
+    for (size_t i = 0; i < options_.size(); ++i)
+        if (options_[i]->isChecked()) return static_cast<int>(i);
+    return 0;
+}
+
 QRadioButton* TransformOptionDialog::Emphasised() const {
     for (QRadioButton* o : options_)
         if (o->property("emphasised").toBool()) return o;

@@ -27,6 +27,8 @@ class TransformOptionDialog : public Form {
 
     // The option buttons in the order they were made.
     const std::vector<QRadioButton*>& Options() const { return options_; }
+    // The index of the selected option (0 when none is).
+    int SelectedOption() const;
     // The emphasised option (nullptr when none was clicked yet).
     QRadioButton* Emphasised() const;
 
