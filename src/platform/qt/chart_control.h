@@ -9,9 +9,17 @@
 //     m.SetNumSets(1); m.SetNumPoints(n); ...
 //     ResGraph->Set(kChartDrawRequest, kChartDraw);
 //
-// A graph prints through the printer: Printer().Chart(left, top, width, height, ResGraph->Model()) (see
-// core/graph_printing.h for the whole print procedure). The printer lays the chart out at the printed size
-// in screen pixels and then scales the drawing onto the page, so fonts keep their size on paper.
+// A graph screen's Print button calls PrintGraphScreen (core/screens/graph_print_screen.h) with its control
+// and its options (question, initials, page frame); that runs the print setup and PrintGraph
+// (core/graph_printing.h), which draws the model with Printer().Chart(left, top, width, height, model). The
+// printer lays the chart out at the printed size in screen pixels and then scales the drawing onto the page,
+// so fonts keep their size on paper (a very small chart is laid out larger and drawn smaller, so that nothing
+// is cut). Tests read the printed chart back from the recording printer (RecordingSurface::Charts()).
+//
+// What the later graphs need of the model: bars (several sets side by side), stacked bars (kind code 3),
+// floating bars (a hidden lowest set), a line per set with points left out (164) and the dashed mean line
+// (63 := 17), a pie of set 1 with a colour per slice, a colour per bar of a one-set bar graph, legends per
+// set, value-axis bounds (118/119), tick count and the eleven axis label texts.
 #include <QLabel>
 #include <QRectF>
 #include <QWidget>
