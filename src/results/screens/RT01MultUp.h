@@ -11,6 +11,7 @@ class RT01MultUp : public TransformOptionDialog {
     void CreateControls() override;
     void Form_Load() override;
     void cmdOk_Click() override;
+    void Form_Resize() override { FollowScalingDialogState(WindowState()); }
 };
 
 }  // namespace kv

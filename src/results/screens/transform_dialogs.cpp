@@ -11,6 +11,7 @@
 #include "platform/qt/controls.h"
 #include "results/results_grid.h"
 #include "results/screens/RE01Resgrid.h"
+#include "results/screens/RT01TransSel.h"
 
 namespace kv {
 
@@ -93,6 +94,16 @@ bool TransformOptionDialog::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TransformOptionDialog::Form_Resize() { SyncBackdropState(*this); }
+
+void FollowScalingDialogState(int state) {
+    auto follow = [state](Form* f, bool backdrop) {
+        if (!f || !f->IsLoaded()) return;
+        f->SetWindowState(state == vbMinimized ? vbMinimized : backdrop ? vbMaximized : state);
+    };
+    follow(Forms::Find<RT01TransSel>(), false);
+    follow(Forms::Find<B01BackDrop>(), true);
+    follow(Forms::Find<RE01Resgrid>(), false);
+}
 
 TransformCells ReadResultCells() {
     RE01Resgrid& screen = Forms::Get<RE01Resgrid>();

@@ -49,6 +49,10 @@ class TransformOptionDialog : public Form {
     std::vector<QRadioButton*> options_;
 };
 
+// A scaling dialog's window state carried to the chooser, the backdrop and the results screen: minimised
+// with it; otherwise the backdrop maximised and the other two in the dialog's state.
+void FollowScalingDialogState(int state);
+
 // The results screen's cells and edit box as texts, and back. Writing leaves the grid's events quiet.
 TransformCells ReadResultCells();
 void WriteResultCells(const TransformCells& cells);
