@@ -558,7 +558,8 @@ TEST_F(MenusTest, ReportItemsPrintWithoutAQuestionAndAskForInitialsWhenWanted) {
     for (const Case& c :
          {Case{"MnuReport_Factor", "Control Factors"}, Case{"MnuReport_Noise", "Noise Factors"},
           Case{"MnuReport_Array", "Inner Array"}, Case{"MnuReport_Outer", "Outer Array"},
-          Case{"MnuReport_Trial", "Trial Conditions"}, Case{"MnuReport_NoiseCond", "Noise Conditions"}}) {
+          Case{"MnuReport_Trial", "Trial Conditions"}, Case{"MnuReport_NoiseCond", "Noise Conditions"},
+          Case{"MnuReport_Results", "Experimental Trial Results"}}) {
         SCOPED_TRACE(c.item);
         printer_.Clear();
         Choose(c.item);
@@ -645,15 +646,15 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
                              "MnuEdit_Dynamic",   "MnuAnl_Dynamic",    "MnuReview_Dynamic",
                              "MnuLoss_Nominal",   "MnuLoss_General",   "mnuPopStat",
                              "MnuLoss_Variation", "mnuVarCapab",       "MnuReport_Format",
-                             "MnuReport_Dynamic", "MnuReport_Results", "mnuTipsExcelData",
-                             "mnuImport",         "MnuPlan_About",     "MnuPlan_Reference",
-                             "MnuLoss_NdPlots",   "Mnu_SimulDOE",      "mnKV4Demo",
-                             "Loss_Statistics",   "Mnu_Title5"})
+                             "MnuReport_Dynamic", "mnuTipsExcelData",  "mnuImport",
+                             "MnuPlan_About",     "MnuPlan_Reference", "MnuLoss_NdPlots",
+                             "Mnu_SimulDOE",      "mnKV4Demo",         "Loss_Statistics",
+                             "Mnu_Title5"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
-    // The evaluation-criteria screen (code 41) is in the program.
-    for (const char* item :
-         {"MnuEdit_EvalCrit", "MnuResult_Multi", "MnuEdit_RemoveDynamic", "MnuEdit_RemoveOec",
-          "MnuReport_ANOVA", "MnuReport_Optimum", "MnuReport_MainEffects", "mnuTransfer", "MnuPlan_HowTo"})
+    // The evaluation-criteria screen (code 41) and the results report are in the program.
+    for (const char* item : {"MnuEdit_EvalCrit", "MnuResult_Multi", "MnuEdit_RemoveDynamic",
+                             "MnuEdit_RemoveOec", "MnuReport_ANOVA", "MnuReport_Optimum",
+                             "MnuReport_MainEffects", "MnuReport_Results", "mnuTransfer", "MnuPlan_HowTo"})
         EXPECT_TRUE(Item(item)->isEnabled()) << item;
 
     // A screen registered for the automatic design's code makes its item available.

@@ -256,7 +256,7 @@ TEST_F(ResultsGrid, EditShowsTheStoredResultsCutWhenRoundingIsOn) {
     EXPECT_EQ(Cell(g, 0, 3), "") << "columns past the results stay empty";
     EXPECT_EQ(g.Text1->text(), "12.345");
     EXPECT_FALSE(g.ReduceGrid->isVisibleTo(&g));
-    EXPECT_FALSE(g.CmdPrint->isEnabled()) << "no results report to print with yet";
+    EXPECT_TRUE(g.CmdPrint->isEnabled());
 }
 
 struct ViewCase {

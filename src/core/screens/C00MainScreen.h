@@ -142,6 +142,7 @@ class C00MainScreen : public Form {
     void MnuReport_MainEffects_Click();
     void MnuReport_Anova_Click();
     void MnuReport_Optimum_Click();
+    void MnuReport_Results_Click();
     void mnuVarCapab_Click();
     void MnuLoss_Nominal_Click();
     void MnuLoss_General_Click();

@@ -13,6 +13,7 @@
 #include "core/results_file.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/Initial_Entry.h"
 #include "core/screens/file_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
@@ -21,6 +22,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/qt/help_viewer.h"
 #include "results/screens/RE02ResTransfer.h"
+#include "results/screens/results_printing.h"
 
 namespace kv {
 
@@ -53,10 +55,9 @@ constexpr LoopItem kLoopItems[] = {
 // Items whose modal screen or report routine the program does not have yet: they stay greyed in every state
 // of the experiment. To bring one in, connect its handler in ConnectMenus and take it off this list.
 constexpr const char* kItemsNotYetBuilt[] = {
-    // Report: the recommended-format text, the signal-and-noise conditions and the results report.
+    // Report: the recommended-format text and the signal-and-noise conditions.
     "MnuReport_Format",
     "MnuReport_Dynamic",
-    "MnuReport_Results",
     // Results: the two tip screens.
     "mnuTipsExcelData",
     "mnuImport",
@@ -144,6 +145,7 @@ void C00MainScreen::ConnectMenus() {
         {"MnuReport_MainEffects", &C00MainScreen::MnuReport_MainEffects_Click},
         {"MnuReport_ANOVA", &C00MainScreen::MnuReport_Anova_Click},
         {"MnuReport_Optimum", &C00MainScreen::MnuReport_Optimum_Click},
+        {"MnuReport_Results", &C00MainScreen::MnuReport_Results_Click},
         {"mnuVarCapab", &C00MainScreen::mnuVarCapab_Click},
         {"MnuLoss_Nominal", &C00MainScreen::MnuLoss_Nominal_Click},
         {"MnuLoss_General", &C00MainScreen::MnuLoss_General_Click},
@@ -320,6 +322,12 @@ void C00MainScreen::MnuReport_NoiseCond_Click() { PrintNoiseConditionsFromMenu()
 void C00MainScreen::MnuReport_MainEffects_Click() { PrintMainEffectsReport(false); }
 void C00MainScreen::MnuReport_Anova_Click() { ReportMenuPrintAnova(); }
 void C00MainScreen::MnuReport_Optimum_Click() { ReportMenuPrintOptimum(); }
+void C00MainScreen::MnuReport_Results_Click() {
+    AskForInitialsIfWanted();
+    SetMousePointer(vbHourglass);
+    PrintResultsReport();
+    SetMousePointer(vbDefault);
+}
 
 // ---------------------------------------------------------------- Loss/Savings and Options
 

@@ -57,6 +57,17 @@ void RecordingSurface::AddShape(PrintRecord::Kind kind, double x1, double y1, do
     records_.push_back(r);
 }
 
+void RecordingSurface::DrawChart(double left, double top, double width, double height,
+                                 const ChartModel& chart) {
+    PrintRecord r = Make(PrintRecord::Kind::Chart);
+    r.x1 = left;
+    r.y1 = top;
+    r.x2 = left + width;
+    r.y2 = top + height;
+    r.chart = std::make_shared<const ChartModel>(chart);
+    records_.push_back(std::move(r));
+}
+
 void RecordingSurface::StartNextPage() {
     ++page_;
     records_.push_back(Make(PrintRecord::Kind::NewPage));
@@ -64,7 +75,8 @@ void RecordingSurface::StartNextPage() {
 
 void RecordingSurface::EndDocument() { records_.push_back(Make(PrintRecord::Kind::EndDoc)); }
 
-std::vector<PrintRecord> RecordingSurface::Select(int page, int document, bool texts) const {
+// what: 0 texts, 1 shapes, 2 charts.
+std::vector<PrintRecord> RecordingSurface::Select(int page, int document, int what) const {
     const int doc = document > 0 ? document : documents_;
     std::vector<PrintRecord> out;
     for (const PrintRecord& r : records_) {
@@ -72,17 +84,22 @@ std::vector<PrintRecord> RecordingSurface::Select(int page, int document, bool t
         const bool isText = r.kind == PrintRecord::Kind::Text;
         const bool isShape = r.kind == PrintRecord::Kind::Line || r.kind == PrintRecord::Kind::Box ||
                              r.kind == PrintRecord::Kind::FilledBox;
-        if (texts ? (isText && !r.text.empty()) : isShape) out.push_back(r);
+        const bool isChart = r.kind == PrintRecord::Kind::Chart;
+        if (what == 0 ? (isText && !r.text.empty()) : what == 1 ? isShape : isChart) out.push_back(r);
     }
     return out;
 }
 
 std::vector<PrintRecord> RecordingSurface::Texts(int page, int document) const {
-    return Select(page, document, true);
+    return Select(page, document, 0);
 }
 
 std::vector<PrintRecord> RecordingSurface::Shapes(int page, int document) const {
-    return Select(page, document, false);
+    return Select(page, document, 1);
+}
+
+std::vector<PrintRecord> RecordingSurface::Charts(int page, int document) const {
+    return Select(page, document, 2);
 }
 
 const PrintRecord* RecordingSurface::FindText(const std::string& text, int occurrence) const {

@@ -206,6 +206,11 @@ void Surface::Line(double x1, double y1, double x2, double y2) { DrawShape(x1, y
 void Surface::Box(double x1, double y1, double x2, double y2) { DrawShape(x1, y1, x2, y2, kBox); }
 void Surface::FilledBox(double x1, double y1, double x2, double y2) { DrawShape(x1, y1, x2, y2, kFilledBox); }
 
+void Surface::Chart(double left, double top, double width, double height, const ChartModel& chart) {
+    EnsureDocument();
+    DrawChart(left, top, width, height, chart);
+}
+
 void Surface::NewPage() {
     EnsureDocument();
     pageOrientation_ = orientation_;

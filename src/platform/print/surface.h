@@ -11,6 +11,8 @@
 
 namespace kv {
 
+class ChartModel;
+
 // Scale modes with their customary numbers.
 enum ScaleModeValue : int {
     vbUser = 0,
@@ -111,6 +113,9 @@ class Surface {
     // position moves to (x2, y2).
     void Box(double x1, double y1, double x2, double y2);
     void FilledBox(double x1, double y1, double x2, double y2);
+    // A chart drawn into a rectangle of the page, in inches from the printable area's top-left corner
+    // whatever the scale mode. The current position does not move.
+    void Chart(double left, double top, double width, double height, const ChartModel& chart);
 
     // Ends the current page and starts the next; the position returns to the top-left corner.
     void NewPage();
@@ -141,6 +146,7 @@ class Surface {
     virtual void DrawText(double x, double y, const std::string& text, const PrintFont& font) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2, int drawWidth) = 0;
     virtual void DrawBox(double x1, double y1, double x2, double y2, int drawWidth, bool filled) = 0;
+    virtual void DrawChart(double left, double top, double width, double height, const ChartModel& chart) = 0;
     virtual void StartNextPage() = 0;  // the orientation for the new page is Orientation()
     virtual void EndDocument() = 0;
     // Text metrics in points: the engine's tables unless a backend measures with the real font.

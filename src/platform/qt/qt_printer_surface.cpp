@@ -14,6 +14,7 @@
 
 #include "core/experiment_record.h"
 #include "platform/basic/vb_error.h"
+#include "platform/qt/chart_control.h"
 
 namespace kv {
 namespace {
@@ -200,6 +201,11 @@ void QtPrinterSurface::DrawBox(double x1, double y1, double x2, double y2, int d
     painter_->drawRect(
         QRectF(QPointF(ToDevice(x1), ToDevice(y1)), QPointF(ToDevice(x2), ToDevice(y2))).normalized());
     painter_->setBrush(Qt::NoBrush);
+}
+
+void QtPrinterSurface::DrawChart(double left, double top, double width, double height,
+                                 const ChartModel& chart) {
+    RenderChart(*painter_, QRectF(ToDevice(left), ToDevice(top), ToDevice(width), ToDevice(height)), chart);
 }
 
 void QtPrinterSurface::StartNextPage() {

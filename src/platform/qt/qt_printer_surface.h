@@ -42,6 +42,7 @@ class QtPrinterSurface : public Surface {
     void DrawText(double x, double y, const std::string& text, const PrintFont& font) override;
     void DrawLine(double x1, double y1, double x2, double y2, int drawWidth) override;
     void DrawBox(double x1, double y1, double x2, double y2, int drawWidth, bool filled) override;
+    void DrawChart(double left, double top, double width, double height, const ChartModel& chart) override;
     void StartNextPage() override;
     void EndDocument() override;
     double MeasureTextWidthPoints(const PrintFont& font, const std::string& text) const override;

@@ -1,0 +1,55 @@
+#include "core/screens/graph_print_screen.h"
+
+#include <QWidget>
+
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "core/graph_printing.h"
+#include "core/print_setup.h"
+#include "core/report_frame.h"
+#include "core/screens/Initial_Entry.h"
+#include "core/screens/U01PrintSetup.h"
+#include "design/screens/design_printing.h"
+#include "platform/basic/msgbox.h"
+#include "platform/print/surface.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/form.h"
+
+namespace kv {
+
+bool PrintGraphScreen(Form& screen, ChartControl& chart, const GraphPrintOptions& o) {
+    using Initials = GraphPrintOptions::Initials;
+    if (o.AskPrint && !ConfirmPrint()) return false;
+    if (o.AskInitials == Initials::BeforeSetup) AskForInitialsIfWanted();
+    Forms::Get<U01PrintSetup>().Show(vbModal);
+    if (GraphPrint.PrintSetupAccepted == 0) return false;
+    if (o.AskInitials == Initials::AfterSetup) AskForInitialsIfWanted();
+
+    screen.SetMousePointer(vbHourglass);
+    chart.Set(kChartDrawRequest, kChartBeforePrint);
+    const GraphPrintSettings settings = GraphPrint;
+    const ChartModel model = chart.Model();
+    const bool frame = o.PageFrame;
+    bool printed = true;
+    PrintOnProgramPrinter("Graph", [&](Surface& printer) {
+        try {
+            PrintGraph(printer, model, settings,
+                       frame ? std::function<void(Surface&)>([](Surface& p) { PrintPageFrame(p, Rec, App); })
+                             : std::function<void(Surface&)>());
+        } catch (const VbError& e) {
+            printed = false;
+            try {
+                printer.EndDoc();
+            } catch (const VbError&) {
+            }
+            MsgBox("The graph could not be printed: " + e.Description(), vbOKOnly | vbExclamation, "Print");
+        }
+    });
+    chart.raise();
+    for (QWidget* w : o.ControlsToFront)
+        if (w) w->raise();
+    screen.SetMousePointer(vbDefault);
+    return printed;
+}
+
+}  // namespace kv

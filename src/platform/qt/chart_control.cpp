@@ -1,0 +1,341 @@
+#include "platform/qt/chart_control.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QStackedBarSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace kv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr double kMinLayoutWidth = 440;  // screen pixels
+constexpr double kMinLayoutHeight = 330;
+
+QColor Colour(int code) { return QColor::fromRgb(ChartColour(code)); }
+
+// The category axes take each label once; a repeated (or empty) label gets invisible zero-width marks so that
+// every point keeps its own place.
+QStringList PointLabels(const ChartModel& m) {
+    QStringList out;
+    std::set<QString> seen;
+    for (int p = 1; p <= m.NumPoints(); ++p) {
+        QString label = Q(m.PointLabel(p));
+        while (!seen.insert(label).second) label += QChar(0x200B);
+        out << label;
+    }
+    return out;
+}
+
+QString SetName(const ChartModel& m, int set) {
+    const std::string& legend = m.Legend(set);
+    return legend.empty() ? QString() : Q(legend);
+}
+
+// The value axis: the model's range, numbered by the chart or labelled with the model's own texts.
+QAbstractAxis* ValueAxis(const ChartModel& m) {
+    const auto [bottom, top] = m.ValueRange();
+    const auto& labels = m.YLabels();
+    if (!labels.empty()) {
+        auto* axis = new QCategoryAxis;
+        axis->setRange(bottom, top);
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        const int n = static_cast<int>(labels.size());
+        std::set<QString> seen;
+        for (int i = 0; i < n; ++i) {
+            QString text = Q(labels[i]);
+            while (!seen.insert(text).second) text += QChar(0x200B);
+            axis->append(text, n == 1 ? top : bottom + (top - bottom) * i / (n - 1));
+        }
+        return axis;
+    }
+    auto* axis = new QValueAxis;
+    axis->setRange(bottom, top);
+    if (m.YTickIntervals > 0) {
+        axis->setTickCount(m.YTickIntervals + 1);
+    } else if (!m.AxisTop && !m.AxisBottom) {
+        axis->applyNiceNumbers();
+    }
+    axis->setLabelFormat("%.4g");
+    return axis;
+}
+
+bool AnyPointColour(const ChartModel& m) {
+    for (int p = 1; p <= m.NumPoints(); ++p)
+        if (m.PointColourCode(p)) return true;
+    return false;
+}
+
+void AddBars(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+    const bool stacked = m.Kind() == ChartKind::StackedBar;
+    // One set with a colour per bar: each bar becomes its own set, stacked on nothing, named by its label.
+    if (!stacked && m.NumSets() == 1 && AnyPointColour(m)) {
+        auto* series = new QStackedBarSeries;
+        for (int p = 1; p <= m.NumPoints(); ++p) {
+            auto* set = new QBarSet(Q(m.PointLabel(p)));
+            for (int q = 1; q <= m.NumPoints(); ++q) *set << (q == p ? m.Value(1, p) : 0.0);
+            set->setColor(Colour(m.PointColourCode(p).value_or(m.SetColourCode(1))));
+            series->append(set);
+        }
+        chart.addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        return;
+    }
+    QAbstractBarSeries* series = stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                         : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    for (int s = 1; s <= m.NumSets(); ++s) {
+        auto* set = new QBarSet(SetName(m, s));
+        for (int p = 1; p <= m.NumPoints(); ++p) *set << m.Value(s, p);
+        if (m.SetHidden(s)) {
+            set->setColor(Qt::transparent);
+            set->setBorderColor(Qt::transparent);
+        } else {
+            set->setColor(Colour(m.SetColourCode(s)));
+            // An outline keeps a bar of no height (a trial whose results agree) in sight as a line.
+            QPen outline(Qt::black);
+            outline.setWidthF(1.5);
+            set->setPen(outline);
+        }
+        series->append(set);
+    }
+    series->setBarWidth(0.6);
+    chart.addSeries(series);
+    series->attachAxis(xAxis);
+    series->attachAxis(yAxis);
+    // A floating bar of no height (a trial whose results agree) is drawn as a mark at its value.
+    if (stacked && m.NumSets() > 1 && m.SetHidden(1)) {
+        auto* marks = new QScatterSeries;
+        marks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        marks->setMarkerSize(7);
+        marks->setColor(Colour(m.SetColourCode(2)));
+        marks->setBorderColor(Qt::black);
+        for (int p = 1; p <= m.NumPoints(); ++p) {
+            double height = 0;
+            for (int s = 2; s <= m.NumSets(); ++s) height += m.Value(s, p);
+            if (height == 0) marks->append(p - 1, m.Value(1, p));
+        }
+        chart.addSeries(marks);
+        marks->attachAxis(xAxis);
+        marks->attachAxis(yAxis);
+        for (QLegendMarker* marker : chart.legend()->markers(marks)) marker->setVisible(false);
+    }
+    // Hidden sets and sets without a legend text stay out of the legend.
+    const auto markers = chart.legend()->markers(series);
+    for (int i = 0; i < markers.size() && i < m.NumSets(); ++i)
+        if (m.SetHidden(i + 1) || m.Legend(i + 1).empty()) markers[i]->setVisible(false);
+}
+
+void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+    for (int s = 1; s <= m.NumSets(); ++s) {
+        QXYSeries* series = nullptr;
+        if (m.Kind() == ChartKind::Points) {
+            auto* scatter = new QScatterSeries;
+            scatter->setMarkerSize(9);
+            series = scatter;
+        } else {
+            auto* line = new QLineSeries;
+            line->setPointsVisible(true);
+            QPen pen(Colour(m.SetColourCode(s)));
+            pen.setWidthF(2);
+            line->setPen(pen);
+            series = line;
+        }
+        series->setName(SetName(m, s));
+        series->setColor(Colour(m.SetColourCode(s)));
+        for (int p = 1; p <= m.NumPoints(); ++p)
+            if (!m.PointLeftOut(p)) series->append(p - 1, m.Value(s, p));
+        chart.addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        if (m.Legend(s).empty())
+            for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
+    }
+    if (m.MeanLine && m.NumSets() >= 1) {
+        double sum = 0;
+        int n = 0;
+        for (int p = 1; p <= m.NumPoints(); ++p)
+            if (!m.PointLeftOut(p)) sum += m.Value(1, p), ++n;
+        if (n > 0) {
+            auto* mean = new QLineSeries;
+            QPen pen(Qt::black);
+            pen.setStyle(Qt::DashLine);
+            mean->setPen(pen);
+            mean->append(0, sum / n);
+            mean->append(std::max(0, m.NumPoints() - 1), sum / n);
+            chart.addSeries(mean);
+            mean->attachAxis(xAxis);
+            mean->attachAxis(yAxis);
+            for (QLegendMarker* marker : chart.legend()->markers(mean)) marker->setVisible(false);
+        }
+    }
+}
+
+void AddPie(QChart& chart, const ChartModel& m) {
+    auto* series = new QPieSeries;
+    if (m.NumSets() >= 1) {
+        double total = 0;
+        for (int p = 1; p <= m.NumPoints(); ++p) total += std::max(0.0, m.Value(1, p));
+        for (int p = 1; p <= m.NumPoints(); ++p) {
+            const double v = m.Value(1, p);
+            if (!(v > 0)) continue;  // a share of nothing (or less) has no slice
+            const QString pct = QString::number(v / total * 100, 'f', 1) + "%";
+            QPieSlice* slice = series->append(Q(m.PointLabel(p)) + "  " + pct, v);
+            slice->setColor(Colour(m.PointColourCode(p).value_or(16 + p - 1)));
+            slice->setBorderColor(Qt::black);
+            slice->setLabelVisible(true);
+        }
+    }
+    series->setPieSize(0.7);
+    chart.addSeries(series);
+}
+
+}  // namespace
+
+void BuildChart(QChart& chart, const ChartModel& m) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.setBackgroundRoundness(0);
+    chart.setTitle(Q(m.Title));
+    QFont titleFont = chart.titleFont();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(std::clamp(10.0 * m.TitleSizePercent / 100.0, 6.0, 30.0));
+    chart.setTitleFont(titleFont);
+    chart.legend()->setAlignment(m.Kind() == ChartKind::Pie ? Qt::AlignRight : Qt::AlignBottom);
+
+    if (m.Kind() == ChartKind::Pie) {
+        AddPie(chart, m);
+        chart.legend()->setVisible(true);
+        return;
+    }
+    const QStringList labels = PointLabels(m);
+    QAbstractAxis* xAxis = nullptr;
+    if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar) {
+        auto* axis = new QBarCategoryAxis;
+        axis->append(labels);
+        xAxis = axis;
+    } else {
+        auto* axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+        for (int i = 0; i < labels.size(); ++i) axis->append(labels[i], i + 0.5);
+        axis->setRange(-0.5, std::max<qsizetype>(labels.size(), 1) - 0.5);
+        axis->setStartValue(-0.5);
+        xAxis = axis;
+    }
+    xAxis->setTitleText(Q(m.XAxisTitle));
+    QAbstractAxis* yAxis = ValueAxis(m);
+    yAxis->setTitleText(Q(m.YAxisTitle));
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar)
+        AddBars(chart, m, xAxis, yAxis);
+    else
+        AddLines(chart, m, xAxis, yAxis);
+    bool anyLegend = m.Kind() == ChartKind::Bar && m.NumSets() == 1 && AnyPointColour(m);
+    for (int s = 1; s <= m.NumSets(); ++s)
+        if (!m.SetHidden(s) && !m.Legend(s).empty()) anyLegend = true;
+    chart.legend()->setVisible(anyLegend);
+}
+
+ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
+    chart_ = new QChart;
+    view_ = new QChartView(chart_, this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    bottom_ = new QLabel(this);
+    bottom_->setObjectName("BottomTitle");
+    bottom_->setAlignment(Qt::AlignCenter);
+    bottom_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 2);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(bottom_);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    bottom_->hide();
+}
+
+void ChartControl::SetModel(const ChartModel& model) {
+    model_ = model;
+    Draw();
+}
+
+void ChartControl::Draw() {
+    BuildChart(*chart_, model_);
+    bottom_->setText(Q(model_.BottomTitle));
+    bottom_->setVisible(!model_.BottomTitle.empty());
+    emit SDKPaint();
+}
+
+void ChartControl::Set(int setting, double value) {
+    model_.Set(setting, value);
+    if (setting == kChartDrawRequest && static_cast<int>(value) == kChartDraw) Draw();
+}
+void ChartControl::SetText(int setting, const std::string& text) { model_.SetText(setting, text); }
+void ChartControl::SetIndexed(int setting, int index, double value) {
+    model_.SetIndexed(setting, index, value);
+}
+void ChartControl::SetIndexedText(int setting, int index, const std::string& text) {
+    model_.SetIndexedText(setting, index, text);
+}
+
+void RenderChart(QPainter& painter, const QRectF& target, const ChartModel& model) {
+    if (target.width() <= 0 || target.height() <= 0) return;
+    const QPaintDevice* device = painter.device();
+    const double deviceDpi = device ? device->logicalDpiX() : 96.0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    QSizeF layoutSize(target.width() / deviceDpi * screenDpi, target.height() / deviceDpi * screenDpi);
+    // Below this size titles, legend and labels no longer fit beside the plot: a small chart is laid out at
+    // it and drawn smaller, text included, rather than cut.
+    const double grow =
+        std::max({1.0, kMinLayoutWidth / layoutSize.width(), kMinLayoutHeight / layoutSize.height()});
+    layoutSize *= grow;
+    const QSize size(static_cast<int>(std::lround(layoutSize.width())),
+                     static_cast<int>(std::lround(layoutSize.height())));
+    // Laid out at the printed size on the screen's scale, off the screen, then drawn scaled onto the page.
+    ChartControl control;
+    control.setAttribute(Qt::WA_DontShowOnScreen);
+    control.resize(size);
+    ChartModel shown = model;
+    shown.DrawRequest = kChartDraw;
+    control.SetModel(shown);
+    control.show();
+    QCoreApplication::processEvents();
+    if (control.Chart()->layout()) control.Chart()->layout()->activate();
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / size.width(), target.height() / size.height());
+    control.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    painter.restore();
+    control.hide();
+}
+
+}  // namespace kv

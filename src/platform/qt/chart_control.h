@@ -1,0 +1,76 @@
+#pragma once
+// The chart control: shows a chart model (platform/chart/chart_model.h) with Qt Charts, with the chart title
+// on top, the legend beside the plot and the bottom title under it. A graph screen keeps one control, fills
+// its model through Model() or the numbered settings, and asks for the drawing with setting 21 := 3 (or
+// Draw()); each drawing ends with the SDKPaint signal.
+//
+//     ResGraph = new ChartControl(this);
+//     ChartModel& m = ResGraph->Model();
+//     m.SetNumSets(1); m.SetNumPoints(n); ...
+//     ResGraph->Set(kChartDrawRequest, kChartDraw);
+//
+// A graph screen's Print button calls PrintGraphScreen (core/screens/graph_print_screen.h) with its control
+// and its options (question, initials, page frame); that runs the print setup and PrintGraph
+// (core/graph_printing.h), which draws the model with Printer().Chart(left, top, width, height, model). The
+// printer lays the chart out at the printed size in screen pixels and then scales the drawing onto the page,
+// so fonts keep their size on paper (a very small chart is laid out larger and drawn smaller, so that nothing
+// is cut). Tests read the printed chart back from the recording printer (RecordingSurface::Charts()).
+//
+// What the later graphs need of the model: bars (several sets side by side), stacked bars (kind code 3),
+// floating bars (a hidden lowest set), a line per set with points left out (164) and the dashed mean line
+// (63 := 17), a pie of set 1 with a colour per slice, a colour per bar of a one-set bar graph, legends per
+// set, value-axis bounds (118/119), tick count and the eleven axis label texts.
+#include <QLabel>
+#include <QRectF>
+#include <QWidget>
+
+#include "platform/chart/chart_model.h"
+
+class QPainter;
+class QChart;
+class QChartView;
+
+namespace kv {
+
+class ChartControl : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ChartControl(QWidget* parent = nullptr);
+
+    ChartModel& Model() { return model_; }
+    const ChartModel& Model() const { return model_; }
+    // Replaces the model and draws it.
+    void SetModel(const ChartModel& model);
+    // Builds the picture from the model as it stands.
+    void Draw();
+
+    // The numbered settings; 21 := 3 draws.
+    void Set(int setting, double value);
+    void SetText(int setting, const std::string& text);
+    void SetIndexed(int setting, int index, double value);
+    void SetIndexedText(int setting, int index, const std::string& text);
+
+    QChart* Chart() const { return chart_; }
+    QChartView* View() const { return view_; }
+    QLabel* BottomTitleLabel() const { return bottom_; }
+
+  signals:
+    // After every drawing; the handlers draw nothing over the chart.
+    void SDKPaint();
+
+  private:
+    ChartModel model_;
+    QChart* chart_ = nullptr;
+    QChartView* view_ = nullptr;
+    QLabel* bottom_ = nullptr;
+};
+
+// Builds the series, axes, titles and legend of `model` into `chart`, replacing what it held.
+void BuildChart(QChart& chart, const ChartModel& model);
+
+// Draws `model` into `target` (device coordinates of the painter): lays the chart out at the target's size
+// in screen pixels, then scales that picture into the target.
+void RenderChart(QPainter& painter, const QRectF& target, const ChartModel& model);
+
+}  // namespace kv

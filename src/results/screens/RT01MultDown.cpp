@@ -1,0 +1,42 @@
+#include "results/screens/RT01MultDown.h"
+
+#include "core/help_contexts.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+void RT01MultDown::CreateControls() {
+    BuildDialog("Scale Results Down" + std::string(63, ' ') + "(RT01MultDown)", "R-112",
+                {{"OptDown1", "Scale results down by -->  x .1"},
+                 {"OptDown01", "Scale results down by -->  x .01"},
+                 {"Optdown001", "Scale results down by -->  x .001"},
+                 {"optDown0001", "Scale results down by -->  x .0001"}},
+                "cmdHelp", help::RT01MultDown);
+}
+
+void RT01MultDown::Form_Load() { Center(); }
+
+void RT01MultDown::cmdOk_Click() {
+    // The singles nearest the decimals, as the scaling has always multiplied by them.
+    static constexpr float kFactors[] = {0.1f, 0.01f, 0.001f, 0.0001f};
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    const float factor = kFactors[SelectedOption()];
+    TransformCells cells = ReadResultCells();
+    int flag = CheckScaleResults(cells, factor, ScaleDirection::Down);
+    if (flag == -1) {
+        SetMousePointer(vbDefault);
+        SetScreenMousePointer(vbDefault);
+        if (MsgBox(ScaleDownZeroText(), vbYesNo, "WARNING!") == vbYes) flag = 0;
+    }
+    SetScreenMousePointer(vbHourglass);
+    if (flag == 0) {
+        ScaleResults(cells, factor, ScaleDirection::Down);
+        WriteResultCells(cells);
+    }
+    Hide();
+    Unload();
+    SetScreenMousePointer(vbDefault);
+}
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+#include "results/screens/RT01MultUp.h"
+
+#include "core/help_contexts.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+void RT01MultUp::CreateControls() {
+    BuildDialog("Multiply Results Up", "R-111",
+                {{"OptUp10", "Multiply results up by -->  x 10"},
+                 {"OptUp100", "Multiply results up by -->  x 100"},
+                 {"OptUp1000", "Multiply results up by -->  x 1000"},
+                 {"OptUp10000", "Multiply results up by -->  x 10000"}},
+                "SSCommand1", help::RT01MultUp);
+}
+
+void RT01MultUp::Form_Load() {
+    Center();
+    Emphasise(Options()[0]);
+}
+
+void RT01MultUp::cmdOk_Click() {
+    static constexpr float kFactors[] = {10, 100, 1000, 10000};
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    const float factor = kFactors[SelectedOption()];
+    TransformCells cells = ReadResultCells();
+    if (CheckScaleResults(cells, factor, ScaleDirection::Up) != 0) {
+        SetMousePointer(vbDefault);
+        SetScreenMousePointer(vbDefault);
+        MsgBox(ScaleUpLimitText(), vbOKOnly, "WARNING!");
+    } else {
+        ScaleResults(cells, factor, ScaleDirection::Up);
+        WriteResultCells(cells);
+    }
+    Hide();
+    Unload();
+}
+
+}  // namespace kv

@@ -1,0 +1,223 @@
+#include "results/transformations.h"
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+namespace {
+
+// A cell's or the edit box's text read as a number.
+double Read(const std::string& text) { return ValSaturated(text); }
+
+std::string Plain(double v) { return CStr(v); }
+
+double Cut4(double v) { return Int(v * 10000) / 10000; }
+
+// A result must fit where the results are kept (single precision).
+bool Storable(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
+
+// Result of one value, or nothing when the transformation cannot take it (with the reason).
+using Rule = std::function<std::optional<double>(double x, std::string& why)>;
+
+std::string RefusalText(int row, int col, const std::string& text, const std::string& why) {
+    return "The transformation cannot be applied to the result of trial " + std::to_string(row + 1) +
+           ", sample " + std::to_string(col + 1) + " (" + text + "): " + why +
+           ".\r\nNo result has been changed.";
+}
+
+// Checks every cell and the edit box, then writes them all; a refusal changes nothing.
+TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
+    TransformOutcome out;
+    std::vector<double> results(cells.Cells.size());
+    std::string why;
+    for (int c = 0; c < cells.Cols; ++c)
+        for (int r = 0; r < cells.Rows; ++r) {
+            const std::string& text = cells.At(r, c);
+            if (text.empty()) continue;
+            const std::optional<double> v = rule(Read(text), why);
+            if (!v) {
+                out.Applied = false;
+                out.Refusal = RefusalText(r, c, text, why);
+                return out;
+            }
+            results[static_cast<size_t>(r * cells.Cols + c)] = *v;
+        }
+    std::optional<double> edit;
+    if (!cells.EditText.empty()) {
+        edit = rule(Read(cells.EditText), why);
+        if (!edit) {
+            out.Applied = false;
+            out.Refusal = RefusalText(cells.EditRow, cells.EditCol, cells.EditText, why);
+            return out;
+        }
+    }
+    for (int c = 0; c < cells.Cols; ++c)
+        for (int r = 0; r < cells.Rows; ++r)
+            if (!cells.At(r, c).empty())
+                cells.At(r, c) = Plain(results[static_cast<size_t>(r * cells.Cols + c)]);
+    if (edit) cells.EditText = Plain(*edit);
+    return out;
+}
+
+// A rule whose result must be storable.
+Rule Checked(std::function<double(double)> f) {
+    return [f = std::move(f)](double x, std::string& why) -> std::optional<double> {
+        const double v = f(x);
+        if (!Storable(v)) {
+            why = "the result would be too large to keep";
+            return std::nullopt;
+        }
+        return v;
+    };
+}
+
+}  // namespace
+
+float ScaledValue(double x, float factor, ScaleDirection direction) {
+    const float p = static_cast<float>(x * factor);
+    const double k = direction == ScaleDirection::Down ? 1.0000003 : 1.00000003;
+    return static_cast<float>(Int(static_cast<double>(p) * k * 10000) / 10000);
+}
+
+int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection direction) {
+    for (int c = 0; c < cells.Cols; ++c)
+        for (int r = 0; r < cells.Rows; ++r) {
+            const std::string& text = cells.At(r, c);
+            if (text.empty()) continue;
+            const float s = ScaledValue(Read(text), factor, direction);
+            const bool offends = direction == ScaleDirection::Up ? (Int(s) > 99999 || !std::isfinite(s))
+                                                                 : (s == 0 && text != "0");
+            if (offends) return -1;
+        }
+    return 0;
+}
+
+void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction) {
+    auto scale = [&](std::string& text) {
+        if (!text.empty()) text = CStrSingle(ScaledValue(Read(text), factor, direction));
+    };
+    for (int c = 0; c < cells.Cols; ++c)
+        for (int r = 0; r < cells.Rows; ++r) scale(cells.At(r, c));
+    scale(cells.EditText);
+}
+
+double OmegaValue(double x, bool* clamped) {
+    bool moved = false;
+    if (x <= 0) {
+        x = 0.00001;
+        moved = true;
+    } else if (x >= 100) {
+        x = 99.99999;
+        moved = true;
+    }
+    if (clamped) *clamped = moved;
+    const double omega = -10 * std::log(100 / x - 1) / std::log(10.0);
+    return Int(omega * 1.0000003 * 10000) / 10000;
+}
+
+double OmegaBackValue(double omega) {
+    const double p = 100 / (1 + std::pow(10.0, -omega / 10));
+    return Int(p * 1.0000003 * 1000 + 0.6) / 1000;
+}
+
+TransformOutcome IntegerResults(TransformCells& cells) {
+    return Walk(cells, [](double x, std::string&) -> std::optional<double> { return Int(x); });
+}
+
+TransformOutcome OmegaResults(TransformCells& cells) {
+    int beeps = 0;
+    TransformOutcome out = Walk(cells, [&](double x, std::string&) -> std::optional<double> {
+        bool clamped = false;
+        const double v = OmegaValue(x, &clamped);
+        if (clamped) ++beeps;
+        return v;
+    });
+    out.Beeps = beeps;
+    return out;
+}
+
+TransformOutcome OmegaBackResults(TransformCells& cells) {
+    return Walk(cells, [](double omega, std::string& why) -> std::optional<double> {
+        // Far below -3000 dB the percentage is 0 to every digit shown, but the power overflows.
+        if (!std::isfinite(std::pow(10.0, -omega / 10))) {
+            why = "it lies beyond the range of omega values";
+            return std::nullopt;
+        }
+        return OmegaBackValue(omega);
+    });
+}
+
+TransformOutcome TrigTransformResults(TransformCells& cells, int choice, double m) {
+    switch (choice) {
+        case kTrigSine:
+            return Walk(cells, Checked([](double x) { return Cut4(std::sin(x)); }));
+        case kTrigCosine:
+            return Walk(cells, Checked([](double x) { return Cut4(std::cos(x)); }));
+        case kTrigTangent:
+            return Walk(cells, [](double x, std::string& why) -> std::optional<double> {
+                const double t = std::tan(x);
+                // Within a ten-millionth of a pole the stored digits of the result decide nothing but its
+                // size: such a tangent is no result.
+                if (!std::isfinite(t) || std::fabs(t) >= 1e7) {
+                    why = "it lies at a pole of the tangent";
+                    return std::nullopt;
+                }
+                return Cut4(t);
+            });
+        case kTrigExp:
+            return Walk(cells, Checked([](double x) { return Cut4(std::exp(x)); }));
+        case kTrigAbs:
+            return Walk(cells, Checked([](double x) { return Cut4(std::fabs(x)); }));
+        case kTrigMultiplier:
+            return Walk(cells, Checked([m](double x) { return Cut4(m * x); }));
+        case kTrigLog: {
+            // Values below 0.01 are raised to it; the first three grid cells so raised are reported. A value
+            // of 0 or less has no logarithm at all and refuses the transformation.
+            std::vector<std::pair<int, int>> raised;
+            for (int c = 0; c < cells.Cols; ++c)
+                for (int r = 0; r < cells.Rows; ++r) {
+                    const std::string& text = cells.At(r, c);
+                    if (text.empty()) continue;
+                    const double x = Read(text);
+                    if (x > 0 && x < 0.01 && raised.size() < 3) raised.emplace_back(c, r);
+                }
+            TransformOutcome out = Walk(cells, [](double x, std::string& why) -> std::optional<double> {
+                if (x <= 0) {
+                    why = "a result of 0 or less has no logarithm";
+                    return std::nullopt;
+                }
+                return Cut4(std::log(std::max(x, 0.01)));
+            });
+            if (out.Applied) out.RaisedCells = std::move(raised);
+            return out;
+        }
+        default:
+            return {};
+    }
+}
+
+std::string ScaleUpLimitText() {
+    return "The desired transformation would create numbers \n\rbeyond the set limit.  Please select another "
+           "\n\rtype of transformation or just continue.";
+}
+
+std::string ScaleDownZeroText() {
+    return "The desired transformation will change some or all of \n\r the result data to the value of 0.  "
+           "This could \n\r possibly change values you don't want changed. \n\r However, if you wish to "
+           "continue "
+           "anyway, click on \n\r the 'YES' button.  If you wish not to go ahead \n\r with this option, "
+           "click "
+           "on the 'NO' button.";
+}
+
+std::string BadLogResultText(int col, int row) {
+    return "BAD RESULT.  Values < = 0 are reduced to 0.01 before taking log-e. Maximum THREE bad data shown. "
+           "Check and edit all results before updating file. Result locatiion:  " +
+           std::to_string(col) + " " + std::to_string(row);
+}
+
+}  // namespace kv

@@ -1,0 +1,74 @@
+#pragma once
+// Transformations of all results at once, on the texts of the results grid and of its edit box: scaling by
+// powers of ten, omega and its back transformation, integer, sine, cosine, tangent, natural logarithm,
+// exponential, absolute value and a typed multiplier. They change texts only; the results screen's OK
+// stores them.
+//
+// Every cell that is not exactly empty is read as a number (its leading numeric part, 0 when there is none)
+// and receives the result text; the edit box likewise. A transformation whose result would leave its domain
+// or the range a result can be stored in is checked over every cell first and refused as a whole, naming
+// the trial and sample: the grid is never left half transformed.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kv {
+
+// The grid's texts: row r (from 0) is trial r + 1, column c (from 0) sample c + 1; the edit box stands over
+// cell (EditRow, EditCol).
+struct TransformCells {
+    int Rows = 0;
+    int Cols = 0;
+    std::vector<std::string> Cells;  // row by row
+    std::string EditText;
+    int EditRow = 0;
+    int EditCol = 0;
+
+    TransformCells() = default;
+    TransformCells(int rows, int cols) : Rows(rows), Cols(cols), Cells(static_cast<size_t>(rows * cols)) {}
+    std::string& At(int r, int c) { return Cells[static_cast<size_t>(r * Cols + c)]; }
+    const std::string& At(int r, int c) const { return Cells[static_cast<size_t>(r * Cols + c)]; }
+};
+
+struct TransformOutcome {
+    bool Applied = true;
+    std::string Refusal;  // the message when refused
+    int Beeps = 0;        // omega: values moved inside 0 to 100
+    // Natural logarithm: the first three grid cells raised to 0.01, as (column, row) from 0 in walk order.
+    std::vector<std::pair<int, int>> RaisedCells;
+};
+
+// The functions of the function dialog, by their choice numbers.
+enum TrigChoiceValue : int {
+    kTrigSine = 2,
+    kTrigCosine = 3,
+    kTrigTangent = 4,
+    kTrigLog = 5,
+    kTrigExp = 6,
+    kTrigAbs = 7,
+    kTrigMultiplier = 8
+};
+
+// --- Scaling. factor: exactly 10 ... 10000 up; the singles nearest 0.1 ... 0.0001 down.
+enum class ScaleDirection { Up, Down };
+float ScaledValue(double x, float factor, ScaleDirection direction);
+// -1 when a cell would reach 100000 (up) or become 0 without being "0" (down); else 0.
+int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection direction);
+void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction);
+
+// --- The other transformations; each computes in double precision.
+double OmegaValue(double percent, bool* clamped = nullptr);
+double OmegaBackValue(double omega);
+TransformOutcome IntegerResults(TransformCells& cells);
+TransformOutcome OmegaResults(TransformCells& cells);
+TransformOutcome OmegaBackResults(TransformCells& cells);
+// `multiplier` is used by choice 8 only.
+TransformOutcome TrigTransformResults(TransformCells& cells, int trigChoice, double multiplier = 0);
+
+// The messages of the dialogs.
+std::string ScaleUpLimitText();
+std::string ScaleDownZeroText();
+std::string BadLogResultText(int col, int row);
+
+}  // namespace kv

@@ -1,0 +1,146 @@
+// Transformations of the results grid's texts, with hand-worked values: scaling, omega and back, integer and
+// the functions; refusals leave every cell as it was.
+#include "results/transformations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kv {
+namespace {
+
+// A one-column grid of `texts` with the edit box over the first cell.
+TransformCells Column(std::vector<std::string> texts) {
+    TransformCells cells(static_cast<int>(texts.size()), 1);
+    cells.Cells = std::move(texts);
+    cells.EditText = cells.Cells.empty() ? "" : cells.Cells[0];
+    return cells;
+}
+
+struct Case {
+    const char* in;
+    const char* out;
+};
+
+void ExpectEach(const std::function<TransformOutcome(TransformCells&)>& f,
+                std::initializer_list<Case> cases) {
+    std::vector<std::string> in;
+    for (const Case& c : cases) in.push_back(c.in);
+    TransformCells cells = Column(in);
+    const TransformOutcome o = f(cells);
+    ASSERT_TRUE(o.Applied) << o.Refusal;
+    size_t i = 0;
+    for (const Case& c : cases) EXPECT_EQ(cells.Cells[i++], c.out) << "from " << c.in;
+    EXPECT_EQ(cells.EditText, cases.begin()->out);
+}
+
+TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
+    const struct {
+        const char* in;
+        float factor;
+        ScaleDirection dir;
+        const char* out;
+    } cases[] = {
+        {"2.5", 100, ScaleDirection::Up, "250"},
+        {"999.99", 100, ScaleDirection::Up, "99999"},
+        {"-1.23456", 10, ScaleDirection::Up, "-12.3457"},
+        {"-50000", 10, ScaleDirection::Up, "-500000"},  // negatives are never refused
+        {"12.3", 0.1f, ScaleDirection::Down, "1.23"},
+        {"1.1", 0.1f, ScaleDirection::Down, ".11"},
+        {"1.23456", 0.01f, ScaleDirection::Down, ".0123"},
+        {"0", 0.0001f, ScaleDirection::Down, "0"},
+        {"", 10, ScaleDirection::Up, ""},
+    };
+    for (const auto& c : cases) {
+        TransformCells cells = Column({c.in});
+        EXPECT_EQ(CheckScaleResults(cells, c.factor, c.dir), 0) << c.in;
+        ScaleResults(cells, c.factor, c.dir);
+        EXPECT_EQ(cells.Cells[0], c.out) << c.in;
+        EXPECT_EQ(cells.EditText, c.out);
+    }
+    EXPECT_EQ(CheckScaleResults(Column({"2.5", "1000"}), 100, ScaleDirection::Up), -1);
+    EXPECT_EQ(CheckScaleResults(Column({"12", "0.5"}), 0.0001f, ScaleDirection::Down), -1);
+    // Yes to the question: the small value becomes 0 and the others scale.
+    TransformCells cells = Column({"12", "0.5"});
+    ScaleResults(cells, 0.0001f, ScaleDirection::Down);
+    EXPECT_EQ(cells.Cells[0], ".0012");
+    EXPECT_EQ(cells.Cells[1], "0");
+}
+
+TEST(Transformations, OmegaAndBackWithTheirBoundsAndRoundTrips) {
+    ExpectEach(OmegaResults, {{"10", "-9.5425"},
+                              {"50", "0"},
+                              {"90", "9.5424"},
+                              {"0.000001", "-80.0001"},
+                              {"99.999999", "80"},
+                              {"", ""}});
+    TransformCells clamped = Column({"0", "-5", "100", "120"});
+    const TransformOutcome o = OmegaResults(clamped);
+    EXPECT_EQ(clamped.Cells, (std::vector<std::string>{"-70.0001", "-70.0001", "70", "70"}));
+    EXPECT_EQ(o.Beeps, 5);  // four cells and the edit box over the first
+    ExpectEach(OmegaBackResults,
+               {{"-9.5425", "10"}, {"0", "50"}, {"9.5424", "90"}, {"70", "100"}, {"-70.0001", "0"}});
+    // There and back returns the values to the shown precision.
+    TransformCells trip = Column({"33.333", "0.5", "99.99"});
+    OmegaResults(trip);
+    EXPECT_EQ(trip.Cells, (std::vector<std::string>{"-3.0104", "-22.9886", "39.9995"}));
+    OmegaBackResults(trip);
+    EXPECT_EQ(trip.Cells, (std::vector<std::string>{"33.333", ".5", "99.99"}));
+}
+
+TEST(Transformations, IntegerAndFunctionsCutDownward) {
+    ExpectEach(IntegerResults, {{"3.99999", "3"}, {"12", "12"}, {"-2.5", "-3"}, {"abc", "0"}});
+    auto trig = [](int choice, double m = 0) {
+        return [choice, m](TransformCells& c) { return TrigTransformResults(c, choice, m); };
+    };
+    ExpectEach(trig(kTrigSine), {{"1", ".8414"}, {"-1", "-.8415"}});
+    ExpectEach(trig(kTrigCosine), {{"2", "-.4162"}});
+    ExpectEach(trig(kTrigTangent), {{"1", "1.5574"}});
+    ExpectEach(trig(kTrigLog), {{"10", "2.3025"}, {"1", "0"}});
+    ExpectEach(trig(kTrigExp), {{"1", "2.7182"}, {"0", "1"}});
+    ExpectEach(trig(kTrigAbs), {{"-2.5", "2.5"}, {"-0.00001", "0"}});
+    ExpectEach(trig(kTrigMultiplier, 2), {{"1.5", "3"}, {"-0.25", "-.5"}});
+    ExpectEach(trig(kTrigMultiplier, 0), {{"1.5", "0"}, {"", ""}});
+}
+
+TEST(Transformations, LogRaisesSmallValuesAndReportsTheFirstThreeInWalkOrder) {
+    TransformCells cells(2, 3);
+    cells.Cells = {"0.005", "0.001", "5", "0.002", "0.003", "0.004"};  // rows: trial 1, trial 2
+    const TransformOutcome o = TrigTransformResults(cells, kTrigLog);
+    ASSERT_TRUE(o.Applied);
+    // Column by column, top to bottom: (0,0), (0,1), (1,0).
+    EXPECT_EQ(o.RaisedCells, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
+    EXPECT_EQ(cells.At(0, 0), "-4.6052");
+    EXPECT_EQ(cells.At(0, 2), "1.6094");
+    EXPECT_EQ(BadLogResultText(0, 0).substr(0, 11), "BAD RESULT.");
+}
+
+TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
+    const struct {
+        std::vector<std::string> cells;
+        int choice;
+        double m;
+        const char* names;
+    } cases[] = {
+        {{"2", "3", "0"}, kTrigLog, 0, "trial 3, sample 1"},
+        {{"2", "-3"}, kTrigLog, 0, "trial 2, sample 1"},
+        {{"1", "1.5707963"}, kTrigTangent, 0, "trial 2, sample 1"},
+        {{"1", "100"}, kTrigExp, 0, "trial 2, sample 1"},
+        {{"1", "3E+38"}, kTrigMultiplier, 1e10, "trial 2, sample 1"},
+    };
+    for (const auto& c : cases) {
+        TransformCells cells = Column(c.cells);
+        const TransformCells before = cells;
+        const TransformOutcome o = TrigTransformResults(cells, c.choice, c.m);
+        EXPECT_FALSE(o.Applied) << c.names;
+        EXPECT_NE(o.Refusal.find(c.names), std::string::npos) << o.Refusal;
+        EXPECT_EQ(cells.Cells, before.Cells);
+        EXPECT_EQ(cells.EditText, before.EditText);
+    }
+    TransformCells far = Column({"1", "-4000"});
+    EXPECT_FALSE(OmegaBackResults(far).Applied);
+    EXPECT_EQ(far.Cells[0], "1");
+}
+
+}  // namespace
+}  // namespace kv
