@@ -169,18 +169,23 @@ void ClearAutoDesign(ExperimentRecord& r, AutoDesignState& a) {
     SetAutoColumnOrder(a);
 }
 
+void ClearAutoCounts(ExperimentRecord& r, AutoDesignState& a) {
+    a.AutoCount2 = a.AutoCount3 = a.AutoCount4 = 0;
+    a.AutoCountInter.Fill(0);
+    a.AutoCountNoise.Fill(0);
+    a.AutoBack2 = a.AutoBack3 = a.AutoBack4 = 0;
+    r.NumTrials = r.NumColumns = r.NumOuterTrials = r.NumOuterColumns = 0;
+    r.DesignNumber = 0;
+}
+
 bool ChooseStandardDesign(ExperimentRecord& r, AutoDesignState& a, int f2, int f3, int f4, int inter,
                           int noise) {
+    ClearAutoCounts(r, a);
     a.AutoCount2 = static_cast<int16_t>(f2);
     a.AutoCount3 = static_cast<int16_t>(f3);
     a.AutoCount4 = static_cast<int16_t>(f4);
     a.AutoCountInter(0) = static_cast<int16_t>(inter);
-    a.AutoCountInter(1) = 0;
     a.AutoCountNoise(0) = static_cast<int16_t>(noise);
-    a.AutoCountNoise(1) = 0;
-    a.AutoBack2 = a.AutoBack3 = a.AutoBack4 = 0;
-    r.NumTrials = r.NumColumns = r.NumOuterTrials = r.NumOuterColumns = 0;
-    r.DesignNumber = 0;
     a.AutoPrevForm = kAutoStartCode;
     r.WhichForm = f2 != 0   ? kAutoTwoLevelCode
                   : f3 != 0 ? kAutoThreeLevelCode

@@ -44,6 +44,10 @@ int16_t InteractionsAvailable(int f2, int f3, int f4, int numTrials);
 // fills the fixed tables: the start screen's loading.
 void ClearAutoDesign(ExperimentRecord& r, AutoDesignState& a);
 
+// Every count and return code of the design, and the sizes and design number of the record, to 0: each OK of
+// the start screen begins so.
+void ClearAutoCounts(ExperimentRecord& r, AutoDesignState& a);
+
 // The start screen's OK on the standard path, up to the question: the counts taken (0 for a kind not ticked),
 // the sizes and return codes cleared, the design chosen, the interactions available, the outer array and the
 // inner array's name. WhichForm becomes the first factor screen due (15 when there is no control factor,
