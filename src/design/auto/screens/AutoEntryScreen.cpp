@@ -35,7 +35,7 @@ void Colour(QLineEdit* box, bool focused) {
 }  // namespace
 
 void AutoEntryScreen::CreateControls() {
-    const Spec s = Describe();
+    const Spec& s = spec_;
     setWindowIcon(ProgramIcon());
     const int boxesRight = kNameLeft + kNameWidth + (s.k - 1) * (kLevelWidth + 60);
     const int buttonsLeft = boxesRight + 255 + 300;
@@ -118,7 +118,7 @@ void AutoEntryScreen::Form_Load() {
     ButtonsPressed = 0;
     CurrentBox = 0;
     unloadMode_ = vbFormCode;
-    RecordReturnCode();
+    if (spec_.recordEveryLoad || spec_.backCode() == 0) spec_.backCode() = Auto.AutoPrevForm;
     const int n = Count();
     VScroll1->blockSignals(true);
     VScroll1->setValue(0);
@@ -135,7 +135,7 @@ void AutoEntryScreen::Form_Load() {
     for (int r = 0; r < kRows; ++r) LineLabels[r]->setVisible(r < rows);
     for (int b = 0; b < static_cast<int>(Text1.size()); ++b) Text1[b]->setVisible(b / K() < rows);
     ShowLines();
-    SetCaption(Describe().caption);
+    SetCaption(spec_.caption);
     SetScreenMousePointer(vbDefault);
     SetMousePointer(vbDefault);
 }
@@ -255,7 +255,7 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void AutoEntryScreen::CmdTest_Click() {
-    FillDefaultEntries(Entries(), Count(), K(), LetterOffset());
+    FillDefaultEntries(Entries(), Count(), K(), spec_.letterOffset());
     ShowLines();
 }
 
@@ -295,10 +295,10 @@ void AutoEntryScreen::cmdCancel_Click() {
     ButtonsPressed = -1;
     Hide();
     Unload();
-    Rec.WhichForm = ReturnCode();
+    Rec.WhichForm = spec_.backCode();
 }
 
-void AutoEntryScreen::CmdHelp_Click() { ShowScreenHelp(Describe().helpContext); }
+void AutoEntryScreen::CmdHelp_Click() { ShowScreenHelp(spec_.helpContext); }
 
 void AutoEntryScreen::HandOnFrom(int16_t ownCode, int16_t next) {
     Auto.AutoPrevForm = ownCode;

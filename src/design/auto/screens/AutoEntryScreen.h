@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/basic/table.h"
@@ -46,22 +48,23 @@ class AutoEntryScreen : public Form {
     void CmdResAll_Click();
 
   protected:
+    // What makes a member of the family.
     struct Spec {
         int k;  // boxes per row: the name and k - 1 level texts
-        const char* caption;
+        std::string caption;
         const char* footnote;
         const char* codeLabel;  // "" when none
         const char* okCaption;
         const char* lineLabelName;
         int32_t helpContext;
+        Table2<std::string>* entries;        // the working table
+        std::function<int()> count;          // factors to name
+        std::function<int()> letterOffset;   // of the default texts
+        std::function<int16_t&()> backCode;  // where Cancel leads
+        bool recordEveryLoad;                // else only while the code is still 0
     };
-    virtual Spec Describe() const = 0;
-    virtual Table2<std::string>& Entries() const = 0;
-    virtual int Count() const = 0;         // factors to name
-    virtual int LetterOffset() const = 0;  // of the default texts
-    // Records where Cancel leads, on loading.
-    virtual void RecordReturnCode() = 0;
-    virtual int16_t ReturnCode() const = 0;
+    explicit AutoEntryScreen(Spec spec) : spec_(std::move(spec)) {}
+
     // OK once every text is filled: hands the texts over and sets the next screen.
     virtual void HandOn() = 0;
 
@@ -76,8 +79,11 @@ class AutoEntryScreen : public Form {
     // and on to the interactions, the noise factors or the factor grid.
     static void HandOnFrom(int16_t ownCode, int16_t next);
 
+    int Count() const { return spec_.count(); }
+    Table2<std::string>& Entries() const { return *spec_.entries; }
+
   private:
-    int K() const { return Describe().k; }
+    int K() const { return spec_.k; }
     int LastRow() const;  // the last row in use
     // The table element a box shows while the window starts at line `top`.
     std::string& Element(int box, int top) const;
@@ -92,6 +98,7 @@ class AutoEntryScreen : public Form {
     int BoxOf(QObject* o) const;
     int unloadMode_ = vbFormCode;
     int shownTop_ = 0;  // the first line the boxes show
+    Spec spec_;
 };
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/experiment_record.h"
 #include "core/help_contexts.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
@@ -13,23 +12,12 @@ namespace kv {
 
 KV_REGISTER_SCREEN(16, DA02autodesign);
 
-AutoEntryScreen::Spec DA02autodesign::Describe() const {
-    static const std::string caption = "2-Level Factor Descriptions" + std::string(24, ' ') + "Kestrava-4";
-    return {3,
-            caption.c_str(),
-            "* All factors and levels must be completed in order to proceed",
-            "D-410",
-            "&OK",
-            "Label5",
-            help::DA02autodesign};
-}
-Table2<std::string>& DA02autodesign::Entries() const { return Auto.AutoEntry2; }
-int DA02autodesign::Count() const { return std::clamp<int>(Auto.AutoCount2, 0, 63); }
-int DA02autodesign::LetterOffset() const { return 0; }
-void DA02autodesign::RecordReturnCode() {
-    if (Auto.AutoBack2 == 0) Auto.AutoBack2 = Auto.AutoPrevForm;
-}
-int16_t DA02autodesign::ReturnCode() const { return Auto.AutoBack2; }
+DA02autodesign::DA02autodesign()
+    : AutoEntryScreen({3, "2-Level Factor Descriptions" + std::string(24, ' ') + "Kestrava-4",
+                       "* All factors and levels must be completed in order to proceed", "D-410", "&OK",
+                       "Label5", help::DA02autodesign, &Auto.AutoEntry2,
+                       [] { return std::clamp<int>(Auto.AutoCount2, 0, 63); }, [] { return 0; },
+                       []() -> int16_t& { return Auto.AutoBack2; }, false}) {}
 
 void DA02autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 3, 0);

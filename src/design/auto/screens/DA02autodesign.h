@@ -7,13 +7,10 @@ namespace kv {
 class DA02autodesign : public AutoEntryScreen {
     Q_OBJECT
 
+  public:
+    DA02autodesign();
+
   protected:
-    Spec Describe() const override;
-    Table2<std::string>& Entries() const override;
-    int Count() const override;
-    int LetterOffset() const override;
-    void RecordReturnCode() override;
-    int16_t ReturnCode() const override;
     void HandOn() override;
 };
 

@@ -30,23 +30,14 @@ void CloseWithoutCancel() {
 
 }  // namespace
 
-AutoEntryScreen::Spec nosfactdsn1::Describe() const {
-    static const std::string caption =
-        "Noise Factor Descriptions (2 Levels)" + std::string(51, ' ') + "Kestrava-4 (nosfactdsn1)";
-    return {3,
-            caption.c_str(),
-            "* All noise factors and levels must be completed in order to proceed",
-            "",
-            "&OK",
-            "Label5",
-            help::nosfactdsn1};
-}
-Table2<std::string>& nosfactdsn1::Entries() const { return Auto.AutoEntryNoise; }
-int nosfactdsn1::Count() const { return std::clamp<int>(Auto.AutoCountNoise(0), 0, 63); }
-int nosfactdsn1::LetterOffset() const { return 0; }
 // Reached only forward: every showing records the screen that led here.
-void nosfactdsn1::RecordReturnCode() { Auto.AutoCountNoise(1) = Auto.AutoPrevForm; }
-int16_t nosfactdsn1::ReturnCode() const { return Auto.AutoCountNoise(1); }
+nosfactdsn1::nosfactdsn1()
+    : AutoEntryScreen(
+          {3, "Noise Factor Descriptions (2 Levels)" + std::string(51, ' ') + "Kestrava-4 (nosfactdsn1)",
+           "* All noise factors and levels must be completed in order to proceed", "", "&OK", "Label5",
+           help::nosfactdsn1, &Auto.AutoEntryNoise,
+           [] { return std::clamp<int>(Auto.AutoCountNoise(0), 0, 63); }, [] { return 0; },
+           []() -> int16_t& { return Auto.AutoCountNoise(1); }, true}) {}
 
 void nosfactdsn1::HandOn() {
     ButtonsPressed = -1;

@@ -8,13 +8,10 @@ namespace kv {
 class nosfactdsn1 : public AutoEntryScreen {
     Q_OBJECT
 
+  public:
+    nosfactdsn1();
+
   protected:
-    Spec Describe() const override;
-    Table2<std::string>& Entries() const override;
-    int Count() const override;
-    int LetterOffset() const override;
-    void RecordReturnCode() override;
-    int16_t ReturnCode() const override;
     void HandOn() override;
 };
 
