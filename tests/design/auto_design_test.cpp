@@ -172,12 +172,10 @@ TEST(AutoDesignPlacement, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
     std::set<float> designsSeen;
     std::map<std::string, OrthogonalArray> arrays;
     std::set<std::string> checkedArrays;
-    ExperimentRecord r;  // one record, cleared as the main menu and the start screen clear it
+    // One record and one design state, cleared as the main menu and the start screen clear them.
+    ExperimentRecord r;
+    AutoDesignState a;
     for (const Counts& c : EveryCountSet()) {
-        r.FactorName.Fill(std::string());
-        r.LevelDesc.Fill(std::string());
-        AutoDesignState a;
-        ClearAutoDesign(r, a);
         if (!ChooseStandardDesign(r, a, c.f2, c.f3, c.f4, c.inter, 0)) {
             ++noMatch;
             EXPECT_EQ(r.NumTrials, 0);
@@ -186,6 +184,9 @@ TEST(AutoDesignPlacement, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
         }
         const std::string label = Label(c, r.DesignNumber);
         designsSeen.insert(r.DesignNumber);
+        r.FactorName.Fill(std::string());
+        r.LevelDesc.Fill(std::string());
+        ClearAutoDesign(r, a);
         AcceptStandardDesign(a);
         EnterFactors(a);
         ASSERT_EQ(r.CurrentArrayName, ArrayNameForSizes(r.NumTrials, r.NumColumns)) << label;
