@@ -44,10 +44,14 @@ class AutoDesignRoad : public test::DesignTest {
         return Next<DA01autodesign>(15);
     }
 
-    // A kind ticked and its count set with the scroll bar.
+    // A kind ticked and its count set with the scroll bar, whose upper arrow raises the count.
     static void Count(QCheckBox* kind, QScrollBar* bar, int n) {
         Click(kind);
-        bar->setValue(n);
+        SetCount(bar, n);
+    }
+    static void SetCount(QScrollBar* bar, int n) {
+        while (-bar->value() < n) bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        while (-bar->value() > n) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         Pump();
     }
 
@@ -256,7 +260,7 @@ TEST_F(AutoDesignRoad, StartScreenRefusalsAndTheWayBack) {
     EXPECT_EQ(Rec.NumTrials, 0);
 
     // No keeps every tick and count; Yes goes on.
-    s.IntScroll->setValue(3);
+    SetCount(s.IntScroll, 3);
     Boxes().Expect("Based on your input:", "Condition: 15", vbNo);
     Click(s.CmdOK);
     EXPECT_TRUE(s.isVisible());

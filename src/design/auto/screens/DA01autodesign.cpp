@@ -23,13 +23,12 @@ constexpr int kRowTop = 720;
 constexpr int kRowStep = 600;
 constexpr int kCountLeft = 6000;
 
-// A count scroll bar whose upper arrow raises the count.
+// A count scroll bar whose upper arrow raises the count: its value is the count negated, so that the
+// largest count lies at the top.
 QScrollBar* CountScroll(QWidget* parent, const char* name, int smallest, int largest, int row) {
     auto* s = new QScrollBar(Qt::Vertical, parent);
     s->setObjectName(name);
-    s->setRange(smallest, largest);
-    s->setInvertedAppearance(true);
-    s->setInvertedControls(true);
+    s->setRange(-largest, -smallest);
     PlaceTwips(s, kCountLeft + 780, kRowTop + row * kRowStep, 255, 420);
     return s;
 }
@@ -52,18 +51,18 @@ QCheckBox* Kind(QWidget* parent, const char* name, const char* caption, int row)
 // A count put back to its smallest value, enabled or not; its label shows the count only while enabled.
 void SetCount(QScrollBar* s, QLabel* l, bool enabled) {
     s->blockSignals(true);
-    s->setValue(s->minimum());
+    s->setValue(s->maximum());
     s->blockSignals(false);
     s->setEnabled(enabled);
     l->setEnabled(enabled);
-    l->setText(enabled ? QString::number(s->value()) : QString("-"));
+    l->setText(enabled ? QString::number(-s->value()) : QString("-"));
 }
 
 }  // namespace
 
 void DA01autodesign::CreateControls() {
     setWindowIcon(ProgramIcon());
-    Move(0, 0, 8700, 6300);
+    Move(0, 0, 8700, 5880);
     setFixedSize(size());
 
     Picture1 = new QFrame(this);
@@ -136,7 +135,7 @@ void DA01autodesign::CreateControls() {
                                                       {OutScroll, OutLabel}};
     for (const auto& [s, l] : counts) {
         QLabel* label = l;
-        connect(s, &QScrollBar::valueChanged, this, [label](int v) { label->setText(QString::number(v)); });
+        connect(s, &QScrollBar::valueChanged, this, [label](int v) { label->setText(QString::number(-v)); });
     }
     connect(CmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -24,6 +24,7 @@ class DA01autodesign : public Form {
     QCheckBox* Check3D4 = nullptr;  // four-level control factors
     QCheckBox* Check3D5 = nullptr;  // two-level noise factors
     QCheckBox* chkNewAuto = nullptr;
+    // The count scroll bars hold the count negated, so that the upper arrow raises it.
     QScrollBar* Lev2Scroll = nullptr;
     QScrollBar* IntScroll = nullptr;
     QScrollBar* Lev3Scroll = nullptr;
