@@ -16,11 +16,12 @@ constexpr NamedSize kNamedSizes[] = {
     {64, 63, "L64"}, {54, 26, "L54"}, {81, 40, "L81"},
 };
 
-// Columns that the automatic design combines with a partner into one four-level column.
+// Columns that the automatic design combines with a partner into one four-level column (the third column of
+// each triple, their interaction, is given up to it). Column 13 with 16 serves the L32 designs.
 struct FourLevelPair {
     int column, partner;
 };
-constexpr FourLevelPair kFourLevelPairs[] = {{1, 2}, {4, 8}, {6, 11}, {7, 9}};
+constexpr FourLevelPair kFourLevelPairs[] = {{1, 2}, {4, 8}, {6, 11}, {7, 9}, {13, 16}};
 
 int PartnerOf(int column) {
     for (const FourLevelPair& p : kFourLevelPairs)

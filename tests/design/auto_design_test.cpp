@@ -1,0 +1,485 @@
+// The automatic design's engine: the standard design chosen for every count set the start screen accepts,
+// and the placement of every chosen design checked against the standard array itself.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/experiment_record.h"
+#include "datagen/standard_arrays.h"
+#include "design/array_names.h"
+#include "design/auto/auto_entry.h"
+#include "design/auto/auto_placement.h"
+#include "design/auto/standard_design.h"
+#include "design/factor_levels.h"
+
+namespace kv {
+namespace {
+
+struct Counts {
+    int f2, f3, f4, inter;
+};
+
+// Designs chosen for count sets the decision table names, including where later rules override earlier ones.
+struct SelectionCase {
+    Counts counts;
+    float design;  // 0: "Match Not Found"
+    const char* array;
+};
+
+const SelectionCase kSelectionCases[] = {
+    {{1, 0, 0, 0}, 0, ""},
+    {{0, 1, 0, 0}, 0, ""},
+    {{0, 0, 1, 0}, 0, ""},
+    {{0, 0, 2, 0}, 0, ""},
+    {{64, 0, 0, 0}, 0, ""},
+    {{63, 0, 0, 1}, 0, ""},
+    {{63, 0, 0, 0}, 60, "L64"},
+    {{2, 0, 0, 0}, 1, "L4"},
+    {{2, 0, 0, 1}, 3, "L4"},
+    {{2, 0, 0, 2}, 1, "L4"},
+    {{2, 0, 0, 15}, 1, "L4"},
+    {{3, 0, 0, 0}, 2, "L4"},
+    {{3, 0, 0, 1}, 4, "L8"},
+    {{3, 0, 0, 3}, 6, "L8"},
+    {{3, 0, 0, 4}, 0, ""},
+    {{4, 0, 0, 3}, 7, "L8"},
+    {{12, 0, 0, 4}, 0, ""},
+    {{12, 0, 0, 3}, 15, "L16"},
+    {{16, 0, 0, 15}, 31, "L32"},
+    {{17, 0, 0, 15}, 60, "L64"},
+    {{2, 5, 0, 0}, 24, "L18"},
+    {{2, 5, 1, 0}, 0, ""},
+    {{13, 0, 0, 0}, 15, "L16"},
+    {{0, 13, 0, 0}, 26, "L27"},
+    {{0, 8, 0, 0}, 27, "L27"},
+    {{7, 0, 0, 3}, 21, "L16"},
+    {{8, 0, 0, 3}, 21, "L16"},
+    {{5, 0, 0, 4}, 21, "L16"},
+    {{9, 0, 0, 4}, 17, "L16"},
+    {{0, 2, 0, 0}, 12, "L9"},
+    {{0, 3, 0, 0}, 22, "L9"},
+    {{0, 4, 0, 0}, 22, "L9"},
+    {{2, 3, 0, 0}, 53, "L16"},
+    {{3, 3, 0, 0}, 56, "L16"},
+    {{4, 3, 0, 0}, 58, "L16"},
+    {{5, 3, 0, 0}, 20.1f, "L16"},
+    {{2, 0, 3, 0}, 54, "L16"},
+    {{3, 0, 3, 0}, 57, "L16"},
+    {{4, 0, 3, 0}, 59, "L16"},
+    {{6, 0, 3, 0}, 18, "L16"},
+    {{0, 0, 3, 0}, 35, "M16"},
+    {{0, 0, 4, 0}, 28, "M16"},
+    {{0, 1, 4, 0}, 29, "M16"},
+    {{16, 0, 4, 0}, 33, "L32"},
+    {{15, 0, 4, 0}, 32, "L32"},
+    {{16, 1, 0, 0}, 33, "L32"},
+    {{19, 2, 2, 0}, 33, "L32"},
+    {{1, 0, 5, 0}, 61, "M32"},
+    {{0, 3, 6, 0}, 30, "M32"},
+    {{1, 0, 2, 0}, 55, "L16"},
+    {{3, 2, 2, 0}, 38, "L16"},
+    {{12, 0, 1, 0}, 41, "L16"},
+    {{9, 1, 1, 0}, 42, "L16"},
+    {{4, 1, 0, 0}, 9, "L8"},
+    {{4, 0, 1, 0}, 8, "L8"},
+    {{11, 0, 0, 0}, 10, "L12"},
+    {{1, 7, 0, 0}, 25, "L18"},
+    // Design 33 holds at most four three- and four-level factors: more find no standard design.
+    {{16, 3, 2, 0}, 0, ""},
+    {{19, 0, 7, 0}, 0, ""},
+};
+
+TEST(StandardDesignSelection, CountSetsTheTableNames) {
+    for (const SelectionCase& c : kSelectionCases) {
+        const StandardDesign d = SelectStandardDesign(c.counts.f2, c.counts.f3, c.counts.f4, c.counts.inter);
+        const std::string label = std::to_string(c.counts.f2) + "/" + std::to_string(c.counts.f3) + "/" +
+                                  std::to_string(c.counts.f4) + " I" + std::to_string(c.counts.inter);
+        EXPECT_EQ(d.DesignNumber, c.design) << label;
+        EXPECT_EQ(ArrayNameForSizes(d.NumTrials, d.NumColumns), c.array) << label;
+    }
+}
+
+// Every count set the start screen accepts: two-level 0..64 with interactions 0..15 (only with two-level
+// factors alone), three-level 0..13 and four-level 0..9 otherwise.
+std::vector<Counts> EveryCountSet() {
+    std::vector<Counts> sets;
+    for (int f2 = 1; f2 <= 64; ++f2)
+        for (int i = 1; i <= 15; ++i) sets.push_back({f2, 0, 0, i});
+    for (int f2 = 0; f2 <= 64; ++f2)
+        for (int f3 = 0; f3 <= 13; ++f3)
+            for (int f4 = 0; f4 <= 9; ++f4)
+                if (f2 + f3 + f4 > 0) sets.push_back({f2, f3, f4, 0});
+    return sets;
+}
+
+int LevelsOfEntry(const AutoDesignState& a, int entry) {
+    return entry <= a.AutoCount2 ? 2 : entry <= a.AutoCount2 + a.AutoCount3 ? 3 : 4;
+}
+
+// Names and level texts as the factor screens hand them over, every one different.
+void EnterFactors(AutoDesignState& a) {
+    const int total = a.AutoCount2 + a.AutoCount3 + a.AutoCount4;
+    for (int e = 1; e <= total; ++e) {
+        a.AutoFactorName(e) = "F" + std::to_string(e);
+        for (int l = 1; l <= LevelsOfEntry(a, e); ++l)
+            a.AutoLevelName(e, l) = "F" + std::to_string(e) + "L" + std::to_string(l);
+    }
+}
+
+// The standard array marked as the array editor marks it in mode "AUTO", with the column statuses the factor
+// grid gives the described columns.
+Table2<uint8_t> MarkedArray(const ExperimentRecord& r, const OrthogonalArray& raw) {
+    Table2<uint8_t> t(1, kMaxTrials, 1, kMaxColumns);
+    for (int tr = 1; tr <= raw.rows; ++tr)
+        for (int c = 1; c <= raw.columns; ++c) t(tr, c) = static_cast<uint8_t>(raw.Level(tr, c));
+    Table<int16_t> status(1, r.NumColumns);
+    for (int c = 1; c <= r.NumColumns; ++c) {
+        FactorRowTexts row;
+        row.name = r.FactorName(c);
+        for (int l = 1; l <= kMaxLevels; ++l) row.level[l] = r.LevelDesc(c, l);
+        status(c) = FactorRowStatus(row);
+    }
+    MarkTableColumns(t, status, r.NumTrials, r.NumColumns, "AUTO", r.AutoColumnCode);
+    return t;
+}
+
+// Proportional frequencies: every pair of levels of two columns occurs as often as their own frequencies
+// say, which is what makes the columns' effects separable.
+bool Orthogonal(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    const int rows = static_cast<int>(a.size());
+    int na[5] = {}, nb[5] = {}, nab[5][5] = {};
+    for (int tr = 0; tr < rows; ++tr) {
+        ++na[a[tr]];
+        ++nb[b[tr]];
+        ++nab[a[tr]][b[tr]];
+    }
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            if (nab[i][j] * rows != na[i] * nb[j]) return false;
+    return true;
+}
+
+std::string Label(const Counts& c, float design) {
+    return std::to_string(c.f2) + "/" + std::to_string(c.f3) + "/" + std::to_string(c.f4) + " I" +
+           std::to_string(c.inter) + " design " + std::to_string(design);
+}
+
+TEST(AutoDesignPlacement, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
+    int noMatch = 0;
+    std::set<float> designsSeen;
+    std::map<std::string, OrthogonalArray> arrays;
+    std::set<std::string> checkedArrays;
+    // One record and one design state, cleared as the main menu and the start screen clear them.
+    ExperimentRecord r;
+    AutoDesignState a;
+    for (const Counts& c : EveryCountSet()) {
+        if (!ChooseStandardDesign(r, a, c.f2, c.f3, c.f4, c.inter, 0)) {
+            ++noMatch;
+            EXPECT_EQ(r.NumTrials, 0);
+            EXPECT_EQ(r.NumColumns, 0);
+            continue;
+        }
+        const std::string label = Label(c, r.DesignNumber);
+        designsSeen.insert(r.DesignNumber);
+        r.FactorName.Fill(std::string());
+        r.LevelDesc.Fill(std::string());
+        ClearAutoDesign(r, a);
+        AcceptStandardDesign(a);
+        EnterFactors(a);
+        ASSERT_EQ(r.CurrentArrayName, ArrayNameForSizes(r.NumTrials, r.NumColumns)) << label;
+        PlaceAutoDesign(r, a);
+        FillAutoLevels(r, a);
+
+        // Every factor on one column of its own, with its texts and a kind that fits its levels.
+        const int total = c.f2 + c.f3 + c.f4;
+        std::map<int, int> columnOf;
+        for (int col = 1; col <= r.NumColumns; ++col) {
+            const float code = r.AutoColumnCode(col);
+            if (code >= 1) {
+                const int e = AutoCodeEntry(code);
+                ASSERT_TRUE(e >= 1 && e <= total) << label << " column " << col;
+                ASSERT_EQ(columnOf.count(e), 0u) << label << ": entry " << e << " placed twice";
+                columnOf[e] = col;
+                EXPECT_EQ(r.FactorName(col), a.AutoFactorName(e)) << label;
+                for (int l = 1; l <= kMaxLevels; ++l)
+                    EXPECT_EQ(r.LevelDesc(col, l), a.AutoLevelName(e, l)) << label;
+            } else {
+                ASSERT_TRUE(code == kCodeUnused || code == kCodeUpgrade) << label << " column " << col;
+                EXPECT_EQ(r.FactorName(col), code == kCodeUnused ? "COLUMN UNUSED" : "*UPGRADE*") << label;
+                EXPECT_EQ(r.LevelDesc(col, 1), "*UNUSED*") << label;
+                EXPECT_EQ(r.LevelDesc(col, 2), kNoLevelText) << label;
+            }
+        }
+        ASSERT_EQ(static_cast<int>(columnOf.size()), total) << label << ": a factor has no column";
+
+        // The standard array as the editor marks it: each factor's column has exactly its levels, the
+        // factors' columns are orthogonal, and every other column is empty.
+        if (!arrays.count(r.CurrentArrayName))
+            arrays.emplace(r.CurrentArrayName, BuildStandardArray(r.CurrentArrayName));
+        const OrthogonalArray& raw = arrays.at(r.CurrentArrayName);
+        // Count sets that differ only in interactions wanted share their array: it is checked once.
+        std::string key = r.CurrentArrayName;
+        for (int col = 1; col <= r.NumColumns; ++col) key += " " + std::to_string(r.AutoColumnCode(col));
+        if (checkedArrays.insert(key).second) {
+            const Table2<uint8_t> t = MarkedArray(r, raw);
+            std::map<int, std::vector<uint8_t>> levelsOf;  // by column, trial 1 first
+            for (int col = 1; col <= r.NumColumns; ++col)
+                for (int tr = 1; tr <= r.NumTrials; ++tr) levelsOf[col].push_back(t(tr, col));
+            for (const auto& [e, col] : columnOf) {
+                const std::set<int> levels(levelsOf[col].begin(), levelsOf[col].end());
+                std::set<int> want;
+                for (int l = 1; l <= LevelsOfEntry(a, e); ++l) want.insert(l);
+                EXPECT_EQ(levels, want) << label << " entry " << e << " column " << col;
+            }
+            for (auto i = columnOf.begin(); i != columnOf.end(); ++i)
+                for (auto j = std::next(i); j != columnOf.end(); ++j)
+                    EXPECT_TRUE(Orthogonal(levelsOf[i->second], levelsOf[j->second]))
+                        << label << " columns " << i->second << " and " << j->second;
+            for (int col = 1; col <= r.NumColumns; ++col) {
+                if (r.AutoColumnCode(col) >= 1) continue;
+                for (uint8_t v : levelsOf[col]) ASSERT_EQ(v, 0) << label << " column " << col;
+            }
+        }
+
+        // Interactions: every one offered lies in a free column of the array, in the column that holds the
+        // interaction of its pair; choosing them all overwrites no factor.
+        if (c.inter > 0) {
+            const std::vector<int> offered = OfferedInteractions(r, a);
+            EXPECT_LE(offered.size(), 15u);
+            EXPECT_LE(static_cast<int>(offered.size()), a.AutoInterAvailable(0));
+            OpenInteractionColumns(r, offered, a);
+            ApplyChosenInteractions(r, a, offered);
+            for (int i : offered) {
+                const int col = a.AutoInterColumn(i), pa = a.AutoInterPair(i, 1), pb = a.AutoInterPair(i, 2);
+                ASSERT_LT(col, r.NumTrials) << label;
+                EXPECT_EQ(r.AutoColumnCode(col), kCodeInteraction) << label;
+                EXPECT_EQ(r.LevelDesc(col, 1), "*INTER*") << label;
+                for (int tr = 1; tr <= r.NumTrials; ++tr)
+                    ASSERT_EQ(raw.Level(tr, col), raw.Level(tr, pa) == raw.Level(tr, pb) ? 1 : 2)
+                        << label << " interaction " << pa << " x " << pb << " in " << col;
+            }
+            for (const auto& [e, col] : columnOf) EXPECT_EQ(AutoCodeEntry(r.AutoColumnCode(col)), e) << label;
+        }
+
+        // Placed again (OK on the last factor screen after a later screen's Cancel): the same design.
+        if (c.inter == 0) {
+            const Table<float> codes = r.AutoColumnCode;
+            const Table<std::string> names = r.FactorName;
+            PlaceAutoDesign(r, a);
+            FillAutoLevels(r, a);
+            for (int col = 1; col <= r.NumColumns; ++col) {
+                ASSERT_EQ(r.AutoColumnCode(col), codes(col)) << label << " column " << col;
+                ASSERT_EQ(r.FactorName(col), names(col)) << label << " column " << col;
+            }
+        }
+    }
+    // Counted over the same sets by hand from the decision table, design 33 limited to four such factors.
+    EXPECT_EQ(noMatch, 9042);
+    EXPECT_EQ(designsSeen.size(), 60u) << "every design number is reachable";
+}
+
+// Column sequences and fixed layouts as the user meets them.
+struct LayoutCase {
+    Counts counts;
+    std::vector<int> factorColumns;  // entry 1, 2, ... in turn
+    std::vector<int> upgrade;        // columns named "*UPGRADE*"
+};
+
+const LayoutCase kLayoutCases[] = {
+    {{7, 0, 0, 0}, {1, 2, 4, 7, 6, 5, 3}, {}},
+    {{4, 0, 0, 3}, {1, 2, 4, 7}, {}},
+    {{12, 0, 0, 3}, {1, 2, 4, 7, 8, 11, 13, 14, 15, 12, 10, 9}, {}},
+    {{17, 0, 0, 15}, {1, 2, 4, 7, 8, 11, 13, 14, 16, 19, 21, 22, 25, 26, 28, 31, 30}, {}},
+    {{2, 2, 1, 0}, {5, 6, 4, 7, 1}, {2, 3, 8, 12, 9, 14}},
+    {{3, 3, 1, 0}, {5, 10, 15, 1, 4, 6, 7}, {2, 3, 8, 12, 11, 13, 9, 14}},
+    {{1, 0, 2, 0}, {5, 1, 4}, {2, 3, 8, 9, 10, 11, 12, 13, 14, 15}},
+    {{16, 1, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 13}, {16, 29}},
+    {{16, 2, 2, 0},
+     {5, 6, 10, 11, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 7, 13, 1, 4},
+     {2, 3, 8, 12, 9, 14, 16, 29}},
+    {{0, 2, 0, 0}, {1, 2}, {}},
+    {{5, 0, 1, 0}, {4, 5, 6, 7, 8, 1}, {2, 3}},
+};
+
+TEST(AutoDesignPlacement, ColumnsOfTheDesignsUsersMeet) {
+    for (const LayoutCase& lc : kLayoutCases) {
+        ExperimentRecord r;
+        AutoDesignState a;
+        ClearAutoDesign(r, a);
+        ASSERT_TRUE(ChooseStandardDesign(r, a, lc.counts.f2, lc.counts.f3, lc.counts.f4, lc.counts.inter, 0));
+        AcceptStandardDesign(a);
+        EnterFactors(a);
+        PlaceAutoDesign(r, a);
+        FillAutoLevels(r, a);
+        const std::string label = Label(lc.counts, r.DesignNumber);
+        for (size_t i = 0; i < lc.factorColumns.size(); ++i)
+            EXPECT_EQ(r.FactorName(lc.factorColumns[i]), "F" + std::to_string(i + 1)) << label;
+        for (int col = 1; col <= r.NumColumns; ++col) {
+            const bool up = std::find(lc.upgrade.begin(), lc.upgrade.end(), col) != lc.upgrade.end();
+            EXPECT_EQ(r.FactorName(col) == "*UPGRADE*", up) << label << " column " << col;
+        }
+    }
+}
+
+TEST(AutoDesignPlacement, CodesGiveTheirEntryBackAndLevelsBeyondTheFactorStayEmpty) {
+    for (int kind : {1, 2, 3, 4, 23})
+        for (int e = 1; e <= 63; ++e)
+            EXPECT_EQ(AutoCodeEntry(static_cast<float>(kind) + static_cast<float>(e) / 100.0f), e)
+                << kind << " " << e;
+    EXPECT_EQ(AutoCodeEntry(23.07f), 7);
+    EXPECT_EQ(AutoCodeEntry(1.63f), 63);
+    EXPECT_EQ(AutoCodeEntry(1.01f), 1);
+
+    // Design 24: a two-level factor with empty levels 3 and 4, three-level factors with an empty level 4.
+    ExperimentRecord r;
+    AutoDesignState a;
+    ClearAutoDesign(r, a);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 2, 5, 0, 0, 0));
+    AcceptStandardDesign(a);
+    EnterFactors(a);
+    PlaceAutoDesign(r, a);
+    FillAutoLevels(r, a);
+    EXPECT_EQ(r.LevelDesc(1, 2), "F1L2");
+    EXPECT_EQ(r.LevelDesc(1, 3), "");
+    EXPECT_EQ(r.LevelDesc(3, 3), "F3L3");
+    EXPECT_EQ(r.LevelDesc(3, 4), "");
+}
+
+TEST(AutoDesignStart, ConfirmationAndOuterArray) {
+    ExperimentRecord r;
+    AutoDesignState a;
+    ClearAutoDesign(r, a);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 2, 0, 0, 3, 0));
+    EXPECT_EQ(r.WhichForm, 16);
+    EXPECT_EQ(AutoDesignCaption(r.DesignNumber), "Condition: 1");
+    EXPECT_EQ(AutoDesignConfirmation(r, a),
+              "Based on your input:\n\r  * An L-4 array has been selected for the inner array\n\r"
+              "  * Number of Interactions available =1\n\r  * Number of Interactions desired =3\n\r"
+              "  * No outer array has been selected for this experiment\n\r\n\rIs this OK?");
+    EXPECT_EQ(r.NumOuterTrials, 0);
+
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 0, 2, 0, 0, 16));
+    EXPECT_EQ(r.WhichForm, 17);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 0, 0, 4, 0, 2));
+    EXPECT_EQ(r.WhichForm, 18);
+    EXPECT_EQ(AutoDesignConfirmation(r, a),
+              "Based on your input:\n\r  * An M-16 array has been selected for the inner array\n\r"
+              "  * No Interactions available\n\r"
+              "  * An L- 4 array has been selected for the outer array\n\r\n\rIs this OK?");
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 5, 3, 0, 0, 0));
+    EXPECT_EQ(AutoDesignCaption(r.DesignNumber), "Condition: 20.1");
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 17, 0, 0, 15, 0));
+    EXPECT_EQ(a.AutoInterAvailable(0), 46);
+    EXPECT_FALSE(ChooseStandardDesign(r, a, 0, 0, 0, 0, 4));
+    EXPECT_EQ(r.WhichForm, 15);
+
+    // The outer array by the number of noise factors: the confirmation states the one the noise screen lays
+    // out.
+    const std::pair<int, int> outer[] = {{0, 0},   {2, 4},   {3, 4},   {4, 8},   {7, 8},   {8, 16},
+                                         {11, 16}, {12, 16}, {15, 16}, {16, 32}, {31, 32}, {32, 64}};
+    for (const auto& [noise, rows] : outer) {
+        ASSERT_TRUE(ChooseStandardDesign(r, a, 3, 0, 0, 0, noise));
+        EXPECT_EQ(r.NumOuterTrials, rows) << noise;
+        EXPECT_EQ(r.NumOuterColumns, rows > 0 ? rows - 1 : 0) << noise;
+    }
+}
+
+TEST(AutoDesignInteractions, OfferedEntriesTheirTextsAndWhatTheChoiceWrites) {
+    ExperimentRecord r;
+    AutoDesignState a;
+    ClearAutoDesign(r, a);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 3, 0, 0, 3, 0));
+    AcceptStandardDesign(a);
+    EnterFactors(a);
+    PlaceAutoDesign(r, a);
+    FillAutoLevels(r, a);
+    std::vector<int> offered = OfferedInteractions(r, a);
+    ASSERT_EQ(offered, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(InteractionEntryText(a, 1), "  1  x  2  =   3");
+    EXPECT_EQ(InteractionEntryText(a, 13), "  11  x  16  =   27");
+    OpenInteractionColumns(r, offered, a);
+    ApplyChosenInteractions(r, a, {3});
+    EXPECT_EQ(r.FactorName(6), "INTER COLS 2 x  4");
+    EXPECT_EQ(r.LevelDesc(6, 1), "*INTER*");
+    EXPECT_EQ(r.AutoColumnCode(6), -1.0f);
+    EXPECT_EQ(a.AutoCountInter(0), 1);
+    EXPECT_EQ(r.AutoColumnCode(3), 0.0f);
+
+    // Back from the noise screen: the choice opens again with column 6 free and unused, not half an
+    // interaction.
+    offered = OfferedInteractions(r, a);
+    OpenInteractionColumns(r, offered, a);
+    EXPECT_EQ(r.FactorName(6), "COLUMN UNUSED");
+    EXPECT_EQ(r.LevelDesc(6, 1), "*UNUSED*");
+    ApplyChosenInteractions(r, a, {});
+    EXPECT_EQ(a.AutoCountInter(0), 0);
+
+    // An L16 with five factors and ten interactions available: the pairs with column 16 lie beyond it.
+    ClearAutoDesign(r, a);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 5, 0, 0, 10, 0));
+    AcceptStandardDesign(a);
+    EnterFactors(a);
+    PlaceAutoDesign(r, a);
+    FillAutoLevels(r, a);
+    EXPECT_EQ(a.AutoInterAvailable(0), 10);
+    EXPECT_EQ(OfferedInteractions(r, a), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+
+    // An L64 with 17 factors: column 30 holds the 17th and is not offered.
+    ClearAutoDesign(r, a);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 17, 0, 0, 15, 0));
+    AcceptStandardDesign(a);
+    EnterFactors(a);
+    PlaceAutoDesign(r, a);
+    FillAutoLevels(r, a);
+    offered = OfferedInteractions(r, a);
+    EXPECT_EQ(offered.size(), 14u);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), 15), 0);
+    ApplyChosenInteractions(r, a, offered);
+    EXPECT_EQ(r.FactorName(30), "F17");
+    ApplyChosenInteractions(r, a, {13});
+    EXPECT_EQ(r.FactorName(27), "INTER COLS 11 x  16");
+}
+
+TEST(AutoDesignEntry, KeysCompletenessDefaultsAndNoiseFactors) {
+    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(16, 'a'), 'b', true));
+    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(17, 'a'), 'b', true));
+    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(17, 'a'), 8, true));
+    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(11, 'a'), 'b', false));
+    EXPECT_FALSE(AutoEntryKeyAccepted("", ',', true));
+    EXPECT_FALSE(AutoEntryKeyAccepted("", 27, true));
+    EXPECT_FALSE(AutoEntryKeyAccepted("", 200, true));
+    EXPECT_TRUE(AutoEntryKeyAccepted("", ' ', false));
+
+    Table2<std::string> t(0, 12, 0, 3);
+    FillDefaultEntries(t, 2, 4, 4);
+    EXPECT_EQ(t(0, 0), "Factor E");
+    EXPECT_EQ(t(1, 3), "Fact F-Lev 3");
+    EXPECT_TRUE(AutoEntriesComplete(t, 2, 4));
+    EXPECT_FALSE(AutoEntriesComplete(t, 3, 4));
+    t(1, 2) = " ";
+    EXPECT_TRUE(AutoEntriesComplete(t, 2, 4));
+
+    ExperimentRecord r;
+    AutoDesignState a;
+    r.NumTrials = 8;
+    r.NumColumns = 7;
+    FillDefaultEntries(a.AutoEntryNoise, 4, 3, 0);
+    StoreNoiseFactors(r, a, 4);
+    EXPECT_EQ(r.OuterArrayName, "L8");
+    EXPECT_EQ(r.NumOuterColumns, 7);
+    EXPECT_EQ(r.NoiseFactorName(4), "Factor D");
+    EXPECT_EQ(r.NoiseLevelDesc(4, 2), "Fact D-Lev 2");
+    for (int c = 5; c <= 7; ++c) {
+        EXPECT_EQ(r.NoiseFactorName(c), "COLUMN UNUSED");
+        EXPECT_EQ(r.NoiseLevelDesc(c, 1), "*UNUSED*");
+    }
+    EXPECT_EQ(r.OuterDesignPending, -1);
+    EXPECT_EQ(r.WhichForm, 5);
+    EXPECT_EQ(r.CurrentArrayName, "L8");
+}
+
+}  // namespace
+}  // namespace kv
