@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/screens/startup.h"
 #include "core/shell_utilities.h"
+#include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
 #include "design/auto/screens/DA03New2Lev.h"
 #include "design/auto/screens/DA03NewInteraction.h"
@@ -228,7 +229,7 @@ TEST_F(RankedScreens, PairsAreRefusedTwiceAndReorderedWithTheirMessages) {
 }
 
 TEST_F(RankedScreens, WithNoiseFactorsTheReviewHandsOnToTheNoiseEntryAndKeepsThePath) {
-    RankedDesign.AutoCountNoise(0) = 3;
+    Auto.AutoCountNoise(0) = 3;
     DA03NewInteraction& pick = EnterDummyFactors(2);
     pick.cmdOk->click();
     ASSERT_TRUE(RunLoopUntil(Up<DA05NewPlacement>));

@@ -30,11 +30,9 @@ struct NewAutoInterRec {
 struct RankedDesignState {
     RankedDesignState();
 
-    // Counts of the automatic design that this path reads or writes. AutoInterAvailable element 1 is the
-    // number of factors entered here (element 0 belongs to the standard path); AutoCountNoise element 0 is
-    // the number of noise factors the start screen asked for.
+    // AutoInterAvailable element 1 is the number of factors entered on this path (element 0 belongs to the
+    // standard path). The number of noise factors is the start screen's (AutoDesignState::AutoCountNoise).
     Table<int16_t> AutoInterAvailable;  // 0..1
-    Table<int16_t> AutoCountNoise;      // 0..1
 
     Table<NewAutoFactorRec> NewAutoFactors;  // 1..AutoInterAvailable(1)
     int16_t NewAutoInterCount = 0;

@@ -7,8 +7,7 @@ namespace kv {
 
 RankedDesignState RankedDesign;
 
-RankedDesignState::RankedDesignState()
-    : AutoInterAvailable(0, 1), AutoCountNoise(0, 1), NewAutoColumnContent(1, kMaxColumns) {}
+RankedDesignState::RankedDesignState() : AutoInterAvailable(0, 1), NewAutoColumnContent(1, kMaxColumns) {}
 
 FactorCheckOutcome CheckFactorRows(const std::vector<FactorRow>& rows) {
     FactorCheckOutcome o;

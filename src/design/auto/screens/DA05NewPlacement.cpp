@@ -5,6 +5,7 @@
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
+#include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
 #include "design/auto/screens/DA03New2Lev.h"
 #include "design/auto/screens/DA03NewInteraction.h"
@@ -124,9 +125,10 @@ void DA05NewPlacement::Form_Load() {
 
 void DA05NewPlacement::cmdOk_Click() {
     WriteRankedDesign(Rec, RankedDesign, ArrayRows);
-    const int16_t next = RankedDesignNextScreen(Rec, RankedDesign.AutoCountNoise(0));
+    const int16_t next = RankedDesignNextScreen(Rec, Auto.AutoCountNoise(0));
     if (next == 20) {
-        // The noise-factor entry closes the path's screens when it is done.
+        // The noise-factor entry closes the path's screens when it is done; its Cancel comes back here.
+        Auto.AutoPrevForm = kRankedPlacementCode;
         Rec.WhichForm = next;
         Hide();
         return;

@@ -12,6 +12,7 @@
 #include "design/auto/screens/DA03autodesign.h"
 #include "design/auto/screens/DA04autodesign.h"
 #include "design/auto/screens/DA05Autodesign.h"
+#include "design/auto/screens/DA05NewPlacement.h"
 #include "design/auto/standard_design.h"
 
 namespace kv {
@@ -48,8 +49,7 @@ void nosfactdsn1::HandOn() {
     CloseWithoutCancel<DA03autodesign>();
     CloseWithoutCancel<DA04autodesign>();
     CloseWithoutCancel<DA05Autodesign>();
-    for (int code : {kRankedFactorCode, kRankedInteractionCode, kRankedPlacementCode})
-        UnloadScreenByCode(code);
+    UnloadRankedScreens();
     StoreNoiseFactors(Rec, Auto, Count());
 }
 
