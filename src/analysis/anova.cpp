@@ -10,8 +10,9 @@ namespace {
 
 // A column sum of squares below this share of the total is rounding noise of effects that are nil.
 constexpr double kNegligibleShare = 1e-10;
-// The error sum of squares never falls below this, so that data the columns explain exactly keep a finite F.
-constexpr double kErrorSumFloor = 0.0001;
+// Where the columns explain the data exactly, the error sum of squares is this share of the total rather
+// than 0 (or rounding noise), so that F stays finite; the share keeps F the same on data of any scale.
+constexpr double kErrorSumShare = 1e-6;
 
 std::string Cell(double v) { return CStr(Round3(v)) + " "; }
 
@@ -85,19 +86,19 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
         int levels = PresentLevels(a, c);
         a.ColumnDOF(c) = static_cast<int16_t>(levels > 0 ? levels - 1 : 0);
         if (!a.ColumnAnalysed(c)) continue;
-        double levelSum[kMaxLevels + 1] = {};
+        // Per-level sums of deviations from the mean: a constant added to every result cancels exactly.
+        double levelDev[kMaxLevels + 1] = {};
         int levelCount[kMaxLevels + 1] = {};
         for (int t = 1; t <= n; ++t) {
             int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
-            levelSum[l] += trialMean[t];
+            levelDev[l] += trialMean[t] - mean;
             ++levelCount[l];
         }
         double s = 0;
         for (int l = 1; l <= kMaxLevels; ++l) {
             if (levelCount[l] == 0) continue;
-            double d = levelSum[l] / levelCount[l] - mean;
-            s += levelCount[l] * d * d;
+            s += levelDev[l] * levelDev[l] / levelCount[l];
         }
         s *= rr;
         if (s <= kNegligibleShare * st) s = 0;
@@ -109,9 +110,10 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     }
 
     double se = st - explained;
-    if (se < kErrorSumFloor) {
-        se = kErrorSumFloor;
-        st = explained + kErrorSumFloor;
+    const double floor = kErrorSumShare * st;
+    if (se < floor) {
+        se = floor;
+        st = explained + floor;
     }
     const int total = n * rr - 1;
     const int fe = total - factorDof;
@@ -133,7 +135,7 @@ void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a) {
     // No error variance while the error DOF is not positive: F is then never shown.
     const double ve = r.ErrorDOF > 0 ? a.ErrorVariance : 0;
     const double veDivisor = ve > 0 ? ve : 0.001;
-    const bool noTotal = Round3(a.TotSumValue) == 0;
+    const bool noTotal = !(a.TotSumValue > 0);
     a.NumPooled = 0;
     for (int c = 1; c <= nc; ++c) {
         int f = a.ColumnDOF(c);
@@ -156,7 +158,7 @@ std::string PooledConfidenceText(float confidence) {
 void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     const int fe = r.ErrorDOF;
-    const bool noTotal = Round3(a.TotSumValue) == 0;
+    const bool noTotal = !(a.TotSumValue > 0);
     double shownPercents = 0;
     int k = 0;
     for (int c = 1; c <= nc; ++c) {

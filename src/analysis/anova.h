@@ -31,7 +31,8 @@ int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a);
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a);
 
 // F, S' and P of every column with a DOF against the current error variance, and NumPooled; the pool mode of
-// the computation, run after the error terms have changed. Percents are 0 when the total cuts to 0.
+// the computation, run after the error terms have changed. Percents divide by the exact total (0 when it is
+// 0).
 void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a);
 
 // The texts of the table from the numbers: one row per column with a sum of squares, in column order (pooled
