@@ -31,6 +31,20 @@ int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a) {
     return a.AnalysisSamples;
 }
 
+void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]) {
+    const int n = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
+    const int rr = std::max(1, AnovaResultsPerTrial(r, a));
+    for (int t = 1; t <= n; ++t) {
+        if (rr == 1) {
+            mean[t] = r.ResultData(0, t);
+        } else {
+            double s = 0;
+            for (int j = 1; j <= rr; ++j) s += a.AnalysisData(j, t);
+            mean[t] = s / rr;
+        }
+    }
+}
+
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     const int n = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
@@ -49,20 +63,10 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     }
     a.ResultsPerTrial = static_cast<int16_t>(rr);
 
-    // Each trial's mean of the values analysed, in double: the per-trial value itself, or for averages the
-    // mean of the trial's results (not its single-precision rounding).
     double trialMean[kMaxTrials + 1] = {};
+    AnovaTrialMeans(r, a, trialMean);
     double sumY = 0;
-    for (int t = 1; t <= n; ++t) {
-        if (rr == 1) {
-            trialMean[t] = r.ResultData(0, t);
-        } else {
-            double s = 0;
-            for (int j = 1; j <= rr; ++j) s += a.AnalysisData(j, t);
-            trialMean[t] = s / rr;
-        }
-        sumY += trialMean[t];
-    }
+    for (int t = 1; t <= n; ++t) sumY += trialMean[t];
     a.AnovaGrandTotal = rr * sumY;
     const double mean = sumY / n;
 

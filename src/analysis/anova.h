@@ -25,6 +25,10 @@ inline bool ColumnCarriesFactor(const ExperimentRecord& r, int column) { return 
 // of results each per-trial value was formed from.
 int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a);
 
+// Each trial's mean of the values analysed, in double, trials 1..NumTrials: the per-trial value itself, or
+// for averages the mean of the trial's results (not its single-precision rounding).
+void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]);
+
 // The full computation from sample 0 of ResultData (and, for averages, the analysis's copy of the results)
 // and the level averages and counts of the main effects. Clears every pool marker. Never writes the
 // experiment's sizes: r is kept in a.ResultsPerTrial. Fills no text (FillAnovaTable does).

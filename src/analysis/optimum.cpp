@@ -19,6 +19,7 @@ OptimumState::OptimumState() {
 }
 
 OptimumTable::OptimumTable() {
+    LevelMean.ReDim(1, kMaxColumns, 1, kMaxLevels);
     OptimumLevel.ReDim(1, kMaxColumns);
     Contribution.ReDim(1, kMaxColumns);
     ColumnMaxLevel.ReDim(1, kMaxColumns);
@@ -105,6 +106,30 @@ bool Better(int qc, double candidate, double best) {
     }
 }
 
+// Level averages in double from the ANOVA's per-trial means; where the ANOVA has not run (its grand total is
+// 0 and nothing was analysed), the main effects' averages.
+void FillLevelMeans(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
+    const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    double mean[kMaxTrials + 1] = {};
+    const bool computed = a.AnovaComputed == -1 && trials > 0;
+    if (computed) AnovaTrialMeans(r, a, mean);
+    for (int c = 1; c <= columns; ++c) {
+        double sum[kMaxLevels + 1] = {};
+        int count[kMaxLevels + 1] = {};
+        for (int tr = 1; tr <= trials; ++tr) {
+            const int l = r.InnerArray(c, tr);
+            if (l < 1 || l > kMaxLevels) continue;
+            sum[l] += mean[tr] - t.OptCurrentSN;
+            ++count[l];
+        }
+        for (int l = 1; l <= kMaxLevels; ++l)
+            t.LevelMean(c, l) = !computed      ? r.LevelAverage(c, l)
+                                : count[l] > 0 ? t.OptCurrentSN + sum[l] / count[l]
+                                               : 0;
+    }
+}
+
 // Picks each column's best level on its own by the quality characteristic.
 void FindColumnLevels(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t, int qc) {
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
@@ -124,18 +149,19 @@ void FindColumnLevels(const ExperimentRecord& r, const AnalysisState& a, Optimum
         const std::string upper1 = UCase(desc1);
         if (upper1 == "M/U      ") continue;
 
+        // The contributions are compared as deviations from the grand average, which keeps their digits.
         int best = 1;
-        double bestValue = r.LevelAverage(c, 1);
+        double bestValue = t.LevelMean(c, 1) - t.OptCurrentSN;
         for (int l = 2; l <= highest; ++l) {
-            // A level no trial runs has no average (it reads 0); it can never be the optimum.
+            // A level no trial runs has no average; it can never be the optimum.
             if (levelTrials[l] == 0) continue;
-            if (Better(qc, r.LevelAverage(c, l), bestValue)) {
+            if (Better(qc, t.LevelMean(c, l) - t.OptCurrentSN, bestValue)) {
                 best = l;
-                bestValue = r.LevelAverage(c, l);
+                bestValue = t.LevelMean(c, l) - t.OptCurrentSN;
             }
         }
         if (upper1.rfind("M/U", 0) == 0 || desc1 == "*UNUSED*") continue;
-        t.Contribution(c) = r.LevelAverage(c, best) - t.OptCurrentSN;
+        t.Contribution(c) = t.LevelMean(c, best) - t.OptCurrentSN;
         t.OptimumLevel(c) = static_cast<int16_t>(best);
     }
 }
@@ -226,7 +252,7 @@ class LevelSearch {
     }
 
   private:
-    double Contribution(int c, int level) const { return r_.LevelAverage(c, level) - t_.OptCurrentSN; }
+    double Contribution(int c, int level) const { return t_.LevelMean(c, level) - t_.OptCurrentSN; }
 
     // The sum of the listed contributions at the current levels; false when an interaction's factor levels
     // occur in no trial.
@@ -332,6 +358,7 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
     const double values = static_cast<double>(r.NumTrials) * a.ResultsPerTrial;
     // The ANOVA keeps N x r positive; should it not, the mean of the per-trial values is the grand average.
     t.OptCurrentSN = values > 0 ? a.AnovaGrandTotal / values : static_cast<double>(a.TrialValueMean);
+    FillLevelMeans(r, a, t);
     FindColumnLevels(r, a, t, qc);
     if (qc != kNominal && qc != kSmaller && qc != kBigger) return;
 
@@ -343,7 +370,7 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
     for (int c = 1; c <= columns; ++c) {
         if (t.OptimumLevel(c) == 0 || levels(c) < 1) continue;
         t.OptimumLevel(c) = levels(c);
-        t.Contribution(c) = r.LevelAverage(c, levels(c)) - t.OptCurrentSN;
+        t.Contribution(c) = t.LevelMean(c, levels(c)) - t.OptCurrentSN;
     }
 }
 
@@ -510,7 +537,7 @@ void ShowLevel(const ExperimentRecord& r, const OptimumTable& t, OptimumRow& cel
         cells.ContributionText = "*****";
     } else {
         cells.LevelDescText = " " + r.LevelDesc(c, level);
-        cells.ContributionText = Str(Round3(r.LevelAverage(c, level) - t.OptCurrentSN)) + " ";
+        cells.ContributionText = Str(Round3(t.LevelMean(c, level) - t.OptCurrentSN)) + " ";
     }
 }
 
@@ -555,7 +582,7 @@ bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int l
     // The expected result adds the contributions as they are; the labels show them cut.
     double sum = 0;
     for (const OptimumRow& each : t.Rows)
-        if (each.Level > 0) sum += r.LevelAverage(each.Column, each.Level) - t.OptCurrentSN;
+        if (each.Level > 0) sum += t.LevelMean(each.Column, each.Level) - t.OptCurrentSN;
     t.TotalContribution = sum;
     t.ExpectedResult = t.OptCurrentSN + sum;
     t.TotContrLabel = Str(Round3(sum));

@@ -72,6 +72,9 @@ struct OptimumTable {
     Table<int16_t> OptimumLevel;    // 1..63
     Table<double> Contribution;     // 1..63
     Table<int16_t> ColumnMaxLevel;  // 1..63: highest level in the column's trials (at most 4)
+    // (column 1..63, level 1..4): the level averages in double from the values the ANOVA analysed, so that
+    // contributions keep their digits on data far from 0; 0 for a level no trial runs.
+    Table2<double> LevelMean;
     double OptCurrentSN = 0;
     double TotalContribution = 0;
     double ExpectedResult = 0;
