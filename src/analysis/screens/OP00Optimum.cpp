@@ -148,6 +148,12 @@ void OP00Optimum::Form_Load() {
 
     table_ = LoadOptimum(Rec, Ana, Opt);
     CmdTrans->setEnabled(table_.TransformEnabled);
+    CmdTrans->setToolTip(QString::fromStdString(table_.TransformNote));
+    // What the user should know about these levels stands above the hints.
+    std::string notes;
+    if (table_.StepwiseSearch) notes += std::string(kStepwiseSearchNote) + "\n\n";
+    if (!table_.TransformNote.empty()) notes += table_.TransformNote + "\n\n";
+    Text2->setPlainText(QString::fromStdString(notes) + kNotes);
     cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
     CmdGraph->setEnabled(static_cast<bool>(Commands().ShowStackedGraph));
 

@@ -106,6 +106,8 @@ void Op01Estimate::Form_Load() {
 
     table_ = LoadEstimate(Rec, Ana);
     CmdTrans->setEnabled(table_.TransformEnabled);
+    CmdTrans->setToolTip(QString::fromStdString(table_.TransformNote));
+    ShowNotes();
     // A shorter table takes the note below it up with it.
     if (const int shift = ShowTable(); shift != 0) {
         PlaceTwips(Text1, kTableLeft, TableBottom() + kNoteGap - shift, OptimumTableWidth(), kNoteHeight);
@@ -121,6 +123,14 @@ void Op01Estimate::Form_Load() {
     InputText->setFocus();
     SetMousePointer(vbDefault);
     SetScreenMousePointer(vbDefault);
+}
+
+// The note on levels, followed by what the levels typed or the analysis do not allow.
+void Op01Estimate::ShowNotes() {
+    std::string text = kLevelNote;
+    for (const std::string& note : {table_.EstimateNote, table_.TransformNote})
+        if (!note.empty()) text += "\n\n" + note;
+    Text1->setPlainText(QString::fromStdString(text));
 }
 
 void Op01Estimate::Move_InputText() {
@@ -148,7 +158,10 @@ void Op01Estimate::InputText_KeyPress(int keyAscii) {
         ScreenBeep();
         return;
     }
-    ShowOptimumRow(view_, CurrentRow, table_.Rows[static_cast<size_t>(CurrentRow)]);
+    // A factor's level can move the rows of its interactions with it.
+    for (size_t i = 0; i < table_.Rows.size(); ++i)
+        ShowOptimumRow(view_, static_cast<int>(i), table_.Rows[i]);
+    ShowNotes();
     InputText->setText(QString::fromStdString(table_.Rows[static_cast<size_t>(CurrentRow)].LevelText));
     TotContrLabel->setText(QString::fromStdString(table_.TotContrLabel));
     ExpResLabel->setText(QString::fromStdString(table_.ExpResLabel));
