@@ -253,7 +253,7 @@ TEST_F(LevelScreens, AutoPoolRefusesALevelBeyondAnyNumber) {
     CA01AnovaScreen& s = Forms::Get<CA01AnovaScreen>();
     ASSERT_TRUE(s.isVisible());
     const int16_t errorDOF = Rec.ErrorDOF;
-    for (const std::string& typed : {std::string("1e999"), std::string(10000, '9')}) {
+    for (const std::string& typed : {std::string("1e999"), std::string(10000, '9'), std::string("ninety")}) {
         OnModal<M00AllMsg>([typed](M00AllMsg& f) {
             f.Text1->setText(QString::fromStdString(typed));
             f.CmdYes->click();

@@ -178,9 +178,10 @@ TEST_F(AutoPoolCase, MinimumLevels) {
         AutoPoolStatus status;
         size_t pooled;
     };
-    // 100 pools everything (no level exceeds 99.99); a text without a number counts as 0 and pools nothing.
+    // 100 pools everything (no level exceeds 99.99); a text that does not begin with a number is refused.
     for (Case c : {Case{"100", AutoPoolStatus::Done, 2}, Case{" 95 ", AutoPoolStatus::Done, 2},
-                   Case{"abc", AutoPoolStatus::Done, 0}, Case{"100.5", AutoPoolStatus::InvalidLevel, 0},
+                   Case{".5e1", AutoPoolStatus::Done, 0}, Case{"abc", AutoPoolStatus::InvalidLevel, 0},
+                   Case{"", AutoPoolStatus::InvalidLevel, 0}, Case{"100.5", AutoPoolStatus::InvalidLevel, 0},
                    Case{"-1", AutoPoolStatus::InvalidLevel, 0}}) {
         SetUp();
         for (int col = 1; col <= 2; ++col) e.r.ColumnPooled(col) = 0;

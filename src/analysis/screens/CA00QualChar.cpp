@@ -173,6 +173,8 @@ void CA00QualChar::cmdOk_Click() {
     BeginTrialValues(Rec, Ana);
     const uint8_t qc = ChosenQC();
     const int16_t shownBefore = Ana.NominalSNTypeShown;
+    // A new analysis names no nominal variant until its dialog chooses one.
+    Ana.NominalSNType = Ana.NominalSNTypeShown = 0;
     float target = 0;
     if (qc == kQCNominal) {
         RestorePointers();
@@ -185,7 +187,10 @@ void CA00QualChar::cmdOk_Click() {
             confirmed = Ana.TargetEntered == -1;
             target = variants.ChosenTarget;
         }
-        if (!confirmed) return;
+        if (!confirmed) {
+            Ana.NominalSNTypeShown = shownBefore;
+            return;
+        }
         SetMousePointer(vbHourglass);
         SetScreenMousePointer(vbHourglass);
     }

@@ -178,9 +178,10 @@ void OP00Optimum::Form_Resize() { SyncBackdropState(*this); }
 
 void OP00Optimum::Store_For_Printing() { StoreOptimumForPrinting(Rec, Opt, table_); }
 
-// Left for good (OK, Cancel, the close box), no screen of the analysis chain stays loaded behind it with state
-// that a later save or analysis would pick up: the chain closes, and the next arrival computes everything
-// afresh. The way back to the ANOVA keeps the chain, so the table returns as it was left, pooling included.
+// Left for good (OK, Cancel, the close box), no screen of the analysis chain stays loaded behind it with
+// state that a later save or analysis would pick up: the chain closes, and the next arrival computes
+// everything afresh. The way back to the ANOVA keeps the chain, so the table returns as it was left, pooling
+// included.
 void OP00Optimum::UnloadAnalysisChain() {
     Forms::Unload<RE01Resgrid>();
     Forms::Unload<CA01AnovaScreen>();
