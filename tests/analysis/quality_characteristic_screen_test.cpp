@@ -128,6 +128,31 @@ TEST_F(QualChar, StandardNominalAsksForANumericTargetAndShiftsTheAnalysisCopy) {
     EXPECT_TRUE(Forms::IsLoaded<NominalVal>()) << "OK only hides the target dialog";
 }
 
+// The screen opens on the experiment's own quality characteristic where its description names one, whatever
+// the analysis before used; without one, on the analysis before's.
+TEST_F(QualChar, OpensOnTheExperimentsOwnQualityCharacteristic) {
+    struct Case {
+        int16_t project;
+        uint8_t previous, dataType;
+        const char* checked;
+    };
+    for (Case k : {Case{1, 2, 2, "OptBigger"}, Case{2, 3, 2, "OptSmaller"}, Case{3, 2, 1, "OptNominal"},
+                   Case{3, 1, 12, "OptSmaller"}, Case{0, 3, 2, "OptBigger"}, Case{4, 1, 2, "OptNominal"}}) {
+        StartSNAnalysis();
+        App.ProjectQCType = k.project;
+        Rec.QCType = k.previous;
+        Rec.DataType = k.dataType;
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        QRadioButton* checked = qc.OptNominal->isChecked()   ? qc.OptNominal
+                                : qc.OptSmaller->isChecked() ? qc.OptSmaller
+                                                             : qc.OptBigger;
+        EXPECT_EQ(checked->objectName().toStdString(), k.checked) << k.project << "," << int(k.previous);
+        EXPECT_EQ(qc.OptNominal->isChecked() + qc.OptSmaller->isChecked() + qc.OptBigger->isChecked(), 1);
+        qc.CmdCancel->click();
+    }
+    App.ProjectQCType = 0;
+}
+
 // Cancelled, closed, or left without the target variant I measures from: nothing is computed.
 TEST_F(QualChar, VariantDialogClosedOrCancelledComputesNothing) {
     for (int way = 0; way < 3; ++way) {
