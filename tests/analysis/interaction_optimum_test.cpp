@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cmath>
+#include <vector>
 
+#include "analysis/optimum.h"
 #include "analysis/screens/Op01Estimate.h"
 #include "optimum_screen_fixture.h"
 #include "platform/basic/conversions.h"
@@ -85,6 +88,49 @@ TEST_F(InteractionOptimum, LevelsCanBeRunAndTheEstimateAgrees) {
     });
     s.CmdEstimate->click();
     ASSERT_TRUE(ModalActionsDone());
+}
+
+// The L27: thirteen three-level columns, one per direction of GF(3)^3 whose first non-zero entry is 1.
+std::vector<std::vector<uint8_t>> L27() {
+    std::vector<std::vector<uint8_t>> rows(27);
+    for (int v = 1; v < 27; ++v) {
+        const int d[3] = {v % 3, v / 3 % 3, v / 9};
+        const int lead = d[2] != 0 ? d[2] : d[1] != 0 ? d[1] : d[0];
+        if (lead != 1) continue;
+        for (int t = 0; t < 27; ++t)
+            rows[static_cast<size_t>(t)].push_back(
+                static_cast<uint8_t>(1 + (d[0] * (t % 3) + d[1] * (t / 3 % 3) + d[2] * (t / 9)) % 3));
+    }
+    return rows;
+}
+
+// Nominal averages on thirteen listed three-level factors: 3^13 combinations are too many to try, so the
+// levels come from the stepwise search, the screen says so, and no single factor's level brings the expected
+// result closer to the target (0 for deviations from it).
+TEST(NominalSearch, ManyFactorsGoStepwiseToALevelSetNoSingleChangeImproves) {
+    testing::Experiment e(L27());
+    ASSERT_EQ(e.r.NumColumns, 13);
+    std::vector<double> y;
+    for (int t = 1; t <= 27; ++t) {
+        double v = 0.8;
+        for (int c = 1; c <= 13; ++c) v += 0.07 * c * (e.Level(c, t) - 2) * (c % 2 != 0 ? 1 : -1);
+        y.push_back(v);
+    }
+    e.TrialValues(y);
+    e.r.DataType = 1;
+    e.r.QCType = 1;
+    testing::RunAnova(e);
+    const OptimumTable t = ComputeOptimumTable(e.r, e.a, OptimumScreenKind::Optimum);
+    ASSERT_EQ(t.OptRowCount(), 13);
+    EXPECT_TRUE(t.StepwiseSearch);
+    const double best = std::fabs(t.ExpectedResult);
+    for (const OptimumRow& row : t.Rows)
+        for (int l = 1; l <= 3; ++l) {
+            const double changed =
+                t.ExpectedResult - t.Contribution(row.Column) + (t.LevelMean(row.Column, l) - t.OptCurrentSN);
+            EXPECT_GE(std::fabs(changed), best - 1e-12) << row.Column << " at " << l;
+        }
+    EXPECT_LT(best, std::fabs(t.OptCurrentSN) / 4) << "much closer to the target than the grand average";
 }
 
 }  // namespace

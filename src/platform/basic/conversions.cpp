@@ -395,7 +395,7 @@ int32_t CLng(double v) { return RoundToWhole<int32_t>(v); }
 namespace {
 // The product is taken as the decimal number it prints as (15 or 7 significant digits) before the floor,
 // so that 0.7 * 1000 = 699.9999999999999 in binary still counts as 700. All in the precision of F.
-constexpr double kCutTolerance = 1e-10;
+constexpr double kCutTolerance = 1e-11;
 template <typename F>
 F CutToThousandths(F v, int significant) {
     if (!std::isfinite(v)) return v;
