@@ -102,9 +102,7 @@ inline bool BackTransformMeaningful(const AnalysisState& a) {
     return a.NominalSNTypeShown <= 1 && a.NominalSNType <= 1;
 }
 inline constexpr const char* kNoBackTransformNote =
-    "Transform is not offered: this nominal S/N ratio is not -10 Log(MSD), so it has no value in units of "
-    "the "
-    "quality characteristic.";
+    "Not offered: this nominal S/N is not -10 Log(MSD), so it has no value in QC units.";
 
 // The quality characteristic after a load: dynamic Beta data are bigger-is-better, dynamic Sigma data
 // smaller-is-better.

@@ -152,7 +152,7 @@ void OP00Optimum::Form_Load() {
     // What the user should know about these levels stands above the hints.
     std::string notes;
     if (table_.StepwiseSearch) notes += std::string(kStepwiseSearchNote) + "\n\n";
-    if (!table_.TransformNote.empty()) notes += table_.TransformNote + "\n\n";
+    if (!table_.TransformNote.empty()) notes += "Transform: " + table_.TransformNote + "\n\n";
     Text2->setPlainText(QString::fromStdString(notes) + kNotes);
     cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
     CmdGraph->setEnabled(static_cast<bool>(Commands().ShowStackedGraph));

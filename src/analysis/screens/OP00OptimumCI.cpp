@@ -47,7 +47,7 @@ void OP00OptimumCI::CreateControls() {
     cmdOk->setDefault(true);
     SetCancelButton(cmdCancel);
     for (QPushButton* b : {CmdTransformHigh, CmdTransformLow}) b->setEnabled(false);
-    LblTransformNote = NewLabel(this, "LblTransformNote", "", 7440, 2880, 1920, 1080);
+    LblTransformNote = NewLabel(this, "LblTransformNote", "", 7440, 2880, 1920, 1260);
     LblTransformNote->setWordWrap(true);
     LblTransformNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblTransformNote->setStyleSheet("color: rgb(128, 0, 0);");

@@ -125,12 +125,12 @@ void Op01Estimate::Form_Load() {
     SetScreenMousePointer(vbDefault);
 }
 
-// The note on levels, followed by what the levels typed or the analysis do not allow.
+// What the levels typed or the analysis do not allow, in sight above the note on levels.
 void Op01Estimate::ShowNotes() {
-    std::string text = kLevelNote;
-    for (const std::string& note : {table_.EstimateNote, table_.TransformNote})
-        if (!note.empty()) text += "\n\n" + note;
-    Text1->setPlainText(QString::fromStdString(text));
+    std::string text;
+    if (!table_.EstimateNote.empty()) text += table_.EstimateNote + "\n";
+    if (!table_.TransformNote.empty()) text += "Transform: " + table_.TransformNote + "\n";
+    Text1->setPlainText(QString::fromStdString(text + kLevelNote));
 }
 
 void Op01Estimate::Move_InputText() {
