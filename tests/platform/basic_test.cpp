@@ -104,25 +104,16 @@ TEST(Conversions, Round3CutsToThousandthsDownwards) {
         double value;
         double cut;
     } cases[] = {
-        {0.7, 0.7},
-        {1.0 / 3, 0.333},
-        {2.0 / 3, 0.666},
-        {-1.0 / 3, -0.334},
-        {0.25, 0.25},
-        {-0.25, -0.25},
-        {0.125, 0.125},
-        {1.0 / 8, 0.125},
-        {0.0009, 0},
-        {-0.0001, -0.001},
-        {4.35, 4.35},
-        {1234.5678, 1234.567},
-        // A long sum a hair below a thousandth shows that thousandth; a real shortfall still cuts.
-        {237 * (1 - 1e-13), 237},
-        {-2.5 * (1 + 1e-13), -2.5},
-        {236.9999999, 236.999},
-        {1234.5679999, 1234.567},
+        {0.7, 0.7},   {1.0 / 3, 0.333},  {2.0 / 3, 0.666}, {-1.0 / 3, -0.334},
+        {0.25, 0.25}, {-0.25, -0.25},    {0.125, 0.125},   {1.0 / 8, 0.125},
+        {0.0009, 0},  {-0.0001, -0.001}, {4.35, 4.35},     {1234.5678, 1234.567},
     };
     for (const auto& c : cases) EXPECT_EQ(Round3(c.value), c.cut) << c.value;
+    // A long sum a hair below a thousandth shows that thousandth; a real shortfall still cuts.
+    EXPECT_EQ(Round3(237 * (1 - 1e-13)), 237);
+    EXPECT_EQ(Round3(-2.5 * (1 + 1e-13)), -2.5);
+    EXPECT_EQ(Round3(236.9999999), 236.999);
+    EXPECT_EQ(Round3(1234.5679999), 1234.567);
     // Single precision stays single: the cut value equals the single nearest the thousandths.
     EXPECT_EQ(Round3(0.7f), 0.7f);
     EXPECT_EQ(Round3(2.0f / 3), 0.666f);
