@@ -149,15 +149,14 @@ void FindColumnLevels(const ExperimentRecord& r, const AnalysisState& a, Optimum
         const std::string upper1 = UCase(desc1);
         if (upper1 == "M/U      ") continue;
 
-        // The contributions are compared as deviations from the grand average, which keeps their digits.
         int best = 1;
-        double bestValue = t.LevelMean(c, 1) - t.OptCurrentSN;
+        double bestValue = t.LevelMean(c, 1);
         for (int l = 2; l <= highest; ++l) {
             // A level no trial runs has no average; it can never be the optimum.
             if (levelTrials[l] == 0) continue;
-            if (Better(qc, t.LevelMean(c, l) - t.OptCurrentSN, bestValue)) {
+            if (Better(qc, t.LevelMean(c, l), bestValue)) {
                 best = l;
-                bestValue = t.LevelMean(c, l) - t.OptCurrentSN;
+                bestValue = t.LevelMean(c, l);
             }
         }
         if (upper1.rfind("M/U", 0) == 0 || desc1 == "*UNUSED*") continue;
