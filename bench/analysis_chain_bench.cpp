@@ -1,6 +1,7 @@
 // The analysis chain on the largest designs: per-trial values -> level averages -> ANOVA, for an L64 (63
 // two-level columns) and an L81 (40 three-level columns) with 120 samples per trial, beside one plain pass
-// over the same results, the memory floor that the chain's time is measured against.
+// over the same results, the memory floor that the chain's time is measured against; and the optimum
+// computed from the chain's outcome.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/anova.h"
 #include "analysis/level_averages.h"
+#include "analysis/optimum.h"
 #include "analysis/trial_values.h"
 #include "core/experiment_record.h"
 
@@ -113,6 +115,24 @@ void RunChain(benchmark::State& state, int p, int k) {
     state.counters["x_floor"] = floor > 0 ? chain / floor : 0;
 }
 
+// The optimum screen's computation after the chain: smaller-is-better averages, where each column's level is
+// chosen on its own, and nominal averages, where the levels are searched together.
+void RunOptimum(benchmark::State& state, int p, int k) {
+    const bool nominal = state.range(0) != 0;
+    Fixture f(p, k, true);
+    ExperimentRecord& r = *f.rec;
+    AnalysisState& a = *f.ana;
+    ComputeTrialValues(r, a, nominal ? kQCNominal : kQCSmaller, nominal ? 50.0f : 0.0f);
+    ComputeLevelAverages(r, a);
+    ComputeAnova(r, a);
+    FillAnovaTable(r, a);
+    OptimumState o;
+    for (auto _ : state) benchmark::DoNotOptimize(LoadOptimum(r, a, o).ExpectedResult);
+    state.SetLabel(nominal ? "nominal averages" : "smaller averages");
+}
+
+void BM_OptimumL64(benchmark::State& state) { RunOptimum(state, 2, 6); }
+void BM_OptimumL81(benchmark::State& state) { RunOptimum(state, 3, 4); }
 void BM_ChainL64(benchmark::State& state) { RunChain(state, 2, 6); }
 void BM_ChainL81(benchmark::State& state) { RunChain(state, 3, 4); }
 void BM_PlainPassL64(benchmark::State& state) { RunPlainPass(state, 2, 6); }
@@ -122,6 +142,8 @@ BENCHMARK(BM_PlainPassL64);
 BENCHMARK(BM_ChainL64)->Arg(0)->Arg(1);
 BENCHMARK(BM_PlainPassL81);
 BENCHMARK(BM_ChainL81)->Arg(0)->Arg(1);
+BENCHMARK(BM_OptimumL64)->Arg(0)->Arg(1);
+BENCHMARK(BM_OptimumL81)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -10,8 +10,9 @@ namespace {
 
 // A column sum of squares below this share of the total is rounding noise of effects that are nil.
 constexpr double kNegligibleShare = 1e-10;
-// The error sum of squares never falls below this, so that data the columns explain exactly keep a finite F.
-constexpr double kErrorSumFloor = 0.0001;
+// Where the columns explain the data exactly, the error sum of squares is this share of the total rather
+// than 0 (or rounding noise), so that F stays finite; the share keeps F the same on data of any scale.
+constexpr double kErrorSumShare = 1e-6;
 
 std::string Cell(double v) { return CStr(Round3(v)) + " "; }
 
@@ -28,6 +29,20 @@ int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a) {
     // The copy must cover the trials analysed; otherwise only the per-trial values are known.
     if (a.AnalysisTrials < r.NumTrials || a.AnalysisSamples < 1) return 1;
     return a.AnalysisSamples;
+}
+
+void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]) {
+    const int n = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
+    const int rr = std::max(1, AnovaResultsPerTrial(r, a));
+    for (int t = 1; t <= n; ++t) {
+        if (rr == 1) {
+            mean[t] = r.ResultData(0, t);
+        } else {
+            double s = 0;
+            for (int j = 1; j <= rr; ++j) s += a.AnalysisData(j, t);
+            mean[t] = s / rr;
+        }
+    }
 }
 
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
@@ -48,20 +63,10 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     }
     a.ResultsPerTrial = static_cast<int16_t>(rr);
 
-    // Each trial's mean of the values analysed, in double: the per-trial value itself, or for averages the
-    // mean of the trial's results (not its single-precision rounding).
     double trialMean[kMaxTrials + 1] = {};
+    AnovaTrialMeans(r, a, trialMean);
     double sumY = 0;
-    for (int t = 1; t <= n; ++t) {
-        if (rr == 1) {
-            trialMean[t] = r.ResultData(0, t);
-        } else {
-            double s = 0;
-            for (int j = 1; j <= rr; ++j) s += a.AnalysisData(j, t);
-            trialMean[t] = s / rr;
-        }
-        sumY += trialMean[t];
-    }
+    for (int t = 1; t <= n; ++t) sumY += trialMean[t];
     a.AnovaGrandTotal = rr * sumY;
     const double mean = sumY / n;
 
@@ -85,19 +90,19 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
         int levels = PresentLevels(a, c);
         a.ColumnDOF(c) = static_cast<int16_t>(levels > 0 ? levels - 1 : 0);
         if (!a.ColumnAnalysed(c)) continue;
-        double levelSum[kMaxLevels + 1] = {};
+        // Per-level sums of deviations from the mean: a constant added to every result cancels exactly.
+        double levelDev[kMaxLevels + 1] = {};
         int levelCount[kMaxLevels + 1] = {};
         for (int t = 1; t <= n; ++t) {
             int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
-            levelSum[l] += trialMean[t];
+            levelDev[l] += trialMean[t] - mean;
             ++levelCount[l];
         }
         double s = 0;
         for (int l = 1; l <= kMaxLevels; ++l) {
             if (levelCount[l] == 0) continue;
-            double d = levelSum[l] / levelCount[l] - mean;
-            s += levelCount[l] * d * d;
+            s += levelDev[l] * levelDev[l] / levelCount[l];
         }
         s *= rr;
         if (s <= kNegligibleShare * st) s = 0;
@@ -109,9 +114,10 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     }
 
     double se = st - explained;
-    if (se < kErrorSumFloor) {
-        se = kErrorSumFloor;
-        st = explained + kErrorSumFloor;
+    const double floor = kErrorSumShare * st;
+    if (se < floor) {
+        se = floor;
+        st = explained + floor;
     }
     const int total = n * rr - 1;
     const int fe = total - factorDof;
@@ -133,7 +139,7 @@ void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a) {
     // No error variance while the error DOF is not positive: F is then never shown.
     const double ve = r.ErrorDOF > 0 ? a.ErrorVariance : 0;
     const double veDivisor = ve > 0 ? ve : 0.001;
-    const bool noTotal = Round3(a.TotSumValue) == 0;
+    const bool noTotal = !(a.TotSumValue > 0);
     a.NumPooled = 0;
     for (int c = 1; c <= nc; ++c) {
         int f = a.ColumnDOF(c);
@@ -156,7 +162,7 @@ std::string PooledConfidenceText(float confidence) {
 void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     const int fe = r.ErrorDOF;
-    const bool noTotal = Round3(a.TotSumValue) == 0;
+    const bool noTotal = !(a.TotSumValue > 0);
     double shownPercents = 0;
     int k = 0;
     for (int c = 1; c <= nc; ++c) {

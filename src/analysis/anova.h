@@ -25,13 +25,18 @@ inline bool ColumnCarriesFactor(const ExperimentRecord& r, int column) { return 
 // of results each per-trial value was formed from.
 int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a);
 
+// Each trial's mean of the values analysed, in double, trials 1..NumTrials: the per-trial value itself, or
+// for averages the mean of the trial's results (not its single-precision rounding).
+void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]);
+
 // The full computation from sample 0 of ResultData (and, for averages, the analysis's copy of the results)
 // and the level averages and counts of the main effects. Clears every pool marker. Never writes the
 // experiment's sizes: r is kept in a.ResultsPerTrial. Fills no text (FillAnovaTable does).
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a);
 
 // F, S' and P of every column with a DOF against the current error variance, and NumPooled; the pool mode of
-// the computation, run after the error terms have changed. Percents are 0 when the total cuts to 0.
+// the computation, run after the error terms have changed. Percents divide by the exact total (0 when it is
+// 0).
 void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a);
 
 // The texts of the table from the numbers: one row per column with a sum of squares, in column order (pooled

@@ -112,7 +112,7 @@ ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const An
     ci.CI = SaturatedSingle(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
     ci.LowValue = SaturatedSingle(expected - ci.CI);
     ci.HighValue = SaturatedSingle(expected + ci.CI);
-    ci.TransformEnabled = r.DataType == 2;
+    ci.TransformEnabled = r.DataType == 2 && BackTransformMeaningful(a);
     ci.Computed = true;
     return ci;
 }

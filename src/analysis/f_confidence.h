@@ -1,10 +1,7 @@
 #pragma once
-// Confidence level of an F-ratio: 100 * P(F(f1, f2) <= F), cut to hundredths, from the Peizer-Pratt normal
-// approximation of the F distribution and a 13-term series for the normal tail. No table is stored.
-//
-// Beyond the plain approximation: f1 = f2 = 1 uses the exact 2/pi * atan(sqrt(F)); a deviate beyond the range
-// the series follows (|z| above 9.6) gives the limit 99.99 or 0.00; F <= 0, a DOF below 1 or anything not
-// finite gives 0.00. The level is always a fresh value.
+// Confidence level of an F-ratio: 100 * P(F(f1, f2) <= F) from the exact F distribution, cut to hundredths
+// and held below 100 (99.99 at most), so that a computed level always reads as a level short of certainty.
+// F <= 0, a DOF below 1 or anything not finite gives 0.00. The level is always a fresh value.
 #include "analysis/analysis_state.h"
 
 namespace kv {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "analysis/anova.h"
 #include "analysis/quality_characteristic.h"
@@ -18,6 +19,7 @@ OptimumState::OptimumState() {
 }
 
 OptimumTable::OptimumTable() {
+    LevelMean.ReDim(1, kMaxColumns, 1, kMaxLevels);
     OptimumLevel.ReDim(1, kMaxColumns);
     Contribution.ReDim(1, kMaxColumns);
     ColumnMaxLevel.ReDim(1, kMaxColumns);
@@ -28,6 +30,48 @@ namespace {
 std::string UCase(std::string s) {
     for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return s;
+}
+
+// The two column numbers a design writes into an interaction column's name, "INTER COLS 2 x 4".
+bool PairFromName(const std::string& name, int& first, int& second) {
+    const std::string upper = UCase(name);
+    const size_t at = upper.find("INTER COLS");
+    if (at == std::string::npos) return false;
+    int found[2] = {0, 0};
+    int k = 0;
+    for (size_t i = at + 10; i < upper.size() && k < 2;) {
+        if (std::isdigit(static_cast<unsigned char>(upper[i]))) {
+            int v = 0;
+            while (i < upper.size() && std::isdigit(static_cast<unsigned char>(upper[i])) && v < 1000)
+                v = v * 10 + (upper[i++] - '0');
+            found[k++] = v;
+        } else {
+            ++i;
+        }
+    }
+    first = found[0];
+    second = found[1];
+    return k == 2;
+}
+
+bool IsInteractionColumn(const ExperimentRecord& r, int c) {
+    return TrimStr(r.LevelDesc(c, 1)) == "*INTER*" || (r.ColumnStatus.InBounds(c) && r.ColumnStatus(c) == 1);
+}
+
+// The column's level is the same in every trial with the same levels of the pair (and the pair is not the
+// column itself).
+bool DeterminedBy(const ExperimentRecord& r, int column, int first, int second) {
+    const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    int seen[kMaxLevels + 1][kMaxLevels + 1] = {};
+    bool any = false;
+    for (int t = 1; t <= trials; ++t) {
+        const int a = r.InnerArray(first, t), b = r.InnerArray(second, t), l = r.InnerArray(column, t);
+        if (a < 1 || a > kMaxLevels || b < 1 || b > kMaxLevels || l < 1) return false;
+        if (seen[a][b] != 0 && seen[a][b] != l) return false;
+        seen[a][b] = l;
+        any = true;
+    }
+    return any;
 }
 
 // The plain number form: no leading blank and a zero before the point ("0.5", "-0.25").
@@ -62,13 +106,32 @@ bool Better(int qc, double candidate, double best) {
     }
 }
 
-// Picks each column's best level and its contribution.
-void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
-    const int qc = EffectiveQCType(r);
-    const double values = static_cast<double>(r.NumTrials) * a.ResultsPerTrial;
-    // The ANOVA keeps N x r positive; should it not, the mean of the per-trial values is the grand average.
-    t.OptCurrentSN = values > 0 ? a.AnovaGrandTotal / values : static_cast<double>(a.TrialValueMean);
+// Level averages in double from the ANOVA's per-trial means; where the ANOVA has not run (its grand total is
+// 0 and nothing was analysed), the main effects' averages.
+void FillLevelMeans(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
+    const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    double mean[kMaxTrials + 1] = {};
+    const bool computed = a.AnovaComputed == -1 && trials > 0;
+    if (computed) AnovaTrialMeans(r, a, mean);
+    for (int c = 1; c <= columns; ++c) {
+        double sum[kMaxLevels + 1] = {};
+        int count[kMaxLevels + 1] = {};
+        for (int tr = 1; tr <= trials; ++tr) {
+            const int l = r.InnerArray(c, tr);
+            if (l < 1 || l > kMaxLevels) continue;
+            sum[l] += mean[tr] - t.OptCurrentSN;
+            ++count[l];
+        }
+        for (int l = 1; l <= kMaxLevels; ++l)
+            t.LevelMean(c, l) = !computed      ? r.LevelAverage(c, l)
+                                : count[l] > 0 ? t.OptCurrentSN + sum[l] / count[l]
+                                               : 0;
+    }
+}
 
+// Picks each column's best level on its own by the quality characteristic.
+void FindColumnLevels(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t, int qc) {
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     for (int c = std::max<int>(1, a.FirstColumn); c <= columns; ++c) {
@@ -87,18 +150,226 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
         if (upper1 == "M/U      ") continue;
 
         int best = 1;
-        double bestValue = r.LevelAverage(c, 1);
+        double bestValue = t.LevelMean(c, 1);
         for (int l = 2; l <= highest; ++l) {
-            // A level no trial runs has no average (it reads 0); it can never be the optimum.
+            // A level no trial runs has no average; it can never be the optimum.
             if (levelTrials[l] == 0) continue;
-            if (Better(qc, r.LevelAverage(c, l), bestValue)) {
+            if (Better(qc, t.LevelMean(c, l), bestValue)) {
                 best = l;
-                bestValue = r.LevelAverage(c, l);
+                bestValue = t.LevelMean(c, l);
             }
         }
         if (upper1.rfind("M/U", 0) == 0 || desc1 == "*UNUSED*") continue;
-        t.Contribution(c) = r.LevelAverage(c, best) - t.OptCurrentSN;
+        t.Contribution(c) = t.LevelMean(c, best) - t.OptCurrentSN;
         t.OptimumLevel(c) = static_cast<int16_t>(best);
+    }
+}
+
+// The levels of the columns whose contributions the expected result adds up are chosen together: the two
+// factors of a listed interaction with it, so that the interaction column takes the level those factor levels
+// imply (a combination some trial runs); for nominal averages, all listed factors together, so that the
+// expected result comes closest to the target.
+class LevelSearch {
+  public:
+    LevelSearch(const ExperimentRecord& r, const OptimumTable& t, int qc, bool joint)
+        : r_(r), t_(t), qc_(qc), joint_(joint) {}
+
+    // Returns the levels chosen and whether the search had to go stepwise.
+    bool Run(Table<int16_t>& levels) {
+        const int columns = std::clamp<int>(r_.NumColumns, 0, kMaxColumns);
+        const std::vector<InteractionPair> pairs = FindInteractionPairs(r_);
+        for (int c = 1; c <= columns; ++c)
+            if (t_.OptimumLevel(c) > 0 && ColumnCarriesFactor(r_, c) && !IsPooled(r_, c))
+                listed_.push_back(c);
+        for (const InteractionPair& p : pairs)
+            if (std::find(listed_.begin(), listed_.end(), p.column) != listed_.end())
+                interactions_.push_back(p);
+        if (interactions_.empty() && !joint_) return false;
+
+        // The free columns: listed columns that are not interaction columns of a known pair, and the factors
+        // of every listed interaction (pooled or not).
+        auto isInteraction = [&](int c) {
+            return std::any_of(pairs.begin(), pairs.end(),
+                               [c](const InteractionPair& p) { return p.column == c; });
+        };
+        std::vector<int> free;
+        auto addFree = [&](int c) {
+            if (t_.OptimumLevel(c) > 0 && std::find(free.begin(), free.end(), c) == free.end())
+                free.push_back(c);
+        };
+        for (const InteractionPair& p : interactions_) {
+            addFree(p.first);
+            addFree(p.second);
+        }
+        if (joint_)
+            for (int c : listed_)
+                if (!isInteraction(c)) addFree(c);
+
+        // Groups searched together: everything for the nominal rule; otherwise the factors linked by listed
+        // interactions (the other columns keep the level they are best at on their own).
+        std::vector<std::vector<int>> groups;
+        if (joint_) {
+            groups.push_back(free);
+        } else {
+            std::vector<int> group(static_cast<size_t>(kMaxColumns) + 1, 0);
+            for (size_t i = 0; i < free.size(); ++i)
+                group[static_cast<size_t>(free[i])] = static_cast<int>(i) + 1;
+            bool merged = true;
+            while (merged) {
+                merged = false;
+                for (const InteractionPair& p : interactions_) {
+                    int& g1 = group[static_cast<size_t>(p.first)];
+                    int& g2 = group[static_cast<size_t>(p.second)];
+                    if (g1 != 0 && g2 != 0 && g1 != g2) {
+                        const int from = std::max(g1, g2), to = std::min(g1, g2);
+                        for (int& g : group)
+                            if (g == from) g = to;
+                        merged = true;
+                    }
+                }
+            }
+            for (size_t i = 0; i < free.size(); ++i) {
+                const int g = group[static_cast<size_t>(free[i])];
+                if (g == static_cast<int>(i) + 1) {
+                    std::vector<int> members;
+                    for (int c : free)
+                        if (group[static_cast<size_t>(c)] == g) members.push_back(c);
+                    groups.push_back(members);
+                }
+            }
+        }
+
+        levels_ = t_.OptimumLevel;
+        bool stepwise = false;
+        for (const std::vector<int>& g : groups) stepwise |= SearchGroup(g);
+        for (const InteractionPair& p : pairs) {
+            const int implied = ImpliedInteractionLevel(r_, p, levels_(p.first), levels_(p.second));
+            if (implied > 0) levels_(p.column) = static_cast<int16_t>(implied);
+        }
+        levels = levels_;
+        return stepwise;
+    }
+
+  private:
+    double Contribution(int c, int level) const { return t_.LevelMean(c, level) - t_.OptCurrentSN; }
+
+    // The sum of the listed contributions at the current levels; false when an interaction's factor levels
+    // occur in no trial.
+    bool Sum(double& sum) const {
+        sum = 0;
+        for (int c : listed_) {
+            int level = levels_(c);
+            for (const InteractionPair& p : interactions_)
+                if (p.column == c)
+                    level = ImpliedInteractionLevel(r_, p, levels_(p.first), levels_(p.second));
+            if (level < 1) return false;
+            sum += Contribution(c, level);
+        }
+        return true;
+    }
+
+    bool Better(double candidate, double best) const {
+        if (joint_) return std::fabs(t_.OptCurrentSN + candidate) < std::fabs(t_.OptCurrentSN + best);
+        return qc_ == kSmaller ? candidate < best : candidate > best;
+    }
+
+    std::vector<int> Levels(int c) const {
+        std::vector<int> out;
+        const int trials = std::clamp<int>(r_.NumTrials, 0, kMaxTrials);
+        for (int l = 1; l <= t_.ColumnMaxLevel(c); ++l)
+            for (int tr = 1; tr <= trials; ++tr)
+                if (r_.InnerArray(c, tr) == l) {
+                    out.push_back(l);
+                    break;
+                }
+        return out;
+    }
+
+    // Exhaustive while the combinations are few, stepwise beyond; true when stepwise.
+    bool SearchGroup(const std::vector<int>& group) {
+        if (group.empty()) return false;
+        std::vector<std::vector<int>> choices;
+        double combinations = 1;
+        for (int c : group) {
+            choices.push_back(Levels(c));
+            combinations *= static_cast<double>(std::max<size_t>(1, choices.back().size()));
+        }
+        double best = 0;
+        bool found = Sum(best);
+        Table<int16_t> bestLevels = levels_;
+        auto consider = [&] {
+            double s = 0;
+            if (Sum(s) && (!found || Better(s, best))) {
+                best = s;
+                found = true;
+                bestLevels = levels_;
+            }
+        };
+        if (combinations <= kExhaustiveCombinations) {
+            std::vector<size_t> index(group.size(), 0);
+            for (size_t i = 0; i < group.size(); ++i)
+                if (!choices[i].empty()) levels_(group[i]) = static_cast<int16_t>(choices[i][0]);
+            while (true) {
+                consider();
+                size_t i = 0;
+                for (; i < group.size(); ++i) {
+                    if (choices[i].empty()) continue;
+                    if (++index[i] < choices[i].size()) {
+                        levels_(group[i]) = static_cast<int16_t>(choices[i][index[i]]);
+                        break;
+                    }
+                    index[i] = 0;
+                    levels_(group[i]) = static_cast<int16_t>(choices[i][0]);
+                }
+                if (i == group.size()) break;
+            }
+            levels_ = bestLevels;
+            return false;
+        }
+        // Stepwise: from the levels best on their own, change one column at a time while that improves.
+        for (int pass = 0; pass < 100; ++pass) {
+            bool improved = false;
+            for (size_t i = 0; i < group.size(); ++i)
+                for (int l : choices[i]) {
+                    levels_ = bestLevels;
+                    levels_(group[i]) = static_cast<int16_t>(l);
+                    const double before = best;
+                    consider();
+                    improved |= best != before;
+                }
+            levels_ = bestLevels;
+            if (!improved) break;
+        }
+        return true;
+    }
+
+    const ExperimentRecord& r_;
+    const OptimumTable& t_;
+    const int qc_;
+    const bool joint_;
+    std::vector<int> listed_;
+    std::vector<InteractionPair> interactions_;
+    Table<int16_t> levels_;
+};
+
+void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
+    const int qc = EffectiveQCType(r);
+    const double values = static_cast<double>(r.NumTrials) * a.ResultsPerTrial;
+    // The ANOVA keeps N x r positive; should it not, the mean of the per-trial values is the grand average.
+    t.OptCurrentSN = values > 0 ? a.AnovaGrandTotal / values : static_cast<double>(a.TrialValueMean);
+    FillLevelMeans(r, a, t);
+    FindColumnLevels(r, a, t, qc);
+    if (qc != kNominal && qc != kSmaller && qc != kBigger) return;
+
+    Table<int16_t> levels;
+    LevelSearch search(r, t, qc, qc == kNominal);
+    t.StepwiseSearch = search.Run(levels);
+    if (levels.Empty()) return;
+    const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    for (int c = 1; c <= columns; ++c) {
+        if (t.OptimumLevel(c) == 0 || levels(c) < 1) continue;
+        t.OptimumLevel(c) = levels(c);
+        t.Contribution(c) = t.LevelMean(c, levels(c)) - t.OptCurrentSN;
     }
 }
 
@@ -119,9 +390,8 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
         row.LevelDescText = " " + r.LevelDesc(c, row.Level);
         row.LevelText = "   " + std::to_string(row.Level);
         row.ContributionText = ContributionCell(t.Contribution(c));
-        // The optimum adds what it shows (cut); the estimate adds the contributions as they are.
-        t.TotalContribution +=
-            t.Kind == OptimumScreenKind::Optimum ? Round3(t.Contribution(c)) : t.Contribution(c);
+        // The contributions add up as they are; only their texts are cut.
+        t.TotalContribution += t.Contribution(c);
         t.Rows.push_back(std::move(row));
     }
 }
@@ -160,6 +430,46 @@ std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double 
 
 }  // namespace
 
+std::vector<InteractionPair> FindInteractionPairs(const ExperimentRecord& r) {
+    std::vector<InteractionPair> pairs;
+    const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    auto isFactor = [&](int c) { return c >= 1 && c <= columns && !IsInteractionColumn(r, c); };
+    for (int k = 1; k <= columns; ++k) {
+        if (!IsInteractionColumn(r, k)) continue;
+        int i = 0, j = 0;
+        if (PairFromName(r.FactorName(k), i, j) && i != j && isFactor(i) && isFactor(j) &&
+            DeterminedBy(r, k, i, j)) {
+            pairs.push_back({k, std::min(i, j), std::max(i, j)});
+            continue;
+        }
+        // No usable name: the one pair of analysed factor columns that fixes the column's level.
+        InteractionPair only;
+        int count = 0;
+        for (int a = 1; a <= columns; ++a)
+            for (int b = a + 1; b <= columns; ++b)
+                if (isFactor(a) && isFactor(b) && ColumnCarriesFactor(r, a) && ColumnCarriesFactor(r, b) &&
+                    !DeterminedBy(r, k, a, a) && DeterminedBy(r, k, a, b) && !DeterminedBy(r, k, b, b)) {
+                    only = {k, a, b};
+                    ++count;
+                }
+        if (count == 1) pairs.push_back(only);
+    }
+    return pairs;
+}
+
+int ImpliedInteractionLevel(const ExperimentRecord& r, const InteractionPair& p, int firstLevel,
+                            int secondLevel) {
+    const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    int level = 0;
+    for (int t = 1; t <= trials; ++t) {
+        if (r.InnerArray(p.first, t) != firstLevel || r.InnerArray(p.second, t) != secondLevel) continue;
+        const int l = r.InnerArray(p.column, t);
+        if (level != 0 && level != l) return 0;
+        level = l;
+    }
+    return level;
+}
+
 uint8_t LoadedQCType(const ExperimentRecord& r) {
     if (r.DataType == 3 && r.DCDataType == 1) return 3;
     if (r.DataType == 3 && r.DCDataType == 2) return 2;
@@ -173,23 +483,21 @@ OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState&
     t.FileLabel = UCase(r.CurrentFileName);
     t.DataLabel = AnalysisDataLabel(r.DataType, r.DCDataType);
     t.QCLabel = AnalysisQCLabel(qc, a.NominalSNTypeShown);
-    if (kind == OptimumScreenKind::Optimum) {
-        // The back-transformation undoes only the standard S/N = -10 log(MSD).
-        t.TransformEnabled = r.DataType == 2 && a.NominalSNTypeShown <= 1 && a.NominalSNType <= 1;
-        t.VariationEnabled = r.DataType == 2;
-    } else {
-        t.TransformEnabled = r.DataType == 2;
-    }
+    // The back-transformation undoes only the standard S/N = -10 log(MSD).
+    t.TransformEnabled = r.DataType == 2 && BackTransformMeaningful(a);
+    if (r.DataType == 2 && !t.TransformEnabled) t.TransformNote = kNoBackTransformNote;
+    if (kind == OptimumScreenKind::Optimum) t.VariationEnabled = r.DataType == 2;
 
     FindOptimumLevels(r, a, t);
     ListFactors(r, t);
 
-    t.ExpectedResult = static_cast<double>(a.TrialValueMean) + t.TotalContribution;
+    // The grand average the contributions are measured from, in double, plus their uncut sum.
+    t.ExpectedResult = t.OptCurrentSN + t.TotalContribution;
     t.TotContrLabel = CStr(Round3(t.TotalContribution));
-    t.GrndAvgLabel = CStrSingle(Round3(a.TrialValueMean));
+    t.GrndAvgLabel = CStr(Round3(t.OptCurrentSN));
     t.ExpResLabel = CStr(Round3(t.ExpectedResult));
     if (kind == OptimumScreenKind::Optimum)
-        t.Warning = ExpectedResultWarning(r, qc, t.ExpectedResult, a.TrialValueMean);
+        t.Warning = ExpectedResultWarning(r, qc, t.ExpectedResult, static_cast<float>(t.OptCurrentSN));
     return t;
 }
 
@@ -217,12 +525,10 @@ bool EstimateKeyAccepted(const OptimumTable& t, int row, char key) {
     return key >= '0' && key <= '0' + highest;
 }
 
-bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int level) {
-    if (row < 0 || row >= static_cast<int>(t.Rows.size())) return false;
-    OptimumRow& cells = t.Rows[static_cast<size_t>(row)];
-    const int c = cells.Column;
-    if (level < 0 || level > t.ColumnMaxLevel(c)) return false;
+namespace {
 
+void ShowLevel(const ExperimentRecord& r, const OptimumTable& t, OptimumRow& cells, int level) {
+    const int c = cells.Column;
     cells.Level = static_cast<int16_t>(level);
     cells.LevelText = "   " + std::to_string(level);
     if (level == 0) {
@@ -230,16 +536,56 @@ bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int l
         cells.ContributionText = "*****";
     } else {
         cells.LevelDescText = " " + r.LevelDesc(c, level);
-        cells.ContributionText = Str(Round3(r.LevelAverage(c, level) - t.OptCurrentSN)) + " ";
+        cells.ContributionText = Str(Round3(t.LevelMean(c, level) - t.OptCurrentSN)) + " ";
+    }
+}
+
+// The level of a column as the estimate stands: the row's when the column is listed, else its optimum level.
+int EstimateLevel(const OptimumTable& t, int column) {
+    for (const OptimumRow& row : t.Rows)
+        if (row.Column == column) return row.Level;
+    return t.OptimumLevel.InBounds(column) ? t.OptimumLevel(column) : 0;
+}
+
+}  // namespace
+
+bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int level) {
+    if (row < 0 || row >= static_cast<int>(t.Rows.size())) return false;
+    OptimumRow& cells = t.Rows[static_cast<size_t>(row)];
+    const int c = cells.Column;
+    if (level < 0 || level > t.ColumnMaxLevel(c)) return false;
+    ShowLevel(r, t, cells, level);
+
+    // An interaction row in the estimate follows its factors' levels; a level typed on it that they do not
+    // imply is a set of levels no trial runs, and the note says so.
+    const std::vector<InteractionPair> pairs = FindInteractionPairs(r);
+    t.EstimateNote.clear();
+    for (const InteractionPair& p : pairs) {
+        const int l1 = EstimateLevel(t, p.first), l2 = EstimateLevel(t, p.second);
+        if (l1 < 1 || l2 < 1) continue;
+        const int implied = ImpliedInteractionLevel(r, p, l1, l2);
+        for (OptimumRow& each : t.Rows) {
+            if (each.Column != p.column || each.Level == 0 || implied < 1 || each.Level == implied) continue;
+            if (c == p.first || c == p.second) {
+                ShowLevel(r, t, each, implied);
+            } else if (t.EstimateNote.empty()) {
+                t.EstimateNote = "These levels cannot occur together: with column " +
+                                 std::to_string(p.first) + " at level " + std::to_string(l1) +
+                                 " and column " + std::to_string(p.second) + " at level " +
+                                 std::to_string(l2) + ", column " + std::to_string(p.column) +
+                                 " is at level " + std::to_string(implied) + ".";
+            }
+        }
     }
 
-    // The labels add up what the cells show.
+    // The expected result adds the contributions as they are; the labels show them cut.
     double sum = 0;
-    for (const OptimumRow& each : t.Rows) sum += Val(each.ContributionText);
+    for (const OptimumRow& each : t.Rows)
+        if (each.Level > 0) sum += t.LevelMean(each.Column, each.Level) - t.OptCurrentSN;
     t.TotalContribution = sum;
-    t.ExpectedResult = sum + Val(t.GrndAvgLabel);
-    t.TotContrLabel = Str(sum);
-    t.ExpResLabel = Str(t.ExpectedResult);
+    t.ExpectedResult = t.OptCurrentSN + sum;
+    t.TotContrLabel = Str(Round3(sum));
+    t.ExpResLabel = Str(Round3(t.ExpectedResult));
     return true;
 }
 

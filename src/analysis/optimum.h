@@ -38,6 +38,25 @@ extern OptimumState Opt;
 
 enum class OptimumScreenKind { Optimum, Estimate };
 
+// An interaction column and the two factor columns it belongs to.
+struct InteractionPair {
+    int column = 0, first = 0, second = 0;
+};
+
+// The interaction columns whose factors are known: from the name the design gives them ("INTER COLS 2 x 4"),
+// or else the one pair of factor columns whose levels fix the column's level in every trial.
+std::vector<InteractionPair> FindInteractionPairs(const ExperimentRecord& r);
+
+// The level of the interaction column in the trials that run its factors at the given levels; 0 when no
+// trial runs them so or the trials disagree.
+int ImpliedInteractionLevel(const ExperimentRecord& r, const InteractionPair& p, int firstLevel,
+                            int secondLevel);
+
+// Beyond this many combinations of levels the nominal search goes stepwise instead of trying them all.
+inline constexpr double kExhaustiveCombinations = 100000;
+inline constexpr const char* kStepwiseSearchNote =
+    "Levels found by a stepwise search (more than 100000 combinations of levels).";
+
 // One listed row: the four cells exactly as the screen shows them.
 struct OptimumRow {
     int16_t Column = 0;
@@ -53,6 +72,9 @@ struct OptimumTable {
     Table<int16_t> OptimumLevel;    // 1..63
     Table<double> Contribution;     // 1..63
     Table<int16_t> ColumnMaxLevel;  // 1..63: highest level in the column's trials (at most 4)
+    // (column 1..63, level 1..4): the level averages in double from the values the ANOVA analysed, so that
+    // contributions keep their digits on data far from 0; 0 for a level no trial runs.
+    Table2<double> LevelMean;
     double OptCurrentSN = 0;
     double TotalContribution = 0;
     double ExpectedResult = 0;
@@ -64,11 +86,23 @@ struct OptimumTable {
     std::string Warning;
     bool TransformEnabled = false;
     bool VariationEnabled = false;
+    // Why Transform is disabled where the button would otherwise be offered, "" when it is not.
+    std::string TransformNote;
+    bool StepwiseSearch = false;  // the levels come from the stepwise search, not from trying every one
+    // The estimate's note when the typed levels cannot occur together in any trial, "" otherwise.
+    std::string EstimateNote;
 
     int16_t OptRowCount() const { return static_cast<int16_t>(Rows.size()); }
     // The first factor cell: the first row's, or the message that nothing is listed.
     std::string FirstFactorCell() const { return Rows.empty() ? kNoOptimumText : Rows.front().FactorText; }
 };
+
+// The back-transformation undoes S/N = -10 log(MSD) only; the nominal variants II to IV are not of that form.
+inline bool BackTransformMeaningful(const AnalysisState& a) {
+    return a.NominalSNTypeShown <= 1 && a.NominalSNType <= 1;
+}
+inline constexpr const char* kNoBackTransformNote =
+    "Not offered: this nominal S/N is not -10 Log(MSD), so it has no value in QC units.";
 
 // The quality characteristic after a load: dynamic Beta data are bigger-is-better, dynamic Sigma data
 // smaller-is-better.

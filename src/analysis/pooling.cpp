@@ -1,6 +1,7 @@
 #include "analysis/pooling.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "analysis/anova.h"
 #include "analysis/f_confidence.h"
@@ -130,7 +131,16 @@ AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum) 
 }
 
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, const std::string& minimumText) {
-    return AutoPool(r, a, ValSaturated(TrimStr(minimumText)));
+    // A minimum that does not begin with a number is no level at all: refused, not read as 0.
+    const std::string text = TrimStr(minimumText);
+    size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    if (i < text.size() && text[i] == '.') ++i;
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) {
+        AutoPoolOutcome out;
+        out.status = AutoPoolPossible(r) ? AutoPoolStatus::InvalidLevel : AutoPoolStatus::NoErrorDOF;
+        return out;
+    }
+    return AutoPool(r, a, ValSaturated(text));
 }
 
 void UnpoolAll(ExperimentRecord& r, AnalysisState& a) {

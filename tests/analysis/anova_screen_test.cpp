@@ -16,6 +16,7 @@
 #include "analysis/screens/CA00QualChar.h"
 #include "analysis/screens/CA01AnovaScreen.h"
 #include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/OP00Optimum.h"
 #include "analysis/screens/anova_printing.h"
 #include "analysis_fixture.h"
 #include "analysis_screen_fixture.h"
@@ -493,6 +494,41 @@ TEST_F(AnovaRoad, FromTheMainScreenToTheTableAndPoolingByDoubleClick) {
               (std::array<std::string, 7>{"Other/Error", "2 ", "3.651 ", "1.825 ", "", "", "4.997 "}));
     EXPECT_EQ(Rec.ErrorDOF, 2);
     EXPECT_EQ(Rec.NumResultsPerTrial, 3) << "the experiment's own size is left alone";
+}
+
+// The pooling holds over a visit to the optimum: its ANOVA button returns to the table as it was left, and
+// the next optimum again leaves the pooled factor out.
+TEST_F(AnovaRoad, PoolingSurvivesTheTripToTheOptimumAndBack) {
+    Rec.WhichForm = 0;
+    ShowByCode<C00MainScreen>(0).Menu("MnuAnl_SN")->trigger();
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    qc.OptSmaller->click();
+    qc.CmdOk->click();
+    ShowByCode<RE01Resgrid>(26).CmdOk->click();
+    ShowByCode<ME00MainEffectScreen>(27).CmdAnova->click();
+    CA01AnovaScreen& s = ShowByCode<CA01AnovaScreen>(28);
+    OnModal<M00AllMsg>([](M00AllMsg& f) { f.CmdYes->click(); });
+    DoubleClickRow(s, 1);  // Bore Honing
+    ASSERT_TRUE(ModalActionsDone());
+    const Table pooled = Shown(s);
+    const auto error = ErrorRow(s);
+    ASSERT_EQ(pooled[1][4], " P O O L E D");
+
+    auto listsBoreHoning = [](OP00Optimum& o) {
+        for (int r = 0; r < 7; ++r)
+            if (Cell(o.FactorGrid, r, 0) == "2 Bore Honing") return true;
+        return false;
+    };
+    for (int trip = 0; trip < 2; ++trip) {
+        ShowByCode<CA01AnovaScreen>(28).CmdOptimum->click();
+        OP00Optimum& o = ShowByCode<OP00Optimum>(29);
+        EXPECT_FALSE(listsBoreHoning(o)) << trip;
+        EXPECT_EQ(Rec.ErrorDOF, 2) << trip;
+        o.CmdAnova->click();
+        CA01AnovaScreen& back = ShowByCode<CA01AnovaScreen>(28);
+        EXPECT_EQ(Shown(back), pooled) << trip;
+        EXPECT_EQ(ErrorRow(back), error) << trip;
+    }
 }
 
 }  // namespace

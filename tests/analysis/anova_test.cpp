@@ -136,13 +136,13 @@ TEST(Anova, DataExplainedExactlyGetsTheErrorFloor) {
     e.TrialValues(y);
     for (int c : {2, 3, 5, 6, 7}) e.MarkUnused(c);
     RunAnova(e);
-    // S1 = 8 * 9 = 72, S4 = 8; the error would be 0 and is held at 0.0001.
+    // S1 = 8 * 9 = 72, S4 = 8; the error would be 0 and is held at a millionth of the total.
     EXPECT_NEAR(e.r.ColumnSumSq(1), 72, 1e-9);
     EXPECT_NEAR(e.r.ColumnSumSq(4), 8, 1e-9);
-    EXPECT_DOUBLE_EQ(e.a.ErrSumValue, 0.0001);
-    EXPECT_DOUBLE_EQ(e.a.TotSumValue, 80.0001);
+    EXPECT_NEAR(e.a.ErrSumValue, 80e-6, 1e-12);
+    EXPECT_NEAR(e.a.TotSumValue, 80.00008, 1e-9);
     EXPECT_EQ(e.r.ErrorDOF, 5);
-    EXPECT_DOUBLE_EQ(e.a.ErrorVariance, 0.0001 / 5);
+    EXPECT_NEAR(e.a.ErrorVariance, 80e-6 / 5, 1e-12);
 }
 
 TEST(Anova, ConstantDataGiveNoRowsAndZeroPercents) {

@@ -180,21 +180,21 @@ TEST(AnalysisBadInput, DeviationsFromATargetAcrossTheSingleRangeStayNumbers) {
 // Texts typed or pasted where the analysis reads a number: none may stop the program.
 struct TypedCase {
     const char* text;
-    bool validLevel;  // a level from 0 to 100 that automatic pooling accepts
+    bool validLevel;  // a number from 0 to 100 at its start, which automatic pooling accepts as a level
 };
 
 const TypedCase kTypedCases[] = {
-    {"", true},
-    {"-", true},
-    {".", true},
-    {"NaN", true},
-    {"inf", true},
+    {"", false},
+    {"-", false},
+    {".", false},
+    {"NaN", false},
+    {"inf", false},
     {"1e999", false},
     {"-1e999", false},
     {"1,5", true},
     {"3.4.5", true},
-    {"   ", true},
-    {"\xC3\xA9\xE2\x82\xAC", true},
+    {"   ", false},
+    {"\xC3\xA9\xE2\x82\xAC", false},
     {"1e30", false},
     {"-1e30", false},
     {"1e-30", true},
@@ -253,7 +253,7 @@ TEST_F(LevelScreens, AutoPoolRefusesALevelBeyondAnyNumber) {
     CA01AnovaScreen& s = Forms::Get<CA01AnovaScreen>();
     ASSERT_TRUE(s.isVisible());
     const int16_t errorDOF = Rec.ErrorDOF;
-    for (const std::string& typed : {std::string("1e999"), std::string(10000, '9')}) {
+    for (const std::string& typed : {std::string("1e999"), std::string(10000, '9'), std::string("ninety")}) {
         OnModal<M00AllMsg>([typed](M00AllMsg& f) {
             f.Text1->setText(QString::fromStdString(typed));
             f.CmdYes->click();

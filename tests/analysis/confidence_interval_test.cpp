@@ -225,8 +225,8 @@ TEST(OptimumChain, WorkedL8FromTheAnova) {
     EXPECT_EQ(t.Rows[1].LevelText, "   1");
     EXPECT_EQ(t.Rows[2].ContributionText, "2.281 ");
     EXPECT_DOUBLE_EQ(state.OptCurrentSN, 16.78125);
-    EXPECT_NEAR(t.TotalContribution, 6.218, 1e-12);
-    EXPECT_EQ(t.ExpResLabel, "22.999");
+    EXPECT_NEAR(t.TotalContribution, 2.40625 + 1.53125 + 2.28125, 1e-12);
+    EXPECT_EQ(t.ExpResLabel, "23");
     EXPECT_EQ(t.Warning, "");
 
     const OptimumTable est = LoadEstimate(e->r, e->a);
@@ -234,13 +234,13 @@ TEST(OptimumChain, WorkedL8FromTheAnova) {
     EXPECT_DOUBLE_EQ(est.TotalContribution, 7.0);
 
     const double veBefore = e->a.ErrorVariance;
-    const ConfidenceInterval ci = RunConfidenceInterval(e->r, e->a, state, 90, Val(t.ExpResLabel));
+    const ConfidenceInterval ci = RunConfidenceInterval(e->r, e->a, state, 90, e->r.ExpectedResult);
     ASSERT_TRUE(ci.Computed);
     EXPECT_EQ(ci.FactorDOF, 3);
     EXPECT_DOUBLE_EQ(ci.Ne, 2);
     EXPECT_NEAR(ci.Ve, 10.1484375, 1e-9);
     EXPECT_NEAR(ci.CI, 4.80220, 1e-4);
-    EXPECT_NEAR(ci.LowValue, 22.999 - 4.80220, 1e-4);
+    EXPECT_NEAR(ci.LowValue, 23 - 4.80220, 1e-4);
     EXPECT_EQ(e->a.ErrorVariance, veBefore);
 }
 

@@ -38,7 +38,7 @@ double LastNumber(const std::string& line) {
 TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
     PoolColumn(Rec, Ana, 7);
     OP00Optimum& s = Open();
-    ASSERT_EQ(Text(s.ExpResLabel->text()), "22.999");
+    ASSERT_EQ(Text(s.ExpResLabel->text()), "23");
     const double expected = Rec.ExpectedResult;
 
     OnModal<Op01Estimate>([this](Op01Estimate& e) {
@@ -50,8 +50,8 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
         EXPECT_EQ(Cell(e.LevelGrid, 0), "   1");
         EXPECT_EQ(Cell(e.LvlNameGrid, 0), " 1");
         EXPECT_EQ(Cell(e.ContribGrid, 0), "-2.407 ");
-        EXPECT_EQ(Text(e.TotContrLabel->text()), " 2.186");
-        EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.967");
+        EXPECT_EQ(Text(e.TotContrLabel->text()), " 2.187");
+        EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.968");
 
         for (int i = 0; i < 3; ++i) QTest::keyClick(e.InputText, Qt::Key_Down);
         EXPECT_EQ(e.CurrentRow, 3);
@@ -63,14 +63,14 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
         QTest::keyClick(e.InputText, '0');  // leaves column 7 out
         EXPECT_EQ(Cell(e.LvlNameGrid, 3), " ********");
         EXPECT_EQ(Cell(e.ContribGrid, 3), "*****");
-        EXPECT_EQ(Text(e.TotContrLabel->text()), " 1.405");
-        EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.186");
+        EXPECT_EQ(Text(e.TotContrLabel->text()), " 1.406");
+        EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.187");
 
         // Its back-transformation starts from its own expected result.
         OnModal<Op02EstTransform>([](Op02EstTransform& t) {
             Pump();  // drawn when it becomes active
-            EXPECT_FLOAT_EQ(t.Result().SNValue, 18.186f);
-            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = 18.186");
+            EXPECT_FLOAT_EQ(t.Result().SNValue, 18.187f);
+            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = 18.187");
             t.CmdOk->click();
         });
         e.CmdTrans->click();
@@ -87,7 +87,7 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
     s.CmdEstimate->click();
     ASSERT_TRUE(ModalActionsDone());
 
-    EXPECT_EQ(Text(s.ExpResLabel->text()), "22.999");
+    EXPECT_EQ(Text(s.ExpResLabel->text()), "23");
     EXPECT_EQ(Cell(s.LevelGrid, 0), "   2");
     EXPECT_EQ(Opt.OptimumLevel(1), 2);
     EXPECT_DOUBLE_EQ(Opt.Contribution(1), 2.40625);
@@ -125,7 +125,7 @@ TEST_F(OptimumDialogs, ConfidenceLevelBoxFiltersItsKeys) {
 
 #ifdef KV_HAVE_BOOST_MATH
 // At 95 %: F(1, 3) from the F distribution, Ve = 35.7109375 / 3, Ne = 8 / (1 + 4); the interval is centred on
-// the expected result the optimum screen shows (23.78). The low bound goes to its back-transformation.
+// the expected result of the optimum (23.78125). The low bound goes to its back-transformation.
 TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
     OP00Optimum& s = Open();
     const double ve = Ana.ErrorVariance;
@@ -148,18 +148,18 @@ TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
         EXPECT_EQ(d.TextAt(2200), std::string(13, ' ') + "[Factor DOF's Included in the Estimate    = 4]");
         EXPECT_EQ(d.TextAt(2500), "Confidence Level      =  95.");
         EXPECT_NEAR(LastNumber(d.TextAt(2700)), ci, 0.0005);
-        EXPECT_EQ(d.TextAt(3100).rfind("Expected Results at Optimum  =  23.78   +/-   ", 0), 0u);
+        EXPECT_EQ(d.TextAt(3100).rfind("Expected Results at Optimum  =  23.781   +/-   ", 0), 0u);
         const DrawnItem& bounds = d.Items().back();
         EXPECT_GT(bounds.X, 400);
         EXPECT_GT(bounds.Y, 3100);
         EXPECT_NE(bounds.Text.find("Low Value = "), std::string::npos);
-        EXPECT_NEAR(Val(bounds.Text.substr(bounds.Text.find('=') + 1)), 23.78 - ci, 0.0005);
+        EXPECT_NEAR(Val(bounds.Text.substr(bounds.Text.find('=') + 1)), 23.78125 - ci, 0.0005);
 
         ASSERT_TRUE(w.CmdTransformLow->isEnabled());
         OnModal<OP03CITransfrmL>([&](OP03CITransfrmL& t) {
             Pump();
             EXPECT_FLOAT_EQ(Ana.SNValue, w.Interval().LowValue);
-            EXPECT_NEAR(LastNumber(t.Drawn().TextAt(1300)), 23.78 - ci, 0.00005);
+            EXPECT_NEAR(LastNumber(t.Drawn().TextAt(1300)), 23.78125 - ci, 0.00005);
             t.CmdOk->click();
         });
         w.CmdTransformLow->click();
@@ -209,10 +209,10 @@ TEST_F(OptimumDialogs, OptimumTransformReadsTheExpectedResultLabel) {
         Pump();
         const DrawnText& d = t.Drawn();
         EXPECT_EQ(d.TextAt(1000), "Estimate of expected results from S/N ratio ");
-        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.78");
+        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.781");
         EXPECT_EQ(d.TextAt(2000), "       MSD = [(1/y1)^2 + (1/y2)^2 + ... + (1/yn)^2] / n");
-        EXPECT_NEAR(Val(d.TextAt(3400).substr(14)), std::pow(10.0, 23.78 / 20), 0.0005);
-        EXPECT_EQ(d.TextAt(3700), "       (Based on S/N = 23.78 at optimum)");
+        EXPECT_NEAR(Val(d.TextAt(3400).substr(14)), std::pow(10.0, 23.781 / 20), 0.0005);
+        EXPECT_EQ(d.TextAt(3700), "       (Based on S/N = 23.781 at optimum)");
         EXPECT_TRUE(t.CmdPrint->isEnabled());
         t.CmdOk->click();
     });

@@ -68,12 +68,12 @@ TEST_F(OptimumPrinting, PrintButtonAndReportMenuPrintTheOptimumAsShown) {
     }
     EXPECT_NE(paper_.FindText("7"), nullptr);
     EXPECT_EQ(paper_.FindText("3"), nullptr) << "unused columns are not listed";
-    for (const char* total : {"     6.999", "    16.781", "    23.780"}) {
+    for (const char* total : {"     7.000", "    16.781", "    23.781"}) {
         const PrintRecord* t = paper_.FindText(total);
         ASSERT_NE(t, nullptr) << total;
         EXPECT_NEAR(t->x2, 5.65, kTol);
     }
-    EXPECT_NEAR(paper_.FindText("    23.780")->y1, 2.05 + 0.2 * 4, kTol);
+    EXPECT_NEAR(paper_.FindText("    23.781")->y1, 2.05 + 0.2 * 4, kTol);
     const auto fromButton = TextsWithTops(paper_);
 
     // Closed and printed again from the Report menu: the texts the screen stored, without a question.
@@ -100,7 +100,7 @@ TEST_F(OptimumPrinting, IntervalPrintoutShowsTheIntervalOnScreen) {
     const std::vector<PrintRecord> texts = paper_.Texts();
     bool centred = false;
     for (const PrintRecord& t : texts)
-        if (t.text.rfind("Expected Results at Optimum  =  23.78  +/-  ", 0) == 0) centred = true;
+        if (t.text.rfind("Expected Results at Optimum  =  23.781", 0) == 0) centred = true;
     EXPECT_TRUE(centred) << "the interval is centred on the expected result shown";
 }
 

@@ -1,6 +1,6 @@
 // The optimum screen at the end of the analysis road, reached as a user reaches it: quality characteristic,
-// results grid, main effects, ANOVA, optimum. However it is left, no screen of the chain stays loaded
-// holding state that a later save or analysis would use.
+// results grid, main effects, ANOVA, optimum. Left for good, no screen of the chain stays loaded holding
+// state that a later save or analysis would use; its ANOVA button goes back to the chain as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,15 +80,15 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
         ASSERT_TRUE(Forms::IsLoaded<RE01Resgrid>()) << e.name;
         if (e.visitVariation) s.cmdVariation->click();
         e.leave(s);
-        EXPECT_FALSE(AnyAnalysisScreenLoaded()) << e.name;
+        EXPECT_FALSE(Forms::IsLoaded<OP00Optimum>()) << e.name;
+        // Back to the ANOVA, the chain stays as it was; every other way out closes it.
+        EXPECT_EQ(AnyAnalysisScreenLoaded(), e.code == 28) << e.name;
         EXPECT_EQ(Rec.WhichForm, e.code) << e.name;
         EXPECT_EQ(Rec.OptimumDone, -1) << e.name << ": the texts are stored for the report";
         EXPECT_EQ(Rec.OptPrintRows(1).FactorText, "1 Ring Material") << e.name;
         if (e.code == 28) {
-            // The ANOVA comes back computed afresh, with nothing of the old chain behind it.
             CA01AnovaScreen& anova = ShowByCode<CA01AnovaScreen>(28);
-            EXPECT_TRUE(anova.IsLoaded());
-            EXPECT_FALSE(Forms::IsLoaded<RE01Resgrid>() || Forms::IsLoaded<ME00MainEffectScreen>()) << e.name;
+            EXPECT_TRUE(anova.isVisible()) << e.name;
         }
     }
 }

@@ -31,12 +31,13 @@ TEST_F(OptimumScreen, ShowsTheWorkedL8) {
         EXPECT_EQ(Cell(s.ContribGrid, r), rows[r][3]);
     }
     EXPECT_EQ(Cell(s.FactorGrid, 4), "");
-    EXPECT_EQ(Text(s.TotContrLabel->text()), "6.999");
+    // The contributions add up uncut (2.40625 + 1.53125 + 2.28125 + 0.78125 = 7); the labels show the cut.
+    EXPECT_EQ(Text(s.TotContrLabel->text()), "7");
     EXPECT_EQ(Text(s.GrndAvgLabel->text()), "16.781");
-    EXPECT_EQ(Text(s.ExpResLabel->text()), "23.78");
+    EXPECT_EQ(Text(s.ExpResLabel->text()), "23.781");
     EXPECT_EQ(Opt.OptimumLevel(1), 2);
     EXPECT_EQ(Opt.OptRowCount, 4);
-    EXPECT_NEAR(Rec.ExpectedResult, 16.78125 + 6.999, 1e-6);
+    EXPECT_NEAR(Rec.ExpectedResult, 16.78125 + 7, 1e-9);
 }
 
 // Pooled factors are left out of the list, the total and the expected result; the grids shrink to the rows
@@ -51,8 +52,8 @@ TEST_F(OptimumScreen, PooledFactorsAreLeftOutAndTheTableFitsItsRows) {
         int gridTwips;
     };
     const Case cases[] = {
-        {{}, {"1 F1", "2 F2", "4 F4", "7 F7"}, "6.999", "23.78", 4, 4 * 315 + 15},
-        {{7}, {"1 F1", "2 F2", "4 F4", ""}, "6.218", "22.999", 3, 960},
+        {{}, {"1 F1", "2 F2", "4 F4", "7 F7"}, "7", "23.781", 4, 4 * 315 + 15},
+        {{7}, {"1 F1", "2 F2", "4 F4", ""}, "6.218", "23", 3, 960},
         {{1, 2, 4, 7}, {kNoOptimumText, ""}, "0", "16.781", 0, 960},
     };
     for (const Case& k : cases) {
@@ -73,11 +74,11 @@ TEST_F(OptimumScreen, PooledFactorsAreLeftOutAndTheTableFitsItsRows) {
     }
 }
 
-// A nominal-is-best analysis of averages wants the levels closest to 0; two columns overshooting it drive the
-// expected result farther from 0 than the grand average, which the screen warns about and still shows.
-// An L4 with trial values 2, -1, 4, -1 (mean 1): column 1 levels 0.5 / 1.5, column 2 3 / -1, column 3
-// 0.5 / 1.5, so the expected result is 1 - 0.5 - 2 - 0.5 = -2.
-TEST_F(OptimumScreen, WarnsWhenTheExpectedResultIsOnTheWrongSide) {
+// A nominal-is-best analysis of averages wants the expected result closest to the target (0 for deviations
+// from it), so the levels are chosen together. An L4 with trial values 2, -1, 4, -1 (mean 1): column 1 levels
+// 0.5 / 1.5, column 2 3 / -1, column 3 0.5 / 1.5. Each column on its own closest to 0 gives 1 - 0.5 - 2 - 0.5
+// = -2, farther from the target than the grand average; together, levels 2, 2, 2 give 1 + 0.5 - 2 + 0.5 = 0.
+TEST_F(OptimumScreen, NominalAveragesReachTheTargetWithTheLevelsTogether) {
     testing::Experiment e(testing::kL4);
     e.TrialValues({2, -1, 4, -1});
     testing::RunAnova(e);
@@ -86,12 +87,10 @@ TEST_F(OptimumScreen, WarnsWhenTheExpectedResultIsOnTheWrongSide) {
     Rec.DataType = 1;
     Rec.QCType = 1;
     Ana.TrialValueMean = 1;
-    Boxes().Expect(" Check QC Selection Standard-Avg. or rerun analysis.-2", kProgramTitle, vbOK);
     OP00Optimum& s = Open();
-    Boxes().Verify();
-    EXPECT_EQ(Cell(s.LevelGrid, 0), "   1");
-    EXPECT_EQ(Cell(s.LevelGrid, 1), "   2");
-    EXPECT_EQ(Text(s.ExpResLabel->text()), "-2");
+    EXPECT_TRUE(Boxes().Shown().empty()) << "no warning";
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(Cell(s.LevelGrid, r), "   2") << r;
+    EXPECT_EQ(Text(s.ExpResLabel->text()), "0");
     EXPECT_FALSE(s.CmdTrans->isEnabled()) << "only S/N values can be turned into units";
     EXPECT_FALSE(s.cmdVariation->isEnabled());
 }

@@ -129,7 +129,9 @@ TEST(Optimum, NegativeContributionCutsDownward) {
     const OptimumTable t = ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum);
     ASSERT_EQ(t.OptRowCount(), 1);
     EXPECT_EQ(t.Rows[0].ContributionText, "-.334 ");
-    EXPECT_NEAR(t.TotalContribution, -0.334, 1e-12);
+    // The total adds the contribution as it is; only the texts are cut.
+    EXPECT_NEAR(t.TotalContribution, -0.3331, 1e-6);
+    EXPECT_EQ(t.TotContrLabel, "-.334");
 }
 
 TEST(Optimum, GrandAverageUsesTheAnovaValuesPerTrial) {
@@ -179,23 +181,23 @@ TEST_P(ExpectedResultCheck, WarnsOnTheWrongSide) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectedResultCheck,
     ::testing::Values(WarningCase{"AvgBiggerBelow", 1, 3, 0, 1, 2, 10, 5,
-                                  " Check QC Selection Standard-Avg. or rerun analysis.-3"},
+                                  " Check QC Selection Standard-Avg. or rerun analysis.2"},
                       WarningCase{"AvgSmallerAbove", 1, 2, 0, 12, 11, 10, 5,
-                                  " Check QC Selection Standard-Avg. or rerun analysis.6"},
+                                  " Check QC Selection Standard-Avg. or rerun analysis.11"},
                       WarningCase{"AvgNominalFarther", 1, 1, 0, 0.5, -2, 0, 0.25f,
-                                  " Check QC Selection Standard-Avg. or rerun analysis.0.75"},
+                                  " Check QC Selection Standard-Avg. or rerun analysis.0.5"},
                       // Above the mean but closer to the target: the optimum did its job.
                       WarningCase{"AvgNominalCloser", 1, 1, 0, -0.5, 2, -1, -1, ""},
                       WarningCase{"StdBiggerBelow", 12, 3, 0, 1, 2, 10, 5,
-                                  " Check QC Selection StDev. or rerun analysis.-3"},
+                                  " Check QC Selection StDev. or rerun analysis.2"},
                       WarningCase{"StdSmallerAbove", 12, 2, 0, 12, 11, 10, 5,
-                                  " Check QC Selection StDEv. or rerun analysis.6"},
+                                  " Check QC Selection StDEv. or rerun analysis.11"},
                       WarningCase{"SNBelow", 2, 1, 0, 1, 2, 10, 5,
-                                  " Check QC Selection for S/N  or rerun analysis.-3"},
+                                  " Check QC Selection for S/N  or rerun analysis.2"},
                       WarningCase{"DCSNBelow", 3, 3, 0, 1, 2, 10, 5,
-                                  " Check QC Selection for DC-S/N or Beta or rerun analysis.-3"},
+                                  " Check QC Selection for DC-S/N or Beta or rerun analysis.2"},
                       WarningCase{"DCSigmaAbove", 3, 3, 2, 12, 11, 10, 5,
-                                  " Check QC Selection for DC-Sigma or rerun analysis.6"},
+                                  " Check QC Selection for DC-Sigma or rerun analysis.11"},
                       WarningCase{"EqualIsQuiet", 1, 3, 0, 4, 5, 5, 5, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -219,7 +221,10 @@ TEST(Optimum, LoadAppliesItsChangesToTheSharedState) {
     f.a.NominalSNTypeShown = 3;
     EXPECT_EQ(ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum).QCLabel, " Nominal is the Best-III");
     EXPECT_FALSE(ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum).TransformEnabled);
-    EXPECT_TRUE(ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Estimate).TransformEnabled);
+    // The estimate's Transform is no more meaningful for these variants than the optimum's.
+    const OptimumTable estimate = ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Estimate);
+    EXPECT_FALSE(estimate.TransformEnabled);
+    EXPECT_EQ(estimate.TransformNote, kNoBackTransformNote);
     f.a.NominalSNTypeShown = 0;
     EXPECT_TRUE(ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum).TransformEnabled);
 }

@@ -109,12 +109,12 @@ TEST(Pooling, SaturatedL9OfThreeLevelColumnsPooledTwiceByHand) {
     EXPECT_EQ(e.r.ErrorDOF, 4);
     EXPECT_NEAR(e.a.ErrorVariance, (5.926666 + 9.980004) / 4, 1e-5);
     const std::array<std::string, 3> f1 = {"1.673 ", "5.353 ", "10.685 "},
-                                     f3 = {"2.626 ", "12.933 ", "25.814 "};
+                                     f3 = {"2.626 ", "12.933 ", "25.815 "};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(e.a.AnovaTable(1).Text[kCellFRatio + i], f1[i]) << i;
         EXPECT_EQ(e.a.AnovaTable(3).Text[kCellFRatio + i], f3[i]) << i;
     }
-    const std::array<std::string, 7> error2 = {"Other/Error", "4 ", "15.906 ", "3.976 ", "", "", "63.501 "};
+    const std::array<std::string, 7> error2 = {"Other/Error", "4 ", "15.906 ", "3.976 ", "", "", "63.5 "};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(e.a.ErrorText[i], error2[i]) << i;
     EXPECT_EQ(e.a.NumPooled, 2);
 }
@@ -160,18 +160,16 @@ struct AutoPoolCase : ::testing::Test {
 
 TEST_F(AutoPoolCase, SinglePassWithGrowingErrorDOFAndExactVariance) {
     AutoPoolOutcome out = AutoPool(e.r, e.a, std::string(kAutoPoolDefaultMinimum));
-    // Column 1: level on (1, 4) = 89.08 <= 90, pooled; column 2 then on (1, 5) = 90.2, kept.
+    // Column 1: level on (1, 4) = 86.1 <= 90, pooled; column 2 then on (1, 5) with its old F: 87.54, pooled.
     EXPECT_EQ(out.status, AutoPoolStatus::Done);
-    EXPECT_EQ(out.pooled, std::vector<int>{1});
-    EXPECT_EQ(e.a.ColumnConfidence, 90.2f);
-    EXPECT_EQ(e.r.ErrorDOF, 5);
-    EXPECT_DOUBLE_EQ(e.a.ErrorVariance, (4.1234 + 3.4) / 5);  // 1.50468, not cut to 1.504
-    // Recomputed after the pass against the pooled error.
-    EXPECT_DOUBLE_EQ(e.a.FRatioValue(2), 3.4 / ((4.1234 + 3.4) / 5));
-    EXPECT_NEAR(e.r.ColumnPercent(2), 100 * (3.4 - 1.50468) / 10.9234, 1e-9);
-    EXPECT_EQ(e.a.NumPooled, 1);
-    EXPECT_EQ(e.a.AnovaTable(1).Text[kCellPure], " (CL=89.08%)");
-    EXPECT_EQ(e.a.ErrorText[kCellVariance], "1.504 ");
+    EXPECT_EQ(out.pooled, (std::vector<int>{1, 2}));
+    EXPECT_EQ(e.a.ColumnConfidence, 87.54f);
+    EXPECT_EQ(e.r.ErrorDOF, 6);
+    EXPECT_DOUBLE_EQ(e.a.ErrorVariance, (4.1234 + 6.8) / 6);  // 1.820566..., not cut to 1.82
+    EXPECT_EQ(e.a.NumPooled, 2);
+    EXPECT_EQ(e.a.AnovaTable(1).Text[kCellPure], " (CL=86.1%)");
+    EXPECT_EQ(e.a.AnovaTable(2).Text[kCellPure], " (CL=87.54%)");
+    EXPECT_EQ(e.a.ErrorText[kCellVariance], "1.82 ");
 }
 
 TEST_F(AutoPoolCase, MinimumLevels) {
@@ -180,9 +178,10 @@ TEST_F(AutoPoolCase, MinimumLevels) {
         AutoPoolStatus status;
         size_t pooled;
     };
-    // 100 pools everything (no level exceeds 99.99); a text without a number counts as 0 and pools nothing.
+    // 100 pools everything (no level exceeds 99.99); a text that does not begin with a number is refused.
     for (Case c : {Case{"100", AutoPoolStatus::Done, 2}, Case{" 95 ", AutoPoolStatus::Done, 2},
-                   Case{"abc", AutoPoolStatus::Done, 0}, Case{"100.5", AutoPoolStatus::InvalidLevel, 0},
+                   Case{".5e1", AutoPoolStatus::Done, 0}, Case{"abc", AutoPoolStatus::InvalidLevel, 0},
+                   Case{"", AutoPoolStatus::InvalidLevel, 0}, Case{"100.5", AutoPoolStatus::InvalidLevel, 0},
                    Case{"-1", AutoPoolStatus::InvalidLevel, 0}}) {
         SetUp();
         for (int col = 1; col <= 2; ++col) e.r.ColumnPooled(col) = 0;

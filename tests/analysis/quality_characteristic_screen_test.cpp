@@ -55,6 +55,19 @@ TEST_F(QualChar, SmallerIsBetterComputesEachTrialsValueAndHandsOnToTheResultsGri
     EXPECT_NEAR(Ana.TrialValueMean, mean, 1e-5);
 }
 
+// The nominal variant of an earlier analysis does not outlive it: a smaller-is-better analysis names none,
+// so its optimum offers the back-transformation again.
+TEST_F(QualChar, ANewAnalysisForgetsTheNominalVariantBefore) {
+    StartSNAnalysis();
+    Ana.NominalSNType = Ana.NominalSNTypeShown = 3;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    qc.OptSmaller->click();
+    qc.CmdOk->click();
+    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Ana.NominalSNTypeShown, 0);
+    EXPECT_EQ(Ana.NominalSNType, 0);
+}
+
 TEST_F(QualChar, LeavingByCancelOrTheCloseBoxReturnsToTheMainScreenAndADoubleClickRunsOk) {
     for (int way = 0; way < 2; ++way) {
         StartSNAnalysis();
@@ -115,8 +128,34 @@ TEST_F(QualChar, StandardNominalAsksForANumericTargetAndShiftsTheAnalysisCopy) {
     EXPECT_TRUE(Forms::IsLoaded<NominalVal>()) << "OK only hides the target dialog";
 }
 
+// The screen opens on the experiment's own quality characteristic where its description names one, whatever
+// the analysis before used; without one, on the analysis before's.
+TEST_F(QualChar, OpensOnTheExperimentsOwnQualityCharacteristic) {
+    struct Case {
+        int16_t project;
+        uint8_t previous, dataType;
+        const char* checked;
+    };
+    for (Case k : {Case{1, 2, 2, "OptBigger"}, Case{2, 3, 2, "OptSmaller"}, Case{3, 2, 1, "OptNominal"},
+                   Case{3, 1, 12, "OptSmaller"}, Case{0, 3, 2, "OptBigger"}, Case{4, 1, 2, "OptNominal"}}) {
+        StartSNAnalysis();
+        App.ProjectQCType = k.project;
+        Rec.QCType = k.previous;
+        Rec.DataType = k.dataType;
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        QRadioButton* checked = qc.OptNominal->isChecked()   ? qc.OptNominal
+                                : qc.OptSmaller->isChecked() ? qc.OptSmaller
+                                                             : qc.OptBigger;
+        EXPECT_EQ(checked->objectName().toStdString(), k.checked) << k.project << "," << int(k.previous);
+        EXPECT_EQ(qc.OptNominal->isChecked() + qc.OptSmaller->isChecked() + qc.OptBigger->isChecked(), 1);
+        qc.CmdCancel->click();
+    }
+    App.ProjectQCType = 0;
+}
+
+// Cancelled, closed, or left without the target variant I measures from: nothing is computed.
 TEST_F(QualChar, VariantDialogClosedOrCancelledComputesNothing) {
-    for (int way = 0; way < 2; ++way) {
+    for (int way = 0; way < 3; ++way) {
         StartSNAnalysis();
         Rec.QCType = 1;
         Rec.AnalysisReady = 0;
@@ -126,10 +165,14 @@ TEST_F(QualChar, VariantDialogClosedOrCancelledComputesNothing) {
             EXPECT_TRUE(d.OptMSD->isChecked());
             if (way == 0)
                 d.CmdCancel->click();
-            else
+            else if (way == 1)
                 d.close();
+            else
+                d.CmdOk->click();
         });
+        if (way == 2) OnModal<NominalVal>([](NominalVal& d) { d.CmdCancel->click(); });
         qc.CmdOk->click();
+        EXPECT_TRUE(ModalActionsDone()) << way;
         EXPECT_TRUE(qc.isVisible()) << way;
         EXPECT_EQ(Rec.WhichForm, 22) << way;
         EXPECT_EQ(Ana.TargetEntered, 0) << way;

@@ -113,7 +113,17 @@ TEST_F(DesignDialogs, ProjectDescriptionTextsAndType) {
     EXPECT_EQ(c.Text3->text(), "Surface roughness");
     EXPECT_EQ(c.Combo1->count(), 4);
     EXPECT_EQ(c.Combo1->currentIndex(), -1);
-    c.Combo1_Click(2);
+    // Choosing the type keeps the description typed; an empty box, or one holding an earlier choice, takes
+    // the type's name.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(c.Combo1, Qt::Key_Down);
+    EXPECT_EQ(c.Combo1->currentIndex(), 2);
+    EXPECT_EQ(c.Text3->text(), "Surface roughness");
+    EXPECT_EQ(App.ProjectQCType, 3);
+    c.Text3->clear();
+    QTest::keyClick(c.Combo1, Qt::Key_Up);
+    EXPECT_EQ(c.Text3->text(), "THE SMALLER THE BETTER (as selected for analysis)");
+    EXPECT_EQ(App.ProjectQCType, 2);
+    QTest::keyClick(c.Combo1, Qt::Key_Down);
     EXPECT_EQ(c.Text3->text(), "THE NOMINAL IS BEST (as selected for analysis)");
     EXPECT_EQ(App.ProjectQCType, 3);
 

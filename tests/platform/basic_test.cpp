@@ -109,6 +109,11 @@ TEST(Conversions, Round3CutsToThousandthsDownwards) {
         {0.0009, 0},  {-0.0001, -0.001}, {4.35, 4.35},     {1234.5678, 1234.567},
     };
     for (const auto& c : cases) EXPECT_EQ(Round3(c.value), c.cut) << c.value;
+    // A long sum a hair below a thousandth shows that thousandth; a real shortfall still cuts.
+    EXPECT_EQ(Round3(237 * (1 - 1e-13)), 237);
+    EXPECT_EQ(Round3(-2.5 * (1 + 1e-13)), -2.5);
+    EXPECT_EQ(Round3(236.9999999), 236.999);
+    EXPECT_EQ(Round3(1234.5679999), 1234.567);
     // Single precision stays single: the cut value equals the single nearest the thousandths.
     EXPECT_EQ(Round3(0.7f), 0.7f);
     EXPECT_EQ(Round3(2.0f / 3), 0.666f);

@@ -121,8 +121,12 @@ void CA00QualChar::Form_Load() {
     DataLabel->setText(QString::fromStdString(DataTypeText(Rec)));
     cmdSNDef->setVisible(Rec.DataType == 2);
     QualLabel->setText(QString::fromStdString(PreviousQCLabel(Rec.QCType)));
-    // Exactly the option of the previous analysis's QC is selected; none yet reads as smaller.
+    // The experiment's own quality characteristic where its description names one (standard deviations are
+    // never nominal), else the previous analysis's; none yet reads as smaller.
     QRadioButton* selected = Rec.QCType == 1 ? OptNominal : Rec.QCType == 3 ? OptBigger : OptSmaller;
+    if (App.ProjectQCType == 1) selected = OptBigger;
+    if (App.ProjectQCType == 2) selected = OptSmaller;
+    if (App.ProjectQCType == 3) selected = Rec.DataType == 12 ? OptSmaller : OptNominal;
     selected->setChecked(true);
     ExperLabel->setText(QString::fromStdString(ExperimentKindLabel(Rec.ExperimentKind)));
     ExpQCLabel->setText(QString::fromStdString(ProjectQCLabel(App.ProjectQCType)));
@@ -173,6 +177,8 @@ void CA00QualChar::cmdOk_Click() {
     BeginTrialValues(Rec, Ana);
     const uint8_t qc = ChosenQC();
     const int16_t shownBefore = Ana.NominalSNTypeShown;
+    // A new analysis names no nominal variant until its dialog chooses one.
+    Ana.NominalSNType = Ana.NominalSNTypeShown = 0;
     float target = 0;
     if (qc == kQCNominal) {
         RestorePointers();
@@ -185,7 +191,10 @@ void CA00QualChar::cmdOk_Click() {
             confirmed = Ana.TargetEntered == -1;
             target = variants.ChosenTarget;
         }
-        if (!confirmed) return;
+        if (!confirmed) {
+            Ana.NominalSNTypeShown = shownBefore;
+            return;
+        }
         SetMousePointer(vbHourglass);
         SetScreenMousePointer(vbHourglass);
     }

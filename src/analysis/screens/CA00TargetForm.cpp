@@ -89,8 +89,13 @@ void CA00TargetForm::cmdOk_Click() {
     if (variant == 1) {
         Forms::Get<NominalVal>().UseSNCaptions();
         float target = 0;
-        // Without a target the ratio is taken about 0.
-        if (AskTargetValue(target)) ChosenTarget = target;
+        // Variant I measures the results from the target: without one there is nothing to compute, and the
+        // analysis stops as if the dialog were cancelled.
+        if (!AskTargetValue(target)) {
+            cmdCancel_Click();
+            return;
+        }
+        ChosenTarget = target;
     }
     Ana.TargetEntered = -1;
     Hide();

@@ -148,6 +148,12 @@ void OP00Optimum::Form_Load() {
 
     table_ = LoadOptimum(Rec, Ana, Opt);
     CmdTrans->setEnabled(table_.TransformEnabled);
+    CmdTrans->setToolTip(QString::fromStdString(table_.TransformNote));
+    // What the user should know about these levels stands above the hints.
+    std::string notes;
+    if (table_.StepwiseSearch) notes += std::string(kStepwiseSearchNote) + "\n\n";
+    if (!table_.TransformNote.empty()) notes += "Transform: " + table_.TransformNote + "\n\n";
+    Text2->setPlainText(QString::fromStdString(notes) + kNotes);
     cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
     CmdGraph->setEnabled(static_cast<bool>(Commands().ShowStackedGraph));
 
@@ -172,8 +178,10 @@ void OP00Optimum::Form_Resize() { SyncBackdropState(*this); }
 
 void OP00Optimum::Store_For_Printing() { StoreOptimumForPrinting(Rec, Opt, table_); }
 
-// However the screen is left, no screen of the analysis chain stays loaded behind it with state that a later
-// save or analysis would pick up: the chain closes, and the next arrival computes everything afresh.
+// Left for good (OK, Cancel, the close box), no screen of the analysis chain stays loaded behind it with
+// state that a later save or analysis would pick up: the chain closes, and the next arrival computes
+// everything afresh. The way back to the ANOVA keeps the chain, so the table returns as it was left, pooling
+// included.
 void OP00Optimum::UnloadAnalysisChain() {
     Forms::Unload<RE01Resgrid>();
     Forms::Unload<CA01AnovaScreen>();
@@ -183,8 +191,9 @@ void OP00Optimum::UnloadAnalysisChain() {
 void OP00Optimum::Form_Unload(int& cancel) {
     (void)cancel;
     Store_For_Printing();
-    // Closed by its close box (or on the way back to the ANOVA): the analysis starts again from the quality
-    // characteristic unless a button chose where to go.
+    if (Rec.WhichForm == kAnovaCode) return;
+    // Closed by its close box: the analysis starts again from the quality characteristic unless a button
+    // chose where to go.
     if (Rec.WhichForm == kOptimumCode) Rec.WhichForm = kQualCharCode;
     UnloadAnalysisChain();
 }
@@ -193,10 +202,11 @@ void OP00Optimum::Form_Unload(int& cancel) {
 
 void OP00Optimum::CmdAnova_Click() {
     SetMousePointer(vbHourglass);
+    // Back to the hidden ANOVA screen as it was left: its pooling holds for the next optimum too.
+    Rec.WhichForm = kAnovaCode;
     Hide();
     Unload();
-    // The ANOVA screen was closed with the chain: it loads afresh and computes again.
-    Rec.WhichForm = kAnovaCode;
+    SetMousePointer(vbDefault);
 }
 
 void OP00Optimum::CmdCI_Click() {

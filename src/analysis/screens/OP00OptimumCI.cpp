@@ -47,6 +47,11 @@ void OP00OptimumCI::CreateControls() {
     cmdOk->setDefault(true);
     SetCancelButton(cmdCancel);
     for (QPushButton* b : {CmdTransformHigh, CmdTransformLow}) b->setEnabled(false);
+    LblTransformNote = NewLabel(this, "LblTransformNote", "", 7440, 2880, 1920, 1260);
+    LblTransformNote->setWordWrap(true);
+    LblTransformNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblTransformNote->setStyleSheet("color: rgb(128, 0, 0);");
+    LblTransformNote->hide();
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -61,13 +66,17 @@ void OP00OptimumCI::Form_Load() {
     CmdPrint->setEnabled(true);
     drawn_.Clear();
     // The interval is centred on the expected result as the optimum screen shows it.
-    ci_ = RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Val(OptimumExpectedCaption()));
+    ci_ = RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Rec.ExpectedResult);
     if (!ci_.Computed) {
         MsgBox(ci_.Refusal.Text, ci_.Refusal.Style | vbOKOnly, ci_.Refusal.Caption);
         return;
     }
     CmdTransformLow->setEnabled(ci_.TransformEnabled);
     CmdTransformHigh->setEnabled(ci_.TransformEnabled);
+    // S/N bounds that cannot be turned into units say why.
+    const bool noTransform = Rec.DataType == 2 && !ci_.TransformEnabled;
+    LblTransformNote->setText(noTransform ? kNoBackTransformNote : "");
+    LblTransformNote->setVisible(noTransform);
 }
 
 void OP00OptimumCI::Form_Activate() {

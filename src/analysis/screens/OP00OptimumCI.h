@@ -2,6 +2,7 @@
 // The confidence interval of the expected result at the optimum: computed once when the screen loads (or the
 // reason it cannot be), drawn as the expression, its values and the low and high bounds. The bounds of an
 // S/N analysis can be turned back into units of the quality characteristic.
+#include <QLabel>
 #include <QPushButton>
 
 #include "analysis/confidence_interval.h"
@@ -20,6 +21,7 @@ class OP00OptimumCI : public Form {
     QPushButton* CmdHelp = nullptr;
     QPushButton* CmdTransformHigh = nullptr;
     QPushButton* CmdTransformLow = nullptr;
+    QLabel* LblTransformNote = nullptr;  // why the bounds cannot be transformed, where they cannot
 
     const ConfidenceInterval& Interval() const { return ci_; }
     // What the screen drew at its last activation.

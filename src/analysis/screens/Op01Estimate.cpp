@@ -106,6 +106,8 @@ void Op01Estimate::Form_Load() {
 
     table_ = LoadEstimate(Rec, Ana);
     CmdTrans->setEnabled(table_.TransformEnabled);
+    CmdTrans->setToolTip(QString::fromStdString(table_.TransformNote));
+    ShowNotes();
     // A shorter table takes the note below it up with it.
     if (const int shift = ShowTable(); shift != 0) {
         PlaceTwips(Text1, kTableLeft, TableBottom() + kNoteGap - shift, OptimumTableWidth(), kNoteHeight);
@@ -121,6 +123,14 @@ void Op01Estimate::Form_Load() {
     InputText->setFocus();
     SetMousePointer(vbDefault);
     SetScreenMousePointer(vbDefault);
+}
+
+// What the levels typed or the analysis do not allow, in sight above the note on levels.
+void Op01Estimate::ShowNotes() {
+    std::string text;
+    if (!table_.EstimateNote.empty()) text += table_.EstimateNote + "\n";
+    if (!table_.TransformNote.empty()) text += "Transform: " + table_.TransformNote + "\n";
+    Text1->setPlainText(QString::fromStdString(text + kLevelNote));
 }
 
 void Op01Estimate::Move_InputText() {
@@ -148,7 +158,10 @@ void Op01Estimate::InputText_KeyPress(int keyAscii) {
         ScreenBeep();
         return;
     }
-    ShowOptimumRow(view_, CurrentRow, table_.Rows[static_cast<size_t>(CurrentRow)]);
+    // A factor's level can move the rows of its interactions with it.
+    for (size_t i = 0; i < table_.Rows.size(); ++i)
+        ShowOptimumRow(view_, static_cast<int>(i), table_.Rows[i]);
+    ShowNotes();
     InputText->setText(QString::fromStdString(table_.Rows[static_cast<size_t>(CurrentRow)].LevelText));
     TotContrLabel->setText(QString::fromStdString(table_.TotContrLabel));
     ExpResLabel->setText(QString::fromStdString(table_.ExpResLabel));

@@ -39,6 +39,7 @@ class Op01Estimate : public OptimumTableScreen {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    void ShowNotes();
     void Move_InputText();
     void LevelGrid_RowColChange();
     void cmdOk_Click();

@@ -129,7 +129,13 @@ bool Comment::eventFilter(QObject* watched, QEvent* e) {
 
 void Comment::Combo1_Click(int index) {
     if (index < 0 || index >= 4) return;
-    Text3->setText(QString(kTypes[index]) + " (as selected for analysis)");
+    // The list names the type; a description the user typed stays, and only an empty box or one holding an
+    // earlier choice of the list takes the type's name.
+    const QString typed = Text3->text().trimmed();
+    bool earlierChoice = false;
+    for (const char* type : kTypes) earlierChoice |= typed == QString(type) + " (as selected for analysis)";
+    if (typed.isEmpty() || earlierChoice)
+        Text3->setText(QString(kTypes[index]) + " (as selected for analysis)");
     App.ProjectQCType = static_cast<int16_t>(index + 1);
     Text3->setFocus();
 }

@@ -395,6 +395,7 @@ int32_t CLng(double v) { return RoundToWhole<int32_t>(v); }
 namespace {
 // The product is taken as the decimal number it prints as (15 or 7 significant digits) before the floor,
 // so that 0.7 * 1000 = 699.9999999999999 in binary still counts as 700. All in the precision of F.
+constexpr double kCutTolerance = 1e-11;
 template <typename F>
 F CutToThousandths(F v, int significant) {
     if (!std::isfinite(v)) return v;
@@ -405,6 +406,9 @@ F CutToThousandths(F v, int significant) {
     auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, significant - 1);
     F yr = y;
     std::from_chars(buf, res.ptr, yr);
+    // A value computed a hair below a thousandth (the last bits of a long sum) shows that thousandth.
+    const F nearest = std::round(yr);
+    if (std::fabs(yr - nearest) <= F(kCutTolerance) * std::max(F(1), std::fabs(yr))) yr = nearest;
     return std::floor(yr) / F(1000);
 }
 }  // namespace

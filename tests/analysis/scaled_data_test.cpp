@@ -1,0 +1,161 @@
+// The analysis chain on the same designs with the results scaled by 10^-3, 1 and 10^3 and, for averages,
+// shifted by +-1000: F-ratios, confidence levels, percents and optimum levels stay the same, pure sums of
+// squares and the confidence interval scale with the results, and the expected result follows them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/anova.h"
+#include "analysis/confidence_interval.h"
+#include "analysis/f_confidence.h"
+#include "analysis/optimum.h"
+#include "analysis/trial_values.h"
+#include "analysis_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::Experiment;
+
+struct Design {
+    const char* name;
+    const std::vector<std::vector<uint8_t>>* array;
+    std::vector<int> unused;   // columns that carry no factor
+    std::vector<double> step;  // effect per level step of each column
+};
+
+// Results near 13 with effects of a few tenths and noise, all multiples of 1/8 so that a shift by 1000 is
+// exact in single precision.
+std::vector<std::vector<float>> Results(const Design& d, int samples) {
+    std::vector<std::vector<float>> rows;
+    uint32_t seed = 12345;
+    const auto& array = *d.array;
+    for (size_t t = 0; t < array.size(); ++t) {
+        std::vector<float> row;
+        double base = 13;
+        for (size_t c = 0; c < array[t].size(); ++c) base += d.step[c] * (array[t][c] - 1);
+        for (int s = 0; s < samples; ++s) {
+            seed = seed * 1103515245u + 12345u;
+            const double noise = static_cast<int>((seed >> 16) % 9) - 4;  // -4 .. 4 eighths
+            row.push_back(static_cast<float>(std::round(base * 8) / 8 + noise / 8));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct Outcome {
+    std::vector<int> columns;  // columns with a row
+    std::vector<double> f, confidence, pure, percent;
+    std::vector<std::string> fText, percentText;
+    std::vector<int> levels;
+    double expected = 0, interval = 0;
+    int errorDOF = 0;
+};
+
+Outcome Analyse(const Design& d, bool sn, double scale, double shift) {
+    Experiment e(*d.array);
+    for (int c : d.unused) e.MarkUnused(c);
+    std::vector<std::vector<float>> rows = Results(d, 3);
+    for (auto& row : rows)
+        for (float& y : row) y = static_cast<float>(y * scale + shift);
+    e.Results(rows);
+    e.r.StandardAnalysis = sn ? 0 : -1;
+    e.r.DataType = sn ? 2 : 1;
+    BeginTrialValues(e.r, e.a);
+    EXPECT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+    testing::RunAnova(e);
+
+    Outcome o;
+    o.errorDOF = e.r.ErrorDOF;
+    for (int k = 1; k <= e.a.AnovaRowCount; ++k) {
+        const int c = e.a.AnovaTable(k).Column;
+        o.columns.push_back(c);
+        o.f.push_back(e.a.FRatioValue(c));
+        o.confidence.push_back(FConfidenceLevel(e.a.ColumnDOF(c), e.r.ErrorDOF, e.a.FRatioValue(c)));
+        o.pure.push_back(e.a.PureValue(c));
+        o.percent.push_back(e.r.ColumnPercent(c));
+        o.fText.push_back(e.a.AnovaTable(k).Text[kCellFRatio]);
+        o.percentText.push_back(e.a.AnovaTable(k).Text[kCellPercent]);
+    }
+    OptimumState state;
+    const OptimumTable t = LoadOptimum(e.r, e.a, state);
+    for (const OptimumRow& row : t.Rows) o.levels.push_back(row.Level);
+    o.expected = e.r.ExpectedResult;
+    const ConfidenceInterval ci = RunConfidenceInterval(e.r, e.a, state, 90, e.r.ExpectedResult);
+    EXPECT_TRUE(ci.Computed) << d.name;
+    o.interval = ci.CI;
+    return o;
+}
+
+const Design kDesigns[] = {
+    {"L8a", &testing::kL8, {3, 5}, {0.6, -0.3, 0, 0.45, 0, 0.05, -0.2}},
+    {"L8b", &testing::kL8, {6, 7}, {-0.2, 0.9, 0.3, 0.02, 0.5, 0, 0}},
+    {"L8c", &testing::kL8, {2, 4}, {0.05, 0, -0.7, 0, 0.25, 0.35, 0.1}},
+    {"L9", &testing::kL9, {4}, {0.5, -0.25, 0.1, 0}},
+    {"L18a", &testing::kL18, {}, {0.3, 0.4, -0.2, 0.05, 0.3, 0, 0.15, -0.1}},
+    {"L18b", &testing::kL18, {}, {0, -0.5, 0.2, 0.2, 0.02, 0.3, -0.3, 0.1}},
+};
+
+void ExpectSame(const Outcome& base, const Outcome& o, double sumFactor, double intervalFactor, double relTol,
+                bool sameTexts, const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(o.columns, base.columns);
+    ASSERT_EQ(o.errorDOF, base.errorDOF);
+    ASSERT_GT(base.errorDOF, 0);
+    // A pure sum is a difference (S - f Ve); its tolerance is taken on the scale of all of them.
+    double pureTotal = 0;
+    for (double p : base.pure) pureTotal += p;
+    for (size_t i = 0; i < base.columns.size(); ++i) {
+        EXPECT_NEAR(o.f[i], base.f[i], relTol * std::fabs(base.f[i]) + 1e-12) << base.columns[i];
+        EXPECT_NEAR(o.confidence[i], base.confidence[i], 0.0100001) << base.columns[i];
+        EXPECT_NEAR(o.pure[i], base.pure[i] * sumFactor, relTol * pureTotal * sumFactor) << base.columns[i];
+        EXPECT_NEAR(o.percent[i], base.percent[i], relTol * 100) << base.columns[i];
+        if (sameTexts) {
+            EXPECT_EQ(o.fText[i], base.fText[i]) << base.columns[i];
+            EXPECT_EQ(o.percentText[i], base.percentText[i]) << base.columns[i];
+        }
+    }
+    EXPECT_EQ(o.levels, base.levels);
+    EXPECT_NEAR(o.interval, base.interval * intervalFactor, 10 * relTol * base.interval * intervalFactor);
+}
+
+TEST(ScaledData, AveragesGiveTheSameAnalysisAtAnyScaleAndShift) {
+    for (const Design& d : kDesigns) {
+        const Outcome base = Analyse(d, false, 1, 0);
+        // Some column is significant, so the percents are not all 0.
+        double shown = 0;
+        for (double p : base.percent) shown += p;
+        ASSERT_GT(shown, 10) << d.name;
+        for (double scale : {1e-3, 1e3}) {
+            const Outcome o = Analyse(d, false, scale, 0);
+            ExpectSame(base, o, scale * scale, scale, 2e-5, scale > 1,
+                       std::string(d.name) + " x" + std::to_string(scale));
+            EXPECT_NEAR(o.expected, base.expected * scale, 1e-5 * std::fabs(base.expected * scale));
+        }
+        for (double shift : {1000.0, -1000.0}) {
+            const Outcome o = Analyse(d, false, 1, shift);
+            ExpectSame(base, o, 1, 1, 1e-9, true, std::string(d.name) + " +" + std::to_string(shift));
+            EXPECT_NEAR(o.expected, base.expected + shift, 1e-9);
+        }
+    }
+}
+
+TEST(ScaledData, SNRatiosGiveTheSameAnalysisAtAnyScale) {
+    for (const Design& d : kDesigns) {
+        const Outcome base = Analyse(d, true, 1, 0);
+        for (double scale : {1e-3, 1e3}) {
+            const Outcome o = Analyse(d, true, scale, 0);
+            // Scaling the results shifts every S/N by -20 log(scale) dB; the effects stay, up to the single
+            // precision the per-trial values are kept in.
+            ExpectSame(base, o, 1, 1, 1e-4, false, std::string(d.name) + " S/N x" + std::to_string(scale));
+            EXPECT_NEAR(o.expected, base.expected - 20 * std::log10(scale), 1e-3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
