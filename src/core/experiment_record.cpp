@@ -31,6 +31,7 @@ ExperimentRecord::ExperimentRecord() {
     ColumnPooled.ReDim(1, kMaxColumns);
     AutoColumnCode.ReDim(1, kMaxColumns);
     InnerArrayBackup.ReDim(1, kMaxColumns, 1, kMaxTrials);
+    OuterArrayBackup.ReDim(1, kMaxColumns, 1, kMaxTrials);
     LastUsedFiles.ReDim(0, 3);
 }
 

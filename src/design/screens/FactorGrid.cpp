@@ -10,6 +10,7 @@
 #include "core/help_contexts.h"
 #include "core/report_frame.h"
 #include "core/screens/B01BackDrop.h"
+#include "design/array_editor.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
@@ -189,9 +190,6 @@ void FactorGrid::Form_Load() {
     PlaceButtons(kGridTop + height);
     Center();
 
-    for (int c = 1; c <= kMaxColumns; ++c)
-        for (int t = 1; t <= kMaxTrials; ++t) Rec.InnerArrayBackup(c, t) = Rec.InnerArray(c, t);
-    outerBackup_ = Rec.OuterArray;
     SetMousePointer(vbDefault);
 }
 
@@ -490,16 +488,7 @@ void FactorGrid::cmdOk_Click() {
 }
 
 // Leaving the screen without going on: an edit must not leave the array that OK cleared empty.
-void FactorGrid::RestoreEditedArray() {
-    if (Rec.EditMode != "EDIT") return;
-    if (Rec.EditArray == "INNER") {
-        for (int c = 1; c <= kMaxColumns; ++c)
-            for (int t = 1; t <= kMaxTrials; ++t) Rec.InnerArray(c, t) = Rec.InnerArrayBackup(c, t);
-        Rec.RestoreInnerArray = 0;
-    } else if (outerBackup_.InBounds(1, 1)) {
-        Rec.OuterArray = outerBackup_;
-    }
-}
+void FactorGrid::RestoreEditedArray() { EndArrayEdit(Rec, true); }
 
 void FactorGrid::cmdCancel_Click() {
     ClosedByCode = -1;
