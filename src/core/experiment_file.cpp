@@ -54,20 +54,22 @@ std::string HeaderLine(const int (&values)[14]) {
     return line;
 }
 
-// The older column markers, which the readers turn into the current ones.
-bool IsOlderMarker(const std::string& text) {
-    const std::string t = TrimStr(text);
-    return t == "N/A" || t == "M/U";
+// Column markers as a level-1 text read back from a file shows them, the older ones included.
+bool IsMarker(const std::string& t) {
+    return t == "N/A" || t == "M/U" || t == "*INTER*" || t == "*UNUSED*" || t == "*UPGRADE*";
 }
 
-// A level-1 text cut to its width in the file. A description that the cut would leave as an older marker
-// ("N/A       low grade") would read back as a marked column, no longer a factor: its runs of blanks are
-// closed up first, so that enough of it is kept.
-std::string Level1ForFile(const std::string& text) {
+// A level-1 text cut to its width in the file. A description that the cut would leave as a column marker
+// ("N/A       low grade" cut to "N/A") would read back as a marked column, no longer a factor: the blanks
+// before it are dropped and its runs of blanks closed up first, so that enough of it is kept.
+std::string Level1ForFile(std::string text) {
+    for (char& ch : text)
+        if (ch == '\r' || ch == '\n') ch = ' ';  // as the file takes them
     const std::string cut = PadOrCut(text, kLevel1Width);
-    if (!IsOlderMarker(cut) || IsOlderMarker(text)) return cut;
+    const std::string kept = TrimBlanksAndTabs(cut);
+    if (!IsMarker(kept) || kept == TrimBlanksAndTabs(text)) return cut;
     std::string closed;
-    for (char ch : text) {
+    for (char ch : TrimBlanksAndTabs(text)) {
         const bool blank = ch == ' ' || ch == '\t';
         if (blank && !closed.empty() && closed.back() == ' ') continue;
         closed += blank ? ' ' : ch;
@@ -291,7 +293,9 @@ double ReadDouble(TextFileReader& in) {
     return v;
 }
 
-std::string ReadText(TextFileReader& in) { return TrimStr(in.InputField()); }
+// Surrounding blanks and tabs never survive a file (an unquoted item loses them), so a quoted item loses them
+// too: a text read back is written and read again unchanged.
+std::string ReadText(TextFileReader& in) { return TrimBlanksAndTabs(in.InputField()); }
 
 int16_t OuterRowsInFile(int outerTrials) {
     if (outerTrials > 100) return 9;
@@ -329,7 +333,7 @@ void ReadControlFactorsToInnerArray(ExperimentRecord& r, TextFileReader& in) {
     for (int c = 1; c <= r.NumColumns; ++c) {
         r.FactorName(c) = ReadText(in);
         for (int l = 1; l <= kMaxLevels; ++l) r.LevelDesc(c, l) = ReadText(in);
-        // Markers of older versions become the current ones.
+        // Markers of older versions become the current ones (the text has lost its surrounding blanks).
         if (r.LevelDesc(c, 1) == "N/A")
             r.LevelDesc(c, 1) = "*INTER*";
         else if (r.LevelDesc(c, 1) == "M/U")
@@ -515,7 +519,13 @@ ReadOutcome Readkv4(ExperimentRecord& r) {
 
     // The file is read into a fresh record: the experiment in memory stays whole until the file has been
     // read to its end.
-    auto fresh = std::make_unique<ExperimentRecord>(r);
+    // The record is large; one kept for the purpose is refilled by assignment rather than built anew.
+    static std::unique_ptr<ExperimentRecord> scratch;
+    if (!scratch)
+        scratch = std::make_unique<ExperimentRecord>(r);
+    else
+        *scratch = r;
+    ExperimentRecord* fresh = scratch.get();
     ResetExperimentParts(*fresh);
     ReadOutcome outcome = ReadExperimentFile(*fresh, path);
     if (!outcome) {
@@ -529,7 +539,7 @@ ReadOutcome Readkv4(ExperimentRecord& r) {
         return outcome;
     }
     Call(h.reset_form, r);
-    r = std::move(*fresh);
+    std::swap(r, *fresh);
     r.CurrentFilePath = path;
     r.CurrentFileName = FileNameOf(path);
     r.CurrentDir = path.substr(0, path.size() - r.CurrentFileName.size());

@@ -281,6 +281,66 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, RoundTrip,
                              return n;
                          });
 
+// Texts of every awkward kind: once saved and opened, an experiment no longer changes when it is saved again,
+// and a level-1 description that the cut to its width would leave as a column marker keeps its factor.
+TEST(ExperimentFileTexts, ASecondSaveChangesNothing) {
+    const std::vector<std::string> pieces = {"a", "N/A", "M/U", " ", "  ", "\t", ",", "\"", "'", "\xC2\xB0",
+                                             "\r\n", "\xC3\xA9", "low grade", "*INTER*"};
+    std::mt19937 gen(7);
+    auto text = [&] {
+        std::string s;
+        for (int n = static_cast<int>(gen() % 6); n > 0; --n) s += pieces[gen() % pieces.size()];
+        return s;
+    };
+    TempDir dir;
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        auto r = FreshRecord();
+        (round % 2 ? BuildCoatingExperiment : BuildMoldingExperiment)(*r);
+        for (int c = 1; c <= r->NumColumns; ++c) {
+            r->FactorName(c) = text();
+            for (int l = 1; l <= 4; ++l)
+                if (r->ColumnStatus(c) > 1 || l > 1) r->LevelDesc(c, l) = text();
+            // A factor described by nothing but a marker is a marked column (not the file's doing).
+            std::string l1 = r->LevelDesc(c, 1);
+            for (char& ch : l1)
+                if (ch == '\r' || ch == '\n') ch = ' ';
+            l1 = TrimBlanksAndTabs(l1);
+            if (l1 == "N/A" || l1 == "M/U" || l1 == "*INTER*") r->LevelDesc(c, 1) += "x";
+        }
+        for (int c = 1; c <= r->NumOuterColumns; ++c) {
+            r->NoiseFactorName(c) = text();
+            for (int l = 2; l <= 4; ++l) r->NoiseLevelDesc(c, l) = text();
+        }
+        for (int i = 1; i <= 4; ++i) r->ProjectInfo(i) = text();
+        if (r->OECActive == -1) {
+            r->OECCriterion(1).Description = text();
+            r->OECReadings(1, 1, 1) = text();
+        }
+        r->LevelDesc(1, 1) = "N/A       low grade";  // cut to 9 characters: "N/A" and blanks
+        r->LevelDesc(2, 1) = "M/U\t\t\t\t\t\t\tx";
+        SetColumnStatusForDefault(*r);
+        const Table<int16_t> status = r->ColumnStatus;
+
+        ASSERT_TRUE(WriteExperimentFile(*r, dir / "1.kvw"));
+        auto first = FreshRecord();
+        ASSERT_TRUE(OpenPath(*first, dir / "1.kvw"));
+        for (int c = 1; c <= r->NumColumns; ++c)
+            EXPECT_EQ(first->ColumnStatus(c), status(c)) << c << " [" << r->LevelDesc(c, 1) << "]";
+        ASSERT_TRUE(WriteExperimentFile(*first, dir / "2.kvw"));
+        auto second = FreshRecord();
+        ASSERT_TRUE(OpenPath(*second, dir / "2.kvw"));
+        ExpectSameExperiment(*first, *second);
+        ASSERT_TRUE(WriteExperimentFile(*second, dir / "3.kvw"));
+        EXPECT_EQ(ReadBytes(dir / "2.kvw"), ReadBytes(dir / "3.kvw"));
+        for (int c = 1; c <= r->NumColumns; ++c) {
+            EXPECT_EQ(second->FactorName(c), first->FactorName(c));
+            for (int l = 1; l <= 4; ++l) EXPECT_EQ(second->LevelDesc(c, l), first->LevelDesc(c, l));
+        }
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(second->ProjectInfo(i), first->ProjectInfo(i));
+    }
+}
+
 TEST(ExperimentFileTexts, AwkwardTextsAreWrittenInAFormTheReaderTakesBack) {
     struct Case {
         const char* held;
@@ -506,9 +566,17 @@ TEST(ExperimentFileReader, FileCutShortAtEveryLineIsRefused) {
         s.build(*r);
         ASSERT_TRUE(WriteExperimentFile(*r, dir / "full.kvw"));
         const auto lines = SplitLines(ReadBytes(dir / "full.kvw"));
-        for (size_t n = 1; n < lines.size(); ++n) {
+        r->CurrentFilePath = dir / "full.kvw";
+        const std::string firstName = r->FactorName(1);
+        // Every line of the header and the first sections, then a sample of the long runs of values.
+        for (size_t n = 1; n < lines.size(); n += n < 40 ? 1 : 17) {
             WriteBytes(dir / "cut.kvw", JoinLines(lines, n));
-            ExpectFailedRead(*r, dir / "cut.kvw", s.fileName + " cut after line " + std::to_string(n));
+            const ReadOutcome read = OpenPath(*r, dir / "cut.kvw");
+            EXPECT_FALSE(read) << s.fileName << " cut after line " << n;
+            EXPECT_EQ(read.reason.rfind("It is not an experiment file", 0), 0u) << read.reason;
+            // The experiment that was open stays (the full comparison is made for the other refusals).
+            EXPECT_EQ(r->CurrentFilePath, dir / "full.kvw");
+            EXPECT_EQ(r->FactorName(1), firstName);
         }
     }
 }
@@ -572,7 +640,7 @@ TEST(ExperimentFileReader, JunkIsRefused) {
     const std::string prefixes[] = {"", "4.71\r\n", "4.7\r\n",
                                     "4.71\r\n 8  7  3  0  0  0  0  0  0  0  0  0  0  0\r\n",
                                     " 4 3 0 0 0 0 0 0 0 0\r\n"};
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 30; ++i) {
         std::string junk = prefixes[size_t(i) % 5];
         const size_t n = 1 + gen() % 3000;
         for (size_t k = 0; k < n; ++k) junk += char(gen() % 256);

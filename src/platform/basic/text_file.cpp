@@ -185,6 +185,12 @@ std::string Utf8Left(const std::string& text, size_t characters) {
     return text.substr(0, i);
 }
 
+std::string TrimBlanksAndTabs(const std::string& text) {
+    const size_t b = text.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    return text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
 bool FileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -19,6 +19,9 @@ bool HasCp1252Form(char32_t cp);
 size_t Utf8Length(const std::string& text);
 std::string Utf8Left(const std::string& text, size_t characters);
 
+// The text without the blanks and tabs around it, which no unquoted item of a file keeps.
+std::string TrimBlanksAndTabs(const std::string& text);
+
 bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
 void MakeFolder(const std::string& path);  // one level, as MkDir; raises 75/76 on failure
