@@ -371,16 +371,26 @@ void ReadNoiseFactorsAndOuterArray(ExperimentRecord& r, TextFileReader& in) {
 
 // ---------------------------------------------------------------- the writer
 
-bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
-    // Dynamic results are stored per cell only once a results screen has been loaded; otherwise they go in
-    // the standard form and the per-cell count travels in the last header value. The record itself keeps its
-    // count throughout, so nothing needs restoring whatever happens below.
+namespace {
+
+// Writes the file's lines. Dynamic results are stored per cell only once a results screen has been loaded;
+// otherwise they go in the standard form and the per-cell count travels in the last header value. The record
+// itself keeps its count throughout, so nothing needs restoring whatever happens.
+void WriteExperiment(ExperimentRecord& r, TextFileWriter& out) {
     const bool perCell = r.DCResultsFlag != 0 || r.NumResultsPerCell == 0;
-    const int16_t resultsPerCellWritten = perCell ? r.NumResultsPerCell : int16_t{0};
-    const int16_t setAside = perCell ? int16_t{0} : r.NumResultsPerCell;
-    return WriteTextFileOrReport("The experiment", path, [&](TextFileWriter& out) {
-        WriteBody(r, out, resultsPerCellWritten, setAside);
-    });
+    WriteBody(r, out, perCell ? r.NumResultsPerCell : int16_t{0}, perCell ? int16_t{0} : r.NumResultsPerCell);
+}
+
+}  // namespace
+
+bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
+    return WriteTextFileOrReport("The experiment", path, [&](TextFileWriter& out) { WriteExperiment(r, out); });
+}
+
+std::string ExperimentFileBytes(ExperimentRecord& r) {
+    TextFileWriter out("");
+    WriteExperiment(r, out);
+    return out.Contents();
 }
 
 // ---------------------------------------------------------------- the reader of the current version

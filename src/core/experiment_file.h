@@ -54,6 +54,9 @@ struct ReadOutcome {
 // factor names and level-1 texts take their padded forms in the record. On failure a message says so, the
 // file on disk is left as it was, and the result is false.
 bool WriteExperimentFile(ExperimentRecord& r, const std::string& path);
+// The bytes that WriteExperimentFile writes (with the same changes to the record); raises VbError for a
+// record the layout cannot hold.
+std::string ExperimentFileBytes(ExperimentRecord& r);
 
 // Reads a file of the current version from just after its version line. Every count is checked against the
 // record's bounds before it is stored. A refusal leaves a partial read in `r`, which the caller drops.

@@ -71,6 +71,8 @@ bool ReadArrayDataFile(const std::string& path, Table2<uint8_t>& levels, int16_t
     } catch (const VbError& e) {
         if (e.Number() == kErrInputPastEnd)
             problem = "the file ends before all the levels its counts announce";
+        else if (e.Number() == kErrFileTooLarge)
+            problem = "the file is far too large to be an array data file";
         else if (e.Number() == kErrTypeMismatch && e.Description() != ErrorDescription(kErrTypeMismatch))
             problem = e.Description();
         else if (e.Number() == kErrTypeMismatch)
