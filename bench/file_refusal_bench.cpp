@@ -32,14 +32,13 @@ long PeakRssKb() {
 // A file of `megabytes` MB of line ends in a folder of its own, removed at exit.
 const std::string& LineEnds(int megabytes) {
     static const std::string folder = [] {
-        std::string f = (std::filesystem::temp_directory_path() / ("kv-bench-" + std::to_string(::getpid())))
-                            .string();
+        std::string f =
+            (std::filesystem::temp_directory_path() / ("kv-bench-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(f);
         std::atexit([] {
             std::error_code ec;
-            std::filesystem::remove_all((std::filesystem::temp_directory_path() /
-                                         ("kv-bench-" + std::to_string(::getpid()))),
-                                        ec);
+            std::filesystem::remove_all(
+                (std::filesystem::temp_directory_path() / ("kv-bench-" + std::to_string(::getpid()))), ec);
         });
         return f;
     }();
@@ -49,7 +48,8 @@ const std::string& LineEnds(int megabytes) {
         path = folder + "/LINES" + std::to_string(megabytes) + ".KVW";
         std::ofstream out(path, std::ios::binary);
         const std::string chunk(1 << 20, '\n');
-        for (int i = 0; i < megabytes; ++i) out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        for (int i = 0; i < megabytes; ++i)
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     }
     return path;
 }

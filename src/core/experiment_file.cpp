@@ -384,7 +384,8 @@ void WriteExperiment(ExperimentRecord& r, TextFileWriter& out) {
 }  // namespace
 
 bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
-    return WriteTextFileOrReport("The experiment", path, [&](TextFileWriter& out) { WriteExperiment(r, out); });
+    return WriteTextFileOrReport("The experiment", path,
+                                 [&](TextFileWriter& out) { WriteExperiment(r, out); });
 }
 
 std::string ExperimentFileBytes(ExperimentRecord& r) {

@@ -95,10 +95,10 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         while (!IsNumericText(head));
         const int rows = CInt(Val(head));
         if (rows < 4 || rows > kMaxTrials)
-            return ReadOutcome::Refused(
-                path,
-                " The first line of data is invalid for the experiment size. This number must be between 4 and "
-                "81. Import activity will be cancelled.");
+            return ReadOutcome::Refused(path,
+                                        " The first line of data is invalid for the experiment size. This "
+                                        "number must be between 4 and "
+                                        "81. Import activity will be cancelled.");
         const int cols = ReadInt16(*in);
         if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
         table.values.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
@@ -125,7 +125,8 @@ void StoreImportedResults(ExperimentRecord& r, const ResultsFileTable& table) {
 }
 
 std::string ImportMoreRowsQuestion() {
-    return "The # of rows/Trials in the import file is different from that in the experiment.  Do you wish to "
+    return "The # of rows/Trials in the import file is different from that in the experiment.  Do you wish "
+           "to "
            "truncate the extra results to match the # of Trials in the experiment?  (Note: if you select NO, "
            "the import procedure will abort.)" +
            kResetAdvice;
@@ -133,20 +134,23 @@ std::string ImportMoreRowsQuestion() {
 
 std::string ImportMoreColumnsQuestion() {
     return "The # of columns/Samples in the import file is greater than that in the experiment.  Do you wish "
-           "to truncate the extra results to match the # of columns of results in your experiment?  (Note: if "
+           "to truncate the extra results to match the # of columns of results in your experiment?  (Note: "
+           "if "
            "you select NO, the import procedure will abort). " +
            kResetAdvice;
 }
 
 std::string ImportFewerRowsNotice() {
-    return "The # of rows/Trials read in from the import file is less than that in your experiment.  This means "
+    return "The # of rows/Trials read in from the import file is less than that in your experiment.  This "
+           "means "
            "you are missing some rows of results.  Please remember to complete the missing results before "
            "proceeding." +
            kResetAdvice;
 }
 
 std::string ImportFewerColumnsNotice() {
-    return "The # of columns/Samples in the import file is less than that in your experiment.  This means you "
+    return "The # of columns/Samples in the import file is less than that in your experiment.  This means "
+           "you "
            "are missing some columns of results.  Please remember to complete the missing results before "
            "proceeding." +
            kResetAdvice;

@@ -37,13 +37,14 @@ struct EditorArrays {
 };
 
 // Loading the editor. First rule that applies: in an edit, a pending restore of the edited array copies its
-// backup into it and shows the stored array (the restore stays pending until the edit ends); LoadStandardArray -1 reads the data file of CurrentArrayName and stores its counts
-// as the sizes of the edited array; otherwise the stored array is shown. The shown array is marked
-// (MarkTableColumns; the automatic design's column codes apply to the inner array only). The reference copy
-// is the standard array of the grid's sizes (so an M-16 or M-32 outer array is never reset from the L-16 or
-// L-32 file), else of CurrentArrayName; one whose counts differ from the grid's is not kept.
-// Answers false, with the record untouched and `out.message` set, when the standard array to show cannot be
-// read; a reference that cannot be read only sets the message.
+// backup into it and shows the stored array (the restore stays pending until the edit ends);
+// LoadStandardArray -1 reads the data file of CurrentArrayName and stores its counts as the sizes of the
+// edited array; otherwise the stored array is shown. The shown array is marked (MarkTableColumns; the
+// automatic design's column codes apply to the inner array only). The reference copy is the standard array of
+// the grid's sizes (so an M-16 or M-32 outer array is never reset from the L-16 or L-32 file), else of
+// CurrentArrayName; one whose counts differ from the grid's is not kept. Answers false, with the record
+// untouched and `out.message` set, when the standard array to show cannot be read; a reference that cannot be
+// read only sets the message.
 bool LoadEditorArrays(ExperimentRecord& r, EditorArrays& out);
 
 // Edit > Factor & Levels and Edit > Noise Factors: keep a copy of the inner (or outer) array as the edit

@@ -284,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, RoundTrip,
 // Texts of every awkward kind: once saved and opened, an experiment no longer changes when it is saved again,
 // and a level-1 description that the cut to its width would leave as a column marker keeps its factor.
 TEST(ExperimentFileTexts, ASecondSaveChangesNothing) {
-    const std::vector<std::string> pieces = {"a", "N/A", "M/U", " ", "  ", "\t", ",", "\"", "'", "\xC2\xB0",
+    const std::vector<std::string> pieces = {"a",    "N/A",      "M/U",       " ",      "  ",
+                                             "\t",   ",",        "\"",        "'",      "\xC2\xB0",
                                              "\r\n", "\xC3\xA9", "low grade", "*INTER*"};
     std::mt19937 gen(7);
     auto text = [&] {
@@ -543,8 +544,8 @@ TEST(ExperimentFileOpener, OpenedFileReplacesTheExperimentAndHeadsTheList) {
     EXPECT_EQ(r->CurrentFilePath, dir / "PISTON.KVW");
     EXPECT_EQ(r->CurrentDir, dir.Path() + "/");
     EXPECT_EQ(r->LastUsedFiles(0), dir / "PISTON.KVW");
-    const std::vector<std::string> expected = {"reset_form",          "notice hidden",      "UpdateLastUsedFiles",
-                                               "CheckForValidNames", "name PISTON.KVW",    "Placement",
+    const std::vector<std::string> expected = {"reset_form",         "notice hidden",   "UpdateLastUsedFiles",
+                                               "CheckForValidNames", "name PISTON.KVW", "Placement",
                                                "analysis 11"};
     EXPECT_EQ(log.calls, expected);
 }

@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveDialogNames,
                                            NameCase{" engine ", "engine.KVW"},
                                            NameCase{"ABCDEFGH", "ABCDEFGH.KVW"}, NameCase{"ABC.", "ABC.KVW"},
                                            NameCase{"", nullptr, kNameNeeded},
-                                           NameCase{".", nullptr, kNameNeeded}, NameCase{"ABCDEFGHI", nullptr},
-                                           NameCase{"abc.defg", nullptr},
+                                           NameCase{".", nullptr, kNameNeeded},
+                                           NameCase{"ABCDEFGHI", nullptr}, NameCase{"abc.defg", nullptr},
                                            NameCase{"ABCDEFGHI.KVW", nullptr}));
 
 TEST_F(SaveDialog, OffersTheExperimentsNameOrTheFirstFreeNewName) {

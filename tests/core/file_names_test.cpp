@@ -29,7 +29,8 @@ TEST(DialogFileName, LengthsAndTheFirstDotDecide) {
         // A save needs a name before the extension.
         {".", FileDialogKind::SaveAs, nullptr, "A file name is needed. Enter a 1 - 8 Character file name."},
         {"  ", FileDialogKind::SaveAs, nullptr, "A file name is needed. Enter a 1 - 8 Character file name."},
-        {".KVW", FileDialogKind::SaveAs, nullptr, "A file name is needed. Enter a 1 - 8 Character file name."},
+        {".KVW", FileDialogKind::SaveAs, nullptr,
+         "A file name is needed. Enter a 1 - 8 Character file name."},
         {"", FileDialogKind::Open, ".KVW", nullptr},
         {"abcdefghi", FileDialogKind::SaveAs, nullptr,
          "ABCDEFGHI is an invalid filename. Enter a 1 - 8 Character file name."},

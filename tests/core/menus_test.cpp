@@ -202,7 +202,8 @@ TEST_F(MenusTest, OpenOfAFileThatIsNoExperimentKeepsWhatWasOpen) {
     } cases[] = {
         {"GONE", "GONE.KVW", "There is no such file."},
         {"EMPTY", "EMPTY.KVW", "It is empty, so it is not an experiment file."},
-        {"LETTER", "LETTER.KVW", "It is not an experiment file: it holds text where a number belongs (line 1)."},
+        {"LETTER", "LETTER.KVW",
+         "It is not an experiment file: it holds text where a number belongs (line 1)."},
         {"HALF", "HALF.KVW", "It is not an experiment file, or it is incomplete"},
     };
     for (const auto& c : cases) {
@@ -211,12 +212,13 @@ TEST_F(MenusTest, OpenOfAFileThatIsNoExperimentKeepsWhatWasOpen) {
             Type(d.FileText, c.typed);
             d.CmdOK->click();
         });
-        Boxes().Expect("The file " + Saves() + "/" + c.file + " could not be opened.\n\n" + c.why, kProgramTitle,
-                       vbOK);
+        Boxes().Expect("The file " + Saves() + "/" + c.file + " could not be opened.\n\n" + c.why,
+                       kProgramTitle, vbOK);
         Choose("MnuFile_Open");
         Boxes().Verify();
         ASSERT_EQ(Boxes().Shown().size(), 1u);
-        EXPECT_NE(Boxes().Shown()[0].text.find("The experiment that was open stays as it was."), std::string::npos);
+        EXPECT_NE(Boxes().Shown()[0].text.find("The experiment that was open stays as it was."),
+                  std::string::npos);
         Boxes().Clear();
         test::ExpectSameExperiment(*before, Rec);
         EXPECT_EQ(Rec.CurrentFilePath, Saves() + "/Piston.kvw");

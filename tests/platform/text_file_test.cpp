@@ -136,8 +136,10 @@ TEST_F(TextFileTest, FilesBeyondTheLimitsAreRefusedAsTooLarge) {
     TextFileReader in(five, small);
     for (const char* line : {"1", "2", "3", "4", "5"}) EXPECT_EQ(in.LineInput(), line);
     EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("six.txt", "1\n2\n3\n4\n5\n6"), small); }), kErrFileTooLarge);
-    EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("ends.txt", std::string(6, '\n')), small); }), kErrFileTooLarge);
-    EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("long.txt", std::string(101, 'x')), small); }), kErrFileTooLarge);
+    EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("ends.txt", std::string(6, '\n')), small); }),
+              kErrFileTooLarge);
+    EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("long.txt", std::string(101, 'x')), small); }),
+              kErrFileTooLarge);
     EXPECT_NO_THROW(TextFileReader(Put("full.txt", std::string(100, 'x')), small));
 }
 

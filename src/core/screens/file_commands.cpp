@@ -74,13 +74,15 @@ bool ImportResults(ExperimentRecord& r, const std::string& path) {
         MsgBox(read.reason, vbOKOnly, kProgramTitle);
         return false;
     }
-    if (table.rows > r.NumTrials && MsgBox(ImportMoreRowsQuestion(), vbYesNo | vbQuestion, "Warning") != vbYes)
+    if (table.rows > r.NumTrials &&
+        MsgBox(ImportMoreRowsQuestion(), vbYesNo | vbQuestion, "Warning") != vbYes)
         return false;
     if (r.NumResultsPerTrial != 0 && table.cols > r.NumResultsPerTrial &&
         MsgBox(ImportMoreColumnsQuestion(), vbYesNo | vbQuestion, "Warning") != vbYes)
         return false;
     if (table.rows < r.NumTrials) MsgBox(ImportFewerRowsNotice(), vbOKOnly | vbQuestion, "Warning");
-    if (table.cols < r.NumResultsPerTrial) MsgBox(ImportFewerColumnsNotice(), vbOKOnly | vbQuestion, "Warning");
+    if (table.cols < r.NumResultsPerTrial)
+        MsgBox(ImportFewerColumnsNotice(), vbOKOnly | vbQuestion, "Warning");
     StoreImportedResults(r, table);
     return true;
 }

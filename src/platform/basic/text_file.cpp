@@ -119,7 +119,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
     while (const dirent* e = ::readdir(d)) {
         const std::string n = e->d_name;
         const size_t at = n.rfind(mark);
-        if (n.size() < 2 || n[0] != '.' || at == std::string::npos || n.size() != at + mark.size() + 6) continue;
+        if (n.size() < 2 || n[0] != '.' || at == std::string::npos || n.size() != at + mark.size() + 6)
+            continue;
         const std::string path = folder + "/" + n;
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kStaleSeconds)
