@@ -641,17 +641,17 @@ TEST(ExperimentFileReader, JunkIsRefused) {
     const std::string prefixes[] = {"", "4.71\r\n", "4.7\r\n",
                                     "4.71\r\n 8  7  3  0  0  0  0  0  0  0  0  0  0  0\r\n",
                                     " 4 3 0 0 0 0 0 0 0 0\r\n"};
-    for (int i = 0; i < 30; ++i) {
+    auto r = FreshRecord();
+    BuildCoatingExperiment(*r);
+    const auto before = std::make_unique<ExperimentRecord>(*r);
+    for (int i = 0; i < 60; ++i) {
         std::string junk = prefixes[size_t(i) % 5];
         const size_t n = 1 + gen() % 3000;
         for (size_t k = 0; k < n; ++k) junk += char(gen() % 256);
         WriteBytes(dir / "junk.kvw", junk);
-        auto r = FreshRecord();
-        BuildCoatingExperiment(*r);
-        const auto before = std::make_unique<ExperimentRecord>(*r);
         EXPECT_FALSE(OpenPath(*r, dir / "junk.kvw")) << i;
-        ExpectSameExperiment(*r, *before);
     }
+    ExpectSameExperiment(*r, *before);
 }
 
 TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {

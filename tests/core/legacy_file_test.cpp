@@ -89,18 +89,20 @@ TEST(OlderExperimentFile, BadFilesAreRefusedAndLeaveTheOpenExperiment) {
     cases.push_back(" 4 1 0 95 1 0 0 0 0 0\r\n");
     cases.push_back(" 4 1 0 0 64 0 0 0 0 0\r\n");
     cases.push_back(" 4 1 0 0 0 0 0 0 0 x\r\n");
-    for (size_t i = 0; i < cases.size(); ++i) {
-        WriteBytes(dir / "bad.kv4", cases[i]);
-        auto r = FreshRecord();
-        BuildPistonExperiment(*r);
-        const auto before = std::make_unique<ExperimentRecord>(*r);
-        BoxRecorder boxes;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    r->CurrentFilePath = dir / "PISTON.KVW";
+    const auto before = std::make_unique<ExperimentRecord>(*r);
+    BoxRecorder boxes;
+    for (const std::string& bytes : cases) {
+        WriteBytes(dir / "bad.kv4", bytes);
         const ReadOutcome read = OpenPath(*r, dir / "bad.kv4");
-        EXPECT_FALSE(read) << cases[i];
+        EXPECT_FALSE(read) << bytes;
         EXPECT_EQ(read.reason.rfind("It is not an experiment file", 0), 0u) << read.reason;
-        EXPECT_TRUE(boxes.shown.empty()) << cases[i];
-        test::ExpectSameExperiment(*r, *before);
+        EXPECT_EQ(r->CurrentFilePath, before->CurrentFilePath);
     }
+    EXPECT_TRUE(boxes.shown.empty());
+    test::ExpectSameExperiment(*r, *before);  // after all of them
 }
 
 }  // namespace
