@@ -529,8 +529,8 @@ ReadOutcome Readkv4(ExperimentRecord& r) {
     r.UseOpenedPath = 0;
 
     // The file is read into a fresh record: the experiment in memory stays whole until the file has been
-    // read to its end.
-    // The record is large; one kept for the purpose is refilled by assignment rather than built anew.
+    // read to its end. The record is large; one kept for the purpose is refilled by assignment rather than
+    // built anew each time.
     static std::unique_ptr<ExperimentRecord> scratch;
     if (!scratch)
         scratch = std::make_unique<ExperimentRecord>(r);
