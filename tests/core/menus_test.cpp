@@ -195,6 +195,7 @@ TEST_F(MenusTest, OpenOfAFileThatIsNoExperimentKeepsWhatWasOpen) {
     test::WriteBytes(Saves() + "/EMPTY.KVW", "");
     test::WriteBytes(Saves() + "/LETTER.KVW", "Dear Sir,\r\nplease find the figures below.\r\n");
     test::WriteBytes(Saves() + "/HALF.KVW", truncated);
+    test::WriteBytes(Saves() + "/LINES.KVW", std::string(60u << 20, '\n'));
     const struct {
         const char* typed;
         const char* file;
@@ -205,6 +206,7 @@ TEST_F(MenusTest, OpenOfAFileThatIsNoExperimentKeepsWhatWasOpen) {
         {"LETTER", "LETTER.KVW",
          "It is not an experiment file: it holds text where a number belongs (line 1)."},
         {"HALF", "HALF.KVW", "It is not an experiment file, or it is incomplete"},
+        {"LINES", "LINES.KVW", "It is too large to be an experiment file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
