@@ -4,18 +4,20 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/legacy_file.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/text_file.h"
+#include "platform/basic/vb_error.h"
 
 namespace kv {
 
 namespace {
 
-constexpr const char* kModule = "MiscellaneousSubroutines";
 constexpr int kZoneWidth = 14;  // print zones of the header line
 constexpr int kNameWidth = 17;
 constexpr int kLevel1Width = 9;
@@ -52,6 +54,29 @@ std::string HeaderLine(const int (&values)[14]) {
     return line;
 }
 
+// Column markers as a level-1 text read back from a file shows them, the older ones included.
+bool IsMarker(const std::string& t) {
+    return t == "N/A" || t == "M/U" || t == "*INTER*" || t == "*UNUSED*" || t == "*UPGRADE*";
+}
+
+// A level-1 text cut to its width in the file. A description that the cut would leave as a column marker
+// ("N/A       low grade" cut to "N/A") would read back as a marked column, no longer a factor: the blanks
+// before it are dropped and its runs of blanks closed up first, so that enough of it is kept.
+std::string Level1ForFile(std::string text) {
+    for (char& ch : text)
+        if (ch == '\r' || ch == '\n') ch = ' ';  // as the file takes them
+    const std::string cut = PadOrCut(text, kLevel1Width);
+    const std::string kept = TrimBlanksAndTabs(cut);
+    if (!IsMarker(kept) || kept == TrimBlanksAndTabs(text)) return cut;
+    std::string closed;
+    for (char ch : TrimBlanksAndTabs(text)) {
+        const bool blank = ch == ' ' || ch == '\t';
+        if (blank && !closed.empty() && closed.back() == ' ') continue;
+        closed += blank ? ' ' : ch;
+    }
+    return PadOrCut(closed, kLevel1Width);
+}
+
 void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellWritten, int16_t setAside) {
     const int oecFlag = r.OECActive == -1 ? 1 : 0;
     const int header[14] = {r.NumTrials,           r.NumColumns,      r.NumResultsPerTrial, r.NumOuterTrials,
@@ -83,7 +108,7 @@ void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellW
 
     for (int c = 1; c <= r.NumColumns; ++c) {
         r.FactorName(c) = PadOrCut(r.FactorName(c), kNameWidth);
-        r.LevelDesc(c, 1) = PadOrCut(r.LevelDesc(c, 1), kLevel1Width);
+        r.LevelDesc(c, 1) = Level1ForFile(r.LevelDesc(c, 1));
         out.Line(FactorLine(r.FactorName(c), r.LevelDesc, c));
     }
     for (int i = 1; i <= 4; ++i) out.Line(FileItemText(r.ProjectInfo(i)));
@@ -143,42 +168,24 @@ std::string ExistingPathIgnoringCase(const std::string& path) {
     return built.string();
 }
 
-void ChooseFile(ExperimentRecord& r) {
-    const ExperimentFileHooks& h = Hooks();
-    if (r.OpenLastUsedFile == -1) {
-        Call(h.GetNamesFromFile, r);
-        Call(h.CheckForValidNames, r);
-        Call(h.ShowLastUsedNotice, true);
-        if (!IsUnusedEntry(r.LastUsedFiles(0))) {
-            r.CurrentFilePath = ExistingPathIgnoringCase(r.LastUsedFiles(0));
-            r.CurrentFileName = FileNameOf(r.CurrentFilePath);
-        } else {
-            std::string folder = r.SavePath;
-            if (!folder.empty() && folder.back() != '/') folder += '/';
-            r.CurrentFilePath = folder + kSampleExperimentName;
-            r.CurrentFileName = kSampleExperimentName;
-        }
-        Call(h.ShowFileName, UpperCase(r.CurrentFileName));
-        r.OpenLastUsedFile = 0;
-    } else {
-        Call(h.ShowLastUsedNotice, false);
-        if (r.UseOpenedPath != 0) {
-            r.CurrentFilePath = ExistingPathIgnoringCase(r.OpenedPath);
-            r.CurrentFileName = FileNameOf(r.CurrentFilePath);
-        } else {
-            std::string folder = r.CurrentDir;
-            if (folder.empty() || folder.back() != '/') folder += '/';
-            r.CurrentFilePath = folder + r.CurrentFileName;
-        }
-        // The file heads the list even when it turns out to be missing.
-        Call(h.UpdateLastUsedFiles, r);
-        Call(h.CheckForValidNames, r);
-        r.UseOpenedPath = 0;
-        Call(h.ShowFileName, UpperCase(r.CurrentFileName));
-    }
+// The parts of the record that a file fills, emptied as before every read (the screen is not touched).
+void ResetExperimentParts(ExperimentRecord& r) {
+    reset_inner(r);
+    reset_outer(r);
+    Reset_DC(r);
+    reset_results(r);
+    reset_OEC(r);
+    // Values the resets leave alone but every file sets.
+    r.HeaderReserved1 = r.HeaderReserved2 = r.HeaderReserved3 = 0;
+    r.OldHeaderField7 = r.OldHeaderField8 = 0;
+    r.FileVersion = 0;
 }
 
-struct FileMissing {};
+void ClearFileValues(ExperimentRecord& r) {
+    ResetExperimentParts(r);
+    r.CurrentFilePath.clear();
+    r.CurrentFileName.clear();
+}
 
 }  // namespace
 
@@ -187,6 +194,18 @@ ExperimentFileHooks SetExperimentFileHooks(ExperimentFileHooks hooks) {
 }
 
 const ExperimentFileHooks& FileHooks() { return Hooks(); }
+
+// Runs a reader's body; a failure becomes the refusal that says why, with the line where it came.
+ReadOutcome ReadGuarded(TextFileReader& in, const std::function<void()>& body) {
+    try {
+        body();
+        return {};
+    } catch (const VbError& e) {
+        return ReadOutcome::Refused({}, ReasonForReadError(e.Number(), in.LineNumber(), kExperimentKind));
+    } catch (const std::exception&) {
+        return ReadOutcome::Refused({}, "It is not " + std::string(kExperimentKind) + ".");
+    }
+}
 
 // ---------------------------------------------------------------- helpers
 
@@ -240,12 +259,6 @@ bool WriteTextFileOrReport(const std::string& what, const std::string& path,
     return false;
 }
 
-bool TooLargeToRead(const std::string& path) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    return !ec && size > kMaxReadableFileBytes;
-}
-
 void CheckCount(int value, int lo, int hi) {
     if (value < lo || value > hi) RaiseError(kErrSubscript);
 }
@@ -280,7 +293,9 @@ double ReadDouble(TextFileReader& in) {
     return v;
 }
 
-std::string ReadText(TextFileReader& in) { return TrimStr(in.InputField()); }
+// Surrounding blanks and tabs never survive a file (an unquoted item loses them), so a quoted item loses them
+// too: a text read back is written and read again unchanged.
+std::string ReadText(TextFileReader& in) { return TrimBlanksAndTabs(in.InputField()); }
 
 int16_t OuterRowsInFile(int outerTrials) {
     if (outerTrials > 100) return 9;
@@ -318,7 +333,7 @@ void ReadControlFactorsToInnerArray(ExperimentRecord& r, TextFileReader& in) {
     for (int c = 1; c <= r.NumColumns; ++c) {
         r.FactorName(c) = ReadText(in);
         for (int l = 1; l <= kMaxLevels; ++l) r.LevelDesc(c, l) = ReadText(in);
-        // Markers of older versions become the current ones.
+        // Markers of older versions become the current ones (the text has lost its surrounding blanks).
         if (r.LevelDesc(c, 1) == "N/A")
             r.LevelDesc(c, 1) = "*INTER*";
         else if (r.LevelDesc(c, 1) == "M/U")
@@ -356,22 +371,33 @@ void ReadNoiseFactorsAndOuterArray(ExperimentRecord& r, TextFileReader& in) {
 
 // ---------------------------------------------------------------- the writer
 
-bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
-    // Dynamic results are stored per cell only once a results screen has been loaded; otherwise they go in
-    // the standard form and the per-cell count travels in the last header value. The record itself keeps its
-    // count throughout, so nothing needs restoring whatever happens below.
+namespace {
+
+// Writes the file's lines. Dynamic results are stored per cell only once a results screen has been loaded;
+// otherwise they go in the standard form and the per-cell count travels in the last header value. The record
+// itself keeps its count throughout, so nothing needs restoring whatever happens.
+void WriteExperiment(ExperimentRecord& r, TextFileWriter& out) {
     const bool perCell = r.DCResultsFlag != 0 || r.NumResultsPerCell == 0;
-    const int16_t resultsPerCellWritten = perCell ? r.NumResultsPerCell : int16_t{0};
-    const int16_t setAside = perCell ? int16_t{0} : r.NumResultsPerCell;
-    return WriteTextFileOrReport("The experiment", path, [&](TextFileWriter& out) {
-        WriteBody(r, out, resultsPerCellWritten, setAside);
-    });
+    WriteBody(r, out, perCell ? r.NumResultsPerCell : int16_t{0}, perCell ? int16_t{0} : r.NumResultsPerCell);
+}
+
+}  // namespace
+
+bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
+    return WriteTextFileOrReport("The experiment", path,
+                                 [&](TextFileWriter& out) { WriteExperiment(r, out); });
+}
+
+std::string ExperimentFileBytes(ExperimentRecord& r) {
+    TextFileWriter out("");
+    WriteExperiment(r, out);
+    return out.Contents();
 }
 
 // ---------------------------------------------------------------- the reader of the current version
 
-bool KVWRead(ExperimentRecord& r, TextFileReader& in) {
-    return Trapped("KVWRead", kModule, [&] {
+ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in) {
+    return ReadGuarded(in, [&] {
         int16_t h[14];
         for (int16_t& v : h) v = ReadInt16(in);
         // Every size is checked before any of them is stored.
@@ -439,7 +465,6 @@ bool KVWRead(ExperimentRecord& r, TextFileReader& in) {
         } else {
             r.OECActive = 0;
         }
-        Call(Hooks().Placement, r);
     });
 }
 
@@ -447,66 +472,131 @@ bool KVWRead(ExperimentRecord& r, TextFileReader& in) {
 
 void ResetForRead(ExperimentRecord& r) {
     Call(Hooks().reset_form, r);
-    reset_inner(r);
-    reset_outer(r);
-    Reset_DC(r);
-    reset_results(r);
-    reset_OEC(r);
+    ResetExperimentParts(r);
 }
 
-void ClearAfterFailedRead(ExperimentRecord& r) {
-    ResetForRead(r);
-    // Values the resets leave alone but a bad file may have filled.
-    r.HeaderReserved1 = r.HeaderReserved2 = r.HeaderReserved3 = 0;
-    r.OldHeaderField7 = r.OldHeaderField8 = 0;
-    r.FileVersion = 0;
-    r.CurrentFilePath.clear();
-    r.CurrentFileName.clear();
-    Call(Hooks().Placement, r);
-}
-
-bool Readkv4(ExperimentRecord& r) {
-    bool read = false;
-    Trapped("Readkv4 Subroutine", "Miscellaneous Subroutines", [&] {
-        ResetForRead(r);
-        bool notAvailable = false;
+ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path) {
+    if (path.empty()) return ReadOutcome::Refused(path, "No file was named.");
+    std::optional<TextFileReader> in;
+    try {
+        in.emplace(path);
+    } catch (const VbError& e) {
+        return ReadOutcome::Refused(path, ReasonForReadError(e.Number(), 0, kExperimentKind));
+    }
+    ReadOutcome outcome = ReadGuarded(*in, [&] { r.FileVersion = ReadSingle(*in); });
+    if (!outcome) return ReadOutcome::Refused(path, outcome.reason);
+    const std::string version = CStrSingle(r.FileVersion);
+    if (version == "4.7") {
+        outcome = initread(r, *in);
+    } else if (version == kCurrentFileVersion) {
+        outcome = KVWRead(r, *in);
+    } else {
+        // No version line: the file begins with the number of trials.
         try {
-            ChooseFile(r);
-            if (!FileExists(r.CurrentFilePath) || TooLargeToRead(r.CurrentFilePath)) throw FileMissing{};
-            const std::string path = r.CurrentFilePath;
-            TextFileReader in(path);
-            r.FileVersion = ReadSingle(in);
-            const std::string version = CStrSingle(r.FileVersion);
-            if (version == "4.7") {
-                read = initread(r, in);
-            } else if (version == kCurrentFileVersion) {
-                read = KVWRead(r, in);
-            } else {
-                // No version line: the file begins with the number of trials.
-                TextFileReader again(path);
-                read = initread(r, again);
-            }
-            // The reader has said what went wrong; a later Save must not write the partial read over the
-            // file.
-            if (!read) ClearAfterFailedRead(r);
-        } catch (const FileMissing&) {
-            notAvailable = true;
-        } catch (const std::exception&) {
-            notAvailable = true;
+            TextFileReader again(path);
+            outcome = initread(r, again);
+        } catch (const VbError& e) {
+            outcome = ReadOutcome::Refused(path, ReasonForReadError(e.Number(), 0, kExperimentKind));
         }
-        if (notAvailable) {
-            const std::string shown = FileExists(r.CurrentFilePath) ? FileNameOf(r.CurrentFilePath) : "";
-            MsgBox(" LAST FILE ERROR CHECK 2:  Current File  " + shown, vbOKOnly, kProgramTitle);
-            MsgBox(
-                "Last file used was not available. Either file is missing, has been moved, or possibly is "
-                "corrupted. Please check and try again.",
-                vbCritical, "File Not Found");
-            ClearAfterFailedRead(r);
+    }
+    outcome.path = path;
+    return outcome;
+}
+
+ReadOutcome Readkv4(ExperimentRecord& r) {
+    const ExperimentFileHooks& h = Hooks();
+    const bool atStart = r.OpenLastUsedFile == -1;
+    std::string path;
+    if (atStart) {
+        Call(h.GetNamesFromFile, r);
+        Call(h.CheckForValidNames, r);
+        Call(h.ShowLastUsedNotice, true);
+        if (!IsUnusedEntry(r.LastUsedFiles(0))) {
+            path = ExistingPathIgnoringCase(r.LastUsedFiles(0));
+        } else {
+            std::string folder = r.SavePath;
+            if (!folder.empty() && folder.back() != '/') folder += '/';
+            path = folder + kSampleExperimentName;
         }
-        const ExperimentFileHooks& h = Hooks();
-        Call(h.SetAnalysisEntries, r.NumResultsPerTrial > 0, r.NumResultsPerTrial > 1);
-    });
-    return read;
+        r.OpenLastUsedFile = 0;
+    } else if (r.UseOpenedPath != 0) {
+        path = ExistingPathIgnoringCase(r.OpenedPath);
+    } else {
+        std::string folder = r.CurrentDir;
+        if (folder.empty() || folder.back() != '/') folder += '/';
+        path = folder + r.CurrentFileName;
+    }
+    r.UseOpenedPath = 0;
+
+    // The file is read into a fresh record: the experiment in memory stays whole until the file has been
+    // read to its end. The record is large; one kept for the purpose is refilled by assignment rather than
+    // built anew each time.
+    static std::unique_ptr<ExperimentRecord> scratch;
+    if (!scratch)
+        scratch = std::make_unique<ExperimentRecord>(r);
+    else
+        *scratch = r;
+    ExperimentRecord* fresh = scratch.get();
+    ResetExperimentParts(*fresh);
+    ReadOutcome outcome = ReadExperimentFile(*fresh, path);
+    if (!outcome) {
+        if (atStart) {
+            // Nothing was open yet: the screen shows the empty experiment, without a file name.
+            ResetForRead(r);
+            ClearFileValues(r);
+            Call(h.Placement, r);
+            Call(h.SetAnalysisEntries, false, false);
+        }
+        return outcome;
+    }
+    Call(h.reset_form, r);
+    std::swap(r, *fresh);
+    r.CurrentFilePath = path;
+    r.CurrentFileName = FileNameOf(path);
+    r.CurrentDir = path.substr(0, path.size() - r.CurrentFileName.size());
+    if (!atStart) {
+        Call(h.ShowLastUsedNotice, false);
+        Call(h.UpdateLastUsedFiles, r);
+        Call(h.CheckForValidNames, r);
+    }
+    Call(h.ShowFileName, UpperCase(r.CurrentFileName));
+    Call(h.Placement, r);
+    Call(h.SetAnalysisEntries, r.NumResultsPerTrial > 0, r.NumResultsPerTrial > 1);
+    return outcome;
+}
+
+std::string ReasonForReadError(int errorNumber, int line, const std::string& kindOfFile) {
+    const std::string at = " (line " + std::to_string(line) + ")";
+    const std::string notKind = "It is not " + kindOfFile;
+    switch (errorNumber) {
+        case kErrFileNotFound:
+            return "There is no such file.";
+        case kErrPathNotFound:
+            return "Its folder does not exist.";
+        case kErrPermissionDenied:
+            return "The file may not be read (permission denied).";
+        case kErrPathFileAccess:
+            return "It could not be read as a file.";
+        case kErrBadFileName:
+            return "The name is not a valid file name.";
+        case kErrFileTooLarge:
+            return "It is too large to be " + kindOfFile + ".";
+        case kErrInputPastEnd:
+            if (line == 0) return "It is empty, so it is not " + kindOfFile + ".";
+            return notKind + ", or it is incomplete: it ends" + at + " before all that it announces.";
+        case kErrTypeMismatch:
+            return notKind + ": it holds text where a number belongs" + at + ".";
+        case kErrOverflow:
+        case kErrSubscript:
+            return notKind + " the program can hold: a count or value" + at + " is beyond its limits.";
+        default:
+            return "It could not be read: " + ErrorDescription(errorNumber) + ".";
+    }
+}
+
+std::string NotOpenedMessage(const ReadOutcome& outcome, bool keptOpen) {
+    return "The file " + outcome.path + " could not be opened.\n\n" + outcome.reason +
+           (keptOpen ? "\n\nThe experiment that was open stays as it was." : "");
 }
 
 }  // namespace kv

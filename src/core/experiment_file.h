@@ -38,32 +38,51 @@ struct ExperimentFileHooks {
 ExperimentFileHooks SetExperimentFileHooks(ExperimentFileHooks hooks);
 const ExperimentFileHooks& FileHooks();
 
+// What a reader did: read the file, or refused it for a reason told in plain words ("It is empty, so it is
+// not an experiment file."). Readers ask and tell nothing themselves; whoever called them tells the user.
+struct ReadOutcome {
+    bool ok = true;
+    std::string path;    // the file the reader was given
+    std::string reason;  // when refused: a sentence saying why
+    explicit operator bool() const { return ok; }
+    static ReadOutcome Refused(std::string path, std::string reason) {
+        return {false, std::move(path), std::move(reason)};
+    }
+};
+
 // Writes the whole record to `path` (replacing the file there through a temporary file beside it). Control
 // factor names and level-1 texts take their padded forms in the record. On failure a message says so, the
 // file on disk is left as it was, and the result is false.
 bool WriteExperimentFile(ExperimentRecord& r, const std::string& path);
+// The bytes that WriteExperimentFile writes (with the same changes to the record); raises VbError for a
+// record the layout cannot hold.
+std::string ExperimentFileBytes(ExperimentRecord& r);
 
 // Reads a file of the current version from just after its version line. Every count is checked against the
-// record's bounds before it is stored. A failure is reported with the standard message; the result is then
-// false and the record holds a partial read that the caller must clear (Readkv4 does).
-bool KVWRead(ExperimentRecord& r, TextFileReader& in);
+// record's bounds before it is stored. A refusal leaves a partial read in `r`, which the caller drops.
+ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in);
 
-// Empties the record, chooses the file (the last used one at start-up, else OpenedPath or CurrentDir and
-// CurrentFileName), reads it with the reader its version asks for, and sets the analysis entries. A file that
-// is missing, cannot be opened or fails to read leaves a cleanly reset record whose CurrentFilePath is empty.
-// Returns true when an experiment was read.
-bool Readkv4(ExperimentRecord& r);
+// Reads the experiment file at `path` into `r`, which the resets have emptied, with the reader its version
+// asks for. Nothing is shown; the caller places the record and tells a refusal.
+ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path);
+
+// Opens an experiment: chooses the file (the last used one at start-up, else OpenedPath or CurrentDir and
+// CurrentFileName) and reads it into a fresh record. Only a complete read replaces the experiment in `r`; the
+// file then heads the recent-file list and fills the main screen. A refusal leaves `r` and the list as they
+// were (at start-up: an empty experiment without a file name) and is the caller's to tell.
+ReadOutcome Readkv4(ExperimentRecord& r);
 
 // The six resets that precede every read, in their order (reset_form first).
 void ResetForRead(ExperimentRecord& r);
-// What a failed read leaves: the record reset, no file named, the empty experiment placed on the screen.
-void ClearAfterFailedRead(ExperimentRecord& r);
 
-// The largest file the readers take. The fullest experiment (81 trials of 120 samples with nine criteria
-// each) needs a few megabytes; anything far beyond is no file of ours, and reading it whole would only
-// exhaust memory.
-inline constexpr std::uintmax_t kMaxReadableFileBytes = 64u << 20;
-bool TooLargeToRead(const std::string& path);
+// Runs a reader's body on `in`; a failure becomes the refusal that says why, with the line where it came.
+ReadOutcome ReadGuarded(TextFileReader& in, const std::function<void()>& body);
+inline constexpr const char* kExperimentKind = "an experiment file";
+
+// The one message that tells of a file that could not be opened. `keptOpen`: an experiment stays open.
+std::string NotOpenedMessage(const ReadOutcome& outcome, bool keptOpen);
+// The reason in plain words for a reader's failure at `line` (0 before the first line was read).
+std::string ReasonForReadError(int errorNumber, int line, const std::string& kindOfFile);
 
 // Small helpers shared with the other files of the experiment.
 std::string PadOrCut(const std::string& text, size_t width);  // first `width` characters, blank-padded

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/basic/msgbox.h"
+#include "platform/basic/text_file.h"
 
 namespace kv {
 
@@ -31,6 +32,7 @@ ExperimentRecord::ExperimentRecord() {
     ColumnPooled.ReDim(1, kMaxColumns);
     AutoColumnCode.ReDim(1, kMaxColumns);
     InnerArrayBackup.ReDim(1, kMaxColumns, 1, kMaxTrials);
+    OuterArrayBackup.ReDim(1, kMaxColumns, 1, kMaxTrials);
     LastUsedFiles.ReDim(0, 3);
 }
 
@@ -110,7 +112,9 @@ void Reset_DC(ExperimentRecord& r) {
 namespace {
 
 // Status of one column from its largest level and its level-1 marker.
-int16_t ColumnStatusOf(int maxLevel, const std::string& level1) {
+int16_t ColumnStatusOf(int maxLevel, const std::string& text) {
+    // Surrounding blanks and tabs do not survive a file; a marker is a marker without them too.
+    const std::string level1 = TrimBlanksAndTabs(text);
     if (maxLevel > 0) return level1 == "*INTER*" ? 1 : static_cast<int16_t>(maxLevel);
     if (level1 == "*UNUSED*") return -1;
     if (level1 == "*UPGRADE*") return -2;

@@ -134,8 +134,12 @@ struct ExperimentRecord {
     Table<float> AutoColumnCode;  // 1..63
     int16_t OuterDesignPending = 0;
     int16_t LoadStandardArray = 0;
+    // An edit of factors and levels keeps a copy of the array it began with: the array editor shows that copy
+    // again, however often the user goes back and forth, until the edit is accepted or abandoned.
     int16_t RestoreInnerArray = 0;
     Table2<uint8_t> InnerArrayBackup;  // same bounds as InnerArray
+    int16_t RestoreOuterArray = 0;
+    Table2<uint8_t> OuterArrayBackup;  // same bounds as OuterArray
     int16_t DCKeepPrevious = 0;
 
     // --- Conditions

@@ -30,6 +30,12 @@ std::optional<std::string> CheckDialogFileName(std::string& fileText, const std:
                vbOKOnly | vbInformation, kProgramTitle);
         return std::nullopt;
     }
+    // A name of nothing but its extension would be a hidden file that no list shows again.
+    if (kind == FileDialogKind::SaveAs && stem == 0) {
+        MsgBox("A file name is needed. Enter a 1 - 8 Character file name.", vbOKOnly | vbInformation,
+               kProgramTitle);
+        return std::nullopt;
+    }
     if (dot == std::string::npos) {
         name += extension;
     } else if (dot + 1 == name.size()) {

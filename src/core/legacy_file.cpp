@@ -1,13 +1,12 @@
 #include "core/legacy_file.h"
 
 #include "core/experiment_file.h"
-#include "platform/basic/msgbox.h"
 #include "platform/basic/text_file.h"
 
 namespace kv {
 
-bool initread(ExperimentRecord& r, TextFileReader& in) {
-    return Trapped("initread", "MiscellaneousSubroutines", [&] {
+ReadOutcome initread(ExperimentRecord& r, TextFileReader& in) {
+    return ReadGuarded(in, [&] {
         int16_t v[10];
         for (int16_t& x : v) x = ReadInt16(in);
         CheckArraySizes(v);
@@ -18,7 +17,6 @@ bool initread(ExperimentRecord& r, TextFileReader& in) {
         if (r.NumResultsPerTrial != 0) ReadStandardResults(r, in);
         ReadControlFactorsToInnerArray(r, in);
         ReadNoiseFactorsAndOuterArray(r, in);
-        if (FileHooks().Placement) FileHooks().Placement(r);
     });
 }
 

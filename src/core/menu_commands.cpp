@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_file.h"
+#include "design/array_editor.h"
 #include "design/array_names.h"
 #include "platform/basic/msgbox.h"
 #include "results/results_grid.h"
@@ -164,10 +165,8 @@ MenuExit FileNew(ExperimentRecord& r) {
 
 bool SaveToCurrentFile(ExperimentRecord& r) {
     r.SaveExtension = ".KVW";
-    if (!r.CurrentFilePath.empty()) {
-        WriteExperimentFile(r, r.CurrentFilePath);
-        return true;
-    }
+    // A write that failed has said so; the caller then offers Save As.
+    if (!r.CurrentFilePath.empty()) return WriteExperimentFile(r, r.CurrentFilePath);
     MsgBox("Old file not found!", vbOKOnly, kProgramTitle);
     return false;
 }
@@ -268,7 +267,7 @@ MenuExit DesignFiveEasySteps(ExperimentRecord& r) { return Go(r, kFiveEasySteps,
 // ---------------------------------------------------------------- Edit
 
 MenuExit EditInnerPart(ExperimentRecord& r, int code) {
-    if (code == 5) r.RestoreInnerArray = 1;
+    if (code == 5) BackUpEditedArray(r, true);
     r.EditMode = "EDIT";
     r.EditArray = "INNER";
     SetInnerArrayName(r);
@@ -276,6 +275,7 @@ MenuExit EditInnerPart(ExperimentRecord& r, int code) {
 }
 
 MenuExit EditOuterPart(ExperimentRecord& r, int code) {
+    if (code == 5) BackUpEditedArray(r, false);
     r.EditArray = "OUTER";
     r.EditMode = "EDIT";
     r.CurrentArrayName = "L" + std::to_string(r.NumOuterTrials);

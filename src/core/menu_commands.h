@@ -39,7 +39,7 @@ struct MenuMessage {
 // leaves for the array selection of a new inner array.
 MenuExit FileNew(ExperimentRecord& r);
 // File > Save: writes the experiment to its file. An experiment that never had one gets "Old file not found!"
-// and the answer false: the caller then runs Save As.
+// and the answer false, as does a write that failed (it has told why): the caller then runs Save As.
 bool SaveToCurrentFile(ExperimentRecord& r);
 
 MenuExit DesignManualInner(ExperimentRecord& r);

@@ -1,12 +1,13 @@
 #include "core/results_file.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "core/experiment_file.h"
 #include "platform/basic/conversions.h"
-#include "platform/basic/msgbox.h"
 #include "platform/basic/text_file.h"
+#include "platform/basic/vb_error.h"
 
 namespace kv {
 
@@ -42,73 +43,9 @@ bool IsNumericText(const std::string& s) {
 
 void RestoreExperimentName(ExperimentRecord& r) { r.CurrentFileName = FileNameOf(r.CurrentFilePath); }
 
-enum class Outcome { Stored, Cancelled, BadFormat };
-
-Outcome Import(ExperimentRecord& r, const std::string& path) {
-    std::vector<float> table;
-    int rows = 0, cols = 0;
-    if (TooLargeToRead(path)) return Outcome::BadFormat;
-    try {
-        TextFileReader in(path);
-        // Comment lines are skipped up to the first line that starts with a number.
-        std::string head;
-        do head = TrimStr(in.LineInput().substr(0, 3));
-        while (!IsNumericText(head));
-        rows = CInt(Val(head));
-        if (rows < 4 || rows > kMaxTrials) {
-            MsgBox(
-                " The first line of data is invalid for the experiment size. This number must be between 4 "
-                "and 81. Import activity will be cancelled.",
-                vbOKOnly, kProgramTitle);
-            return Outcome::Cancelled;
-        }
-        cols = ReadInt16(in);
-        if (cols < 1 || cols > kMaxSamples) return Outcome::BadFormat;  // before anything is asked or changed
-        if (rows > r.NumTrials &&
-            MsgBox(
-                "The # of rows/Trials in the import file is different from that in the experiment.  Do you "
-                "wish to truncate the extra results to match the # of Trials in the experiment?  (Note: if "
-                "you select NO, the import procedure will abort.)" +
-                    kResetAdvice,
-                vbYesNo | vbQuestion, "Warning") != vbYes)
-            return Outcome::Cancelled;
-        if (r.NumResultsPerTrial != 0 && cols > r.NumResultsPerTrial &&
-            MsgBox(
-                "The # of columns/Samples in the import file is greater than that in the experiment.  Do you "
-                "wish to truncate the extra results to match the # of columns of results in your "
-                "experiment?  (Note: if you select NO, the import procedure will abort). " +
-                    kResetAdvice,
-                vbYesNo | vbQuestion, "Warning") != vbYes)
-            return Outcome::Cancelled;
-        table.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-        for (int i = 0; i < rows * cols; ++i) table.push_back(ReadSingle(in));
-    } catch (const std::exception&) {
-        return Outcome::BadFormat;
-    }
-
-    if (rows < r.NumTrials)
-        MsgBox(
-            "The # of rows/Trials read in from the import file is less than that in your experiment.  This "
-            "means you are missing some rows of results.  Please remember to complete the missing results "
-            "before proceeding." +
-                kResetAdvice,
-            vbOKOnly | vbQuestion, "Warning");
-    if (cols < r.NumResultsPerTrial)
-        MsgBox(
-            "The # of columns/Samples in the import file is less than that in your experiment.  This means "
-            "you are missing some columns of results.  Please remember to complete the missing results "
-            "before proceeding." +
-                kResetAdvice,
-            vbOKOnly | vbQuestion, "Warning");
-
-    const int16_t kept = r.NumResultsPerTrial;
-    reset_results(r);
-    if (kept != 0) r.NumResultsPerTrial = kept;
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= cols; ++j)
-            r.ResultData(j, i) = table[static_cast<size_t>((i - 1) * cols + (j - 1))];
-    if (r.NumResultsPerTrial == 0) r.NumResultsPerTrial = static_cast<int16_t>(cols);
-    return Outcome::Stored;
+std::string BadFormatText(const std::string& path) {
+    return "Bad Import Data File Format:  The # of columns of results in the import file  " +
+           UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + kResetAdvice;
 }
 
 }  // namespace
@@ -142,14 +79,81 @@ bool ExportResults(ExperimentRecord& r, const std::string& path) {
     });
 }
 
-bool ImportResults(ExperimentRecord& r, const std::string& path) {
-    RestoreExperimentName(r);
-    const Outcome outcome = Import(r, path);
-    if (outcome == Outcome::BadFormat)
-        MsgBox("Bad Import Data File Format:  The # of columns of results in the import file  " +
-                   UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + kResetAdvice,
-               vbOKOnly, kProgramTitle);
-    return outcome == Outcome::Stored;
+ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
+    table = ResultsFileTable{};
+    std::optional<TextFileReader> in;
+    try {
+        in.emplace(path);
+    } catch (const VbError& e) {
+        return ReadOutcome::Refused(path, "The results file " + path + " could not be read. " +
+                                              ReasonForReadError(e.Number(), 0, "a results file"));
+    }
+    try {
+        // Comment lines are skipped up to the first line that starts with a number.
+        std::string head;
+        do head = TrimStr(in->LineInput().substr(0, 3));
+        while (!IsNumericText(head));
+        const int rows = CInt(Val(head));
+        if (rows < 4 || rows > kMaxTrials)
+            return ReadOutcome::Refused(path,
+                                        " The first line of data is invalid for the experiment size. This "
+                                        "number must be between 4 and "
+                                        "81. Import activity will be cancelled.");
+        const int cols = ReadInt16(*in);
+        if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
+        table.values.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+        for (int i = 0; i < rows * cols; ++i) table.values.push_back(ReadSingle(*in));
+        table.rows = rows;
+        table.cols = cols;
+    } catch (const std::exception&) {
+        table = ResultsFileTable{};
+        return ReadOutcome::Refused(path, BadFormatText(path));
+    }
+    ReadOutcome done;
+    done.path = path;
+    return done;
+}
+
+void StoreImportedResults(ExperimentRecord& r, const ResultsFileTable& table) {
+    const int16_t kept = r.NumResultsPerTrial;
+    reset_results(r);
+    if (kept != 0) r.NumResultsPerTrial = kept;
+    for (int i = 1; i <= table.rows; ++i)
+        for (int j = 1; j <= table.cols; ++j)
+            r.ResultData(j, i) = table.values[static_cast<size_t>((i - 1) * table.cols + (j - 1))];
+    if (r.NumResultsPerTrial == 0) r.NumResultsPerTrial = static_cast<int16_t>(table.cols);
+}
+
+std::string ImportMoreRowsQuestion() {
+    return "The # of rows/Trials in the import file is different from that in the experiment.  Do you wish "
+           "to "
+           "truncate the extra results to match the # of Trials in the experiment?  (Note: if you select NO, "
+           "the import procedure will abort.)" +
+           kResetAdvice;
+}
+
+std::string ImportMoreColumnsQuestion() {
+    return "The # of columns/Samples in the import file is greater than that in the experiment.  Do you wish "
+           "to truncate the extra results to match the # of columns of results in your experiment?  (Note: "
+           "if "
+           "you select NO, the import procedure will abort). " +
+           kResetAdvice;
+}
+
+std::string ImportFewerRowsNotice() {
+    return "The # of rows/Trials read in from the import file is less than that in your experiment.  This "
+           "means "
+           "you are missing some rows of results.  Please remember to complete the missing results before "
+           "proceeding." +
+           kResetAdvice;
+}
+
+std::string ImportFewerColumnsNotice() {
+    return "The # of columns/Samples in the import file is less than that in your experiment.  This means "
+           "you "
+           "are missing some columns of results.  Please remember to complete the missing results before "
+           "proceeding." +
+           kResetAdvice;
 }
 
 }  // namespace kv

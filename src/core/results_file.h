@@ -2,7 +2,9 @@
 // The results text file (.RES): the measured results of an experiment, trials by samples, as plain text that
 // can be prepared or kept outside the program. The per-trial analysis values (sample 0) do not travel.
 #include <string>
+#include <vector>
 
+#include "core/experiment_file.h"
 #include "core/experiment_record.h"
 
 namespace kv {
@@ -13,10 +15,25 @@ namespace kv {
 // there), so that the main screen and the page footers keep naming the experiment.
 bool ExportResults(ExperimentRecord& r, const std::string& path);
 
-// Reads a results file into ResultData and, for an experiment without results, sets NumResultsPerTrial.
-// Every outcome is told in a message box. The whole file is read and checked, and both questions answered,
-// before the experiment's results are cleared: a file that fails or a No leaves them as they were. The
-// result is true when results were stored. CurrentFileName is set back as by ExportResults.
-bool ImportResults(ExperimentRecord& r, const std::string& path);
+// A results file as read: `rows` trials of `cols` values, row by row.
+struct ResultsFileTable {
+    int rows = 0;
+    int cols = 0;
+    std::vector<float> values;
+};
+
+// Reads a results file whole, without asking or telling anything: the trial count (4 to 81), the count of
+// values per trial (1 to 120) and the values. A refusal's reason is the whole text to show the user.
+ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table);
+
+// Stores a table read from a results file: clears the results (and with them the analysis), keeps the
+// experiment's own number of results per trial or, when it had none, takes the file's.
+void StoreImportedResults(ExperimentRecord& r, const ResultsFileTable& table);
+
+// The questions and notices of an import, by the counts of the file and of the experiment.
+std::string ImportMoreRowsQuestion();
+std::string ImportMoreColumnsQuestion();
+std::string ImportFewerRowsNotice();
+std::string ImportFewerColumnsNotice();
 
 }  // namespace kv

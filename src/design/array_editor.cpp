@@ -71,6 +71,8 @@ bool ReadArrayDataFile(const std::string& path, Table2<uint8_t>& levels, int16_t
     } catch (const VbError& e) {
         if (e.Number() == kErrInputPastEnd)
             problem = "the file ends before all the levels its counts announce";
+        else if (e.Number() == kErrFileTooLarge)
+            problem = "the file is far too large to be an array data file";
         else if (e.Number() == kErrTypeMismatch && e.Description() != ErrorDescription(kErrTypeMismatch))
             problem = e.Description();
         else if (e.Number() == kErrTypeMismatch)
@@ -90,10 +92,10 @@ bool LoadEditorArrays(ExperimentRecord& r, EditorArrays& out) {
     const bool inner = r.EditArray == "INNER";
     out = EditorArrays{};
     bool standardShown = false;
-    if (r.RestoreInnerArray > 0) {
-        for (int c = 1; c <= kMaxColumns; ++c)
-            for (int t = 1; t <= kMaxTrials; ++t) r.InnerArray(c, t) = r.InnerArrayBackup(c, t);
-        r.RestoreInnerArray = 0;
+    if (r.EditMode == "EDIT" && (inner ? r.RestoreInnerArray : r.RestoreOuterArray) > 0) {
+        // The pending restore stays until the edit is accepted, so that a Cancel here and a way back through
+        // the project notes shows the user's array again rather than the standard one.
+        (inner ? r.InnerArray : r.OuterArray) = inner ? r.InnerArrayBackup : r.OuterArrayBackup;
     } else if (r.LoadStandardArray == -1) {
         const std::string path = ArrayDataFilePath(r.CurrentArrayName);
         std::string problem;
@@ -195,10 +197,30 @@ std::string ZeroRuleMessage(int column) {
            "Either set the entire column to zeros, or remove all zeros from this column.";
 }
 
+void BackUpEditedArray(ExperimentRecord& r, bool inner) {
+    if (inner) {
+        r.InnerArrayBackup = r.InnerArray;
+        r.RestoreInnerArray = 1;
+    } else {
+        r.OuterArrayBackup = r.OuterArray;
+        r.RestoreOuterArray = 1;
+    }
+}
+
+void EndArrayEdit(ExperimentRecord& r, bool restore) {
+    if (restore && r.EditMode == "EDIT") {
+        if (r.RestoreInnerArray > 0) r.InnerArray = r.InnerArrayBackup;
+        if (r.RestoreOuterArray > 0) r.OuterArray = r.OuterArrayBackup;
+    }
+    r.RestoreInnerArray = 0;
+    r.RestoreOuterArray = 0;
+}
+
 void StoreEditedArray(ExperimentRecord& r, const Table2<uint8_t>& cells, int rows, int columns) {
     Table2<uint8_t>& target = r.EditArray == "INNER" ? r.InnerArray : r.OuterArray;
     for (int t = 1; t <= rows; ++t)
         for (int c = 1; c <= columns; ++c) target(c, t) = cells(t, c);
+    EndArrayEdit(r, false);
     r.SaveOnDialogOk = -1;
     r.SaveExtension = ".KVW";
     r.WhichForm = 3;

@@ -36,15 +36,23 @@ struct EditorArrays {
     std::string message;        // a problem to show the user ("" when none)
 };
 
-// Loading the editor. First rule that applies: a pending restore copies InnerArrayBackup into InnerArray and
-// shows the stored array; LoadStandardArray -1 reads the data file of CurrentArrayName and stores its counts
-// as the sizes of the edited array; otherwise the stored array is shown. The shown array is marked
-// (MarkTableColumns; the automatic design's column codes apply to the inner array only). The reference copy
-// is the standard array of the grid's sizes (so an M-16 or M-32 outer array is never reset from the L-16 or
-// L-32 file), else of CurrentArrayName; one whose counts differ from the grid's is not kept.
-// Answers false, with the record untouched and `out.message` set, when the standard array to show cannot be
-// read; a reference that cannot be read only sets the message.
+// Loading the editor. First rule that applies: in an edit, a pending restore of the edited array copies its
+// backup into it and shows the stored array (the restore stays pending until the edit ends);
+// LoadStandardArray -1 reads the data file of CurrentArrayName and stores its counts as the sizes of the
+// edited array; otherwise the stored array is shown. The shown array is marked (MarkTableColumns; the
+// automatic design's column codes apply to the inner array only). The reference copy is the standard array of
+// the grid's sizes (so an M-16 or M-32 outer array is never reset from the L-16 or L-32 file), else of
+// CurrentArrayName; one whose counts differ from the grid's is not kept. Answers false, with the record
+// untouched and `out.message` set, when the standard array to show cannot be read; a reference that cannot be
+// read only sets the message.
 bool LoadEditorArrays(ExperimentRecord& r, EditorArrays& out);
+
+// Edit > Factor & Levels and Edit > Noise Factors: keep a copy of the inner (or outer) array as the edit
+// begins, to be shown again by the editor and put back by an abandoned edit.
+void BackUpEditedArray(ExperimentRecord& r, bool inner);
+// The edit of factors and levels ends: abandoned (`restore`), the kept copies go back into the arrays; either
+// way no restore stays pending.
+void EndArrayEdit(ExperimentRecord& r, bool restore);
 
 // The highest level a key may give in an array of that many trials (0 up to it are accepted).
 int ArrayKeyLimit(int arrayRows);

@@ -49,7 +49,6 @@ ColumnsAnswer ReadColumnsAnswer(const std::string& answer) {
 
 PastedCell ReadPastedCell(const std::string& text) {
     PastedCell c;
-    if (TrimStr(text).empty()) return c;
     double v = 0;
     try {
         v = Val(text);
@@ -84,8 +83,7 @@ TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell,
         }
     size_t i = 0;
     for (int t = 1; t <= trials; ++t)
-        for (int s = 1; s <= samples; ++s, ++i)
-            if (cells[i].kind == PastedCellKind::Value) r.ResultData(s, t) = cells[i].value;
+        for (int s = 1; s <= samples; ++s, ++i) r.ResultData(s, t) = cells[i].value;
     r.NumResultsPerTrial = static_cast<int16_t>(samples);
     out.ok = true;
     return out;

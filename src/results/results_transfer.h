@@ -33,12 +33,12 @@ struct ColumnsAnswer {
 };
 ColumnsAnswer ReadColumnsAnswer(const std::string& answer);
 
-// What a pasted cell stores: nothing when it is empty or blank (the stored result stays), else the number
-// the text begins with, blanks anywhere skipped (0 when it begins with none). A number beyond the single
-// range cannot be stored.
-enum class PastedCellKind { Keep, Value, TooLarge };
+// What a pasted cell stores: the number the text begins with, blanks anywhere skipped; 0 when it begins
+// with none, an empty or blank cell too, so that no result of before survives among the pasted ones. A
+// number beyond the single range cannot be stored.
+enum class PastedCellKind { Value, TooLarge };
 struct PastedCell {
-    PastedCellKind kind = PastedCellKind::Keep;
+    PastedCellKind kind = PastedCellKind::Value;
     float value = 0;
 };
 PastedCell ReadPastedCell(const std::string& text);

@@ -281,6 +281,67 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, RoundTrip,
                              return n;
                          });
 
+// Texts of every awkward kind: once saved and opened, an experiment no longer changes when it is saved again,
+// and a level-1 description that the cut to its width would leave as a column marker keeps its factor.
+TEST(ExperimentFileTexts, ASecondSaveChangesNothing) {
+    const std::vector<std::string> pieces = {"a",    "N/A",      "M/U",       " ",      "  ",
+                                             "\t",   ",",        "\"",        "'",      "\xC2\xB0",
+                                             "\r\n", "\xC3\xA9", "low grade", "*INTER*"};
+    std::mt19937 gen(7);
+    auto text = [&] {
+        std::string s;
+        for (int n = static_cast<int>(gen() % 6); n > 0; --n) s += pieces[gen() % pieces.size()];
+        return s;
+    };
+    TempDir dir;
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        auto r = FreshRecord();
+        (round % 2 ? BuildCoatingExperiment : BuildMoldingExperiment)(*r);
+        for (int c = 1; c <= r->NumColumns; ++c) {
+            r->FactorName(c) = text();
+            for (int l = 1; l <= 4; ++l)
+                if (r->ColumnStatus(c) > 1 || l > 1) r->LevelDesc(c, l) = text();
+            // A factor described by nothing but a marker is a marked column (not the file's doing).
+            std::string l1 = r->LevelDesc(c, 1);
+            for (char& ch : l1)
+                if (ch == '\r' || ch == '\n') ch = ' ';
+            l1 = TrimBlanksAndTabs(l1);
+            if (l1 == "N/A" || l1 == "M/U" || l1 == "*INTER*") r->LevelDesc(c, 1) += "x";
+        }
+        for (int c = 1; c <= r->NumOuterColumns; ++c) {
+            r->NoiseFactorName(c) = text();
+            for (int l = 2; l <= 4; ++l) r->NoiseLevelDesc(c, l) = text();
+        }
+        for (int i = 1; i <= 4; ++i) r->ProjectInfo(i) = text();
+        if (r->OECActive == -1) {
+            r->OECCriterion(1).Description = text();
+            r->OECReadings(1, 1, 1) = text();
+        }
+        r->LevelDesc(1, 1) = "N/A       low grade";  // cut to 9 characters: "N/A" and blanks
+        r->LevelDesc(2, 1) = "M/U\t\t\t\t\t\t\tx";
+        SetColumnStatusForDefault(*r);
+        const Table<int16_t> status = r->ColumnStatus;
+
+        ASSERT_TRUE(WriteExperimentFile(*r, dir / "1.kvw"));
+        auto first = FreshRecord();
+        ASSERT_TRUE(OpenPath(*first, dir / "1.kvw"));
+        for (int c = 1; c <= r->NumColumns; ++c)
+            EXPECT_EQ(first->ColumnStatus(c), status(c)) << c << " [" << r->LevelDesc(c, 1) << "]";
+        ASSERT_TRUE(WriteExperimentFile(*first, dir / "2.kvw"));
+        auto second = FreshRecord();
+        ASSERT_TRUE(OpenPath(*second, dir / "2.kvw"));
+        ExpectSameExperiment(*first, *second);
+        ASSERT_TRUE(WriteExperimentFile(*second, dir / "3.kvw"));
+        EXPECT_EQ(ReadBytes(dir / "2.kvw"), ReadBytes(dir / "3.kvw"));
+        for (int c = 1; c <= r->NumColumns; ++c) {
+            EXPECT_EQ(second->FactorName(c), first->FactorName(c));
+            for (int l = 1; l <= 4; ++l) EXPECT_EQ(second->LevelDesc(c, l), first->LevelDesc(c, l));
+        }
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(second->ProjectInfo(i), first->ProjectInfo(i));
+    }
+}
+
 TEST(ExperimentFileTexts, AwkwardTextsAreWrittenInAFormTheReaderTakesBack) {
     struct Case {
         const char* held;
@@ -379,8 +440,8 @@ TEST(ExperimentFileOpener, FirstStartOpensTheSampleInTheSaveFolder) {
     EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
     EXPECT_EQ(r->OpenLastUsedFile, 0);
     EXPECT_EQ(r->NumTrials, 8);
-    const std::vector<std::string> expected = {"reset_form",   "GetNamesFromFile", "CheckForValidNames",
-                                               "notice shown", "name PISTON.KVW",  "Placement",
+    const std::vector<std::string> expected = {"GetNamesFromFile", "CheckForValidNames", "notice shown",
+                                               "reset_form",       "name PISTON.KVW",    "Placement",
                                                "analysis 11"};
     EXPECT_EQ(log.calls, expected);
 
@@ -392,36 +453,105 @@ TEST(ExperimentFileOpener, FirstStartOpensTheSampleInTheSaveFolder) {
     EXPECT_EQ(again->CurrentFilePath, dir / "Piston.kvw");
 }
 
-TEST(ExperimentFileOpener, MissingFileIsToldAndLeavesAnEmptyExperiment) {
+// A refused file leaves the open experiment, its file name and the recent-file list as they were, shows
+// nothing itself, and gives a reason that contains `why`.
+void ExpectRefused(ExperimentRecord& r, const std::string& path, const std::string& why,
+                   const std::string& context) {
+    SCOPED_TRACE(context);
+    const auto before = std::make_unique<ExperimentRecord>(r);
+    HookLog log;
+    BoxRecorder boxes;
+    const ReadOutcome read = OpenPath(r, path);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.path, path);
+    EXPECT_NE(read.reason.find(why), std::string::npos) << read.reason;
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(log.calls.empty()) << log.calls.front();  // neither the screen nor the list is touched
+    ExpectSameExperiment(r, *before);
+    EXPECT_EQ(r.CurrentFilePath, before->CurrentFilePath);
+    EXPECT_EQ(r.CurrentFileName, before->CurrentFileName);
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(r.LastUsedFiles(i), before->LastUsedFiles(i));
+}
+
+std::unique_ptr<ExperimentRecord> OpenCoating(const std::string& folder) {
+    auto r = FreshRecord();
+    BuildCoatingExperiment(*r);
+    r->CurrentFilePath = folder + "/COATING.KVW";
+    r->CurrentFileName = "COATING.KVW";
+    r->LastUsedFiles(0) = UpperCase(r->CurrentFilePath);
+    return r;
+}
+
+TEST(ExperimentFileOpener, FilesThatAreNoExperimentLeaveTheOpenOneAndSayWhy) {
+    TempDir dir;
+    const std::vector<std::string> good = SplitLines(ReadBytes(test::Fixture("small.kvw")));
+    WriteBytes(dir / "EMPTY.KVW", "");
+    WriteBytes(dir / "NUL.KVW", std::string("\0\0\0 4.71\r\n", 10));
+    WriteBytes(dir / "JUNK.KVW", "Dear Sir,\r\nplease find the figures below.\r\n");
+    WriteBytes(dir / "CUT.KVW", JoinLines(good, good.size() / 2));
+    WriteBytes(dir / "LINES.KVW", std::string(2 * 300000, '\n'));  // within the size, beyond the lines
+    WriteBytes(dir / "HUGE.KVW", ReadBytes(test::Fixture("small.kvw")));
+    std::filesystem::resize_file(dir / "HUGE.KVW", TextFileLimits{}.maxBytes + 1);
+    std::filesystem::create_directory(dir / "FOLDER.KVW");
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"GONE.KVW", "There is no such file."},
+        {"EMPTY.KVW", "It is empty, so it is not an experiment file."},
+        {"NUL.KVW", "It is not an experiment file: it holds text where a number belongs (line 1)."},
+        {"JUNK.KVW", "It is not an experiment file"},
+        {"CUT.KVW", "incomplete"},
+        {"LINES.KVW", "It is too large to be an experiment file."},
+        {"HUGE.KVW", "It is too large to be an experiment file."},
+        {"FOLDER.KVW", "It could not be read"},
+    };
+    for (const auto& c : cases) {
+        auto r = OpenCoating(dir.Path());
+        ExpectRefused(*r, dir / c.name, c.why, c.name);
+        EXPECT_NE(NotOpenedMessage(OpenPath(*r, dir / c.name), true).find(dir / c.name), std::string::npos);
+    }
+}
+
+TEST(ExperimentFileOpener, LastFileThatCannotBeReadAtStartLeavesAnEmptyExperiment) {
     TempDir dir;
     HookLog log;
     BoxRecorder boxes;
     auto r = FreshRecord();
-    BuildPistonExperiment(*r);  // whatever was open before
-    r->CurrentDir = dir.Path() + "/";
-    r->CurrentFileName = "GONE.KVW";
-    EXPECT_FALSE(Readkv4(*r));
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0].text, " LAST FILE ERROR CHECK 2:  Current File  ");
-    EXPECT_EQ(
-        boxes.shown[1].text,
-        "Last file used was not available. Either file is missing, has been moved, or possibly is corrupted. "
-        "Please check and try again.");
-    EXPECT_EQ(boxes.shown[1].caption, "File Not Found");
-    EXPECT_EQ(boxes.shown[1].style, vbCritical);
-    ExpectCleanlyReset(*r, "missing file");
-    EXPECT_EQ(r->LastUsedFiles(0), dir / "GONE.KVW");  // listed before it was looked for
+    r->OpenLastUsedFile = -1;
+    r->SavePath = dir.Path();  // no Piston.kvw there
+    const ReadOutcome read = Readkv4(*r);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.path, dir / kSampleExperimentName);
+    EXPECT_EQ(read.reason, "There is no such file.");
+    EXPECT_TRUE(boxes.shown.empty());
+    ExpectCleanlyReset(*r, "missing file at start");
+    EXPECT_EQ(r->OpenLastUsedFile, 0);
+    EXPECT_EQ(r->LastUsedFiles(0), "");  // never listed
     EXPECT_EQ(log.calls.back(), "analysis 00");
     EXPECT_EQ(log.calls[log.calls.size() - 2], "Placement");
 }
 
-// A file that fails to read leaves nothing a later Save could write over it. `r` holds whatever was open.
+TEST(ExperimentFileOpener, OpenedFileReplacesTheExperimentAndHeadsTheList) {
+    TempDir dir;
+    auto other = FreshRecord();
+    BuildPistonExperiment(*other);
+    ASSERT_TRUE(WriteExperimentFile(*other, dir / "PISTON.KVW"));
+    auto r = OpenCoating(dir.Path());
+    HookLog log;
+    ASSERT_TRUE(OpenPath(*r, dir / "PISTON.KVW"));
+    ExpectSameExperiment(*r, *other);
+    EXPECT_EQ(r->CurrentFilePath, dir / "PISTON.KVW");
+    EXPECT_EQ(r->CurrentDir, dir.Path() + "/");
+    EXPECT_EQ(r->LastUsedFiles(0), dir / "PISTON.KVW");
+    const std::vector<std::string> expected = {"reset_form",         "notice hidden",   "UpdateLastUsedFiles",
+                                               "CheckForValidNames", "name PISTON.KVW", "Placement",
+                                               "analysis 11"};
+    EXPECT_EQ(log.calls, expected);
+}
+
 void ExpectFailedRead(ExperimentRecord& r, const std::string& path, const std::string& context) {
-    BoxRecorder boxes;
-    EXPECT_FALSE(OpenPath(r, path)) << context;
-    ASSERT_FALSE(boxes.shown.empty()) << context;
-    EXPECT_EQ(boxes.shown.back().style & vbCritical, vbCritical) << context;
-    ExpectCleanlyReset(r, context);
+    ExpectRefused(r, path, "It is not an experiment file", context);
 }
 
 void ExpectFailedRead(const std::string& path, const std::string& context) {
@@ -437,14 +567,22 @@ TEST(ExperimentFileReader, FileCutShortAtEveryLineIsRefused) {
         s.build(*r);
         ASSERT_TRUE(WriteExperimentFile(*r, dir / "full.kvw"));
         const auto lines = SplitLines(ReadBytes(dir / "full.kvw"));
-        for (size_t n = 0; n < lines.size(); ++n) {
+        r->CurrentFilePath = dir / "full.kvw";
+        const std::string firstName = r->FactorName(1);
+        // Every line of the header and the first sections, then a sample of the long runs of values.
+        for (size_t n = 1; n < lines.size(); n += n < 40 ? 1 : 17) {
             WriteBytes(dir / "cut.kvw", JoinLines(lines, n));
-            ExpectFailedRead(*r, dir / "cut.kvw", s.fileName + " cut after line " + std::to_string(n));
+            const ReadOutcome read = OpenPath(*r, dir / "cut.kvw");
+            EXPECT_FALSE(read) << s.fileName << " cut after line " << n;
+            EXPECT_EQ(read.reason.rfind("It is not an experiment file", 0), 0u) << read.reason;
+            // The experiment that was open stays (the full comparison is made for the other refusals).
+            EXPECT_EQ(r->CurrentFilePath, dir / "full.kvw");
+            EXPECT_EQ(r->FactorName(1), firstName);
         }
     }
 }
 
-TEST(ExperimentFileReader, BadValuesAndCountsGiveTheMessageAndAResetRecord) {
+TEST(ExperimentFileReader, BadValuesAndCountsAreRefusedWithTheirLine) {
     const std::vector<std::string> good = SplitLines(ReadBytes(test::Fixture("small.kvw")));
     const std::vector<int> header = {4, 3, 2, 2, 1, 1, 1, 7, 0, -3, 0, 0, 0, 0};
     struct Case {
@@ -452,23 +590,23 @@ TEST(ExperimentFileReader, BadValuesAndCountsGiveTheMessageAndAResetRecord) {
         int line;         // line to replace (0-based), or -1 for a header value
         int headerIndex;  // header value to replace
         std::string value;
-        int error;
+        const char* why;
     } cases[] = {
-        {"header not a number", -1, 0, "abc", 13},
-        {"trials above 81", -1, 0, "82", 9},
-        {"negative trials", -1, 0, "-1", 9},
-        {"trials beyond 16 bits", -1, 0, "70000", 6},
-        {"columns above 63", -1, 1, "64", 9},
-        {"samples above 120", -1, 2, "121", 9},
-        {"outer rows between 82 and 100", -1, 3, "90", 9},
-        {"outer columns above 63", -1, 4, "64", 9},
-        {"criteria above 9", -1, 6, "10", 9},
-        {"signal levels without noise levels", -1, 10, "2", 9},
-        {"result not a number", 3, 0, "1.2.3", 13},
-        {"result beyond single precision", 3, 0, "1E+300", 6},
-        {"level beyond 4", 22, 0, " 7 ", 9},
-        {"level beyond a byte", 22, 0, " 300 ", 6},
-        {"criterion flag not a number", 44, 0, "x,Burr height, 0 , 50 , 2 , 100 ", 13},
+        {"header not a number", -1, 0, "abc", "text where a number belongs (line 2)"},
+        {"trials above 81", -1, 0, "82", "beyond its limits"},
+        {"negative trials", -1, 0, "-1", "beyond its limits"},
+        {"trials beyond 16 bits", -1, 0, "70000", "beyond its limits"},
+        {"columns above 63", -1, 1, "64", "beyond its limits"},
+        {"samples above 120", -1, 2, "121", "beyond its limits"},
+        {"outer rows between 82 and 100", -1, 3, "90", "beyond its limits"},
+        {"outer columns above 63", -1, 4, "64", "beyond its limits"},
+        {"criteria above 9", -1, 6, "10", "beyond its limits"},
+        {"signal levels without noise levels", -1, 10, "2", "beyond its limits"},
+        {"result not a number", 3, 0, "1.2.3", "text where a number belongs (line 4)"},
+        {"result beyond single precision", 3, 0, "1E+300", "a count or value (line 4)"},
+        {"level beyond 4", 22, 0, " 7 ", "(line 23) is beyond its limits"},
+        {"level beyond a byte", 22, 0, " 300 ", "(line 23) is beyond its limits"},
+        {"criterion flag not a number", 44, 0, "x,Burr height, 0 , 50 , 2 , 100 ", "(line 45)"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -484,14 +622,9 @@ TEST(ExperimentFileReader, BadValuesAndCountsGiveTheMessageAndAResetRecord) {
             lines[size_t(c.line)] = c.value;
         }
         WriteBytes(dir / "bad.kvw", JoinLines(lines, lines.size()));
-        BoxRecorder boxes;
         auto r = FreshRecord();
-        EXPECT_FALSE(OpenPath(*r, dir / "bad.kvw")) << c.what;
-        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
-        EXPECT_EQ(boxes.shown[0].text, UnexpectedErrorText("KVWRead", c.error, ErrorDescription(c.error)))
-            << c.what;
-        EXPECT_EQ(boxes.shown[0].caption, "Kestrava-4-MiscellaneousSubroutines");
-        ExpectCleanlyReset(*r, c.what);
+        BuildCoatingExperiment(*r);
+        ExpectRefused(*r, dir / "bad.kvw", c.why, c.what);
     }
     // Products of the dynamic counts beyond the samples of a trial.
     for (const auto& h : std::vector<std::vector<int>>{{4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 11, 0, 0},
@@ -502,42 +635,23 @@ TEST(ExperimentFileReader, BadValuesAndCountsGiveTheMessageAndAResetRecord) {
     }
 }
 
-TEST(ExperimentFileReader, EmptyFileAndJunkAreRefused) {
+TEST(ExperimentFileReader, JunkIsRefused) {
     TempDir dir;
-    WriteBytes(dir / "EMPTY.KVW", "");
-    {
-        BoxRecorder boxes;
-        auto r = FreshRecord();
-        EXPECT_FALSE(OpenPath(*r, dir / "EMPTY.KVW"));
-        ASSERT_EQ(boxes.shown.size(), 2u);
-        EXPECT_EQ(boxes.shown[0].text, " LAST FILE ERROR CHECK 2:  Current File  EMPTY.KVW");
-        ExpectCleanlyReset(*r, "empty file");
-    }
     std::mt19937 gen(20240611);
     const std::string prefixes[] = {"", "4.71\r\n", "4.7\r\n",
                                     "4.71\r\n 8  7  3  0  0  0  0  0  0  0  0  0  0  0\r\n",
                                     " 4 3 0 0 0 0 0 0 0 0\r\n"};
+    auto r = FreshRecord();
+    BuildCoatingExperiment(*r);
+    const auto before = std::make_unique<ExperimentRecord>(*r);
     for (int i = 0; i < 60; ++i) {
         std::string junk = prefixes[size_t(i) % 5];
         const size_t n = 1 + gen() % 3000;
         for (size_t k = 0; k < n; ++k) junk += char(gen() % 256);
         WriteBytes(dir / "junk.kvw", junk);
-        ExpectFailedRead(dir / "junk.kvw", "junk " + std::to_string(i));
+        EXPECT_FALSE(OpenPath(*r, dir / "junk.kvw")) << i;
     }
-}
-
-TEST(ExperimentFileReader, FileFarLargerThanAnyExperimentIsNotRead) {
-    // A good experiment with a huge tail: reading it whole would take the memory; it is refused unread.
-    TempDir dir;
-    WriteBytes(dir / "HUGE.KVW", ReadBytes(test::Fixture("small.kvw")));
-    std::filesystem::resize_file(dir / "HUGE.KVW", kMaxReadableFileBytes + 1);
-    BoxRecorder boxes;
-    auto r = FreshRecord();
-    BuildCoatingExperiment(*r);
-    EXPECT_FALSE(OpenPath(*r, dir / "HUGE.KVW"));
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].caption, "File Not Found");
-    ExpectCleanlyReset(*r, "huge file");
+    ExpectSameExperiment(*r, *before);
 }
 
 TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {

@@ -104,8 +104,16 @@ TEST(SetColumnStatusForDefault, StatusFromLevelsAndMarkers) {
         const char* level1;
         int16_t status;
     } cases[] = {
-        {2, "*INTER*", 1}, {0, "*UPGRADE*", -2}, {0, "*UNUSED*", -1}, {0, "Speed", 0},
-        {3, "Speed", 3},   {0, "*UNUSED* ", 0},  {0, "M/U", 0},       {2, "N/A", 2},
+        {2, "*INTER*", 1},
+        {0, "*UPGRADE*", -2},
+        {0, "*UNUSED*", -1},
+        {0, "Speed", 0},
+        {3, "Speed", 3},
+        {0, "M/U", 0},
+        {2, "N/A", 2},
+        // The writer pads a marker to its width and the reader drops the blanks: a marker either way.
+        {0, "*UNUSED* ", -1},
+        {2, "\t*INTER*  ", 1},
     };
     ExperimentRecord r;
     r.NumTrials = 4;

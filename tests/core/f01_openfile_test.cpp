@@ -13,6 +13,7 @@
 #include "core/screens/F01Openfile.h"
 #include "core/screens/file_commands.h"
 #include "file_dialog_test_support.h"
+#include "file_test_support.h"
 
 namespace kv {
 namespace {
@@ -56,13 +57,14 @@ TEST_F(OpenDialog, AFileClickedInTheListIsReadIntoTheExperiment) {
     ASSERT_TRUE(path);
     // The capitals of the click still find the file as it is named on disk.
     EXPECT_EQ(*path, Saves() + "/Piston.kvw");
-    EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
-    EXPECT_EQ(Rec.CurrentFilePath, *path);
+    EXPECT_EQ(Rec.CurrentFileName, "");  // the experiment takes the name once the file has been read
     EXPECT_EQ(Rec.SavePath, Saves() + "/");
     EXPECT_EQ(Rec.FileDialogOk, 0);
     EXPECT_FALSE(Forms::IsLoaded<F01Openfile>());
 
-    ASSERT_TRUE(Readkv4(Rec));
+    ASSERT_TRUE(test::OpenPath(Rec, *path));
+    EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
+    EXPECT_EQ(Rec.CurrentFilePath, *path);
     test::ExpectSameExperiment(*Sample("Piston.kvw"), Rec);
 }
 
@@ -82,7 +84,7 @@ TEST_F(OpenDialog, ANameTypedInAnotherFolderAndTheNextDialogOpensThere) {
     const std::optional<std::string> path = ChooseFileToOpen(".KVW");
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, older + "/Molding.kvw");
-    ASSERT_TRUE(Readkv4(Rec));
+    ASSERT_TRUE(test::OpenPath(Rec, *path));
     test::ExpectSameExperiment(*Sample("Molding.kvw"), Rec);
 
     OnModal<F01Openfile>([&](F01Openfile& d) {

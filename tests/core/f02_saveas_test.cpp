@@ -108,9 +108,12 @@ TEST_F(SaveDialog, AsksBeforeReplacingAFileAndTakesItsLetterCase) {
     EXPECT_FLOAT_EQ(ReadBack(piston_)->ResultData(1, 1), 123.5f);
 }
 
+const char* const kNameNeeded = "A file name is needed. Enter a 1 - 8 Character file name.";
+
 struct NameCase {
     const char* typed;
-    const char* accepted;  // nullptr: refused with the message
+    const char* accepted;           // nullptr: refused with the message
+    const char* message = nullptr;  // the refusal, when not the invalid-name message
 };
 void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
@@ -120,9 +123,10 @@ TEST_P(SaveDialogNames, AreCheckedBeforeTheDialogCloses) {
     const NameCase& c = GetParam();
     if (!c.accepted) {
         Boxes()
-            .Expect(
-                UpperCase(TrimStr(c.typed)) + " is an invalid filename. Enter a 1 - 8 Character file name.",
-                "Kestrava-4", vbOK)
+            .Expect(c.message ? c.message
+                              : UpperCase(TrimStr(c.typed)) +
+                                    " is an invalid filename. Enter a 1 - 8 Character file name.",
+                    "Kestrava-4", vbOK)
             .Expect(kNotSaved, "Kestrava-4", vbOK);
     }
     OnModal<F02SaveAs>([&](F02SaveAs& d) {
@@ -148,8 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveDialogNames,
                          ::testing::Values(NameCase{"ENGINE", "ENGINE.KVW"},
                                            NameCase{" engine ", "engine.KVW"},
                                            NameCase{"ABCDEFGH", "ABCDEFGH.KVW"}, NameCase{"ABC.", "ABC.KVW"},
-                                           NameCase{".", ".KVW"}, NameCase{"ABCDEFGHI", nullptr},
-                                           NameCase{"abc.defg", nullptr},
+                                           NameCase{"", nullptr, kNameNeeded},
+                                           NameCase{".", nullptr, kNameNeeded},
+                                           NameCase{"ABCDEFGHI", nullptr}, NameCase{"abc.defg", nullptr},
                                            NameCase{"ABCDEFGHI.KVW", nullptr}));
 
 TEST_F(SaveDialog, OffersTheExperimentsNameOrTheFirstFreeNewName) {
@@ -209,15 +214,28 @@ TEST_F(SaveDialog, CancelAndTheCloseBoxAskAndLeaveNothingArmed) {
     EXPECT_FALSE(fs::exists(Saves() + "/export.RES"));
 }
 
-TEST_F(SaveDialog, AfterResultsEntrySavesWithoutAskingAndReturnsToTheMainScreen) {
+TEST_F(SaveDialog, AfterResultsEntryAsksBeforeReplacingAndReturnsToTheMainScreen) {
     LeaveResultsEntryToSave();
     F02SaveAs& d = Forms::Get<F02SaveAs>();
     EXPECT_FALSE(d.IsModalShowing());
     EXPECT_EQ(d.FileText->text(), "PISTON.KVW");
-    d.CmdOK->click();
 
-    // The file there is replaced without a question.
-    EXPECT_TRUE(Boxes().Shown().empty());
+    // Another experiment's name typed by mistake: No keeps that file and the dialog.
+    test::WriteBytes(Saves() + "/MOLDING.KVW", "another experiment");
+    Boxes().Expect("This file already exists. Overwrite?", "Kestrava-4", vbNo);
+    Type(d.FileText, "molding");
+    d.CmdOK->click();
+    Boxes().Verify();
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(test::ReadBytes(Saves() + "/MOLDING.KVW"), "another experiment");
+    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.SaveOnDialogOk, -1);
+
+    // Its own file: Yes replaces it.
+    Boxes().Expect("This file already exists. Overwrite?", "Kestrava-4", vbYes);
+    Type(d.FileText, "PISTON");
+    d.CmdOK->click();
+    Boxes().Verify();
     EXPECT_FALSE(Forms::IsLoaded<F02SaveAs>());
     EXPECT_FLOAT_EQ(ReadBack(piston_)->ResultData(1, 1), 123.5f);
     EXPECT_EQ(Rec.WhichForm, 0);
@@ -259,8 +277,9 @@ TEST_F(SaveDialog, AFailedWriteIsReportedAndTheUserStaysToChooseAgain) {
     EXPECT_EQ(Rec.LastUsedFiles(0), piston_);
     EXPECT_EQ(test::ReadBytes(older), "not a folder");
 
-    // Back in the save folder the same OK saves and goes on.
+    // Back in the save folder the same OK, once the replacement is confirmed, saves and goes on.
     OpenFolder(d.Dir1, "Kestrava-4");
+    Boxes().Expect("This file already exists. Overwrite?", "Kestrava-4", vbYes);
     d.CmdOK->click();
     EXPECT_FLOAT_EQ(ReadBack(piston_)->ResultData(1, 1), 123.5f);
     EXPECT_TRUE(RunLoopUntil(MainScreenUp));

@@ -26,7 +26,11 @@ TEST(DialogFileName, LengthsAndTheFirstDotDecide) {
         {"A.B.C", FileDialogKind::Open, "A.B.C", nullptr},
         {"ABC.", FileDialogKind::Open, "ABC", nullptr},
         {"ABC.", FileDialogKind::SaveAs, "ABC.KVW", nullptr},
-        {".", FileDialogKind::SaveAs, ".KVW", nullptr},
+        // A save needs a name before the extension.
+        {".", FileDialogKind::SaveAs, nullptr, "A file name is needed. Enter a 1 - 8 Character file name."},
+        {"  ", FileDialogKind::SaveAs, nullptr, "A file name is needed. Enter a 1 - 8 Character file name."},
+        {".KVW", FileDialogKind::SaveAs, nullptr,
+         "A file name is needed. Enter a 1 - 8 Character file name."},
         {"", FileDialogKind::Open, ".KVW", nullptr},
         {"abcdefghi", FileDialogKind::SaveAs, nullptr,
          "ABCDEFGHI is an invalid filename. Enter a 1 - 8 Character file name."},

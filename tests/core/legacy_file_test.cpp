@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/experiment_file.h"
+#include "core/sample_experiments.h"
 #include "file_test_support.h"
 
 namespace kv {
@@ -72,7 +73,7 @@ TEST(OlderExperimentFile, FileWithoutVersionReadsFromItsFirstLine) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST(OlderExperimentFile, BadFilesGiveTheMessageAndAResetRecord) {
+TEST(OlderExperimentFile, BadFilesAreRefusedAndLeaveTheOpenExperiment) {
     TempDir dir;
     std::vector<std::string> cases;
     // Cut short after every line of both fixtures.
@@ -88,17 +89,20 @@ TEST(OlderExperimentFile, BadFilesGiveTheMessageAndAResetRecord) {
     cases.push_back(" 4 1 0 95 1 0 0 0 0 0\r\n");
     cases.push_back(" 4 1 0 0 64 0 0 0 0 0\r\n");
     cases.push_back(" 4 1 0 0 0 0 0 0 0 x\r\n");
-    for (size_t i = 0; i < cases.size(); ++i) {
-        WriteBytes(dir / "bad.kv4", cases[i]);
-        auto r = FreshRecord();
-        BoxRecorder boxes;
-        EXPECT_FALSE(OpenPath(*r, dir / "bad.kv4")) << cases[i];
-        ASSERT_EQ(boxes.shown.size(), 1u) << cases[i];
-        EXPECT_EQ(boxes.shown[0].text.rfind("Unexpected Error in Routine :\"initread\".", 0), 0u)
-            << boxes.shown[0].text;
-        EXPECT_EQ(boxes.shown[0].caption, "Kestrava-4-MiscellaneousSubroutines");
-        test::ExpectCleanlyReset(*r, cases[i]);
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    r->CurrentFilePath = dir / "PISTON.KVW";
+    const auto before = std::make_unique<ExperimentRecord>(*r);
+    BoxRecorder boxes;
+    for (const std::string& bytes : cases) {
+        WriteBytes(dir / "bad.kv4", bytes);
+        const ReadOutcome read = OpenPath(*r, dir / "bad.kv4");
+        EXPECT_FALSE(read) << bytes;
+        EXPECT_EQ(read.reason.rfind("It is not an experiment file", 0), 0u) << read.reason;
+        EXPECT_EQ(r->CurrentFilePath, before->CurrentFilePath);
     }
+    EXPECT_TRUE(boxes.shown.empty());
+    test::ExpectSameExperiment(*r, *before);  // after all of them
 }
 
 }  // namespace

@@ -424,6 +424,26 @@ TEST_F(MainScreenTest, FirstLoadOpensTheLastUsedFileAndListsTheRecentFiles) {
     EXPECT_FALSE(m.MnuFile_File(3)->isVisible());
 }
 
+TEST_F(MainScreenTest, LastUsedFileThatIsNoExperimentIsToldOnceAndTheScreenStartsEmpty) {
+    const std::string path = HomeDir() + "/NOTES.KVW";
+    std::ofstream(path) << "Shopping list\nmilk, eggs\n";
+    std::ofstream(ProfilePath(kIniFileName)) << "[DATA]\nCurrentFile0=" << path << "\n";
+    Rec.OpenLastUsedFile = -1;
+    Boxes().Expect("The file " + path +
+                       " could not be opened.\n\nIt is not an experiment file: it holds text "
+                       "where a number belongs (line 1).",
+                   kProgramTitle, vbOK);
+    C00MainScreen& m = ShowMain();
+    Boxes().Verify();
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Rec.NumTrials, 0);
+    EXPECT_EQ(Rec.CurrentFilePath, "");
+    EXPECT_EQ(Text(m.Label18), "");
+    EXPECT_FALSE(m.Menu("mnuAnl_Stand")->isEnabled());
+    // The file stays in the list it was already in, as the user may mend it.
+    EXPECT_EQ(m.MnuFile_File(0)->data().toString().toStdString(), path);
+}
+
 TEST_F(MainScreenTest, NoRecentFilesNoEntriesAndAnUnsavedDesignAddsNone) {
     L8ThreeSamples();
     Rec.CurrentFilePath.clear();  // a new design returned unsaved

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,83 @@ TEST_F(MenusTest, NewDesignSavedAndOpenedAgainThroughTheFileMenu) {
     EXPECT_EQ(Rec.LastUsedFiles(1), brake);
     EXPECT_EQ(Forms::Get<C00MainScreen>().MnuFile_File(0)->text().toStdString(), "&1 " + piston);
     EXPECT_EQ(Label18(), "PISTON.KVW");
+}
+
+// File > Open of names that are no experiment: one message naming the file and the reason, and the open
+// experiment, its name and the recent-file list stay as they were.
+TEST_F(MenusTest, OpenOfAFileThatIsNoExperimentKeepsWhatWasOpen) {
+    OpenSample("Piston.kvw");
+    Rec.ResultData(1, 1) = 99.0f;  // unsaved change
+    const auto before = std::make_unique<ExperimentRecord>(Rec);
+    const std::vector<std::string> good = [] {
+        std::vector<std::string> lines;
+        std::istringstream in(test::ReadBytes(test::SamplePath("Molding.kvw")));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }();
+    std::string truncated;
+    for (size_t i = 0; i < good.size() / 2; ++i) truncated += good[i] + "\n";
+    test::WriteBytes(Saves() + "/EMPTY.KVW", "");
+    test::WriteBytes(Saves() + "/LETTER.KVW", "Dear Sir,\r\nplease find the figures below.\r\n");
+    test::WriteBytes(Saves() + "/HALF.KVW", truncated);
+    test::WriteBytes(Saves() + "/LINES.KVW", std::string(60u << 20, '\n'));
+    const struct {
+        const char* typed;
+        const char* file;
+        const char* why;
+    } cases[] = {
+        {"GONE", "GONE.KVW", "There is no such file."},
+        {"EMPTY", "EMPTY.KVW", "It is empty, so it is not an experiment file."},
+        {"LETTER", "LETTER.KVW",
+         "It is not an experiment file: it holds text where a number belongs (line 1)."},
+        {"HALF", "HALF.KVW", "It is not an experiment file, or it is incomplete"},
+        {"LINES", "LINES.KVW", "It is too large to be an experiment file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        OnModal<F01Openfile>([&](F01Openfile& d) {
+            Type(d.FileText, c.typed);
+            d.CmdOK->click();
+        });
+        Boxes().Expect("The file " + Saves() + "/" + c.file + " could not be opened.\n\n" + c.why,
+                       kProgramTitle, vbOK);
+        Choose("MnuFile_Open");
+        Boxes().Verify();
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_NE(Boxes().Shown()[0].text.find("The experiment that was open stays as it was."),
+                  std::string::npos);
+        Boxes().Clear();
+        test::ExpectSameExperiment(*before, Rec);
+        EXPECT_EQ(Rec.CurrentFilePath, Saves() + "/Piston.kvw");
+        EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
+        EXPECT_EQ(Label18(), "PISTON.KVW");
+        for (int i = 0; i <= 3; ++i) EXPECT_EQ(Rec.LastUsedFiles(i), before->LastUsedFiles(i));
+        EXPECT_EQ(Forms::Get<C00MainScreen>().MnuFile_File(0)->text().toStdString(),
+                  "&1 " + Saves() + "/Piston.kvw");
+        EXPECT_TRUE(Item("MnuEdit_Results")->isEnabled());
+    }
+}
+
+// File > Save that cannot write says so and offers Save As, so the experiment can still be kept.
+TEST_F(MenusTest, SaveThatFailsSaysSoAndOffersSaveAs) {
+    OpenSample("Piston.kvw");
+    const std::string piston = Saves() + "/Piston.kvw";
+    const std::string before = test::ReadBytes(piston);
+    Rec.ResultData(1, 1) = 77.0f;
+    fs::permissions(piston, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Boxes().Expect("The experiment could not be written to\n" + piston, kProgramTitle, vbOK);
+    OnModal<F02SaveAs>([&](F02SaveAs& d) {
+        Type(d.FileText, "PISTON2");
+        d.CmdOK->click();
+    });
+    Choose("MnuFile_save");
+    Boxes().Verify();
+    EXPECT_EQ(test::ReadBytes(piston), before);
+    EXPECT_EQ(Rec.CurrentFilePath, Saves() + "/PISTON2.KVW");
+    auto back = test::FreshRecord();
+    ASSERT_TRUE(test::OpenPath(*back, Saves() + "/PISTON2.KVW"));
+    EXPECT_FLOAT_EQ(back->ResultData(1, 1), 77.0f);
+    fs::permissions(piston, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(MenusTest, OpenCancelledAndExitAnsweredNoChangeNothing) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/sample_experiments.h"
+#include "core/screens/file_commands.h"
 #include "file_test_support.h"
+#include "platform/basic/text_file.h"
 #include "support/box_script.h"
 
 namespace kv {
@@ -193,14 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"no_columns", 8, 3, "8\r\n0\r\n", {{kFormat.c_str(), vbOK}}, false, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ResultsFile, MissingOrHugeImportFileGivesTheFormatMessage) {
+TEST(ResultsFile, MissingOrHugeImportFileSaysWhyAndKeepsTheResults) {
     TempDir dir;
     auto r = FreshRecord();
     BuildPistonExperiment(*r);
     const auto before = std::make_unique<ExperimentRecord>(*r);
     {
         BoxScript boxes;
-        boxes.Expect("import file  GONE.RES does not match", "", vbOK);
+        boxes.Expect("results file " + (dir / "gone.res") + " could not be read. There is no such file.", "",
+                     vbOK);
         EXPECT_FALSE(ImportResults(*r, dir / "gone.res"));
         boxes.Verify();
     }
@@ -208,10 +211,10 @@ TEST(ResultsFile, MissingOrHugeImportFileGivesTheFormatMessage) {
     std::string rows = " 8 \r\n 3 \r\n";
     for (int t = 1; t <= 8; ++t) rows += "1,2,3\r\n";
     WriteBytes(dir / "huge.res", rows);
-    std::filesystem::resize_file(dir / "huge.res", kMaxReadableFileBytes + 1);
+    std::filesystem::resize_file(dir / "huge.res", TextFileLimits{}.maxBytes + 1);
     {
         BoxScript boxes;
-        boxes.Expect("import file  HUGE.RES does not match", "", vbOK);
+        boxes.Expect("It is too large to be a results file.", "", vbOK);
         EXPECT_FALSE(ImportResults(*r, dir / "huge.res"));
         boxes.Verify();
     }

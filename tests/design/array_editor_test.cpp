@@ -109,7 +109,7 @@ TEST_F(EditorLoading, PendingRestoreShowsTheBackupInsteadOfTheStandardArray) {
     for (int t = 1; t <= 4; ++t) Rec.InnerArrayBackup(2, t) = static_cast<uint8_t>(t % 2 + 1);
     EditorArrays a;
     ASSERT_TRUE(LoadEditorArrays(Rec, a));
-    EXPECT_EQ(Rec.RestoreInnerArray, 0);
+    EXPECT_EQ(Rec.RestoreInnerArray, 1) << "pending until the edit ends";
     EXPECT_EQ(Rec.InnerArray(2, 1), 2);
     EXPECT_EQ(a.shown(1, 2), 2);
     EXPECT_EQ(a.shown(1, 1), 0);

@@ -111,6 +111,7 @@ class BadInput : public test::DesignTest {
             return;
         }
         s.FileText->setText("PROBE");
+        std::filesystem::remove(Rec.CurrentDir + "PROBE.KVW");  // each case saves afresh, without a question
         s.CmdOK->click();
         Pump();
         EXPECT_FALSE(s.IsLoaded());

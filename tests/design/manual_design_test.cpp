@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "core/experiment_file.h"
+#include "core/menu_commands.h"
+#include "core/screens/F02SaveAs.h"
 #include "datagen/standard_arrays.h"
 #include "design/array_editor.h"
 #include "design/design_fixture.h"
@@ -265,7 +267,7 @@ TEST_F(ManualDesign, AbandoningTheEditChainLeavesTheInnerArrayAsItWas) {
         return true;
     };
     // Edit > Factor && Levels, OK, Cancel on the description, Cancel on the grid.
-    Rec.RestoreInnerArray = 1;
+    BackUpEditedArray(Rec, true);
     Rec.EditMode = "EDIT";
     Rec.EditArray = "INNER";
     Rec.CurrentArrayName = "L8";
@@ -286,7 +288,7 @@ TEST_F(ManualDesign, AbandoningTheEditChainLeavesTheInnerArrayAsItWas) {
     EXPECT_EQ(Rec.RestoreInnerArray, 0);
 
     // The longer way round: through the editor, which shows the stored array, and back out again.
-    Rec.RestoreInnerArray = 1;
+    BackUpEditedArray(Rec, true);
     Rec.WhichForm = 5;
     FactorGrid& g2 = Next<FactorGrid>(5);
     Click(g2.cmdOk);
@@ -297,6 +299,37 @@ TEST_F(ManualDesign, AbandoningTheEditChainLeavesTheInnerArrayAsItWas) {
     Click(Next<Comment>(7).CmdCancel);
     Click(Next<FactorGrid>(5).cmdCancel);
     EXPECT_TRUE(sameArray());
+}
+
+// Edit > Factor && Levels and Edit > Noise Factors lead through the array editor; a customised array comes
+// back in it however the user goes back and forth, and its OK keeps it.
+TEST_F(ManualDesign, EditingFactorsKeepsACustomisedArray) {
+    for (const bool inner : {true, false}) {
+        SCOPED_TRACE(inner ? "inner" : "outer");
+        StoreExperiment(Rec, "L4");
+        const Table2<uint8_t> before = inner ? Rec.InnerArray : Rec.OuterArray;
+        const int rows = inner ? 8 : 4, columns = inner ? 7 : 3, custom = inner ? 3 : 2;
+        (inner ? EditInnerPart(Rec, 5) : EditOuterPart(Rec, 5));
+        Click(Next<FactorGrid>(5).cmdOk);
+        if (inner) {
+            // The project description, the editor, Cancel there and OK on the description again.
+            Click(Next<Comment>(7).CmdOK);
+            Click(Next<InnerTable>(6).CmdCancel);
+            Click(Next<Comment>(7).CmdOK);
+        }
+        InnerTable& e = Next<InnerTable>(6);
+        for (int t = 1; t <= rows; ++t)
+            EXPECT_EQ(Cell(e, t, custom).toStdString(), std::to_string(before(custom, t))) << "trial " << t;
+        Click(e.CmdOk);
+        const Table2<uint8_t>& after = inner ? Rec.InnerArray : Rec.OuterArray;
+        for (int c = 1; c <= columns; ++c)
+            for (int t = 1; t <= rows; ++t) EXPECT_EQ(after(c, t), before(c, t)) << c << "," << t;
+        EXPECT_EQ(Rec.RestoreInnerArray + Rec.RestoreOuterArray, 0);
+        Boxes().Expect("The file will not be saved. Is that Ok?", "", vbOK);
+        Next<F02SaveAs>(3).CmdCancel->click();
+        Pump();
+        Boxes().Verify();
+    }
 }
 
 TEST_F(ManualDesign, MissingOrShortArrayFileIsToldAndTheDesignCanGoOn) {

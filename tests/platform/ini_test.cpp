@@ -128,6 +128,18 @@ TEST_F(IniTest, FailedWriteReportsFalse) {
     EXPECT_TRUE(fs::is_directory(dir_ / "d.ini"));
 }
 
+TEST_F(IniTest, FileFarBeyondAProfileReadsAsDefaultsAndIsNotRewritten) {
+    std::string huge = "[Paths]\nDataPath=/d/\n";
+    const std::string lines = huge + std::string(30000, '\n');  // small, but far too many lines
+    huge.resize(2u << 20, ' ');
+    for (const std::string& bytes : {huge, lines}) {
+        const std::string file = Put("big.ini", bytes);
+        EXPECT_EQ(Read("Paths", "DataPath", file, 256, "none"), "none");
+        EXPECT_FALSE(WritePrivateProfileString("DATA", "CurrentFile0", "/x.kvw", file));
+        EXPECT_EQ(Bytes(file), bytes);
+    }
+}
+
 TEST_F(IniTest, UnreadableFileIsNotRewritten) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     const std::string file = Put("locked.ini", "[Paths]\nDataPath=/d/\n");

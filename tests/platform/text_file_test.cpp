@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -127,6 +128,35 @@ TEST_F(TextFileTest, OpenFailuresCarryTheirNumbers) {
     EXPECT_EQ(ErrorOf([&] { TextFileReader(dir_.string()); }), 75);
     const std::string file = Put("plain", "x");
     EXPECT_EQ(ErrorOf([&] { TextFileReader(file + "/x.txt"); }), kErrPathNotFound);
+}
+
+TEST_F(TextFileTest, FilesBeyondTheLimitsAreRefusedAsTooLarge) {
+    const TextFileLimits small{100, 5};
+    const std::string five = Put("five.txt", "1\r\n2\n3\r4\r\n5");  // the last line has no line end
+    TextFileReader in(five, small);
+    for (const char* line : {"1", "2", "3", "4", "5"}) EXPECT_EQ(in.LineInput(), line);
+    EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("six.txt", "1\n2\n3\n4\n5\n6"), small); }), kErrFileTooLarge);
+    EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("ends.txt", std::string(6, '\n')), small); }),
+              kErrFileTooLarge);
+    EXPECT_EQ(ErrorOf([&] { TextFileReader(Put("long.txt", std::string(101, 'x')), small); }),
+              kErrFileTooLarge);
+    EXPECT_NO_THROW(TextFileReader(Put("full.txt", std::string(100, 'x')), small));
+}
+
+TEST_F(TextFileTest, AWriteRemovesWhatAKilledWriteLeftBehind) {
+    const std::string stale = Put(".EXP.KVW.kv-part-Ab12Cd", "half a file");
+    const std::string fresh = Put(".OTHER.KVW.kv-part-Xy34Zw", "a write in progress");
+    const std::string mine = Put(".profile.kv-part-", "not ours: no six characters");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(kStaleSeconds + 5);
+    fs::last_write_time(stale, old);
+    fs::last_write_time(mine, old);
+    TextFileWriter w((dir_ / "NEW.KVW").string());
+    w.Line("x");
+    w.Commit();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_EQ(Bytes((dir_ / "NEW.KVW").string()), "x\r\n");
 }
 
 TEST_F(TextFileTest, FolderHelpers) {

@@ -101,7 +101,6 @@ TEST_F(ResultsBadInput, AHostilePasteIsStoredAsReadShownAsNumbersAndKeptByOk) {
     StartEdit();
     Rec.WhichForm = 26;
     RE01Resgrid& g = OpenGrid();
-    const float kept42 = Rec.ResultData(2, 4), kept25 = Rec.ResultData(2, 5), kept35 = Rec.ResultData(3, 5);
     const float first = Rec.ResultData(1, 1);
 
     // The cell of 1e999 is refused first and nothing is stored; once corrected the block goes through.
@@ -126,14 +125,12 @@ TEST_F(ResultsBadInput, AHostilePasteIsStoredAsReadShownAsNumbersAndKeptByOk) {
     g.cmdTransferData->click();
     Boxes().Verify();
 
-    const float expected[8][3] = {{0, 0, 1},
-                                  {3.4f, 0, 1e30f},
-                                  {-1e30f, 1e36f, -3e38f},
-                                  {1e-30f, kept42, 7},
-                                  {5, kept25, kept35},
-                                  {6, 6, 6},
-                                  {7, 7, 7},
-                                  {8, 8, 8}};
+    const float expected[8][3] = {
+        {0, 0, 1},      {3.4f, 0, 1e30f}, {-1e30f, 1e36f, -3e38f},
+        {1e-30f, 0, 7},  // the cells pasted empty store 0
+        {5, 0, 0},      {6, 6, 6},        {7, 7, 7},
+        {8, 8, 8},
+    };
     ASSERT_EQ(Rec.NumResultsPerTrial, 3);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), expected[t - 1][s - 1]) << t << "," << s;

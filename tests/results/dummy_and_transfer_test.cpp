@@ -110,7 +110,7 @@ TEST(ResultsTransfer, ColumnAnswers) {
     }
 }
 
-TEST(ResultsTransfer, CellsStoreTheirLeadingNumberAndBlankCellsKeepTheResult) {
+TEST(ResultsTransfer, CellsStoreTheirLeadingNumberAndBlankCellsStoreZero) {
     ExperimentRecord r;
     r.NumTrials = 2;
     r.NumResultsPerTrial = 1;
@@ -125,8 +125,8 @@ TEST(ResultsTransfer, CellsStoreTheirLeadingNumberAndBlankCellsKeepTheResult) {
     ASSERT_TRUE(StoreTransferredResults(r, cell, 4).ok);
     EXPECT_EQ(r.NumResultsPerTrial, 4);
     EXPECT_EQ(r.ResultData(1, 1), 0.0f);
-    EXPECT_EQ(r.ResultData(2, 1), 8.0f);
-    EXPECT_EQ(r.ResultData(3, 1), 9.0f);
+    EXPECT_EQ(r.ResultData(2, 1), 0.0f);  // no earlier result survives among the pasted ones
+    EXPECT_EQ(r.ResultData(3, 1), 0.0f);
     EXPECT_EQ(r.ResultData(4, 1), 12.0f);
     EXPECT_EQ(r.ResultData(1, 2), 1234.0f);
     EXPECT_FLOAT_EQ(r.ResultData(2, 2), 2.1f);

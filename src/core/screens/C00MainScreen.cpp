@@ -10,6 +10,7 @@
 #include "core/recent_files.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/file_commands.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 
@@ -520,7 +521,7 @@ void C00MainScreen::Form_Load() {
         if (Rec.OpenLastUsedFile == -1) {
             Label12->setStyleSheet("color: black;");
             Label12->show();
-            Readkv4(Rec);
+            if (const ReadOutcome read = Readkv4(Rec); !read) TellNotOpened(read, false);
             Rec.OpenLastUsedFile = 0;
         } else {
             // A screen that saved a file of another kind (the conditions' text files) may have left that

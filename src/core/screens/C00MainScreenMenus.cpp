@@ -196,9 +196,11 @@ void C00MainScreen::MnuFile_New_Click() {
 }
 
 void C00MainScreen::MnuFile_Open_Click() {
-    if (!ChooseFileToOpen(kExperimentExtension))
-        return;  // Cancel: the experiment and the screen stay as they are
-    Readkv4(Rec);
+    const auto path = ChooseFileToOpen(kExperimentExtension);
+    if (!path) return;  // Cancel: the experiment and the screen stay as they are
+    Rec.UseOpenedPath = -1;
+    Rec.OpenedPath = *path;
+    if (const ReadOutcome read = Readkv4(Rec); !read) return TellNotOpened(read, true);
     SetInvalidMenuDim();
     lblResType->setVisible(Rec.OECActive == -1);
 }
@@ -210,7 +212,7 @@ void C00MainScreen::MnuFile_File_Click(int16_t index) {
     // The entry carries its path as data; the caption doubles any ampersand of the path so that it shows.
     const QString path = entry->data().toString();
     Rec.OpenedPath = path.isEmpty() ? PathFromRecentCaption(entry->text().toStdString()) : path.toStdString();
-    Readkv4(Rec);
+    if (const ReadOutcome read = Readkv4(Rec); !read) return TellNotOpened(read, true);
     // The main screen may have been unloaded meanwhile (a failure message cannot do that, but be safe).
     if (IsLoaded()) lblResType->setVisible(Rec.OECActive == -1);
 }

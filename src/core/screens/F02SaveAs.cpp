@@ -178,9 +178,10 @@ void F02SaveAs::cmdOk_Click() {
     const std::string chosen = ExistingFileName(Rec.CurrentDir, *name);
     FileText->setText(Q(chosen));
 
-    // As the screen after results entry (or for the conditions screen) an existing file is replaced without
-    // asking.
-    if (Rec.WhichForm == 0 && FileExistsIn(Rec.CurrentDir, chosen) &&
+    // A save asks before it replaces a file, the one that ends a design or a results entry too: typing the
+    // name of another experiment must not destroy it. (The conditions screen asks itself when it writes.)
+    const bool callerAsks = Rec.WhichForm != 0 && Rec.SaveOnDialogOk != -1;
+    if (!callerAsks && FileExistsIn(Rec.CurrentDir, chosen) &&
         MsgBox("This file already exists. Overwrite?", vbYesNo | vbExclamation, kProgramTitle) != vbYes)
         return;
 

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 
 #include "core/experiment_record.h"
+#include "core/results_file.h"
 #include "core/screens/F01Openfile.h"
 #include "core/screens/F02SaveAs.h"
+#include "platform/basic/msgbox.h"
 
 namespace kv {
 
@@ -38,10 +40,7 @@ class KeepExperimentNames {
 
 std::optional<std::string> ChooseFileToOpen(const std::string& extension) {
     Rec.OpenExtension = extension;
-    if (extension == kExperimentExtension) {
-        Forms::Get<F01Openfile>().Show(vbModal);
-        return TakeAcceptedPath();
-    }
+    // An experiment file only takes the names once it has been read (Readkv4).
     KeepExperimentNames keep;
     Forms::Get<F01Openfile>().Show(vbModal);
     return TakeAcceptedPath();
@@ -62,6 +61,30 @@ bool SaveExperimentAs() {
     const bool saved = TakeAcceptedPath().has_value();
     Rec.SaveOnDialogOk = 0;
     return saved;
+}
+
+void TellNotOpened(const ReadOutcome& outcome, bool keptOpen) {
+    MsgBox(NotOpenedMessage(outcome, keptOpen), vbOKOnly | vbExclamation, kProgramTitle);
+}
+
+bool ImportResults(ExperimentRecord& r, const std::string& path) {
+    r.CurrentFileName = FileNameOf(r.CurrentFilePath);
+    ResultsFileTable table;
+    if (const ReadOutcome read = ReadResultsFile(path, table); !read) {
+        MsgBox(read.reason, vbOKOnly, kProgramTitle);
+        return false;
+    }
+    if (table.rows > r.NumTrials &&
+        MsgBox(ImportMoreRowsQuestion(), vbYesNo | vbQuestion, "Warning") != vbYes)
+        return false;
+    if (r.NumResultsPerTrial != 0 && table.cols > r.NumResultsPerTrial &&
+        MsgBox(ImportMoreColumnsQuestion(), vbYesNo | vbQuestion, "Warning") != vbYes)
+        return false;
+    if (table.rows < r.NumTrials) MsgBox(ImportFewerRowsNotice(), vbOKOnly | vbQuestion, "Warning");
+    if (table.cols < r.NumResultsPerTrial)
+        MsgBox(ImportFewerColumnsNotice(), vbOKOnly | vbQuestion, "Warning");
+    StoreImportedResults(r, table);
+    return true;
 }
 
 bool FileExistsIn(const std::string& folder, const std::string& name) {

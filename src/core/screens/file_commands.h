@@ -3,10 +3,13 @@
 //
 // Each Choose... function sets the dialog's extension, shows the dialog modally and answers the chosen file's
 // full path, or nothing after Cancel. FileDialogOk is back at 0 when it returns, so the caller only acts on
-// the answer. For experiment files the dialogs leave the folder in CurrentDir and the name in CurrentFileName
-// and CurrentFilePath; for any other kind of file those keep naming the experiment.
+// the answer. CurrentDir, CurrentFileName and CurrentFilePath keep naming the open experiment: an opened
+// experiment takes them once it has been read, a saved one once it has been written.
 #include <optional>
 #include <string>
+
+#include "core/experiment_file.h"
+#include "core/experiment_record.h"
 
 namespace kv {
 
@@ -25,6 +28,16 @@ std::optional<std::string> ChooseFileToSave(const std::string& extension);
 // open with the experiment's previous name and path, so the user can choose another place or cancel. Answers
 // true when the experiment was written.
 bool SaveExperimentAs();
+
+// Tells the user in one message that a file could not be opened and why; `keptOpen`: the experiment that
+// was open stays.
+void TellNotOpened(const ReadOutcome& outcome, bool keptOpen);
+
+// Results > Import: reads the results file at `path`, asks whether to cut a file larger than the experiment,
+// tells of one smaller, and stores the results. Any refusal is told in one message and leaves the results as
+// they were. CurrentFileName is set back to the experiment's own file name. Answers true when results were
+// stored.
+bool ImportResults(ExperimentRecord& r, const std::string& path);
 
 // The name under which a file `name` is found in `folder`: `name` itself when a file of exactly that name is
 // there, else the first file whose name differs from it only in letter case, else `name` unchanged. Names

@@ -14,6 +14,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "design/array_editor.h"
 #include "design/array_names.h"
 #include "design/factor_report.h"
 #include "design/screens/design_controls.h"
@@ -187,9 +188,6 @@ void FactorGrid::Form_Load() {
     PlaceButtons(kGridTop + height);
     Center();
 
-    for (int c = 1; c <= kMaxColumns; ++c)
-        for (int t = 1; t <= kMaxTrials; ++t) Rec.InnerArrayBackup(c, t) = Rec.InnerArray(c, t);
-    outerBackup_ = Rec.OuterArray;
     SetMousePointer(vbDefault);
 }
 
@@ -488,16 +486,7 @@ void FactorGrid::cmdOk_Click() {
 }
 
 // Leaving the screen without going on: an edit must not leave the array that OK cleared empty.
-void FactorGrid::RestoreEditedArray() {
-    if (Rec.EditMode != "EDIT") return;
-    if (Rec.EditArray == "INNER") {
-        for (int c = 1; c <= kMaxColumns; ++c)
-            for (int t = 1; t <= kMaxTrials; ++t) Rec.InnerArray(c, t) = Rec.InnerArrayBackup(c, t);
-        Rec.RestoreInnerArray = 0;
-    } else if (outerBackup_.InBounds(1, 1)) {
-        Rec.OuterArray = outerBackup_;
-    }
-}
+void FactorGrid::RestoreEditedArray() { EndArrayEdit(Rec, true); }
 
 void FactorGrid::cmdCancel_Click() {
     ClosedByCode = -1;

@@ -104,7 +104,6 @@ class FactorGrid : public Form {
     bool heldText_ = false;
     bool syncingScroll_ = false;
     int unloadMode_ = vbFormCode;
-    Table2<uint8_t> outerBackup_;  // the outer array as the screen found it, for an abandoned edit
 };
 
 }  // namespace kv

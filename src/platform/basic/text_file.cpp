@@ -1,5 +1,6 @@
 #include "platform/basic/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/vb_error.h"
@@ -104,6 +106,29 @@ int ErrorForErrno(int err, int notFound) {
     }
 }
 
+// Temporary files of a write are named ".NAME.kv-part-XXXXXX" beside their target.
+constexpr const char* kTemporaryMark = ".kv-part-";
+
+// A write that was killed leaves its temporary file behind; the next write into the folder removes such
+// files once they are old enough that no write in progress can own them.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    const time_t now = ::time(nullptr);
+    const std::string mark = kTemporaryMark;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        const size_t at = n.rfind(mark);
+        if (n.size() < 2 || n[0] != '.' || at == std::string::npos || n.size() != at + mark.size() + 6)
+            continue;
+        const std::string path = folder + "/" + n;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kStaleSeconds)
+            ::unlink(path.c_str());
+    }
+    ::closedir(d);
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(const std::string& bytes) {
@@ -161,6 +186,12 @@ std::string Utf8Left(const std::string& text, size_t characters) {
     return text.substr(0, i);
 }
 
+std::string TrimBlanksAndTabs(const std::string& text) {
+    const size_t b = text.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    return text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
 bool FileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -182,7 +213,7 @@ void MakeFolder(const std::string& path) {
 // ---------------------------------------------------------------------------------------------------------
 // Reading
 
-TextFileReader::TextFileReader(const std::string& path) {
+TextFileReader::TextFileReader(const std::string& path, TextFileLimits limits) {
     if (path.empty()) RaiseError(kErrBadFileName);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -190,36 +221,52 @@ TextFileReader::TextFileReader(const std::string& path) {
         int notFound = FolderExists(ParentFolder(path)) ? kErrFileNotFound : kErrPathNotFound;
         RaiseError(ErrorForErrno(err, notFound));
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    auto fail = [fd](int number) {
         ::close(fd);
-        RaiseError(kErrPathFileAccess);
-    }
-    std::string bytes;
+        RaiseError(number);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) fail(kErrPathFileAccess);
+    if (static_cast<std::uintmax_t>(st.st_size) > limits.maxBytes) fail(kErrFileTooLarge);
+
+    // Lines end at CR LF, LF or a lone CR; a line end at the very end adds no empty line. The file is split
+    // as it comes in, so that one beyond the line limit is given up at once.
+    std::string line;
+    std::uintmax_t total = 0;
+    bool afterCr = false;
+    auto endLine = [&] {
+        if (lines_.size() >= limits.maxLines) fail(kErrFileTooLarge);
+        lines_.push_back(Cp1252ToUtf8(line));
+        line.clear();
+    };
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            RaiseError(ErrorForErrno(err, kErrFileNotFound));
+            fail(ErrorForErrno(errno, kErrFileNotFound));
         }
         if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
+        total += static_cast<std::uintmax_t>(n);
+        if (total > limits.maxBytes) fail(kErrFileTooLarge);  // the file grew while it was read
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = buf[i];
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\r' || c == '\n')
+                endLine();
+            else
+                line += c;
+        }
     }
     ::close(fd);
-
-    // Lines end at CR LF, LF or a lone CR; a line end at the very end adds no empty line.
-    size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        lines_.push_back(Cp1252ToUtf8(bytes.substr(start, i - start)));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
+    if (!line.empty()) {
+        if (lines_.size() >= limits.maxLines) RaiseError(kErrFileTooLarge);
+        lines_.push_back(Cp1252ToUtf8(line));
     }
-    if (start < bytes.size()) lines_.push_back(Cp1252ToUtf8(bytes.substr(start)));
 }
 
 bool TextFileReader::Eof() const { return row_ >= lines_.size(); }
@@ -353,7 +400,8 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string folder = ParentFolder(target);
     const std::string name =
         target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
-    std::string tmp = folder + "/." + name + ".XXXXXX";
+    RemoveStaleTemporaries(folder);
+    std::string tmp = folder + "/." + name + kTemporaryMark + "XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) RaiseError(ErrorForErrno(errno, kErrPathNotFound));
 

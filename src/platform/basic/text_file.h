@@ -3,6 +3,8 @@
 // (LF alone is taken too). In memory every text is UTF-8; the conversion happens here and only here.
 // Failures raise VbError with the customary numbers (53 file not found, 62 input past end of file,
 // 13 type mismatch, 70 permission denied, 76 path not found, 61 disk full).
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,18 +19,34 @@ bool HasCp1252Form(char32_t cp);
 size_t Utf8Length(const std::string& text);
 std::string Utf8Left(const std::string& text, size_t characters);
 
+// The text without the blanks and tabs around it, which no unquoted item of a file keeps.
+std::string TrimBlanksAndTabs(const std::string& text);
+
 bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
 void MakeFolder(const std::string& path);  // one level, as MkDir; raises 75/76 on failure
 
 // Writes `bytes` as they stand to a temporary file beside `path`, flushes it to disk and renames it over
-// `path`. A failure raises VbError (70, 76, 61, 75 ...) and leaves any old file untouched.
+// `path`. A failure raises VbError (70, 76, 61, 75 ...) and leaves any old file untouched. Temporary files
+// that a killed write left in the folder, older than kStaleSeconds, are removed first.
+inline constexpr long kStaleSeconds = 60;
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// Reads a whole file at open; then hands out lines and comma-separated values.
+// How much of a file a reader takes. Every file the program reads is far smaller than these defaults (the
+// fullest experiment file is about 110,000 lines of a few megabytes); a file beyond them is refused before it
+// can take the memory and the time that reading it would.
+struct TextFileLimits {
+    std::uintmax_t maxBytes = 16u << 20;
+    size_t maxLines = 250000;
+};
+// Raised for a file beyond its reader's limits ("Out of memory" is what reading it would have ended in).
+inline constexpr int kErrFileTooLarge = 7;
+
+// Reads a file at open, line by line within its limits; then hands out lines and comma-separated values.
 class TextFileReader {
   public:
-    explicit TextFileReader(const std::string& path);  // raises 53 when missing, 70 when unreadable
+    // Raises 53 when missing, 70 when unreadable, kErrFileTooLarge beyond the limits.
+    explicit TextFileReader(const std::string& path, TextFileLimits limits = {});
 
     bool Eof() const;
     // The next whole line (without its line end); raises 62 at the end of the file.

@@ -3,9 +3,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/basic/text_file.h"
@@ -40,15 +42,29 @@ struct ProfileText {
     bool crlf = false;
 };
 
+// The program's own profile holds a handful of keys; a file far beyond these limits is no profile it can use
+// and is treated as unreadable (its values read as the defaults, and no write replaces it).
+constexpr std::uintmax_t kMaxProfileBytes = 1u << 20;
+constexpr size_t kMaxProfileLines = 20000;
+
 bool Load(const std::string& path, ProfileText& text) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxProfileBytes) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string bytes = ss.str();
+    const std::uintmax_t room = ec ? kMaxProfileBytes : std::min(size, kMaxProfileBytes);
+    std::string bytes(static_cast<size_t>(room) + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > room) return false;  // beyond the limit, or grew while it was read
     size_t start = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\n' && bytes[i] != '\r') continue;
+        if (text.lines.size() >= kMaxProfileLines) {
+            text = ProfileText{};
+            return false;
+        }
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
             if (text.lines.empty()) text.crlf = true;
             text.lines.push_back(bytes.substr(start, i - start));

@@ -1,0 +1,29 @@
+// The results import on arbitrary bytes, into a fresh experiment of 8 trials and 3 results each. The file is
+// read whole before anything is stored; a refusal leaves the results as they were.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "core/results_file.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kv;
+    fuzz::QuietMessages();
+    const fuzz::MemoryFile input(data, size);
+    auto r = std::make_unique<ExperimentRecord>();
+    r->NumTrials = 8;
+    r->NumResultsPerTrial = 3;
+    r->ResultData(1, 1) = 42;
+    ResultsFileTable table;
+    if (!ReadResultsFile(input.Path(), table)) {
+        if (!table.values.empty()) std::abort();
+        return 0;
+    }
+    if (table.rows < 4 || table.rows > kMaxTrials || table.cols < 1 || table.cols > kMaxSamples ||
+        table.values.size() != static_cast<size_t>(table.rows) * static_cast<size_t>(table.cols))
+        std::abort();
+    StoreImportedResults(*r, table);
+    if (r->NumResultsPerTrial != 3) std::abort();
+    return 0;
+}
