@@ -130,18 +130,8 @@ class C00MainScreen : public Form {
     void MnuReview_Dynamic_Click();
     void MnuResult_Enter_Click();
     void MnuResult_Multi_Click();
-    void mnuTransfer_Click();
     void MnuResults_Import_RES_Click();
     void MnuResults_Export_RES_Click();
-    void MnuReport_Factor_Click();
-    void MnuReport_Array_Click();
-    void MnuReport_Noise_Click();
-    void MnuReport_Outer_Click();
-    void MnuReport_Trial_Click();
-    void MnuReport_NoiseCond_Click();
-    void MnuReport_MainEffects_Click();
-    void MnuReport_Anova_Click();
-    void MnuReport_Optimum_Click();
     void mnuVarCapab_Click();
     void MnuLoss_Nominal_Click();
     void MnuLoss_General_Click();

@@ -12,6 +12,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/array_report.h"
@@ -24,7 +25,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(6, InnerTable);
+KV_REGISTER_SCREEN(kInnerTableCode, InnerTable);
 
 namespace {
 
@@ -521,7 +522,7 @@ void InnerTable::cmdOk_Click() {
 
 void InnerTable::Form_Unload(int& cancel) {
     (void)cancel;
-    if (ClosedByCode == 0) Rec.WhichForm = 7;
+    if (ClosedByCode == 0) Rec.WhichForm = kCommentCode;
 }
 
 void InnerTable::Form_Resize() { SyncBackdropState(*this); }
