@@ -12,6 +12,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/array_names.h"
@@ -23,7 +24,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(5, FactorGrid);
+KV_REGISTER_SCREEN(kFactorGridCode, FactorGrid);
 
 namespace {
 
@@ -176,6 +177,8 @@ void FactorGrid::Form_Load() {
         SetCurrent(1, kNameCol);
         const QString name = FactGrid->TextMatrix(1, kNameCol);
         Text1->setText(name == kNoFactorName ? QString() : name);
+        boxCellText_ = name;
+        keysHeld_ = false;
         PlaceTwips(Text1, kGridLeft + FactGrid->ColPos(kNameCol), kGridTop + FactGrid->RowPos(1),
                    kColTwips[kNameCol], kRowTwips);
         Text1->show();
@@ -265,7 +268,8 @@ void FactorGrid::FactGrid_RowColChange() {
     if (App.FactorGridBusy != 0) return;
     int16_t row = static_cast<int16_t>(FactGrid->Row());
     int16_t col = static_cast<int16_t>(FactGrid->Col());
-    if (col >= kLevel1Col && RowIsMarked(row)) {
+    const bool marked = col >= kLevel1Col && RowIsMarked(row);
+    if (marked) {
         MsgBox("In order to edit this box, the\r\n column must first be reset.");
         col = kNameCol;
         SetCurrent(row, col);
@@ -283,6 +287,7 @@ void FactorGrid::FactGrid_RowColChange() {
         }
     }
     Move_Text_Box(col, row);
+    if (marked) keysHeld_ = true;
     if (MyVScroll1->isVisible()) ScrollTo(FactGrid->TopRow());
     EditRow = static_cast<int16_t>(FactGrid->Row());
     EditCol = static_cast<uint8_t>(FactGrid->Col());
@@ -319,10 +324,21 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
     else
         Text1->setText(text == kNoLevelText ? QString() : text);
     heldText_ = false;
+    boxCellText_ = text;
+    keysHeld_ = limit.refused;
     Text1->setModified(false);
     Text1->show();
     Text1->raise();
     Text1->setFocus();
+}
+
+void FactorGrid::WriteBackOnLeaving() {
+    if (App.FactorGridBusy != 0 || !Text1->isVisible() || FactGrid->Rows() < 2) return;
+    const int row = EditRow == 0 ? 1 : EditRow;
+    const int col = EditRow == 0 ? kNameCol : EditCol;
+    if (col == 0 || FactGrid->TextMatrix(row, col) != boxCellText_) return;
+    WriteBackEditBox();
+    boxCellText_ = FactGrid->TextMatrix(row, col);
 }
 
 void FactorGrid::WriteBackEditBox() {
@@ -352,6 +368,10 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
         int key = KeyAsciiOf(ke);
+        if (keysHeld_ && (key != 0 || ke->key() == Qt::Key_Delete || ke->key() == Qt::Key_Backspace)) {
+            ScreenBeep();
+            return true;
+        }
         if (key == 0) return false;
         Text1_KeyPress(key);
         return key == 0;
@@ -369,6 +389,10 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     if (e->type() == QEvent::FocusIn && !Text1->text().isEmpty()) Text1->selectAll();
+    // Whatever takes the focus (another window, a dialog, a button), the typed text goes into its cell.
+    if (e->type() == QEvent::FocusOut) WriteBackOnLeaving();
+    // A click into the box chooses its cell.
+    if (e->type() == QEvent::MouseButtonPress) keysHeld_ = false;
     return Form::eventFilter(watched, e);
 }
 

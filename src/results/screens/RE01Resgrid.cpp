@@ -207,7 +207,11 @@ void RE01Resgrid::Form_Load() {
     Rec.GridUpdating = -1;
     const bool cut = App.MathRounding != 0;
     // 4. - 5. What the last analysis found of all results, and the nominal value.
-    lblAvgStDev->setText(QString::fromStdString(AllResultsText(Ana.ResultGrandMean, Ana.ResultStdDev)));
+    // A grid that starts empty has no results to speak of: the figures of an earlier experiment stay away.
+    const bool startsEmpty = Rec.EditMode != "EDIT";
+    lblAvgStDev->setText(startsEmpty
+                             ? QString()
+                             : QString::fromStdString(AllResultsText(Ana.ResultGrandMean, Ana.ResultStdDev)));
     lblNominal->setVisible(Rec.QCType == 1);
     if (Rec.QCType == 1) lblNominal->setText(QString::fromStdString(NominalText(Rec.TargetValue)));
     // 6.
@@ -450,7 +454,15 @@ void RE01Resgrid::MainGrid_RowColChange() {
 }
 
 bool RE01Resgrid::Text1_KeyPress(int key) {
-    if (key != 13) return !EntryKeyAllowed(Text1->text().toStdString(), key);
+    if (key != 13) {
+        // A key replaces the selected text, so the rule judges what the box holds without it.
+        QString kept = Text1->text();
+        if (Text1->hasSelectedText()) kept.remove(Text1->selectionStart(), Text1->selectedText().size());
+        if (EntryKeyAllowed(kept.toStdString(), key)) return false;
+        // A refused key is heard, so that "4x7" is not taken as 47 unnoticed.
+        ScreenBeep();
+        return true;
+    }
     const int row = MainGrid->Row(), col = MainGrid->Col();
     const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
     if (row < lastRow) {
