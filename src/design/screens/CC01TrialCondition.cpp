@@ -12,7 +12,7 @@
 #include "design/condition_reports.h"
 #include "design/screens/CC02NoteCond.h"
 #include "design/screens/design_controls.h"
-#include "design/screens/design_printing.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 

@@ -13,6 +13,7 @@
 #include "design/factor_levels.h"
 #include "design/screens/design_controls.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 

@@ -18,9 +18,11 @@
 #include "design/array_names.h"
 #include "design/factor_report.h"
 #include "design/screens/design_controls.h"
-#include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/printing.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -235,11 +237,9 @@ void FactorGrid::ApplySizes() {
 }
 
 void FactorGrid::SetCurrent(int row, int col) {
-    const int16_t was = App.FactorGridBusy;
-    App.FactorGridBusy = -1;
+    BusyGuard busy(App.FactorGridBusy);
     FactGrid->SetRow(row);
     FactGrid->SetCol(col);
-    App.FactorGridBusy = was;
 }
 
 void FactorGrid::ScrollTo(int topRow) {
@@ -343,8 +343,7 @@ void FactorGrid::WriteBackOnLeaving() {
 
 void FactorGrid::WriteBackEditBox() {
     if (FactGrid->Rows() < 2) return;
-    const int16_t was = App.FactorGridBusy;
-    App.FactorGridBusy = -1;
+    BusyGuard busy(App.FactorGridBusy);
     const QString text = Text1->text();
     if (!text.isEmpty()) {
         if (EditRow == 0) {
@@ -359,7 +358,6 @@ void FactorGrid::WriteBackEditBox() {
     } else if (EditCol != 0 && EditRow > 0) {
         FactGrid->SetTextMatrix(EditRow, EditCol, EditCol == kNameCol ? kNoFactorName : kNoLevelText);
     }
-    App.FactorGridBusy = was;
 }
 
 bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
@@ -434,10 +432,10 @@ bool FactorGrid::Text1_KeyDown(int key, Qt::KeyboardModifiers mods) {
             } else if (row < ArrayColumns) {
                 // Straight to the next row's name, scrolling it into view first.
                 if (row + 1 > top + kVisibleRows - 1) ScrollTo(top + 1);
-                const int16_t was = App.FactorGridBusy;
-                App.FactorGridBusy = -1;
-                FactGrid->SetRow(row + 1);
-                App.FactorGridBusy = was;
+                {
+                    BusyGuard busy(App.FactorGridBusy);
+                    FactGrid->SetRow(row + 1);
+                }
                 FactGrid->SetCol(kNameCol);
             }
             return true;

@@ -18,10 +18,10 @@
 #include "design/array_report.h"
 #include "design/screens/Comment.h"
 #include "design/screens/FactorGrid.h"
-#include "design/screens/design_printing.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 

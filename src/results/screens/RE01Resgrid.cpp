@@ -18,6 +18,7 @@
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
+#include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
 #include "results/dummy_data.h"
@@ -428,14 +429,12 @@ void RE01Resgrid::Text1_GotFocus() {
 
 void RE01Resgrid::Text1_LostFocus() {
     if (!ready_ || ResGrid.ResGridRows <= 0 || ResGrid.ResGridCols <= 0) return;
-    const int16_t was = Rec.GridUpdating;
-    Rec.GridUpdating = -1;
+    BusyGuard busy(Rec.GridUpdating);
     const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
     MainGrid->SetTextMatrix(std::clamp<int>(ResGrid.ResGridRow, 0, lastRow),
                             std::clamp<int>(ResGrid.ResGridCol, 0, lastCol), Text1->text());
     MainGrid->SetRow(std::clamp<int>(ResGrid.ResGridTextRow, 0, lastRow));
     MainGrid->SetCol(std::clamp<int>(ResGrid.ResGridTextCol, 0, lastCol));
-    Rec.GridUpdating = was;
 }
 
 void RE01Resgrid::MainGrid_RowColChange() {
@@ -472,18 +471,18 @@ bool RE01Resgrid::Text1_KeyPress(int key) {
         if (col == MainGrid->LeftCol() + kGridVisibleCols - 1) ScrollColsTo(MainGrid->LeftCol() + 1);
         ScrollRowsTo(0);
         // One move, so that the box's text goes back to its own cell before the box moves on.
-        const int16_t was = Rec.GridUpdating;
-        Rec.GridUpdating = -1;
-        MainGrid->SetRow(0);
-        Rec.GridUpdating = was;
+        {
+            BusyGuard busy(Rec.GridUpdating);
+            MainGrid->SetRow(0);
+        }
         MainGrid->SetCol(col + 1);
     } else {
         ScrollRowsTo(0);
         ScrollColsTo(0);
-        const int16_t was = Rec.GridUpdating;
-        Rec.GridUpdating = -1;
-        MainGrid->SetCol(0);
-        Rec.GridUpdating = was;
+        {
+            BusyGuard busy(Rec.GridUpdating);
+            MainGrid->SetCol(0);
+        }
         MainGrid->SetRow(0);
     }
     return true;
