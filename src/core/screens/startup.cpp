@@ -18,6 +18,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
 
@@ -98,6 +99,10 @@ void StartUpSetUp() {
     Step([] { Forms::Unload<A01Title>(); });
     Rec.WhichForm = 0;
 }
+
+// The program's PDF reports go into the Reports folder of the save folder, whichever it is at the time.
+[[maybe_unused]] static const bool kv_pdf_folder_set =
+    (SetProgramPdfFolder([] { return ReportsFolder(Rec.SavePath); }), true);
 
 void CaseForms() {
     const int code = Rec.WhichForm;

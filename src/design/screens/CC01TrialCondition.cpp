@@ -11,6 +11,7 @@
 #include "core/screens/screen_registry.h"
 #include "design/condition_reports.h"
 #include "design/screens/CC02NoteCond.h"
+#include "design/screens/condition_files.h"
 #include "design/screens/design_controls.h"
 #include "platform/qt/printing.h"
 
