@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"results", "Piston.kvw", "MnuEdit_Results", 26, "EDIT", "", "before"},
                       LeaveCase{"trial_conditions", "Piston.kvw", "MnuReview_Trial", 30, "", "", "before"},
                       LeaveCase{"noise_conditions", "Molding.kvw", "MnuReview_Noise", 30, "", "", "before"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MenusTest, AChoiceBringsUpItsScreenThroughTheNavigationLoop) {
     Forms::Get<B01BackDrop>().Show();
@@ -439,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kDynCaption, vbNo, 0, 0},
         AnalysisCase{"dynamic_12_cells_10_results", "Sensor.kvw", 10, "mnuAnl_StandDev", kDynShort,
                      "Unequal values", vbOK, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MenusTest, AnalysisItemsFollowTheResults) {
     // Without results the analysis items are greyed; one result per trial allows standard analysis only.

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The results were erased when entry began: no count over erased values.
                       LeaveCase{"CloseBoxAfterEnterResults", false, true, 0},
                       LeaveCase{"CloseBoxAfterEditResults", false, false, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ResultsGrid, EditShowsTheStoredResultsCutWhenRoundingIsOn) {
     StartEdit();
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Analyses, ViewMode,
                                            ViewCase{"StandardDeviationsBigger", -1, 1, 12, 3, 0,
                                                     " StDev. Values", " Bigger is Better", " Std.Dev.",
                                                     true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
     BeginTrialValues(Rec, Ana);

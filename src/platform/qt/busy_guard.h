@@ -1,7 +1,7 @@
 #pragma once
 // A grid's busy flag (FactorGridBusy, GridUpdating and the like: -1 while code moves the grid's current cell,
-// so that the grid's cell-change handler returns at once) set for the guard's lifetime and put back to what it
-// was afterwards, also when a failure unwinds the routine that moves the cells.
+// so that the grid's cell-change handler returns at once) set for the guard's lifetime and put back to what
+// it was afterwards, also when a failure unwinds the routine that moves the cells.
 #include <cstdint>
 
 namespace kv {
