@@ -8,7 +8,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/experiment_record.h"
+#include "core/screens/F01Openfile.h"
 #include "core/screens/screen_codes.h"
+#include "core/screens/startup.h"
 #include "support/screen_test.h"
 
 namespace kv {
@@ -95,6 +98,18 @@ TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsC
             EXPECT_EQ(ClassName(screen()), row->second) << "code " << code;
         }
     }
+}
+
+TEST_F(ScreenRegistryTest, CodeOneShowsTheOpenDialogAndItsCloseLeadsBackToTheMainScreen) {
+    ResetNavigation();
+    Rec.WhichForm = kOpenFileCode;
+    CaseForms();
+    F01Openfile& open = Forms::Get<F01Openfile>();
+    ASSERT_TRUE(open.isVisible());
+    open.CmdCancel->click();
+    Pump();
+    EXPECT_FALSE(open.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
 }
 
 }  // namespace
