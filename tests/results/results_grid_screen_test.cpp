@@ -2,7 +2,9 @@
 // and the view of an analysis.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -455,6 +457,13 @@ TEST_F(ResultsTyping, TypingOverAFilledCellReplacesItAndRefusedKeysAreHeard) {
         Type(g, typed, Qt::Key_Down);
         EXPECT_EQ(ScreenBeepCount(), beeps + 1) << typed;
     }
+    // A paste keeps to the same rule, heard once.
+    const int beeps = ScreenBeepCount();
+    QGuiApplication::clipboard()->setText("1,5x2");
+    g.Text1->selectAll();
+    g.Text1->paste();
+    EXPECT_EQ(g.Text1->text(), "152");
+    EXPECT_EQ(ScreenBeepCount(), beeps + 1);
 }
 
 TEST_F(ResultsTyping, ANewEmptyGridShowsNoFiguresOfAnEarlierExperiment) {

@@ -65,19 +65,13 @@ void FactorGrid::CreateControls() {
     // The grid never takes typing: the edit box does.
     FactGrid->table()->setFocusPolicy(Qt::ClickFocus);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->setFrame(false);
+    Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
+        return FactorKeyAccepted(text.toStdString(), key, FactGrid->Col() == kNameCol);
+    });
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, QColor(128, 128, 128));
     p.setColor(QPalette::Text, QColor(255, 255, 255));
     Text1->setPalette(p);
-    Text1->installEventFilter(this);
-    // Pasted or dropped text keeps to the rule of typed keys, and control characters stay out.
-    KeepInsertionsToKeyRule(Text1, [this](const QString& text, int key) {
-        return key >= 32 && key != 127 &&
-               FactorKeyAccepted(text.toStdString(), key, FactGrid->Col() == kNameCol);
-    });
 
     MyVScroll1 = new QScrollBar(Qt::Vertical, this);
     MyVScroll1->setObjectName("MyVScroll1");

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-void KeepInsertionsToKeyRule(QLineEdit* box, std::function<bool(const QString& text, int key)> accept) {
+void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept) {
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal.
     auto before = std::make_shared<QString>(box->text());
@@ -39,6 +39,18 @@ void KeepInsertionsToKeyRule(QLineEdit* box, std::function<bool(const QString& t
         box->setModified(true);
         ScreenBeep();
     });
+}
+
+QLineEdit* NewGridEditBox(QWidget* screen, KeyRule accept) {
+    auto* box = new QLineEdit(screen);
+    box->setObjectName("Text1");
+    box->setFrame(false);
+    box->hide();
+    box->installEventFilter(screen);
+    KeepInsertionsToKeyRule(box, [accept = std::move(accept)](const QString& text, int key) {
+        return key >= 32 && key != 127 && accept(text, key);
+    });
+    return box;
 }
 
 }  // namespace kv

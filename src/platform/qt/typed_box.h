@@ -11,9 +11,17 @@
 #include <functional>
 
 class QLineEdit;
+class QWidget;
 
 namespace kv {
 
-void KeepInsertionsToKeyRule(QLineEdit* box, std::function<bool(const QString& text, int key)> accept);
+using KeyRule = std::function<bool(const QString& text, int key)>;
+
+void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept);
+
+// The edit box that floats over a grid's current cell ("Text1"), frameless and hidden until the screen places
+// it: a typed-only box whose keys and focus changes go first to the screen (its event filter), with `accept`
+// as the rule for what comes in besides typing (control characters never do).
+QLineEdit* NewGridEditBox(QWidget* screen, KeyRule accept);
 
 }  // namespace kv

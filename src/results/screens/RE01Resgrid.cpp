@@ -21,6 +21,7 @@
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
+#include "platform/qt/typed_box.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
 #include "results/screens/RE02ResTransfer.h"
@@ -93,14 +94,12 @@ void RE01Resgrid::CreateControls() {
     Label8 = NewLabel(this, "Label8", "Conditions");
     Label1 = NewLabel(this, "Label1", "");
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->setContextMenuPolicy(Qt::NoContextMenu);  // typed keys are filtered; a paste would pass round
-    Text1->setAcceptDrops(false);
+    Text1 = NewGridEditBox(
+        this, [](const QString& text, int key) { return EntryKeyAllowed(text.toStdString(), key); });
+    Text1->setFrame(true);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Text, QColor(0, 0, 128));
     Text1->setPalette(p);
-    Text1->installEventFilter(this);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
@@ -543,9 +542,6 @@ bool RE01Resgrid::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->matches(QKeySequence::Paste) ||
-                (ke->key() == Qt::Key_Insert && (ke->modifiers() & Qt::ShiftModifier)))
-                return true;
             if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
             const int key = KeyAsciiOf(ke);
             if (key != 0 && key != 27 && Text1_KeyPress(key)) return true;
