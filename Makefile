@@ -1,8 +1,10 @@
-# Front door: `make run` builds and starts the program, `make test` builds with sanitizers and runs the tests.
+# Front door: `make run` builds and starts the program, `make test` checks the formatting, builds with
+# sanitizers and warnings as errors, runs the tests (each program once more in a shuffled order) and, when clang
+# is there, the fuzz drivers for a short while.
 JOBS      ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps run build test bench format clean
+.PHONY: all deps run build test bench format format-check clean
 
 all: build
 
@@ -19,12 +21,13 @@ run: build
 	@scripts/install-user-files
 	./build/kestrava4
 
-build-asan/CMakeCache.txt: | deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON
-
-test: deps build-asan/CMakeCache.txt
+# The test build always holds warnings as errors, also in a build folder configured before that was so.
+test: deps format-check
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_WERROR=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	@.ci/run-shuffled build-asan
+	@.ci/run-fuzz
 
 build-bench/CMakeCache.txt: | deps
 	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=ON
@@ -35,6 +38,10 @@ bench: deps build-bench/CMakeCache.txt
 
 format:
 	@find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Fails on a file that `make format` would change.
+format-check: deps
+	@.ci/check-format
 
 clean:
 	rm -rf build build-asan build-bench

@@ -14,38 +14,13 @@
 #include "analysis/level_averages.h"
 #include "analysis/optimum.h"
 #include "analysis/trial_values.h"
+#include "bench_fixture.h"
 #include "core/experiment_record.h"
 
 namespace {
 
 using namespace kv;
-
-// A full orthogonal array of base p (2 or 3) with p^k runs: one column per direction vector of GF(p)^k whose
-// first non-zero entry is 1; the level of a run is 1 + (the direction . the run's digits) mod p.
-void BuildArray(ExperimentRecord& r, int p, int k) {
-    int runs = 1;
-    for (int i = 0; i < k; ++i) runs *= p;
-    int column = 0;
-    for (int v = 1; v < runs; ++v) {
-        int digits[8] = {}, x = v, lead = -1;
-        for (int i = 0; i < k; ++i, x /= p) digits[i] = x % p;
-        for (int i = k - 1; i >= 0 && lead < 0; --i)
-            if (digits[i] != 0) lead = digits[i];
-        if (lead != 1) continue;
-        ++column;
-        for (int t = 0; t < runs; ++t) {
-            int y = t, dot = 0;
-            for (int i = 0; i < k; ++i, y /= p) dot += digits[i] * (y % p);
-            r.InnerArray(column, t + 1) = static_cast<uint8_t>(1 + dot % p);
-        }
-    }
-    r.NumTrials = static_cast<int16_t>(runs);
-    r.NumColumns = static_cast<int16_t>(column);
-    for (int c = 1; c <= column; ++c) {
-        r.FactorName(c) = "Factor " + std::to_string(c);
-        r.LevelDesc(c, 1) = "Low";
-    }
-}
+using kv::bench::BuildArray;
 
 struct Fixture {
     std::unique_ptr<ExperimentRecord> rec = std::make_unique<ExperimentRecord>();
@@ -79,17 +54,9 @@ void RunPlainPass(benchmark::State& state, int p, int k) {
     state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
 }
 
-// Seconds of one plain pass over the fixture's results, the best of a few batches (the least disturbed).
+// Seconds of one plain pass over the fixture's results.
 double FloorSeconds(const ExperimentRecord& r) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kBatch = 200;
-    double best = 1e30;
-    for (int b = 0; b < 5; ++b) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(PlainPass(r));
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kBatch);
-    }
-    return best;
+    return bench::FloorSeconds([&] { benchmark::DoNotOptimize(PlainPass(r)); }, 200);
 }
 
 // The chain, with the floor of the same results beside it: floor_us is one plain pass, x_floor the chain's
@@ -111,8 +78,7 @@ void RunChain(benchmark::State& state, int p, int k) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
     state.SetLabel(averages ? "averages, r = 120" : "S/N, r = 1");
     state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
-    state.counters["floor_us"] = floor * 1e6;
-    state.counters["x_floor"] = floor > 0 ? chain / floor : 0;
+    bench::ReportAgainstFloor(state, chain, floor);
 }
 
 // The optimum screen's computation after the chain: smaller-is-better averages, where each column's level is

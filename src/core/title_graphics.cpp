@@ -41,7 +41,7 @@ std::vector<TitlePass> TitleAnimation() {
             // From the second pass on the other curve is the previous, wider one; the first pass has a flat
             // base.
             const float y2 = p == 1 ? static_cast<float>(500.0 / 3 + 220) : Curve(x, 100 * (look.spread + 2));
-            const float X = (x / 3 + 320 + p) / 3 + 210;
+            const float X = (x / 3 + 320 + static_cast<float>(p)) / 3 + 210;
             if (prevX > 0) {
                 y *= 0.999f;
                 pass.lines.push_back({prevX, prevY, X, y});

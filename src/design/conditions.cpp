@@ -7,7 +7,6 @@
 #include "design/report_steps.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/datetime.h"
-#include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
 #include "platform/basic/text_file.h"
 #include "platform/basic/vb_error.h"
@@ -60,28 +59,6 @@ ConditionRec ItemOf(const Table<std::string>& names, const Table2<std::string>& 
 
 std::string RunNumberText(const Table<int16_t>& order, int condition) {
     return std::to_string(order.InBounds(condition) ? order(condition) : 0);
-}
-
-bool WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::string& path,
-                        const Table<int16_t>& order, const std::string& note) {
-    if (FileExists(path) &&
-        MsgBox("This file already exists. Overwrite?", vbYesNo | vbExclamation, kProgramTitle) != vbYes)
-        return false;
-    try {
-        TextFileWriter out(path);
-        const std::string fileName = path.substr(path.find_last_of('/') + 1);
-        for (const std::string& line : ConditionFileLines(r, kind, order, note, DateText(), fileName))
-            out.Line(line);
-        out.Commit();
-        return true;
-    } catch (const VbError& e) {
-        MsgBox("The conditions could not be saved in " + path + ".\n" + e.Description(),
-               vbOKOnly | vbCritical, "Save Conditions");
-    } catch (const std::exception& e) {
-        MsgBox("The conditions could not be saved in " + path + ".\n" + e.what(), vbOKOnly | vbCritical,
-               "Save Conditions");
-    }
-    return false;
 }
 
 }  // namespace
@@ -199,14 +176,20 @@ std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind k
     return lines;
 }
 
-bool WriteTrialConditions(ExperimentRecord& r, const std::string& path, const Table<int16_t>& order,
-                          const std::string& note) {
-    return WriteConditionFile(r, ConditionKind::Trial, path, order, note);
-}
-
-bool WriteNoiseConditions(ExperimentRecord& r, const std::string& path, const Table<int16_t>& order,
-                          const std::string& note) {
-    return WriteConditionFile(r, ConditionKind::Noise, path, order, note);
+ConditionWrite WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::string& path,
+                                  const Table<int16_t>& order, const std::string& note) {
+    try {
+        TextFileWriter out(path);
+        const std::string fileName = path.substr(path.find_last_of('/') + 1);
+        for (const std::string& line : ConditionFileLines(r, kind, order, note, DateText(), fileName))
+            out.Line(line);
+        out.Commit();
+        return {};
+    } catch (const VbError& e) {
+        return {false, e.Description()};
+    } catch (const std::exception& e) {
+        return {false, e.what()};
+    }
 }
 
 }  // namespace kv

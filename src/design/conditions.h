@@ -66,12 +66,15 @@ std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind k
                                             const Table<int16_t>& order, const std::string& note,
                                             const std::string& dateText, const std::string& fileName);
 
-// Write the trial (.TRL) or noise (.OUT) condition file at `path` with today's date. A file that exists
-// already is replaced only when the user agrees to "This file already exists. Overwrite?"; a file that cannot
-// be written is told in a message and any old file stays as it was. True when the file was written.
-bool WriteTrialConditions(ExperimentRecord& r, const std::string& path, const Table<int16_t>& order,
-                          const std::string& note);
-bool WriteNoiseConditions(ExperimentRecord& r, const std::string& path, const Table<int16_t>& order,
-                          const std::string& note);
+// What became of writing a condition file: written, or not with the reason.
+struct ConditionWrite {
+    bool written = true;
+    std::string failure;
+};
+
+// Writes the trial (.TRL) or noise (.OUT) condition file of `kind` at `path` with today's date, replacing a
+// file that is there; asks nothing. A file that cannot be written leaves any old file as it was.
+ConditionWrite WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::string& path,
+                                  const Table<int16_t>& order, const std::string& note);
 
 }  // namespace kv

@@ -237,8 +237,8 @@ TEST_P(AnovaReportPages, BreakAfterThirtyOneRows) {
 INSTANTIATE_TEST_SUITE_P(Rows, AnovaReportPages,
                          ::testing::Values(PageCase{0, 1, 0, 1.65, false}, PageCase{31, 1, 31, 7.85, false},
                                            PageCase{32, 2, 1, 1.85, true}, PageCase{63, 2, 32, 8.05, true}),
-                         [](const ::testing::TestParamInfo<PageCase>& info) {
-                             return "Analysed" + std::to_string(info.param.analysed);
+                         [](const ::testing::TestParamInfo<PageCase>& tp) {
+                             return "Analysed" + std::to_string(tp.param.analysed);
                          });
 
 TEST(AnovaReport, ColumnsWithoutRowsAreSkippedAndPrintingTwiceGivesTheSamePages) {

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Four decimals on the S/N line, three on the last.
         TransformCase{"ManyDecimals", 2, 12.345678f, 0, 0.24138822, "12.3457", "0.058268",
                       "       Yexp = 0.241 QC units", "", "12.346"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(BackTransform, FormulaTextsFollowTheCharacteristic) {
     const BackTransformTexts smaller = BackTransformLines(ComputeBackTransform(3, 2, 0));

@@ -160,9 +160,9 @@ TEST_P(ChainOnHostileData, ShowsNumbersOrAMessageAndKeepsTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(AnalysisBadInput, ChainOnHostileData,
                          ::testing::Combine(::testing::ValuesIn(kDataCases), ::testing::ValuesIn(kAnalyses)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& tp) {
+                             return std::string(std::get<0>(tp.param).name) + "_" +
+                                    std::get<1>(tp.param).name;
                          });
 
 // Results and a target at opposite edges of the single range: their deviations lie beyond it.
@@ -274,13 +274,11 @@ TEST_F(LevelScreens, APastedConfidenceLevelBeyondAnyNumberIsRefused) {
         QApplication::clipboard()->setText("1e999");
         d.Text1->selectAll();
         d.Text1->paste();  // as the box's context menu pastes
-        ASSERT_EQ(d.Text1->text(), "1e999");
-        QTest::keyClick(d.Text1, Qt::Key_5);  // the key filter reads the pasted text too
-        d.cmdOk->click();
+        // The paste keeps to the rule of typed keys: no exponent, at most two digits before the point.
+        EXPECT_EQ(d.Text1->text(), "19");
+        d.cmdCancel->click();
     });
-    Boxes().Expect("Confidence level you desire is too high", "Not valid", vbOK);
     s.CmdCi->click();
-    Boxes().Verify();
     EXPECT_TRUE(ModalActionsDone());
     EXPECT_FALSE(Forms::IsLoaded<OP00OptimumCI>());
     EXPECT_FLOAT_EQ(Opt.CIStatus, 0);

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"DynamicSNBigger", 3, 2, 0, 1, 3, 2, 2},
         LevelCase{"DynamicBetaBigger", 3, 1, 1, 1, 3, 2, 2},
         LevelCase{"DynamicSigmaSmaller", 3, 3, 2, 1, 0.5, 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Optimum, LevelWithoutTrialsIsNeverChosen) {
     OptimumFixture f;
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WarningCase{"DCSigmaAbove", 3, 3, 2, 12, 11, 10, 5,
                                   " Check QC Selection for DC-Sigma or rerun analysis.11"},
                       WarningCase{"EqualIsQuiet", 1, 3, 0, 4, 5, 5, 5, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Optimum, LoadAppliesItsChangesToTheSharedState) {
     OptimumFixture f;

@@ -63,7 +63,7 @@ TEST_P(SNFormula, MatchesHandWorkedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVariants, SNFormula, ::testing::ValuesIn(kSNCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(TrialStatistics, DeviationsAboutTheMeanKeepSmallSpreadOfLargeValues) {
     // The sample standard deviation of 1000.1, 1000.2, 1000.3 is 0.1 (to the single-precision inputs).

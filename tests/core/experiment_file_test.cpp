@@ -247,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, RoundTrip,
                                            RoundTripCase{"dynamic set aside", BuildSensorExperiment,
                                                          [](ExperimentRecord& r) {
                                                              r.DCResultsFlag = 0;
-                                                             for (int t = 1; t <= r.NumTrials; ++t)
-                                                                 r.ResultData(0, t) = 0.5f * t;
+                                                             for (int trial = 1; trial <= r.NumTrials;
+                                                                  ++trial)
+                                                                 r.ResultData(0, trial) = 0.5f * trial;
                                                          }},
                                            RoundTripCase{"reference point", BuildSensorExperiment,
                                                          [](ExperimentRecord& r) {
@@ -274,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, RoundTrip,
                                                              r.ResultData(3, 1) = 1234567.f;
                                                              r.HeaderReserved2 = -32768;
                                                          }}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& tp) {
+                             std::string n = tp.param.name;
                              for (char& ch : n)
                                  if (ch == ' ') ch = '_';
                              return n;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"dynamic_12_results_20", {8, 7, 20, 0, 0, 3, 2, 2}, {kOff, kOff, On(16), kOff}},
         LimitCase{"dynamic_small_d", {8, 7, 8, 0, 0, 2, 1, 2}, {kOff, kOff, kOff, kOff}},
         LimitCase{"l81_forty_columns", {81, 40, 120}, {On(73), On(33), On(116), kOff}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(MainDisplayTest, CellsShowDashesBeyondTheCountsAndValuesWithin) {
     ExperimentRecord r = Make({4, 3, 2, 2, 2});

@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"wider_outer", 8, 3, "Outer array width is greater than the number of results."},
         WarningCase{"narrower_outer", 8, 12, "Outer array width is less than the number of results."},
         WarningCase{"equal", 8, 8, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MainScreenTest, OuterFactorsScrollUpward) {
     L18OuterL4();

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Unequal values"},
                       CountCase{"dynamic_12_cells_20_results", 20, 0, 3, 2, 2, nullptr},
                       CountCase{"dynamic_without_results", 0, 0, 3, 2, 2, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 // ---------------------------------------------------------------- analysis items
 
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
             "automatic", DesignAutomatic,
             "All current experiment data will be erased and a new experiment will begin. Is this Ok?",
             "Design New Experiment", 15, MenuExit::HideAndLeave}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(DesignMenuTest, ManualDesignsSetTheArrayAndModeTheDesignScreensRead) {
     BoxScript boxes;

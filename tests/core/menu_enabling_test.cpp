@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"results_without_inner_array",
                  [](ExperimentRecord& r) { r.NumResultsPerTrial = 2; },
                  {"MnuEdit_Results", "mnuAnl_Stand", "MnuAnl_SN"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace
 }  // namespace kv

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Counts beyond a trial's samples fail before any question and before the results are cleared.
         ImportCase{"121_columns", 81, 0, "81\r\n121\r\n", {{kFormat.c_str(), vbOK}}, false, 0},
         ImportCase{"no_columns", 8, 3, "8\r\n0\r\n", {{kFormat.c_str(), vbOK}}, false, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ResultsFile, MissingOrHugeImportFileSaysWhyAndKeepsTheResults) {
     TempDir dir;

@@ -87,6 +87,6 @@ TEST_P(HelpFolderTest, ContentsListEveryTopicAndLinksAndKeywordsLeadToTopics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, HelpFolderTest, ::testing::Values("KVW.hlp", "KVWSCREN.hlp"),
-                         [](const auto& info) { return info.index == 0 ? "MainHelp" : "ScreenHelp"; });
+                         [](const auto& tp) { return tp.index == 0 ? "MainHelp" : "ScreenHelp"; });
 
 }  // namespace

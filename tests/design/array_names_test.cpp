@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {A, B, A, T, B, A, B}},
         // A status list shorter than the table counts the missing columns as used.
         MarkCase{"ShortStatusListCountsAsUsed", "DESIGN", {}, {-1}, {A, B, T}, {{0, 0, 0, 0}, B, T}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(MarkTableColumns, SecondPairFourAndEightInAnL16) {
     // Columns 4 and 8 of a 16-trial table combine; the partner keeps its own levels.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../platform/temp_folder.h"
+#include "design/screens/condition_files.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/random.h"
 #include "support/box_script.h"

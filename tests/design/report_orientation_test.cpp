@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(DesignReports, SidewaysPrinter,
                                           [](Surface& p, ExperimentRecord& r, const AppState& app) {
                                               PrintTrialCondition(p, r, app, "Noise Conditions", 1, 63, 2);
                                           }}),
-                         [](const ::testing::TestParamInfo<SidewaysCase>& info) {
-                             std::string n = info.param.name;
+                         [](const ::testing::TestParamInfo<SidewaysCase>& tp) {
+                             std::string n = tp.param.name;
                              for (char& ch : n)
                                  if (ch == ' ') ch = '_';
                              return n;

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   PrintTrialCondition(p, r, app, "Trial Conditions", 5,
                                                       static_cast<int>(items.size()), 17);
                               }}),
-    [](const ::testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PdfCase>& tp) { return std::string(tp.param.name); });
 
 }  // namespace
 }  // namespace kv

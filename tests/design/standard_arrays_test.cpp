@@ -165,7 +165,7 @@ TEST_P(StandardArrayFile, OneChangedLevelIsCaught) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, StandardArrayFile, ::testing::ValuesIn(kArrays),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 // The interaction table T(a, b) of the two-level arrays, as DATA-T64 gives it.
 using Table64 = std::vector<std::vector<int>>;  // [a][b], 1 to 63

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\"a\tb\"\t\"say \"\"hi\"\"\"\r\n\"x\ny\"\r\n",
                                 {{"a\tb", "say \"hi\""}, {"x\ny"}}},
                       SplitCase{"nothing", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(PasteGridTest, PastesABlockAtTheCurrentCellAndReadsItBackByTargetCell) {
     PasteGrid grid;

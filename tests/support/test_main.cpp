@@ -6,8 +6,10 @@
 #include "platform/qt/controls.h"
 
 // Sanitizer defaults live here rather than in the test environment, so a test program run by hand behaves as
-// it does under CTest. Qt and fontconfig keep caches until exit that LeakSanitizer would report.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// it does under CTest. Leak checking is on; what Qt and fontconfig keep until exit is suppressed by the list
+// in support/lsan.supp.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
+extern "C" const char* __lsan_default_options() { return "suppressions=" KV_LSAN_SUPPRESSIONS; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/msgbox.h"
@@ -17,6 +18,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
 
@@ -39,7 +41,7 @@ void PumpEvents(bool wait) {
 }
 
 Form& MainScreen() {
-    if (ScreenFactory f = FindScreen(0)) return f();
+    if (ScreenFactory f = FindScreen(kMainScreenCode)) return f();
     return Forms::Get<C00MainScreen>();
 }
 
@@ -97,6 +99,10 @@ void StartUpSetUp() {
     Step([] { Forms::Unload<A01Title>(); });
     Rec.WhichForm = 0;
 }
+
+// The program's PDF reports go into the Reports folder of the save folder, whichever it is at the time.
+[[maybe_unused]] static const bool kv_pdf_folder_set =
+    (SetProgramPdfFolder([] { return ReportsFolder(Rec.SavePath); }), true);
 
 void CaseForms() {
     const int code = Rec.WhichForm;

@@ -12,19 +12,21 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/array_report.h"
 #include "design/screens/Comment.h"
 #include "design/screens/FactorGrid.h"
-#include "design/screens/design_printing.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/printing.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(6, InnerTable);
+KV_REGISTER_SCREEN(kInnerTableCode, InnerTable);
 
 namespace {
 
@@ -63,21 +65,19 @@ void InnerTable::CreateControls() {
     TotalGrid->SetHighLight(false);
     TotalGrid->table()->setTextElideMode(Qt::ElideNone);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setFrame(false);
-    Text1->setFocusPolicy(Qt::ClickFocus);
     // Digits reach the box only through its key filter: text pasted, cut, dropped or undone into it would go
-    // back into the grid unchecked (a level of 12, an empty cell) and from there into the experiment.
+    // back into the grid unchecked (a level of 12, an empty cell) and from there into the experiment. So the
+    // box takes nothing by itself.
+    Text1 = NewGridEditBox(this, [](const QString&, int) { return false; });
     Text1->setReadOnly(true);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFocusPolicy(Qt::ClickFocus);
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text1->setAcceptDrops(false);
     // A pale ground shows where a typed digit goes.
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 192));
     Text1->setPalette(p);
-    Text1->installEventFilter(this);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
@@ -521,7 +521,7 @@ void InnerTable::cmdOk_Click() {
 
 void InnerTable::Form_Unload(int& cancel) {
     (void)cancel;
-    if (ClosedByCode == 0) Rec.WhichForm = 7;
+    if (ClosedByCode == 0) Rec.WhichForm = kCommentCode;
 }
 
 void InnerTable::Form_Resize() { SyncBackdropState(*this); }

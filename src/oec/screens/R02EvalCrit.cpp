@@ -9,7 +9,7 @@
 #include "core/report_frame.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
-#include "design/screens/design_printing.h"
+#include "platform/qt/printing.h"
 #include "oec/criteria_report.h"
 #include "oec/screens/H01Info.h"
 #include "oec/screens/R02TipsOEC.h"

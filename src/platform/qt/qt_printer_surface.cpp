@@ -12,7 +12,6 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "core/experiment_record.h"
 #include "platform/basic/vb_error.h"
 #include "platform/qt/chart_control.h"
 
@@ -254,11 +253,26 @@ double QtPrinterSurface::MeasureTextHeightPoints(const PrintFont& font) const {
     return MeasuringMetrics(font).height() * font.Size / kMeasurePixelSize;
 }
 
+namespace {
+std::function<std::string()>& ProgramPdfFolder() {
+    static std::function<std::string()> folder;
+    return folder;
+}
+}  // namespace
+
+std::function<std::string()> SetProgramPdfFolder(std::function<std::string()> folder) {
+    std::function<std::string()> old = std::move(ProgramPdfFolder());
+    ProgramPdfFolder() = std::move(folder);
+    return old;
+}
+
 QtPrinterSurface& ProgramPrinter() {
     // Never destroyed: the printer must not outlive the application object at exit.
     static QtPrinterSurface* printer = [] {
-        auto* p = new QtPrinterSurface(QtPrinterSurface::Destination::DefaultPrinterElsePdf,
-                                       [] { return ReportsFolder(Rec.SavePath); });
+        auto* p = new QtPrinterSurface(QtPrinterSurface::Destination::DefaultPrinterElsePdf, [] {
+            const auto& folder = ProgramPdfFolder();
+            return folder ? folder() : ReportsFolder("");
+        });
         SetPrinter(p);
         return p;
     }();

@@ -73,7 +73,10 @@ std::string ReportsFolder(const std::string& savePath);
 // "<report> yyyy-MM-dd hhmm.pdf", with the characters a file name cannot hold replaced; "Report" when empty.
 std::string ReportFileName(const std::string& reportName, const QDateTime& when);
 
-// The program's printer, created on first use and installed as Printer(); PDFs go under Rec.SavePath.
+// The folder the program's printer puts its PDFs into, asked each time a document begins; the application
+// sets it (the reports folder of the save folder). Answers the one it replaces.
+std::function<std::string()> SetProgramPdfFolder(std::function<std::string()> folder);
+// The program's printer, created on first use and installed as Printer(); PDFs go into the folder above.
 QtPrinterSurface& ProgramPrinter();
 
 }  // namespace kv
