@@ -2,8 +2,8 @@
 
 #include "core/app_state.h"
 #include "core/experiment_file.h"
-#include "design/array_editor.h"
 #include "core/screens/screen_codes.h"
+#include "design/array_editor.h"
 #include "design/array_names.h"
 #include "platform/basic/msgbox.h"
 #include "results/results_grid.h"

@@ -9,11 +9,11 @@
 #include "core/report_frame.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/U01PrintSetup.h"
-#include "platform/qt/printing.h"
 #include "platform/basic/msgbox.h"
 #include "platform/print/surface.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 

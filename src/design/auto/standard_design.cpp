@@ -146,8 +146,8 @@ StandardDesign SelectStandardDesign(int f2, int f3, int f4, int inter) {
 
 OuterArraySize OuterArrayForNoise(int n) {
     if (n < 1) return {};
-    for (int16_t rows : {4, 8, 16, 32, 64})
-        if (n <= rows - 1) return {rows, static_cast<int16_t>(rows - 1)};
+    for (int rows : {4, 8, 16, 32, 64})
+        if (n <= rows - 1) return {static_cast<int16_t>(rows), static_cast<int16_t>(rows - 1)};
     return {};
 }
 

@@ -9,10 +9,10 @@
 #include "design/interactions.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/design_controls.h"
-#include "platform/qt/typed_box.h"
 #include "design/screens/factor_grid_rows.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,6 @@
 #include "core/report_frame.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
-#include "platform/qt/printing.h"
 #include "oec/criteria_report.h"
 #include "oec/screens/H01Info.h"
 #include "oec/screens/R02TipsOEC.h"
@@ -19,6 +18,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/print/surface.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 

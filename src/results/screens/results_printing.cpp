@@ -2,8 +2,8 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
-#include "platform/qt/printing.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/printing.h"
 #include "results/results_report.h"
 
 namespace kv {

@@ -11,8 +11,8 @@
 #include "design/auto/auto_entry.h"
 #include "design/auto/screens/DA01autodesign.h"
 #include "design/screens/design_controls.h"
-#include "platform/qt/typed_box.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 

@@ -6,11 +6,11 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
-#include "design/auto/standard_design.h"
 #include "design/auto/ranked_design.h"
 #include "design/auto/screens/DA03New2Lev.h"
 #include "design/auto/screens/DA03NewInteraction.h"
 #include "design/auto/screens/ranked_screen.h"
+#include "design/auto/standard_design.h"
 #include "platform/basic/conversions.h"
 #include "platform/qt/controls.h"
 
