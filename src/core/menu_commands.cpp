@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_file.h"
+#include "core/screens/screen_codes.h"
 #include "design/array_names.h"
 #include "platform/basic/msgbox.h"
 #include "results/results_grid.h"
@@ -9,17 +10,6 @@
 namespace kv {
 
 namespace {
-
-// Next-screen codes of the screens these items lead to.
-constexpr int16_t kArraySelection = 4;
-constexpr int16_t kAutomaticDesign = 15;
-constexpr int16_t kQualityCharacteristic = 22;
-constexpr int16_t kResultsGrid = 26;
-constexpr int16_t kConditions = 30;
-constexpr int16_t kDynamicConditions = 36;
-constexpr int16_t kParameterDiagram = 37;
-constexpr int16_t kEvaluationCriteria = 41;
-constexpr int16_t kFiveEasySteps = 55;
 
 constexpr double kSignalNotEntered = -999999.0;
 constexpr int kMaxPrintedSamples = 36;
@@ -159,7 +149,7 @@ MenuExit FileNew(ExperimentRecord& r) {
     r.CurrentFileName.clear();
     r.EditArray = "INNER";
     r.EditMode = "DESIGN";
-    return Go(r, kArraySelection, MenuExit::HideAndLeave);
+    return Go(r, kInnerArrayCode, MenuExit::HideAndLeave);
 }
 
 bool SaveToCurrentFile(ExperimentRecord& r) {
@@ -186,7 +176,7 @@ MenuExit DesignManualInner(ExperimentRecord& r) {
     r.CurrentFileName.clear();
     r.EditArray = "INNER";
     r.EditMode = "DESIGN";
-    return Go(r, kArraySelection, MenuExit::Leave);
+    return Go(r, kInnerArrayCode, MenuExit::Leave);
 }
 
 MenuExit DesignManualOuter(ExperimentRecord& r) {
@@ -205,7 +195,7 @@ MenuExit DesignManualOuter(ExperimentRecord& r) {
     }
     r.EditArray = "OUTER";
     r.EditMode = "DESIGN";
-    return Go(r, kArraySelection, MenuExit::HideAndLeave);
+    return Go(r, kInnerArrayCode, MenuExit::HideAndLeave);
 }
 
 MenuExit DesignManualDynamic(ExperimentRecord& r) {
@@ -245,7 +235,7 @@ MenuExit DesignManualDynamic(ExperimentRecord& r) {
     }
     r.EditMode = "DESIGN";
     r.AnalysisReady = 0;
-    return Go(r, kParameterDiagram, MenuExit::Leave);
+    return Go(r, kParameterDiagramCode, MenuExit::Leave);
 }
 
 MenuExit DesignAutomatic(ExperimentRecord& r) {
@@ -260,15 +250,15 @@ MenuExit DesignAutomatic(ExperimentRecord& r) {
     ResetForm(r);
     ClearProjectTexts(r);
     r.CurrentFileName.clear();
-    return Go(r, kAutomaticDesign, MenuExit::HideAndLeave);
+    return Go(r, kAutoDesignCode, MenuExit::HideAndLeave);
 }
 
-MenuExit DesignFiveEasySteps(ExperimentRecord& r) { return Go(r, kFiveEasySteps, MenuExit::Leave); }
+MenuExit DesignFiveEasySteps(ExperimentRecord& r) { return Go(r, kEasyStepsCode, MenuExit::Leave); }
 
 // ---------------------------------------------------------------- Edit
 
 MenuExit EditInnerPart(ExperimentRecord& r, int code) {
-    if (code == 5) r.RestoreInnerArray = 1;
+    if (code == kFactorGridCode) r.RestoreInnerArray = 1;
     r.EditMode = "EDIT";
     r.EditArray = "INNER";
     SetInnerArrayName(r);
@@ -281,14 +271,15 @@ MenuExit EditOuterPart(ExperimentRecord& r, int code) {
     r.CurrentArrayName = "L" + std::to_string(r.NumOuterTrials);
     // The noise factors go through the factor grid with the main screen hidden first; the outer array's
     // editor takes over without.
-    return Go(r, static_cast<int16_t>(code), code == 5 ? MenuExit::HideAndLeave : MenuExit::Leave);
+    return Go(r, static_cast<int16_t>(code),
+              code == kFactorGridCode ? MenuExit::HideAndLeave : MenuExit::Leave);
 }
 
 MenuExit EditDynamic(ExperimentRecord& r) {
     r.DCKeepPrevious = 0;
     r.AnalysisReady = 0;
     r.EditMode = "EDIT";
-    return Go(r, kParameterDiagram, MenuExit::Leave);
+    return Go(r, kParameterDiagramCode, MenuExit::Leave);
 }
 
 MenuExit EditResults(ExperimentRecord& r) {
@@ -301,7 +292,7 @@ MenuExit EditResults(ExperimentRecord& r) {
     }
     r.AnalysisReady = 0;
     r.EditMode = "EDIT";
-    return Go(r, kResultsGrid, MenuExit::HideAndLeave);
+    return Go(r, kResultsGridCode, MenuExit::HideAndLeave);
 }
 
 MenuExit EditEvaluationCriteria(ExperimentRecord& r) {
@@ -310,7 +301,7 @@ MenuExit EditEvaluationCriteria(ExperimentRecord& r) {
         reset_results(r);
         reset_OEC(r);
     }
-    return Go(r, kEvaluationCriteria, MenuExit::Leave);
+    return Go(r, kEvalCritCode, MenuExit::Leave);
 }
 
 bool RemoveOuterArray(ExperimentRecord& r) {
@@ -381,7 +372,7 @@ MenuExit AnalysisStandardAverage(ExperimentRecord& r) {
     r.DataType = 1;
     r.StandardAnalysis = -1;
     r.AnalysisReady = -1;
-    return Go(r, kQualityCharacteristic, MenuExit::HideAndLeave);
+    return Go(r, kQualCharCode, MenuExit::HideAndLeave);
 }
 
 MenuExit AnalysisStandardDeviation(ExperimentRecord& r) {
@@ -397,7 +388,7 @@ MenuExit AnalysisStandardDeviation(ExperimentRecord& r) {
     r.StandardAnalysis = -1;
     r.AnalysisReady = -1;
     r.StdDevAnalysis = 1;
-    return Go(r, kQualityCharacteristic, MenuExit::HideAndLeave);
+    return Go(r, kQualCharCode, MenuExit::HideAndLeave);
 }
 
 MenuExit AnalysisSignalToNoise(ExperimentRecord& r) {
@@ -408,7 +399,7 @@ MenuExit AnalysisSignalToNoise(ExperimentRecord& r) {
     if (r.NumSignalLevels > 0 && !AskNotice(DynamicNotice(false))) return MenuExit::Stay;
     r.DataType = 2;
     r.StandardAnalysis = 0;
-    return Go(r, kQualityCharacteristic, MenuExit::HideAndLeave);
+    return Go(r, kQualCharCode, MenuExit::HideAndLeave);
 }
 
 MenuExit AnalysisDynamic(ExperimentRecord& r) {
@@ -425,17 +416,17 @@ MenuExit AnalysisDynamic(ExperimentRecord& r) {
     }
     r.AnalysisReady = -1;
     r.EditMode = "EDIT";
-    return Go(r, kParameterDiagram, MenuExit::Leave);
+    return Go(r, kParameterDiagramCode, MenuExit::Leave);
 }
 
 // ---------------------------------------------------------------- Conditions and Results
 
 MenuExit ReviewConditions(ExperimentRecord& r, const std::string& mode) {
     r.ConditionMode = mode;
-    return Go(r, kConditions, MenuExit::Leave);
+    return Go(r, kTrialConditionCode, MenuExit::Leave);
 }
 
-MenuExit ReviewDynamicConditions(ExperimentRecord& r) { return Go(r, kDynamicConditions, MenuExit::Leave); }
+MenuExit ReviewDynamicConditions(ExperimentRecord& r) { return Go(r, kDCConditionsCode, MenuExit::Leave); }
 
 MenuExit EnterResults(ExperimentRecord& r) {
     if (r.NumResultsPerTrial != 0) {
@@ -448,7 +439,7 @@ MenuExit EnterResults(ExperimentRecord& r) {
     r.AnalysisReady = 0;
     r.EditMode = "NEW";
     r.OpenLastUsedFile = 0;
-    return Go(r, kResultsGrid, MenuExit::HideAndLeave);
+    return Go(r, kResultsGridCode, MenuExit::HideAndLeave);
 }
 
 MenuExit MultipleCriteria(ExperimentRecord& r) {
@@ -465,7 +456,7 @@ MenuExit MultipleCriteria(ExperimentRecord& r) {
         reset_results(r);
         reset_OEC(r);
     }
-    return Go(r, kEvaluationCriteria, MenuExit::Leave);
+    return Go(r, kEvalCritCode, MenuExit::Leave);
 }
 
 bool ResultsReportFits(const ExperimentRecord& r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/screens/screen_codes.h"
 #include "core/shell_utilities.h"
 #include "design/array_names.h"
 #include "platform/basic/conversions.h"
@@ -201,10 +202,10 @@ void StoreEditedArray(ExperimentRecord& r, const Table2<uint8_t>& cells, int row
         for (int c = 1; c <= columns; ++c) target(c, t) = cells(t, c);
     r.SaveOnDialogOk = -1;
     r.SaveExtension = ".KVW";
-    r.WhichForm = 3;
+    r.WhichForm = kSaveAsCode;
     if (r.OuterDesignPending == -1) {
         r.OuterDesignPending = 0;
-        r.WhichForm = 5;
+        r.WhichForm = kFactorGridCode;
         r.EditMode = "AUTO";
         r.EditArray = "OUTER";
         r.CurrentArrayName = r.OuterArrayName;

@@ -21,6 +21,7 @@
 #include "core/screens/F01Openfile.h"
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/Initial_Entry.h"
+#include "core/screens/screen_registry.h"
 #include "core/screens/startup.h"
 #include "core/shell_utilities.h"
 #include "design/screens/CC01TrialCondition.h"
@@ -667,6 +668,29 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
     EXPECT_EQ(Rec.WhichForm, 15);
     EXPECT_EQ(Rec.NumSignalLevels, 0);
     EXPECT_EQ(Rec.OECActive, 0);
+}
+
+TEST_F(MenusTest, AnItemIsGreyedOnlyWhileNothingIsRegisteredForIt) {
+    OpenSample("Sensor.kvw");
+    Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
+    Placement();
+    // A report joins by registering its command; one that leaves takes its item's availability with it.
+    int guideShown = 0;
+    const MenuCommand oldGuide = RegisterMenuCommand("MnuPlan_About", [&] { ++guideShown; });
+    const MenuCommand anova = RegisterMenuCommand("MnuReport_ANOVA", {});
+    ASSERT_TRUE(anova);
+    Forms::Get<C00MainScreen>().UnloadSilently();
+    ShowMain();
+    EXPECT_FALSE(Item("MnuReport_ANOVA")->isEnabled());
+    Choose("MnuPlan_About");
+    EXPECT_EQ(guideShown, 1);
+    EXPECT_TRUE(MainLoaded());
+    RegisterMenuCommand("MnuPlan_About", oldGuide);
+    RegisterMenuCommand("MnuReport_ANOVA", anova);
+    Placement();
+    SetInvalidMenuDim();
+    EXPECT_FALSE(Item("MnuPlan_About")->isEnabled());
+    EXPECT_TRUE(Item("MnuReport_ANOVA")->isEnabled());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/app_state.h"
+#include "core/screens/B01BackDrop.h"
+#include "core/screens/screen_codes.h"
 #include "design/design_fixture.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"
@@ -312,6 +314,58 @@ TEST_F(FactorGridScreen, InteractionCheckOfTwoRows) {
         EXPECT_EQ(App.FactorGridBusy, c.passes ? 0 : -1);
         EXPECT_EQ(a, c.a);
     }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+class FactorGridTypingScreen : public test::DesignTest {
+  protected:
+    FactorGrid& Open(const char* array) {
+        Rec.EditArray = "INNER";
+        Rec.EditMode = "DESIGN";
+        Rec.CurrentArrayName = array;
+        Rec.WhichForm = kFactorGridCode;
+        return Next<FactorGrid>(kFactorGridCode);
+    }
+};
+
+TEST_F(FactorGridTypingScreen, TypedTextReachesItsCellWhenAnotherWindowTakesOver) {
+    FactorGrid& g = Open("L8");
+    ClickCell(g.FactGrid, 2, kNameCol);
+    Type(g, "Speed");
+    // The user turns to another window of the program (the backdrop behind the screens), then comes back and
+    // clicks elsewhere.
+    Forms::Get<B01BackDrop>().Show();
+    Pump();
+    g.Show();
+    Pump();
+    ClickCell(g.FactGrid, 4, kNameCol);
+    EXPECT_EQ(Cell(g, 2, kNameCol), "Speed");
+}
+
+TEST_F(FactorGridTypingScreen, KeysAfterARefusalLandInNoCellTheUserDidNotChoose) {
+    FactorGrid& g = Open("L9");
+    TypeRow(g, "Temp", {"100 C", "150 C", "180 C"}, false);
+    // Level 4 of an L9 is refused and the box goes to Level 3: what the user typed next was meant for
+    // Level 4.
+    Boxes().Expect("The columns of an L-9 array can only have 3 levels.", "", vbOK);
+    const int beeps = ScreenBeepCount();
+    ClickCell(g.FactGrid, 1, kLevel4Col);
+    ASSERT_EQ(g.FactGrid->Col(), kLevel3Col);
+    Type(g, "200 C");
+    EXPECT_GT(ScreenBeepCount(), beeps);
+    Down(g);
+    EXPECT_EQ(Cell(g, 1, kLevel3Col), "180 C");
+    // Once the user chooses a cell, typing goes on as usual.
+    ClickCell(g.FactGrid, 1, kLevel3Col);
+    QTest::keyClick(g.Text1, Qt::Key_End);
+    Type(g, "x");
+    Down(g);
+    EXPECT_EQ(Cell(g, 1, kLevel3Col), "180 Cx");
 }
 
 }  // namespace

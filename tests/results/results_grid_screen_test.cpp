@@ -14,6 +14,7 @@
 #include "core/screens/startup.h"
 #include "platform/basic/conversions.h"
 #include "platform/ini/profile.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/help_viewer.h"
 #include "results_screen_fixture.h"
 
@@ -402,6 +403,67 @@ TEST_F(ResultsGrid, DynamicCharacteristicHeadersAndColumnCount) {
             << j;
     }
     EXPECT_EQ(Rec.DCResultsFlag, -1);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+class ResultsTyping : public test::ResultsScreenTest {
+  protected:
+    static void ClickCell(RE01Resgrid& g, int row, int col) {
+        QTableWidget* t = g.MainGrid->table();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          t->visualRect(t->model()->index(row, col)).center());
+        Pump();
+    }
+};
+
+TEST_F(ResultsTyping, TypingOverAFilledCellReplacesItAndRefusedKeysAreHeard) {
+    StartEdit();
+    Rec.ResultData(2, 3) = 45.2f;
+    RE01Resgrid& g = OpenGrid();
+    ClickCell(g, 2, 1);
+    ASSERT_EQ(g.Text1->text(), "45.2");
+    Type(g, "999999999", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 2, 1), "999999999");
+    // The typed text is judged as it will stand, not with the text it replaces: a point over a number with a
+    // point, and any key over nine characters.
+    ClickCell(g, 3, 1);
+    Type(g, "4.5");
+    ClickCell(g, 4, 1);
+    Type(g, "123456.75");
+    ClickCell(g, 3, 1);
+    Type(g, ".5", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 3, 1), ".5");
+    Type(g, "42", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 4, 1), "42");
+
+    // Arrived by Enter on a filled cell: the same.
+    ClickCell(g, 0, 2);
+    Type(g, "1.5");
+    ClickCell(g, 7, 1);
+    Type(g, "3", Qt::Key_Return);
+    EXPECT_EQ(g.MainGrid->Col(), 2);
+    Type(g, "2.25", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 0, 2), "2.25");
+
+    for (const char* typed : {"4x7", "4,7"}) {
+        const int beeps = ScreenBeepCount();
+        Type(g, typed, Qt::Key_Down);
+        EXPECT_EQ(ScreenBeepCount(), beeps + 1) << typed;
+    }
+}
+
+TEST_F(ResultsTyping, ANewEmptyGridShowsNoFiguresOfAnEarlierExperiment) {
+    Ana.ResultGrandMean = 12.5;
+    Ana.ResultStdDev = 2.25;
+    StartNewEntry();
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_FALSE(g.lblAvgStDev->text().contains("12.5"));
+    EXPECT_FALSE(g.lblAvgStDev->text().contains("2.25"));
 }
 
 }  // namespace

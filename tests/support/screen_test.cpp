@@ -5,8 +5,7 @@
 #include <QDialog>
 #include <QDir>
 
-#include "core/app_state.h"
-#include "core/experiment_record.h"
+#include "support/shared_state.h"
 
 namespace kv::test {
 
@@ -21,8 +20,7 @@ void ScreenTest::SetUp() {
     qputenv("XDG_CONFIG_HOME", QString::fromStdString(ConfigDir()).toUtf8());
     QDir().mkpath(QString::fromStdString(ProgramConfigDir()));
 
-    Rec = ExperimentRecord();
-    App = AppState();
+    ResetSharedState();
     ResetProgramEnded();
     oldEnd_ = SetEndHandler([] {});
     script_ = std::make_unique<BoxScript>();

@@ -17,10 +17,10 @@
 #include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
+#include "platform/qt/printing.h"
 #include "results/results_grid.h"
 
 namespace kv {

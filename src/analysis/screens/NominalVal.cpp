@@ -10,6 +10,7 @@
 #include "core/screens/screen_help.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -24,6 +25,8 @@ void NominalVal::CreateControls() {
     Text1->setObjectName("Text1");
     PlaceTwips(Text1, 240, 600, 2055, 345);
     Text1->installEventFilter(this);
+    KeepInsertionsToKeyRule(
+        Text1, [](const QString& text, int key) { return TargetKeyAccepted(text.toStdString(), key); });
     Label2 = NewLabel(this, "Label2", "A-101", 3840, 1740, 660, 255);
 
     CmdOk = new QPushButton("&OK", this);

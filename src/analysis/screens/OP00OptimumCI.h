@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "analysis/confidence_interval.h"
-#include "analysis/screens/drawn_text.h"
+#include "platform/qt/drawn_text.h"
 #include "platform/qt/form.h"
 
 namespace kv {

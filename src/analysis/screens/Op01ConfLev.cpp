@@ -8,6 +8,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -37,6 +38,9 @@ void Op01ConfLev::CreateControls() {
     Text1->setObjectName("Text1");
     PlaceTwips(Text1, 3300, 200, 900, 345);
     Text1->installEventFilter(this);
+    KeepInsertionsToKeyRule(Text1, [](const QString& text, int key) {
+        return ConfidenceLevelKeyAccepted(text.toStdString(), text.isEmpty(), key);
+    });
     Label2 = NewLabel(this, "Label2", "%", 4260, 240, 240, 285);
     Label3 = NewLabel(this, "Label3", kExplanation, 240, 720, 4320, 1440);
     Label3->setWordWrap(true);

@@ -14,8 +14,8 @@
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
-#include "design/screens/design_printing.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analysis/back_transform.h"
-#include "analysis/screens/drawn_text.h"
+#include "platform/qt/drawn_text.h"
 #include "platform/qt/form.h"
 
 namespace kv {

@@ -10,12 +10,13 @@
 #include "core/recent_files.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(0, C00MainScreen);
+KV_REGISTER_SCREEN(kMainScreenCode, C00MainScreen);
 
 namespace {
 

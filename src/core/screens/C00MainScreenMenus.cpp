@@ -2,10 +2,9 @@
 // menu commands (core/menu_commands.h); here the screen asks the dialogs, starts the reports, redraws itself
 // or gives way to the screen of the next-screen code.
 #include <QAction>
+#include <map>
+#include <string>
 
-#include "analysis/screens/ME00MainEffectScreen.h"
-#include "analysis/screens/anova_printing.h"
-#include "analysis/screens/optimum_printing.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/help_contexts.h"
@@ -13,16 +12,13 @@
 #include "core/results_file.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
-#include "core/screens/Initial_Entry.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
-#include "design/screens/design_controls.h"
-#include "design/screens/report_commands.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/help_viewer.h"
-#include "results/screens/RE02ResTransfer.h"
-#include "results/screens/results_printing.h"
 
 namespace kv {
 
@@ -36,73 +32,45 @@ struct LoopItem {
     int code;
 };
 constexpr LoopItem kLoopItems[] = {
-    {"MnuFile_New", 4},         {"MnuDesign_Man_Inner", 4},
-    {"MnuDesign_Man_Outer", 4}, {"MnuDesign_Man_Dynamic", 37},
-    {"MnuDesign_Automat", 15},  {"MnuEasy5Steps", 55},
-    {"MnuEdit_Factor", 5},      {"MnuEdit_Inner", 6},
-    {"MnuEdit_notes", 7},       {"MnuEdit_Noise", 5},
-    {"MnuEdit_Outer", 6},       {"MnuEdit_Dynamic", 37},
-    {"MnuEdit_Results", 26},    {"MnuEdit_EvalCrit", 41},
-    {"mnuAnl_StandAvg", 22},    {"mnuAnl_StandDev", 22},
-    {"MnuAnl_SN", 22},          {"MnuAnl_Dynamic", 37},
-    {"MnuReview_Trial", 30},    {"MnuReview_Noise", 30},
-    {"MnuReview_Dynamic", 36},  {"MnuResult_Enter", 26},
-    {"MnuResult_Multi", 41},    {"MnuLoss_Nominal", 44},
-    {"MnuLoss_General", 42},    {"mnuPopStat", 51},
-    {"MnuLoss_Variation", 47},  {"mnuVarCapab", 47},
+    {"MnuFile_New", kInnerArrayCode},
+    {"MnuDesign_Man_Inner", kInnerArrayCode},
+    {"MnuDesign_Man_Outer", kInnerArrayCode},
+    {"MnuDesign_Man_Dynamic", kParameterDiagramCode},
+    {"MnuDesign_Automat", kAutoDesignCode},
+    {"MnuEasy5Steps", kEasyStepsCode},
+    {"MnuEdit_Factor", kFactorGridCode},
+    {"MnuEdit_Inner", kInnerTableCode},
+    {"MnuEdit_notes", kCommentCode},
+    {"MnuEdit_Noise", kFactorGridCode},
+    {"MnuEdit_Outer", kInnerTableCode},
+    {"MnuEdit_Dynamic", kParameterDiagramCode},
+    {"MnuEdit_Results", kResultsGridCode},
+    {"MnuEdit_EvalCrit", kEvalCritCode},
+    {"mnuAnl_StandAvg", kQualCharCode},
+    {"mnuAnl_StandDev", kQualCharCode},
+    {"MnuAnl_SN", kQualCharCode},
+    {"MnuAnl_Dynamic", kParameterDiagramCode},
+    {"MnuReview_Trial", kTrialConditionCode},
+    {"MnuReview_Noise", kTrialConditionCode},
+    {"MnuReview_Dynamic", kDCConditionsCode},
+    {"MnuResult_Enter", kResultsGridCode},
+    {"MnuResult_Multi", kEvalCritCode},
+    {"MnuLoss_Nominal", kLossNominalCode},
+    {"MnuLoss_General", kLossGeneralCode},
+    {"mnuPopStat", kPopStatCode},
+    {"MnuLoss_Variation", kVariationInputCode},
+    {"mnuVarCapab", kVariationInputCode},
 };
 
-// Items whose modal screen or report routine the program does not have yet: they stay greyed in every state
-// of the experiment. To bring one in, connect its handler in ConnectMenus and take it off this list.
-constexpr const char* kItemsNotYetBuilt[] = {
-    // Report: the recommended-format text and the signal-and-noise conditions.
-    "MnuReport_Format",
-    "MnuReport_Dynamic",
-    // Results: the two tip screens.
-    "mnuTipsExcelData",
-    "mnuImport",
-    // Plan: the planning guides (the heading line itself does nothing by design and stays as it is).
-    "MnuPlan_About",
-    "MnuPlan_Forming",
-    "MnuPlan_Title",
-    "MnuPlan_Objective",
-    "MnuPlan_Result",
-    "MnuPlan_Unit",
-    "MnuPlan_QC",
-    "MnuPlan_Factor",
-    "MnuPlan_Level",
-    "MnuPlan_Interaction",
-    "MnuPlan_Sample",
-    "MnuPlan_Instruction",
-    "MnuPlan_Report",
-    "MnuPlan_Reference",
-    // Loss/Savings: the loss and distribution explorers.
-    "MnuLoss_Manipulations",
-    "MnuLoss_CpkRelations",
-    "MnuLoss_Relations",
-    "MnuLoss_NdPlots",
-    // Simulations and Practice Tips.
-    "Mnu_SimulDOE",
-    "mnuGetting123",
-    "mnuSpecial",
-    "mnuHowto",
-    "mnCapture",
-    "mnKV4Demo",
-};
+// Heading lines that are enabled yet do nothing when chosen, by design.
+constexpr const char* kHeadingLines[] = {"MnuPlan_HowTo"};
 
-}  // namespace
+using Handler = void (C00MainScreen::*)();
 
-void C00MainScreen::DimUnavailableItems() {
-    for (const LoopItem& item : kLoopItems)
-        if (!FindScreen(item.code))
-            if (QAction* a = Menu(item.name)) a->setEnabled(false);
-    for (const char* name : kItemsNotYetBuilt)
-        if (QAction* a = Menu(name)) a->setEnabled(false);
-}
-
-void C00MainScreen::ConnectMenus() {
-    using Handler = void (C00MainScreen::*)();
-    const std::pair<const char*, Handler> handlers[] = {
+// The items this screen handles itself. Every other item runs the command registered for it
+// (screen_registry.h) and is greyed while there is none.
+const std::map<std::string, Handler>& OwnHandlers() {
+    static const std::map<std::string, Handler> handlers = {
         {"MnuFile_New", &C00MainScreen::MnuFile_New_Click},
         {"MnuFile_Open", &C00MainScreen::MnuFile_Open_Click},
         {"MnuFile_save", &C00MainScreen::MnuFile_save_Click},
@@ -133,19 +101,8 @@ void C00MainScreen::ConnectMenus() {
         {"MnuReview_Dynamic", &C00MainScreen::MnuReview_Dynamic_Click},
         {"MnuResult_Enter", &C00MainScreen::MnuResult_Enter_Click},
         {"MnuResult_Multi", &C00MainScreen::MnuResult_Multi_Click},
-        {"mnuTransfer", &C00MainScreen::mnuTransfer_Click},
         {"MnuResults_Import_RES", &C00MainScreen::MnuResults_Import_RES_Click},
         {"MnuResults_Export_RES", &C00MainScreen::MnuResults_Export_RES_Click},
-        {"MnuReport_Factor", &C00MainScreen::MnuReport_Factor_Click},
-        {"MnuReport_Array", &C00MainScreen::MnuReport_Array_Click},
-        {"MnuReport_Noise", &C00MainScreen::MnuReport_Noise_Click},
-        {"MnuReport_Outer", &C00MainScreen::MnuReport_Outer_Click},
-        {"MnuReport_Trial", &C00MainScreen::MnuReport_Trial_Click},
-        {"MnuReport_NoiseCond", &C00MainScreen::MnuReport_NoiseCond_Click},
-        {"MnuReport_MainEffects", &C00MainScreen::MnuReport_MainEffects_Click},
-        {"MnuReport_ANOVA", &C00MainScreen::MnuReport_Anova_Click},
-        {"MnuReport_Optimum", &C00MainScreen::MnuReport_Optimum_Click},
-        {"MnuReport_Results", &C00MainScreen::MnuReport_Results_Click},
         {"mnuVarCapab", &C00MainScreen::mnuVarCapab_Click},
         {"MnuLoss_Nominal", &C00MainScreen::MnuLoss_Nominal_Click},
         {"MnuLoss_General", &C00MainScreen::MnuLoss_General_Click},
@@ -160,9 +117,44 @@ void C00MainScreen::ConnectMenus() {
         {"MnuHelp_Acknowledge", &C00MainScreen::MnuHelp_Acknowledge_Click},
         {"MnuHelp_Topics", &C00MainScreen::MnuHelp_Topics_Click},
     };
-    for (const auto& [name, handler] : handlers)
-        if (QAction* a = Menu(name))
-            connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+    return handlers;
+}
+
+bool IsHeadingLine(const std::string& name) {
+    for (const char* h : kHeadingLines)
+        if (name == h) return true;
+    return false;
+}
+
+// An item that leads somewhere when chosen: a submenu, one of this screen's own items, a heading line, or an
+// item with a registered command.
+bool LeadsSomewhere(const std::string& name, const QAction* a) {
+    return a->menu() || a->isSeparator() || OwnHandlers().count(name) || IsHeadingLine(name) ||
+           FindMenuCommand(name);
+}
+
+}  // namespace
+
+void C00MainScreen::DimUnavailableItems() {
+    for (const LoopItem& item : kLoopItems)
+        if (!FindScreen(item.code))
+            if (QAction* a = Menu(item.name)) a->setEnabled(false);
+    for (const auto& [name, action] : items_)
+        if (!LeadsSomewhere(name, action)) action->setEnabled(false);
+}
+
+void C00MainScreen::ConnectMenus() {
+    for (const auto& [name, action] : items_) {
+        if (action->menu() || action->isSeparator()) continue;
+        if (auto own = OwnHandlers().find(name); own != OwnHandlers().end()) {
+            connect(action, &QAction::triggered, this, [this, h = own->second] { (this->*h)(); });
+        } else {
+            // Looked up when chosen, so that a command registered after the menus were built is found.
+            connect(action, &QAction::triggered, this, [item = name] {
+                if (MenuCommand command = FindMenuCommand(item)) command();
+            });
+        }
+    }
     for (int16_t i = 0; i < 4; ++i)
         connect(fileEntries_[i], &QAction::triggered, this, [this, i] { MnuFile_File_Click(i); });
 }
@@ -232,11 +224,11 @@ void C00MainScreen::MnuFile_Exit_Click() {
 
 // ---------------------------------------------------------------- Edit
 
-void C00MainScreen::MnuEdit_Factor_Click() { Follow(EditInnerPart(Rec, 5)); }
-void C00MainScreen::MnuEdit_Inner_Click() { Follow(EditInnerPart(Rec, 6)); }
-void C00MainScreen::MnuEdit_notes_Click() { Follow(EditInnerPart(Rec, 7)); }
-void C00MainScreen::MnuEdit_Noise_Click() { Follow(EditOuterPart(Rec, 5)); }
-void C00MainScreen::MnuEdit_Outer_Click() { Follow(EditOuterPart(Rec, 6)); }
+void C00MainScreen::MnuEdit_Factor_Click() { Follow(EditInnerPart(Rec, kFactorGridCode)); }
+void C00MainScreen::MnuEdit_Inner_Click() { Follow(EditInnerPart(Rec, kInnerTableCode)); }
+void C00MainScreen::MnuEdit_notes_Click() { Follow(EditInnerPart(Rec, kCommentCode)); }
+void C00MainScreen::MnuEdit_Noise_Click() { Follow(EditOuterPart(Rec, kFactorGridCode)); }
+void C00MainScreen::MnuEdit_Outer_Click() { Follow(EditOuterPart(Rec, kInnerTableCode)); }
 void C00MainScreen::MnuEdit_Dynamic_Click() { Follow(EditDynamic(Rec)); }
 void C00MainScreen::MnuEdit_Results_Click() { Follow(EditResults(Rec)); }
 void C00MainScreen::MnuEdit_EvalCrit_Click() { Follow(EditEvaluationCriteria(Rec)); }
@@ -292,9 +284,6 @@ void C00MainScreen::MnuReview_Dynamic_Click() { Follow(ReviewDynamicConditions(R
 void C00MainScreen::MnuResult_Enter_Click() { Follow(EnterResults(Rec)); }
 void C00MainScreen::MnuResult_Multi_Click() { Follow(MultipleCriteria(Rec)); }
 
-// The transfer screen's Proceed hands on to the results grid and unloads this screen itself.
-void C00MainScreen::mnuTransfer_Click() { Forms::Get<RE02ResTransfer>().Show(vbModal); }
-
 // The file dialogs leave the chosen results file's name in CurrentFileName. The experiment keeps its own
 // name, as the file-name label and the footer of every later report show it; CurrentFilePath, which File >
 // Save writes to, is never touched by a results file.
@@ -311,31 +300,13 @@ void C00MainScreen::MnuResults_Export_RES_Click() {
     Rec.CurrentFileName = experimentName;
 }
 
-// ---------------------------------------------------------------- Report
-
-void C00MainScreen::MnuReport_Factor_Click() { PrintFactorsFromMenu(); }
-void C00MainScreen::MnuReport_Array_Click() { PrintInnerArrayFromMenu(); }
-void C00MainScreen::MnuReport_Noise_Click() { PrintNoiseFactorsFromMenu(); }
-void C00MainScreen::MnuReport_Outer_Click() { PrintOuterArrayFromMenu(); }
-void C00MainScreen::MnuReport_Trial_Click() { PrintTrialConditionsFromMenu(); }
-void C00MainScreen::MnuReport_NoiseCond_Click() { PrintNoiseConditionsFromMenu(); }
-void C00MainScreen::MnuReport_MainEffects_Click() { PrintMainEffectsReport(false); }
-void C00MainScreen::MnuReport_Anova_Click() { ReportMenuPrintAnova(); }
-void C00MainScreen::MnuReport_Optimum_Click() { ReportMenuPrintOptimum(); }
-void C00MainScreen::MnuReport_Results_Click() {
-    AskForInitialsIfWanted();
-    SetMousePointer(vbHourglass);
-    PrintResultsReport();
-    SetMousePointer(vbDefault);
-}
-
 // ---------------------------------------------------------------- Loss/Savings and Options
 
-void C00MainScreen::mnuVarCapab_Click() { Follow(LeaveFor(Rec, 47)); }
-void C00MainScreen::MnuLoss_Nominal_Click() { Follow(LeaveFor(Rec, 44)); }
-void C00MainScreen::MnuLoss_General_Click() { Follow(LeaveFor(Rec, 42)); }
-void C00MainScreen::mnuPopStat_Click() { Follow(LeaveFor(Rec, 51)); }
-void C00MainScreen::MnuLoss_Variation_Click() { Follow(LeaveFor(Rec, 47)); }
+void C00MainScreen::mnuVarCapab_Click() { Follow(LeaveFor(Rec, kVariationInputCode)); }
+void C00MainScreen::MnuLoss_Nominal_Click() { Follow(LeaveFor(Rec, kLossNominalCode)); }
+void C00MainScreen::MnuLoss_General_Click() { Follow(LeaveFor(Rec, kLossGeneralCode)); }
+void C00MainScreen::mnuPopStat_Click() { Follow(LeaveFor(Rec, kPopStatCode)); }
+void C00MainScreen::MnuLoss_Variation_Click() { Follow(LeaveFor(Rec, kVariationInputCode)); }
 
 // The item is checkable: choosing it has already turned its check mark over.
 void C00MainScreen::MnuOptions_Math_Click() { SetMathRounding(App, Menu("MnuOptions_Math")->isChecked()); }

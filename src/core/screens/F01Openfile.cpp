@@ -12,7 +12,9 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
 #include "core/screens/file_dialog_controls.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/vb_error.h"
 #include "platform/ini/profile.h"
@@ -40,6 +42,8 @@ void ShowStartFolder(FolderList& list) {
 }
 
 }  // namespace
+
+KV_REGISTER_SCREEN(kOpenFileCode, F01Openfile);
 
 void F01Openfile::CreateControls() {
     SetCaption("Open Experiment File" + std::string(101, ' ') + "(F01Openfile)");
@@ -111,6 +115,8 @@ void F01Openfile::Form_Resize() {
 
 void F01Openfile::Form_Unload(int& cancel) {
     (void)cancel;
+    // Shown by the navigation loop for its own code, the dialog gives way to the main screen once it closes.
+    if (Rec.WhichForm == kOpenFileCode) Rec.WhichForm = kMainScreenCode;
     // The close box counts as Cancel.
     if (!closing_) cmdCancel_Click();
 }

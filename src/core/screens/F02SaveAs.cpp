@@ -11,6 +11,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
 #include "core/screens/file_dialog_controls.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
@@ -22,7 +23,7 @@
 namespace kv {
 
 // The screen that follows results entry and the array editor: it saves the experiment, then the main screen.
-KV_REGISTER_SCREEN(3, F02SaveAs);
+KV_REGISTER_SCREEN(kSaveAsCode, F02SaveAs);
 
 namespace {
 

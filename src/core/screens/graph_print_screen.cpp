@@ -9,7 +9,7 @@
 #include "core/report_frame.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/U01PrintSetup.h"
-#include "design/screens/design_printing.h"
+#include "platform/qt/printing.h"
 #include "platform/basic/msgbox.h"
 #include "platform/print/surface.h"
 #include "platform/qt/chart_control.h"

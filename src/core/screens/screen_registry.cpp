@@ -1,6 +1,7 @@
 #include "core/screens/screen_registry.h"
 
 #include <map>
+#include <string>
 
 namespace kv {
 
@@ -10,24 +11,41 @@ std::map<int, ScreenFactory>& Table() {
     static std::map<int, ScreenFactory> t;
     return t;
 }
-}  // namespace
+std::map<std::string, MenuCommand>& Commands() {
+    static std::map<std::string, MenuCommand> t;
+    return t;
+}
 
-ScreenFactory RegisterScreen(int code, ScreenFactory factory) {
-    auto& t = Table();
-    ScreenFactory old;
-    if (auto it = t.find(code); it != t.end()) {
+// Puts a value in a table under a key, or takes the key out for an empty value; answers the old value.
+template <class Key, class Value>
+Value Replace(std::map<Key, Value>& t, const Key& key, Value value) {
+    Value old;
+    if (auto it = t.find(key); it != t.end()) {
         old = std::move(it->second);
         t.erase(it);
     }
-    if (factory) t[code] = std::move(factory);
+    if (value) t[key] = std::move(value);
     return old;
 }
 
-ScreenFactory FindScreen(int code) {
-    auto& t = Table();
-    auto it = t.find(code);
-    return it == t.end() ? ScreenFactory() : it->second;
+template <class Key, class Value>
+Value Lookup(const std::map<Key, Value>& t, const Key& key) {
+    auto it = t.find(key);
+    return it == t.end() ? Value() : it->second;
 }
+}  // namespace
+
+ScreenFactory RegisterScreen(int code, ScreenFactory factory) {
+    return Replace(Table(), code, std::move(factory));
+}
+
+ScreenFactory FindScreen(int code) { return Lookup(Table(), code); }
+
+MenuCommand RegisterMenuCommand(const std::string& item, MenuCommand command) {
+    return Replace(Commands(), item, std::move(command));
+}
+
+MenuCommand FindMenuCommand(const std::string& item) { return Lookup(Commands(), item); }
 
 void UnloadScreenByCode(int code) {
     if (ScreenFactory f = FindScreen(code)) {

@@ -1,9 +1,17 @@
 #pragma once
-// The screens the navigation loop can show, by next-screen code. Each screen registers itself in its own
-// source file:
-//     KV_REGISTER_SCREEN(4, DM01InnArray);
+// What the main screen and the navigation loop can reach, registered by the subsystem that owns it, from its
+// own source file, so that the main screen includes no other subsystem's screens.
+//
+// A loop screen registers under its next-screen code (core/screens/screen_codes.h):
+//     KV_REGISTER_SCREEN(kInnerArrayCode, DM01InnArray);
 // A code without a registered screen shows the main screen.
+//
+// A modal menu command or a report registers under the object name of its main-screen menu item:
+//     KV_REGISTER_MENU_COMMAND(MnuReport_ANOVA, ReportMenuPrintAnova);
+// The main screen runs it when the item is chosen; an item with neither a handler of the main screen nor a
+// registered command is greyed.
 #include <functional>
+#include <string>
 
 #include "platform/qt/form.h"
 
@@ -24,8 +32,19 @@ bool RegisterScreenClass(int code) {
     return true;
 }
 
+using MenuCommand = std::function<void()>;
+
+// Sets the command of a main-screen menu item and returns the one it replaces; an empty command removes it.
+MenuCommand RegisterMenuCommand(const std::string& item, MenuCommand command);
+// The command of a menu item, or an empty one.
+MenuCommand FindMenuCommand(const std::string& item);
+
 }  // namespace kv
 
 #define KV_REGISTER_SCREEN(code, FormClass)                               \
     [[maybe_unused]] static const bool kv_screen_registered_##FormClass = \
         ::kv::RegisterScreenClass<FormClass>(code)
+
+#define KV_REGISTER_MENU_COMMAND(item, function)                \
+    [[maybe_unused]] static const bool kv_menu_command_##item = \
+        (::kv::RegisterMenuCommand(#item, [] { function(); }), true)

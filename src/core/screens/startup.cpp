@@ -9,6 +9,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/msgbox.h"
@@ -39,7 +40,7 @@ void PumpEvents(bool wait) {
 }
 
 Form& MainScreen() {
-    if (ScreenFactory f = FindScreen(0)) return f();
+    if (ScreenFactory f = FindScreen(kMainScreenCode)) return f();
     return Forms::Get<C00MainScreen>();
 }
 

@@ -6,16 +6,17 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/condition_reports.h"
 #include "design/screens/CC02NoteCond.h"
 #include "design/screens/design_controls.h"
-#include "design/screens/design_printing.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(30, CC01TrialCondition);
+KV_REGISTER_SCREEN(kTrialConditionCode, CC01TrialCondition);
 
 namespace {
 
@@ -175,7 +176,7 @@ void CC01TrialCondition::CmdAll_Click() {
 }
 
 void CC01TrialCondition::cmdSaveTrials_Click() {
-    Rec.WhichForm = 30;
+    Rec.WhichForm = kTrialConditionCode;
     Forms::Get<CC02NoteCond>().Show(vbModal);
     if (Rec.WhichForm == 0) return;  // the note was cancelled
 

@@ -7,15 +7,17 @@
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/factor_levels.h"
 #include "design/screens/design_controls.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(7, Comment);
+KV_REGISTER_SCREEN(kCommentCode, Comment);
 
 namespace {
 
@@ -139,7 +141,7 @@ void Comment::cmdOk_Click() {
     ClosedByCode = -1;
     for (int i = 1; i <= 4; ++i) Rec.ProjectInfo(i) = Box(i)->text().toStdString();
     Unload();
-    Rec.WhichForm = 6;
+    Rec.WhichForm = kInnerTableCode;
 }
 
 void Comment::cmdCancel_Click() {
@@ -147,7 +149,7 @@ void Comment::cmdCancel_Click() {
     ClosedByCode = -1;
     Hide();
     Unload();
-    Rec.WhichForm = 5;
+    Rec.WhichForm = kFactorGridCode;
 }
 
 void Comment::Form_Unload(int& cancel) {

@@ -5,6 +5,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/screens/DM01SuggDesGuid.h"
@@ -12,7 +13,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(4, DM01InnArray);
+KV_REGISTER_SCREEN(kInnerArrayCode, DM01InnArray);
 
 namespace {
 
@@ -109,13 +110,13 @@ void DM01InnArray::cmdOk_Click() {
     SetMousePointer(vbHourglass);
     closedByCode_ = true;
     if (ReviewArrays != 0) {
-        Rec.WhichForm = 46;
+        Rec.WhichForm = kDesignGuideCode;
         Unload();
         return;
     }
     if (Rec.CurrentArrayName.empty()) Rec.CurrentArrayName = "L4";
     Hide();
-    Rec.WhichForm = 5;
+    Rec.WhichForm = kFactorGridCode;
     Forms::Unload<C00MainScreen>();
     Unload();
 }

@@ -6,11 +6,12 @@
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(46, DM01SuggDesGuid);
+KV_REGISTER_SCREEN(kDesignGuideCode, DM01SuggDesGuid);
 
 namespace {
 
@@ -108,7 +109,7 @@ void DM01SuggDesGuid::Form_Load() {
 
 void DM01SuggDesGuid::Close() {
     closedByCode_ = true;
-    Rec.WhichForm = 4;
+    Rec.WhichForm = kInnerArrayCode;
     Unload();
 }
 

@@ -12,18 +12,21 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/array_names.h"
 #include "design/factor_report.h"
 #include "design/screens/design_controls.h"
-#include "design/screens/design_printing.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/printing.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(5, FactorGrid);
+KV_REGISTER_SCREEN(kFactorGridCode, FactorGrid);
 
 namespace {
 
@@ -176,6 +179,8 @@ void FactorGrid::Form_Load() {
         SetCurrent(1, kNameCol);
         const QString name = FactGrid->TextMatrix(1, kNameCol);
         Text1->setText(name == kNoFactorName ? QString() : name);
+        boxCellText_ = name;
+        keysHeld_ = false;
         PlaceTwips(Text1, kGridLeft + FactGrid->ColPos(kNameCol), kGridTop + FactGrid->RowPos(1),
                    kColTwips[kNameCol], kRowTwips);
         Text1->show();
@@ -232,11 +237,9 @@ void FactorGrid::ApplySizes() {
 }
 
 void FactorGrid::SetCurrent(int row, int col) {
-    const int16_t was = App.FactorGridBusy;
-    App.FactorGridBusy = -1;
+    BusyGuard busy(App.FactorGridBusy);
     FactGrid->SetRow(row);
     FactGrid->SetCol(col);
-    App.FactorGridBusy = was;
 }
 
 void FactorGrid::ScrollTo(int topRow) {
@@ -265,7 +268,8 @@ void FactorGrid::FactGrid_RowColChange() {
     if (App.FactorGridBusy != 0) return;
     int16_t row = static_cast<int16_t>(FactGrid->Row());
     int16_t col = static_cast<int16_t>(FactGrid->Col());
-    if (col >= kLevel1Col && RowIsMarked(row)) {
+    const bool marked = col >= kLevel1Col && RowIsMarked(row);
+    if (marked) {
         MsgBox("In order to edit this box, the\r\n column must first be reset.");
         col = kNameCol;
         SetCurrent(row, col);
@@ -283,6 +287,7 @@ void FactorGrid::FactGrid_RowColChange() {
         }
     }
     Move_Text_Box(col, row);
+    if (marked) keysHeld_ = true;
     if (MyVScroll1->isVisible()) ScrollTo(FactGrid->TopRow());
     EditRow = static_cast<int16_t>(FactGrid->Row());
     EditCol = static_cast<uint8_t>(FactGrid->Col());
@@ -319,16 +324,26 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
     else
         Text1->setText(text == kNoLevelText ? QString() : text);
     heldText_ = false;
+    boxCellText_ = text;
+    keysHeld_ = limit.refused;
     Text1->setModified(false);
     Text1->show();
     Text1->raise();
     Text1->setFocus();
 }
 
+void FactorGrid::WriteBackOnLeaving() {
+    if (App.FactorGridBusy != 0 || !Text1->isVisible() || FactGrid->Rows() < 2) return;
+    const int row = EditRow == 0 ? 1 : EditRow;
+    const int col = EditRow == 0 ? kNameCol : EditCol;
+    if (col == 0 || FactGrid->TextMatrix(row, col) != boxCellText_) return;
+    WriteBackEditBox();
+    boxCellText_ = FactGrid->TextMatrix(row, col);
+}
+
 void FactorGrid::WriteBackEditBox() {
     if (FactGrid->Rows() < 2) return;
-    const int16_t was = App.FactorGridBusy;
-    App.FactorGridBusy = -1;
+    BusyGuard busy(App.FactorGridBusy);
     const QString text = Text1->text();
     if (!text.isEmpty()) {
         if (EditRow == 0) {
@@ -343,7 +358,6 @@ void FactorGrid::WriteBackEditBox() {
     } else if (EditCol != 0 && EditRow > 0) {
         FactGrid->SetTextMatrix(EditRow, EditCol, EditCol == kNameCol ? kNoFactorName : kNoLevelText);
     }
-    App.FactorGridBusy = was;
 }
 
 bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
@@ -352,6 +366,10 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
         int key = KeyAsciiOf(ke);
+        if (keysHeld_ && (key != 0 || ke->key() == Qt::Key_Delete || ke->key() == Qt::Key_Backspace)) {
+            ScreenBeep();
+            return true;
+        }
         if (key == 0) return false;
         Text1_KeyPress(key);
         return key == 0;
@@ -369,6 +387,10 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     if (e->type() == QEvent::FocusIn && !Text1->text().isEmpty()) Text1->selectAll();
+    // Whatever takes the focus (another window, a dialog, a button), the typed text goes into its cell.
+    if (e->type() == QEvent::FocusOut) WriteBackOnLeaving();
+    // A click into the box chooses its cell.
+    if (e->type() == QEvent::MouseButtonPress) keysHeld_ = false;
     return Form::eventFilter(watched, e);
 }
 
@@ -410,10 +432,10 @@ bool FactorGrid::Text1_KeyDown(int key, Qt::KeyboardModifiers mods) {
             } else if (row < ArrayColumns) {
                 // Straight to the next row's name, scrolling it into view first.
                 if (row + 1 > top + kVisibleRows - 1) ScrollTo(top + 1);
-                const int16_t was = App.FactorGridBusy;
-                App.FactorGridBusy = -1;
-                FactGrid->SetRow(row + 1);
-                App.FactorGridBusy = was;
+                {
+                    BusyGuard busy(App.FactorGridBusy);
+                    FactGrid->SetRow(row + 1);
+                }
                 FactGrid->SetCol(kNameCol);
             }
             return true;

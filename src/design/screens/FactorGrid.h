@@ -90,7 +90,14 @@ class FactorGrid : public Form {
     // The edit box's text as it stood when the screen was last activated is not written back unless the
     // user changes it: a dialog opened from this screen may have written that cell meanwhile.
     bool heldText_ = false;
+    // The text of the cell under the box when the box was placed there: the box goes back into its cell
+    // when it loses the focus, unless a dialog has changed that cell meanwhile.
+    QString boxCellText_;
+    // Set when the program, not the user, moved the box (after a refusal message): keys typed then are
+    // dropped until the user chooses a cell, so that none lands where the user did not mean it to.
+    bool keysHeld_ = false;
     bool syncingScroll_ = false;
+    void WriteBackOnLeaving();
     int unloadMode_ = vbFormCode;
     Table2<uint8_t> outerBackup_;  // the outer array as the screen found it, for an abandoned edit
 };

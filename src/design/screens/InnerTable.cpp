@@ -12,19 +12,20 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/array_report.h"
 #include "design/screens/Comment.h"
 #include "design/screens/FactorGrid.h"
-#include "design/screens/design_printing.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 
-KV_REGISTER_SCREEN(6, InnerTable);
+KV_REGISTER_SCREEN(kInnerTableCode, InnerTable);
 
 namespace {
 
@@ -521,7 +522,7 @@ void InnerTable::cmdOk_Click() {
 
 void InnerTable::Form_Unload(int& cancel) {
     (void)cancel;
-    if (ClosedByCode == 0) Rec.WhichForm = 7;
+    if (ClosedByCode == 0) Rec.WhichForm = kCommentCode;
 }
 
 void InnerTable::Form_Resize() { SyncBackdropState(*this); }

@@ -8,8 +8,8 @@
 #include "design/condition_reports.h"
 #include "design/conditions.h"
 #include "design/factor_report.h"
-#include "design/screens/design_printing.h"
 #include "platform/qt/form.h"
+#include "platform/qt/printing.h"
 
 namespace kv {
 

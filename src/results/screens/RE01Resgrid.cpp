@@ -18,6 +18,7 @@
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
+#include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
 #include "results/dummy_data.h"
@@ -207,7 +208,11 @@ void RE01Resgrid::Form_Load() {
     Rec.GridUpdating = -1;
     const bool cut = App.MathRounding != 0;
     // 4. - 5. What the last analysis found of all results, and the nominal value.
-    lblAvgStDev->setText(QString::fromStdString(AllResultsText(Ana.ResultGrandMean, Ana.ResultStdDev)));
+    // A grid that starts empty has no results to speak of: the figures of an earlier experiment stay away.
+    const bool startsEmpty = Rec.EditMode != "EDIT";
+    lblAvgStDev->setText(startsEmpty
+                             ? QString()
+                             : QString::fromStdString(AllResultsText(Ana.ResultGrandMean, Ana.ResultStdDev)));
     lblNominal->setVisible(Rec.QCType == 1);
     if (Rec.QCType == 1) lblNominal->setText(QString::fromStdString(NominalText(Rec.TargetValue)));
     // 6.
@@ -424,14 +429,12 @@ void RE01Resgrid::Text1_GotFocus() {
 
 void RE01Resgrid::Text1_LostFocus() {
     if (!ready_ || ResGrid.ResGridRows <= 0 || ResGrid.ResGridCols <= 0) return;
-    const int16_t was = Rec.GridUpdating;
-    Rec.GridUpdating = -1;
+    BusyGuard busy(Rec.GridUpdating);
     const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
     MainGrid->SetTextMatrix(std::clamp<int>(ResGrid.ResGridRow, 0, lastRow),
                             std::clamp<int>(ResGrid.ResGridCol, 0, lastCol), Text1->text());
     MainGrid->SetRow(std::clamp<int>(ResGrid.ResGridTextRow, 0, lastRow));
     MainGrid->SetCol(std::clamp<int>(ResGrid.ResGridTextCol, 0, lastCol));
-    Rec.GridUpdating = was;
 }
 
 void RE01Resgrid::MainGrid_RowColChange() {
@@ -450,7 +453,15 @@ void RE01Resgrid::MainGrid_RowColChange() {
 }
 
 bool RE01Resgrid::Text1_KeyPress(int key) {
-    if (key != 13) return !EntryKeyAllowed(Text1->text().toStdString(), key);
+    if (key != 13) {
+        // A key replaces the selected text, so the rule judges what the box holds without it.
+        QString kept = Text1->text();
+        if (Text1->hasSelectedText()) kept.remove(Text1->selectionStart(), Text1->selectedText().size());
+        if (EntryKeyAllowed(kept.toStdString(), key)) return false;
+        // A refused key is heard, so that "4x7" is not taken as 47 unnoticed.
+        ScreenBeep();
+        return true;
+    }
     const int row = MainGrid->Row(), col = MainGrid->Col();
     const int lastRow = ResGrid.ResGridRows - 1, lastCol = ResGrid.ResGridCols - 1;
     if (row < lastRow) {
@@ -460,18 +471,18 @@ bool RE01Resgrid::Text1_KeyPress(int key) {
         if (col == MainGrid->LeftCol() + kGridVisibleCols - 1) ScrollColsTo(MainGrid->LeftCol() + 1);
         ScrollRowsTo(0);
         // One move, so that the box's text goes back to its own cell before the box moves on.
-        const int16_t was = Rec.GridUpdating;
-        Rec.GridUpdating = -1;
-        MainGrid->SetRow(0);
-        Rec.GridUpdating = was;
+        {
+            BusyGuard busy(Rec.GridUpdating);
+            MainGrid->SetRow(0);
+        }
         MainGrid->SetCol(col + 1);
     } else {
         ScrollRowsTo(0);
         ScrollColsTo(0);
-        const int16_t was = Rec.GridUpdating;
-        Rec.GridUpdating = -1;
-        MainGrid->SetCol(0);
-        Rec.GridUpdating = was;
+        {
+            BusyGuard busy(Rec.GridUpdating);
+            MainGrid->SetCol(0);
+        }
         MainGrid->SetRow(0);
     }
     return true;

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
-#include "design/screens/design_printing.h"
+#include "platform/qt/printing.h"
 #include "platform/basic/msgbox.h"
 #include "results/results_report.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/screens/drawn_text.h"
+#include "platform/qt/drawn_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

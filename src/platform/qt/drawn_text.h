@@ -1,6 +1,6 @@
 #pragma once
-// Text and lines that a screen draws on its own surface at positions in twips, kept so that the window can
-// repaint them and a test can read what was drawn where.
+// The drawing surface of a form: text and lines that a screen draws on itself at positions in twips, kept
+// so that the window can repaint them and a test can read what was drawn where.
 #include <QColor>
 #include <QFont>
 #include <string>

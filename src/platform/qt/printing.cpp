@@ -1,4 +1,4 @@
-#include "design/screens/design_printing.h"
+#include "platform/qt/printing.h"
 
 #include "platform/basic/msgbox.h"
 #include "platform/print/surface.h"

@@ -1,0 +1,25 @@
+// The main screen's menu items that open the results screens shown modally, and the results report.
+#include "core/screens/Initial_Entry.h"
+#include "core/screens/screen_registry.h"
+#include "platform/qt/form.h"
+#include "results/screens/RE02ResTransfer.h"
+#include "results/screens/results_printing.h"
+
+namespace kv {
+
+namespace {
+// The transfer screen's Proceed hands on to the results grid and unloads the main screen itself.
+void ShowResultsTransfer() { Forms::Get<RE02ResTransfer>().Show(vbModal); }
+
+void PrintResultsFromMenu() {
+    AskForInitialsIfWanted();
+    SetScreenMousePointer(vbHourglass);
+    PrintResultsReport();
+    SetScreenMousePointer(vbDefault);
+}
+}  // namespace
+
+KV_REGISTER_MENU_COMMAND(mnuTransfer, ShowResultsTransfer);
+KV_REGISTER_MENU_COMMAND(MnuReport_Results, PrintResultsFromMenu);
+
+}  // namespace kv
