@@ -226,7 +226,8 @@ void BuildChart(QChart& chart, const ChartModel& m) {
     titleFont.setBold(true);
     titleFont.setPointSizeF(std::clamp(10.0 * m.TitleSizePercent / 100.0, 6.0, 30.0));
     chart.setTitleFont(titleFont);
-    chart.legend()->setAlignment(m.Kind() == ChartKind::Pie ? Qt::AlignRight : Qt::AlignBottom);
+    chart.legend()->setAlignment(m.Kind() == ChartKind::Pie || m.LegendAtRight ? Qt::AlignRight
+                                                                               : Qt::AlignBottom);
 
     if (m.Kind() == ChartKind::Pie) {
         AddPie(chart, m);

@@ -1,0 +1,29 @@
+#pragma once
+// What the analysis graph screens share: the screens beneath a graph follow its window state, the chart
+// takes the room the window gives it, and the data-type and quality-characteristic captions.
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace kv {
+
+class Form;
+class ChartControl;
+
+// Minimised: the screens and the backdrop are minimised. Maximised: all maximised. Normal: the screens are
+// set to normal and the backdrop maximised. Screens that are not loaded are passed over.
+void FollowWindowState(int state, std::initializer_list<Form*> beneath);
+
+// The chart fills the window from its top-left margin down to the buttons' row, leaving `rightTwips` for a
+// panel at the right; the buttons stay in one row along the bottom, spread evenly from the left margin.
+void LayOutGraphWindow(Form& f, ChartControl* chart, int rightTwips, const std::vector<QPushButton*>& buttons,
+                       QWidget* rightPanel = nullptr);
+
+// " Average Values", " S/N Ratio" ... and " Bigger is Better" ... as the analysis screens show them.
+QString AnalysisDataTypeCaption();
+QString AnalysisQCCaption();
+
+}  // namespace kv
