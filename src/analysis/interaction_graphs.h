@@ -21,6 +21,9 @@ bool PlottedValuePresent(const InteractionState& s, int levelX, int levelY);
 // The severity label beside the plot: " 16.66%", " 100%"; "not computable" for such a pair.
 std::string SeverityLabelText(const InteractionState& s);
 
+// The styles (colour codes) the five-bar graphs give their items in turn.
+inline constexpr int kGraphItemOrder[11] = {17, 18, 19, 20, 21, 25, 26, 27, 28, 29, 30};
+
 // The paging of a five-bar graph over n items: first = items before the first bar, style = the entry of
 // the style list the first bar uses (1 to 11), moved with it so that every item keeps its style.
 struct BarPaging {

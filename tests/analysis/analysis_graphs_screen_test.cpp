@@ -6,16 +6,22 @@
 #include <QTableWidget>
 #include <set>
 
+#include "analysis/contribution_graphs.h"
 #include "analysis/interaction_severity.h"
 #include "analysis/level_averages.h"
 #include "analysis/main_effect_graphs.h"
+#include "analysis/optimum.h"
 #include "analysis/screens/CA00QualChar.h"
+#include "analysis/screens/CA01AnovaScreen.h"
+#include "analysis/screens/CA02AnovaBarPieGraph.h"
 #include "analysis/screens/ME00MainEffectScreen.h"
 #include "analysis/screens/ME01MEGraph.h"
 #include "analysis/screens/ME01MultMe.h"
 #include "analysis/screens/ME05AutoInter.h"
 #include "analysis/screens/ME05InterPlot.h"
 #include "analysis/screens/ME05SeverGraph.h"
+#include "analysis/screens/OP00OptStack.h"
+#include "analysis/screens/OP00Optimum.h"
 #include "analysis_screen_fixture.h"
 #include "core/app_state.h"
 #include "core/sample_experiments.h"
@@ -38,6 +44,9 @@ class AnalysisGraphs : public test::AnalysisScreenTest {
         oldSetup_ = U01PrintSetup::SetPrinterForTests(&printer_);
         for (int i = 1; i <= 63; ++i)
             for (int j = 1; j <= 63; ++j) App.InteractionTable64(i, j) = static_cast<uint8_t>(i ^ j);
+        Opt = OptimumState();
+        // Another test may have taken the screens' commands away.
+        InstallContributionGraphCommands();
     }
     void TearDown() override {
         U01PrintSetup::SetPrinterForTests(oldSetup_);
@@ -246,6 +255,69 @@ TEST_F(AnalysisGraphs, ManualPickPlotsThePairAndRefusesInteractionColumnsAndRepe
     EXPECT_TRUE(ModalActionsDone());
     EXPECT_EQ(Inter.InterColumn1, 0);
     EXPECT_EQ(me.FactorGrid->TextMatrix(0, 0).toStdString(), " 1  Ring Material");
+}
+
+TEST_F(AnalysisGraphs, AnovaBarAndPieDrawTheUnpooledPercentsAndTheError) {
+    RunToMainEffects().CmdAnova->click();
+    CaseForms();
+    CA01AnovaScreen& anova = Forms::Get<CA01AnovaScreen>();
+    ASSERT_TRUE(anova.CmdBar->isEnabled());
+    const std::vector<AnovaGraphItem> items = AnovaGraphItems(Rec);
+    ASSERT_FALSE(items.empty());
+    OnModal<CA02AnovaBarPieGraph>([&](CA02AnovaBarPieGraph& g) {
+        const ChartModel& m = g.BarGraph->Model();
+        const int shown = std::min<int>(static_cast<int>(items.size()), 5);
+        ASSERT_EQ(m.NumPoints(), shown + 1);
+        EXPECT_EQ(m.Value(1, 1), items[0].Value);
+        EXPECT_EQ(m.PointLabel(shown + 1), "Error");
+        EXPECT_EQ(m.Value(1, shown + 1), Ana.ErrorPercent);
+        for (int p = 2; p <= shown; ++p) EXPECT_GE(m.Value(1, p - 1), m.Value(1, p));
+        g.CmdReturn->click();
+    });
+    anova.CmdBar->click();
+    OnModal<CA02AnovaBarPieGraph>([&](CA02AnovaBarPieGraph& g) {
+        const ChartModel& m = g.BarGraph->Model();
+        EXPECT_EQ(m.Kind(), ChartKind::Pie);
+        EXPECT_EQ(m.NumPoints(), static_cast<int>(items.size()) + (Ana.ErrorPercent > 0 ? 1 : 0));
+        EXPECT_FALSE(g.CmdUp->isVisibleTo(&g));
+        Boxes().Expect("Print?", "Print Confirmation", vbYes);
+        AcceptPrintSetup();
+        g.CmdPrint->click();
+        g.CmdReturn->click();
+    });
+    anova.CmdPie->click();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_FALSE(Forms::IsLoaded<CA02AnovaBarPieGraph>());
+    ASSERT_EQ(printer_.Charts().size(), 1u);
+    EXPECT_EQ(printer_.Charts()[0].chart->Kind(), ChartKind::Pie);
+}
+
+TEST_F(AnalysisGraphs, OptimumGraphStacksTheListedContributionsAndPrintsThem) {
+    RunToMainEffects().CmdAnova->click();
+    CaseForms();
+    Forms::Get<CA01AnovaScreen>().CmdOptimum->click();
+    CaseForms();
+    OP00Optimum& opt = Forms::Get<OP00Optimum>();
+    ASSERT_TRUE(opt.CmdGraph->isEnabled());
+    ASSERT_TRUE(StackedGraphPossible(Ana, Opt, Rec));
+    OnModal<OP00OptStack>([&](OP00OptStack& g) {
+        const ChartModel& m = g.OptGraph->Model();
+        EXPECT_EQ(m.Kind(), ChartKind::StackedBar);
+        EXPECT_EQ(m.PointLabel(1), "Avg");
+        EXPECT_EQ(m.Legend(1), "Grand Average");
+        // The bars are the listed factors and the grand average (and a total bar when the total is not
+        // positive).
+        EXPECT_EQ(m.NumPoints(),
+                  std::min(Opt.TotalContribution > 0 ? Opt.OptRowCount + 1 : Opt.OptRowCount + 2, 8));
+        Boxes().Expect("Print?", "Print Confirmation", vbYes);
+        AcceptPrintSetup();
+        g.CmdPrint->click();
+        g.CmdReturn->click();
+    });
+    opt.CmdGraph->click();
+    EXPECT_TRUE(ModalActionsDone());
+    ASSERT_EQ(printer_.Charts().size(), 1u);
+    EXPECT_EQ(printer_.Charts()[0].chart->Title, "Optimum Performance With Major Factor Contributions");
 }
 
 }  // namespace

@@ -23,14 +23,9 @@ constexpr int kRowStep = 300;
 }  // namespace
 
 void ME01MEGraph::CreateControls() {
-    SetCaption("Main Effect Graph" + std::string(60, ' ') + "Kestrava-4 (ME01MEGraph)");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinMaxButtonsHint);
-    setWindowIcon(ProgramIcon());
-    Move(0, 0, 11400, 7800);
-
-    LineGraph = new ChartControl(this);
-    LineGraph->setObjectName("LineGraph");
+    LineGraph =
+        SetUpGraphWindow(*this, "Main Effect Graph" + std::string(60, ' ') + "Kestrava-4 (ME01MEGraph)",
+                         11400, 7800, "LineGraph");
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::Box);

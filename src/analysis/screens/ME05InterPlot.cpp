@@ -22,14 +22,10 @@ constexpr int kPanelHeight = 3600;
 }  // namespace
 
 void ME05InterPlot::CreateControls() {
-    SetCaption("Effects of Interaction Between Two Factors (2,3 or 4 Levels)" + std::string(51, ' ') +
-               "Kestrava-4 (ME05InterPlot)");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinMaxButtonsHint);
-    setWindowIcon(ProgramIcon());
-    Move(0, 0, 11400, 7800);
-    IntPlot = new ChartControl(this);
-    IntPlot->setObjectName("IntPlot");
+    IntPlot = SetUpGraphWindow(*this,
+                               "Effects of Interaction Between Two Factors (2,3 or 4 Levels)" +
+                                   std::string(51, ' ') + "Kestrava-4 (ME05InterPlot)",
+                               11400, 7800, "IntPlot");
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");

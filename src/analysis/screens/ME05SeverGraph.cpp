@@ -16,26 +16,19 @@
 namespace kv {
 
 void ME05SeverGraph::CreateControls() {
-    SetCaption("Interaction Severity Graph" + std::string(60, ' ') + "Kestrava-4 (ME05SeverGraph)");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinMaxButtonsHint);
-    setWindowIcon(ProgramIcon());
-    Move(0, 0, 11400, 7800);
-    SIGraph = new ChartControl(this);
-    SIGraph->setObjectName("SIGraph");
-    CmdIncDown = NewButton(this, "CmdIncDown", "<<");
-    CmdDown = NewButton(this, "CmdDown", "<-");
-    CmdUp = NewButton(this, "CmdUp", "->");
-    CmdIncUp = NewButton(this, "CmdIncUp", ">>");
+    SIGraph = SetUpGraphWindow(
+        *this, "Interaction Severity Graph" + std::string(60, ' ') + "Kestrava-4 (ME05SeverGraph)", 11400,
+        7800, "SIGraph");
+    const PagingButtons b = NewPagingButtons(*this, [this](int step) { Page(step); });
+    CmdIncDown = b.IncDown;
+    CmdDown = b.Down;
+    CmdUp = b.Up;
+    CmdIncUp = b.IncUp;
     CmdPrint = NewButton(this, "CmdPrint", "&Print");
     CmdReturn = NewButton(this, "CmdReturn", "&Return");
     CmdHelp = NewButton(this, "CmdHelp", "&Help");
     CmdReturn->setDefault(true);
     SetCancelButton(CmdReturn);
-    connect(CmdIncDown, &QPushButton::clicked, this, [this] { Page(-5); });
-    connect(CmdDown, &QPushButton::clicked, this, [this] { Page(-1); });
-    connect(CmdUp, &QPushButton::clicked, this, [this] { Page(1); });
-    connect(CmdIncUp, &QPushButton::clicked, this, [this] { Page(5); });
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(CmdReturn, &QPushButton::clicked, this, [this] { Unload(); });
     connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
@@ -45,8 +38,7 @@ void ME05SeverGraph::Form_Load() {
     SetMousePointer(vbHourglass);
     SetScreenMousePointer(vbHourglass);
     Center();
-    static const int16_t kOrder[11] = {17, 18, 19, 20, 21, 25, 26, 27, 28, 29, 30};
-    for (int i = 1; i <= 11; ++i) App.GraphItemOrder(i) = kOrder[i - 1];
+    for (int i = 1; i <= 11; ++i) App.GraphItemOrder(i) = static_cast<int16_t>(kGraphItemOrder[i - 1]);
     paging_ = BarPaging();
     RedrawSIGraph();
     Page(0);
@@ -65,10 +57,7 @@ void ME05SeverGraph::RedrawSIGraph() {
 void ME05SeverGraph::Page(int step) {
     const int n = Inter.NumInterPairs;
     if (step != 0 && paging_.MoveBy(step, n)) RedrawSIGraph();
-    CmdIncDown->setEnabled(paging_.CanIncDown());
-    CmdDown->setEnabled(paging_.CanDown());
-    CmdIncUp->setEnabled(paging_.CanIncUp(n));
-    CmdUp->setEnabled(paging_.CanUp(n));
+    EnablePagingButtons({CmdIncDown, CmdDown, CmdUp, CmdIncUp}, paging_, n);
 }
 
 void ME05SeverGraph::CmdPrint_Click() {

@@ -3,13 +3,47 @@
 #include <QPushButton>
 
 #include "analysis/analysis_state.h"
+#include "analysis/interaction_graphs.h"
 #include "analysis/quality_characteristic.h"
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
+#include "core/screens/PictureForm.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 
 namespace kv {
+
+ChartControl* SetUpGraphWindow(Form& f, const std::string& caption, int widthTwips, int heightTwips,
+                               const char* chartName) {
+    f.SetCaption(caption);
+    f.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                     Qt::WindowMinMaxButtonsHint);
+    f.setWindowIcon(ProgramIcon());
+    f.Move(0, 0, widthTwips, heightTwips);
+    auto* chart = new ChartControl(&f);
+    chart->setObjectName(chartName);
+    return chart;
+}
+
+PagingButtons NewPagingButtons(Form& f, const std::function<void(int)>& page) {
+    PagingButtons b;
+    b.IncDown = NewButton(&f, "CmdIncDown", "<<");
+    b.Down = NewButton(&f, "CmdDown", "<-");
+    b.Up = NewButton(&f, "CmdUp", "->");
+    b.IncUp = NewButton(&f, "CmdIncUp", ">>");
+    const std::pair<QPushButton*, int> moves[] = {{b.IncDown, -5}, {b.Down, -1}, {b.Up, 1}, {b.IncUp, 5}};
+    for (const auto& [button, step] : moves)
+        QObject::connect(button, &QPushButton::clicked, &f, [page, step = step] { page(step); });
+    return b;
+}
+
+void EnablePagingButtons(const PagingButtons& b, const BarPaging& paging, int items) {
+    b.IncDown->setEnabled(paging.CanIncDown());
+    b.Down->setEnabled(paging.CanDown());
+    b.IncUp->setEnabled(paging.CanIncUp(items));
+    b.Up->setEnabled(paging.CanUp(items));
+}
 
 void FollowWindowState(int state, std::initializer_list<Form*> beneath) {
     for (Form* f : beneath)
