@@ -82,10 +82,6 @@ void BuildAnovaBarPage(ChartModel& m, const std::vector<AnovaGraphItem>& items, 
     AnovaTitles(m, bottomTitle);
 }
 
-bool StackedGraphPossible(const AnalysisState& a, const OptimumState& o, const ExperimentRecord& r) {
-    return a.TrialValueMean >= 0 && o.OptRowCount != 0 && r.ExpectedResult >= 0;
-}
-
 void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a,
                                    const OptimumState& o, const std::string& date) {
     struct Entry {

@@ -37,10 +37,6 @@ void BuildAnovaBarPage(ChartModel& m, const std::vector<AnovaGraphItem>& items, 
 // " (Date:" date "-File:" file ")".
 std::string GraphDateFileTitle(const std::string& date, const std::string& fileName);
 
-// Whether the stacked graph can be drawn (a grand average and an expected result of at least 0 and a factor
-// listed); otherwise the optimum screen refuses with its notice.
-bool StackedGraphPossible(const AnalysisState& a, const OptimumState& o, const ExperimentRecord& r);
-
 // The stacked contribution graph of the factors listed on the optimum screen (in the analysis, not pooled),
 // by the size of their contribution, largest first.
 void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a,

@@ -299,7 +299,7 @@ TEST_F(AnalysisGraphs, OptimumGraphStacksTheListedContributionsAndPrintsThem) {
     CaseForms();
     OP00Optimum& opt = Forms::Get<OP00Optimum>();
     ASSERT_TRUE(opt.CmdGraph->isEnabled());
-    ASSERT_TRUE(StackedGraphPossible(Ana, Opt, Rec));
+    ASSERT_GT(Opt.OptRowCount, 0);
     OnModal<OP00OptStack>([&](OP00OptStack& g) {
         const ChartModel& m = g.OptGraph->Model();
         EXPECT_EQ(m.Kind(), ChartKind::StackedBar);
