@@ -25,14 +25,14 @@ constexpr int kRowTwips = 300;
 constexpr int kGridTop = 660;
 constexpr int kListLeft = 240;
 
-struct GridSpec {
+struct GridLayout {
     const char* name;
     int width;
     int alignment;  // 0 left, 1 right, 2 centre
 };
-constexpr GridSpec kGrids[8] = {{"NumIntGrid", 405, 2}, {"IntFactGrid", 3795, 0}, {"Col1Grid", 405, 1},
-                                {"CrossGrid", 225, 2},  {"Col2Grid", 405, 0},     {"SevGrid", 825, 1},
-                                {"IntColGrid", 405, 2}, {"OptGrid", 660, 2}};
+constexpr GridLayout kGrids[8] = {{"NumIntGrid", 405, 2}, {"IntFactGrid", 3795, 0}, {"Col1Grid", 405, 1},
+                                  {"CrossGrid", 225, 2},  {"Col2Grid", 405, 0},     {"SevGrid", 825, 1},
+                                  {"IntColGrid", 405, 2}, {"OptGrid", 660, 2}};
 
 const char* const kGuidance =
     "OPTIONS AND ACTIVITIES\r\n\r\n1. All possible interactions \r\namong TWO factors are "
