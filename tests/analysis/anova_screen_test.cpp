@@ -152,10 +152,10 @@ TEST_F(AnovaScreen, ShowsTheTableOfTheWorkedL8) {
     EXPECT_EQ(s.FactorGrid->HeightTwips(), 1275);
     EXPECT_EQ(s.PercentGrid->HeightTwips(), 1275);
     EXPECT_GT(s.ErrorGrid->TopTwips(), s.Picture1->y() + s.FactorGrid->HeightTwips() / 15);
-    // Nothing is stored for printing until the screen is left or prints; the graph is not there yet.
+    // Nothing is stored for printing until the screen is left or prints.
     EXPECT_EQ(Rec.AnovaPrintRows(1).Text[kCellSource], "");
-    EXPECT_FALSE(s.CmdBar->isEnabled());
-    EXPECT_FALSE(s.CmdPie->isEnabled());
+    EXPECT_TRUE(s.CmdBar->isEnabled());
+    EXPECT_TRUE(s.CmdPie->isEnabled());
     // The experiment's own count of results is left alone; the ANOVA used one value per trial.
     EXPECT_EQ(Ana.ResultsPerTrial, 1);
 }

@@ -92,8 +92,9 @@ TEST_F(MainEffects, SmallerIsBetterOnTheL8ShowsItsLevelAveragesAndDifference) {
     EXPECT_FALSE(me.Label4->isVisibleTo(&me));
     EXPECT_FALSE(me.Label5->isVisibleTo(&me));
     EXPECT_FALSE(me.VScroll1->isVisibleTo(&me));
-    for (QPushButton* b : {me.CmdPlot, me.cmdMultME, me.CmdInter, me.cmdNoise})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b : {me.CmdPlot, me.cmdMultME, me.CmdInter})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(me.cmdNoise->isEnabled());
 
     // The other difference, chosen from the list.
     me.Label6->setFocus();

@@ -151,9 +151,8 @@ void ME00MainEffectScreen::CreateControls() {
     CmdInter =
         NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
     CmdAnova = NewButton(this, "CmdAnova", "&Anova", 240 + 4 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
-    // The graphs, the interaction tests and the noise-factor effects come later; until then their buttons
-    // stay off rather than pretend.
-    for (QPushButton* b : {CmdPlot, cmdMultME, cmdNoise, CmdInter}) b->setEnabled(false);
+    // The noise-factor effects come later; until then their button stays off rather than pretend.
+    cmdNoise->setEnabled(false);
     cmdOk = NewButton(this, "cmdOk", "&OK", 9780, 600, kButtonWidth, kButtonHeight);
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, 1140, kButtonWidth, kButtonHeight);
     cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, 1680, kButtonWidth, kButtonHeight);
@@ -171,6 +170,11 @@ void ME00MainEffectScreen::CreateControls() {
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(Cmdhelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
+    connect(cmdMultME, &QPushButton::clicked, this, [this] { cmdMultME_Click(); });
+    connect(CmdInter, &QPushButton::clicked, this, [this] { CmdInter_Click(); });
+    connect(FactorGrid->table(), &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { FactorGrid_DblClick(row); });
 }
 
 void ME00MainEffectScreen::Form_Load() {
@@ -179,6 +183,7 @@ void ME00MainEffectScreen::Form_Load() {
     Center();
 
     ApplyEffectiveQC(Rec, Ana);
+    ClearInteractionPicks();
     ExperLabel->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
     if (std::string d = DataTypeText(Rec); !d.empty()) DataLabel->setText(QString::fromStdString(d));
     if (std::string q = AnalysisQCLabel(Rec.QCType, Ana.NominalSNTypeShown); !q.empty())

@@ -69,12 +69,22 @@ class ME00MainEffectScreen : public Form {
     void cmdOk_Click();
     void cmdCancel_Click();
     void CmdHelp_Click();
+    // The graphs and the interaction tests (main_effect_graph_buttons.cpp).
+    void CmdPlot_Click();
+    void cmdMultME_Click();
+    void CmdInter_Click();
+    void FactorGrid_DblClick(int row);
+    void RestorePickedCells();
+    void ClearInteractionPicks();
     void fill_combo();
     void LayOutTable(int rows);
     void ShiftEffectsPicture(int levelGridWidth);
     void FitEffectsLayout(int n);
 
     int listedCount_ = 0;
+    // Factor cells picked for a manual interaction test: grid row and text, -1 for none.
+    int pickedRow_[2] = {-1, -1};
+    QString pickedText_[2];
 };
 
 // The main-effects report of the last computation of the main-effects screen, on the program's printer: the

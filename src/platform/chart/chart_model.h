@@ -80,7 +80,8 @@ class ChartModel {
     std::string XAxisTitle;  // under the point labels
     std::string YAxisTitle;
     int TitleSizePercent = 100;
-    bool MeanLine = false;  // dashed line at the mean of set 1's plotted values (line and point charts)
+    bool MeanLine = false;       // dashed line at the mean of set 1's plotted values (line and point charts)
+    bool LegendAtRight = false;  // the legend in a column beside the plot (pies always), else under it
     // Value axis: a bound not set follows the data.
     std::optional<double> AxisTop;
     std::optional<double> AxisBottom;

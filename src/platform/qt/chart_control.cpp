@@ -30,8 +30,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr double kMinLayoutWidth = 440;  // screen pixels
-constexpr double kMinLayoutHeight = 330;
+constexpr double kMinLayoutWidth = 600;  // screen pixels
+constexpr double kMinLayoutHeight = 450;
 
 QColor Colour(int code) { return QColor::fromRgb(ChartColour(code)); }
 
@@ -204,7 +204,8 @@ void AddPie(QChart& chart, const ChartModel& m) {
             QPieSlice* slice = series->append(Q(m.PointLabel(p)) + "  " + pct, v);
             slice->setColor(Colour(m.PointColourCode(p).value_or(16 + p - 1)));
             slice->setBorderColor(Qt::black);
-            slice->setLabelVisible(true);
+            // A thin slice's label would sit on its neighbours'; the legend names it with its share.
+            slice->setLabelVisible(v / total >= 0.03);
         }
     }
     series->setPieSize(0.7);
@@ -226,7 +227,8 @@ void BuildChart(QChart& chart, const ChartModel& m) {
     titleFont.setBold(true);
     titleFont.setPointSizeF(std::clamp(10.0 * m.TitleSizePercent / 100.0, 6.0, 30.0));
     chart.setTitleFont(titleFont);
-    chart.legend()->setAlignment(m.Kind() == ChartKind::Pie ? Qt::AlignRight : Qt::AlignBottom);
+    chart.legend()->setAlignment(m.Kind() == ChartKind::Pie || m.LegendAtRight ? Qt::AlignRight
+                                                                               : Qt::AlignBottom);
 
     if (m.Kind() == ChartKind::Pie) {
         AddPie(chart, m);

@@ -1,0 +1,48 @@
+#pragma once
+// The interaction graphs: the plot of one pair (a line per level of the second column across the levels of
+// the first) and the severity-index bar graph of the automatic test's list, five pairs a page.
+#include <string>
+
+#include "analysis/interaction_severity.h"
+
+namespace kv {
+
+class ChartModel;
+
+// The plot of the pair last computed into slot 0 and the work data. A pair that is not computable gets no
+// lines, and its title says why.
+void BuildInteractionPlot(ChartModel& m, const ExperimentRecord& r, const InteractionState& s,
+                          const std::string& date);
+
+// "X2Y1: 12.34" for a cell of the plotted values, "X3Y1:" for a level combination the pair does not have.
+std::string PlottedValueText(const InteractionState& s, int levelX, int levelY);
+bool PlottedValuePresent(const InteractionState& s, int levelX, int levelY);
+
+// The severity label beside the plot: " 16.66%", " 100%"; "not computable" for such a pair.
+std::string SeverityLabelText(const InteractionState& s);
+
+// The styles (colour codes) the five-bar graphs give their items in turn.
+inline constexpr int kGraphItemOrder[11] = {17, 18, 19, 20, 21, 25, 26, 27, 28, 29, 30};
+
+// The paging of a five-bar graph over n items: first = items before the first bar, style = the entry of
+// the style list the first bar uses (1 to 11), moved with it so that every item keeps its style.
+struct BarPaging {
+    int First = 0;
+    int Style = 1;
+    bool MoveBy(int step, int items);  // +1, -1, +5, -5 when allowed; false when the move is not allowed
+    bool CanIncDown() const { return First > 4; }
+    bool CanDown() const { return First > 0; }
+    bool CanIncUp(int items) const { return First < items - 9; }
+    bool CanUp(int items) const { return First < items - 5; }
+    // The style entry (1 to 11) of the i-th bar shown (1-based).
+    int StyleOf(int i) const { return (Style + i - 2) % 11 + 1; }
+};
+
+// The severity-index graph of list slots first + 1 .. first + 5 (as many as there are): a bar per pair
+// with its list number under it and "n A x B" as its legend; a pair that is not computable has no bar.
+void BuildSeverityGraph(ChartModel& m, const ExperimentRecord& r, const InteractionState& s,
+                        const BarPaging& paging, const int styleCodes[11], const std::string& date);
+// The legend text of slot n: "3 Temp x Speed" (on one line, so that the legend beside the bars reads).
+std::string SeverityLegendText(const ExperimentRecord& r, const InteractionState& s, int slot);
+
+}  // namespace kv

@@ -1,0 +1,214 @@
+#include "analysis/interaction_severity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+InteractionState Inter;
+
+InteractionState::InteractionState() {
+    SeverityIndex.ReDim(0, kInterPairSlots - 1);
+    InterPairColumns.ReDim(0, kInterPairSlots - 1, 1, 2);
+    InterReservedColumn.ReDim(0, kInterPairSlots - 1);
+    InterOptimumLevels.ReDim(0, kInterPairSlots - 1);
+    InterComputable.ReDim(0, kInterPairSlots - 1);
+    InteractionCells.ReDim(1, kMaxLevels, 1, kMaxLevels);
+}
+
+double CutTwoDecimals(double v) {
+    double x = v * 100;
+    const double whole = std::round(x);
+    if (std::fabs(x - whole) <= 1e-9 * std::max(1.0, std::fabs(x))) x = whole;
+    return std::floor(x) / 100;
+}
+
+BestCellRule InteractionBestCellRule(const ExperimentRecord& r, const AnalysisState& a) {
+    switch (r.DataType) {
+        case 12:
+            return BestCellRule::Smallest;
+        case 1:
+            if (a.QCTypeForInteraction == 3) return BestCellRule::Largest;
+            if (a.QCTypeForInteraction == 2) return BestCellRule::Smallest;
+            return BestCellRule::ClosestToZero;
+        default:
+            // S/N ratios are always bigger-is-better; of a dynamic characteristic, Sigma is
+            // smaller-is-better.
+            return (r.DataType == 3 && r.DCDataType == 2) ? BestCellRule::Smallest : BestCellRule::Largest;
+    }
+}
+
+namespace {
+
+std::string LevelPair(int i, int j) { return std::to_string(i) + "," + std::to_string(j); }
+
+void MarkNotComputable(InteractionState& s, int slot) {
+    s.SeverityIndex(slot) = 0;
+    s.InterReservedColumn(slot) = 0;
+    s.InterOptimumLevels(slot).clear();
+    s.InterComputable(slot) = 0;
+}
+
+}  // namespace
+
+std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
+                                                     const AnalysisState& a, InteractionState& s) {
+    const int c1 = s.InterColumn1, c2 = s.InterColumn2, slot = s.InterPairIndex;
+    double sum[kMaxLevels + 1][kMaxLevels + 1] = {};
+    int count[kMaxLevels + 1][kMaxLevels + 1] = {};
+    int levels1 = 1, levels2 = 1;
+    for (int t = 1; t <= r.NumTrials; ++t) {
+        levels1 = std::max<int>(levels1, std::min<int>(r.InnerArray(c1, t), kMaxLevels));
+        levels2 = std::max<int>(levels2, std::min<int>(r.InnerArray(c2, t), kMaxLevels));
+    }
+    for (int t = 1; t <= r.NumTrials; ++t) {
+        const int i = r.InnerArray(c1, t), j = r.InnerArray(c2, t);
+        if (i < 1 || i > kMaxLevels || j < 1 || j > kMaxLevels) continue;
+        sum[i][j] += r.ResultData(0, t);
+        ++count[i][j];
+    }
+    s.InterLevels1 = static_cast<int16_t>(levels1);
+    s.InterLevels2 = static_cast<int16_t>(levels2);
+    s.InterPairColumns(slot, 1) = static_cast<int16_t>(c1);
+    s.InterPairColumns(slot, 2) = static_cast<int16_t>(c2);
+
+    std::vector<EmptyInteractionCell> empty;
+    for (int i = 1; i <= kMaxLevels; ++i)
+        for (int j = 1; j <= kMaxLevels; ++j) {
+            const bool inside = i <= levels1 && j <= levels2;
+            if (inside && count[i][j] == 0) empty.push_back({i, j});
+            s.InteractionCells(i, j) = (inside && count[i][j] > 0) ? sum[i][j] / count[i][j] : 0.0;
+        }
+    if (!empty.empty()) {
+        // Nothing of an earlier pair may pass for this one.
+        s.InterCellMax = s.InterCellMin = 0;
+        MarkNotComputable(s, slot);
+        return empty;
+    }
+
+    // The interaction column of a two-level array means nothing for columns of more levels.
+    s.InterReservedColumn(slot) =
+        (levels1 <= 2 && levels2 <= 2 && c1 <= 63 && c2 <= 63) ? app.InteractionTable64(c1, c2) : 0;
+
+    const BestCellRule rule = InteractionBestCellRule(r, a);
+    const auto& cell = s.InteractionCells;
+    double maxV = cell(1, 1), minV = cell(1, 1), bestV = cell(1, 1);
+    std::string best = LevelPair(1, 1);
+    for (int i = 1; i <= levels1; ++i)
+        for (int j = 1; j <= levels2; ++j) {
+            const double v = cell(i, j);
+            maxV = std::max(maxV, v);
+            minV = std::min(minV, v);
+            // Strict comparisons: on ties the first cell in this order keeps the place.
+            const bool better = rule == BestCellRule::Largest    ? v > bestV
+                                : rule == BestCellRule::Smallest ? v < bestV
+                                                                 : std::fabs(v) < std::fabs(bestV);
+            if (better) {
+                bestV = v;
+                best = LevelPair(i, j);
+            }
+        }
+    s.InterCellMax = maxV;
+    s.InterCellMin = minV;
+    s.InterOptimumLevels(slot) = best;
+
+    // SI from levels 1 and 2 of both columns, against the range of every cell.
+    const double d = std::fabs((cell(2, 1) - cell(1, 1)) - (cell(2, 2) - cell(1, 2)));
+    double range = std::fabs(maxV - minV);
+    if (range == 0) range = 0.0001;
+    s.SeverityIndex(slot) = CutTwoDecimals((d * 0.5 * 100) / range);
+    s.InterComputable(slot) = 1;
+    return {};
+}
+
+std::string EmptyInteractionWarning(int column1, int column2,
+                                    const std::vector<EmptyInteractionCell>& cells) {
+    const std::string nl = "\n\r";
+    std::string text = "Possible error! There appears to be no interaction";
+    for (const EmptyInteractionCell& e : cells)
+        text += nl + "between Level " + std::to_string(e.Level1) + " of the factor in Column " +
+                std::to_string(column1) + " and Level " + std::to_string(e.Level2) +
+                " of the factor in Column " + std::to_string(column2) + ".";
+    text += nl + "Please check the Inner Array for proper numbering.";
+    text += nl + "(Possible cause: Columns " + std::to_string(column1) + " or " + std::to_string(column2) +
+            " may have zero values without";
+    text += nl + "the column(s) being set to unused or UPGRADE.)";
+    text += nl + "The interaction of these columns is not computed.";
+    return text;
+}
+
+bool InteractionColumnValid(const ExperimentRecord& r, int column) {
+    const std::string d = TrimStr(r.LevelDesc(column, 1));
+    return d != "N/A" && d != "M/U" && d != "*UNUSED*" && d != "*UPGRADE*" && d != "*INTER*";
+}
+
+namespace {
+
+void SwapSlots(InteractionState& s, int a, int b) {
+    std::swap(s.SeverityIndex(a), s.SeverityIndex(b));
+    std::swap(s.InterPairColumns(a, 1), s.InterPairColumns(b, 1));
+    std::swap(s.InterPairColumns(a, 2), s.InterPairColumns(b, 2));
+    std::swap(s.InterReservedColumn(a), s.InterReservedColumn(b));
+    std::swap(s.InterOptimumLevels(a), s.InterOptimumLevels(b));
+    std::swap(s.InterComputable(a), s.InterComputable(b));
+}
+
+// Sort key: a pair that could not be computed goes after every computed one.
+double SortKey(const InteractionState& s, int slot) {
+    return s.InterComputable(slot) ? s.SeverityIndex(slot) : -1.0;
+}
+
+}  // namespace
+
+std::vector<std::string> ComputeAllInteractions(const ExperimentRecord& r, const AppState& app,
+                                                const AnalysisState& a, InteractionState& s) {
+    std::vector<std::string> warnings;
+    s.InterPairIndex = 0;
+    for (int c1 = 1; c1 <= r.NumColumns - 1 && s.InterPairIndex < kMaxInterPairs; ++c1) {
+        if (!InteractionColumnValid(r, c1)) continue;
+        for (int c2 = c1 + 1; c2 <= r.NumColumns && s.InterPairIndex < kMaxInterPairs; ++c2) {
+            if (!InteractionColumnValid(r, c2)) continue;
+            s.InterColumn1 = static_cast<int16_t>(c1);
+            s.InterColumn2 = static_cast<int16_t>(c2);
+            ++s.InterPairIndex;
+            const auto empty = ComputeInteraction(r, app, a, s);
+            if (!empty.empty()) warnings.push_back(EmptyInteractionWarning(c1, c2, empty));
+        }
+    }
+    s.NumInterPairs = s.InterPairIndex;
+    // Bubble passes from the end keep pairs of equal SI in search order.
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (int k = s.NumInterPairs; k >= 2; --k)
+            if (SortKey(s, k) > SortKey(s, k - 1)) {
+                SwapSlots(s, k, k - 1);
+                exchanged = true;
+            }
+    }
+    return warnings;
+}
+
+std::string InteractionPairText(const ExperimentRecord& r, const InteractionState& s, int slot) {
+    return TrimStr(r.FactorName(s.InterPairColumns(slot, 1))) + " x " +
+           TrimStr(r.FactorName(s.InterPairColumns(slot, 2)));
+}
+
+std::string SeverityText(const InteractionState& s, int slot) {
+    if (!s.InterComputable(slot)) return "n/c ";
+    return TrimVar(s.SeverityIndex(slot)) + " ";
+}
+
+std::string ReservedColumnText(const InteractionState& s, int slot) {
+    const int c = s.InterReservedColumn(slot);
+    return c > 0 ? std::to_string(c) : std::string();
+}
+
+std::string OptimumLevelsText(const InteractionState& s, int slot) {
+    if (!s.InterComputable(slot)) return "";
+    return "[" + s.InterOptimumLevels(slot) + "]";
+}
+
+}  // namespace kv

@@ -1,0 +1,91 @@
+#pragma once
+// Interaction of two inner-array columns: the average per-trial value of every level combination (the
+// interaction cells, up to 4 by 4), the best cell for the quality characteristic, the column that would hold
+// the interaction in a two-level array, and the severity index SI, from 0 % (parallel effect lines) to 100 %
+// (lines of full range in opposite directions). The automatic test computes every valid pair and sorts the
+// list by SI.
+//
+// A pair with a level combination that no trial reaches cannot be judged: its slot is marked not computable
+// (no SI, no best cell) and nothing of an earlier pair is left in it or in the work data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_state.h"
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "platform/basic/table.h"
+
+namespace kv {
+
+inline constexpr int kMaxInterPairs = 100;
+inline constexpr int kInterPairSlots = 121;  // slot 0 = the single pair, 1..100 = the automatic list
+
+struct InteractionState {
+    InteractionState();
+
+    // The pair to compute and the slot it goes to (0 for a single pair).
+    int16_t InterColumn1 = 0;  // 0: no manual first pick pending
+    int16_t InterColumn2 = 0;
+    int16_t InterPairIndex = 0;
+
+    // The pair table, slots 0..120.
+    Table<double> SeverityIndex;            // percent, cut to two decimals
+    Table2<int16_t> InterPairColumns;       // (slot, 1..2)
+    Table<int16_t> InterReservedColumn;     // 0: none (a column of more than two levels)
+    Table<std::string> InterOptimumLevels;  // "2,1"; "" when not computable
+    Table<uint8_t> InterComputable;         // 1: every cell has trials
+    int16_t NumInterPairs = 0;
+
+    // Work data of the last computed pair.
+    Table2<double> InteractionCells;  // (level of column 1, level of column 2), 1..4 each
+    int16_t InterLevels1 = 1, InterLevels2 = 1;
+    double InterCellMax = 0, InterCellMin = 0;
+
+    // -1 while an interaction plot was opened from the automatic test's list.
+    int16_t AutoInterPlotOpen = 0;
+};
+
+extern InteractionState Inter;
+
+// The empty cells found for a pair, as (level of column 1, level of column 2).
+struct EmptyInteractionCell {
+    int Level1 = 0, Level2 = 0;
+};
+
+// Computes the pair (InterColumn1, InterColumn2) into slot InterPairIndex and the work data. Answers the
+// empty cells; when there are any the slot and the work data are marked not computable.
+std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
+                                                     const AnalysisState& a, InteractionState& s);
+
+// The one warning for a pair with empty cells (OK, title "Warning!").
+std::string EmptyInteractionWarning(int column1, int column2, const std::vector<EmptyInteractionCell>& cells);
+
+// Whether the best cell is the smallest (or the one closest to 0) rather than the largest, by the effective
+// quality characteristic: largest for bigger-is-better, S/N and Beta; smallest for smaller-is-better,
+// standard deviations and Sigma; closest to 0 (the target, after the shift) for averages with a nominal
+// target.
+enum class BestCellRule { Largest, Smallest, ClosestToZero };
+BestCellRule InteractionBestCellRule(const ExperimentRecord& r, const AnalysisState& a);
+
+// A column the automatic test pairs: its level-1 description, trimmed, marks no unused, upgraded or
+// interaction column.
+bool InteractionColumnValid(const ExperimentRecord& r, int column);
+
+// The automatic test: every valid pair in search order (1,2), (1,3) ... up to the 100th, then sorted by SI,
+// highest first, equal SI in search order and not computable pairs last. Answers the warnings, one per pair
+// with empty cells, in search order.
+std::vector<std::string> ComputeAllInteractions(const ExperimentRecord& r, const AppState& app,
+                                                const AnalysisState& a, InteractionState& s);
+
+// List texts of slot k.
+std::string InteractionPairText(const ExperimentRecord& r, const InteractionState& s, int slot);  // "A x B"
+std::string SeverityText(const InteractionState& s, int slot);        // "16.66 ", "n/c "
+std::string ReservedColumnText(const InteractionState& s, int slot);  // "3", "" for none
+std::string OptimumLevelsText(const InteractionState& s, int slot);   // "[2,1]", "" when not computable
+
+// A cell or SI cut to two decimals (Int, so -1.234 gives -1.24), cut with a tolerance so that a value a few
+// units in the last place below a boundary counts as on it.
+double CutTwoDecimals(double v);
+
+}  // namespace kv

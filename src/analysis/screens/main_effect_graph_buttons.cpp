@@ -1,0 +1,152 @@
+// The main-effects screen's ways to its graphs and to the interaction tests: Single Plot, Multi Plot,
+// Interactions (manual or automatic) and the manual pick of two factors in the factor list.
+#include <QTableWidget>
+#include <QTableWidgetItem>
+
+#include "analysis/analysis_state.h"
+#include "analysis/interaction_severity.h"
+#include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/ME01MEGraph.h"
+#include "analysis/screens/ME01MultMe.h"
+#include "analysis/screens/ME05AutoInter.h"
+#include "analysis/screens/ME05InterPlot.h"
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "core/screens/M00AllMsg.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+
+namespace kv {
+
+void ME00MainEffectScreen::CmdPlot_Click() {
+    // A fresh graph every time: it opens on the first analysed column of this analysis.
+    Forms::Unload<ME01MEGraph>();
+    Forms::Get<ME01MEGraph>().Show(vbModal);
+    Forms::Unload<ME01MEGraph>();
+}
+
+void ME00MainEffectScreen::cmdMultME_Click() {
+    SetScreenMousePointer(vbHourglass);
+    Forms::Get<ME01MultMe>().Show(vbModal);
+    Forms::Unload<ME01MultMe>();
+    SetScreenMousePointer(vbDefault);
+}
+
+void ME00MainEffectScreen::CmdInter_Click() {
+    M00AllMsg& m = Forms::Get<M00AllMsg>();
+    m.Load();
+    m.Label2->setText("Test for presence of interaction can be performed");
+    m.Label3->setText("between any two factors included in the design. ");
+    m.Label4->setText("For N factors, Nx(N-1)/2 pairs if interactions exist. ");
+    m.Label5->setText("   ");
+    m.Label6->setText("To proceed, click Manual or Automatic button.");
+    m.CmdYes->setText("Manual");
+    m.CmdNo->setText("Auto");
+    m.CmdYes->show();
+    m.CmdNo->show();
+    m.cmdCancel->show();
+    PlaceTwips(m.CmdYes, 800, PixelsToTwipsY(m.CmdYes->y()), PixelsToTwipsX(m.CmdYes->width()),
+               PixelsToTwipsY(m.CmdYes->height()));
+    PlaceTwips(m.CmdNo, 2115, PixelsToTwipsY(m.CmdNo->y()), PixelsToTwipsX(m.CmdNo->width()),
+               PixelsToTwipsY(m.CmdNo->height()));
+    PlaceTwips(m.cmdCancel, 3430, PixelsToTwipsY(m.cmdCancel->y()), PixelsToTwipsX(m.cmdCancel->width()),
+               PixelsToTwipsY(m.cmdCancel->height()));
+    for (QWidget* w : {static_cast<QWidget*>(m.cmdOk), static_cast<QWidget*>(m.Label7),
+                       static_cast<QWidget*>(m.FactorLabel)})
+        w->hide();
+    // The answer of an earlier box must not count for this one: closing the box is Cancel.
+    Rec.MsgCancelled = -1;
+    Rec.MsgAnswerYes = 0;
+    m.Show(vbModal);
+    const bool cancelled = Rec.MsgCancelled == -1;
+    const bool manual = !cancelled && Rec.MsgAnswerYes == -1;
+    m.Unload();
+    if (cancelled) return;
+    if (manual) {
+        m.Load();
+        m.Label2->setText("For manual selection of interactions,");
+        m.Label3->setText("double click on the two factor names ");
+        m.Label4->setText("in the first column.");
+        for (QWidget* w : {static_cast<QWidget*>(m.CmdYes), static_cast<QWidget*>(m.CmdNo),
+                           static_cast<QWidget*>(m.cmdCancel), static_cast<QWidget*>(m.Label7),
+                           static_cast<QWidget*>(m.FactorLabel)})
+            w->hide();
+        m.cmdOk->show();
+        m.Show(vbModal);
+        m.Unload();
+        return;
+    }
+    SetMousePointer(vbHourglass);
+    SetScreenMousePointer(vbHourglass);
+    RestorePickedCells();
+    const std::vector<std::string> warnings = ComputeAllInteractions(Rec, App, Ana, Inter);
+    SetScreenMousePointer(vbDefault);
+    for (const std::string& w : warnings) MsgBox(w, vbOKOnly, "Warning!");
+    Forms::Get<ME05AutoInter>().Show(vbModal);
+    Forms::Unload<ME05AutoInter>();
+    Inter.InterColumn1 = 0;
+    Inter.InterColumn2 = 0;
+    SetMousePointer(vbDefault);
+}
+
+void ME00MainEffectScreen::FactorGrid_DblClick(int row) {
+    if (row < 0 || row >= FactorGrid->Rows()) return;
+    const QString text = FactorGrid->TextMatrix(row, 0);
+    const int c = static_cast<int>(Val(text.left(3).trimmed().toStdString()));
+    if (c < 1 || c > Rec.NumColumns) return;
+    const std::string d = TrimStr(Rec.LevelDesc(c, 1));
+    if (d == "N/A" || d == "M/U" || d == "*UNUSED*" || d == "*INTER*") {
+        MsgBox("You cannot pick a column that already is an interaction.", vbOKOnly, "Notice!");
+        return;
+    }
+    const auto mark = [&](int which) {
+        pickedRow_[which] = row;
+        pickedText_[which] = text;
+        if (QTableWidgetItem* it = FactorGrid->table()->item(row, 0)) {
+            it->setBackground(palette().highlight());
+            it->setForeground(palette().highlightedText());
+        }
+    };
+    if (Inter.InterColumn1 == 0) {
+        Inter.InterColumn1 = static_cast<int16_t>(c);
+        mark(0);
+        return;
+    }
+    if (c == Inter.InterColumn1) {
+        MsgBox("This factor has already been selected!", vbOKOnly, "Warning!");
+        return;
+    }
+    Inter.InterColumn2 = static_cast<int16_t>(c);
+    mark(1);
+    Inter.InterPairIndex = 0;
+    // An empty cell is said by the plot itself.
+    ComputeInteraction(Rec, App, Ana, Inter);
+    Forms::Get<ME05InterPlot>().Show(vbModal);
+    Forms::Unload<ME05InterPlot>();
+    RestorePickedCells();
+}
+
+void ME00MainEffectScreen::RestorePickedCells() {
+    Inter.InterColumn1 = 0;
+    Inter.InterColumn2 = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int row = pickedRow_[k];
+        if (row >= 0 && row < FactorGrid->Rows()) {
+            if (QTableWidgetItem* it = FactorGrid->table()->item(row, 0)) {
+                it->setBackground(QBrush());
+                it->setForeground(QBrush());
+            }
+            FactorGrid->SetTextMatrix(row, 0, pickedText_[k]);
+        }
+        pickedRow_[k] = -1;
+        pickedText_[k].clear();
+    }
+}
+
+void ME00MainEffectScreen::ClearInteractionPicks() {
+    pickedRow_[0] = pickedRow_[1] = -1;
+    Inter.InterColumn1 = Inter.InterColumn2 = 0;
+    Inter.AutoInterPlotOpen = 0;
+}
+
+}  // namespace kv

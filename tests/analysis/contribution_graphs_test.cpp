@@ -1,0 +1,172 @@
+// The graphs of the factors' weight: the ANOVA's percents as bars and pie, and the stacked contributions at
+// the optimum, checked on the chart data they hand to the chart control.
+#include "analysis/contribution_graphs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "analysis/anova.h"
+#include "platform/chart/chart_model.h"
+
+namespace kv {
+namespace {
+
+const int* const kCodes = kGraphItemOrder;
+
+struct Columns {
+    std::unique_ptr<ExperimentRecord> r = std::make_unique<ExperimentRecord>();
+    std::unique_ptr<AnalysisState> a = std::make_unique<AnalysisState>();
+    std::unique_ptr<OptimumState> o = std::make_unique<OptimumState>();
+    // Columns 1..n carry a factor "Fc" with a sum of squares.
+    explicit Columns(int n) {
+        r->NumColumns = static_cast<int16_t>(n);
+        for (int c = 1; c <= n; ++c) {
+            r->FactorName(c) = "F" + std::to_string(c);
+            r->ColumnSumSq(c) = 1;
+        }
+        r->CurrentFileName = "Wear.kvw";
+    }
+};
+
+TEST(AnovaGraphs, ItemsAreTheUnpooledColumnsLargestFirstWithTheErrorBarOnEveryPage) {
+    Columns s(5);
+    const double percent[] = {10, 50, 40, 30, 10};
+    for (int c = 1; c <= 5; ++c) s.r->ColumnPercent(c) = percent[c - 1];
+    s.r->ColumnPooled(2) = kPooledMarker;
+    s.r->ColumnSumSq(3) = 0;
+    const auto items = AnovaGraphItems(*s.r);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].Column, 4);
+    EXPECT_EQ(items[1].Column, 1);  // equal percents keep column order
+    EXPECT_EQ(items[2].Column, 5);
+
+    ChartModel m;
+    BuildAnovaPie(m, items, 20, " (Date:x-File:y)");
+    ASSERT_EQ(m.NumPoints(), 4);
+    EXPECT_EQ(m.PointLabel(4), "Error");
+    EXPECT_EQ(m.Value(1, 4), 20);
+    EXPECT_EQ(m.Kind(), ChartKind::Pie);
+    BuildAnovaPie(m, items, 0, "");
+    EXPECT_EQ(m.NumPoints(), 3);  // no error share to show
+
+    BuildAnovaBarPage(m, items, 0, BarPaging(), kCodes, "");
+    ASSERT_EQ(m.NumPoints(), 4);
+    EXPECT_EQ(m.PointLabel(1), "F4");
+    EXPECT_EQ(m.Value(1, 1), 30);
+    EXPECT_EQ(m.PointLabel(4), "Error");  // drawn also when it is 0
+    EXPECT_EQ(*m.PointColourCode(4), 14);
+    EXPECT_EQ(m.Title, "Significant Factor and Interaction Influences");
+}
+
+TEST(AnovaGraphs, TwelveItemsPageByFiveAndEachKeepsItsColour) {
+    Columns s(12);
+    for (int c = 1; c <= 12; ++c) s.r->ColumnPercent(c) = 100 - c;
+    const auto items = AnovaGraphItems(*s.r);
+    BarPaging p;
+    EXPECT_TRUE(p.MoveBy(5, 12));
+    EXPECT_EQ(p.First, 5);
+    EXPECT_EQ(p.Style, 6);
+    EXPECT_FALSE(p.CanIncUp(12));  // 5 is not below 12 - 9
+    EXPECT_FALSE(p.MoveBy(5, 12));
+    EXPECT_TRUE(p.MoveBy(1, 12));
+    EXPECT_TRUE(p.MoveBy(1, 12));
+    EXPECT_FALSE(p.CanUp(12));
+    EXPECT_FALSE(p.MoveBy(1, 12));
+    ChartModel m;
+    BuildAnovaBarPage(m, items, 3, p, kCodes, "");
+    // Item j of the list always has colour entry ((j - 1) mod 11) + 1: item 8 is entry 8, item 12 entry 1.
+    EXPECT_EQ(m.PointLabel(1), "F8");
+    EXPECT_EQ(*m.PointColourCode(1), 27);
+    EXPECT_EQ(m.PointLabel(5), "F12");
+    EXPECT_EQ(*m.PointColourCode(5), 17);
+    for (int k = 0; k < 2; ++k) EXPECT_TRUE(p.MoveBy(-1, 12));
+    EXPECT_TRUE(p.MoveBy(-5, 12));
+    EXPECT_EQ(p.First, 0);
+    EXPECT_EQ(p.Style, 1);
+}
+
+TEST(StackedContributionGraph, OneFactorAboveTheGrandAverageStacksOnTheBase) {
+    Columns s(3);
+    s.r->ColumnSumSq(1) = 0;
+    s.o->Contribution(2) = 3;
+    s.o->Contribution(3) = 9;  // pooled: no bar
+    s.r->ColumnPooled(3) = kPooledMarker;
+    s.o->TotalContribution = 3;
+    s.o->OptRowCount = 1;
+    s.a->TrialValueMean = 20;
+    s.r->ExpectedResult = 23;
+    ChartModel m;
+    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    ASSERT_EQ(m.NumPoints(), 2);
+    ASSERT_EQ(m.NumSets(), 2);
+    EXPECT_EQ(m.Kind(), ChartKind::StackedBar);
+    EXPECT_EQ(m.Value(1, 1), 2);  // B = 20 / 10
+    EXPECT_EQ(m.Value(2, 1), 0);
+    EXPECT_EQ(m.Value(1, 2), 2);
+    EXPECT_EQ(m.Value(2, 2), 3);
+    EXPECT_EQ(m.PointLabel(1), "Avg");
+    EXPECT_EQ(m.PointLabel(2), "2 - (Total)");
+    EXPECT_EQ(m.Legend(1), "Grand Average");
+    EXPECT_EQ(m.Legend(2), "Col 2 - F2 / Total Contribution");
+    // M = 2B + total = 7; the axis starts at the grand average less B and rises by M / 10.
+    EXPECT_EQ(*m.AxisTop, 7);
+    EXPECT_EQ(m.YLabel(1), "18");
+    EXPECT_EQ(m.YLabel(2), "18.7");
+    EXPECT_EQ(m.YLabel(11), "25");
+    EXPECT_EQ(m.BottomTitle, " (Date:d-File:Wear.kvw)");
+}
+
+TEST(StackedContributionGraph, ATotalBelowTheGrandAverageShowsTheRunningValueAndTheMagnitudes) {
+    Columns s(2);
+    s.r->ColumnSumSq(1) = 0;
+    s.o->Contribution(2) = -1.5;
+    s.o->TotalContribution = -1.5;
+    s.o->OptRowCount = 1;
+    s.a->TrialValueMean = 20;
+    s.r->ExpectedResult = 18.5;
+    ChartModel m;
+    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    ASSERT_EQ(m.NumPoints(), 3);
+    EXPECT_EQ(m.Value(1, 1), 10);  // B = 20 / 2
+    EXPECT_EQ(m.Value(1, 2), 8.5);
+    EXPECT_EQ(m.Value(2, 2), 1.5);
+    EXPECT_EQ(m.Value(1, 3), 8.5);
+    EXPECT_EQ(m.PointLabel(3), "2 - (Total)");
+    EXPECT_EQ(m.Legend(3), "");
+    EXPECT_EQ(*m.AxisTop, 12);  // B + 20 / 10
+
+    // An expected result of 15 or less: B is the grand average and the axis has ten plain intervals.
+    s.a->TrialValueMean = 10;
+    s.r->ExpectedResult = 8.5;
+    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    EXPECT_EQ(m.Value(1, 1), 10);
+    EXPECT_EQ(m.YTickIntervals, 10);
+    EXPECT_TRUE(m.YLabels().empty());
+}
+
+TEST(StackedContributionGraph, SevenListedFactorsEndInATotalBarAndAPooledFactorTakesNoPlace) {
+    Columns s(9);
+    double total = 0;
+    for (int c = 1; c <= 8; ++c) total += (s.o->Contribution(c) = 0.5 * c);
+    s.o->Contribution(9) = 100;
+    s.r->ColumnPooled(9) = kPooledMarker;
+    s.o->TotalContribution = total;  // 18
+    s.o->OptRowCount = 8;
+    s.a->TrialValueMean = 600;
+    s.r->ExpectedResult = 618;
+    ChartModel m;
+    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    ASSERT_EQ(m.NumPoints(), 8);
+    EXPECT_EQ(m.Value(1, 1), 6);  // B = 600 / 100
+    EXPECT_EQ(m.PointLabel(2), "8");
+    EXPECT_EQ(m.PointLabel(7), "3");
+    EXPECT_EQ(m.PointLabel(8), "Total");
+    EXPECT_EQ(m.Legend(8), "Total Contirbution");
+    // The first six (4, 3.5, 3, 2.5, 2, 1.5) and on top the rest of the total.
+    EXPECT_DOUBLE_EQ(m.Value(8, 8), 18 - 16.5);
+    for (int p = 1; p <= 8; ++p) EXPECT_EQ(m.PointLabel(p).find("9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
