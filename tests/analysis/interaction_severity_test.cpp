@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"third", {1, 1, 4, 3}, 16.66},
         // All cells equal: the range of 0 counts as 0.0001 and the SI is 0.
         PairCase{"flat", {7, 7, 7, 7}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(InteractionSeverity, BestCellFollowsTheEffectiveQualityCharacteristic) {
     // Cells (1,1) -3, (1,2) 0.5, (2,1) 4, (2,2) -1: largest 2,1, smallest 1,1, closest to 0 1,2.
