@@ -1,11 +1,16 @@
 #include "support/shared_state.h"
 
 #include "analysis/analysis_state.h"
+#include "analysis/contribution_graphs.h"
+#include "analysis/interaction_severity.h"
 #include "analysis/optimum.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/print_setup.h"
+#include "design/auto/auto_design_state.h"
+#include "design/auto/ranked_design.h"
 #include "design/conditions.h"
+#include "design/interactions.h"
 #include "platform/basic/random.h"
 #include "results/results_grid.h"
 
@@ -19,6 +24,11 @@ void ResetSharedState() {
     ResGrid = ResultsGridState();
     GraphPrint = GraphPrintSettings();
     ConditionNote.clear();
+    Auto = AutoDesignState();
+    RankedDesign = RankedDesignState();
+    CurrentColumn = 0;
+    Inter = InteractionState();
+    GraphKind.clear();
     Randomize(1);
 }
 
