@@ -11,7 +11,6 @@
 #include "core/shell_utilities.h"
 #include "datagen/standard_arrays.h"
 #include "design/auto/auto_design_state.h"
-#include "design/auto/ranked_design.h"
 #include "design/auto/screens/DA01autodesign.h"
 #include "design/auto/screens/DA03New2Lev.h"
 #include "design/auto/screens/DA03NewInteraction.h"
@@ -28,8 +27,6 @@ class AutoDesignPaths : public test::DesignTest {
   protected:
     void SetUp() override {
         DesignTest::SetUp();
-        Auto = AutoDesignState();
-        RankedDesign = RankedDesignState();
         ASSERT_TRUE(LoadInteractionTable64(App, Rec));
     }
 
