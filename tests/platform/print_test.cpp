@@ -332,7 +332,9 @@ TEST(QtPrinter, WritesEachDocumentToItsOwnPdf) {
     // Both documents are named after the minute they began: within one minute the second takes " (2)"; a
     // minute boundary between them gives two names anyway.
     QString first = files[0], second = files[1];
-    if (first.remove(" (2)") == second.remove(" (2)")) EXPECT_TRUE(files.join(",").contains(" (2).pdf"));
+    if (first.remove(" (2)") == second.remove(" (2)")) {
+        EXPECT_TRUE(files.join(",").contains(" (2).pdf"));
+    }
     const test::PdfFile pdf = test::ReadPdf(p.LastPdfPath());
     ASSERT_TRUE(pdf.Read);
     EXPECT_TRUE(pdf.StartsAsPdf());
