@@ -95,7 +95,10 @@ std::string NominalText(float target) {
     return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
 }
 
-std::string GrandAverageText(float mean, bool cut) { return TrimStr(StrSingle(cut ? Round3(mean) : mean)); }
+std::string GrandAverageText(float mean, bool cut) {
+    if (cut && !ShowsEnoughDigits(mean, 3)) return CutKeepingDigits(DecimalOfSingle(mean));
+    return TrimStr(StrSingle(cut ? Round3(mean) : mean));
+}
 
 std::string DataTypeText(ExperimentRecord& r) {
     if (r.DataType == 3 && r.DCDataType == 1) r.QCType = 3;

@@ -441,6 +441,19 @@ std::string CutKeepingDigits(double v, double scale) {
     return CStr(places >= 0 ? whole / std::pow(10.0, places) : whole * std::pow(10.0, -places));
 }
 
+namespace {
+int PatternDecimals(const std::string& pattern, size_t& last) {
+    last = std::string::npos;
+    int decimals = 0;
+    const size_t point = pattern.find('.');
+    if (point != std::string::npos)
+        for (size_t i = point + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#');
+             ++i, ++decimals)
+            last = i;
+    return decimals;
+}
+}  // namespace
+
 std::string FormatKeepingDigits(double v, const std::string& pattern, double scale) {
     const size_t point = pattern.find('.');
     size_t last = std::string::npos;  // the pattern's last decimal place
@@ -483,5 +496,11 @@ std::string TrimStr(const std::string& s) {
 
 std::string TrimVar(double v) { return TrimStr(Str(v)); }
 std::string TrimVarSingle(float v) { return TrimStr(StrSingle(v)); }
+
+std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double scale) {
+    size_t last = 0;
+    if (ShowsEnoughDigits(v, PatternDecimals(pattern, last), scale)) return FormatSingle(v, pattern);
+    return FormatKeepingDigits(DecimalOfSingle(v), pattern, scale);
+}
 
 }  // namespace kv

@@ -63,6 +63,8 @@ std::string CutKeepingDigits(double v, double scale = 0);
 // Format(v, pattern), or v rounded to 4 significant digits in the pattern's style: "##,##0.000" gives
 // 0.0004123 and 4.123E-05.
 std::string FormatKeepingDigits(double v, const std::string& pattern, double scale = 0);
+// The same for a single: FormatSingle where that keeps the figure.
+std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double scale = 0);
 
 // A value or a text as trimmed text (no leading or trailing blanks).
 std::string TrimVar(double v);
