@@ -432,12 +432,10 @@ bool ShowsEnoughDigits(double v, int decimals, double scale) {
 
 std::string CutKeepingDigits(double v, double scale) {
     if (ShowsEnoughDigits(v, 3, scale)) return CStr(Round3(v));
-    // Cut downwards, as the thousandths are, at the fourth significant digit; a product a hair below a whole
-    // number (0.01253 * 1e5) counts as on it.
+    // Rounded, not cut: a small value is often a difference of single-precision figures, and a cut would show
+    // the noise of their last digits (-.00025 as -.0002501).
     const int places = kKeptDigits - 1 - LeadingExponent(v);
-    const double y = places >= 0 ? v * std::pow(10.0, places) : v / std::pow(10.0, -places);
-    const double nearest = std::round(y);
-    const double whole = std::fabs(y - nearest) <= kCutTolerance * std::fabs(y) ? nearest : std::floor(y);
+    const double whole = std::round(places >= 0 ? v * std::pow(10.0, places) : v / std::pow(10.0, -places));
     return CStr(places >= 0 ? whole / std::pow(10.0, places) : whole * std::pow(10.0, -places));
 }
 

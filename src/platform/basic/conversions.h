@@ -58,7 +58,7 @@ float Round3(float v);
 // the display's own text stands. A value within 1e-9 of `scale` (the size of the quantities it was computed
 // from) is rounding noise of a zero and keeps the display's own text too.
 bool ShowsEnoughDigits(double v, int decimals, double scale = 0);
-// CStr(Round3(v)), or v cut (downwards) to 4 significant digits in the same general form: .01253, 4.2E-05.
+// CStr(Round3(v)), or v rounded to 4 significant digits in the same general form: .01253, 4.2E-05.
 std::string CutKeepingDigits(double v, double scale = 0);
 // Format(v, pattern), or v rounded to 4 significant digits in the pattern's style: "##,##0.000" gives
 // 0.0004123 and 4.123E-05.
