@@ -40,7 +40,9 @@ struct AnalysisState {
     float StdAnalysisTarget = 0;  // target typed for a standard nominal analysis (results shifted by it)
     float ResultGrandMean = 0;    // mean of all entered results, cut to three decimals
     float ResultStdDev = 0;       // their standard deviation (n - 1), cut to three decimals
-    float TrialValueMean = 0;     // mean of the per-trial values
+    // The same two uncut, for the results screen's label: on results in thousandths the cut loses them.
+    double ResultGrandMeanUncut = 0, ResultStdDevUncut = 0;
+    float TrialValueMean = 0;         // mean of the per-trial values
     float MSDValue = 0, SNValue = 0;  // MSD and S/N of the last trial computed (S/N analysis)
     double SumAccumulator = 0;        // scratch sum of the last trial (MSD sum, or squared deviations for IV)
     Table<float> OuterRunSum;         // 1..81: sum of each trial's results (standard analysis)

@@ -15,6 +15,8 @@ constexpr double kNegligibleShare = 1e-10;
 constexpr double kErrorSumShare = 1e-6;
 
 std::string Cell(double v) { return CStr(Round3(v)) + " "; }
+// A sum of squares or variance: its digits kept on data in small units.
+std::string Figure(double v, const AnalysisState& a) { return CutKeepingDigits(v, a.TotSumValue); }
 
 int PresentLevels(const AnalysisState& a, int c) {
     int n = 0;
@@ -172,7 +174,7 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
         row.Column = static_cast<int16_t>(c);
         row.Text[kCellSource] = " " + std::to_string(c) + " " + r.FactorName(c);
         const std::string dof = std::to_string(a.ColumnDOF(c));
-        const std::string sum = CStr(Round3(r.ColumnSumSq(c)));
+        const std::string sum = Figure(r.ColumnSumSq(c), a);
         if (IsPooled(r, c)) {
             row.Pooled = true;
             row.Text[kCellDOF] = " (" + dof + ")";
@@ -183,9 +185,9 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
         }
         row.Text[kCellDOF] = dof;
         row.Text[kCellSumSq] = sum + " ";
-        row.Text[kCellVariance] = Cell(a.VarValue(c));
+        row.Text[kCellVariance] = Figure(a.VarValue(c), a) + " ";
         row.Text[kCellFRatio] = fe < 1 ? "-----" : Cell(a.FRatioValue(c));
-        row.Text[kCellPure] = Cell(a.PureValue(c));
+        row.Text[kCellPure] = Figure(a.PureValue(c), a) + " ";
         row.Text[kCellPercent] = Cell(r.ColumnPercent(c));
         shownPercents += Round3(r.ColumnPercent(c));
     }
@@ -199,12 +201,12 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     if (fe > 0) {
         // The error share is what the listed rows leave of 100, so that the shown percents add up.
         a.ErrorPercent = noTotal ? 0.0f : static_cast<float>(100 - shownPercents);
-        a.ErrorText[kCellSumSq] = Cell(a.ErrSumValue);
-        a.ErrorText[kCellVariance] = Cell(a.ErrorVariance);
+        a.ErrorText[kCellSumSq] = Figure(a.ErrSumValue, a) + " ";
+        a.ErrorText[kCellVariance] = Figure(a.ErrorVariance, a) + " ";
         a.ErrorText[kCellPercent] = CStrSingle(a.ErrorPercent) + " ";
     }
     a.TotFreeText = " " + CStr(a.TotFreeValue) + " ";
-    a.TotSumText = " " + CStr(Round3(a.TotSumValue)) + " ";
+    a.TotSumText = " " + Figure(a.TotSumValue, a) + " ";
     a.TotPercText = " 100.00% ";
 }
 

@@ -80,8 +80,8 @@ void DataRow(Surface& p, const ExperimentRecord& r, int c, size_t k) {
     PrintTextAt(p, kFactorLeft, top, factor);
     PrintTextAt(p, kDofLeft, top, Stored(r, c, kCellDOF));
     const std::string& sum = Stored(r, c, kCellSumSq);
-    PrintEndingAt(p, kSumRight, top, pooled ? sum : AnovaReportNumber(sum));
-    if (!pooled) PrintEndingAt(p, kVarianceRight, top, AnovaReportNumber(Stored(r, c, kCellVariance)));
+    PrintEndingAt(p, kSumRight, top, pooled ? sum : AnovaReportFigure(sum));
+    if (!pooled) PrintEndingAt(p, kVarianceRight, top, AnovaReportFigure(Stored(r, c, kCellVariance)));
     const std::string& f = Stored(r, c, kCellFRatio);
     if (pooled)
         PrintTextAt(p, kPooledFRatioLeft, top, f);
@@ -93,7 +93,7 @@ void DataRow(Surface& p, const ExperimentRecord& r, int c, size_t k) {
     if (!pure.empty() && pure.front() == '(')
         PrintTextAt(p, kPureNoteLeft, top, pure);
     else
-        PrintEndingAt(p, kPureRight, top, AnovaReportNumber(pure));
+        PrintEndingAt(p, kPureRight, top, AnovaReportFigure(pure));
     PrintEndingAt(p, kPercentRight, top, AnovaReportNumber(Stored(r, c, kCellPercent)));
 }
 
@@ -124,14 +124,14 @@ void ErrorAndTotal(Surface& p, const AnalysisState& a, int rows, bool continuati
         PrintTextAt(p, kDofLeft, top, a.AnovaErrorDOFText);
     else
         PrintCentredAt(p, kDofCentre, top, a.AnovaErrorDOFText);
-    PrintEndingAt(p, kSumRight, top, AnovaReportNumber(a.AnovaErrorSumSqText));
-    PrintEndingAt(p, kVarianceRight, top, AnovaReportNumber(a.AnovaErrorVarianceText));
+    PrintEndingAt(p, kSumRight, top, AnovaReportFigure(a.AnovaErrorSumSqText));
+    PrintEndingAt(p, kVarianceRight, top, AnovaReportFigure(a.AnovaErrorVarianceText));
     PrintEndingAt(p, kPercentRight, top, AnovaReportNumber(a.AnovaErrorPercentText));
 
     const double totalTop = e + 0.35 - p.TextHeight("Total:") / 2;
     PrintTextAt(p, kSummaryLeft, totalTop, "Total:");
     PrintCentredAt(p, kDofCentre, totalTop, a.AnovaTotalDOFText);
-    PrintEndingAt(p, kSumRight, totalTop, AnovaReportNumber(a.AnovaTotalSumSqText));
+    PrintEndingAt(p, kSumRight, totalTop, AnovaReportFigure(a.AnovaTotalSumSqText));
     // The digits end where the other percents end; the sign stands beyond.
     const std::string hundred = "100.000%";
     PrintTextAt(p, kPercentRight - p.TextWidth(hundred) + p.TextWidth("%"), totalTop, hundred);
@@ -145,6 +145,10 @@ std::string AnovaReportFactorText(const std::string& source) {
 }
 
 std::string AnovaReportNumber(const std::string& text) { return Format(Val(text), "##,##0.000"); }
+
+std::string AnovaReportFigure(const std::string& text) {
+    return FormatKeepingDigits(Val(text), "##,##0.000");
+}
 
 void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app) {
     Trapped("PrintAnova", kModule, [&] {

@@ -21,5 +21,7 @@ void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, c
 std::string AnovaReportFactorText(const std::string& source);
 // A stored numeric text as the report writes it: the number at its start with "##,##0.000" (no number: 0).
 std::string AnovaReportNumber(const std::string& text);
+// The same for a sum of squares or variance, whose digits are kept on data in small units.
+std::string AnovaReportFigure(const std::string& text);
 
 }  // namespace kv

@@ -48,7 +48,7 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
         t.TargetText = TrimVarSingle(bt.TargetValue);
     }
     t.SNLine = b7 + "S/N   =  -10 Log (MSD)   = " + FormatSingle(bt.SNValue, "###0.0###");
-    t.MSDLine = " or   MSD = 10^[ -(S/N)/10 ]  = " + FormatSingle(bt.MSDValue, "#0.0#####");
+    t.MSDLine = " or   MSD = 10^[ -(S/N)/10 ]  = " + FormatSingleKeepingDigits(bt.MSDValue, "#0.0#####");
     t.WhereLine = " where ";
     switch (bt.QCType) {
         case 2:
@@ -73,11 +73,12 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
     if (!bt.Valid) {
         t.ResultLine = b7 + bt.Message;
     } else if (bt.Nominal) {
-        t.ResultLine = t.PairIndent + FormatSingle(bt.TargetValue, "#####0.0##") + " +/- " +
-                       Format(bt.Yexp, "#####0.0##") + " units of QC";
-        t.PairLine = "(" + Format(bt.Low, "#####0.0##") + ", " + Format(bt.High, "#####0.0##") + ")";
+        t.ResultLine = t.PairIndent + FormatSingleKeepingDigits(bt.TargetValue, "#####0.0##") + " +/- " +
+                       FormatKeepingDigits(bt.Yexp, "#####0.0##") + " units of QC";
+        t.PairLine = "(" + FormatKeepingDigits(bt.Low, "#####0.0##", bt.TargetValue) + ", " +
+                     FormatKeepingDigits(bt.High, "#####0.0##", bt.TargetValue) + ")";
     } else {
-        t.ResultLine = t.PairIndent + Format(bt.Yexp, "#####0.0##") + " QC units";
+        t.ResultLine = t.PairIndent + FormatKeepingDigits(bt.Yexp, "#####0.0##") + " QC units";
     }
     t.BasedOnLine = b7 + "(Based on S/N = " + FormatSingle(bt.SNValue, "####0.0##") + " at optimum)";
     return t;

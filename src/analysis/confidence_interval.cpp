@@ -132,15 +132,16 @@ std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& c
         {1000, "Expression :   C.I. = sqr. Root((F(1,n2) * Ve) / Ne)"},
         {1300, "Where: F(n1, n2)  =  " + Format(ci.FRatio, "#0.0##") + "  (Computed Value)"},
         {1600, indent + "n1  = " + Format(ci.DOF1, "#0") + "  Error DOF,   n2 = " + Format(ci.DOF2, "#0")},
-        {1800, indent + "Ve  =     Error Variance  = " + Format(ci.Ve, "#####0.0####")},
+        {1800, indent + "Ve  =     Error Variance  = " + FormatKeepingDigits(ci.Ve, "#####0.0####")},
         {2000, indent + "Ne  =    Effective Number of Replications = " + Format(ci.Ne, "###0.0#")},
         {2200, indent + "[Factor DOF's Included in the Estimate    = " + Format(ci.FactorDOF, "##0") + "]"},
         {2500, "Confidence Level      =  " + FormatSingle(ci.CL, "##.#")},
-        {2700, "Confidence Interval  =  +/-  " + FormatSingle(ci.CI, "####.###")},
-        {3100, "Expected Results at Optimum  =  " + Format(ci.Expected, "####.###") + "   +/-   " +
-                   FormatSingle(ci.CI, "####.###")},
-        {0, "( Low Value = " + FormatSingle(ci.LowValue, " ####.###") +
-                ",   High Value = " + FormatSingle(ci.HighValue, " ####.###") + " )"},
+        {2700, "Confidence Interval  =  +/-  " + FormatSingleKeepingDigits(ci.CI, "####.###")},
+        {3100, "Expected Results at Optimum  =  " + FormatKeepingDigits(ci.Expected, "####.###") +
+                   "   +/-   " + FormatSingleKeepingDigits(ci.CI, "####.###")},
+        {0, "( Low Value = " + FormatSingleKeepingDigits(ci.LowValue, " ####.###", ci.Expected) +
+                ",   High Value = " + FormatSingleKeepingDigits(ci.HighValue, " ####.###", ci.Expected) +
+                " )"},
     };
 }
 
@@ -151,19 +152,19 @@ std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& 
         // F with its decimals, as on the screen: a whole number would misstate the value used.
         "Where: F(n1, n2)  =  Computed Value of F = " + Format(ci.FRatio, "#0.0##"),
         indent + "n1  = " + Format(ci.DOF1, "#0") + "  n2 = error DOF = " + Format(ci.DOF2, "#0"),
-        indent + "Ve  =  Error Variance = " + Format(ci.Ve, "#####0.0#######"),
+        indent + "Ve  =  Error Variance = " + FormatKeepingDigits(ci.Ve, "#####0.0#######"),
         indent + "Ne  =  Effective Number of Replications = " + Format(ci.Ne, "###0.0####"),
         "Confidence Level       =  " + FormatSingle(ci.CL, "##.###"),
-        "Confidence Interval =  +/-  " + FormatSingle(ci.CI, "####.#####"),
-        std::string(kCIPrintBoundsIndent) + Format(ci.Expected, "####.####") + "  +/-  " +
-            FormatSingle(ci.CI, "####.#####"),
+        "Confidence Interval =  +/-  " + FormatSingleKeepingDigits(ci.CI, "####.#####"),
+        std::string(kCIPrintBoundsIndent) + FormatKeepingDigits(ci.Expected, "####.####") + "  +/-  " +
+            FormatSingleKeepingDigits(ci.CI, "####.#####"),
     };
 }
 
 std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci) {
     const double half = ci.CI;
-    return "(" + Format(ci.Expected - half, "####.####") + ", " + Format(ci.Expected + half, "####.####") +
-           ")";
+    return "(" + FormatKeepingDigits(ci.Expected - half, "####.####", ci.Expected) + ", " +
+           FormatKeepingDigits(ci.Expected + half, "####.####", ci.Expected) + ")";
 }
 
 }  // namespace kv

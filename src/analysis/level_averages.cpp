@@ -119,10 +119,20 @@ bool LevelPresent(const AnalysisState& a, int column, int level) {
     return a.ColumnAnalysed(column) && a.LevelCount(column, level) > 0;
 }
 
+namespace {
+// The averages are of single-precision values: they are cut as the decimal number a single shows, so that an
+// average of -3.2 reads -3.2 and not -3.201 from the binary value just below it.
+double LevelDecimal(const ExperimentRecord& r, int column, int level) {
+    return DecimalOfSingle(static_cast<float>(r.LevelAverage(column, level)));
+}
+}  // namespace
+
 double LevelValue(const ExperimentRecord& r, int column, int level) {
-    // The averages are of single-precision values: they are cut as the decimal number a single shows, so
-    // that an average of -3.2 reads -3.2 and not -3.201 from the binary value just below it.
-    return Round3(DecimalOfSingle(static_cast<float>(r.LevelAverage(column, level))));
+    return Round3(LevelDecimal(r, column, level));
+}
+
+std::string LevelValueText(const ExperimentRecord& r, int column, int level) {
+    return CutKeepingDigits(LevelDecimal(r, column, level));
 }
 
 std::string FactorCellText(const ExperimentRecord& r, int column) {
@@ -133,7 +143,7 @@ std::string FactorCellText(const ExperimentRecord& r, int column) {
 
 std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column, int level) {
     if (!LevelPresent(a, column, level)) return {};
-    return CStr(LevelValue(r, column, level)) + " ";
+    return LevelValueText(r, column, level) + " ";
 }
 
 std::vector<std::string> DifferenceItems(int maxLevels) {
@@ -157,6 +167,10 @@ bool ParseDifferenceItem(const std::string& item, int& a, int& b) {
 std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la,
                                 int lb) {
     if (r.MaxLevels >= 3 && (!LevelPresent(a, column, la) || !LevelPresent(a, column, lb))) return "n/a";
+    const double va = LevelDecimal(r, column, la), vb = LevelDecimal(r, column, lb);
+    // Averages in small units are shown with their digits, and so is their difference, taken uncut.
+    if (!ShowsEnoughDigits(va, 3) || !ShowsEnoughDigits(vb, 3))
+        return CutKeepingDigits(va - vb, std::max(std::fabs(va), std::fabs(vb))) + " ";
     // Both values are whole thousandths already, so their difference is too: it is taken in thousandths, as
     // the decimal numbers shown, since the binary subtraction can land just below it (-25.416 less -25.023
     // gives -.39300000000000068, which a second cut would turn into -.394).

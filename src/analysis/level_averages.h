@@ -36,7 +36,9 @@ bool LevelPresent(const AnalysisState& a, int column, int level);
 
 // Main-effects table texts.
 double LevelValue(const ExperimentRecord& r, int column, int level);  // the average cut to three decimals
-std::string FactorCellText(const ExperimentRecord& r, int column);    // " 7  Temp", "12  Speed"
+// The average as shown: cut to three decimals, its digits kept where it is in small units.
+std::string LevelValueText(const ExperimentRecord& r, int column, int level);
+std::string FactorCellText(const ExperimentRecord& r, int column);  // " 7  Temp", "12  Speed"
 std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column,
                           int level);  // "" absent
 

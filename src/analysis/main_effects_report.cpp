@@ -70,7 +70,7 @@ void TablePage(Surface& p, const ExperimentRecord& r, const AnalysisState& a, in
         PrintTextAt(p, kNumberRight + kTextInset, top, name);
         for (int l = 1; l <= maxLevels; ++l)
             if (LevelPresent(a, c, l))
-                PrintTextAt(p, ValueColumnLeft(l) + kTextInset, top, CStr(LevelValue(r, c, l)));
+                PrintTextAt(p, ValueColumnLeft(l) + kTextInset, top, LevelValueText(r, c, l));
         const std::string diff = k < differences.Texts.size() ? differences.Texts[k] : std::string();
         PrintTextAt(p, ValueColumnLeft(maxLevels + 1) + kTextInset, top, diff);
     }

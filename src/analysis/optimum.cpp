@@ -373,7 +373,14 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
     }
 }
 
-std::string ContributionCell(double contribution) { return TrimStr(Str(Round3(contribution))) + " "; }
+// A figure of the table, its digits kept on data in small units; a grand average of that size is the noise
+// floor of a contribution that is nil.
+std::string Figure(const OptimumTable& t, double v) { return CutKeepingDigits(v, t.OptCurrentSN); }
+// The same with the leading blank of a value that is not negative.
+std::string SignedFigure(const OptimumTable& t, double v) {
+    const std::string s = Figure(t, v);
+    return s.front() == '-' ? s : " " + s;
+}
 
 void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
     t.TotalContribution = 0;
@@ -389,7 +396,7 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
         row.FactorText = std::to_string(c) + " " + r.FactorName(c);
         row.LevelDescText = " " + r.LevelDesc(c, row.Level);
         row.LevelText = "   " + std::to_string(row.Level);
-        row.ContributionText = ContributionCell(t.Contribution(c));
+        row.ContributionText = Figure(t, t.Contribution(c)) + " ";
         // The contributions add up as they are; only their texts are cut.
         t.TotalContribution += t.Contribution(c);
         t.Rows.push_back(std::move(row));
@@ -493,9 +500,9 @@ OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState&
 
     // The grand average the contributions are measured from, in double, plus their uncut sum.
     t.ExpectedResult = t.OptCurrentSN + t.TotalContribution;
-    t.TotContrLabel = CStr(Round3(t.TotalContribution));
-    t.GrndAvgLabel = CStr(Round3(t.OptCurrentSN));
-    t.ExpResLabel = CStr(Round3(t.ExpectedResult));
+    t.TotContrLabel = Figure(t, t.TotalContribution);
+    t.GrndAvgLabel = Figure(t, t.OptCurrentSN);
+    t.ExpResLabel = Figure(t, t.ExpectedResult);
     if (kind == OptimumScreenKind::Optimum)
         t.Warning = ExpectedResultWarning(r, qc, t.ExpectedResult, static_cast<float>(t.OptCurrentSN));
     return t;
@@ -536,7 +543,7 @@ void ShowLevel(const ExperimentRecord& r, const OptimumTable& t, OptimumRow& cel
         cells.ContributionText = "*****";
     } else {
         cells.LevelDescText = " " + r.LevelDesc(c, level);
-        cells.ContributionText = Str(Round3(t.LevelMean(c, level) - t.OptCurrentSN)) + " ";
+        cells.ContributionText = SignedFigure(t, t.LevelMean(c, level) - t.OptCurrentSN) + " ";
     }
 }
 
@@ -584,8 +591,8 @@ bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int l
         if (each.Level > 0) sum += t.LevelMean(each.Column, each.Level) - t.OptCurrentSN;
     t.TotalContribution = sum;
     t.ExpectedResult = t.OptCurrentSN + sum;
-    t.TotContrLabel = Str(Round3(sum));
-    t.ExpResLabel = Str(Round3(t.ExpectedResult));
+    t.TotContrLabel = SignedFigure(t, sum);
+    t.ExpResLabel = SignedFigure(t, t.ExpectedResult);
     return true;
 }
 

@@ -20,6 +20,14 @@ namespace {
 constexpr const char* kModule = "PrintRoutines";
 constexpr int kRowsFirstPage = 31;
 
+// A stored contribution or total as the report prints it: "##,##0.000" in ten characters, its digits kept on
+// data in small units.
+std::string ReportFigure(const std::string& text) {
+    std::string s = FormatKeepingDigits(Val(text), "##,##0.000");
+    if (s.size() < 10) s.insert(0, 10 - s.size(), ' ');
+    return s;
+}
+
 // A column is in the report when the ANOVA analysed it and did not pool it, as its stored row says.
 bool ListedInReport(const ExperimentRecord& r, int c) {
     if (r.ColumnSumSq(c) == 0) return false;
@@ -64,7 +72,7 @@ void OptimumPage(Surface& p, const ExperimentRecord& r, const AppState& app, con
         PrintTextAt(p, 1.62, top, name);
         PrintTextAt(p, 3.52, top, row.LevelDescText);
         PrintTextAt(p, 4.65, top, row.LevelText);
-        PrintEndingAt(p, 5.65, top, FormatReportNumber(Val(row.ContributionText)));
+        PrintEndingAt(p, 5.65, top, ReportFigure(row.ContributionText));
     }
     if (columns.empty()) {
         const std::string message = StoredRow(r, 1).FactorText;
@@ -78,7 +86,7 @@ void OptimumPage(Surface& p, const ExperimentRecord& r, const AppState& app, con
     double top = 1.65 + 0.2 * rows;
     for (const auto& [label, value] : lines) {
         PrintTextAt(p, 1.55, top, label);
-        PrintEndingAt(p, 5.65, top, FormatReportNumber(Val(*value)));
+        PrintEndingAt(p, 5.65, top, ReportFigure(*value));
         top += 0.2;
     }
 }

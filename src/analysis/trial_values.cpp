@@ -106,13 +106,15 @@ void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
     const double count = static_cast<double>(nt) * nr;
     const double mean = count > 0 ? sum / count : 0;
     a.ResultGrandMean = Round3(static_cast<float>(mean));
+    a.ResultGrandMeanUncut = mean;
     double q = 0;
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) {
             double d = r.ResultData(s, t) - mean;
             q += d * d;
         }
-    a.ResultStdDev = count > 1 ? Round3(static_cast<float>(std::sqrt(q / (count - 1)))) : 0.0f;
+    a.ResultStdDevUncut = count > 1 ? std::sqrt(q / (count - 1)) : 0;
+    a.ResultStdDev = Round3(static_cast<float>(a.ResultStdDevUncut));
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) r.ResultBackup(s, t) = 0;
     a.TargetEntered = 0;

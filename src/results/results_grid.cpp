@@ -87,15 +87,26 @@ std::string AdviceText() {
     return text;
 }
 
-std::string AllResultsText(float mean, float stdDev) {
-    return "(All results: Avg.= " + StrSingle(mean) + ",  StDev.= " + StrSingle(stdDev) + ")";
+namespace {
+// A figure of the label: cut to three decimals as a single shows it, or with its digits in small units.
+std::string LabelFigure(double v) {
+    if (ShowsEnoughDigits(v, 3)) return StrSingle(Round3(static_cast<float>(v)));
+    return (v < 0 ? "" : " ") + CutKeepingDigits(v);
+}
+}  // namespace
+
+std::string AllResultsText(double mean, double stdDev) {
+    return "(All results: Avg.= " + LabelFigure(mean) + ",  StDev.= " + LabelFigure(stdDev) + ")";
 }
 
 std::string NominalText(float target) {
     return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
 }
 
-std::string GrandAverageText(float mean, bool cut) { return TrimStr(StrSingle(cut ? Round3(mean) : mean)); }
+std::string GrandAverageText(float mean, bool cut) {
+    if (cut && !ShowsEnoughDigits(mean, 3)) return CutKeepingDigits(DecimalOfSingle(mean));
+    return TrimStr(StrSingle(cut ? Round3(mean) : mean));
+}
 
 std::string DataTypeText(ExperimentRecord& r) {
     if (r.DataType == 3 && r.DCDataType == 1) r.QCType = 3;

@@ -79,10 +79,10 @@ float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample
 
 // Captions and labels.
 std::string ResultsGridCaption();
-std::string AdviceText();                              // the view mode's notes beside the buttons
-std::string AllResultsText(float mean, float stdDev);  // "(All results: Avg.= 12.5,  StDev.= .5)"
-std::string NominalText(float target);                 // "Nominal = 12.5" / "Nominal Arbitrary "
-std::string GrandAverageText(float mean, bool cut);    // the Str form without its leading blank
+std::string AdviceText();                                // the view mode's notes beside the buttons
+std::string AllResultsText(double mean, double stdDev);  // "(All results: Avg.= 12.5,  StDev.= .5)"
+std::string NominalText(float target);                   // "Nominal = 12.5" / "Nominal Arbitrary "
+std::string GrandAverageText(float mean, bool cut);      // the Str form without its leading blank
 // The analysed data type (AnalysisDataLabel of the record); the Beta and Sigma of a dynamic characteristic
 // also set QCType (3 and 2).
 std::string DataTypeText(ExperimentRecord& r);

@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"SmallerAtMinus20", 2, -20, 0, 10, "-20.0", "100.0", "       Yexp = 10.0 QC units", "",
                       "-20.0"},
         TransformCase{"BiggerAt20", 3, 20, 0, 10, "20.0", "0.01", "       Yexp = 10.0 QC units", "", "20.0"},
-        // The MSD lies below the sixth decimal; the result still shows in full.
-        TransformCase{"BiggerAt80", 3, 80, 0, 10000, "80.0", "0.0", "       Yexp = 10000.0 QC units", "",
-                      "80.0"},
+        // The MSD lies below the sixth decimal: it shows in exponent form rather than as 0.
+        TransformCase{"BiggerAt80", 3, 80, 0, 10000, "80.0", "1.000E-08", "       Yexp = 10000.0 QC units",
+                      "", "80.0"},
         TransformCase{"NominalAt0", 1, 0, 10, 1, "0.0", "1.0", "       Yexp = 10.0 +/- 1.0 units of QC",
                       "(9.0, 11.0)", "0.0"},
         TransformCase{"NominalAtMinus20", 1, -20, 10, 10, "-20.0", "100.0",

@@ -21,6 +21,7 @@ class RankedScreens : public test::DesignTest {
         DesignTest::SetUp();
         ResetNavigation();
         RankedDesign = RankedDesignState();
+        Auto = AutoDesignState();  // a count of noise factors left by an earlier test would divert the path
         ASSERT_TRUE(LoadInteractionTable64(App, Rec));
     }
 

@@ -122,6 +122,42 @@ TEST(Conversions, Round3CutsToThousandthsDownwards) {
     EXPECT_EQ(StrSingle(Round3(0.7f)), " .7");
 }
 
+TEST(Conversions, SmallFiguresKeepTheirDigits) {
+    // The display's own text wherever it shows 3 or more significant digits; 4 digits where it would not.
+    struct Case {
+        double value;
+        const char* cut;        // CutKeepingDigits
+        const char* thousands;  // FormatKeepingDigits with "##,##0.000"
+        const char* interval;   // FormatKeepingDigits with "####.###"
+    } cases[] = {
+        {1234.5678, "1234.567", "1,234.568", "1234.568"},
+        {0.25, ".25", "0.250", ".25"},
+        {0.125, ".125", "0.125", ".125"},
+        {0.7, ".7", "0.700", ".7"},
+        {0, "0", "0.000", "."},
+        {0.0125678, ".01257", "0.01257", ".01257"},
+        {0.012, ".012", "0.01200", ".012"},
+        {0.00042, ".00042", "0.0004200", ".00042"},
+        {0.000042, "4.2E-05", "4.200E-05", "4.200E-05"},
+        {0.0000099996, "1E-05", "1.000E-05", "1.000E-05"},
+        {-0.00025000001, "-.00025", "-0.0002500", "-.00025"},
+        {-0.0000042, "-4.2E-06", "-4.200E-06", "-4.200E-06"},
+        {-0.0123456, "-.01235", "-0.01235", "-.01235"},
+        {0.01253, ".01253", "0.01253", ".01253"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CutKeepingDigits(c.value), c.cut) << c.value;
+        EXPECT_EQ(FormatKeepingDigits(c.value, "##,##0.000"), c.thousands) << c.value;
+        EXPECT_EQ(FormatKeepingDigits(c.value, "####.###"), c.interval) << c.value;
+    }
+    // Rounding noise of a zero beside quantities of size 10 keeps the display's text.
+    EXPECT_EQ(CutKeepingDigits(3e-15, 10), "0");
+    EXPECT_EQ(FormatKeepingDigits(-3e-15, "#####0.0##", 10), "0.0");
+    // A pattern with more places needs fewer extra: 0.00042 shows 2 digits in "#####0.0####".
+    EXPECT_EQ(FormatKeepingDigits(0.000421234, "#####0.0####"), "0.0004212");
+    EXPECT_EQ(FormatKeepingDigits(0.00421234, "#####0.0####"), "0.00421");
+}
+
 TEST(Conversions, FormatPatterns) {
     struct Case {
         double value;

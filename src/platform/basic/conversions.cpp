@@ -416,6 +416,75 @@ F CutToThousandths(F v, int significant) {
 double Round3(double v) { return CutToThousandths(v, 15); }
 float Round3(float v) { return CutToThousandths(v, 7); }
 
+namespace {
+constexpr int kFewestDigits = 3;  // fewer significant digits than this lose the figure
+constexpr int kKeptDigits = 4;    // what a figure that would be lost shows instead
+constexpr double kNoiseShare = 1e-9;
+
+// Decimal exponent of the leading digit: 0.0125 -> -2.
+int LeadingExponent(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
+}  // namespace
+
+bool ShowsEnoughDigits(double v, int decimals, double scale) {
+    if (v == 0 || !std::isfinite(v) || std::fabs(v) <= kNoiseShare * std::fabs(scale)) return true;
+    return decimals + LeadingExponent(v) + 1 >= kFewestDigits;
+}
+
+std::string CutKeepingDigits(double v, double scale) {
+    if (ShowsEnoughDigits(v, 3, scale)) return CStr(Round3(v));
+    // Rounded, not cut: a small value is often a difference of single-precision figures, and a cut would show
+    // the noise of their last digits (-.00025 as -.0002501).
+    const int places = kKeptDigits - 1 - LeadingExponent(v);
+    const double whole = std::round(places >= 0 ? v * std::pow(10.0, places) : v / std::pow(10.0, -places));
+    return CStr(places >= 0 ? whole / std::pow(10.0, places) : whole * std::pow(10.0, -places));
+}
+
+namespace {
+int PatternDecimals(const std::string& pattern, size_t& last) {
+    last = std::string::npos;
+    int decimals = 0;
+    const size_t point = pattern.find('.');
+    if (point != std::string::npos)
+        for (size_t i = point + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#');
+             ++i, ++decimals)
+            last = i;
+    return decimals;
+}
+}  // namespace
+
+std::string FormatKeepingDigits(double v, const std::string& pattern, double scale) {
+    const size_t point = pattern.find('.');
+    size_t last = std::string::npos;  // the pattern's last decimal place
+    int decimals = 0;
+    if (point != std::string::npos)
+        for (size_t i = point + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#');
+             ++i, ++decimals)
+            last = i;
+    if (ShowsEnoughDigits(v, decimals, scale)) return Format(v, pattern);
+    int e = LeadingExponent(v);
+    if (e >= -4) {
+        // More places of the pattern's own kind ('0' fixed, '#' where significant).
+        const int wanted = kKeptDigits - 1 - e;
+        std::string wider = pattern;
+        if (last == std::string::npos)
+            wider.insert(point == std::string::npos ? wider.find_last_of("0#") + 1 : point + 1,
+                         std::string(point == std::string::npos ? "." : "") +
+                             std::string(static_cast<size_t>(wanted), '0'));
+        else
+            wider.insert(last + 1, static_cast<size_t>(wanted - decimals), pattern[last]);
+        return Format(v, wider);
+    }
+    // Exponent form; the mantissa can round up to 10.
+    double mantissa = v / std::pow(10.0, e);
+    if (std::fabs(Val(Format(mantissa, "0.000"))) >= 10) {
+        ++e;
+        mantissa /= 10;
+    }
+    std::string ex = std::to_string(std::abs(e));
+    if (ex.size() < 2) ex = "0" + ex;
+    return Format(mantissa, "0.000") + (e < 0 ? "E-" : "E+") + ex;
+}
+
 std::string TrimStr(const std::string& s) {
     size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) return {};
@@ -425,5 +494,11 @@ std::string TrimStr(const std::string& s) {
 
 std::string TrimVar(double v) { return TrimStr(Str(v)); }
 std::string TrimVarSingle(float v) { return TrimStr(StrSingle(v)); }
+
+std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double scale) {
+    size_t last = 0;
+    if (ShowsEnoughDigits(v, PatternDecimals(pattern, last), scale)) return FormatSingle(v, pattern);
+    return FormatKeepingDigits(DecimalOfSingle(v), pattern, scale);
+}
 
 }  // namespace kv

@@ -52,6 +52,20 @@ int32_t CLng(double v);  // the same in 32 bits
 double Round3(double v);
 float Round3(float v);
 
+// Figures of small units. A measured quantity shown to a fixed number of decimals can lose itself on data in
+// thousandths (a sum of squares of 0.000042 reads "0" or "0.000"). Where a display would show a nonzero value
+// with fewer than 3 significant digits, it shows it with 4 instead (exponent form below 0.0001); elsewhere
+// the display's own text stands. A value within 1e-9 of `scale` (the size of the quantities it was computed
+// from) is rounding noise of a zero and keeps the display's own text too.
+bool ShowsEnoughDigits(double v, int decimals, double scale = 0);
+// CStr(Round3(v)), or v rounded to 4 significant digits in the same general form: .01253, 4.2E-05.
+std::string CutKeepingDigits(double v, double scale = 0);
+// Format(v, pattern), or v rounded to 4 significant digits in the pattern's style: "##,##0.000" gives
+// 0.0004123 and 4.123E-05.
+std::string FormatKeepingDigits(double v, const std::string& pattern, double scale = 0);
+// The same for a single: FormatSingle where that keeps the figure.
+std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double scale = 0);
+
 // A value or a text as trimmed text (no leading or trailing blanks).
 std::string TrimVar(double v);
 std::string TrimStr(const std::string& s);

@@ -209,9 +209,9 @@ void RE01Resgrid::Form_Load() {
     // 4. - 5. What the last analysis found of all results, and the nominal value.
     // A grid that starts empty has no results to speak of: the figures of an earlier experiment stay away.
     const bool startsEmpty = Rec.EditMode != "EDIT";
-    lblAvgStDev->setText(startsEmpty
-                             ? QString()
-                             : QString::fromStdString(AllResultsText(Ana.ResultGrandMean, Ana.ResultStdDev)));
+    lblAvgStDev->setText(startsEmpty ? QString()
+                                     : QString::fromStdString(
+                                           AllResultsText(Ana.ResultGrandMeanUncut, Ana.ResultStdDevUncut)));
     lblNominal->setVisible(Rec.QCType == 1);
     if (Rec.QCType == 1) lblNominal->setText(QString::fromStdString(NominalText(Rec.TargetValue)));
     // 6.
