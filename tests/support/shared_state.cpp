@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/print_setup.h"
+#include "design/auto/auto_design_state.h"
 #include "design/conditions.h"
 #include "platform/basic/random.h"
 #include "results/results_grid.h"
@@ -19,6 +20,7 @@ void ResetSharedState() {
     ResGrid = ResultsGridState();
     GraphPrint = GraphPrintSettings();
     ConditionNote.clear();
+    Auto = AutoDesignState();
     Randomize(1);
 }
 
