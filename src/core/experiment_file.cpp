@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "core/legacy_file.h"
+#include "core/recent_files.h"
 #include "platform/basic/conversions.h"
-#include "platform/basic/msgbox.h"
 #include "platform/basic/text_file.h"
 #include "platform/basic/vb_error.h"
 
@@ -21,16 +21,6 @@ namespace {
 constexpr int kZoneWidth = 14;  // print zones of the header line
 constexpr int kNameWidth = 17;
 constexpr int kLevel1Width = 9;
-
-ExperimentFileHooks& Hooks() {
-    static ExperimentFileHooks h;
-    return h;
-}
-
-template <typename F, typename... A>
-void Call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
 
 // ---------------------------------------------------------------- writing
 
@@ -189,12 +179,6 @@ void ClearFileValues(ExperimentRecord& r) {
 
 }  // namespace
 
-ExperimentFileHooks SetExperimentFileHooks(ExperimentFileHooks hooks) {
-    return std::exchange(Hooks(), std::move(hooks));
-}
-
-const ExperimentFileHooks& FileHooks() { return Hooks(); }
-
 // Runs a reader's body; a failure becomes the refusal that says why, with the line where it came.
 ReadOutcome ReadGuarded(TextFileReader& in, const std::function<void()>& body) {
     try {
@@ -239,24 +223,27 @@ std::string UpperCase(const std::string& text) {
     return s;
 }
 
-bool WriteTextFileOrReport(const std::string& what, const std::string& path,
+WriteOutcome WriteTextFile(const std::string& what, const std::string& path,
                            const std::function<void(TextFileWriter&)>& fill) {
-    auto report = [&](int number, const std::string& description) {
-        MsgBox(what + " could not be written to\n" + path + "\n\nError Code : " + std::to_string(number) +
-                   ", " + description + "\nThe file on disk has not been changed.",
-               vbCritical, kProgramTitle);
+    auto failed = [&](int number, std::string description) {
+        return WriteOutcome{false, what, path, number, std::move(description)};
     };
     try {
         TextFileWriter out(path);
         fill(out);
         out.Commit();
-        return true;
+        return {true, what, path, 0, {}};
     } catch (const VbError& e) {
-        report(e.Number(), e.Description());
+        return failed(e.Number(), e.Description());
     } catch (const std::exception& e) {
-        report(kErrIllegalCall, e.what());
+        return failed(kErrIllegalCall, e.what());
     }
-    return false;
+}
+
+std::string NotWrittenMessage(const WriteOutcome& outcome) {
+    return outcome.what + " could not be written to\n" + outcome.path +
+           "\n\nError Code : " + std::to_string(outcome.errorNumber) + ", " + outcome.description +
+           "\nThe file on disk has not been changed.";
 }
 
 void CheckCount(int value, int lo, int hi) {
@@ -383,9 +370,8 @@ void WriteExperiment(ExperimentRecord& r, TextFileWriter& out) {
 
 }  // namespace
 
-bool WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
-    return WriteTextFileOrReport("The experiment", path,
-                                 [&](TextFileWriter& out) { WriteExperiment(r, out); });
+WriteOutcome WriteExperimentFile(ExperimentRecord& r, const std::string& path) {
+    return WriteTextFile("The experiment", path, [&](TextFileWriter& out) { WriteExperiment(r, out); });
 }
 
 std::string ExperimentFileBytes(ExperimentRecord& r) {
@@ -471,7 +457,7 @@ ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in) {
 // ---------------------------------------------------------------- the opener
 
 void ResetForRead(ExperimentRecord& r) {
-    Call(Hooks().reset_form, r);
+    r.CurrentFilePath.clear();
     ResetExperimentParts(r);
 }
 
@@ -503,14 +489,10 @@ ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path) {
     return outcome;
 }
 
-ReadOutcome Readkv4(ExperimentRecord& r) {
-    const ExperimentFileHooks& h = Hooks();
+OpenOutcome Readkv4(ExperimentRecord& r) {
     const bool atStart = r.OpenLastUsedFile == -1;
     std::string path;
     if (atStart) {
-        Call(h.GetNamesFromFile, r);
-        Call(h.CheckForValidNames, r);
-        Call(h.ShowLastUsedNotice, true);
         if (!IsUnusedEntry(r.LastUsedFiles(0))) {
             path = ExistingPathIgnoringCase(r.LastUsedFiles(0));
         } else {
@@ -538,30 +520,27 @@ ReadOutcome Readkv4(ExperimentRecord& r) {
         *scratch = r;
     ExperimentRecord* fresh = scratch.get();
     ResetExperimentParts(*fresh);
-    ReadOutcome outcome = ReadExperimentFile(*fresh, path);
+    OpenOutcome outcome;
+    static_cast<ReadOutcome&>(outcome) = ReadExperimentFile(*fresh, path);
+    outcome.lastUsedNotice = atStart;
     if (!outcome) {
         if (atStart) {
             // Nothing was open yet: the screen shows the empty experiment, without a file name.
-            ResetForRead(r);
             ClearFileValues(r);
-            Call(h.Placement, r);
-            Call(h.SetAnalysisEntries, false, false);
+            outcome.experiment = OpenOutcome::Experiment::Emptied;
         }
         return outcome;
     }
-    Call(h.reset_form, r);
     std::swap(r, *fresh);
     r.CurrentFilePath = path;
     r.CurrentFileName = FileNameOf(path);
     r.CurrentDir = path.substr(0, path.size() - r.CurrentFileName.size());
+    outcome.experiment = OpenOutcome::Experiment::Replaced;
     if (!atStart) {
-        Call(h.ShowLastUsedNotice, false);
-        Call(h.UpdateLastUsedFiles, r);
-        Call(h.CheckForValidNames, r);
+        UpdateLastUsedFiles(r);
+        CompactLastUsedFiles(r);
+        outcome.headsRecentList = true;
     }
-    Call(h.ShowFileName, UpperCase(r.CurrentFileName));
-    Call(h.Placement, r);
-    Call(h.SetAnalysisEntries, r.NumResultsPerTrial > 0, r.NumResultsPerTrial > 1);
     return outcome;
 }
 

@@ -21,23 +21,6 @@ class TextFileWriter;
 inline constexpr const char* kCurrentFileVersion = "4.71";
 inline constexpr const char* kSampleExperimentName = "Piston.kvw";
 
-// Routines of the main screen that opening a file calls. The main screen installs them; until then (and in
-// engine tests) each does nothing.
-struct ExperimentFileHooks {
-    std::function<void(ExperimentRecord&)> reset_form;
-    std::function<void(ExperimentRecord&)> Placement;
-    std::function<void(ExperimentRecord&)> GetNamesFromFile;     // the recent-file list from the INI file
-    std::function<void(ExperimentRecord&)> CheckForValidNames;   // tidies the list and the File menu
-    std::function<void(ExperimentRecord&)> UpdateLastUsedFiles;  // CurrentFilePath to the top of the list
-    std::function<void(bool visible)> ShowLastUsedNotice;        // the "last used file" label
-    std::function<void(const std::string& caption)> ShowFileName;
-    std::function<void(bool standard, bool signalToNoise)> SetAnalysisEntries;
-};
-
-// Installs the hooks (empty members do nothing) and returns the previous set.
-ExperimentFileHooks SetExperimentFileHooks(ExperimentFileHooks hooks);
-const ExperimentFileHooks& FileHooks();
-
 // What a reader did: read the file, or refused it for a reason told in plain words ("It is empty, so it is
 // not an experiment file."). Readers ask and tell nothing themselves; whoever called them tells the user.
 struct ReadOutcome {
@@ -50,10 +33,37 @@ struct ReadOutcome {
     }
 };
 
+// What opening an experiment did besides reading, for the main screen to show: the opener touches the record
+// only, never the screen.
+struct OpenOutcome : ReadOutcome {
+    enum class Experiment {
+        Kept,      // refused: the experiment, its file name and the recent-file list are as they were
+        Replaced,  // the file's experiment is in the record: reset the display and fill it again
+        Emptied,   // refused at start-up: the record holds an empty experiment without a file name
+    };
+    Experiment experiment = Experiment::Kept;
+    bool headsRecentList = false;  // the file now heads the record's recent-file list: the File menu follows
+    bool lastUsedNotice = false;   // with a changed experiment: whether the "last used file" notice shows
+};
+
+// What a writer did: wrote the file, or failed with the run-time's error number and description and left the
+// file on disk as it was. Writers tell nothing; the caller shows NotWrittenMessage.
+struct WriteOutcome {
+    bool ok = true;
+    std::string what;  // what was to be written: "The experiment", "The results"
+    std::string path;
+    int errorNumber = 0;
+    std::string description;
+    explicit operator bool() const { return ok; }
+};
+
+// The one message that tells of a file that could not be written.
+std::string NotWrittenMessage(const WriteOutcome& outcome);
+
 // Writes the whole record to `path` (replacing the file there through a temporary file beside it). Control
-// factor names and level-1 texts take their padded forms in the record. On failure a message says so, the
-// file on disk is left as it was, and the result is false.
-bool WriteExperimentFile(ExperimentRecord& r, const std::string& path);
+// factor names and level-1 texts take their padded forms in the record. A failure leaves the file on disk as
+// it was.
+WriteOutcome WriteExperimentFile(ExperimentRecord& r, const std::string& path);
 // The bytes that WriteExperimentFile writes (with the same changes to the record); raises VbError for a
 // record the layout cannot hold.
 std::string ExperimentFileBytes(ExperimentRecord& r);
@@ -68,11 +78,12 @@ ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path);
 
 // Opens an experiment: chooses the file (the last used one at start-up, else OpenedPath or CurrentDir and
 // CurrentFileName) and reads it into a fresh record. Only a complete read replaces the experiment in `r`; the
-// file then heads the recent-file list and fills the main screen. A refusal leaves `r` and the list as they
-// were (at start-up: an empty experiment without a file name) and is the caller's to tell.
-ReadOutcome Readkv4(ExperimentRecord& r);
+// file then heads the recent-file list (except at start-up, where the caller has read the list and keeps
+// it). A refusal leaves `r` and the list as they were (at start-up: an empty experiment without a file name)
+// and is the caller's to tell. The outcome says what the main screen must show.
+OpenOutcome Readkv4(ExperimentRecord& r);
 
-// The six resets that precede every read, in their order (reset_form first).
+// The resets that precede every read: the current path is forgotten and every part a file fills emptied.
 void ResetForRead(ExperimentRecord& r);
 
 // Runs a reader's body on `in`; a failure becomes the refusal that says why, with the line where it came.
@@ -90,8 +101,8 @@ std::string FileItemText(const std::string& text);            // a text as it is
 std::string FileNameOf(const std::string& path);              // the part after the last '/'
 std::string UpperCase(const std::string& text);               // ASCII letters only
 // Writes the lines that `fill` gives into `path` through a temporary file. A failure (of `fill` or of the
-// write) is told in a message naming `what` and the path; the old file is untouched and the result is false.
-bool WriteTextFileOrReport(const std::string& what, const std::string& path,
+// write) leaves the old file untouched and comes back with `what` and the path, for the caller to tell.
+WriteOutcome WriteTextFile(const std::string& what, const std::string& path,
                            const std::function<void(TextFileWriter&)>& fill);
 
 // Items read from an experiment file, with the conversions of the customary run-time: a 16-bit value rounds

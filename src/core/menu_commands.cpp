@@ -19,14 +19,8 @@ bool Yes(const std::string& text, int style, const std::string& caption) {
     return MsgBox(text, style, caption) == vbYes;
 }
 
-// The display's part of a reset: the main screen's reset_form when it is up, else only what it does to the
-// record.
-void ResetForm(ExperimentRecord& r) {
-    if (const auto& hook = FileHooks().reset_form)
-        hook(r);
-    else
-        r.CurrentFilePath.clear();
-}
+// What reset_form does to the record; the main screen clears its display itself when the item leaves.
+void ResetForm(ExperimentRecord& r) { r.CurrentFilePath.clear(); }
 
 // A new experiment starts without the project texts of the one before, whatever mode the last screen left:
 // reset_inner keeps them in "EDIT" mode, which is right for an edit but not for a fresh start.
@@ -155,10 +149,18 @@ MenuExit FileNew(ExperimentRecord& r) {
 
 bool SaveToCurrentFile(ExperimentRecord& r) {
     r.SaveExtension = ".KVW";
-    // A write that failed has said so; the caller then offers Save As.
-    if (!r.CurrentFilePath.empty()) return WriteExperimentFile(r, r.CurrentFilePath);
-    MsgBox("Old file not found!", vbOKOnly, kProgramTitle);
-    return false;
+    if (r.CurrentFilePath.empty()) {
+        MsgBox("Old file not found!", vbOKOnly, kProgramTitle);
+        return false;
+    }
+    // A failed write is told here; the caller then offers Save As.
+    const WriteOutcome written = WriteExperimentFile(r, r.CurrentFilePath);
+    if (!written) TellNotWritten(written);
+    return written.ok;
+}
+
+void TellNotWritten(const WriteOutcome& outcome) {
+    MsgBox(NotWrittenMessage(outcome), vbCritical, kProgramTitle);
 }
 
 MenuExit DesignManualInner(ExperimentRecord& r) {

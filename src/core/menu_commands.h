@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/experiment_file.h"
 #include "core/experiment_record.h"
 
 namespace kv {
@@ -35,12 +36,14 @@ struct MenuMessage {
 
 // ---------------------------------------------------------------- File and Design
 
-// File > New: asks, then clears the whole experiment (the display through the installed reset_form hook) and
-// leaves for the array selection of a new inner array.
+// File > New: asks, then clears the whole experiment and leaves for the array selection of a new inner array
+// (the main screen clears its display when it leaves).
 MenuExit FileNew(ExperimentRecord& r);
 // File > Save: writes the experiment to its file. An experiment that never had one gets "Old file not found!"
 // and the answer false, as does a write that failed (it has told why): the caller then runs Save As.
 bool SaveToCurrentFile(ExperimentRecord& r);
+// Tells the user that a file could not be written, and why.
+void TellNotWritten(const WriteOutcome& outcome);
 
 MenuExit DesignManualInner(ExperimentRecord& r);
 MenuExit DesignManualOuter(ExperimentRecord& r);

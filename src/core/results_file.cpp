@@ -50,9 +50,9 @@ std::string BadFormatText(const std::string& path) {
 
 }  // namespace
 
-bool ExportResults(ExperimentRecord& r, const std::string& path) {
+WriteOutcome ExportResults(ExperimentRecord& r, const std::string& path) {
     RestoreExperimentName(r);
-    return WriteTextFileOrReport("The results", path, [&](TextFileWriter& out) {
+    return WriteTextFile("The results", path, [&](TextFileWriter& out) {
         out.Line("REM - This file represents the result EXPORT/IMPORT format (" + FileNameOf(path) + ")");
         out.Line("REM - [THE *.RES FILE YOU CREATE MUST CONTAIN ABOVE LINE]");
         out.Line("REM - The number of results on each line is determined by NR");

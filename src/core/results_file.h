@@ -10,10 +10,10 @@
 namespace kv {
 
 // Writes the results of `r` to `path` (through a temporary file beside it). The first line names the file
-// written. A failure is reported in a message and leaves any old file as it was; the result is then false.
+// written. A failure leaves any old file as it was and is the caller's to tell.
 // CurrentFileName is set back to the experiment's own file name (the dialog left the results file's name
 // there), so that the main screen and the page footers keep naming the experiment.
-bool ExportResults(ExperimentRecord& r, const std::string& path);
+WriteOutcome ExportResults(ExperimentRecord& r, const std::string& path);
 
 // A results file as read: `rows` trials of `cols` values, row by row.
 struct ResultsFileTable {

@@ -21,36 +21,6 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-// Records the calls the opener makes to the main screen.
-struct HookLog {
-    std::vector<std::string> calls;
-    ExperimentFileHooks previous;
-    HookLog() {
-        ExperimentFileHooks h;
-        auto log = [this](const char* name) {
-            return [this, name](ExperimentRecord&) { calls.push_back(name); };
-        };
-        h.reset_form = [this](ExperimentRecord& r) {
-            calls.push_back("reset_form");
-            r.CurrentFilePath.clear();
-        };
-        h.Placement = log("Placement");
-        h.GetNamesFromFile = log("GetNamesFromFile");
-        h.CheckForValidNames = log("CheckForValidNames");
-        h.UpdateLastUsedFiles = [this](ExperimentRecord& r) {
-            calls.push_back("UpdateLastUsedFiles");
-            r.LastUsedFiles(0) = r.CurrentFilePath;
-        };
-        h.ShowLastUsedNotice = [this](bool v) { calls.push_back(v ? "notice shown" : "notice hidden"); };
-        h.ShowFileName = [this](const std::string& s) { calls.push_back("name " + s); };
-        h.SetAnalysisEntries = [this](bool a, bool b) {
-            calls.push_back(std::string("analysis ") + (a ? "1" : "0") + (b ? "1" : "0"));
-        };
-        previous = SetExperimentFileHooks(h);
-    }
-    ~HookLog() { SetExperimentFileHooks(previous); }
-};
-
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -431,20 +401,20 @@ TEST(ExperimentFileOpener, FirstStartOpensTheSampleInTheSaveFolder) {
     ASSERT_TRUE(WriteExperimentFile(*sample, dir / kSampleExperimentName));
 
     auto r = FreshRecord();
-    HookLog log;
     BoxRecorder boxes;
     r->OpenLastUsedFile = -1;
     r->SavePath = dir.Path();  // without a trailing separator
-    ASSERT_TRUE(Readkv4(*r));
+    const OpenOutcome read = Readkv4(*r);
+    ASSERT_TRUE(read);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(r->CurrentFilePath, dir / "Piston.kvw");
     EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
     EXPECT_EQ(r->OpenLastUsedFile, 0);
     EXPECT_EQ(r->NumTrials, 8);
-    const std::vector<std::string> expected = {"GetNamesFromFile", "CheckForValidNames", "notice shown",
-                                               "reset_form",       "name PISTON.KVW",    "Placement",
-                                               "analysis 11"};
-    EXPECT_EQ(log.calls, expected);
+    // The screen refills its display and keeps the notice; the list it read before stays as it was.
+    EXPECT_EQ(read.experiment, OpenOutcome::Experiment::Replaced);
+    EXPECT_TRUE(read.lastUsedNotice);
+    EXPECT_FALSE(read.headsRecentList);
 
     // The recent-file list holds paths in capitals; the file is found whatever its letter case on disk.
     auto again = FreshRecord();
@@ -460,14 +430,15 @@ void ExpectRefused(ExperimentRecord& r, const std::string& path, const std::stri
                    const std::string& context) {
     SCOPED_TRACE(context);
     const auto before = std::make_unique<ExperimentRecord>(r);
-    HookLog log;
     BoxRecorder boxes;
-    const ReadOutcome read = OpenPath(r, path);
+    const OpenOutcome read = OpenPath(r, path);
     EXPECT_FALSE(read);
     EXPECT_EQ(read.path, path);
     EXPECT_NE(read.reason.find(why), std::string::npos) << read.reason;
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_TRUE(log.calls.empty()) << log.calls.front();  // neither the screen nor the list is touched
+    // Neither the screen nor the list is touched.
+    EXPECT_EQ(read.experiment, OpenOutcome::Experiment::Kept);
+    EXPECT_FALSE(read.headsRecentList);
     ExpectSameExperiment(r, *before);
     EXPECT_EQ(r.CurrentFilePath, before->CurrentFilePath);
     EXPECT_EQ(r.CurrentFileName, before->CurrentFileName);
@@ -516,21 +487,19 @@ TEST(ExperimentFileOpener, FilesThatAreNoExperimentLeaveTheOpenOneAndSayWhy) {
 
 TEST(ExperimentFileOpener, LastFileThatCannotBeReadAtStartLeavesAnEmptyExperiment) {
     TempDir dir;
-    HookLog log;
     BoxRecorder boxes;
     auto r = FreshRecord();
     r->OpenLastUsedFile = -1;
     r->SavePath = dir.Path();  // no Piston.kvw there
-    const ReadOutcome read = Readkv4(*r);
+    const OpenOutcome read = Readkv4(*r);
     EXPECT_FALSE(read);
     EXPECT_EQ(read.path, dir / kSampleExperimentName);
     EXPECT_EQ(read.reason, "There is no such file.");
     EXPECT_TRUE(boxes.shown.empty());
     ExpectCleanlyReset(*r, "missing file at start");
     EXPECT_EQ(r->OpenLastUsedFile, 0);
-    EXPECT_EQ(r->LastUsedFiles(0), "");  // never listed
-    EXPECT_EQ(log.calls.back(), "analysis 00");
-    EXPECT_EQ(log.calls[log.calls.size() - 2], "Placement");
+    EXPECT_EQ(r->LastUsedFiles(0), "");                            // never listed
+    EXPECT_EQ(read.experiment, OpenOutcome::Experiment::Emptied);  // the screen shows the empty experiment
 }
 
 TEST(ExperimentFileOpener, OpenedFileReplacesTheExperimentAndHeadsTheList) {
@@ -539,16 +508,15 @@ TEST(ExperimentFileOpener, OpenedFileReplacesTheExperimentAndHeadsTheList) {
     BuildPistonExperiment(*other);
     ASSERT_TRUE(WriteExperimentFile(*other, dir / "PISTON.KVW"));
     auto r = OpenCoating(dir.Path());
-    HookLog log;
-    ASSERT_TRUE(OpenPath(*r, dir / "PISTON.KVW"));
+    const OpenOutcome read = OpenPath(*r, dir / "PISTON.KVW");
+    ASSERT_TRUE(read);
     ExpectSameExperiment(*r, *other);
     EXPECT_EQ(r->CurrentFilePath, dir / "PISTON.KVW");
     EXPECT_EQ(r->CurrentDir, dir.Path() + "/");
     EXPECT_EQ(r->LastUsedFiles(0), dir / "PISTON.KVW");
-    const std::vector<std::string> expected = {"reset_form",         "notice hidden",   "UpdateLastUsedFiles",
-                                               "CheckForValidNames", "name PISTON.KVW", "Placement",
-                                               "analysis 11"};
-    EXPECT_EQ(log.calls, expected);
+    EXPECT_EQ(read.experiment, OpenOutcome::Experiment::Replaced);
+    EXPECT_TRUE(read.headsRecentList);
+    EXPECT_FALSE(read.lastUsedNotice);
 }
 
 void ExpectFailedRead(ExperimentRecord& r, const std::string& path, const std::string& context) {
@@ -664,10 +632,15 @@ TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {
 
     WriteBytes(dir / "plain", "not a folder");
     for (const std::string& path : {dir / "missing/EXP.KVW", dir / "plain/EXP.KVW"}) {
-        boxes.shown.clear();
-        EXPECT_FALSE(WriteExperimentFile(*r, path)) << path;
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos);
+        const WriteOutcome written = WriteExperimentFile(*r, path);
+        EXPECT_FALSE(written) << path;
+        EXPECT_EQ(written.path, path);
+        EXPECT_NE(written.errorNumber, 0);
+        const std::string message = NotWrittenMessage(written);
+        EXPECT_EQ(message.rfind("The experiment could not be written to\n" + path + "\n\nError Code : ", 0),
+                  0u)
+            << message;
+        EXPECT_NE(message.find("The file on disk has not been changed."), std::string::npos);
         EXPECT_EQ(r->NumResultsPerCell, 2);
     }
     EXPECT_EQ(ReadBytes(dir / "plain"), "not a folder");
@@ -676,9 +649,10 @@ TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {
     WriteBytes(dir / "OLD.KVW", "old contents");
     r->NumOuterTrials = 90;
     r->NumOuterColumns = 1;
-    boxes.shown.clear();
-    EXPECT_FALSE(WriteExperimentFile(*r, dir / "OLD.KVW"));
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    const WriteOutcome refused = WriteExperimentFile(*r, dir / "OLD.KVW");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.errorNumber, kErrSubscript);
+    EXPECT_TRUE(boxes.shown.empty());  // the writer tells nothing; its caller does
     EXPECT_EQ(ReadBytes(dir / "OLD.KVW"), "old contents");
     EXPECT_EQ(r->NumResultsPerCell, 2);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);  // no temporary left

@@ -199,7 +199,7 @@ inline void ExpectCleanlyReset(const ExperimentRecord& r, const std::string& con
 }
 
 // Opens `path` the way a recent-file entry does.
-inline ReadOutcome OpenPath(ExperimentRecord& r, const std::string& path) {
+inline OpenOutcome OpenPath(ExperimentRecord& r, const std::string& path) {
     r.OpenLastUsedFile = 0;
     r.UseOpenedPath = -1;
     r.OpenedPath = path;

@@ -564,6 +564,25 @@ TEST_F(MenusTest, EnterResultsAsksBeforeClearingThem) {
     EXPECT_EQ(Rec.NumResultsPerTrial, 3);
 }
 
+// An export that cannot write says so, naming the file, and leaves the old file as it was.
+TEST_F(MenusTest, ExportThatFailsSaysSo) {
+    OpenSample("Piston.kvw");
+    const std::string res = Saves() + "/PISTRES.RES";
+    test::WriteBytes(res, "old");
+    fs::permissions(res, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    OnModal<F02SaveAs>([&](F02SaveAs& d) {
+        Type(d.FileText, "PISTRES");
+        d.CmdOK->click();
+    });
+    Boxes()
+        .Expect("This file already exists. Overwrite?", "", vbYes)
+        .Expect("The results could not be written to\n" + res, kProgramTitle, vbOK);
+    Choose("MnuResults_Export_RES");
+    Boxes().Verify();
+    EXPECT_EQ(test::ReadBytes(res), "old");
+    EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
+}
+
 TEST_F(MenusTest, ResultsExportedAndImportedKeepTheExperimentsName) {
     OpenSample("Piston.kvw");
     const std::string piston = Saves() + "/Piston.kvw";

@@ -85,9 +85,12 @@ TEST(ResultsFile, FailedExportSaysSo) {
     auto r = FreshRecord();
     BuildPistonExperiment(*r);
     BoxScript boxes;
-    boxes.Expect("could not be written", "", vbOK);
-    EXPECT_FALSE(ExportResults(*r, dir / "no/such/folder/X.RES"));
-    boxes.Verify();
+    const WriteOutcome written = ExportResults(*r, dir / "no/such/folder/X.RES");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(NotWrittenMessage(written).rfind(
+                  "The results could not be written to\n" + dir / "no/such/folder/X.RES", 0),
+              0u);
+    EXPECT_TRUE(boxes.Shown().empty());  // the menu command tells
 }
 
 std::string Rows(int rows, int cols, double first = 1) {

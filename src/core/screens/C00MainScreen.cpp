@@ -518,11 +518,15 @@ void C00MainScreen::Form_Load() {
         for (QScrollBar* b : {VScroll1, VScroll2, HScroll1, HScroll2}) b->setValue(0);
     });
     step([this] {
-        InstallMainScreenFileHooks();
         if (Rec.OpenLastUsedFile == -1) {
             Label12->setStyleSheet("color: black;");
             Label12->show();
-            if (const ReadOutcome read = Readkv4(Rec); !read) TellNotOpened(read, false);
+            // The recent-file list comes from the INI file; the opener takes the file at its top.
+            GetNamesFromFile(Rec);
+            CheckForValidNames();
+            const OpenOutcome read = Readkv4(Rec);
+            ShowOpened(read);
+            if (!read) TellNotOpened(read, false);
             Rec.OpenLastUsedFile = 0;
         } else {
             // A screen that saved a file of another kind (the conditions' text files) may have left that
@@ -630,6 +634,23 @@ void C00MainScreen::FillStrips() {
 }
 
 void C00MainScreen::reset_form() {
+    ClearDisplay();
+    Trapped("reset_form", kPlacementModule, [] { Rec.CurrentFilePath.clear(); });
+}
+
+void C00MainScreen::ShowOpened(const OpenOutcome& outcome) {
+    if (outcome.experiment == OpenOutcome::Experiment::Kept) return;
+    ClearDisplay();
+    Label12->setVisible(outcome.lastUsedNotice);
+    if (outcome.headsRecentList) CheckForValidNames();
+    Label18->setText(Q(UpperCase(Rec.CurrentFileName)));
+    Placement();
+    Menu("mnuAnl_Stand")->setEnabled(Rec.NumResultsPerTrial > 0);
+    Menu("MnuAnl_SN")->setEnabled(Rec.NumResultsPerTrial > 1);
+    DimUnavailableItems();
+}
+
+void C00MainScreen::ClearDisplay() {
     Trapped("reset_form", kPlacementModule, [this] {
         Picture3->show();
         Combo2->show();
@@ -643,7 +664,6 @@ void C00MainScreen::reset_form() {
         for (QLabel* l : Label4) l->setText(kEmptyOuterCell);
         for (auto* v : {&Label3, &Label5, &Label6, &Label7})
             for (size_t i = 0; i < v->size(); ++i) (*v)[i]->setText(QString::number(i + 1));
-        Rec.CurrentFilePath.clear();
         Combo1->clear();
         Combo2->clear();
     });
@@ -778,42 +798,6 @@ void CheckForValidNames() {
         m->CheckForValidNames();
     else
         CompactLastUsedFiles(Rec);
-}
-
-void InstallMainScreenFileHooks() {
-    ExperimentFileHooks h;
-    // The screen shows Rec; a routine working on another record (a file read for comparison) leaves it alone.
-    h.reset_form = [](ExperimentRecord& r) {
-        if (&r == &Rec)
-            reset_form();
-        else
-            r.CurrentFilePath.clear();
-    };
-    h.Placement = [](ExperimentRecord& r) {
-        if (&r == &Rec) {
-            Placement();
-            return;
-        }
-        ClearEmptyParts(r);
-        SetExperimentKind(r);
-    };
-    h.GetNamesFromFile = [](ExperimentRecord& r) { GetNamesFromFile(r); };
-    h.CheckForValidNames = [](ExperimentRecord&) { CheckForValidNames(); };
-    h.UpdateLastUsedFiles = [](ExperimentRecord& r) { UpdateLastUsedFiles(r); };
-    h.ShowLastUsedNotice = [](bool visible) {
-        if (C00MainScreen* m = LoadedMainScreen()) m->Label12->setVisible(visible);
-    };
-    h.ShowFileName = [](const std::string& caption) {
-        if (C00MainScreen* m = LoadedMainScreen()) m->Label18->setText(Q(caption));
-    };
-    h.SetAnalysisEntries = [](bool standard, bool signalToNoise) {
-        if (C00MainScreen* m = LoadedMainScreen()) {
-            m->Menu("mnuAnl_Stand")->setEnabled(standard);
-            m->Menu("MnuAnl_SN")->setEnabled(signalToNoise);
-            m->DimUnavailableItems();
-        }
-    };
-    SetExperimentFileHooks(std::move(h));
 }
 
 }  // namespace kv

@@ -80,6 +80,10 @@ class C00MainScreen : public Form {
     // --- Routines that other parts of the program call on this screen
     void Placement();
     void reset_form();
+    // Shows what opening an experiment did: the display refilled, the notice, the File menu's list.
+    void ShowOpened(const OpenOutcome& outcome);
+    // The display's part of reset_form: every cell and list emptied.
+    void ClearDisplay();
     void SetInvalidMenuDim();
     void CheckForValidNames();
     void PlaceInMenu(int count);
@@ -181,8 +185,5 @@ void Placement();
 void reset_form();
 void SetInvalidMenuDim();
 void CheckForValidNames();
-
-// Installs the routines above as the hooks that reading an experiment file calls.
-void InstallMainScreenFileHooks();
 
 }  // namespace kv

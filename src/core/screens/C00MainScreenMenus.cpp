@@ -181,6 +181,7 @@ void C00MainScreen::Follow(MenuExit exit) {
 void C00MainScreen::MnuFile_New_Click() {
     const MenuExit exit = FileNew(Rec);
     if (Leaves(exit)) {
+        ClearDisplay();
         Label12->hide();
         Label18->setText(QString());
     }
@@ -192,7 +193,9 @@ void C00MainScreen::MnuFile_Open_Click() {
     if (!path) return;  // Cancel: the experiment and the screen stay as they are
     Rec.UseOpenedPath = -1;
     Rec.OpenedPath = *path;
-    if (const ReadOutcome read = Readkv4(Rec); !read) return TellNotOpened(read, true);
+    const OpenOutcome read = Readkv4(Rec);
+    ShowOpened(read);
+    if (!read) return TellNotOpened(read, true);
     SetInvalidMenuDim();
     lblResType->setVisible(Rec.OECActive == -1);
 }
@@ -204,7 +207,9 @@ void C00MainScreen::MnuFile_File_Click(int16_t index) {
     // The entry carries its path as data; the caption doubles any ampersand of the path so that it shows.
     const QString path = entry->data().toString();
     Rec.OpenedPath = path.isEmpty() ? PathFromRecentCaption(entry->text().toStdString()) : path.toStdString();
-    if (const ReadOutcome read = Readkv4(Rec); !read) return TellNotOpened(read, true);
+    const OpenOutcome read = Readkv4(Rec);
+    ShowOpened(read);
+    if (!read) return TellNotOpened(read, true);
     // The main screen may have been unloaded meanwhile (a failure message cannot do that, but be safe).
     if (IsLoaded()) lblResType->setVisible(Rec.OECActive == -1);
 }
@@ -256,7 +261,10 @@ void C00MainScreen::MnuEdit_RemoveOec_Click() {
 
 void C00MainScreen::MnuDesign_Man_Inner_Click() {
     const MenuExit exit = DesignManualInner(Rec);
-    if (Leaves(exit)) Label12->hide();
+    if (Leaves(exit)) {
+        ClearDisplay();
+        Label12->hide();
+    }
     Follow(exit);
 }
 
@@ -298,7 +306,8 @@ void C00MainScreen::MnuResults_Import_RES_Click() {
 
 void C00MainScreen::MnuResults_Export_RES_Click() {
     const std::string experimentName = Rec.CurrentFileName;
-    if (const auto path = ChooseFileToSave(kResultsExtension)) ExportResults(Rec, *path);
+    if (const auto path = ChooseFileToSave(kResultsExtension))
+        if (const WriteOutcome written = ExportResults(Rec, *path); !written) TellNotWritten(written);
     Rec.CurrentFileName = experimentName;
 }
 

@@ -6,6 +6,7 @@
 #include "core/experiment_record.h"
 #include "core/file_names.h"
 #include "core/help_contexts.h"
+#include "core/menu_commands.h"
 #include "core/recent_files.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
@@ -197,10 +198,11 @@ void F02SaveAs::cmdOk_Click() {
 
     if (Rec.SaveOnDialogOk == -1) {
         SetScreenMousePointer(vbHourglass);
-        const bool written = WriteExperimentFile(Rec, Rec.CurrentDir + Rec.CurrentFileName);
+        const WriteOutcome written = WriteExperimentFile(Rec, Rec.CurrentDir + Rec.CurrentFileName);
         SetScreenMousePointer(vbDefault);
         if (!written) {
-            // The write has said why; the user stays here to choose another place or to cancel.
+            // Told why, the user stays here to choose another place or to cancel.
+            TellNotWritten(written);
             Rec.FileDialogOk = 0;
             Rec.CurrentFileName = oldName;
             Rec.CurrentFilePath = oldPath;
