@@ -10,7 +10,7 @@
 #include "design/interactions.h"
 #include "design/screens/Colinter.h"
 #include "design/screens/Intertab.h"
-#include "design/screens/SpecialInt.h"
+#include "design/screens/ThreeLevelInter.h"
 #include "platform/qt/controls.h"
 
 namespace kv {

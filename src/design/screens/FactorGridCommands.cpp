@@ -7,7 +7,7 @@
 #include "design/screens/Colinter.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/Intertab.h"
-#include "design/screens/SpecialInt.h"
+#include "design/screens/ThreeLevelInter.h"
 #include "design/screens/factor_grid_rows.h"
 #include "platform/basic/random.h"
 

@@ -36,7 +36,7 @@ void Colour(QLineEdit* box, bool focused) {
 }  // namespace
 
 void AutoEntryScreen::CreateControls() {
-    const Spec& s = spec_;
+    const Layout& s = layout_;
     setWindowIcon(ProgramIcon());
     const int boxesRight = kNameLeft + kNameWidth + (s.k - 1) * (kLevelWidth + 60);
     const int buttonsLeft = boxesRight + 255 + 300;
@@ -119,7 +119,7 @@ void AutoEntryScreen::Form_Load() {
     ButtonsPressed = 0;
     CurrentBox = 0;
     unloadMode_ = vbFormCode;
-    if (spec_.recordEveryLoad || spec_.backCode() == 0) spec_.backCode() = Auto.AutoPrevForm;
+    if (layout_.recordEveryLoad || layout_.backCode() == 0) layout_.backCode() = Auto.AutoPrevForm;
     const int n = Count();
     VScroll1->blockSignals(true);
     VScroll1->setValue(0);
@@ -136,7 +136,7 @@ void AutoEntryScreen::Form_Load() {
     for (int r = 0; r < kRows; ++r) LineLabels[r]->setVisible(r < rows);
     for (int b = 0; b < static_cast<int>(Text1.size()); ++b) Text1[b]->setVisible(b / K() < rows);
     ShowLines();
-    SetCaption(spec_.caption);
+    SetCaption(layout_.caption);
     SetScreenMousePointer(vbDefault);
     SetMousePointer(vbDefault);
 }
@@ -256,7 +256,7 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void AutoEntryScreen::CmdTest_Click() {
-    FillDefaultEntries(Entries(), Count(), K(), spec_.letterOffset());
+    FillDefaultEntries(Entries(), Count(), K(), layout_.letterOffset());
     ShowLines();
 }
 
@@ -296,10 +296,10 @@ void AutoEntryScreen::cmdCancel_Click() {
     ButtonsPressed = -1;
     Hide();
     Unload();
-    Rec.WhichForm = spec_.backCode();
+    Rec.WhichForm = layout_.backCode();
 }
 
-void AutoEntryScreen::CmdHelp_Click() { ShowScreenHelp(spec_.helpContext); }
+void AutoEntryScreen::CmdHelp_Click() { ShowScreenHelp(layout_.helpContext); }
 
 void AutoEntryScreen::HandOnFrom(int16_t ownCode, int16_t next) {
     Auto.AutoPrevForm = ownCode;

@@ -49,7 +49,7 @@ class AutoEntryScreen : public Form {
 
   protected:
     // What makes a member of the family.
-    struct Spec {
+    struct Layout {
         int k;  // boxes per row: the name and k - 1 level texts
         std::string caption;
         const char* footnote;
@@ -63,7 +63,7 @@ class AutoEntryScreen : public Form {
         std::function<int16_t&()> backCode;  // where Cancel leads
         bool recordEveryLoad;                // else only while the code is still 0
     };
-    explicit AutoEntryScreen(Spec spec) : spec_(std::move(spec)) {}
+    explicit AutoEntryScreen(Layout layout) : layout_(std::move(layout)) {}
 
     // OK once every text is filled: hands the texts over and sets the next screen.
     virtual void HandOn() = 0;
@@ -79,11 +79,11 @@ class AutoEntryScreen : public Form {
     // and on to the interactions, the noise factors or the factor grid.
     static void HandOnFrom(int16_t ownCode, int16_t next);
 
-    int Count() const { return spec_.count(); }
-    Table2<std::string>& Entries() const { return *spec_.entries; }
+    int Count() const { return layout_.count(); }
+    Table2<std::string>& Entries() const { return *layout_.entries; }
 
   private:
-    int K() const { return spec_.k; }
+    int K() const { return layout_.k; }
     int LastRow() const;  // the last row in use
     // The table element a box shows while the window starts at line `top`.
     std::string& Element(int box, int top) const;
@@ -98,7 +98,7 @@ class AutoEntryScreen : public Form {
     int BoxOf(QObject* o) const;
     int unloadMode_ = vbFormCode;
     int shownTop_ = 0;  // the first line the boxes show
-    Spec spec_;
+    Layout layout_;
 };
 
 }  // namespace kv

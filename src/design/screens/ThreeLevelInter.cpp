@@ -1,4 +1,4 @@
-#include "design/screens/SpecialInt.h"
+#include "design/screens/ThreeLevelInter.h"
 
 #include <QEvent>
 #include <QTableWidget>
