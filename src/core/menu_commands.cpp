@@ -267,7 +267,7 @@ MenuExit EditInnerPart(ExperimentRecord& r, int code) {
 }
 
 MenuExit EditOuterPart(ExperimentRecord& r, int code) {
-    if (code == 5) BackUpEditedArray(r, false);
+    if (code == kFactorGridCode) BackUpEditedArray(r, false);
     r.EditArray = "OUTER";
     r.EditMode = "EDIT";
     r.CurrentArrayName = "L" + std::to_string(r.NumOuterTrials);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/screens/screen_codes.h"
 #include "design/array_names.h"
 #include "design/auto/auto_placement.h"
 #include "design/auto/standard_design.h"
@@ -44,7 +45,7 @@ int16_t ToFactorGrid(ExperimentRecord& r, bool& closeStart) {
     r.EditMode = "AUTO";
     SetInnerArrayName(r);
     closeStart = true;
-    return 5;
+    return kFactorGridCode;
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ void StoreNoiseFactors(ExperimentRecord& r, const AutoDesignState& a, int n) {
     r.EditArray = "INNER";
     r.EditMode = "AUTO";
     r.OuterDesignPending = -1;
-    r.WhichForm = 5;
+    r.WhichForm = kFactorGridCode;
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/screens/screen_codes.h"
 #include "design/array_names.h"
 #include "design/auto/ranked_design.h"
 
@@ -92,12 +93,12 @@ void WriteRankedDesign(ExperimentRecord& r, const RankedDesignState& s, int arra
 }
 
 int16_t RankedDesignNextScreen(ExperimentRecord& r, int16_t noiseCount) {
-    if (noiseCount > 0) return 20;
+    if (noiseCount > 0) return kAutoNoiseCode;
     SetInnerArrayName(r);
     r.EditArray = "INNER";
     r.EditMode = "AUTO";
     r.OuterDesignPending = 0;
-    return 5;
+    return kFactorGridCode;
 }
 
 }  // namespace kv

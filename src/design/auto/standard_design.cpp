@@ -186,12 +186,12 @@ bool ChooseStandardDesign(ExperimentRecord& r, AutoDesignState& a, int f2, int f
     a.AutoCount4 = static_cast<int16_t>(f4);
     a.AutoCountInter(0) = static_cast<int16_t>(inter);
     a.AutoCountNoise(0) = static_cast<int16_t>(noise);
-    a.AutoPrevForm = kAutoStartCode;
+    a.AutoPrevForm = kAutoDesignCode;
     r.WhichForm = f2 != 0   ? kAutoTwoLevelCode
                   : f3 != 0 ? kAutoThreeLevelCode
                   : f4 != 0 ? kAutoFourLevelCode
-                            : kAutoStartCode;
-    if (r.WhichForm == kAutoStartCode) return false;
+                            : kAutoDesignCode;
+    if (r.WhichForm == kAutoDesignCode) return false;
 
     a.AutoCountTotal = static_cast<int16_t>(f2 + f3 + f4);
     const StandardDesign d = SelectStandardDesign(f2, f3, f4, inter);

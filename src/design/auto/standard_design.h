@@ -6,20 +6,10 @@
 #include <string>
 
 #include "core/experiment_record.h"
+#include "core/screens/screen_codes.h"
 #include "design/auto/auto_design_state.h"
 
 namespace kv {
-
-// Next-screen codes of the automatic design.
-inline constexpr int16_t kAutoStartCode = 15;
-inline constexpr int16_t kAutoTwoLevelCode = 16;
-inline constexpr int16_t kAutoThreeLevelCode = 17;
-inline constexpr int16_t kAutoFourLevelCode = 18;
-inline constexpr int16_t kAutoInteractionCode = 19;
-inline constexpr int16_t kAutoNoiseCode = 20;
-inline constexpr int16_t kRankedFactorCode = 23;
-inline constexpr int16_t kRankedInteractionCode = 24;
-inline constexpr int16_t kRankedPlacementCode = 25;
 
 struct StandardDesign {
     float DesignNumber = 0;  // 0: no standard design holds the counts

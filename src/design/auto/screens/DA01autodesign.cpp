@@ -6,6 +6,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
@@ -15,7 +16,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(15, DA01autodesign);
+KV_REGISTER_SCREEN(kAutoDesignCode, DA01autodesign);
 
 namespace {
 
@@ -266,8 +267,8 @@ void DA01autodesign::cmdOk_Click() {
     if (chkNewAuto->isChecked()) {
         ClearAutoCounts(Rec, Auto);
         if (Check3D5->isChecked()) Auto.AutoCountNoise(0) = static_cast<int16_t>(CountOf(OutLabel));
-        Auto.AutoPrevForm = kAutoStartCode;
-        Rec.WhichForm = kRankedFactorCode;
+        Auto.AutoPrevForm = kAutoDesignCode;
+        Rec.WhichForm = kAutoNewTwoLevelCode;
         Hide();
         return;
     }
@@ -277,17 +278,17 @@ void DA01autodesign::cmdOk_Click() {
     const bool found = ChooseStandardDesign(Rec, Auto, count(Check3D1, Lev2Label), count(Check3D3, Lev3Label),
                                             count(Check3D4, Lev4Label), count(Check3D2, IntLabel),
                                             count(Check3D5, OutLabel));
-    if (Rec.WhichForm == kAutoStartCode) {
+    if (Rec.WhichForm == kAutoDesignCode) {
         MsgBox(kNoFactorsMessage, vbOKOnly | vbCritical, kNoFactorsCaption);
         return;
     }
     if (!found) {
-        Rec.WhichForm = kAutoStartCode;
+        Rec.WhichForm = kAutoDesignCode;
         MsgBox(kNoMatchMessage, vbOKOnly, kNoMatchCaption);
         return;
     }
     if (MsgBox(AutoDesignConfirmation(Rec, Auto), vbYesNo, AutoDesignCaption(Rec.DesignNumber)) != vbYes) {
-        Rec.WhichForm = kAutoStartCode;
+        Rec.WhichForm = kAutoDesignCode;
         return;
     }
     AcceptStandardDesign(Auto);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/help_contexts.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
@@ -10,7 +11,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(16, DA02autodesign);
+KV_REGISTER_SCREEN(kAutoTwoLevelCode, DA02autodesign);
 
 DA02autodesign::DA02autodesign()
     : AutoEntryScreen({3, "2-Level Factor Descriptions" + std::string(24, ' ') + "Kestrava-4",

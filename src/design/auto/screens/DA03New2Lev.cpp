@@ -5,6 +5,7 @@
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/screens/ranked_screen.h"
@@ -13,7 +14,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(23, DA03New2Lev);
+KV_REGISTER_SCREEN(kAutoNewTwoLevelCode, DA03New2Lev);
 
 namespace {
 
@@ -98,7 +99,7 @@ void DA03New2Lev::cmdOk_Click() {
     }
     if (MsgBox(FactorCountQuestion(o.count), vbYesNo | vbQuestion, "Factor Verification") == vbNo) return;
     StoreFactorRows(rows, RankedDesign);
-    Rec.WhichForm = 24;
+    Rec.WhichForm = kAutoNewInteractionCode;
     Hide();
 }
 

@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/ranked_design.h"
 #include "design/auto/screens/ranked_screen.h"
@@ -13,7 +14,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(24, DA03NewInteraction);
+KV_REGISTER_SCREEN(kAutoNewInteractionCode, DA03NewInteraction);
 
 void DA03NewInteraction::CreateControls() {
     SetCaption("Interacting Factors Selection" + std::string(61, ' ') + "Kestrava-4 (DA03NewInteraction)");
@@ -150,7 +151,7 @@ void DA03NewInteraction::cmdOk_Click() {
                vbExclamation, "Notice");
         return;
     }
-    Rec.WhichForm = 25;
+    Rec.WhichForm = kAutoNewPlacementCode;
     Hide();
 }
 

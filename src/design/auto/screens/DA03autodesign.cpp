@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/help_contexts.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
@@ -10,7 +11,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(17, DA03autodesign);
+KV_REGISTER_SCREEN(kAutoThreeLevelCode, DA03autodesign);
 
 DA03autodesign::DA03autodesign()
     : AutoEntryScreen({4, "3-Level Factor Descriptions" + std::string(49, ' ') + "Kestrava-4",

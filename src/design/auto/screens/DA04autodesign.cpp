@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/help_contexts.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
@@ -10,7 +11,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(18, DA04autodesign);
+KV_REGISTER_SCREEN(kAutoFourLevelCode, DA04autodesign);
 
 DA04autodesign::DA04autodesign()
     : AutoEntryScreen(

@@ -4,6 +4,7 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
@@ -16,12 +17,11 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(25, DA05NewPlacement);
+KV_REGISTER_SCREEN(kAutoNewPlacementCode, DA05NewPlacement);
 
 namespace {
 
 constexpr double kGridTop = 720, kGridHeight = 4080;
-constexpr int kStartScreen = 15;
 
 // A heading of the list of what was left out, set apart from the names under it.
 void AddHeading(QListWidget& list, const QString& text) {
@@ -127,9 +127,9 @@ void DA05NewPlacement::Form_Load() {
 void DA05NewPlacement::cmdOk_Click() {
     WriteRankedDesign(Rec, RankedDesign, ArrayRows);
     const int16_t next = RankedDesignNextScreen(Rec, Auto.AutoCountNoise(0));
-    if (next == 20) {
+    if (next == kAutoNoiseCode) {
         // The noise-factor entry closes the path's screens when it is done; its Cancel comes back here.
-        Auto.AutoPrevForm = kRankedPlacementCode;
+        Auto.AutoPrevForm = kAutoNewPlacementCode;
         Rec.WhichForm = next;
         Hide();
         return;
@@ -137,7 +137,7 @@ void DA05NewPlacement::cmdOk_Click() {
     UnloadRankedScreens();
     // The start screen is closed too, so that the next automatic design begins afresh; its unload counts as
     // its Cancel and sends the loop to the main screen, hence the code is set after it.
-    UnloadScreenByCode(kStartScreen);
+    UnloadScreenByCode(kAutoDesignCode);
     Rec.WhichForm = next;
 }
 

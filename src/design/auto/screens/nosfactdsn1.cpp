@@ -4,6 +4,7 @@
 
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
+#include "core/screens/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
@@ -17,7 +18,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(20, nosfactdsn1);
+KV_REGISTER_SCREEN(kAutoNoiseCode, nosfactdsn1);
 
 namespace {
 
