@@ -35,6 +35,7 @@ void RT01MultUp::cmdOk_Click() {
     }
     Hide();
     Unload();
+    SetScreenMousePointer(vbDefault);
 }
 
 }  // namespace kv
