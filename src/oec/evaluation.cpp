@@ -352,6 +352,8 @@ void WriteEvaluation(const OecWork& w, const Evaluation& e, ExperimentRecord& r)
             for (int k = 1; k <= kMaxCriteria; ++k) readings(k, s, t) = w.ValuesArray(k, s, t);
         }
     for (int k = 1; k <= e.numCriteria; ++k) criteria(k) = w.CriteriaArray(k);
+    // A criterion beyond the last one used (one unmarked since the last Return) is no longer kept as used.
+    for (int k = e.numCriteria + 1; k <= kMaxCriteria; ++k) criteria(k).Used = 0;
     r.ResultData = std::move(results);
     r.OECReadings = std::move(readings);
     r.OECCriterion = std::move(criteria);

@@ -743,7 +743,7 @@ void R02EvalCrit::CmdPrint_Click() {
     Evaluation e;
     if (!Evaluate(copy, "Relative Weight Not Valid", e)) return;
     CriteriaReportInput in{&copy.CriteriaArray, &copy.ValuesArray, &copy.OECValues,     e.numCriteria,
-                           copy.NumTrials,      copy.ResultsCount, Rec.CurrentFileName, App.UserInitials};
+                           copy.NumTrials,      e.lastSample,      Rec.CurrentFileName, App.UserInitials};
     std::string failure;
     PrintOnProgramPrinter("Overall Evaluation Criteria", [&](Surface& p) {
         try {
