@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/contribution_graphs.h"
 #include "analysis/main_effect_graphs.h"
 #include "platform/basic/conversions.h"
 #include "platform/chart/chart_model.h"
@@ -16,8 +17,8 @@ void BuildInteractionPlot(ChartModel& m, const ExperimentRecord& r, const Intera
     const std::string y = TrimStr(r.FactorName(s.InterColumn2));
     m.Title = "Interaction Between " + x + " and " + y;
     m.TitleSizePercent = 125;
-    m.BottomTitle = "Levels of Factor (X) - " + r.FactorName(s.InterColumn1) + " (Date:" + date +
-                    "-File:" + r.CurrentFileName + ")";
+    m.BottomTitle = "Levels of Factor (X) - " + r.FactorName(s.InterColumn1) +
+                    GraphDateFileTitle(date, r.CurrentFileName);
     m.XAxisTitle = "Levels of Factor (X) - " + x + " (column " + std::to_string(s.InterColumn1) + ")";
     m.YAxisTitle = AnalysedValueTitle(r);
     m.DrawRequest = kChartDraw;
@@ -85,8 +86,8 @@ std::string SeverityLegendText(const ExperimentRecord& r, const InteractionState
 void BuildSeverityGraph(ChartModel& m, const ExperimentRecord& r, const InteractionState& s,
                         const BarPaging& paging, const int styleCodes[11], const std::string& date) {
     m = ChartModel();
-    // One set per bar, each with its value at its own point only: the bars stand full width, each in its own
-    // style, and the legend names every pair.
+    // One set per bar, each with its value at its own point only: the bars stand full width, each in its
+    // own style, and the legend names every pair.
     m.SetKind(ChartKind::StackedBar);
     m.LegendAtRight = true;
     const int bars = std::clamp(s.NumInterPairs - paging.First, 0, 5);
@@ -105,7 +106,7 @@ void BuildSeverityGraph(ChartModel& m, const ExperimentRecord& r, const Interact
     }
     m.Title = "Interaction Severity Index";
     m.TitleSizePercent = 125;
-    m.BottomTitle = " (Date:" + date + "-File:" + r.CurrentFileName + ")";
+    m.BottomTitle = GraphDateFileTitle(date, r.CurrentFileName);
     m.XAxisTitle = "Interacting pair (list order, highest SI first)";
     m.YAxisTitle = "Severity Index (%)";
     m.AxisBottom = 0;

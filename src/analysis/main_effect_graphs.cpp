@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/contribution_graphs.h"
 #include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
@@ -66,7 +67,7 @@ int BuildMainEffectChart(ChartModel& m, const ExperimentRecord& r, const Analysi
     m.TitleSizePercent = 125;
     const std::string name = TrimStr(r.FactorName(column));
     m.Title = "Average Effects of " + name;
-    m.BottomTitle = "Levels of " + name + " (Date:" + date + "-File:" + r.CurrentFileName + ")";
+    m.BottomTitle = "Levels of " + name + GraphDateFileTitle(date, r.CurrentFileName);
     m.XAxisTitle = "Level of " + name + " (column " + std::to_string(column) + ")";
     m.YAxisTitle = AnalysedValueTitle(r);
     m.DrawRequest = kChartDraw;
@@ -86,7 +87,9 @@ int StepAnalysedColumn(const ExperimentRecord& r, const AnalysisState& a, int co
     return 0;
 }
 
-double FlooredAverage(double v) { return Round3(v); }
+// Averages are kept as singles: taken as the decimal the single shows before the cut, so -3.2 stays -3.2
+// and does not become -3.201, as on the main-effects table.
+double FlooredAverage(double v) { return Round3(DecimalOfSingle(static_cast<float>(v))); }
 
 void BuildSmallMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column) {
     m = ChartModel();

@@ -94,8 +94,7 @@ void ME00MainEffectScreen::FactorGrid_DblClick(int row) {
     const QString text = FactorGrid->TextMatrix(row, 0);
     const int c = static_cast<int>(Val(text.left(3).trimmed().toStdString()));
     if (c < 1 || c > Rec.NumColumns) return;
-    const std::string d = TrimStr(Rec.LevelDesc(c, 1));
-    if (d == "N/A" || d == "M/U" || d == "*UNUSED*" || d == "*INTER*") {
+    if (!InteractionColumnValid(Rec, c)) {
         MsgBox("You cannot pick a column that already is an interaction.", vbOKOnly, "Notice!");
         return;
     }
