@@ -1,5 +1,6 @@
 #include "core/experiment_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -64,6 +65,9 @@ std::string Level1ForFile(std::string text) {
         if (blank && !closed.empty() && closed.back() == ' ') continue;
         closed += blank ? ' ' : ch;
     }
+    // A marker followed by a blank ("*UNUSED* x") still cuts to the marker: the blanks go altogether.
+    if (IsMarker(TrimBlanksAndTabs(PadOrCut(closed, kLevel1Width))))
+        closed.erase(std::remove(closed.begin(), closed.end(), ' '), closed.end());
     return PadOrCut(closed, kLevel1Width);
 }
 
