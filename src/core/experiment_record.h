@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/screen_codes.h"
 #include "platform/basic/table.h"
 
 namespace kv {
@@ -149,7 +150,7 @@ struct ExperimentRecord {
     std::string ConditionMode;  // "TRIAL", "NOISE"
 
     // --- Navigation and dialogs
-    int16_t WhichForm = 0;
+    int16_t WhichForm = kMainScreenCode;
     int16_t FileDialogOk = 0;
     int16_t SaveOnDialogOk = 0;
     std::string SaveExtension, OpenExtension;

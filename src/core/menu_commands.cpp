@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_file.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "design/array_editor.h"
 #include "design/array_names.h"
 #include "platform/basic/msgbox.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/shell_utilities.h"
 #include "design/array_names.h"
 #include "platform/basic/conversions.h"

@@ -10,7 +10,7 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/F01Openfile.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/startup.h"
 #include "support/screen_test.h"
 

@@ -11,7 +11,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 
@@ -564,7 +564,7 @@ void C00MainScreen::Form_Unload(int& cancel) {
         return;
     }
     cancel = 1;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 void C00MainScreen::Form_Resize() { SyncBackdropState(*this); }

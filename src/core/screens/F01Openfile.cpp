@@ -12,7 +12,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
 #include "core/screens/file_dialog_controls.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"

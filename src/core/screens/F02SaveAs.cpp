@@ -12,7 +12,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
 #include "core/screens/file_dialog_controls.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
@@ -137,7 +137,7 @@ void F02SaveAs::AbortLoading(int number, const std::string& description) {
     // Nothing is saved, nothing stays armed, and the loop goes on to the main screen rather than back here.
     Rec.FileDialogOk = 0;
     Rec.SaveOnDialogOk = 0;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     SetMousePointer(vbDefault);
     SetScreenMousePointer(vbDefault);
     // Unloaded rather than hidden, so that the next showing starts afresh.
@@ -213,7 +213,7 @@ void F02SaveAs::cmdOk_Click() {
         if (Rec.SaveExtension == kExperimentExtension) UpdateLastUsedFiles(Rec);
         Rec.SaveOnDialogOk = 0;
     }
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     Unload();
 }
 
@@ -223,7 +223,7 @@ void F02SaveAs::cmdCancel_Click() {
     Rec.FileDialogOk = 0;
     // Nothing stays armed: a later Save As for another kind of file must not write the experiment.
     Rec.SaveOnDialogOk = 0;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     Hide();
     closing_ = true;
     Unload();

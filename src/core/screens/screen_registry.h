@@ -2,7 +2,7 @@
 // What the main screen and the navigation loop can reach, registered by the subsystem that owns it, from its
 // own source file, so that the main screen includes no other subsystem's screens.
 //
-// A loop screen registers under its next-screen code (core/screens/screen_codes.h):
+// A loop screen registers under its next-screen code (core/screen_codes.h):
 //     KV_REGISTER_SCREEN(kInnerArrayCode, DM01InnArray);
 // A code without a registered screen shows the main screen.
 //

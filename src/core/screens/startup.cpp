@@ -9,7 +9,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/msgbox.h"
@@ -97,7 +97,7 @@ void StartUpSetUp() {
     Step([] { Rec.SavePath = ReadIniString("PATHS", "SAVEPATH", "", kIniFileName); });
     Step([] { App.MathRounding = -1; });
     Step([] { Forms::Unload<A01Title>(); });
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 // The program's PDF reports go into the Reports folder of the save folder, whichever it is at the time.
@@ -114,7 +114,7 @@ void CaseForms() {
             // The codes that name no screen (35 and 38 among them) go back to the main screen, so that the
             // loop never waits on a screen that is not there.
             MainScreen().Show(vbModeless);
-            Rec.WhichForm = 0;
+            Rec.WhichForm = kMainScreenCode;
         }
     });
     if (shown) {
@@ -131,7 +131,7 @@ void CaseForms() {
         End();
         return;
     }
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 bool NavigationPass(bool wait) {

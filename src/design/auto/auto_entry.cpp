@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "design/array_names.h"
 #include "design/auto/auto_placement.h"
 #include "design/auto/standard_design.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "design/array_names.h"
 #include "design/auto/ranked_design.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/experiment_record.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "design/auto/auto_design_state.h"
 
 namespace kv {

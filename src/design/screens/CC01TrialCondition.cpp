@@ -6,7 +6,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/condition_reports.h"
@@ -96,7 +96,7 @@ void CC01TrialCondition::Form_Resize() { SyncBackdropState(*this); }
 
 void CC01TrialCondition::Form_Unload(int& cancel) {
     (void)cancel;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 void CC01TrialCondition::find_random(int16_t n) { DrawRunOrder(Rec.RandomOrder, Rec.RandomOrderCount, n); }
@@ -190,7 +190,7 @@ void CC01TrialCondition::cmdSaveTrials_Click() {
             WriteNoiseConditions(Rec, *path, Rec.RandomOrder, ConditionNote);
         SetMousePointer(vbDefault);
     }
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 void CC01TrialCondition::cmdReturn_Click() { Unload(); }

@@ -2,7 +2,7 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "design/conditions.h"
 #include "platform/qt/controls.h"
 

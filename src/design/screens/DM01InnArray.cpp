@@ -5,7 +5,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/screens/DM01SuggDesGuid.h"
@@ -124,7 +124,7 @@ void DM01InnArray::cmdOk_Click() {
 void DM01InnArray::cmdCancel_Click() {
     SetMousePointer(vbHourglass);
     closedByCode_ = true;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     Hide();
     Unload();
 }

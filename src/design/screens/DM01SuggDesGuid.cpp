@@ -6,7 +6,7 @@
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 
 namespace kv {
@@ -118,7 +118,7 @@ void DM01SuggDesGuid::cmdCancel_Click() { Close(); }
 
 void DM01SuggDesGuid::Form_Unload(int& cancel) {
     (void)cancel;
-    if (!closedByCode_) Rec.WhichForm = 0;
+    if (!closedByCode_) Rec.WhichForm = kMainScreenCode;
 }
 
 void DM01SuggDesGuid::Form_Resize() { SyncBackdropState(*this); }

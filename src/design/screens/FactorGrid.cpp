@@ -12,7 +12,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/array_editor.h"
@@ -518,7 +518,7 @@ void FactorGrid::cmdCancel_Click() {
         }
     }
     RestoreEditedArray();
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 std::vector<FactorRowTexts> FactorGrid::GridRows() const {
@@ -579,7 +579,7 @@ void FactorGrid::Form_QueryUnload(int& cancel, int unloadMode) {
 void FactorGrid::Form_Unload(int& cancel) {
     (void)cancel;
     if (ClosedByCode != 0) return;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     if (unloadMode_ == vbFormControlMenu) RestoreEditedArray();
 }
 

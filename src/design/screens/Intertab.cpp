@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
 #include "design/interactions.h"
 #include "design/screens/FactorGrid.h"
@@ -233,7 +234,7 @@ void Intertab::cmdCancel_Click() {
 }
 
 // The code names no screen, and the factor grid sets the code again when it closes.
-void Intertab::CmdView_Click() { Rec.WhichForm = 11; }
+void Intertab::CmdView_Click() { Rec.WhichForm = kInterTableCode; }
 
 void Intertab::Form_Unload(int& cancel) {
     (void)cancel;

@@ -7,6 +7,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
+#include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
 #include "oec/criteria_report.h"
@@ -94,7 +95,7 @@ void SetCell(DisplayGrid* g, int row, int col) {
 
 }  // namespace
 
-KV_REGISTER_SCREEN(41, R02EvalCrit);
+KV_REGISTER_SCREEN(kEvalCritCode, R02EvalCrit);
 
 CriteriaTable R02EvalCrit::Criteria() const {
     CriteriaTable t;
@@ -316,7 +317,7 @@ void R02EvalCrit::Form_Load() {
 void R02EvalCrit::Form_Unload(int& cancel) {
     (void)cancel;
     ready_ = false;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 void R02EvalCrit::SetButtonsEnabled(bool on) {
@@ -716,12 +717,12 @@ void R02EvalCrit::cmdReturn_Click() {
     // Results made anew: an analysis of the old ones no longer stands.
     Rec.AnalysisReady = 0;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = 0;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     Unload();
 }
 
 void R02EvalCrit::cmdCancel_Click() {
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     Unload();
 }
 

@@ -16,9 +16,10 @@
 //         void CreateControls() override;          // new QPushButton("&OK", this) ... connect to cmdOk_Click
 //         void Form_Load() override;                // fill the controls from Rec
 //     private:
-//         void cmdOk_Click() { Rec.WhichForm = 0; Unload(); }   // hand on through the navigation loop
+//         void cmdOk_Click() { Rec.WhichForm = kMainScreenCode; Unload(); }   // hand on through the
+//         navigation loop
 //     };
-//     KV_REGISTER_SCREEN(7, Comment);               // in the .cpp (core/screens/screen_registry.h)
+//     KV_REGISTER_SCREEN(kCommentCode, Comment);             // in the .cpp (core/screens/screen_registry.h)
 // and elsewhere Forms::Get<Comment>().Show(vbModal) for a dialog that must answer.
 #include <QAbstractButton>
 #include <QDialog>

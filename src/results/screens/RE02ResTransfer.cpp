@@ -4,7 +4,7 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"

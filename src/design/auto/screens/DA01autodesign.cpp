@@ -6,7 +6,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
@@ -300,7 +300,7 @@ void DA01autodesign::cmdCancel_Click() {
     Rec.NumTrials = Rec.NumColumns = Rec.NumResultsPerTrial = 0;
     Rec.NumOuterTrials = Rec.NumOuterColumns = 0;
     Unload();
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
 }
 
 void CloseAutoDesignStart() {

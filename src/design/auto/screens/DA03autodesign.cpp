@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/help_contexts.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"

@@ -4,7 +4,7 @@
 
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
-#include "core/screens/screen_codes.h"
+#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
