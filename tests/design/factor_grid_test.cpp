@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/app_state.h"
-#include "core/screens/B01BackDrop.h"
 #include "core/screen_codes.h"
+#include "core/screens/B01BackDrop.h"
 #include "design/design_fixture.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"

@@ -5,11 +5,11 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/A01Title.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
-#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/msgbox.h"

@@ -1,8 +1,8 @@
 #include "design/screens/CC02NoteCond.h"
 
 #include "core/experiment_record.h"
-#include "core/screens/PictureForm.h"
 #include "core/screen_codes.h"
+#include "core/screens/PictureForm.h"
 #include "design/conditions.h"
 #include "platform/qt/controls.h"
 

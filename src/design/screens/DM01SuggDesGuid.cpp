@@ -4,9 +4,9 @@
 #include <QGridLayout>
 
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 
 namespace kv {

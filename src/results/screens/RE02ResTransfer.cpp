@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/experiment_record.h"
-#include "core/screens/PictureForm.h"
 #include "core/screen_codes.h"
+#include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
