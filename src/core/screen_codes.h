@@ -8,6 +8,7 @@
 
 namespace kv {
 
+inline constexpr int kEndProgramCode = -1;           // the navigation loop ends and the program with it
 inline constexpr int kMainScreenCode = 0;            // C00MainScreen
 inline constexpr int kOpenFileCode = 1;              // F01Openfile (the main screen shows it modally)
 inline constexpr int kSaveAsCode = 3;                // F02SaveAs, as the loop screen that writes the file
@@ -17,6 +18,7 @@ inline constexpr int kInnerTableCode = 6;            // InnerTable: the array ed
 inline constexpr int kCommentCode = 7;               // Comment: project description
 inline constexpr int kInterTableCode = 9;            // Intertab
 inline constexpr int kColInterCode = 10;             // Colinter
+inline constexpr int kViewInterCode = 11;            // set by Intertab's "View Inter"; no screen
 inline constexpr int kAutoDesignCode = 15;           // DA01autodesign: automatic design, start
 inline constexpr int kAutoTwoLevelCode = 16;         // DA02autodesign
 inline constexpr int kAutoThreeLevelCode = 17;       // DA03autodesign

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/startup.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
@@ -55,7 +56,7 @@ class AnalysisScreenTest : public ScreenTest {
         Rec.DataType = 2;
         Rec.StandardAnalysis = 0;
         Rec.StdDevAnalysis = 0;
-        Rec.WhichForm = 22;
+        Rec.WhichForm = kQualCharCode;
     }
     // What Analysis > Standard Analysis leaves, with averages or with standard deviations.
     static void StartStandardAnalysis(bool stdDev) {
@@ -63,7 +64,7 @@ class AnalysisScreenTest : public ScreenTest {
         Rec.StandardAnalysis = -1;
         Rec.StdDevAnalysis = stdDev ? 1 : 0;
         Rec.AnalysisReady = -1;
-        Rec.WhichForm = 22;
+        Rec.WhichForm = kQualCharCode;
     }
 
     // Shows the screen of the code in WhichForm, as the navigation loop does, and answers it.

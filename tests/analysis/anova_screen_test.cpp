@@ -22,6 +22,7 @@
 #include "analysis_screen_fixture.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/M00AllMsg.h"
 #include "core/screens/startup.h"
@@ -112,7 +113,7 @@ class AnovaScreen : public test::ScreenTest {
 
     // The screen shown by the navigation loop's dispatcher for code 28.
     static CA01AnovaScreen& Open() {
-        Rec.WhichForm = 28;
+        Rec.WhichForm = kAnovaCode;
         CaseForms();
         CA01AnovaScreen& s = Forms::Get<CA01AnovaScreen>();
         EXPECT_TRUE(s.isVisible());
@@ -361,7 +362,7 @@ TEST_F(AnovaScreen, HandsOnAndComesBackAsItWasLeft) {
     EXPECT_EQ(Ana.AnovaErrorDOFText, "4 ");
 
     // Back at code 28 the hidden screen is shown again without a new computation.
-    Rec.WhichForm = 28;
+    Rec.WhichForm = kAnovaCode;
     CaseForms();
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(Shown(s), pooled);
@@ -372,7 +373,7 @@ TEST_F(AnovaScreen, HandsOnAndComesBackAsItWasLeft) {
     EXPECT_EQ(Rec.WhichForm, 27);
 
     // OK goes on to the optimum like the Optimum button.
-    Rec.WhichForm = 28;
+    Rec.WhichForm = kAnovaCode;
     CaseForms();
     s.CmdOk->click();
     EXPECT_EQ(Rec.WhichForm, 29);
@@ -444,7 +445,7 @@ TEST_F(AnovaScreen, HelpOpensItsOwnTopic) {
 class AnovaRoad : public test::AnalysisScreenTest {};
 
 TEST_F(AnovaRoad, FromTheMainScreenToTheTableAndPoolingByDoubleClick) {
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     C00MainScreen& main = ShowByCode<C00MainScreen>(0);
     main.Menu("MnuAnl_SN")->trigger();
     CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
@@ -499,7 +500,7 @@ TEST_F(AnovaRoad, FromTheMainScreenToTheTableAndPoolingByDoubleClick) {
 // The pooling holds over a visit to the optimum: its ANOVA button returns to the table as it was left, and
 // the next optimum again leaves the pooled factor out.
 TEST_F(AnovaRoad, PoolingSurvivesTheTripToTheOptimumAndBack) {
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     ShowByCode<C00MainScreen>(0).Menu("MnuAnl_SN")->trigger();
     CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
     qc.OptSmaller->click();

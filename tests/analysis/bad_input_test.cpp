@@ -248,7 +248,7 @@ TEST(AnalysisBadInput, TenThousandDigitsAreALevelBeyondAnyRange) {
 using LevelScreens = test::OptimumScreenTest;
 
 TEST_F(LevelScreens, AutoPoolRefusesALevelBeyondAnyNumber) {
-    Rec.WhichForm = 28;
+    Rec.WhichForm = kAnovaCode;
     CaseForms();
     CA01AnovaScreen& s = Forms::Get<CA01AnovaScreen>();
     ASSERT_TRUE(s.isVisible());

@@ -43,7 +43,7 @@ const struct ShownRow {
 ME00MainEffectScreen& RunToMainEffects() {
     Rec.DataType = 2;
     Rec.StandardAnalysis = 0;
-    Rec.WhichForm = 22;
+    Rec.WhichForm = kQualCharCode;
     CaseForms();
     CA00QualChar& qc = Forms::Get<CA00QualChar>();
     qc.OptSmaller->click();
@@ -153,7 +153,7 @@ TEST_F(MainEffects, AnovaKeepsTheScreenAndTheCloseBoxEndsTheChain) {
     EXPECT_TRUE(me.IsLoaded());
     EXPECT_EQ(Rec.WhichForm, 28);
 
-    Rec.WhichForm = 27;
+    Rec.WhichForm = kMainEffectsCode;
     CaseForms();
     EXPECT_TRUE(me.isVisible());
     EXPECT_EQ(Str(me.Label6->currentText()), "L1 - L2");
@@ -174,7 +174,7 @@ ME00MainEffectScreen& ShowWithValues(const std::vector<double>& y) {
     for (size_t t = 1; t <= y.size(); ++t)
         Rec.TrialValue(static_cast<int>(t)) = Rec.ResultData(0, static_cast<int>(t)) =
             static_cast<float>(y[t - 1]);
-    Rec.WhichForm = 27;
+    Rec.WhichForm = kMainEffectsCode;
     CaseForms();
     return Forms::Get<ME00MainEffectScreen>();
 }

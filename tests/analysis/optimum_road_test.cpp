@@ -73,7 +73,7 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
             SetUp();
         }
         OptimumScreenCommands commands;
-        commands.ShowVariation = [] { Rec.WhichForm = 0; };
+        commands.ShowVariation = [] { Rec.WhichForm = kMainScreenCode; };
         SetOptimumScreenCommands(commands);
         OP00Optimum& s = RunToOptimum();
         ASSERT_TRUE(Forms::IsLoaded<CA01AnovaScreen>()) << e.name;
@@ -97,7 +97,7 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
 // main screen's Report menu afterwards.
 TEST_F(OptimumRoad, FromTheMainScreenToTheIntervalAndTheReport) {
     App.AskInitials = 0;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     C00MainScreen& main = ShowByCode<C00MainScreen>(0);
     ASSERT_FALSE(main.Menu("MnuReport_Optimum")->isEnabled());
     main.Menu("MnuAnl_SN")->trigger();

@@ -16,6 +16,7 @@
 #include "analysis_fixture.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/startup.h"
 #include "support/screen_test.h"
 
@@ -40,7 +41,7 @@ class OptimumScreenTest : public ScreenTest {
 
     // The screen of code 29, as the ANOVA screen's Optimum button leads to it.
     static OP00Optimum& Open() {
-        Rec.WhichForm = 29;
+        Rec.WhichForm = kOptimumCode;
         CaseForms();
         OP00Optimum& s = Forms::Get<OP00Optimum>();
         EXPECT_TRUE(s.isVisible());

@@ -9,6 +9,7 @@
 
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/F02SaveAs.h"
@@ -44,7 +45,7 @@ class SaveDialog : public test::FileDialogTest {
     void LeaveResultsEntryToSave() {
         Rec.SaveExtension = ".KVW";
         Rec.SaveOnDialogOk = -1;
-        Rec.WhichForm = 3;
+        Rec.WhichForm = kSaveAsCode;
         Forms::Get<B01BackDrop>().Show();
         ASSERT_TRUE(
             RunLoopUntil([] { return Forms::IsLoaded<F02SaveAs>() && Forms::Get<F02SaveAs>().Visible(); }));
@@ -191,7 +192,7 @@ TEST_F(SaveDialog, CancelAndTheCloseBoxAskAndLeaveNothingArmed) {
         });
         Rec.SaveExtension = ".KVW";
         Rec.SaveOnDialogOk = -1;
-        Rec.WhichForm = 3;
+        Rec.WhichForm = kSaveAsCode;
         Forms::Get<F02SaveAs>().Show(vbModal);
         EXPECT_FALSE(Forms::IsLoaded<F02SaveAs>());
         EXPECT_EQ(Boxes().Shown().back().style, vbOKCancel | vbQuestion);
@@ -332,7 +333,7 @@ TEST_P(SaveDialogMissingFolder, IsMadeOrReplacedByTheDataFolder) {
     } else {
         Boxes().Expect("Unexpected error #  76 - Path not found Aborting save.", "Kestrava-4", vbOK);
     }
-    Rec.WhichForm = 3;
+    Rec.WhichForm = kSaveAsCode;
     Rec.SaveOnDialogOk = -1;
     Rec.SaveExtension = ".KVW";
     Forms::Get<F02SaveAs>().Show(vbModal);

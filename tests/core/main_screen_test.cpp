@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/recent_files.h"
+#include "core/screen_codes.h"
 #include "core/screens/C00MainScreen.h"
 #include "platform/ini/profile.h"
 #include "support/screen_test.h"
@@ -389,7 +390,7 @@ TEST_F(MainScreenTest, QuitQuestionAnsweredYesWritesTheRecentListAndEnds) {
 
 TEST_F(MainScreenTest, LeavingForAnotherScreenAsksNothing) {
     C00MainScreen& m = ShowMain();
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     EXPECT_TRUE(m.Unload());
     EXPECT_FALSE(m.IsLoaded());
     EXPECT_FALSE(ProgramEnded());

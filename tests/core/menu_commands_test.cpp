@@ -195,7 +195,7 @@ TEST(AnalysisMenuTest, SignalToNoiseLeavesTheReadyFlagToTheNextScreen) {
 
     Outer(r, 8);
     boxes.Expect("Outer array width is greater", "Unequal Values", vbOK);
-    r.WhichForm = 0;
+    r.WhichForm = kMainScreenCode;
     EXPECT_EQ(AnalysisSignalToNoise(r), MenuExit::Stay);
     EXPECT_EQ(r.WhichForm, 0);
 }
@@ -479,7 +479,7 @@ TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
     EXPECT_EQ(r.NumResultsPerTrial, 0);
     EXPECT_EQ(r.OECActive, 0);
     // No results at all: straight on, nothing asked.
-    r.WhichForm = 0;
+    r.WhichForm = kMainScreenCode;
     EXPECT_EQ(MultipleCriteria(r), MenuExit::Leave);
     boxes.Verify();
 }

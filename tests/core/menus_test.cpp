@@ -62,7 +62,7 @@ class MenusTest : public test::FileDialogTest {
     }
     // The main screen as the navigation loop brings it back for code 0.
     static C00MainScreen& ShowMain() {
-        Rec.WhichForm = 0;
+        Rec.WhichForm = kMainScreenCode;
         C00MainScreen& m = Forms::Get<C00MainScreen>();
         if (m.IsLoaded()) m.UnloadSilently();
         m.Show();

@@ -8,6 +8,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/shell_utilities.h"
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, FallBack,
 
 TEST_F(Dispatch, RegisteredCodeShowsItsScreenAndOnlyRaisesItWhenUp) {
     UseScreen<ScreenA>(4);
-    Rec.WhichForm = 4;
+    Rec.WhichForm = kInnerArrayCode;
     CaseForms();
     EXPECT_TRUE(IsUp<ScreenA>());
     EXPECT_FALSE(MainVisible());
@@ -159,7 +160,7 @@ TEST_F(Dispatch, ScreenThatFailsToLoadIsReportedAndMainScreenComesUp) {
     UseScreen<FailingScreen>(6);
     Boxes().Expect("Unexpected Error in Routine :\"CaseForms\".\n\rError Code : 13, Type mismatch",
                    "Kestrava-4-StartUpModule", vbOK);
-    Rec.WhichForm = 6;
+    Rec.WhichForm = kInnerTableCode;
     CaseForms();
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].style & 0x70, vbCritical);
@@ -170,7 +171,7 @@ TEST_F(Dispatch, ScreenThatFailsToLoadIsReportedAndMainScreenComesUp) {
 
 TEST_F(Dispatch, ScreenThatGivesUpWhileLoadingLeadsToTheMainScreen) {
     UseScreen<GivingUpScreen>(9);
-    Rec.WhichForm = 9;
+    Rec.WhichForm = kInterTableCode;
     CaseForms();
     EXPECT_EQ(Forms::Get<GivingUpScreen>().loads, 1);
     EXPECT_TRUE(MainVisible());
@@ -189,13 +190,13 @@ class Loop : public test::ShellTest {
 TEST_F(Loop, ScreensHandOnThroughWhichForm) {
     UseScreen<ScreenA>(4);
     UseScreen<ScreenB>(5);
-    Rec.WhichForm = 4;
+    Rec.WhichForm = kInnerArrayCode;
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenA>));
     Forms::Get<ScreenA>().cmdNext->click();
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenB>));
     EXPECT_FALSE(Forms::Get<ScreenA>().IsLoaded());
     // A code left behind that names no screen leads to the main screen.
-    Rec.WhichForm = 11;
+    Rec.WhichForm = kViewInterCode;
     Forms::Get<ScreenB>().Unload();
     ASSERT_TRUE(RunLoopUntil(MainVisible));
     EXPECT_EQ(Rec.WhichForm, 0);
@@ -204,7 +205,7 @@ TEST_F(Loop, ScreensHandOnThroughWhichForm) {
 
 TEST_F(Loop, ScreenClosedWithoutNewCodeComesBack) {
     UseScreen<ScreenA>(4);
-    Rec.WhichForm = 4;
+    Rec.WhichForm = kInnerArrayCode;
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenA>));
     Forms::Get<ScreenA>().close();
     EXPECT_FALSE(Forms::Get<ScreenA>().IsLoaded());
@@ -214,7 +215,7 @@ TEST_F(Loop, ScreenClosedWithoutNewCodeComesBack) {
 
 TEST_F(Loop, ClosedBackdropDeclinedComesBackBehindTheScreen) {
     UseScreen<ScreenA>(4);
-    Rec.WhichForm = 4;
+    Rec.WhichForm = kInnerArrayCode;
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenA>));
     Boxes().Expect("Are you sure you wish to quit? You will lose any unsaved data.", "Quit?", vbNo);
     Forms::Get<B01BackDrop>().close();
@@ -228,7 +229,7 @@ TEST_F(Loop, ClosedBackdropDeclinedComesBackBehindTheScreen) {
 }
 
 TEST_F(Loop, EndCodeUnloadsEverythingAndEnds) {
-    Rec.WhichForm = -1;
+    Rec.WhichForm = kEndProgramCode;
     EXPECT_FALSE(NavigationPass(false));
     EXPECT_TRUE(ProgramEnded());
     EXPECT_EQ(Forms::VisibleCount(), 0);

@@ -33,7 +33,7 @@ class AutoDesignPaths : public test::DesignTest {
     // Design > Automatic Design on the main screen, the erase question answered Yes, then the option of the
     // design with user-defined interactions, with `noise` noise factors when above 0.
     DA01autodesign& StartRanked(int noise) {
-        Rec.WhichForm = 0;
+        Rec.WhichForm = kMainScreenCode;
         CaseForms();
         Boxes().Expect(
             "All current experiment data will be erased and a new experiment will begin. Is this Ok?",

@@ -32,7 +32,7 @@ class AutoDesignRoad : public test::DesignTest {
 
     // Design > Automatic Design on the main screen, the erase question answered Yes.
     DA01autodesign& Start() {
-        Rec.WhichForm = 0;
+        Rec.WhichForm = kMainScreenCode;
         CaseForms();
         C00MainScreen& main = Forms::Get<C00MainScreen>();
         Boxes().Expect(

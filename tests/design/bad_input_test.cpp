@@ -93,7 +93,7 @@ class BadInput : public test::DesignTest {
         Rec.EditArray = "INNER";
         Rec.EditMode = "DESIGN";
         Rec.CurrentArrayName = "L4";
-        Rec.WhichForm = 5;
+        Rec.WhichForm = kFactorGridCode;
         FactorGrid& g = Next<FactorGrid>(5);
         fill(g);
         g.cmdOk->click();
@@ -320,7 +320,7 @@ TEST_F(BadInput, ArrayEditorTakesNothingButItsDigits) {
     Rec.EditMode = "DESIGN";
     Rec.CurrentArrayName = "L4";
     Rec.LoadStandardArray = -1;
-    Rec.WhichForm = 6;
+    Rec.WhichForm = kInnerTableCode;
     InnerTable& e = Next<InnerTable>(6);
     GoTo(e, 2, 2);
     const QString level = Cell(e, 2, 2), total = Total(e, 2);
@@ -351,7 +351,7 @@ TEST_F(BadInput, ConditionFileTakesAHostileNote) {
         for (int t = 1; t <= 4; ++t) Rec.InnerArray(c, t) = static_cast<uint8_t>(1 + (t + c) % 2);
     }
     Rec.ConditionMode = "TRIAL";
-    Rec.WhichForm = 30;
+    Rec.WhichForm = kTrialConditionCode;
     CC01TrialCondition& f = Forms::Get<CC01TrialCondition>();
     f.Show();
     Pump();

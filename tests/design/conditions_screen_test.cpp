@@ -11,6 +11,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
+#include "core/screen_codes.h"
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/screen_registry.h"
@@ -66,7 +67,7 @@ class ConditionsScreen : public test::ScreenTest {
     }
     CC01TrialCondition& Open(const char* mode) {
         Rec.ConditionMode = mode;
-        Rec.WhichForm = 30;
+        Rec.WhichForm = kTrialConditionCode;
         CC01TrialCondition& f = Forms::Get<CC01TrialCondition>();
         f.Show();
         return f;

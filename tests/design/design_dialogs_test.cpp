@@ -20,11 +20,11 @@ class DesignDialogs : public test::DesignTest {
     DM01InnArray& OpenSelection(const char* editArray = "INNER") {
         Rec.EditArray = editArray;
         Rec.EditMode = "DESIGN";
-        Rec.WhichForm = 4;
+        Rec.WhichForm = kInnerArrayCode;
         return Next<DM01InnArray>(4);
     }
     Comment& OpenComment() {
-        Rec.WhichForm = 7;
+        Rec.WhichForm = kCommentCode;
         return Next<Comment>(7);
     }
 };
@@ -87,7 +87,7 @@ TEST_F(DesignDialogs, GuidelinesAsAScreenAndOverTheSelection) {
     EXPECT_EQ(Rec.CurrentArrayName, "L4");
 
     // Closing the guidelines' window returns to the main screen.
-    Rec.WhichForm = 46;
+    Rec.WhichForm = kDesignGuideCode;
     DM01SuggDesGuid& g2 = Next<DM01SuggDesGuid>(46);
     g2.close();
     Pump();
@@ -172,13 +172,13 @@ TEST_F(DesignDialogs, HelpButtonsOpenTheirScreensTopics) {
     DM01InnArray& s = OpenSelection();
     check(s, s.CmdHelp, 4, "Choosing the array");
     Rec.CurrentArrayName = "L4";
-    Rec.WhichForm = 5;
+    Rec.WhichForm = kFactorGridCode;
     FactorGrid& g = Next<FactorGrid>(5);
     check(g, g.CmdHelp, 5, "Factors and levels");
     Comment& c = OpenComment();
     check(c, c.CmdHelp, 6, "Project description");
     Rec.LoadStandardArray = -1;
-    Rec.WhichForm = 6;
+    Rec.WhichForm = kInnerTableCode;
     InnerTable& e = Next<InnerTable>(6);
     check(e, e.CmdHelp, 7, "Editing the array");
     // F1 released on the factor grid opens its topic too.

@@ -19,7 +19,7 @@ class FactorGridScreen : public test::DesignTest {
         Rec.EditArray = editArray;
         Rec.EditMode = mode;
         Rec.CurrentArrayName = array;
-        Rec.WhichForm = 5;
+        Rec.WhichForm = kFactorGridCode;
         return Next<FactorGrid>(5);
     }
 };

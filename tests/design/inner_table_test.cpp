@@ -23,7 +23,7 @@ class ArrayEditor : public test::DesignTest {
         Rec.EditMode = "DESIGN";
         Rec.CurrentArrayName = array;
         Rec.LoadStandardArray = -1;
-        Rec.WhichForm = 6;
+        Rec.WhichForm = kInnerTableCode;
         return Next<InnerTable>(6);
     }
     // A stored array opened by Edit > Inner Array.
@@ -37,7 +37,7 @@ class ArrayEditor : public test::DesignTest {
         Rec.EditMode = "EDIT";
         Rec.CurrentArrayName = array;
         Rec.LoadStandardArray = 0;
-        Rec.WhichForm = 6;
+        Rec.WhichForm = kInnerTableCode;
         return Next<InnerTable>(6);
     }
     static void TypeAt(InnerTable& e, int trial, int col, char digit) {
@@ -276,7 +276,7 @@ TEST_F(ArrayEditor, WaysOut) {
     Rec.EditMode = "AUTO";
     Rec.OuterDesignPending = -1;
     Rec.OuterArrayName = "L4";
-    Rec.WhichForm = 6;
+    Rec.WhichForm = kInnerTableCode;
     Click(Next<InnerTable>(6).CmdOk);
     EXPECT_EQ(Rec.WhichForm, 5);
     EXPECT_EQ(Rec.EditArray, "OUTER");
@@ -295,7 +295,7 @@ TEST_F(ArrayEditor, StoredOuterArrayShowsUnderItsOwnCaption) {
     Rec.EditArray = "OUTER";
     Rec.EditMode = "EDIT";
     Rec.CurrentArrayName = "L9";
-    Rec.WhichForm = 6;
+    Rec.WhichForm = kInnerTableCode;
     InnerTable& e = Next<InnerTable>(6);
     EXPECT_EQ(e.Caption(), "Edit Outer Array");
     EXPECT_EQ(e.txtArrayType->text(), "  L - 9");

@@ -28,7 +28,7 @@ class InteractionScreens : public test::DesignTest {
         Rec.EditArray = "INNER";
         Rec.EditMode = mode;
         Rec.CurrentArrayName = array;
-        Rec.WhichForm = 5;
+        Rec.WhichForm = kFactorGridCode;
         return Next<FactorGrid>(5);
     }
     // Typing into a box of a dialog: the box is entered, typed into, and left by the next control.

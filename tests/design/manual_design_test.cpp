@@ -48,7 +48,7 @@ class ManualDesign : public test::DesignTest {
     DM01InnArray& ChooseArray(QRadioButton* DM01InnArray::*option, const char* editArray = "INNER") {
         Rec.EditArray = editArray;
         Rec.EditMode = "DESIGN";
-        Rec.WhichForm = 4;
+        Rec.WhichForm = kInnerArrayCode;
         DM01InnArray& s = Next<DM01InnArray>(4);
         Click(s.*option);
         Click(s.cmdOk);
@@ -224,7 +224,7 @@ TEST_F(ManualDesign, OuterM16AndM32KeepNameAndCountsThroughBothEditRoads) {
         Rec.EditMode = "EDIT";
         Rec.CurrentArrayName = named;
         Rec.LoadStandardArray = 0;
-        Rec.WhichForm = 6;
+        Rec.WhichForm = kInnerTableCode;
         InnerTable& e = Next<InnerTable>(6);
         EXPECT_EQ(e.ArrayColumns, standard.columns);
         EXPECT_EQ(Cell(e, 16, 2), "1");
@@ -238,7 +238,7 @@ TEST_F(ManualDesign, OuterM16AndM32KeepNameAndCountsThroughBothEditRoads) {
 
         // Edit > Noise Factors: the grid knows the array by its sizes, and the editor loads the M file.
         Rec.CurrentArrayName = named;
-        Rec.WhichForm = 5;
+        Rec.WhichForm = kFactorGridCode;
         FactorGrid& g = Next<FactorGrid>(5);
         EXPECT_EQ(g.ArrayLabel->text(), QString(" M-%1").arg(standard.rows));
         EXPECT_EQ(g.ArrayColumns, standard.columns);
@@ -271,7 +271,7 @@ TEST_F(ManualDesign, AbandoningTheEditChainLeavesTheInnerArrayAsItWas) {
     Rec.EditMode = "EDIT";
     Rec.EditArray = "INNER";
     Rec.CurrentArrayName = "L8";
-    Rec.WhichForm = 5;
+    Rec.WhichForm = kFactorGridCode;
     FactorGrid& g = Next<FactorGrid>(5);
     ClickCell(g.FactGrid, 2, kNameCol);
     Type(g, "Renamed");
@@ -289,7 +289,7 @@ TEST_F(ManualDesign, AbandoningTheEditChainLeavesTheInnerArrayAsItWas) {
 
     // The longer way round: through the editor, which shows the stored array, and back out again.
     BackUpEditedArray(Rec, true);
-    Rec.WhichForm = 5;
+    Rec.WhichForm = kFactorGridCode;
     FactorGrid& g2 = Next<FactorGrid>(5);
     Click(g2.cmdOk);
     Click(Next<Comment>(7).CmdOK);
@@ -344,7 +344,7 @@ TEST_F(ManualDesign, MissingOrShortArrayFileIsToldAndTheDesignCanGoOn) {
         Rec.LoadStandardArray = -1;
         Rec.NumTrials = 9;
         Rec.NumColumns = 4;
-        Rec.WhichForm = 6;
+        Rec.WhichForm = kInnerTableCode;
         Boxes().Expect(text ? "ends before all the levels" : "the file is missing", "Warning", vbOK);
         ScreenFactory f = FindScreen(6);
         f().Show();
@@ -359,7 +359,7 @@ TEST_F(ManualDesign, MissingOrShortArrayFileIsToldAndTheDesignCanGoOn) {
     }
     // With the file in place again the same road shows the array.
     CopyInstalled(dir, "DATA-L9");
-    Rec.WhichForm = 6;
+    Rec.WhichForm = kInnerTableCode;
     InnerTable& e = Next<InnerTable>(6);
     EXPECT_EQ(Total(e, 4), "18");
 }
@@ -368,7 +368,7 @@ TEST_F(ManualDesign, L64ColumnsBeyondThirtyOneAreReachableInTheGridAndTheEditor)
     Rec.EditArray = "INNER";
     Rec.EditMode = "DESIGN";
     Rec.CurrentArrayName = "L64";
-    Rec.WhichForm = 5;
+    Rec.WhichForm = kFactorGridCode;
     FactorGrid& g = Next<FactorGrid>(5);
     ASSERT_TRUE(g.MyVScroll1->isVisible());
     EXPECT_EQ(g.MyVScroll1->minimum(), 1);

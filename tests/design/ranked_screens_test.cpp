@@ -33,7 +33,7 @@ class RankedScreens : public test::DesignTest {
 
     // The automatic-design start screen's hand-on into this path.
     DA03New2Lev& StartPath() {
-        Rec.WhichForm = 23;
+        Rec.WhichForm = kAutoNewTwoLevelCode;
         EXPECT_TRUE(RunLoopUntil(Up<DA03New2Lev>));
         return Forms::Get<DA03New2Lev>();
     }

@@ -62,7 +62,7 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         SCOPED_TRACE(c.typed.substr(0, 20));
         StartNewEntry();
         Rec.NumResultsPerTrial = 0;
-        Rec.WhichForm = 26;
+        Rec.WhichForm = kResultsGridCode;
         RE01Resgrid& g = OpenGrid();
         TypeEach(g.Text1, QString::fromStdString(c.typed));
         EXPECT_EQ(g.Text1->text().toStdString(), c.kept);
@@ -99,7 +99,7 @@ const char* const kHostileBlock =
 TEST_F(ResultsBadInput, AHostilePasteIsStoredAsReadShownAsNumbersAndKeptByOk) {
     App.MathRounding = -1;  // the grid then cuts what it shows to three decimals
     StartEdit();
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     const float first = Rec.ResultData(1, 1);
 

@@ -32,7 +32,7 @@ const char* const kTyped[8][3] = {
 
 TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) {
     StartNewEntry();
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     CaseForms();  // the navigation loop's dispatch of the results grid's code
     RE01Resgrid& g = Forms::Get<RE01Resgrid>();
     ASSERT_TRUE(g.isVisible());
@@ -175,7 +175,7 @@ TEST_F(ResultsGrid, TypingIsFilteredSilently) {
 
 TEST_F(ResultsGrid, OkRefusesAnEmptyGridAndAStartedColumnWithAGap) {
     StartNewEntry();
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     Boxes().Expect(kNoResultsText, "Warning!", vbOK);
     g.CmdOk->click();
@@ -225,7 +225,7 @@ TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
     else
         StartEdit();
     const float before = Rec.ResultData(1, 1);
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     Type(g, "99");
     if (c.byCancel)
@@ -285,7 +285,7 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, c.qc, c.target).ok);
     ExperimentRecord entered = Rec;
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
 
     RE01Resgrid& g = OpenGrid();
     EXPECT_EQ(g.DataLabel->text().toStdString(), c.dataLabel);
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Analyses, ViewMode,
 TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     g.close();
     EXPECT_FALSE(g.IsLoaded());
@@ -353,7 +353,7 @@ TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
 TEST_F(ResultsGrid, TheViewsAdviceReadsLineByLineBesideTheButtons) {
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     QCoreApplication::processEvents();
     ASSERT_TRUE(g.Text2->isVisibleTo(&g));

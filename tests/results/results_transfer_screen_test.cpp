@@ -77,7 +77,7 @@ TEST_F(Transfer, CaptionsShowWholeAndApart) {
 TEST_F(Transfer, CancelChangesNothing) {
     const ExperimentRecord before = Rec;
     Rec.NumResultsPerTrial = 0;
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         EXPECT_EQ(x.ResultsPerTrial(), 120);
         PasteCopied(x);
@@ -106,7 +106,7 @@ TEST_F(Transfer, CancelChangesNothing) {
 
 TEST_F(Transfer, FromTheResultsGridTheGridShowsTheTransferredValues) {
     StartEdit();
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     ASSERT_EQ(Cell(g, 0, 0), "24.6");
     Boxes()

@@ -23,7 +23,6 @@
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
-#include "results/screens/RE01Resgrid.h"
 
 namespace kv {
 
@@ -183,7 +182,7 @@ void OP00Optimum::Store_For_Printing() { StoreOptimumForPrinting(Rec, Opt, table
 // everything afresh. The way back to the ANOVA keeps the chain, so the table returns as it was left, pooling
 // included.
 void OP00Optimum::UnloadAnalysisChain() {
-    Forms::Unload<RE01Resgrid>();
+    UnloadScreenByCode(kResultsGridCode);
     Forms::Unload<CA01AnovaScreen>();
     Forms::Unload<ME00MainEffectScreen>();
 }

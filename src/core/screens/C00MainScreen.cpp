@@ -557,7 +557,7 @@ void C00MainScreen::Form_Load() {
 
 void C00MainScreen::Form_Unload(int& cancel) {
     // A menu handing control to another screen has set the next code: let the screen go without a word.
-    if (Rec.WhichForm != 0) return;
+    if (Rec.WhichForm != kMainScreenCode) return;
     if (MsgBox(kQuitQuestion, vbYesNo | vbQuestion, "Quit?") == vbYes) {
         SaveNamesToFile(Rec);
         End();

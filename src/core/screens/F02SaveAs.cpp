@@ -182,7 +182,7 @@ void F02SaveAs::cmdOk_Click() {
 
     // A save asks before it replaces a file, the one that ends a design or a results entry too: typing the
     // name of another experiment must not destroy it. (The conditions screen asks itself when it writes.)
-    const bool callerAsks = Rec.WhichForm != 0 && Rec.SaveOnDialogOk != -1;
+    const bool callerAsks = Rec.WhichForm != kMainScreenCode && Rec.SaveOnDialogOk != -1;
     if (!callerAsks && FileExistsIn(Rec.CurrentDir, chosen) &&
         MsgBox("This file already exists. Overwrite?", vbYesNo | vbExclamation, kProgramTitle) != vbYes)
         return;

@@ -137,7 +137,7 @@ void CaseForms() {
 bool NavigationPass(bool wait) {
     if (ProgramEnded()) return false;
     if (!g_dispatched) {
-        if (Rec.WhichForm == -1) {
+        if (Rec.WhichForm == kEndProgramCode) {
             EndOfLoop();
             return false;
         }

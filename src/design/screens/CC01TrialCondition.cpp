@@ -179,7 +179,7 @@ void CC01TrialCondition::CmdAll_Click() {
 void CC01TrialCondition::cmdSaveTrials_Click() {
     Rec.WhichForm = kTrialConditionCode;
     Forms::Get<CC02NoteCond>().Show(vbModal);
-    if (Rec.WhichForm == 0) return;  // the note was cancelled
+    if (Rec.WhichForm == kMainScreenCode) return;  // the note was cancelled
 
     const bool trial = Kind() == ConditionKind::Trial;
     if (const auto path = ChooseFileToSave(trial ? ".TRL" : ".OUT")) {
