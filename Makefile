@@ -1,6 +1,7 @@
 # Front door: `make run` builds and starts the program, `make test` checks the formatting, builds with
-# sanitizers and warnings as errors, runs the tests (each program once more in a shuffled order) and, when clang
-# is there, the fuzz drivers for a short while.
+# sanitizers and warnings as errors, checks the source rules, runs each test program whole (once in order, once
+# shuffled) and, when clang is there, the fuzz drivers for a short while. `ctest -R <name>` in build-asan runs
+# single cases.
 JOBS      ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
@@ -25,8 +26,8 @@ run: build
 test: deps format-check
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_WERROR=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
-	@.ci/run-shuffled build-asan
+	cd build-asan && ctest --output-on-failure -R '^SourceRules'
+	@JOBS=$(JOBS) .ci/run-programs build-asan
 	@.ci/run-fuzz
 
 build-bench/CMakeCache.txt: | deps

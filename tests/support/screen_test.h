@@ -46,8 +46,10 @@ class ScreenTest : public ::testing::Test {
     // Processes pending events (and deletes what is waiting for deletion).
     static void Pump();
 
-    // How long a modal window may stay up before the watchdog closes it.
-    int watchdogMs_ = 3000;
+    // How long a modal window may stay up before the watchdog closes it. Generous, because a test that prints
+    // from inside a modal screen keeps it up for seconds on a loaded machine with the sanitizers; a window
+    // nobody answers still fails the test, only later.
+    int watchdogMs_ = 20000;
 
   private:
     struct ModalAction {
