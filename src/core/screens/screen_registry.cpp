@@ -15,6 +15,10 @@ std::map<std::string, MenuCommand>& Commands() {
     static std::map<std::string, MenuCommand> t;
     return t;
 }
+std::map<std::string, ScreenCommand>& CrossScreenCommands() {
+    static std::map<std::string, ScreenCommand> t;
+    return t;
+}
 
 // Puts a value in a table under a key, or takes the key out for an empty value; answers the old value.
 template <class Key, class Value>
@@ -46,6 +50,27 @@ MenuCommand RegisterMenuCommand(const std::string& item, MenuCommand command) {
 }
 
 MenuCommand FindMenuCommand(const std::string& item) { return Lookup(Commands(), item); }
+
+ScreenCommand RegisterScreenCommand(const std::string& name, ScreenCommand command) {
+    return Replace(CrossScreenCommands(), name, std::move(command));
+}
+
+bool HasScreenCommand(const std::string& name) {
+    return static_cast<bool>(Lookup(CrossScreenCommands(), name));
+}
+
+bool RunScreenCommand(const std::string& name) {
+    // A copy: the command may replace itself (a screen unloads and registers again) while it runs.
+    ScreenCommand command = Lookup(CrossScreenCommands(), name);
+    if (!command) return false;
+    command();
+    return true;
+}
+
+ScopedScreenCommand::ScopedScreenCommand(std::string name, ScreenCommand command)
+    : name_(std::move(name)), kept_(RegisterScreenCommand(name_, std::move(command))) {}
+
+ScopedScreenCommand::~ScopedScreenCommand() { RegisterScreenCommand(name_, std::move(kept_)); }
 
 void UnloadScreenByCode(int code) {
     if (ScreenFactory f = FindScreen(code)) {

@@ -10,6 +10,11 @@
 //     KV_REGISTER_MENU_COMMAND(MnuReport_ANOVA, ReportMenuPrintAnova);
 // The main screen runs it when the item is chosen; an item with neither a handler of the main screen nor a
 // registered command is greyed.
+//
+// A command that one screen offers and another subsystem provides (the optimum's graph and Variation buttons,
+// the ANOVA's graphs, the links between the noise screens) registers under its name in screen_commands.h:
+//     KV_REGISTER_SCREEN_COMMAND(kStackedGraphCommand, ShowStackedGraph);
+// The screen that offers it runs it by that name and keeps its button disabled while none is registered.
 #include <functional>
 #include <string>
 
@@ -39,11 +44,38 @@ MenuCommand RegisterMenuCommand(const std::string& item, MenuCommand command);
 // The command of a menu item, or an empty one.
 MenuCommand FindMenuCommand(const std::string& item);
 
+using ScreenCommand = std::function<void()>;
+
+// Sets a cross-screen command and returns the one it replaces; an empty command removes it.
+ScreenCommand RegisterScreenCommand(const std::string& name, ScreenCommand command);
+// Whether a command is registered under the name.
+bool HasScreenCommand(const std::string& name);
+// Runs the command of the name; false when none is registered.
+bool RunScreenCommand(const std::string& name);
+
+// Puts another command in place of a registered one while it lives (a test that stands in for a screen of
+// another subsystem), and the registered one back afterwards.
+class ScopedScreenCommand {
+  public:
+    ScopedScreenCommand(std::string name, ScreenCommand command);
+    ~ScopedScreenCommand();
+    ScopedScreenCommand(const ScopedScreenCommand&) = delete;
+    ScopedScreenCommand& operator=(const ScopedScreenCommand&) = delete;
+
+  private:
+    std::string name_;
+    ScreenCommand kept_;
+};
+
 }  // namespace kv
 
 #define KV_REGISTER_SCREEN(code, FormClass)                               \
     [[maybe_unused]] static const bool kv_screen_registered_##FormClass = \
         ::kv::RegisterScreenClass<FormClass>(code)
+
+#define KV_REGISTER_SCREEN_COMMAND(name, function)                    \
+    [[maybe_unused]] static const bool kv_screen_command_##function = \
+        (::kv::RegisterScreenCommand(name, [] { function(); }), true)
 
 #define KV_REGISTER_MENU_COMMAND(item, function)                \
     [[maybe_unused]] static const bool kv_menu_command_##item = \
