@@ -4,9 +4,9 @@
 
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
+#include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"

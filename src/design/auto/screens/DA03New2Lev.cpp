@@ -4,8 +4,8 @@
 
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
-#include "core/screens/PictureForm.h"
 #include "core/screen_codes.h"
+#include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/screens/ranked_screen.h"

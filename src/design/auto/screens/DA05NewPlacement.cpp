@@ -3,8 +3,8 @@
 #include <QHeaderView>
 
 #include "core/experiment_record.h"
-#include "core/screens/PictureForm.h"
 #include "core/screen_codes.h"
+#include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
