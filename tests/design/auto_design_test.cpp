@@ -463,7 +463,9 @@ TEST(AutoDesignInteractions, OfferedEntriesTheirTextsAndWhatTheChoiceWrites) {
     ApplyChosenInteractions(r, a, offered);
     EXPECT_EQ(r.FactorName(30), "F17");
     ApplyChosenInteractions(r, a, {13});
-    EXPECT_EQ(r.FactorName(27), "INTER COLS 11 x  16");
+    EXPECT_EQ(r.FactorName(27), "INTER COLS 11x16") << "the file keeps 17 characters of a name";
+    ApplyChosenInteractions(r, a, {11});
+    EXPECT_EQ(r.FactorName(23), "INTER COLS 7 x 16");
 }
 
 // Default texts fit every box they fill, down to the last of 63 factors, and the tags past "Z" stay

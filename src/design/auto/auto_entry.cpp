@@ -107,8 +107,7 @@ void ApplyChosenInteractions(ExperimentRecord& r, AutoDesignState& a, const std:
     for (int i : chosen) {
         const int column = a.AutoInterColumn(i);
         if (column >= r.NumTrials || r.AutoColumnCode(column) >= 1) continue;
-        r.FactorName(column) = "INTER COLS " + std::to_string(a.AutoInterPair(i, 1)) + " x  " +
-                               std::to_string(a.AutoInterPair(i, 2));
+        r.FactorName(column) = AutoInteractionColumnName(a.AutoInterPair(i, 1), a.AutoInterPair(i, 2));
         r.LevelDesc(column, 1) = "*INTER*";
         r.AutoColumnCode(column) = kCodeInteraction;
     }
