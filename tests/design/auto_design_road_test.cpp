@@ -350,6 +350,27 @@ TEST_F(AutoDesignRoad, EntryKeysScrollingAndResets) {
     EXPECT_EQ(Rec.WhichForm, 5);
 }
 
+// The question promises the interactions the choice then offers: on an L-16 with four factors (columns 1, 2,
+// 4 and 7) the three pairs of columns 1, 2 and 4, none with column 8, which holds no factor.
+TEST_F(AutoDesignRoad, TheChoiceOffersWhatTheQuestionPromised) {
+    DA01autodesign& s = Start();
+    Count(s.Check3D1, s.Lev2Scroll, 4);
+    Count(s.Check3D2, s.IntScroll, 4);
+    Boxes().Expect(
+        "  * An L-16 array has been selected for the inner array\n\r"
+        "  * Number of Interactions available =3\n\r  * Number of Interactions desired =4",
+        "Condition: 17", vbYes);
+    Click(s.CmdOK);
+    Boxes().Verify();
+    DA02autodesign& f = Next<DA02autodesign>(16);
+    Click(f.CmdTest);
+    Click(f.CmdOK);
+    DA05Autodesign& i = Next<DA05Autodesign>(19);
+    QStringList offered;
+    for (int k = 0; k < i.List1->count(); ++k) offered << i.List1->item(k)->text();
+    EXPECT_EQ(offered, (QStringList{"  1  x  2  =   3", "  1  x  4  =   5", "  2  x  4  =   6"}));
+}
+
 // The texts of an automatic design come back from its file as the entry screens showed them: each box takes
 // no more than the file keeps of its text, and refuses the rest while it is typed.
 TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
