@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/file_widths.h"
 #include "core/legacy_file.h"
 #include "core/recent_files.h"
 #include "platform/basic/conversions.h"
@@ -20,8 +21,6 @@ namespace kv {
 namespace {
 
 constexpr int kZoneWidth = 14;  // print zones of the header line
-constexpr int kNameWidth = 17;
-constexpr int kLevel1Width = 9;
 
 // ---------------------------------------------------------------- writing
 
@@ -56,7 +55,7 @@ bool IsMarker(const std::string& t) {
 std::string Level1ForFile(std::string text) {
     for (char& ch : text)
         if (ch == '\r' || ch == '\n') ch = ' ';  // as the file takes them
-    const std::string cut = PadOrCut(text, kLevel1Width);
+    const std::string cut = PadOrCut(text, file_width::LevelDesc1);
     const std::string kept = TrimBlanksAndTabs(cut);
     if (!IsMarker(kept) || kept == TrimBlanksAndTabs(text)) return cut;
     std::string closed;
@@ -66,9 +65,9 @@ std::string Level1ForFile(std::string text) {
         closed += blank ? ' ' : ch;
     }
     // A marker followed by a blank ("*UNUSED* x") still cuts to the marker: the blanks go altogether.
-    if (IsMarker(TrimBlanksAndTabs(PadOrCut(closed, kLevel1Width))))
+    if (IsMarker(TrimBlanksAndTabs(PadOrCut(closed, file_width::LevelDesc1))))
         closed.erase(std::remove(closed.begin(), closed.end(), ' '), closed.end());
-    return PadOrCut(closed, kLevel1Width);
+    return PadOrCut(closed, file_width::LevelDesc1);
 }
 
 void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellWritten, int16_t setAside) {
@@ -101,7 +100,7 @@ void WriteBody(ExperimentRecord& r, TextFileWriter& out, int16_t resultsPerCellW
     }
 
     for (int c = 1; c <= r.NumColumns; ++c) {
-        r.FactorName(c) = PadOrCut(r.FactorName(c), kNameWidth);
+        r.FactorName(c) = PadOrCut(r.FactorName(c), file_width::FactorName);
         r.LevelDesc(c, 1) = Level1ForFile(r.LevelDesc(c, 1));
         out.Line(FactorLine(r.FactorName(c), r.LevelDesc, c));
     }
@@ -346,9 +345,9 @@ void ReadNoiseFactorsAndOuterArray(ExperimentRecord& r, TextFileReader& in) {
         for (int l = 1; l <= kMaxLevels; ++l) r.NoiseLevelDesc(c, l) = ReadText(in);
     }
     for (int c = 1; c <= r.NumOuterColumns; ++c) {
-        r.NoiseFactorName(c) = PadOrCut(r.NoiseFactorName(c), kNameWidth);
+        r.NoiseFactorName(c) = PadOrCut(r.NoiseFactorName(c), file_width::NoiseFactorName);
         for (int l = 1; l <= kMaxLevels; ++l)
-            r.NoiseLevelDesc(c, l) = PadOrCut(r.NoiseLevelDesc(c, l), kLevel1Width);
+            r.NoiseLevelDesc(c, l) = PadOrCut(r.NoiseLevelDesc(c, l), file_width::NoiseLevelDesc);
     }
     r.NumOuterRowsStored = OuterRowsInFile(r.NumOuterTrials);
     for (int row = 1; row <= r.NumOuterRowsStored; ++row)

@@ -110,6 +110,8 @@ bool ReadThreeLevelInteractions(const std::string& path, int columns, ThreeLevel
                 "the file ends before the interaction columns of all " + std::to_string(columns) + " columns";
         else if (e.Number() == kErrTypeMismatch)
             problem = "it holds an item that is not a number";
+        else if (e.Number() == kErrFileTooLarge)
+            problem = "the file is far too large to be the interaction data file";
         else
             problem = e.Description();
         return false;

@@ -1,12 +1,16 @@
 // Automatic designs as a user makes them: Design > Automatic Design on the main screen, the start screen's
 // counts, the entry screens, the interaction choice and the noise factors, then the factor grid and the array
-// editor in mode "AUTO", as far as the Save As dialog.
+// editor in mode "AUTO", as far as the Save As dialog, and back through File > Open.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/F01Openfile.h"
+#include "core/screens/F02SaveAs.h"
 #include "core/screens/startup.h"
 #include "datagen/standard_arrays.h"
 #include "design/auto/auto_design_state.h"
@@ -19,6 +23,8 @@
 #include "design/design_fixture.h"
 #include "design/screens/Comment.h"
 #include "platform/basic/conversions.h"
+#include "platform/ini/profile.h"
+#include "platform/qt/controls.h"
 
 namespace kv {
 namespace {
@@ -168,7 +174,7 @@ TEST_F(AutoDesignRoad, ThreeLevelFactors) {
         EXPECT_EQ(Rec.ColumnStatus(c), 3);
     }
     EXPECT_EQ(TrimStr(Rec.FactorName(2)), "Factor Bx");
-    EXPECT_EQ(Rec.LevelDesc(4, 3), "Fact D-Lev 3");
+    EXPECT_EQ(Rec.LevelDesc(4, 3), "D-Lev 3");
 }
 
 TEST_F(AutoDesignRoad, AFourLevelFactorOnBuiltColumns) {
@@ -186,7 +192,7 @@ TEST_F(AutoDesignRoad, AFourLevelFactorOnBuiltColumns) {
     EXPECT_EQ(four.CmdOK->text(), "&Ok");
     Click(four.CmdTest);
     EXPECT_EQ(four.Text1[0]->text(), "Factor D") << "letters follow the two-level factors";
-    EXPECT_EQ(four.Text1[4]->text(), "Fact D-Lev 4");
+    EXPECT_EQ(four.Text1[4]->text(), "D-Lev 4");
     Click(four.CmdOK);
 
     const std::vector<QString> totals = ThroughGridAndEditor(" L-8");
@@ -342,6 +348,115 @@ TEST_F(AutoDesignRoad, EntryKeysScrollingAndResets) {
     EXPECT_EQ(Auto.AutoLevelName(7, 2), "hi");
     EXPECT_EQ(Rec.FactorName(3), "G") << "the seventh factor on column 3 of the L8";
     EXPECT_EQ(Rec.WhichForm, 5);
+}
+
+// The question promises the interactions the choice then offers: on an L-16 with four factors (columns 1, 2,
+// 4 and 7) the three pairs of columns 1, 2 and 4, none with column 8, which holds no factor.
+TEST_F(AutoDesignRoad, TheChoiceOffersWhatTheQuestionPromised) {
+    DA01autodesign& s = Start();
+    Count(s.Check3D1, s.Lev2Scroll, 4);
+    Count(s.Check3D2, s.IntScroll, 4);
+    Boxes().Expect(
+        "  * An L-16 array has been selected for the inner array\n\r"
+        "  * Number of Interactions available =3\n\r  * Number of Interactions desired =4",
+        "Condition: 17", vbYes);
+    Click(s.CmdOK);
+    Boxes().Verify();
+    DA02autodesign& f = Next<DA02autodesign>(16);
+    Click(f.CmdTest);
+    Click(f.CmdOK);
+    DA05Autodesign& i = Next<DA05Autodesign>(19);
+    QStringList offered;
+    for (int k = 0; k < i.List1->count(); ++k) offered << i.List1->item(k)->text();
+    EXPECT_EQ(offered, (QStringList{"  1  x  2  =   3", "  1  x  4  =   5", "  2  x  4  =   6"}));
+}
+
+// The texts of an automatic design come back from its file as the entry screens showed them: each box takes
+// no more than the file keeps of its text, and refuses the rest while it is typed.
+TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
+    const std::string saves = HomeDir() + "/Kestrava-4";
+    std::filesystem::create_directories(saves);
+    std::ofstream(ProgramConfigDir() + "/" + kIniFileName)
+        << "[Paths]\r\nDataPath=" << test::SourceDataFolder() << "\r\nSAVEPATH=" << saves << "\r\n";
+    Rec.SavePath = saves;
+
+    DA01autodesign& s = Start();
+    Count(s.Check3D1, s.Lev2Scroll, 3);
+    Count(s.Check3D5, s.OutScroll, 3);
+    Confirm(s, "Condition: 2");
+
+    // Line 1 typed past every limit; the other lines keep their default texts.
+    struct Typed {
+        QString text, shown;
+    };
+    const auto typeLine = [this](AutoEntryScreen& e, const std::vector<Typed>& line) {
+        Click(e.CmdTest);
+        e.Text1[0]->setFocus();
+        Click(e.CmdResLine);
+        for (size_t b = 0; b < line.size(); ++b) {
+            const int beeps = ScreenBeepCount();
+            TypeBox(e, static_cast<int>(b), line[b].text);
+            EXPECT_EQ(e.Text1[b]->text(), line[b].shown) << "box " << b;
+            EXPECT_EQ(ScreenBeepCount() > beeps, line[b].text != line[b].shown) << "a refusal beeps";
+        }
+    };
+    // What the boxes of lines 1..3 show, name first.
+    const auto shownLines = [](AutoEntryScreen& e) {
+        std::vector<std::vector<std::string>> lines(3);
+        for (int b = 0; b < 9; ++b) lines[b / 3].push_back(e.Text1[b]->text().toStdString());
+        return lines;
+    };
+
+    DA02autodesign& f = Next<DA02autodesign>(16);
+    typeLine(f, {{"Cylinder temperature", "Cylinder temperat"},  // 17 of 20
+                 {"Cold-start", "Cold-star"},                    // level 1: 9
+                 {"Full-power", "Full-power"}});                 // level 2: kept whole by the file
+    const auto control = shownLines(f);
+    EXPECT_EQ(control[1], (std::vector<std::string>{"Factor B", "B-Lev 1", "B-Lev 2"}));
+    Click(f.CmdOK);
+
+    nosfactdsn1& n = Next<nosfactdsn1>(20);
+    typeLine(n, {{"Relative humidity %", "Relative humidity"},
+                 {"Dry season", "Dry seaso"},
+                 {"Wet season", "Wet seaso"}});
+    const auto noise = shownLines(n);
+    EXPECT_EQ(noise[2], (std::vector<std::string>{"Factor C", "C-Lev 1", "C-Lev 2"}));
+    Click(n.CmdOK);
+
+    ThroughGridAndEditor(" L-4");
+    Click(Next<FactorGrid>(5).cmdOk);
+    Click(Next<InnerTable>(6).CmdOk);
+    F02SaveAs& save = Next<F02SaveAs>(3);
+    save.FileText->setText("AUTOTXT");
+    Click(save.CmdOK);
+    EXPECT_FALSE(save.IsLoaded());
+
+    // File > Open on the main screen, as a user reads the file back.
+    Rec.WhichForm = 0;
+    CaseForms();
+    C00MainScreen& main = Forms::Get<C00MainScreen>();
+    OnModal<F01Openfile>([](F01Openfile& d) {
+        d.FileText->clear();
+        QTest::keyClicks(d.FileText, "AUTOTXT");
+        d.CmdOK->click();
+    });
+    main.Menu("MnuFile_Open")->trigger();
+    Pump();
+    EXPECT_TRUE(ModalActionsDone());
+    ASSERT_EQ(Rec.CurrentFileName, "AUTOTXT.KVW");
+    ASSERT_EQ(Rec.NumOuterColumns, 3);
+
+    // Blanks that pad a text to its width in the file are no part of it.
+    const auto held = [](const std::string& t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE("factor " + std::to_string(c));
+        EXPECT_EQ(held(Rec.FactorName(c)), control[c - 1][0]);
+        EXPECT_EQ(held(Rec.NoiseFactorName(c)), noise[c - 1][0]);
+        for (int l = 1; l <= 2; ++l) {
+            EXPECT_EQ(held(Rec.LevelDesc(c, l)), control[c - 1][l]);
+            EXPECT_EQ(held(Rec.NoiseLevelDesc(c, l)), noise[c - 1][l]);
+        }
+    }
 }
 
 }  // namespace

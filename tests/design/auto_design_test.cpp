@@ -244,12 +244,18 @@ TEST(AutoDesignPlacement, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
             }
         }
 
-        // Interactions: every one offered lies in a free column of the array, in the column that holds the
+        // Interactions: the question promised exactly as many as are offered; every one offered is of two
+        // columns that hold factors and lies in a free column of the array, in the column that holds the
         // interaction of its pair; choosing them all overwrites no factor.
         if (c.inter > 0) {
             const std::vector<int> offered = OfferedInteractions(r, a);
             EXPECT_LE(offered.size(), 15u);
-            EXPECT_LE(static_cast<int>(offered.size()), a.AutoInterAvailable(0));
+            EXPECT_EQ(static_cast<int>(offered.size()), a.AutoInterAvailable(0)) << label;
+            for (int i : offered)
+                for (int side = 1; side <= 2; ++side)
+                    EXPECT_GE(r.AutoColumnCode(a.AutoInterPair(i, side)), 1.0f)
+                        << label << ": pair " << a.AutoInterPair(i, 1) << " x " << a.AutoInterPair(i, 2)
+                        << " names a column without a factor";
             OpenInteractionColumns(r, offered, a);
             ApplyChosenInteractions(r, a, offered);
             for (int i : offered) {
@@ -371,8 +377,9 @@ TEST(AutoDesignStart, ConfirmationAndOuterArray) {
               "  * An L- 4 array has been selected for the outer array\n\r\n\rIs this OK?");
     ASSERT_TRUE(ChooseStandardDesign(r, a, 5, 3, 0, 0, 0));
     EXPECT_EQ(AutoDesignCaption(r.DesignNumber), "Condition: 20.1");
+    // What the choice screen offers, not the free columns of the L-64: column 30 holds the 17th factor.
     ASSERT_TRUE(ChooseStandardDesign(r, a, 17, 0, 0, 15, 0));
-    EXPECT_EQ(a.AutoInterAvailable(0), 46);
+    EXPECT_EQ(a.AutoInterAvailable(0), 14);
     EXPECT_FALSE(ChooseStandardDesign(r, a, 0, 0, 0, 0, 4));
     EXPECT_EQ(r.WhichForm, 15);
 
@@ -417,15 +424,31 @@ TEST(AutoDesignInteractions, OfferedEntriesTheirTextsAndWhatTheChoiceWrites) {
     ApplyChosenInteractions(r, a, {});
     EXPECT_EQ(a.AutoCountInter(0), 0);
 
-    // An L16 with five factors and ten interactions available: the pairs with column 16 lie beyond it.
+    // An L16 with five factors: the pairs with column 16 lie beyond it, so seven are promised and offered.
     ClearAutoDesign(r, a);
     ASSERT_TRUE(ChooseStandardDesign(r, a, 5, 0, 0, 10, 0));
     AcceptStandardDesign(a);
     EnterFactors(a);
     PlaceAutoDesign(r, a);
     FillAutoLevels(r, a);
-    EXPECT_EQ(a.AutoInterAvailable(0), 10);
+    EXPECT_EQ(a.AutoInterAvailable(0), 7);
     EXPECT_EQ(OfferedInteractions(r, a), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+
+    // An L16 with four factors (columns 1, 2, 4, 7): column 8 holds none, so no pair with it is offered.
+    ClearAutoDesign(r, a);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 4, 0, 0, 4, 0));
+    ASSERT_EQ(r.NumTrials, 16);
+    AcceptStandardDesign(a);
+    EnterFactors(a);
+    PlaceAutoDesign(r, a);
+    FillAutoLevels(r, a);
+    EXPECT_EQ(a.AutoInterAvailable(0), 3);
+    EXPECT_EQ(OfferedInteractions(r, a), (std::vector<int>{1, 2, 3}));
+
+    // Forty factors fill every column of the table's interactions: none is promised, none offered.
+    ClearAutoDesign(r, a);
+    ASSERT_TRUE(ChooseStandardDesign(r, a, 40, 0, 0, 15, 0));
+    EXPECT_EQ(a.AutoInterAvailable(0), 0);
 
     // An L64 with 17 factors: column 30 holds the 17th and is not offered.
     ClearAutoDesign(r, a);
@@ -440,23 +463,50 @@ TEST(AutoDesignInteractions, OfferedEntriesTheirTextsAndWhatTheChoiceWrites) {
     ApplyChosenInteractions(r, a, offered);
     EXPECT_EQ(r.FactorName(30), "F17");
     ApplyChosenInteractions(r, a, {13});
-    EXPECT_EQ(r.FactorName(27), "INTER COLS 11 x  16");
+    EXPECT_EQ(r.FactorName(27), "INTER COLS 11x16") << "the file keeps 17 characters of a name";
+    ApplyChosenInteractions(r, a, {11});
+    EXPECT_EQ(r.FactorName(23), "INTER COLS 7 x 16");
+}
+
+// Default texts fit every box they fill, down to the last of 63 factors, and the tags past "Z" stay
+// printable.
+TEST(AutoDesignEntry, DefaultTextsFitTheirBoxesAndStayPrintable) {
+    const struct {
+        int k, lines;
+        bool noise;
+    } screens[] = {{3, 63, false}, {4, 13, false}, {5, 9, false}, {3, 63, true}};
+    for (const auto& sc : screens) {
+        Table2<std::string> t(0, 62, 0, sc.k - 1);
+        FillDefaultEntries(t, sc.lines, sc.k, 63 - sc.lines);  // the letters run on to the 63rd factor
+        for (int l = 0; l < sc.lines; ++l)
+            for (int c = 0; c < sc.k; ++c) {
+                const std::string& text = t(l, c);
+                EXPECT_LE(text.size(), AutoEntryLimit(c, sc.noise)) << text;
+                for (char ch : text) EXPECT_TRUE(ch >= 32 && ch <= 126) << text;
+            }
+    }
+    Table2<std::string> t(0, 62, 0, 2);
+    FillDefaultEntries(t, 63, 3, 0);
+    EXPECT_EQ(t(25, 0), "Factor Z");
+    EXPECT_EQ(t(26, 0), "Factor AA");
+    EXPECT_EQ(t(62, 0), "Factor BK");
+    EXPECT_EQ(t(62, 1), "BK-Lev 1");
 }
 
 TEST(AutoDesignEntry, KeysCompletenessDefaultsAndNoiseFactors) {
-    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(16, 'a'), 'b', true));
-    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(17, 'a'), 'b', true));
-    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(17, 'a'), 8, true));
-    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(11, 'a'), 'b', false));
-    EXPECT_FALSE(AutoEntryKeyAccepted("", ',', true));
-    EXPECT_FALSE(AutoEntryKeyAccepted("", 27, true));
-    EXPECT_FALSE(AutoEntryKeyAccepted("", 200, true));
-    EXPECT_TRUE(AutoEntryKeyAccepted("", ' ', false));
+    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(16, 'a'), 'b', 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(17, 'a'), 'b', 17));
+    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(17, 'a'), 8, 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(9, 'a'), 'b', 9));
+    EXPECT_FALSE(AutoEntryKeyAccepted("", ',', 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted("", 27, 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted("", 200, 17));
+    EXPECT_TRUE(AutoEntryKeyAccepted("", ' ', 9));
 
     Table2<std::string> t(0, 12, 0, 3);
     FillDefaultEntries(t, 2, 4, 4);
     EXPECT_EQ(t(0, 0), "Factor E");
-    EXPECT_EQ(t(1, 3), "Fact F-Lev 3");
+    EXPECT_EQ(t(1, 3), "F-Lev 3");
     EXPECT_TRUE(AutoEntriesComplete(t, 2, 4));
     EXPECT_FALSE(AutoEntriesComplete(t, 3, 4));
     t(1, 2) = " ";
@@ -471,7 +521,7 @@ TEST(AutoDesignEntry, KeysCompletenessDefaultsAndNoiseFactors) {
     EXPECT_EQ(r.OuterArrayName, "L8");
     EXPECT_EQ(r.NumOuterColumns, 7);
     EXPECT_EQ(r.NoiseFactorName(4), "Factor D");
-    EXPECT_EQ(r.NoiseLevelDesc(4, 2), "Fact D-Lev 2");
+    EXPECT_EQ(r.NoiseLevelDesc(4, 2), "D-Lev 2");
     for (int c = 5; c <= 7; ++c) {
         EXPECT_EQ(r.NoiseFactorName(c), "COLUMN UNUSED");
         EXPECT_EQ(r.NoiseLevelDesc(c, 1), "*UNUSED*");

@@ -139,6 +139,8 @@ TEST_F(ThreeLevelFile, BadFilesAreRefusedWholeAndTheTableKept) {
         {"the same column twice", "3,3\n", 4, false, "not an interaction column"},
         {"a column beyond the array", "3,5\n", 4, false, "not an interaction column"},
         {"an empty file", "", 4, false, "ends before"},
+        {"beyond what any data file holds", first12 + std::string(300000, '\n'), 4, false,
+         "the file is far too large to be the interaction data file"},
     };
     for (const auto& c : cases) {
         WriteDataFile(dir, "DATA-2TB", c.text);

@@ -74,6 +74,22 @@ TEST(RankedFactorEntry, RowsAreCountedAndCheckedInGridOrder) {
          "B"},
         {"nothing", {{}, {"", "", "2"}}, FactorCheck::NoFactors, 0, ""},
         {"one", {{"A", "1", "2"}}, FactorCheck::OneFactor, 1, ""},
+        // Pasted past the widths the experiment file keeps: 17 for the name, 9 for Level 1, Level 2 whole.
+        {"the widest texts the file keeps",
+         {{std::string(17, 'n'), std::string(9, 'a'), std::string(40, 'b')}, {"B", "1", "2"}},
+         FactorCheck::Ok,
+         2,
+         ""},
+        {"a name longer than the file keeps",
+         {{"A", "1", "2"}, {"Cylinder temperature", "1", "2"}},
+         FactorCheck::TooLong,
+         2,
+         "Cylinder temperature"},
+        {"a Level 1 text longer than the file keeps",
+         {{"A", "Cold-start", "2"}, {"B", "1", "2"}},
+         FactorCheck::TooLong,
+         1,
+         "A"},
     };
     for (const Case& c : cases) {
         const FactorCheckOutcome o = CheckFactorRows(c.rows);
@@ -372,6 +388,26 @@ TEST(RankedReview, WriteBackOfTheFourFactorDesign) {
     EXPECT_EQ(noisy.CurrentArrayName, "");
     EXPECT_EQ(noisy.EditMode, "");
     EXPECT_EQ(noisy.OuterDesignPending, -1);
+}
+
+// An interaction whose factors' names together pass what the file keeps of a name is named by the factors'
+// columns, which a save keeps whole; a shorter pair keeps the names.
+TEST(RankedReview, LongNamesNameTheInteractionByItsColumns) {
+    RankedDesignState s = WithFactors({"A: Factor A", "B: Factor B", "C"});
+    PlaceRankedInteractions(s, Pairs({{"A: Factor A", "B: Factor B"}, {"A: Factor A", "C"}}),
+                            InstalledTable());
+    const std::map<std::string, int> col = FactorColumns(s);
+    const int rows = ArrayRowsForColumn(HighestUsedColumn(s));
+    MarkUnusedColumns(s, rows - 1);
+    ExperimentRecord r;
+    WriteRankedDesign(r, s, rows);
+    const int ab = s.NewAutoInteractions(1).Column, ac = s.NewAutoInteractions(2).Column;
+    ASSERT_GT(ab, 0);
+    ASSERT_GT(ac, 0);
+    EXPECT_EQ(r.FactorName(ab), "INTER COLS " + std::to_string(col.at("A: Factor A")) + " x " +
+                                    std::to_string(col.at("B: Factor B")));
+    EXPECT_EQ(r.FactorName(ac), "A: Factor A x C");
+    EXPECT_EQ(s.NewAutoColumnContent(ab), "A: Factor A x B: Factor B") << "the review shows the names";
 }
 
 }  // namespace

@@ -182,6 +182,13 @@ TEST_F(RankedScreens, EntryMistakesKeepTheUserOnTheGrid) {
     Type(entry, 5, {"Tool", "HSS", "Carbide"});
     Boxes().Expect("The factor labeled \"Feed\" is not complete.", "Factor Not Complete", vbOK);
     entry.cmdOk->click();
+    // A pasted Level 1 text longer than the experiment file keeps.
+    Type(entry, 4, {"Feed", "Low at 0.1 mm", "High"});
+    Boxes().Expect(
+        "The factor labeled \"Feed\" has a name of more than 17 characters or a Level 1 text of more "
+        "than 9, which the experiment file cannot keep whole.",
+        "Text Too Long", vbOK);
+    entry.cmdOk->click();
     Type(entry, 4, {"Feed", "Low", "High"});
     Boxes().Expect("You have entered 3 factors. Is this correct?", "Factor Verification", vbNo);
     entry.cmdOk->click();

@@ -2,17 +2,25 @@
 
 #include <algorithm>
 
+#include "core/file_widths.h"
 #include "core/screen_codes.h"
 #include "design/array_names.h"
 #include "design/auto/auto_placement.h"
+#include "design/auto/ranked_design.h"
 #include "design/auto/standard_design.h"
+#include "platform/basic/text_file.h"
 
 namespace kv {
 
-bool AutoEntryKeyAccepted(const std::string& text, int key, bool nameBox) {
-    const size_t limit = nameBox ? 16 : 10;
+size_t AutoEntryLimit(int kind, bool noise) {
+    if (noise) return kind == 0 ? file_width::NoiseFactorName : file_width::NoiseLevelDesc;
+    if (kind == 0) return file_width::FactorName;
+    return kind == 1 ? file_width::LevelDesc1 : kFreeLevelTextLimit;
+}
+
+bool AutoEntryKeyAccepted(const std::string& text, int key, size_t limit) {
     if (key == 8 || key == 127) return true;
-    if (text.size() > limit) return false;
+    if (Utf8Length(text) >= limit) return false;
     return key == 32 || (key >= 33 && key <= 126 && key != 44);
 }
 
@@ -25,9 +33,9 @@ bool AutoEntriesComplete(const Table2<std::string>& table, int n, int k) {
 
 void FillDefaultEntries(Table2<std::string>& table, int n, int k, int letterOffset) {
     for (int l = 0; l < n; ++l) {
-        const std::string x(1, static_cast<char>(65 + letterOffset + l));
+        const std::string x = DummyFactorTag(letterOffset + l + 1);
         table(l, 0) = "Factor " + x;
-        for (int j = 1; j < k; ++j) table(l, j) = "Fact " + x + "-Lev " + std::to_string(j);
+        for (int j = 1; j < k; ++j) table(l, j) = x + "-Lev " + std::to_string(j);
     }
 }
 
@@ -72,7 +80,10 @@ std::vector<int> OfferedInteractions(const ExperimentRecord& r, const AutoDesign
         const int column = a.AutoInterColumn(i);
         // Columns beyond the array do not exist, and a factor's column is not the interaction's to take.
         if (column >= r.NumTrials || a.AutoInterPair(i, 2) >= r.NumTrials) continue;
-        if (r.AutoColumnCode(column) >= 1) continue;
+        if (r.AutoColumnCode(column) >= 1 || r.AutoColumnCode(column) == kCodeUpgrade) continue;
+        // An interaction with a column that holds no factor is no interaction of the design's.
+        if (r.AutoColumnCode(a.AutoInterPair(i, 1)) < 1 || r.AutoColumnCode(a.AutoInterPair(i, 2)) < 1)
+            continue;
         offered.push_back(i);
     }
     return offered;
@@ -96,8 +107,7 @@ void ApplyChosenInteractions(ExperimentRecord& r, AutoDesignState& a, const std:
     for (int i : chosen) {
         const int column = a.AutoInterColumn(i);
         if (column >= r.NumTrials || r.AutoColumnCode(column) >= 1) continue;
-        r.FactorName(column) = "INTER COLS " + std::to_string(a.AutoInterPair(i, 1)) + " x  " +
-                               std::to_string(a.AutoInterPair(i, 2));
+        r.FactorName(column) = AutoInteractionColumnName(a.AutoInterPair(i, 1), a.AutoInterPair(i, 2));
         r.LevelDesc(column, 1) = "*INTER*";
         r.AutoColumnCode(column) = kCodeInteraction;
     }

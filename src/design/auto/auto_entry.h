@@ -2,6 +2,7 @@
 // The rules of the automatic design's later screens: the entry lines of factor names and level texts (key
 // filter, completeness, default texts, hand-over to the factor tables), the hand-on after the last factor
 // screen, the interactions offered and chosen, and the noise factors with their outer array.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,15 +15,23 @@ namespace kv {
 
 inline constexpr const char* kEntriesIncompleteMessage = " All the factors and levels MUST be completed.";
 
-// Whether a typed key enters a name box (limit 16) or a level box (limit 10): `key` is the character code
-// (8 Backspace, 127 Delete). Once the text is longer than the limit only those two pass; otherwise the blank
-// and the printable codes 33..126 but the comma.
-bool AutoEntryKeyAccepted(const std::string& text, int key, bool nameBox);
+// The most characters a box of an entry line takes: `kind` 0 the name, 1.. the level texts; `noise` for the
+// noise factors. Where the text goes into a fixed-width field of the experiment file, the field's width, so
+// that a save keeps every character typed; the control factors' levels 2 to 4, which the file keeps whole,
+// take 10.
+size_t AutoEntryLimit(int kind, bool noise);
+inline constexpr size_t kFreeLevelTextLimit = 10;
+
+// Whether a typed key enters a box whose text is `text` (without what the key replaces) and whose limit is
+// `limit`: `key` is the character code (8 Backspace, 127 Delete). Once the text is full only those two pass;
+// otherwise the blank and the printable codes 33..126 but the comma.
+bool AutoEntryKeyAccepted(const std::string& text, int key, size_t limit);
 
 // Whether every text of lines 0..n-1, columns 0..k-1 is filled (blanks count as filled).
 bool AutoEntriesComplete(const Table2<std::string>& table, int n, int k);
 
-// "Factor X" and "Fact X-Lev j" on lines 0..n-1, X being the letter 65 + offset + line.
+// "Factor X" and "X-Lev j" on lines 0..n-1, X being the tag of factor offset + line + 1 (A to Z, then AA,
+// AB ...): short enough for every box, level 1 included.
 void FillDefaultEntries(Table2<std::string>& table, int n, int k, int letterOffset);
 
 // Lines 0..n-1 into the factor tables from entry first + 1 on (k - 1 level texts each).
@@ -34,7 +43,8 @@ void CopyEntriesToFactors(AutoDesignState& a, const Table2<std::string>& table, 
 int16_t FinishControlFactors(ExperimentRecord& r, AutoDesignState& a, int16_t ownCode, bool& closeStart);
 
 // The offered interactions (entries of the fixed table, in order): at most the number the start screen found
-// available, only those whose columns exist in the chosen array and whose interaction column holds no factor.
+// available, only those whose columns exist in the chosen array, whose two columns each hold a factor and
+// whose interaction column holds none.
 std::vector<int> OfferedInteractions(const ExperimentRecord& r, const AutoDesignState& a);
 // The list text of entry i: "  1  x  2  =   3".
 std::string InteractionEntryText(const AutoDesignState& a, int i);

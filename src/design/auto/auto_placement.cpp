@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "design/factor_levels.h"
+#include "design/interactions.h"
 
 namespace kv {
 namespace {
@@ -274,6 +275,12 @@ int AutoCodeEntry(float code) {
     // 101, not 100: the stored fraction may lie just below entry / 100.
     const float fraction = code - std::floor(code);
     return static_cast<int>(std::floor(fraction * 101.0f));
+}
+
+std::string AutoInteractionColumnName(int first, int second) {
+    // "INTER COLS 1 x  2" while it fits what the file keeps of a name, else a shorter form that keeps both
+    // columns.
+    return InteractionColumnName(std::to_string(first), " " + std::to_string(second));
 }
 
 void MarkColumnUnused(ExperimentRecord& r, int column) {

@@ -36,6 +36,9 @@ int AutoCodeEntry(float code);
 // Level descriptions of the placed factors, and the markers of unused, upgrade and interaction columns.
 void FillAutoLevels(ExperimentRecord& r, const AutoDesignState& a);
 
+// The name of the column that holds the interaction of columns `first` and `second`.
+std::string AutoInteractionColumnName(int first, int second);
+
 // The markers of a column that holds nothing.
 void MarkColumnUnused(ExperimentRecord& r, int column);
 

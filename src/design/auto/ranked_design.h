@@ -52,15 +52,16 @@ struct FactorRow {
     std::string Name, Level1, Level2;
 };
 
-enum class FactorCheck { Ok, Incomplete, NoFactors, OneFactor };
+// TooLong: a name or Level 1 text longer than the experiment file keeps of it.
+enum class FactorCheck { Ok, Incomplete, NoFactors, OneFactor, TooLong };
 
 struct FactorCheckOutcome {
     FactorCheck kind = FactorCheck::Ok;
     int16_t count = 0;           // rows with a name, up to the first incomplete one
-    std::string incompleteName;  // the name of the first row missing a level
+    std::string incompleteName;  // the name of the first row missing a level or too long
 };
 
-// Counts the rows with a name and checks that each has both levels.
+// Counts the rows with a name and checks that each has both levels, and texts the file keeps whole.
 FactorCheckOutcome CheckFactorRows(const std::vector<FactorRow>& rows);
 // The message the entry screen shows for an outcome other than Ok, and its caption.
 std::string FactorCheckMessage(const FactorCheckOutcome& o);
@@ -87,6 +88,10 @@ extern const char* const kDummyCountRefused;
 std::string InteractionEntryText(const std::string& first, const std::string& second);
 // The column text of a placed interaction: "<Factor1> x <Factor2>".
 std::string InteractionColumnText(const NewAutoInterRec& i);
+// The name the interaction's column takes in the experiment: the two factors' names while the file keeps them
+// whole, else the columns of the two factors ("INTER COLS 1 x 2"), so that a save does not cut off which
+// factors interact.
+std::string InteractionColumnFactorName(const RankedDesignState& s, const NewAutoInterRec& i);
 
 struct PlacementOutcome {
     // Set when both factors of interaction `conflict` already have columns and the column of their

@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "core/file_widths.h"
 #include "design/auto/ranked_design.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/text_file.h"
 
 namespace kv {
 
@@ -19,6 +21,13 @@ FactorCheckOutcome CheckFactorRows(const std::vector<FactorRow>& rows) {
             o.incompleteName = row.Name;
             return o;
         }
+        // Pasted texts are not held to the cells' limits while they come in.
+        if (Utf8Length(row.Name) > file_width::FactorName ||
+            Utf8Length(row.Level1) > file_width::LevelDesc1) {
+            o.kind = FactorCheck::TooLong;
+            o.incompleteName = row.Name;
+            return o;
+        }
     }
     if (o.count == 0) o.kind = FactorCheck::NoFactors;
     if (o.count == 1) o.kind = FactorCheck::OneFactor;
@@ -30,6 +39,11 @@ std::string FactorCheckMessage(const FactorCheckOutcome& o) {
         case FactorCheck::Incomplete:
             return "The factor labeled \"" + o.incompleteName +
                    "\" is not complete. All levels must be entered. Please correct this before proceeding.";
+        case FactorCheck::TooLong:
+            return "The factor labeled \"" + o.incompleteName + "\" has a name of more than " +
+                   std::to_string(file_width::FactorName) + " characters or a Level 1 text of more than " +
+                   std::to_string(file_width::LevelDesc1) +
+                   ", which the experiment file cannot keep whole. Please shorten it before proceeding.";
         case FactorCheck::NoFactors:
             return "You have not entered any factors. You must either enter at least 2 factors, or CANCEL "
                    "out "
@@ -47,6 +61,8 @@ std::string FactorCheckCaption(const FactorCheckOutcome& o) {
     switch (o.kind) {
         case FactorCheck::Incomplete:
             return "Factor Not Complete";
+        case FactorCheck::TooLong:
+            return "Text Too Long";
         case FactorCheck::NoFactors:
             return "No Factors Entered";
         case FactorCheck::OneFactor:

@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "core/file_widths.h"
 #include "design/auto/ranked_design.h"
+#include "design/interactions.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/text_file.h"
 
 namespace kv {
 
@@ -68,6 +71,19 @@ std::string InteractionEntryText(const std::string& first, const std::string& se
 }
 
 std::string InteractionColumnText(const NewAutoInterRec& i) { return i.Factor1 + " x " + i.Factor2; }
+
+std::string InteractionColumnFactorName(const RankedDesignState& s, const NewAutoInterRec& i) {
+    const std::string names = InteractionColumnText(i);
+    if (Utf8Length(names) <= file_width::FactorName) return names;
+    int first = 0, second = 0;
+    const int factors =
+        std::min<int>(s.AutoInterAvailable(1), s.NewAutoFactors.Empty() ? 0 : s.NewAutoFactors.Hi());
+    for (int k = factors; k >= 1; --k) {
+        if (s.NewAutoFactors(k).Name == i.Factor1) first = s.NewAutoFactors(k).Column;
+        if (s.NewAutoFactors(k).Name == i.Factor2) second = s.NewAutoFactors(k).Column;
+    }
+    return InteractionColumnName(std::to_string(first), std::to_string(second));
+}
 
 std::string OccupiedColumnQuestion(const NewAutoInterRec& i) {
     return "<" + InteractionColumnText(i) + ">" +

@@ -17,7 +17,6 @@ int InteractionCount(const RankedDesignState& s) {
 }
 
 bool IsColumn(int c, int arrayColumns) { return c >= 1 && c <= arrayColumns; }
-
 }  // namespace
 
 int HighestUsedColumn(const RankedDesignState& s) {
@@ -76,7 +75,7 @@ void WriteRankedDesign(ExperimentRecord& r, const RankedDesignState& s, int arra
     for (int j = 1; j <= InteractionCount(s); ++j) {
         const NewAutoInterRec& i = s.NewAutoInteractions(j);
         if (!IsColumn(i.Column, columns)) continue;
-        r.FactorName(i.Column) = InteractionColumnText(i);
+        r.FactorName(i.Column) = InteractionColumnFactorName(s, i);
         r.LevelDesc(i.Column, 1) = "*INTER*";
         r.ColumnStatus(i.Column) = 1;
         r.AutoColumnCode(i.Column) = 1;

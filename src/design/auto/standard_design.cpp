@@ -1,8 +1,10 @@
 #include "design/auto/standard_design.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "design/array_names.h"
+#include "design/auto/auto_entry.h"
 #include "design/auto/auto_placement.h"
 #include "platform/basic/conversions.h"
 
@@ -151,11 +153,22 @@ OuterArraySize OuterArrayForNoise(int n) {
     return {};
 }
 
-int16_t InteractionsAvailable(int f2, int f3, int f4, int numTrials) {
-    const int t = f2 + f3 + f4;
-    const int pairs = t * (t - 1) / 2;
-    const int free = numTrials - 1 - f2 - 3 * (f3 + f4);
-    return static_cast<int16_t>(std::max(0, std::min(pairs, free)));
+int16_t InteractionsAvailable(const ExperimentRecord& r, const AutoDesignState& a) {
+    if (r.DesignNumber <= 0) return 0;
+    auto placed = std::make_unique<ExperimentRecord>();
+    placed->NumTrials = r.NumTrials;
+    placed->NumColumns = r.NumColumns;
+    placed->DesignNumber = r.DesignNumber;
+    auto counts = std::make_unique<AutoDesignState>();
+    counts->AutoCount2 = a.AutoCount2;
+    counts->AutoCount3 = a.AutoCount3;
+    counts->AutoCount4 = a.AutoCount4;
+    AcceptStandardDesign(*counts);
+    SetAutoColumnOrder(*counts);
+    // Every interaction on offer, not only as many as were wanted.
+    counts->AutoInterAvailable(0) = 15;
+    PlaceAutoDesign(*placed, *counts);
+    return static_cast<int16_t>(OfferedInteractions(*placed, *counts).size());
 }
 
 void ClearAutoDesign(ExperimentRecord& r, AutoDesignState& a) {
@@ -198,7 +211,7 @@ bool ChooseStandardDesign(ExperimentRecord& r, AutoDesignState& a, int f2, int f
     r.DesignNumber = d.DesignNumber;
     r.NumTrials = d.NumTrials;
     r.NumColumns = d.NumColumns;
-    a.AutoInterAvailable(0) = InteractionsAvailable(f2, f3, f4, r.NumTrials);
+    a.AutoInterAvailable(0) = InteractionsAvailable(r, a);
     // The outer array the noise-factor screen will lay out, so that the question shows what the user gets.
     const OuterArraySize outer = OuterArrayForNoise(noise);
     r.NumOuterTrials = outer.trials;

@@ -26,9 +26,10 @@ struct OuterArraySize {
 };
 OuterArraySize OuterArrayForNoise(int noiseFactors);
 
-// The interactions the chosen array can hold besides its factors: the pairs of factors, at most the columns
-// the factors leave (each three- or four-level factor takes three); never below 0.
-int16_t InteractionsAvailable(int f2, int f3, int f4, int numTrials);
+// The interactions the choice screen will offer for the chosen design (r's sizes and design number, a's
+// counts): the factors are placed on a scratch record, since where they go does not depend on their names,
+// and the offered entries counted there. What the question promises is thus what the user can pick.
+int16_t InteractionsAvailable(const ExperimentRecord& r, const AutoDesignState& a);
 
 // Empties the entry tables (not the noise factors'), the factor tables and the column codes and order, and
 // fills the fixed tables: the start screen's loading.

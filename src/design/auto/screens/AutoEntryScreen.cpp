@@ -64,9 +64,10 @@ void AutoEntryScreen::CreateControls() {
         PlaceTwips(box, left, kTop + r * kRowStep, c == 0 ? kNameWidth : kLevelWidth, kBoxHeight);
         box->installEventFilter(this);
         Colour(box, false);
-        const bool nameBox = c == 0;
-        KeepInsertionsToKeyRule(box, [nameBox](const QString& text, int key) {
-            return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), key, nameBox);
+        const size_t limit = AutoEntryLimit(c, s.noise);
+        box->setMaxLength(static_cast<int>(limit));
+        KeepInsertionsToKeyRule(box, [limit](const QString& text, int key) {
+            return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), key, limit);
         });
         Text1.push_back(box);
     }
@@ -243,7 +244,11 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
             const int key = KeyAsciiOf(ke);
             // Enter belongs to the default button; keys that type nothing to the box.
             if (key == 0 || key == 13) return false;
-            if (!AutoEntryKeyAccepted(Text1[box]->text().toStdString(), key, box % K() == 0)) {
+            // A key typed over a selection replaces it.
+            QString kept = Text1[box]->text();
+            if (Text1[box]->hasSelectedText())
+                kept.remove(Text1[box]->selectionStart(), Text1[box]->selectedText().size());
+            if (!AutoEntryKeyAccepted(kept.toStdString(), key, AutoEntryLimit(box % K(), layout_.noise))) {
                 ScreenBeep();
                 return true;
             }

@@ -62,6 +62,7 @@ class AutoEntryScreen : public Form {
         std::function<int()> letterOffset;   // of the default texts
         std::function<int16_t&()> backCode;  // where Cancel leads
         bool recordEveryLoad;                // else only while the code is still 0
+        bool noise;                          // the outer array's factors, whose texts the file cuts otherwise
     };
     explicit AutoEntryScreen(Layout layout) : layout_(std::move(layout)) {}
 

@@ -18,7 +18,7 @@ DA02autodesign::DA02autodesign()
                        "* All factors and levels must be completed in order to proceed", "D-410", "&OK",
                        "Label5", help::DA02autodesign, &Auto.AutoEntry2,
                        [] { return std::clamp<int>(Auto.AutoCount2, 0, 63); }, [] { return 0; },
-                       []() -> int16_t& { return Auto.AutoBack2; }, false}) {}
+                       []() -> int16_t& { return Auto.AutoBack2; }, false, false}) {}
 
 void DA02autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 3, 0);

@@ -1,8 +1,11 @@
 #include "design/auto/screens/DA03New2Lev.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include "core/experiment_record.h"
+#include "core/file_widths.h"
 #include "core/help_contexts.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
@@ -19,6 +22,21 @@ KV_REGISTER_SCREEN(kAutoNewTwoLevelCode, DA03New2Lev);
 namespace {
 
 enum GridColumn { kName = 0, kLevel1 = 1, kLevel2 = 2 };
+
+// Typing into a name or Level 1 cell stops at what the experiment file keeps of its text.
+class FileWidthCells : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+            if (index.column() == kName) box->setMaxLength(static_cast<int>(file_width::FactorName));
+            if (index.column() == kLevel1) box->setMaxLength(static_cast<int>(file_width::LevelDesc1));
+        }
+        return editor;
+    }
+};
 
 }  // namespace
 
@@ -40,6 +58,7 @@ void DA03New2Lev::CreateControls() {
     FactorGrid->setColumnWidth(kName, TwipsToPixelsX(3300));
     FactorGrid->setColumnWidth(kLevel1, TwipsToPixelsX(1800));
     FactorGrid->horizontalHeader()->setStretchLastSection(true);
+    FactorGrid->setItemDelegate(new FileWidthCells(FactorGrid));
     PlaceTwips(FactorGrid, 360, 720, 7680, 4800);
 
     Command1 = NewButton(this, "Command1", "Enter Dummy Data", 360, 5760, 1920, 450);

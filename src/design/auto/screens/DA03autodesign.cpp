@@ -19,7 +19,7 @@ DA03autodesign::DA03autodesign()
                        "&OK", "Label6", help::DA03autodesign, &Auto.AutoEntry3,
                        [] { return std::clamp<int>(Auto.AutoCount3, 0, 13); },
                        [] { return int{Auto.AutoCount2}; }, []() -> int16_t& { return Auto.AutoBack3; },
-                       false}) {}
+                       false, false}) {}
 
 void DA03autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 4, Auto.AutoOffset3);

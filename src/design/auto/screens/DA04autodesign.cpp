@@ -19,7 +19,7 @@ DA04autodesign::DA04autodesign()
            "* All factors and levels must be completed     in order to proceed", "", "&Ok", "Label7",
            help::DA04autodesign, &Auto.AutoEntry4, [] { return std::clamp<int>(Auto.AutoCount4, 0, 9); },
            [] { return Auto.AutoCount2 + Auto.AutoCount3; }, []() -> int16_t& { return Auto.AutoBack4; },
-           false}) {}
+           false, false}) {}
 
 void DA04autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 5, Auto.AutoOffset4);

@@ -39,7 +39,7 @@ nosfactdsn1::nosfactdsn1()
            "* All noise factors and levels must be completed in order to proceed", "", "&OK", "Label5",
            help::nosfactdsn1, &Auto.AutoEntryNoise,
            [] { return std::clamp<int>(Auto.AutoCountNoise(0), 0, 63); }, [] { return 0; },
-           []() -> int16_t& { return Auto.AutoCountNoise(1); }, true}) {}
+           []() -> int16_t& { return Auto.AutoCountNoise(1); }, true, true}) {}
 
 void nosfactdsn1::HandOn() {
     ButtonsPressed = -1;
