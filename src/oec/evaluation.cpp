@@ -346,11 +346,13 @@ void WriteEvaluation(const OecWork& w, const Evaluation& e, ExperimentRecord& r)
     Table2<float> results = r.ResultData;
     Table3<std::string> readings = r.OECReadings;
     Table<OECCriterionRec> criteria = r.OECCriterion;
-    for (int t = 1; t <= w.NumTrials; ++t)
-        for (int s = 1; s <= e.lastSample; ++s) {
-            results(s, t) = SaturatedSingle(Number(w.OECValues(s, t)));
+    for (int t = 1; t <= w.NumTrials; ++t) {
+        for (int s = 1; s <= e.lastSample; ++s) results(s, t) = SaturatedSingle(Number(w.OECValues(s, t)));
+        // Every sample the screen held, so that readings erased there (the last samples reset) are gone from
+        // the record too and do not come back on the next visit.
+        for (int s = 1; s <= w.SampleColumns; ++s)
             for (int k = 1; k <= kMaxCriteria; ++k) readings(k, s, t) = w.ValuesArray(k, s, t);
-        }
+    }
     for (int k = 1; k <= e.numCriteria; ++k) criteria(k) = w.CriteriaArray(k);
     // A criterion beyond the last one used (one unmarked since the last Return) is no longer kept as used.
     for (int k = e.numCriteria + 1; k <= kMaxCriteria; ++k) criteria(k).Used = 0;

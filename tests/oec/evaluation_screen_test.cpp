@@ -2,6 +2,8 @@
 // by cell, trials changed with the scroll bar, and the ways out.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "core/experiment_record.h"
@@ -18,6 +20,19 @@
 
 namespace kv {
 namespace {
+
+// The recording printer in the program printer's place for the lifetime of a test.
+struct RecordingPrinter {
+    RecordingSurface printer;
+    Surface* old = nullptr;
+    RecordingPrinter() {
+        ProgramPrinter();  // installed once; the recording printer takes its place
+        old = SetPrinter(&printer);
+    }
+    ~RecordingPrinter() { SetPrinter(old); }
+    RecordingPrinter(const RecordingPrinter&) = delete;
+    RecordingPrinter& operator=(const RecordingPrinter&) = delete;
+};
 
 class EvalCritScreen : public test::ScreenTest {
   protected:
@@ -217,10 +232,105 @@ TEST_F(EvalCritScreen, DummyDataStaysOnTheScreenUntilReturn) {
     EXPECT_EQ(Rec.OECActive, 0);
 }
 
+// The one edit box writes only into the cell it was opened on, whatever the user does in between.
+TEST_F(EvalCritScreen, ReadingsStayInTheCellsTheyWereTypedIn) {
+    RecordingPrinter paper;
+    Rec.NumTrials = 1;
+    R02EvalCrit& s = Open();
+    TasteAndCost(s);
+    Reading(s, 2, 0, "1.5");
+    Reading(s, 1, 0, "6.3");
+    // A best value that contradicts Cost's QC, still in the box when Return or Print refuses it.
+    for (QPushButton* button : {s.cmdPrint, s.cmdReturn}) {
+        ClickDesc(s, 2, 3);
+        Type(s, "9");
+        if (button == s.cmdPrint) Boxes().Expect("Print?", "Print Confirmation", vbYes);
+        Boxes().Expect("The QC of Criteria #2 is set for Smaller.", "", vbOK);
+        button->click();
+        Boxes().Verify();
+        EXPECT_EQ(s.DescGrid->TextMatrix(2, 3), "9");
+        EXPECT_EQ(s.ResultGrid->TextMatrix(1, 0), "6.3");
+        EXPECT_EQ(s.ResultGrid->TextMatrix(2, 0), "1.5");
+        ClickDesc(s, 2, 3);
+        Type(s, "0");
+        ClickReading(s, 1, 0);
+        EXPECT_EQ(s.Work().ValuesArray(1, 1, 1), "6.3");
+    }
+    EXPECT_EQ(paper.printer.DocumentsEnded(), 0);
+    s.cmdReturn->click();
+    Boxes().Verify();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_EQ(Rec.OECReadings(1, 1, 1), "6.3");
+    EXPECT_EQ(Rec.OECReadings(2, 1, 1), "1.5");
+}
+
+TEST_F(EvalCritScreen, ATrialChangeAfterARefusedCellKeepsTheReadingInItsSample) {
+    R02EvalCrit& s = Open();
+    TasteAndCost(s);
+    Reading(s, 1, 0, "4");
+    Boxes().Expect("This cell can only be accessed if the criteria has been selected.", "", vbOK);
+    ClickReading(s, 3, 2);
+    Boxes().Verify();
+    s.VScroll1->setValue(2);
+    EXPECT_EQ(s.Work().ValuesArray(1, 1, 1), "4");
+    EXPECT_EQ(s.Work().ValuesArray(1, 3, 1), "");
+    // The box went on serving its own cell, now in trial 2.
+    Reading(s, 1, 0, "5");
+    Reading(s, 2, 0, "3");
+    s.VScroll1->setValue(1);
+    EXPECT_EQ(s.ResultGrid->TextMatrix(1, 2), "");
+    EXPECT_EQ(s.ResultGrid->TextMatrix(1, 0), "4");
+    EXPECT_EQ(s.Work().ValuesArray(1, 1, 2), "5");
+    EXPECT_EQ(s.Work().ValuesArray(2, 1, 2), "3");
+    EXPECT_EQ(s.Work().ValuesArray(1, 3, 2), "");
+
+    // A description being typed keeps its text through a refused reading and a change of trial.
+    ClickDesc(s, 1, 1);
+    Type(s, "Sweet");
+    Boxes().Expect("This cell can only be accessed if the criteria has been selected.", "", vbOK);
+    ClickReading(s, 3, 0);
+    Boxes().Verify();
+    s.VScroll1->setValue(2);
+    ClickDesc(s, 2, 1);
+    EXPECT_EQ(s.DescGrid->TextMatrix(1, 1), "Sweet");
+    EXPECT_EQ(s.DescGrid->TextMatrix(2, 1), "Cost");
+    EXPECT_EQ(s.ResultGrid->TextMatrix(1, 0), "5");
+}
+
+TEST_F(EvalCritScreen, ResetSamplesStayResetAfterReturn) {
+    Randomize(3);
+    auto range = [this](const char* start, const char* end) {
+        OnModal<R03SelectColumns>([start, end](R03SelectColumns& d) {
+            d.txtStartColumn->setText(start);
+            d.txtEndColumn->setText(end);
+            d.cmdOk->click();
+        });
+    };
+    R02EvalCrit& s = Open();
+    TasteAndCost(s);
+    ClickReading(s, 1, 0);
+    range("1", "3");
+    s.cmdDefaultData->click();
+    s.cmdReturn->click();
+    ASSERT_EQ(Rec.NumResultsPerTrial, 3);
+
+    R02EvalCrit& again = Open();
+    range("3", "3");
+    again.cmdResetData->click();
+    again.cmdReturn->click();
+    EXPECT_EQ(Rec.NumResultsPerTrial, 2);
+    EXPECT_EQ(Rec.OECReadings(1, 3, 2), "");
+
+    R02EvalCrit& third = Open();
+    EXPECT_EQ(third.ResultGrid->TextMatrix(1, 2), "");
+    third.cmdReturn->click();
+    EXPECT_EQ(Rec.NumResultsPerTrial, 2);
+    EXPECT_TRUE(ModalActionsDone());
+}
+
 TEST_F(EvalCritScreen, PrintComputesInItsOwnCopy) {
-    RecordingSurface printer;
-    ProgramPrinter();  // installed once; the recording printer takes its place
-    Surface* old = SetPrinter(&printer);
+    RecordingPrinter paper;
+    RecordingSurface& printer = paper.printer;
     Rec.NumTrials = 1;
     R02EvalCrit& s = Open();
     TasteAndCost(s);
@@ -243,7 +353,6 @@ TEST_F(EvalCritScreen, PrintComputesInItsOwnCopy) {
     Boxes().Expect("The Overall Evaluation Criteria report could not be printed", "Print", vbOK);
     s.cmdPrint->click();
     Boxes().Verify();
-    SetPrinter(old);
 }
 
 TEST_F(EvalCritScreen, OuterArrayBoundsTheSamples) {
@@ -312,6 +421,35 @@ TEST_F(EvalCritScreen, KeysAndScrollBarsMoveTheBox) {
     Boxes().Expect("This is the description Grid.", "", vbOK);
     emit s.DescGrid->MouseDown(2, 0, 100, 500);
     Boxes().Verify();
+}
+
+TEST_F(EvalCritScreen, PastedTextKeepsToTheKeyRules) {
+    R02EvalCrit& s = Open();
+    TasteAndCost(s);
+    struct Case {
+        bool reading;
+        int row, col;
+        const char* pasted;
+        const char* kept;
+    } cases[] = {
+        {false, 3, 1, "Salt-level #2", "Saltlevel 2"},
+        {false, 3, 2, "-1.5.0", "1.50"},
+        {false, 3, 5, "12.55555", "12.55"},  // one character beyond the weight's four
+        {true, 1, 0, "7a.2", "7.2"},
+    };
+    for (const Case& c : cases) {
+        if (c.reading)
+            ClickReading(s, c.row, c.col);
+        else
+            ClickDesc(s, c.row, c.col);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        s.Text1->selectAll();
+        s.Text1->paste();
+        EXPECT_EQ(s.Text1->text(), c.kept) << c.pasted;
+    }
+    ClickReading(s, 2, 0);
+    EXPECT_EQ(s.Work().ValuesArray(1, 1, 1), "7.2");
+    EXPECT_EQ(s.DescGrid->TextMatrix(3, 5), "12.55");
 }
 
 TEST_F(EvalCritScreen, ReachedFromTheMainScreenMenus) {

@@ -240,8 +240,9 @@ TEST(Evaluation, ReturnRefusesGapsAndReadingsOutOfRange) {
 TEST(Evaluation, ReturnWritesEverythingOrNothing) {
     ExperimentRecord r;
     r.NumTrials = 2;
-    r.ResultData(5, 1) = 42;  // beyond the samples written: kept
-    r.ResultData(0, 1) = 3;   // the per-trial value: kept
+    r.ResultData(5, 1) = 42;       // beyond the samples written: kept
+    r.ResultData(0, 1) = 3;        // the per-trial value: kept
+    r.OECReadings(1, 4, 2) = "9";  // a sample erased on the screen since it was stored: erased here too
     OECCriterionRec old;
     old.Description = "old";
     r.OECCriterion(7) = old;
@@ -271,6 +272,7 @@ TEST(Evaluation, ReturnWritesEverythingOrNothing) {
     EXPECT_FLOAT_EQ(r.ResultData(5, 1), 42);
     EXPECT_FLOAT_EQ(r.ResultData(0, 1), 3);
     EXPECT_EQ(r.OECReadings(5, 3, 2), "1");
+    EXPECT_EQ(r.OECReadings(1, 4, 2), "");
     EXPECT_EQ(r.OECCriterion(1).QC, kQcBigger);
     EXPECT_FLOAT_EQ(r.OECCriterion(2).Worst, 6);
     EXPECT_EQ(r.OECCriterion(7).Description, "old");

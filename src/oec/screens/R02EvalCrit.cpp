@@ -18,6 +18,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/print/surface.h"
+#include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/printing.h"
 
@@ -86,11 +87,9 @@ bool IsAltAlone(Qt::KeyboardModifiers m) {
 
 // Moves a grid's current cell from code without its change event reaching the screen's handlers.
 void SetCell(DisplayGrid* g, int row, int col) {
-    const int16_t was = Rec.GridUpdating;
-    Rec.GridUpdating = -1;
+    BusyGuard busy(Rec.GridUpdating);
     if (row >= 0) g->SetRow(row);
     if (col >= 0) g->SetCol(col);
-    Rec.GridUpdating = was;
 }
 
 }  // namespace
@@ -178,14 +177,16 @@ void R02EvalCrit::CreateControls() {
     cmdStrategy = NewButton(this, "cmdStrategy", "Data Entry and\nSaving Strategy", 11115, 1300, 2250, 495);
     cmdTips = NewButton(this, "cmdTips", "Data Creation Steps", 9550, 9250, 2250, 375);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->setContextMenuPolicy(Qt::NoContextMenu);  // typed keys are filtered; a paste would pass round
-    Text1->setAcceptDrops(false);
+    // What is pasted or dropped is held to the rule of typed keys, without their messages.
+    Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
+        if (EditInDescGrid == 0 && DescGrid->TextMatrix(ResultGrid->Row(), kUsedCol) != kUsedMark)
+            return false;
+        return EditKeyAccepted(EditInDescGrid == 0 ? -1 : DescEditCol, S(text), key);
+    });
+    Text1->setFrame(true);
     QFont f("Times New Roman");
     f.setPointSizeF(9.75);
     Text1->setFont(f);
-    Text1->installEventFilter(this);
 
     connect(DescGrid, &DisplayGrid::MouseUp, this, [this](int button, int, int, int y) {
         if (button == 1 && y >= DescGrid->RowPos(1)) DescGrid_Click();
@@ -282,7 +283,23 @@ void R02EvalCrit::Form_Load() {
     SetScreenMousePointer(vbHourglass);
     CriteriaTable table;
     const bool withData = LoadWork(Rec, work_, table);
-    Rec.GridUpdating = -1;
+    {
+        BusyGuard busy(Rec.GridUpdating);
+        FillFromLoad(table);
+    }
+    SetScreenMousePointer(vbDefault);
+    Center();
+    ready_ = true;
+    GetOverAllQC();
+    if (withData) {
+        CalcPercent();
+        ResultGrid_Click();
+    }
+}
+
+// The grids, the working copies on show and the box on the first description, all under the grids' busy
+// flag.
+void R02EvalCrit::FillFromLoad(const CriteriaTable& table) {
     LayOutGrids();
     SetButtonsEnabled(false);
     lblOverall->setText(" Bigger is better");
@@ -303,15 +320,6 @@ void R02EvalCrit::Form_Load() {
     SampleScrollActive = -1;
     ShowBoxOver(DescGrid, 1, 1);
     PercTotLabel->setText("0");
-    Rec.GridUpdating = 0;
-    SetScreenMousePointer(vbDefault);
-    Center();
-    ready_ = true;
-    GetOverAllQC();
-    if (withData) {
-        CalcPercent();
-        ResultGrid_Click();
-    }
 }
 
 void R02EvalCrit::Form_Unload(int& cancel) {
@@ -326,11 +334,7 @@ void R02EvalCrit::SetButtonsEnabled(bool on) {
 }
 
 void R02EvalCrit::ShowBoxOver(DisplayGrid* g, int row, int col) {
-    PlaceTwips(Text1, g->LeftTwips() + g->ColPos(col), g->TopTwips() + g->RowPos(row), g->ColWidth(col) + 30,
-               330);
-    Text1->setText(g->TextMatrix(row, col));
-    Text1->show();
-    Text1->raise();
+    Text1->OpenOn(g, row, col, g->ColWidth(col) + 30, 330);
 }
 
 void R02EvalCrit::SetSampleBar(int column) {
@@ -361,7 +365,6 @@ bool R02EvalCrit::CheckBestWorst() {
         PrevEditInDescGrid = 0;
         DescGrid_Click();
     }
-    Rec.GridUpdating = 0;
     return false;
 }
 
@@ -399,32 +402,33 @@ void R02EvalCrit::UpdateOecGrid(int trial) {
 
 void R02EvalCrit::UpdateResultGrid(int trial) {
     if (trial < 1 || trial > work_.NumTrials) return;
-    const int16_t was = Rec.GridUpdating;
-    Rec.GridUpdating = -1;
+    BusyGuard busy(Rec.GridUpdating);
     // Every sample column: a column left showing the trial before would be saved into this trial by the next
     // click.
     const int last = work_.SampleColumns - 1;
     for (int c = 0; c <= last; ++c)
         for (int k = 1; k <= kMaxCriteria; ++k)
             ResultGrid->SetTextMatrix(k, c, Q(work_.ValuesArray(k, c + 1, trial)));
-    Text1->setText(ResultGrid->Text());
-    Rec.GridUpdating = was;
+    // A box serving a reading now shows that reading of this trial; one over the criteria table keeps its
+    // text.
+    if (Text1->Serves(ResultGrid)) Text1->Reload();
 }
 
 // --- The edit box between the grids
 
+// The box writes only into the cell it was opened on: text being typed never lands in a cell that became
+// current meanwhile (a refused click, a check that moved the criteria table's current cell).
+
 void R02EvalCrit::CommitCriteriaEdit() {
-    if (DescEditCol != kUsedCol && DescEditCol != kQcCol)
-        DescGrid->SetTextMatrix(DescEditRow, DescEditCol, Text1->text());
+    if (Text1->Serves(DescGrid)) Text1->WriteBack();
 }
 
 void R02EvalCrit::CommitReadingsEdit() {
-    ResultGrid->SetTextMatrix(ResultEditRow, ResultEditCol, Text1->text());
-    SaveValuesIntoArray1(shownTrial_, ResultEditCol);
+    if (Text1->Serves(ResultGrid) && Text1->WriteBack()) SaveValuesIntoArray1(shownTrial_, Text1->Col());
 }
 
-void R02EvalCrit::MoveText1AroundResultGrid(int oldRow, int oldCol) {
-    ResultGrid->SetTextMatrix(oldRow, oldCol, Text1->text());
+void R02EvalCrit::MoveText1AroundResultGrid() {
+    Text1->WriteBack();
     ShowBoxOver(ResultGrid, ResultGrid->Row(), ResultGrid->Col());
     if (!Text1->text().isEmpty()) Text1->selectAll();
 }
@@ -466,11 +470,7 @@ void R02EvalCrit::DescGrid_Click() {
     } else {
         // A text cell: the box moves here, taking what it held back to the cell it leaves.
         Text1->hide();
-        if (PrevEditInDescGrid != 0) {
-            CommitCriteriaEdit();
-        } else {
-            ResultGrid->SetText(Text1->text());  // the readings cell the box stands over
-        }
+        Text1->WriteBack();  // into the criteria or readings cell it was serving
         CriteriaTable t = Criteria();
         ClearIncompleteCriteria(t);
         for (int k = 1; k <= kMaxCriteria; ++k) DescGrid->SetTextMatrix(k, kUsedCol, Q(t.cell(k, kUsedCol)));
@@ -500,7 +500,7 @@ void R02EvalCrit::ResultGrid_Click() {
             "ckecking/unchecking (X) space under USED column, or adjust relative weighting.]",
             vbOKOnly | vbExclamation, "Invalid Relative Weight Assignment");
         if (PrevEditInDescGrid == 0) {
-            MoveText1AroundResultGrid(ResultEditRow, ResultEditCol);
+            MoveText1AroundResultGrid();
             SetSampleBar(c);
         }
         SetCell(DescGrid, r, kWeightCol);
@@ -509,18 +509,21 @@ void R02EvalCrit::ResultGrid_Click() {
     }
     Text1->hide();
     if (DescGrid->TextMatrix(r, kUsedCol) != kUsedMark) {
+        if (PrevEditInDescGrid == 0) Text1->WriteBack();
         if (CheckBestWorst()) SaveValuesIntoArray1(shownTrial_, ResultEditCol);
         MsgBox("This cell can only be accessed if the criteria has been selected.", vbOKOnly);
         if (PrevEditInDescGrid == -1) {
             EditInDescGrid = -1;
         } else {
-            SetCell(ResultGrid, ResultEditRow, -1);
+            // Back on the cell the box still serves, column included, so that the sample bar and a change of
+            // trial act on the sample that was being typed.
+            SetCell(ResultGrid, ResultEditRow, ResultEditCol);
             PrevEditInDescGrid = 0;
         }
         return;
     }
     if (PrevEditInDescGrid == 0)
-        MoveText1AroundResultGrid(ResultEditRow, ResultEditCol);
+        MoveText1AroundResultGrid();
     else
         ShowBoxOver(ResultGrid, r, c);
     SetSampleBar(c);
@@ -531,7 +534,6 @@ void R02EvalCrit::ResultGrid_Click() {
     }
     OECGrid->SetCol(c);
     Text1->show();
-    Rec.GridUpdating = 0;
     SetCell(OecResGrid, shownTrial_, c + 1);
     ResultEditCol = static_cast<int16_t>(c);
     ResultEditRow = static_cast<int16_t>(r);
@@ -546,9 +548,6 @@ bool R02EvalCrit::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->matches(QKeySequence::Paste) ||
-                (ke->key() == Qt::Key_Insert && (ke->modifiers() & Qt::ShiftModifier)))
-                return true;
             if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
             const int key = KeyAsciiOf(ke);
             if (key != 0 && Text1_KeyPress(key)) return true;
@@ -632,7 +631,7 @@ bool R02EvalCrit::Text1_KeyPress(int key) {
 }
 
 void R02EvalCrit::Text1_KeyUp() {
-    if (EditInDescGrid == 0) ResultGrid->SetText(Text1->text());
+    if (EditInDescGrid == 0 && Text1->Serves(ResultGrid)) Text1->WriteBack();
 }
 
 // --- Scroll bars
@@ -659,10 +658,10 @@ void R02EvalCrit::hscroll1_Change() {
 void R02EvalCrit::vscroll1_Change() {
     if (!ready_) return;
     const int from = shownTrial_, to = VScroll1->value();
-    const int c = ResultGrid->Col();
+    // The sample under the box is the one left and shown again.
+    const int c = Text1->Serves(ResultGrid) ? Text1->Col() : ResultGrid->Col();
     if (EditInDescGrid == 0) {
-        ResultGrid->SetText(Text1->text());
-        SaveValuesIntoArray1(from, c);
+        CommitReadingsEdit();
         CalculateColumn(from, c);
     }
     TrialLabel->setText(QString::number(to));
@@ -673,10 +672,8 @@ void R02EvalCrit::vscroll1_Change() {
         OecResGrid->SetTopRow(to - (kVisibleOec - 1));
     SetCell(OecResGrid, to, c + 1);
     shownTrial_ = to;
-    Text1->clear();
     UpdateResultGrid(to);
     UpdateOecGrid(to);
-    Text1->setText(ResultGrid->Text());
     if (Rec.GridUpdating == 0 && Text1->isVisible()) Text1->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "oec/evaluation.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -25,7 +26,7 @@ class R02EvalCrit : public Form {
     DisplayGrid* OECGrid = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    GridEditBox* Text1 = nullptr;  // serves one cell of either grid at a time
     QLineEdit* txtOuter = nullptr;
     QPlainTextEdit* Text2 = nullptr;
     QLabel* PercTotLabel = nullptr;
@@ -67,7 +68,7 @@ class R02EvalCrit : public Form {
 
   private:
     void LayOutGrids();
-    void FillFromWork(bool withData);
+    void FillFromLoad(const CriteriaTable& table);
     void ShowBoxOver(DisplayGrid* g, int row, int col);
     void SetButtonsEnabled(bool on);
     void SetSampleBar(int column);
@@ -79,7 +80,7 @@ class R02EvalCrit : public Form {
     void CalculateColumn(int trial, int column, bool quiet = false);
     void UpdateOecGrid(int trial);
     void UpdateResultGrid(int trial);
-    void MoveText1AroundResultGrid(int oldRow, int oldCol);
+    void MoveText1AroundResultGrid();
     void CommitCriteriaEdit();
     void CommitReadingsEdit();
     void CommitOpenEdit();

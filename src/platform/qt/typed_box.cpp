@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/form.h"
 
 namespace kv {
 
@@ -41,8 +42,41 @@ void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept) {
     });
 }
 
-QLineEdit* NewGridEditBox(QWidget* screen, KeyRule accept) {
-    auto* box = new QLineEdit(screen);
+GridEditBox::GridEditBox(QWidget* parent) : QLineEdit(parent) {}
+
+void GridEditBox::Bind(DisplayGrid* grid, int row, int col) {
+    grid_ = grid;
+    row_ = row;
+    col_ = col;
+}
+
+void GridEditBox::Unbind() { Bind(nullptr, -1, -1); }
+
+void GridEditBox::OpenOn(DisplayGrid* grid, int row, int col, int widthTwips, int heightTwips) {
+    PlaceTwips(this, grid->LeftTwips() + grid->ColPos(col), grid->TopTwips() + grid->RowPos(row), widthTwips,
+               heightTwips);
+    Bind(grid, row, col);
+    Reload();
+    show();
+    raise();
+}
+
+bool GridEditBox::CellExists() const {
+    return grid_ && row_ >= 0 && row_ < grid_->Rows() && col_ >= 0 && col_ < grid_->Cols();
+}
+
+bool GridEditBox::WriteBack() {
+    if (!CellExists()) return false;
+    grid_->SetTextMatrix(row_, col_, text());
+    return true;
+}
+
+void GridEditBox::Reload() {
+    if (CellExists()) setText(grid_->TextMatrix(row_, col_));
+}
+
+GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept) {
+    auto* box = new GridEditBox(screen);
     box->setObjectName("Text1");
     box->setFrame(false);
     box->hide();

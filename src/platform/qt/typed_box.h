@@ -7,10 +7,13 @@
 //
 // A screen whose typed keys are filtered in its KeyPress handler (with the beep there) calls this with the
 // same rule, so that nothing reaches the box by another road.
+#include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
-class QLineEdit;
+#include "platform/qt/display_grid.h"
+
 class QWidget;
 
 namespace kv {
@@ -19,9 +22,41 @@ using KeyRule = std::function<bool(const QString& text, int key)>;
 
 void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept);
 
-// The edit box that floats over a grid's current cell ("Text1"), frameless and hidden until the screen places
-// it: a typed-only box whose keys and focus changes go first to the screen (its event filter), with `accept`
-// as the rule for what comes in besides typing (control characters never do).
-QLineEdit* NewGridEditBox(QWidget* screen, KeyRule accept);
+// The edit box that floats over a grid's cell ("Text1"), frameless and hidden until the screen places it: a
+// typed-only box whose keys and focus changes go first to the screen (its event filter), with `accept` as
+// the rule for what comes in besides typing (control characters never do).
+//
+// The box serves one cell at a time: the cell it was opened on (or bound to). Its text goes back into that
+// cell and nowhere else, however the grid's current cell has moved since, so that nothing typed lands in a
+// cell the user did not type it in.
+class GridEditBox : public QLineEdit {
+  public:
+    explicit GridEditBox(QWidget* parent);
+
+    // Lays the box over (row, col) of `grid`, a grid on the same screen (width and height in twips), takes
+    // the cell's text, shows the box on top and serves that cell from now on.
+    void OpenOn(DisplayGrid* grid, int row, int col, int widthTwips, int heightTwips);
+    // Serves (row, col) of `grid` without moving the box or changing its text.
+    void Bind(DisplayGrid* grid, int row, int col);
+    void Unbind();
+
+    DisplayGrid* Grid() const { return grid_; }
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    bool Serves(const DisplayGrid* grid) const { return grid_ != nullptr && grid_ == grid; }
+
+    // Writes the box's text into its cell; false when it serves none (or the cell is no longer in the grid).
+    bool WriteBack();
+    // Takes its cell's text again, after code has refilled the grid.
+    void Reload();
+
+  private:
+    bool CellExists() const;
+
+    QPointer<DisplayGrid> grid_;
+    int row_ = -1, col_ = -1;
+};
+
+GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept);
 
 }  // namespace kv

@@ -7,24 +7,22 @@
 #include "core/screens/PictureForm.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
 
 namespace kv {
 namespace {
 
-QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text) {
+// A box whose typed keys are filtered by the dialog's key handler with `accept`; what is pasted or dropped
+// is held to the same rule.
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text,
+                     bool (*accept)(const std::string&, int)) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
-    // Typed keys are filtered one by one; a paste would pass round the filter.
-    box->setContextMenuPolicy(Qt::NoContextMenu);
-    box->setAcceptDrops(false);
+    KeepInsertionsToKeyRule(box,
+                            [accept](const QString& t, int key) { return accept(t.toStdString(), key); });
     return box;
-}
-
-bool IsPaste(const QKeyEvent* e) {
-    return e->matches(QKeySequence::Paste) ||
-           (e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier));
 }
 
 }  // namespace
@@ -37,18 +35,18 @@ void RT03DummyData::CreateControls() {
     setFixedSize(size());
 
     Label1 = NewLabel(this, "Label1", "# of samples/trial :", 240, 240, 1800, 300);
-    SamplesText = NumberBox(this, "SamplesText", QString());
+    SamplesText = NumberBox(this, "SamplesText", QString(), CountKeyAllowed);
     PlaceTwips(SamplesText, 2160, 210, 720, 330);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
     PlaceTwips(VScroll1, 2880, 210, 255, 330);
 
     Label2 = NewLabel(this, "Label2", "Smallest value :", 240, 720, 1800, 300);
-    Text1 = NumberBox(this, "Text1", "1");
+    Text1 = NumberBox(this, "Text1", "1", EntryKeyAllowed);
     PlaceTwips(Text1, 2160, 690, 1215, 330);
 
     Label3 = NewLabel(this, "Label3", "Largest value :", 240, 1200, 1800, 300);
-    Text2 = NumberBox(this, "Text2", "100");
+    Text2 = NumberBox(this, "Text2", "100", EntryKeyAllowed);
     PlaceTwips(Text2, 2160, 1170, 1215, 330);
 
     Text3 = new QPlainTextEdit(this);
@@ -113,7 +111,6 @@ bool RT03DummyData::eventFilter(QObject* watched, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (IsPaste(ke)) return true;
         const int key = KeyAsciiOf(ke);
         if (key == 0 || key == 13 || key == 27) return Form::eventFilter(watched, e);
         const std::string text = box->text().toStdString();
