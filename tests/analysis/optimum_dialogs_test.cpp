@@ -149,7 +149,7 @@ TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
         EXPECT_EQ(d.TextAt(2500), "Confidence Level      =  95.");
         EXPECT_NEAR(LastNumber(d.TextAt(2700)), ci, 0.0005);
         EXPECT_EQ(d.TextAt(3100).rfind("Expected Results at Optimum  =  23.781   +/-   ", 0), 0u);
-        const DrawnItem& bounds = d.Items().back();
+        const DrawnItem& bounds = d.Strokes().back();
         EXPECT_GT(bounds.X, 400);
         EXPECT_GT(bounds.Y, 3100);
         EXPECT_NE(bounds.Text.find("Low Value = "), std::string::npos);
@@ -225,7 +225,7 @@ TEST_F(OptimumDialogs, OptimumTransformReadsTheExpectedResultLabel) {
         const DrawnItem* target = t.Drawn().Find("10");
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->Y, 1000);
-        EXPECT_EQ(target->Color, QColor(Qt::white));
+        EXPECT_EQ(target->Color, ToRgb(Qt::white));
         EXPECT_EQ(t.Drawn().Find("Target Value : Yo = ")->Y, 1000);
         t.CmdCancel->click();
     });

@@ -12,6 +12,7 @@
 #include "core/screens/M00AllMsg.h"
 #include "core/screens/screen_help.h"
 #include "core/shell_utilities.h"
+#include "core/title_graphics.h"
 #include "platform/ini/profile.h"
 #include "platform/qt/help_viewer.h"
 #include "shell_test_support.h"
@@ -29,10 +30,10 @@ TEST_F(Title, OkLeavesWithoutAQuestion) {
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
-// The drawing pauses between its passes to be seen; the close box used meanwhile is answered once the
-// drawing is complete, and nothing of the form is touched after it has gone.
+// A paced drawing lets the window's events through while it grows; the close box used meanwhile is
+// answered once the drawing is complete, and nothing of the form is touched after it has gone.
 TEST_F(Title, CloseBoxDuringTheDrawingAsksOnceTheDrawingIsDone) {
-    A01Title::PassDelayMs = 1;
+    DrawingPainter::SetPacing(DrawingPainter::Pacing::On);
     QTimer::singleShot(0, [] { Forms::Get<A01Title>().close(); });
     Forms::Get<A01Title>().Show();
     EXPECT_TRUE(Forms::Get<A01Title>().Visible());
@@ -43,6 +44,31 @@ TEST_F(Title, CloseBoxDuringTheDrawingAsksOnceTheDrawingIsDone) {
     EXPECT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_FALSE(Forms::Get<A01Title>().IsLoaded());
     EXPECT_FALSE(ProgramEnded());
+}
+
+// The animation stays on the form as strokes in its 640 x 480 scale, every line of the four passes in its
+// pass's colour, so a repaint shows it again.
+TEST_F(Title, TheAnimationIsKeptInTheFormsScale) {
+    A01Title& t = Forms::Get<A01Title>();
+    t.Show();
+    const DrawingModel& d = t.Drawing();
+    size_t i = 0;
+    for (const TitlePass& pass : TitleAnimation()) {
+        ASSERT_LE(i + pass.lines.size(), d.Strokes().size());
+        for (const size_t k : {size_t{0}, pass.lines.size() - 1}) {
+            const Stroke& s = d.Strokes()[i + k];
+            const TitleLine& l = pass.lines[k];
+            EXPECT_EQ(s.Color, (Rgb{pass.red, pass.green, pass.blue}));
+            EXPECT_NEAR(d.FromTwipsX(s.X), l.x1, 1e-3);
+            EXPECT_NEAR(d.FromTwipsY(s.Y), l.y1, 1e-3);
+            EXPECT_NEAR(d.FromTwipsX(s.X2), l.x2, 1e-3);
+            EXPECT_NEAR(d.FromTwipsY(s.Y2), l.y2, 1e-3);
+        }
+        i += pass.lines.size();
+    }
+    EXPECT_EQ(i, d.Strokes().size());
+    EXPECT_DOUBLE_EQ(d.ScaleWidth(), 640);
+    EXPECT_DOUBLE_EQ(d.ScaleHeight(), 480);
 }
 
 struct QuitCase {

@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for the shell's screens: the screen-test fixture plus a fresh navigation loop, an animation that
-// does not pause, and the screens a test registers for next-screen codes taken back afterwards.
+// A fixture for the shell's screens: the screen-test fixture plus a fresh navigation loop, and the screens a
+// test registers for next-screen codes taken back afterwards.
 #include <fstream>
 #include <map>
 #include <string>
@@ -20,12 +20,12 @@ class ShellTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         ResetNavigation();
-        A01Title::PassDelayMs = 0;
     }
     void TearDown() override {
         for (auto& [code, old] : replaced_) RegisterScreen(code, old);
         replaced_.clear();
         ResetNavigation();
+        DrawingPainter::SetPacing(DrawingPainter::Pacing::Auto);
         ScreenTest::TearDown();
     }
     // Start-up ends in the main screen, whose first load reads the last experiment and reports a missing

@@ -101,7 +101,7 @@ void OP00OptimumCI::DrawInterval() {
     update();
 }
 
-void OP00OptimumCI::Form_Paint(QPainter& p) { drawn_.Paint(p, DrawingFont()); }
+void OP00OptimumCI::Form_Paint(QPainter& p) { PaintDrawing(p, drawn_); }
 
 void OP00OptimumCI::Form_Resize() { FollowOptimumWindowState(*this); }
 

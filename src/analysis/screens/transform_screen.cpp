@@ -144,7 +144,8 @@ void TransformScreen::Draw() {
     if (bt_.Nominal) {
         const double x = kLeft + w + 100;
         drawn_.Text(x, 1000, t.TargetCaption);
-        drawn_.Text(x + TextWidthTwips(font, t.TargetCaption), 1000, t.TargetText, design_.TargetColor);
+        drawn_.Text(x + TextWidthTwips(font, t.TargetCaption), 1000, t.TargetText,
+                    ToRgb(design_.TargetColor));
     }
     const std::pair<int, const std::string*> lines[] = {
         {1300, &t.SNLine},         {1600, &t.MSDLine},     {1800, &t.WhereLine},
@@ -163,7 +164,7 @@ void TransformScreen::Draw() {
     update();
 }
 
-void TransformScreen::Form_Paint(QPainter& p) { drawn_.Paint(p, DrawingFont()); }
+void TransformScreen::Form_Paint(QPainter& p) { PaintDrawing(p, drawn_); }
 
 void TransformScreen::Form_Resize() { FollowOptimumWindowState(*this); }
 

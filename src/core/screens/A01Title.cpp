@@ -1,9 +1,8 @@
 #include "core/screens/A01Title.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QThread>
 #include <QTimer>
+#include <chrono>
 
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
@@ -12,12 +11,12 @@
 
 namespace kv {
 
-int A01Title::PassDelayMs = -1;
-
 namespace {
 // The drawing scale of the form.
 constexpr int kScaleWidth = 640;
 constexpr int kScaleHeight = 480;
+// How long each pass of the animation takes to draw when the drawing is paced.
+constexpr std::chrono::microseconds kPassTime = std::chrono::milliseconds(250);
 }  // namespace
 
 QLabel* A01Title::AddLabel(const char* name, const QString& text, int pointSize, bool bold, int x, int y,
@@ -65,15 +64,10 @@ void A01Title::Form_Load() {
     okFlag_ = 0;
     Center();
     setWindowIcon(ProgramIcon());
-    canvas_ = QPixmap(kScaleWidth, kScaleHeight);
-    {
-        QPainter p(&canvas_);
-        const QPixmap& background = Forms::Get<PictureForm>().Picture();
-        if (background.isNull())
-            canvas_.fill(QColor(0, 96, 112));
-        else
-            p.drawPixmap(canvas_.rect(), background);
-    }
+    background_ = Forms::Get<PictureForm>().Picture();
+    animation_.Clear();
+    animation_.SetArea(PixelsToTwipsX(width()), PixelsToTwipsY(height()));
+    animation_.Scale(0, 0, kScaleWidth, kScaleHeight);
     Show(vbModeless);
     repaint();
     drawing_ = true;
@@ -90,28 +84,23 @@ void A01Title::Form_Load() {
 }
 
 void A01Title::DrawTitleGraphics() {
-    if (PassDelayMs < 0) PassDelayMs = QGuiApplication::platformName() == "offscreen" ? 0 : 250;
     Label3->setText(QString::fromStdString(TitleFirstCaption()));
     for (const TitlePass& pass : TitleAnimation()) {
-        {
-            QPainter p(&canvas_);
-            p.setWindow(0, 0, kScaleWidth, kScaleHeight);
-            p.setPen(QPen(QColor(pass.red, pass.green, pass.blue), 0));
-            for (const TitleLine& l : pass.lines) p.drawLine(QLineF(l.x1, l.y1, l.x2, l.y2));
-        }
+        const size_t first = animation_.Strokes().size();
+        const Rgb colour{pass.red, pass.green, pass.blue};
+        for (const TitleLine& l : pass.lines) animation_.Line(l.x1, l.y1, l.x2, l.y2, colour);
+        if (!pass.lines.empty()) painter_.ShowPaced(first, kPassTime / static_cast<int>(pass.lines.size()));
         Label3->setText(QString::fromStdString(pass.caption));
-        if (PassDelayMs > 0) {
-            // Let the pass be painted and seen; the user cannot act before the title is complete.
-            repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            QThread::msleep(static_cast<unsigned long>(PassDelayMs));
-        }
     }
     update();
 }
 
 void A01Title::Form_Paint(QPainter& p) {
-    if (!canvas_.isNull()) p.drawPixmap(rect(), canvas_);
+    if (background_.isNull())
+        p.fillRect(rect(), QColor(0, 96, 112));
+    else
+        p.drawPixmap(rect(), background_);
+    painter_.Paint(p);
 }
 
 void A01Title::focusInEvent(QFocusEvent* e) {

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/chart/drawing_model.h"
+#include "platform/qt/drawing_painter.h"
 #include "platform/qt/form.h"
 
 namespace kv {
@@ -25,10 +27,11 @@ class A01Title : public Form {
     QLabel* Label9 = nullptr;
 
     int OkFlag() const { return okFlag_; }
-    // Draws the animation on the form and types the maker's name.
+    // Draws the animation on the form and types the maker's name; each pass is seen growing for a moment
+    // when the drawing is paced.
     void DrawTitleGraphics();
-    // The pause after each pass of the animation, so that the passes can be seen; none under tests.
-    static int PassDelayMs;
+    // What the animation drew, in the form's 640 x 480 scale.
+    const DrawingModel& Drawing() const { return animation_; }
 
   protected:
     void CreateControls() override;
@@ -49,7 +52,9 @@ class A01Title : public Form {
     // waits until the drawing is complete.
     bool drawing_ = false;
     bool closeAsked_ = false;
-    QPixmap canvas_;  // the drawing, kept so that it survives a repaint
+    QPixmap background_;
+    DrawingModel animation_;  // kept, so that the drawing survives a repaint
+    DrawingPainter painter_{*this, animation_};
 };
 
 // Asks "Quit using Kestrava-4?" (Yes, No, Cancel); Yes ends the program at once, nothing saved.
