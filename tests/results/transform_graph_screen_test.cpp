@@ -13,6 +13,7 @@
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
 #include "results/screens/CA01ResultGraph.h"
+#include "results/screens/RT01MultDown.h"
 #include "results/screens/RT01MultUp.h"
 #include "results/screens/RT01TransSel.h"
 #include "results/screens/RT02TrigFunction.h"
@@ -96,6 +97,42 @@ TEST_F(TransformScreens, ALogarithmOfZeroIsTakenAtAHundredthWithItsWarning) {
     EXPECT_EQ(Cell(g, 3, 1), "-4.6052");
     EXPECT_EQ(Cell(g, 4, 1), "-4.6052");
     EXPECT_EQ(Cell(g, 0, 0), CStr(Int(std::log(Val(first)) * 10000) / 10000)) << "the others as usual";
+}
+
+TEST_F(TransformScreens, AScalingBeyondWhatAResultHoldsIsRefusedWithTheEditBoxJudgedToo) {
+    StartEdit();
+    RE01Resgrid& g = OpenGrid();
+    // Up: the box alone would leave the range (it was written "-Inf"); down: a cell that is already beyond
+    // it.
+    const struct {
+        const char* option;
+        const char* scale;
+        const char* box;
+        const char* cell;
+    } cases[] = {{"OptUpMult", "OptUp10", "-3E+38", nullptr}, {"OptDownMult", "OptDown1", nullptr, "1e300"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        if (c.box) g.Text1->setText(c.box);
+        if (c.cell) g.MainGrid->SetTextMatrix(5, 2, c.cell);
+        const std::string box = g.Text1->text().toStdString(), other = Cell(g, 1, 0);
+        Choose(c.option);
+        const std::string scale = c.scale;
+        if (scale == "OptUp10")
+            OnModal<RT01MultUp>([&](RT01MultUp& f) {
+                f.findChild<QRadioButton*>(c.scale)->click();
+                f.CmdOk->click();
+            });
+        else
+            OnModal<RT01MultDown>([&](RT01MultDown& f) {
+                f.findChild<QRadioButton*>(c.scale)->click();
+                f.CmdOk->click();
+            });
+        Boxes().Expect("beyond the set limit", "WARNING!", vbOK);
+        g.CmdTrans->click();
+        Boxes().Verify();
+        EXPECT_EQ(g.Text1->text().toStdString(), box);
+        EXPECT_EQ(Cell(g, 1, 0), other);
+    }
 }
 
 TEST_F(TransformScreens, MultiplierCancelledEmptyOrNotANumberChangesNothing) {
