@@ -1,7 +1,9 @@
 #include "results/results_grid.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
@@ -142,6 +144,58 @@ bool CountKeyAllowed(const std::string& text, int key) {
     return key >= '0' && key <= '9' && text.size() < 3;
 }
 
+namespace {
+std::string Utf8OfCodePoint(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+}  // namespace
+
+bool ResultKeyAllowed(const std::string& text, int key) {
+    if (key != 'e' && key != 'E') return EntryKeyAllowed(text, key);
+    return static_cast<int>(text.size()) < kMaxTypedChars &&
+           text.find_first_of("0123456789") != std::string::npos &&
+           text.find_first_of("eE") == std::string::npos;
+}
+
+std::string RefusedKeyText(const std::string& text, int key, int row, int col) {
+    std::string name;
+    if (key == 32)
+        name = "The blank";
+    else if (key < 32 || key == 127)
+        name = "A control key";
+    else if (key >= 0xD800 && key <= 0xDFFF)
+        name = "The key";  // half of a character beyond the basic plane: it cannot be shown alone
+    else
+        name = "The key \"" + Utf8OfCodePoint(static_cast<char32_t>(key)) + "\"";
+    std::string why;
+    if (static_cast<int>(text.size()) >= kMaxTypedChars)
+        why = "a result takes at most " + std::to_string(kMaxTypedChars) + " characters.";
+    else if (key == '.')
+        why = "a result has one decimal point.";
+    else if (key == 'e' || key == 'E')
+        why = "the exponent \"e\" follows the digits of a number, once.";
+    else
+        why = "a result is typed with digits, \"-\", \".\" and an exponent \"e\".";
+    return name + " typed in trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) +
+           " was refused: " + why;
+}
+
 float TypedResult(const std::string& text, bool cut) {
     double v = 0;
     try {
@@ -183,12 +237,49 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
             }
 
     const bool cut = app.MathRounding != 0;
+    for (int c = 0; c < count; ++c)
+        for (int row = 0; row < rows; ++row)
+            if (!(std::fabs(ValSaturated(cell(row, c))) <= FLT_MAX)) {
+                a.outcome = AcceptOutcome::BeyondRange;
+                a.row = row;
+                a.col = c;
+                return a;
+            }
     const int trials = std::min(rows, kMaxTrials);
     for (int t = 1; t <= trials; ++t)
         for (int s = 1; s <= count; ++s) r.ResultData(s, t) = TypedResult(cell(t - 1, s - 1), cut);
     r.NumResultsPerTrial = a.resultsPerTrial;
     a.outcome = AcceptOutcome::Stored;
     return a;
+}
+
+std::string BeyondRangeText(int row, int col, const std::string& text) {
+    return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " (" +
+           text +
+           ") lies beyond the range a result can be kept in (about 3.4E+38 either side of 0). Please "
+           "correct it.";
+}
+
+std::string GridResultsText(const CellText& cell, int rows, int cols, bool cut) {
+    std::vector<double> values;
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r) {
+            const std::string text = cell(r, c);
+            if (text.empty()) continue;
+            // A number that cannot be kept has no figure OK would store: none is shown until it is corrected.
+            if (!(std::fabs(ValSaturated(text)) <= FLT_MAX)) return {};
+            values.push_back(TypedResult(text, cut));
+        }
+    if (values.empty()) return {};
+    double sum = 0;
+    for (double v : values) sum += v;
+    const double n = static_cast<double>(values.size());
+    const double mean = sum / n;
+    double q = 0;
+    for (double v : values) q += (v - mean) * (v - mean);
+    const double sd = values.size() > 1 ? std::sqrt(q / (n - 1)) : 0;
+    if (!std::isfinite(mean) || !std::isfinite(sd)) return {};
+    return AllResultsText(mean, sd);
 }
 
 std::optional<std::string> NegativeResultNotice(const ExperimentRecord& r) {

@@ -100,6 +100,13 @@ std::string TrialHeading(int trial);
 bool EntryKeyAllowed(const std::string& text, int key);
 // The dummy-data sample count: digits (up to three characters), backspace and delete.
 bool CountKeyAllowed(const std::string& text, int key);
+// A results cell takes the keys of EntryKeyAllowed and, once, an exponent "e" or "E" after a digit, so that a
+// number typed in exponent form ("1.5e-6") is taken whole rather than losing its "e" and joining its exponent
+// to its digits ("1e99" is not 199).
+bool ResultKeyAllowed(const std::string& text, int key);
+// Why a results cell (row, col from 0) refuses a key, for the line beside the grid:
+// 'The key "x" typed in trial 1, sample 1 was refused: ...'.
+std::string RefusedKeyText(const std::string& text, int key, int row, int col);
 
 // A typed text read as a number (blanks anywhere skipped, reading stops at the first character that cannot
 // continue it, no number reads as 0), cut to three decimals when `cut` is set, in single precision.
@@ -113,18 +120,26 @@ inline constexpr const char* kNoResultsText =
     "No results have been entered. Type the results of every trial in one or more columns, or press Cancel "
     "to leave without results.";
 
-enum class AcceptOutcome { Stored, Missing, NoResults };
+// A typed number beyond what a result can be kept in (single precision).
+std::string BeyondRangeText(int row, int col, const std::string& text);
+
+enum class AcceptOutcome { Stored, Missing, NoResults, BeyondRange };
 struct ResultsAcceptance {
     AcceptOutcome outcome = AcceptOutcome::NoResults;
     int16_t resultsPerTrial = 0;  // the count the grid gives (stored only when accepted)
-    int row = -1, col = -1;       // the first empty cell of a started column
+    int row = -1, col = -1;       // the first empty cell of a started column, or the first beyond range
 };
 // The count of results per trial is the outer array's runs, the dynamic characteristic's cells, or the last
 // column of the grid that holds any text. Every cell of the columns up to it must hold text. When all is
 // complete, NumResultsPerTrial takes the count and samples 1..count of every trial take the cells, read as
-// typed numbers (cut when MathRounding is on). A grid without any text, or with a gap, changes nothing.
+// typed numbers (cut when MathRounding is on). A grid without any text, with a gap, or with a number beyond
+// the single-precision range changes nothing.
 ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,
                                    int cols);
+
+// The line under the grid in entry mode: average and standard deviation (divisor n - 1) of every cell that
+// holds text, each read as OK would store it; empty when no cell holds text.
+std::string GridResultsText(const CellText& cell, int rows, int cols, bool cut);
 
 // The first negative stored result, as the graph refuses it, or nothing.
 std::optional<std::string> NegativeResultNotice(const ExperimentRecord& r);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/vb_error.h"
 
 namespace kv {
 
@@ -78,22 +79,31 @@ Rule Checked(std::function<double(double)> f) {
 }  // namespace
 
 float ScaledValue(double x, float factor, ScaleDirection direction) {
-    const float p = static_cast<float>(x * factor);
+    // A product beyond the single range has no single value: it comes back infinite, for the check to refuse.
+    const double product = x * factor;
+    if (!(std::fabs(product) <= FLT_MAX)) return product < 0 ? -INFINITY : INFINITY;
+    const float p = static_cast<float>(product);
     const double k = direction == ScaleDirection::Down ? 1.0000003 : 1.00000003;
-    return static_cast<float>(Int(static_cast<double>(p) * k * 10000) / 10000);
+    const double s = Int(static_cast<double>(p) * k * 10000) / 10000;
+    if (!(std::fabs(s) <= FLT_MAX)) return s < 0 ? -INFINITY : INFINITY;
+    return static_cast<float>(s);
 }
 
 int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection direction) {
+    int flag = 0;
+    // The edit box is judged like a cell: its text is written as the cells are.
+    auto judge = [&](const std::string& text) {
+        if (text.empty()) return;
+        const float s = ScaledValue(Read(text), factor, direction);
+        if (!std::isfinite(s))
+            flag = -2;
+        else if (flag == 0 && (direction == ScaleDirection::Up ? Int(s) > 99999 : (s == 0 && text != "0")))
+            flag = -1;
+    };
     for (int c = 0; c < cells.Cols; ++c)
-        for (int r = 0; r < cells.Rows; ++r) {
-            const std::string& text = cells.At(r, c);
-            if (text.empty()) continue;
-            const float s = ScaledValue(Read(text), factor, direction);
-            const bool offends = direction == ScaleDirection::Up ? (Int(s) > 99999 || !std::isfinite(s))
-                                                                 : (s == 0 && text != "0");
-            if (offends) return -1;
-        }
-    return 0;
+        for (int r = 0; r < cells.Rows; ++r) judge(cells.At(r, c));
+    judge(cells.EditText);
+    return flag;
 }
 
 void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction) {
@@ -175,29 +185,43 @@ TransformOutcome TrigTransformResults(TransformCells& cells, int choice, double 
         case kTrigMultiplier:
             return Walk(cells, Checked([m](double x) { return Cut4(m * x); }));
         case kTrigLog: {
-            // Values below 0.01 are raised to it; the first three grid cells so raised are reported. A value
-            // of 0 or less has no logarithm at all and refuses the transformation.
+            // Values below 0.01, 0 and negatives included, are raised to 0.01; the first three grid cells so
+            // raised are reported. The edit box is raised without a report.
             std::vector<std::pair<int, int>> raised;
             for (int c = 0; c < cells.Cols; ++c)
                 for (int r = 0; r < cells.Rows; ++r) {
                     const std::string& text = cells.At(r, c);
-                    if (text.empty()) continue;
-                    const double x = Read(text);
-                    if (x > 0 && x < 0.01 && raised.size() < 3) raised.emplace_back(c, r);
+                    if (!text.empty() && Read(text) < 0.01 && raised.size() < 3) raised.emplace_back(c, r);
                 }
-            TransformOutcome out = Walk(cells, [](double x, std::string& why) -> std::optional<double> {
-                if (x <= 0) {
-                    why = "a result of 0 or less has no logarithm";
-                    return std::nullopt;
-                }
-                return Cut4(std::log(std::max(x, 0.01)));
-            });
+            TransformOutcome out =
+                Walk(cells, Checked([](double x) { return Cut4(std::log(std::max(x, 0.01))); }));
             if (out.Applied) out.RaisedCells = std::move(raised);
             return out;
         }
         default:
             return {};
     }
+}
+
+MultiplierAnswer ReadMultiplier(const std::string& answer) {
+    const size_t first = answer.find_first_not_of(" \t");
+    if (first == std::string::npos) return {MultiplierAnswer::Kind::None, 0};
+    const size_t last = answer.find_last_not_of(" \t");
+    const std::string text = answer.substr(first, last - first + 1);
+    double m = 0;
+    size_t used = 0;
+    try {
+        used = ScanNumber(text, m);
+    } catch (const VbError&) {
+        used = 0;
+    }
+    // The whole answer must be the number: "2x" is no more a multiplier than "x2".
+    if (used == 0 || used != text.size() || !std::isfinite(m)) return {MultiplierAnswer::Kind::NotANumber, 0};
+    return {MultiplierAnswer::Kind::Number, m};
+}
+
+std::string MultiplierRefusalText(const std::string& answer) {
+    return "The multiplier \"" + answer + "\" is not a number.\r\nNo result has been changed.";
 }
 
 std::string ScaleUpLimitText() {

@@ -53,7 +53,8 @@ enum TrigChoiceValue : int {
 // --- Scaling. factor: exactly 10 ... 10000 up; the singles nearest 0.1 ... 0.0001 down.
 enum class ScaleDirection { Up, Down };
 float ScaledValue(double x, float factor, ScaleDirection direction);
-// -1 when a cell would reach 100000 (up) or become 0 without being "0" (down); else 0.
+// Judges every non-empty cell and the edit box: -2 when one would leave the single-precision range (either
+// direction), else -1 when one would reach 100000 (up) or become 0 without being "0" (down), else 0.
 int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection direction);
 void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction);
 
@@ -65,6 +66,15 @@ TransformOutcome OmegaResults(TransformCells& cells);
 TransformOutcome OmegaBackResults(TransformCells& cells);
 // `multiplier` is used by choice 8 only.
 TransformOutcome TrigTransformResults(TransformCells& cells, int trigChoice, double multiplier = 0);
+
+// The typed multiplier's answer: none (empty, which Cancel also gives: nothing is to change), a number (the
+// whole answer, blanks around it aside), or not a number.
+struct MultiplierAnswer {
+    enum class Kind { None, Number, NotANumber } kind = Kind::None;
+    double value = 0;
+};
+MultiplierAnswer ReadMultiplier(const std::string& answer);
+std::string MultiplierRefusalText(const std::string& answer);
 
 // The messages of the dialogs.
 std::string ScaleUpLimitText();

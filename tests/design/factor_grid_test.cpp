@@ -160,6 +160,86 @@ TEST_F(FactorGridScreen, LevelRulesShowTheirMessageAndMoveTheBox) {
     EXPECT_EQ(l8.MultiLevel.MultiLevelRows(1), 5);
 }
 
+TEST_F(FactorGridScreen, AnEditedL8KeepsItsLevelsToTheOneColumnThatHasThem) {
+    // An L8 stored with three levels in column 2 and two in every other.
+    Rec.NumTrials = 8;
+    Rec.NumColumns = 7;
+    for (int c = 1; c <= 7; ++c) {
+        Rec.FactorName(c) = "F" + std::to_string(c);
+        Rec.LevelDesc(c, 1) = "lo";
+        Rec.LevelDesc(c, 2) = "hi";
+    }
+    Rec.LevelDesc(2, 3) = "top";
+    FactorGrid& g = Open("L8", "INNER", "EDIT");
+    const int beeps = ScreenBeepCount();
+    for (int col : {kLevel4Col, kLevel3Col}) {
+        SCOPED_TRACE(col);
+        Boxes().Expect("An L-8 array can only have one column with three or four levels.", "", vbOK);
+        ClickCell(g.FactGrid, 5, col);
+        Boxes().Verify();
+        EXPECT_EQ(g.FactGrid->Col(), kLevel2Col) << "the box never sits in a level column 5 cannot hold";
+        Type(g, "x");
+        EXPECT_GT(ScreenBeepCount(), beeps);
+        Down(g);
+        EXPECT_EQ(Cell(g, 5, kLevel2Col), "hi");
+        EXPECT_EQ(Cell(g, 5, kLevel3Col), kNoLevelText);
+    }
+    // Column 2 itself takes its third and fourth levels.
+    ClickCell(g.FactGrid, 2, kLevel4Col);
+    EXPECT_EQ(g.FactGrid->Col(), kLevel4Col);
+    Type(g, "max");
+    Boxes().Clear();
+    Click(g.cmdOk);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.LevelDesc(2, 4), "max");
+    for (int c : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(Rec.ColumnStatus(c), 2) << c;
+}
+
+TEST_F(FactorGridScreen, OkRefusesLevelsTheArrayCannotHoldHoweverTheyCameIn) {
+    // The user gives column 2 three levels, then the test fill gives column 1 three or four.
+    FactorGrid& g = Open("L8");
+    ClickCell(g.FactGrid, 2, kNameCol);
+    TypeRow(g, "Tool", {"A", "B", "C"}, false);
+    Click(g.CmdTest);
+    ASSERT_NE(Cell(g, 1, kLevel3Col), kNoLevelText);
+    Boxes().Expect("Column 1: An L-8 array can only have one column with three or four levels.",
+                   kCheckCaption, vbOK);
+    Click(g.cmdOk);
+    Boxes().Verify();
+    EXPECT_EQ(Rec.NumTrials, 0) << "nothing stored";
+    EXPECT_TRUE(g.isVisible());
+    // Column 1's third level cannot be entered while column 2 holds its own; once that is deleted, OK
+    // passes with column 1's levels.
+    Boxes().Expect("An L-8 array can only have one column with three or four levels.", "", vbOK);
+    ClickCell(g.FactGrid, 1, kLevel3Col);
+    Boxes().Verify();
+    EXPECT_EQ(g.FactGrid->Col(), kLevel2Col);
+    ClickCell(g.FactGrid, 2, kLevel3Col);
+    ASSERT_EQ(g.FactGrid->Col(), kLevel3Col);
+    Click(g.CmdDelCell);
+    ClickCell(g.FactGrid, 3, kNameCol);
+    Boxes().Clear();
+    Click(g.cmdOk);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.LevelDesc(2, 3), kNoLevelText);
+    EXPECT_GE(Rec.ColumnStatus(1), 3);
+
+    // The other arrays' rules hold at OK too.
+    Forms::DestroyAll();
+    FactorGrid& l9 = Open("L9");
+    for (int r = 1; r <= 4; ++r) TypeRow(l9, "F", {"1", "2"}, r < 4);
+    l9.FactGrid->SetTextMatrix(3, kLevel4Col, "4");
+    l9.FactGrid->SetTextMatrix(3, kLevel3Col, "3");
+    Boxes().Expect("Column 3: The columns of an L-9 array can only have 3 levels.", kCheckCaption, vbOK);
+    Rec.WhichForm = 5;
+    Click(l9.cmdOk);
+    Boxes().Verify();
+    EXPECT_EQ(Rec.WhichForm, 5) << "nothing stored, no next screen";
+    EXPECT_NE(Rec.NumTrials, 9);
+}
+
 TEST_F(FactorGridScreen, IncompleteDesignIsRefusedAndTheScreenStays) {
     FactorGrid& g = Open("L4");
     TypeRow(g, "A", {"1", "2"});

@@ -46,8 +46,8 @@ struct TypedCase {
 
 TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
     const TypedCase cases[] = {
-        {"1e999", "1999", false, 1999},
-        {"-1e999", "-1999", false, -1999},
+        {"1e38", "1e38", false, 1e38f},
+        {"-1e-30", "-1e-30", false, -1e-30f},
         {"NaN", "", true, 0},
         {"inf", "", true, 0},
         {"-", "-", false, 0},
@@ -56,7 +56,8 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         {"1,5", "15", false, 15},
         {"\xC3\xA9\xE2\x82\xAC", "", true, 0},
         {std::string(10000, '9'), "999999999", false, 999999999.0f},
-        {"- 1e-30", "- 1-30", false, -1},
+        {"- 1e-30", "- 1e-30", false, -1e-30f},
+        {"1e2e3", "1e23", false, 1e23f},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.typed.substr(0, 20));

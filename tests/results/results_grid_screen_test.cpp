@@ -466,6 +466,49 @@ TEST_F(ResultsTyping, TypingOverAFilledCellReplacesItAndRefusedKeysAreHeard) {
     EXPECT_EQ(ScreenBeepCount(), beeps + 1);
 }
 
+TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) {
+    StartNewEntry();
+    Rec.NumResultsPerTrial = 0;
+    Rec.WhichForm = 26;
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_EQ(g.lblKeyRefused->text(), "");
+    Type(g, "4x7", 0);
+    // The key is named where the user looks, and the box flashes, whether or not the desktop sounds a beep.
+    EXPECT_EQ(g.Text1->text(), "47");
+    EXPECT_TRUE(g.lblKeyRefused->isVisible());
+    EXPECT_TRUE(g.lblKeyRefused->text().startsWith("The key \"x\" typed in trial 1, sample 1 was refused"))
+        << g.lblKeyRefused->text().toStdString();
+    EXPECT_TRUE(g.Text1->property("refusedFlash").toBool());
+    QTest::keyClick(g.Text1, Qt::Key_Return);
+    EXPECT_TRUE(g.lblKeyRefused->text().contains("trial 1, sample 1")) << "the line stays after Enter";
+    // A paste keeps to the same rule and shows the same way.
+    QGuiApplication::clipboard()->setText("2,5");
+    g.Text1->paste();
+    EXPECT_EQ(g.Text1->text(), "25");
+    EXPECT_TRUE(g.lblKeyRefused->text().startsWith("The key \",\" typed in trial 2, sample 1"));
+    g.Text1->clear();
+
+    // "1e99" is a number in exponent form: taken whole, never 199; too large to keep, OK names it and the
+    // box goes to it.
+    Type(g, "1e99");
+    EXPECT_EQ(Cell(g, 1, 0), "1e99");
+    for (int t = 2; t < 8; ++t) Type(g, "2");
+    Boxes().Expect("The result of trial 2, sample 1 (1e99) lies beyond the range", "Warning!", vbOK);
+    g.CmdOk->click();
+    Boxes().Verify();
+    EXPECT_TRUE(g.IsLoaded());
+    EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "nothing stored";
+    EXPECT_EQ(g.MainGrid->Row(), 1);
+    EXPECT_EQ(g.MainGrid->Col(), 0);
+    EXPECT_EQ(g.Text1->text(), "1e99");
+    Type(g, "1.5e-6", Qt::Key_Down);
+    g.CmdOk->click();
+    EXPECT_FALSE(g.IsLoaded());
+    ASSERT_EQ(Rec.NumResultsPerTrial, 1);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 47);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 2), App.MathRounding != 0 ? 0.0f : 1.5e-6f);
+}
+
 TEST_F(ResultsTyping, ANewEmptyGridShowsNoFiguresOfAnEarlierExperiment) {
     Ana.ResultGrandMean = 12.5;
     Ana.ResultStdDev = 2.25;

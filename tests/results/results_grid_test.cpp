@@ -153,6 +153,36 @@ TEST(ResultGridKeys, EditBoxAndCountFilters) {
     }
 }
 
+TEST(ResultGridKeys, ResultsTakeAnExponentOnceAfterADigitAndRefusalsSayWhy) {
+    const struct {
+        const char* text;
+        int key;
+        bool taken;
+        const char* why;  // part of the refusal's text
+    } cases[] = {
+        {"1", 'e', true, ""},
+        {"1.5", 'E', true, ""},
+        {"", 'e', false, "follows the digits of a number, once"},
+        {"-", 'e', false, "follows the digits"},
+        {"1e9", 'e', false, "once"},
+        {"12345678", 'e', true, ""},
+        {"123456789", 'e', false, "at most 9 characters"},
+        {"4", 'x', false,
+         "The key \"x\" typed in trial 3, sample 2 was refused: a result is typed with digits"},
+        {"4.5", '.', false, "one decimal point"},
+        {"4", 9, false, "A control key"},
+        {"4", 0xE9, false, "The key \"\xC3\xA9\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResultKeyAllowed(c.text, c.key), c.taken) << c.text << " + " << c.key;
+        if (!c.taken) {
+            const std::string text = RefusedKeyText(c.text, c.key, 2, 1);
+            EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        }
+    }
+    EXPECT_FALSE(EntryKeyAllowed("1", 'e')) << "the dummy-data bounds keep their own rule";
+}
+
 TEST(ResultGridKeys, TypedTextReadAsANumber) {
     const std::tuple<const char*, bool, float> cases[] = {
         {"2.71828", true, 2.718f}, {"-0.0015", true, -0.002f}, {"2.71828", false, 2.71828f}, {"-", false, 0},
@@ -195,6 +225,49 @@ TEST(ResultGridAcceptance, CountsToTheLastStartedColumnAndStoresOnlyWhenComplete
     a = AcceptResultGrid(*g, app, Cells().Reader(), 8, 120);
     EXPECT_EQ(a.outcome, AcceptOutcome::NoResults);
     EXPECT_EQ(g->NumResultsPerTrial, 2);
+}
+
+TEST(ResultGridAcceptance, ANumberBeyondTheSingleRangeIsNamedAndNothingIsStored) {
+    AppState app;
+    for (const char* typed : {"1e99", "-1e39", "1e999"}) {
+        auto r = L8();
+        r->NumResultsPerTrial = 1;
+        Cells cells;
+        cells.Column(0, 8, "2");
+        cells.text[{5, 0}] = typed;
+        const ResultsAcceptance a = AcceptResultGrid(*r, app, cells.Reader(), 8, 120);
+        EXPECT_EQ(a.outcome, AcceptOutcome::BeyondRange) << typed;
+        EXPECT_EQ(a.row, 5);
+        EXPECT_EQ(a.col, 0);
+        EXPECT_EQ(r->ResultData(1, 1), 0.0f) << "nothing stored";
+        EXPECT_NE(BeyondRangeText(a.row, a.col, typed).find(std::string("trial 6, sample 1 (") + typed + ")"),
+                  std::string::npos);
+    }
+    auto r = L8();
+    Cells cells;
+    cells.Column(0, 8, "1.5e-6");
+    cells.text[{0, 0}] = "3e38";
+    ASSERT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 120).outcome, AcceptOutcome::Stored);
+    EXPECT_FLOAT_EQ(r->ResultData(1, 1), 3e38f);
+    EXPECT_FLOAT_EQ(r->ResultData(1, 2), 1.5e-6f) << "taken whole in exponent form";
+}
+
+TEST(ResultGridTexts, AllResultsLineDescribesTheCells) {
+    Cells cells;
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), "") << "no results, no figures";
+    // Millions shifted by a constant: the spread is computed about the mean, not lost to the size.
+    cells.text[{0, 0}] = "1000001";
+    cells.text[{1, 0}] = "1000003";
+    cells.text[{0, 5}] = "1000002";
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(1000002, 1));
+    cells.text = {{{0, 0}, "12.5"}};
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(12.5, 0));
+    // Read as OK stores them: cut to three decimals when rounding is on.
+    cells.text = {{{0, 0}, "2.71828"}, {{1, 0}, "2.71828"}};
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, true), AllResultsText(2.718f, 0));
+    cells.text[{2, 0}] = "1e99";
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), "")
+        << "no figures from a number that cannot be kept";
 }
 
 TEST(ResultGridAcceptance, OuterArrayNeedsEveryRunAndRoundingCuts) {

@@ -105,14 +105,56 @@ TEST(Transformations, IntegerAndFunctionsCutDownward) {
 
 TEST(Transformations, LogRaisesSmallValuesAndReportsTheFirstThreeInWalkOrder) {
     TransformCells cells(2, 3);
-    cells.Cells = {"0.005", "0.001", "5", "0.002", "0.003", "0.004"};  // rows: trial 1, trial 2
+    cells.Cells = {"0.005", "0", "5", "-3", "0.003", "0.004"};  // rows: trial 1, trial 2
+    cells.EditText = "-1";
     const TransformOutcome o = TrigTransformResults(cells, kTrigLog);
     ASSERT_TRUE(o.Applied);
-    // Column by column, top to bottom: (0,0), (0,1), (1,0).
+    // Column by column, top to bottom: (0,0), (0,1), (1,0); zero and negatives are raised like 0.005.
     EXPECT_EQ(o.RaisedCells, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
-    EXPECT_EQ(cells.At(0, 0), "-4.6052");
+    for (int i : {0, 1, 3, 4, 5}) EXPECT_EQ(cells.Cells[static_cast<size_t>(i)], "-4.6052") << i;
     EXPECT_EQ(cells.At(0, 2), "1.6094");
+    EXPECT_EQ(cells.EditText, "-4.6052") << "raised without a report";
     EXPECT_EQ(BadLogResultText(0, 0).substr(0, 11), "BAD RESULT.");
+}
+
+TEST(Transformations, ScaleCheckJudgesTheEditBoxAndTheSingleRangeBothWays) {
+    const struct {
+        std::vector<std::string> cells;
+        std::string edit;
+        float factor;
+        ScaleDirection dir;
+        int flag;
+    } cases[] = {
+        {{"1"}, "1000", 100, ScaleDirection::Up, -1},                // the box alone would reach 100000
+        {{"12"}, "0.5", 0.0001f, ScaleDirection::Down, -1},          // the box alone would become 0
+        {{"-3E+38"}, "1", 10, ScaleDirection::Up, -2},               // below the single range
+        {{"1"}, "-3E+38", 10000, ScaleDirection::Up, -2},            // the box beyond it, not written "-Inf"
+        {{"1E+300", "0.5"}, "", 0.0001f, ScaleDirection::Down, -2},  // beyond it even scaled down
+        {{"3E+33"}, "1", 10000, ScaleDirection::Up, -1},             // within it: the usual limit
+    };
+    for (const auto& c : cases) {
+        TransformCells cells = Column(c.cells);
+        cells.EditText = c.edit;
+        EXPECT_EQ(CheckScaleResults(cells, c.factor, c.dir), c.flag) << c.cells[0] << " / " << c.edit;
+    }
+}
+
+TEST(Transformations, TypedMultiplierIsTheWholeAnswerOrNothing) {
+    using K = MultiplierAnswer::Kind;
+    const struct {
+        const char* answer;
+        K kind;
+        double value;
+    } cases[] = {{"", K::None, 0},           {"   ", K::None, 0},
+                 {"2", K::Number, 2},        {" -0.5 ", K::Number, -0.5},
+                 {"1e3", K::Number, 1000},   {"2x", K::NotANumber, 0},
+                 {"x2", K::NotANumber, 0},   {"1e999", K::NotANumber, 0},
+                 {"1 000", K::NotANumber, 0}};
+    for (const auto& c : cases) {
+        const MultiplierAnswer m = ReadMultiplier(c.answer);
+        EXPECT_EQ(m.kind, c.kind) << '"' << c.answer << '"';
+        EXPECT_EQ(m.value, c.value) << '"' << c.answer << '"';
+    }
 }
 
 TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
@@ -122,8 +164,6 @@ TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
         double m;
         const char* names;
     } cases[] = {
-        {{"2", "3", "0"}, kTrigLog, 0, "trial 3, sample 1"},
-        {{"2", "-3"}, kTrigLog, 0, "trial 2, sample 1"},
         {{"1", "1.5707963"}, kTrigTangent, 0, "trial 2, sample 1"},
         {{"1", "100"}, kTrigExp, 0, "trial 2, sample 1"},
         {{"1", "3E+38"}, kTrigMultiplier, 1e10, "trial 2, sample 1"},

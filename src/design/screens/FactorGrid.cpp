@@ -19,6 +19,7 @@
 #include "design/array_names.h"
 #include "design/factor_report.h"
 #include "design/screens/design_controls.h"
+#include "design/screens/factor_grid_rows.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
@@ -293,6 +294,8 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
         auto none = [](const QString& s) { return s.isEmpty() || s == kNoLevelText; };
         return none(FactGrid->TextMatrix(r, kLevel3Col)) && none(FactGrid->TextMatrix(r, kLevel4Col));
     };
+    if (col == kLevel3Col || col == kLevel4Col)
+        CountRowsHoldingHighLevels(Rec.CurrentArrayName, GridRows(), row, MultiLevel);
     const LevelLimitOutcome limit =
         ApplyLevelLimits(Rec.CurrentArrayName, ArrayRows, col, row, MultiLevel, empty);
     if (limit.refused) {
@@ -480,6 +483,15 @@ void FactorGrid::cmdOk_Click() {
     repaint();
     // The box's text belongs to its cell before the grid is read.
     WriteBackEditBox();
+    // A level the array cannot hold (written by the test fill or kept in an edited experiment) is never
+    // stored: the user resets that column or empties the level first.
+    if (const LevelBreach breach = FindLevelBreach(Rec.CurrentArrayName, ArrayRows, GridRows(), MultiLevel);
+        breach.row != 0) {
+        SetMousePointer(vbDefault);
+        MsgBox("Column " + std::to_string(breach.row) + ": " + breach.message, vbOKOnly, kCheckCaption);
+        if (Text1->isVisible()) Text1->setFocus();
+        return;
+    }
     App.FactorGridBusy = -1;
     ClosedByCode = -1;
     switch (AcceptFactorGrid(Rec, Rec.CurrentArrayName, ArrayRows, GridRows())) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -94,8 +95,12 @@ void RE01Resgrid::CreateControls() {
     Label8 = NewLabel(this, "Label8", "Conditions");
     Label1 = NewLabel(this, "Label1", "");
 
-    Text1 = NewGridEditBox(
-        this, [](const QString& text, int key) { return EntryKeyAllowed(text.toStdString(), key); });
+    // What a paste or a drop brings in keeps to the same rule as typing, and a refusal shows the same way.
+    Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
+        if (ResultKeyAllowed(text.toStdString(), key)) return true;
+        ShowRefusedKey(text, key);
+        return false;
+    });
     Text1->setFrame(true);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Text, QColor(0, 0, 128));
@@ -109,6 +114,14 @@ void RE01Resgrid::CreateControls() {
     Label3 = NewLabel(this, "Label3", "    Grand Avg.");
     lblAvgStDev = NewLabel(this, "lblAvgStDev", "");
     Label6 = NewLabel(this, "Label6", "Use <ctrl> + <arrows> to move cursor.    ");
+    lblKeyRefused = NewLabel(this, "lblKeyRefused", "");
+    lblKeyRefused->setWordWrap(true);
+    lblKeyRefused->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    {
+        QPalette red = lblKeyRefused->palette();
+        red.setColor(QPalette::WindowText, QColor(176, 0, 0));
+        lblKeyRefused->setPalette(red);
+    }
 
     CmdResCell = NewButton(this, "CmdResCell", "Reset &Cell");
     CmdResCol = NewButton(this, "CmdResCol", "&Reset Column");
@@ -129,6 +142,8 @@ void RE01Resgrid::CreateControls() {
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
     PlaceTwips(Text2, kButtonsLeft, y + 120, kAdviceWidth, 7560 - y - 300);
+    // In entry mode, where the view's notes would stand, beside the grid.
+    PlaceTwips(lblKeyRefused, kButtonsLeft, y + 120, kAdviceWidth, 1500);
 
     connect(MainGrid, &DisplayGrid::RowColChange, this, [this] { MainGrid_RowColChange(); });
     connect(MainGrid, &DisplayGrid::Scroll, this, [this] { GridScrolled(); });
@@ -206,12 +221,14 @@ void RE01Resgrid::Form_Load() {
     // 3.
     Rec.GridUpdating = -1;
     const bool cut = App.MathRounding != 0;
-    // 4. - 5. What the last analysis found of all results, and the nominal value.
-    // A grid that starts empty has no results to speak of: the figures of an earlier experiment stay away.
-    const bool startsEmpty = Rec.EditMode != "EDIT";
-    lblAvgStDev->setText(startsEmpty ? QString()
-                                     : QString::fromStdString(
-                                           AllResultsText(Ana.ResultGrandMeanUncut, Ana.ResultStdDevUncut)));
+    // 4. - 5. In view mode what the analysis just found of all results; in entry mode the line describes the
+    // cells themselves once they are filled (the last analysis may be of another experiment, or of results
+    // changed since). And the nominal value.
+    lblAvgStDev->setText(
+        view ? QString::fromStdString(AllResultsText(Ana.ResultGrandMeanUncut, Ana.ResultStdDevUncut))
+             : QString());
+    lblKeyRefused->clear();
+    lblKeyRefused->setVisible(!view);
     lblNominal->setVisible(Rec.QCType == 1);
     if (Rec.QCType == 1) lblNominal->setText(QString::fromStdString(NominalText(Rec.TargetValue)));
     // 6.
@@ -272,6 +289,7 @@ void RE01Resgrid::Form_Load() {
     for (int r = 0; r < rows; ++r) RowGrid->SetTextMatrix(r, 0, QString::fromStdString(TrialHeading(r + 1)));
     // 14. and 18.
     FillCells(layout.fill, layout.dynamicHeaders);
+    ShowAllResultsLine();
     // 15.
     if (view) {
         HScroll1->setEnabled(Rec.NumResultsPerTrial >= kGridVisibleCols);
@@ -434,6 +452,26 @@ void RE01Resgrid::Text1_LostFocus() {
                             std::clamp<int>(ResGrid.ResGridCol, 0, lastCol), Text1->text());
     MainGrid->SetRow(std::clamp<int>(ResGrid.ResGridTextRow, 0, lastRow));
     MainGrid->SetCol(std::clamp<int>(ResGrid.ResGridTextCol, 0, lastCol));
+    ShowAllResultsLine();
+}
+
+void RE01Resgrid::ShowRefusedKey(const QString& kept, int key) {
+    lblKeyRefused->setText(QString::fromStdString(
+        RefusedKeyText(kept.toStdString(), key, ResGrid.ResGridRow, ResGrid.ResGridCol)));
+    lblKeyRefused->show();
+    Text1->setProperty("refusedFlash", true);
+    Text1->setStyleSheet("QLineEdit { background: #f4a0a0; }");
+    QTimer::singleShot(350, Text1, [box = Text1] {
+        box->setProperty("refusedFlash", false);
+        box->setStyleSheet(QString());
+    });
+}
+
+void RE01Resgrid::ShowAllResultsLine() {
+    if (ViewMode()) return;
+    const auto cell = [this](int r, int c) { return MainGrid->TextMatrix(r, c).toStdString(); };
+    lblAvgStDev->setText(QString::fromStdString(
+        GridResultsText(cell, ResGrid.ResGridRows, ResGrid.ResGridCols, App.MathRounding != 0)));
 }
 
 void RE01Resgrid::MainGrid_RowColChange() {
@@ -456,9 +494,10 @@ bool RE01Resgrid::Text1_KeyPress(int key) {
         // A key replaces the selected text, so the rule judges what the box holds without it.
         QString kept = Text1->text();
         if (Text1->hasSelectedText()) kept.remove(Text1->selectionStart(), Text1->selectedText().size());
-        if (EntryKeyAllowed(kept.toStdString(), key)) return false;
-        // A refused key is heard, so that "4x7" is not taken as 47 unnoticed.
+        if (ResultKeyAllowed(kept.toStdString(), key)) return false;
+        // A refused key is heard and seen, so that "4x7" is not taken as 47 unnoticed.
         ScreenBeep();
+        ShowRefusedKey(kept, key);
         return true;
     }
     const int row = MainGrid->Row(), col = MainGrid->Col();
@@ -568,6 +607,7 @@ void RE01Resgrid::CmdResCell_Click() {
     Text1->setFocus();
     Text1->setText(QString());
     if (ResGrid.ResGridRows > 0 && ResGrid.ResGridCols > 0) MainGrid->SetText(QString());
+    ShowAllResultsLine();
 }
 
 void RE01Resgrid::CmdResCol_Click() {
@@ -578,6 +618,7 @@ void RE01Resgrid::CmdResCol_Click() {
     Text1->setText(QString());
     ScrollRowsTo(0);
     Rec.GridUpdating = 0;
+    ShowAllResultsLine();
     if (MainGrid->Row() != 0)
         MainGrid->SetRow(0);
     else
@@ -607,6 +648,7 @@ void RE01Resgrid::CmdTest_Click() {
         Move_Text_Box(top, left);
     }
     Rec.GridUpdating = 0;
+    ShowAllResultsLine();
 }
 
 void RE01Resgrid::CmdTrans_Click() {
@@ -626,6 +668,7 @@ void RE01Resgrid::cmdTransferData_Click() {
     Rec.GridUpdating = -1;
     FillCells(layout.fill, layout.dynamicHeaders);
     Rec.GridUpdating = 0;
+    ShowAllResultsLine();
     if (ResGrid.ResGridRows > 0 && ResGrid.ResGridCols > 0) {
         MainGrid->SetRow(ResGrid.ResGridRow);
         MainGrid->SetCol(ResGrid.ResGridCol);
@@ -685,11 +728,24 @@ void RE01Resgrid::cmdOk_Click() {
         if (a.outcome != AcceptOutcome::Stored) {
             SetMousePointer(vbDefault);
             SetScreenMousePointer(vbDefault);
-            if (a.outcome == AcceptOutcome::Missing)
+            if (a.outcome == AcceptOutcome::Missing) {
                 MsgBox(kMissingResultsText, vbOKCancel, kMissingResultsCaption);
-            else
+            } else if (a.outcome == AcceptOutcome::BeyondRange) {
+                MsgBox(BeyondRangeText(a.row, a.col, MainGrid->TextMatrix(a.row, a.col).toStdString()),
+                       vbOKOnly | vbExclamation, kMissingResultsCaption);
+            } else {
                 MsgBox(kNoResultsText, vbOKOnly | vbExclamation, kMissingResultsCaption);
+            }
             Rec.GridUpdating = 0;
+            // The box goes to the number that cannot be kept, for the user to correct it.
+            if (a.outcome == AcceptOutcome::BeyondRange) {
+                if (a.col < MainGrid->LeftCol() || a.col >= MainGrid->LeftCol() + kGridVisibleCols)
+                    ScrollColsTo(std::min(a.col, std::max(0, ResGrid.ResGridCols - kGridVisibleCols)));
+                if (a.row < MainGrid->TopRow() || a.row >= MainGrid->TopRow() + kGridVisibleRows)
+                    ScrollRowsTo(std::min(a.row, std::max(0, ResGrid.ResGridRows - kGridVisibleRows)));
+                MainGrid->SetRow(a.row);
+                MainGrid->SetCol(a.col);
+            }
             return;
         }
     }

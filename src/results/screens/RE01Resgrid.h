@@ -53,6 +53,7 @@ class RE01Resgrid : public Form {
     QLabel* Label4 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
+    QLabel* lblKeyRefused = nullptr;  // which key the edit box last refused, and why
     QPushButton* CmdOk = nullptr;
     QPushButton* CmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
@@ -68,6 +69,8 @@ class RE01Resgrid : public Form {
     void Move_Text_Box(int row, int col);
     // Writes the edit box's text into the cell it stands over (what losing the focus does).
     void Text1_LostFocus();
+    // The line under the grid in entry mode follows the cells: after a write-back, a transformation, a fill.
+    void ShowAllResultsLine();
 
   protected:
     void CreateControls() override;
@@ -87,6 +90,8 @@ class RE01Resgrid : public Form {
     void MainGrid_RowColChange();
     void Text1_GotFocus();
     bool Text1_KeyPress(int key);  // true: the key is swallowed
+    // A refused key is seen, not only heard: the box flashes and the line beside the grid names the key.
+    void ShowRefusedKey(const QString& kept, int key);
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
     void Text1_KeyUp();
     void hscroll1_Change();

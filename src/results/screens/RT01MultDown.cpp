@@ -24,7 +24,12 @@ void RT01MultDown::cmdOk_Click() {
     const float factor = kFactors[SelectedOption()];
     TransformCells cells = ReadResultCells();
     int flag = CheckScaleResults(cells, factor, ScaleDirection::Down);
-    if (flag == -1) {
+    if (flag == -2) {
+        // A text beyond the range of a result: no answer makes its scaled value one.
+        SetMousePointer(vbDefault);
+        SetScreenMousePointer(vbDefault);
+        MsgBox(ScaleUpLimitText(), vbOKOnly, "WARNING!");
+    } else if (flag == -1) {
         SetMousePointer(vbDefault);
         SetScreenMousePointer(vbDefault);
         if (MsgBox(ScaleDownZeroText(), vbYesNo, "WARNING!") == vbYes) flag = 0;

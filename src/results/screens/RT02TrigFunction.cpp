@@ -1,7 +1,6 @@
 #include "results/screens/RT02TrigFunction.h"
 
 #include "core/help_contexts.h"
-#include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -26,8 +25,19 @@ void RT02TrigFunction::cmdOk_Click() {
     SetMousePointer(vbHourglass);
     const int choice = kChoices[SelectedOption()];
     double multiplier = 0;
-    if (choice == kTrigMultiplier)
-        multiplier = ValSaturated(InputBox("Enter a number multiplier: ", "Multiplier Input"));
+    if (choice == kTrigMultiplier) {
+        // Cancel, or no answer, leaves every result as it is; an answer that is not a number is refused.
+        const std::string answer = InputBox("Enter a number multiplier: ", "Multiplier Input");
+        const MultiplierAnswer m = ReadMultiplier(answer);
+        if (m.kind != MultiplierAnswer::Kind::Number) {
+            SetMousePointer(vbDefault);
+            if (m.kind == MultiplierAnswer::Kind::NotANumber)
+                MsgBox(MultiplierRefusalText(answer), vbOKOnly | vbExclamation, "WARNING!");
+            Unload();
+            return;
+        }
+        multiplier = m.value;
+    }
     TransformResultCells(
         [&](TransformCells& cells) { return TrigTransformResults(cells, choice, multiplier); });
     SetMousePointer(vbDefault);

@@ -128,6 +128,7 @@ void WriteResultCells(const TransformCells& cells) {
         }
     screen.Text1->setText(QString::fromStdString(cells.EditText));
     Rec.GridUpdating = 0;
+    screen.ShowAllResultsLine();
 }
 
 TransformOutcome TransformResultCells(const std::function<TransformOutcome(TransformCells&)>& transform) {
