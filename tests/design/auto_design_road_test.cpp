@@ -432,7 +432,7 @@ TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
     EXPECT_FALSE(save.IsLoaded());
 
     // File > Open on the main screen, as a user reads the file back.
-    Rec.WhichForm = 0;
+    Rec.WhichForm = kMainScreenCode;
     CaseForms();
     C00MainScreen& main = Forms::Get<C00MainScreen>();
     OnModal<F01Openfile>([](F01Openfile& d) {

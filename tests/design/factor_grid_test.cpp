@@ -233,7 +233,7 @@ TEST_F(FactorGridScreen, OkRefusesLevelsTheArrayCannotHoldHoweverTheyCameIn) {
     l9.FactGrid->SetTextMatrix(3, kLevel4Col, "4");
     l9.FactGrid->SetTextMatrix(3, kLevel3Col, "3");
     Boxes().Expect("Column 3: The columns of an L-9 array can only have 3 levels.", kCheckCaption, vbOK);
-    Rec.WhichForm = 5;
+    Rec.WhichForm = kFactorGridCode;
     Click(l9.cmdOk);
     Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, 5) << "nothing stored, no next screen";

@@ -469,7 +469,7 @@ TEST_F(ResultsTyping, TypingOverAFilledCellReplacesItAndRefusedKeysAreHeard) {
 TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) {
     StartNewEntry();
     Rec.NumResultsPerTrial = 0;
-    Rec.WhichForm = 26;
+    Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     EXPECT_EQ(g.lblKeyRefused->text(), "");
     Type(g, "4x7", 0);
