@@ -11,9 +11,9 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
+#include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
@@ -208,6 +208,10 @@ void CA00QualChar::cmdOk_Click() {
                    kUndefinedSNCaption);
         return;
     }
+    // The values stand; the user learns once which of them a floor set.
+    if (!outcome.flooredTrials.empty())
+        MsgBox(FlooredSNMessage(outcome.flooredTrials, Ana.NominalSNType), vbOKOnly | vbInformation,
+               kUndefinedSNCaption);
     Hide();
     Unload();
     Rec.WhichForm = kResultsGridCode;
