@@ -15,10 +15,10 @@
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
 #include "core/report_frame.h"
+#include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
-#include "core/screen_codes.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
@@ -151,7 +151,7 @@ void OP00Optimum::Form_Load() {
     CmdTrans->setToolTip(QString::fromStdString(table_.TransformNote));
     // What the user should know about these levels stands above the hints.
     std::string notes;
-    if (table_.StepwiseSearch) notes += std::string(kStepwiseSearchNote) + "\n\n";
+    if (!table_.SearchNote.empty()) notes += table_.SearchNote + "\n\n";
     if (!table_.TransformNote.empty()) notes += "Transform: " + table_.TransformNote + "\n\n";
     Text2->setPlainText(QString::fromStdString(notes) + kNotes);
     cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
