@@ -258,16 +258,16 @@ std::string UndefinedSNMessage(const std::vector<int16_t>& trials) {
 
 std::string FlooredSNMessage(const std::vector<int16_t>& trials, int16_t nominalType) {
     if (trials.empty()) return "";
-    const std::string list = TrialList(trials);
+    const bool many = trials.size() > 1;
+    const std::string head = std::string(many ? "The S/N ratios of " : "The S/N ratio of ") +
+                             TrialList(trials) + (many ? " are set by the floor" : " is set by the floor");
+    const std::string their = many ? "their" : "its";
     if (nominalType == 3)
-        return "The S/N ratio of " + list +
-               " is set by its floor: the variance of the results is zero or negligible beside the other "
-               "trials', or the mean is indistinguishable from zero (-70 dB). Check the results of " +
-               (trials.size() > 1 ? "these trials." : "this trial.");
-    return "The S/N ratio of " + list +
-           " is set by its floor, 70 dB beyond the median trial: the mean squared deviation is zero or "
-           "negligible beside the other trials'. Check the results of " +
-           (trials.size() > 1 ? "these trials." : "this trial.");
+        return head + ": " + their + " variance is zero or negligible beside the other trials', or " + their +
+               " mean cannot be told from zero (-70 dB). Check " + their + " results.";
+    return head + ", 70 dB above the median trial's: " + their + " mean squared deviation" +
+           (many ? "s are" : " is") + " zero or negligible beside the other trials'. Check " + their +
+           " results.";
 }
 
 }  // namespace kv

@@ -238,7 +238,8 @@ TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
         d.OptVar->click();
         d.CmdOk->click();
     });
-    Boxes().Expect("The S/N ratio of trials 1, 3, 4, 6, 8 is set by its floor", "S/N Analysis", vbOK);
+    Boxes().Expect("The S/N ratios of trials 1, 3, 4, 6, 8 are set by the floor, 70 dB above", "S/N Analysis",
+                   vbOK);
     qc.CmdOk->click();
     EXPECT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Rec.WhichForm, 26);

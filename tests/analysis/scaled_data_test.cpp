@@ -245,8 +245,11 @@ TEST(ScaledData, EverySNFormMovesByItsConstantAndTheAnalysisStays) {
 
 // The message names the trials the floor set, and says it set them.
 TEST(ScaledData, TheFloorsMessageNamesItsTrials) {
-    EXPECT_NE(FlooredSNMessage({4}, 2).find("S/N ratio of trial 4 is set by its floor"), std::string::npos);
-    EXPECT_NE(FlooredSNMessage({1, 3, 8}, 3).find("trials 1, 3, 8 is set by its floor"), std::string::npos);
+    EXPECT_NE(FlooredSNMessage({4}, 2).find("The S/N ratio of trial 4 is set by the floor, 70 dB above"),
+              std::string::npos);
+    EXPECT_NE(FlooredSNMessage({1, 3, 8}, 3)
+                  .find("The S/N ratios of trials 1, 3, 8 are set by the floor: their variance"),
+              std::string::npos);
 }
 
 }  // namespace
