@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/anova.h"
+#include "analysis/nominal_search.h"
 #include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 
@@ -174,8 +175,8 @@ class LevelSearch {
     LevelSearch(const ExperimentRecord& r, const OptimumTable& t, int qc, bool joint)
         : r_(r), t_(t), qc_(qc), joint_(joint) {}
 
-    // Returns the levels chosen and whether the search had to go stepwise.
-    bool Run(Table<int16_t>& levels) {
+    // Chooses the levels; the note says how when not every combination was weighed ("" when it was).
+    void Run(Table<int16_t>& levels) {
         const int columns = std::clamp<int>(r_.NumColumns, 0, kMaxColumns);
         const std::vector<InteractionPair> pairs = FindInteractionPairs(r_);
         for (int c = 1; c <= columns; ++c)
@@ -184,7 +185,7 @@ class LevelSearch {
         for (const InteractionPair& p : pairs)
             if (std::find(listed_.begin(), listed_.end(), p.column) != listed_.end())
                 interactions_.push_back(p);
-        if (interactions_.empty() && !joint_) return false;
+        if (interactions_.empty() && !joint_) return;
 
         // The free columns: listed columns that are not interaction columns of a known pair, and the factors
         // of every listed interaction (pooled or not).
@@ -205,12 +206,10 @@ class LevelSearch {
             for (int c : listed_)
                 if (!isInteraction(c)) addFree(c);
 
-        // Groups searched together: everything for the nominal rule; otherwise the factors linked by listed
-        // interactions (the other columns keep the level they are best at on their own).
+        // Outside the nominal rule, groups searched together: the factors linked by listed interactions (the
+        // other columns keep the level they are best at on their own).
         std::vector<std::vector<int>> groups;
-        if (joint_) {
-            groups.push_back(free);
-        } else {
+        if (!joint_) {
             std::vector<int> group(static_cast<size_t>(kMaxColumns) + 1, 0);
             for (size_t i = 0; i < free.size(); ++i)
                 group[static_cast<size_t>(free[i])] = static_cast<int>(i) + 1;
@@ -241,27 +240,37 @@ class LevelSearch {
 
         levels_ = t_.OptimumLevel;
         bool stepwise = false;
-        for (const std::vector<int>& g : groups) stepwise |= SearchGroup(g);
+        if (joint_)
+            note_ = SearchNearest(free);
+        else
+            for (const std::vector<int>& g : groups) stepwise |= SearchGroup(g);
+        if (stepwise) note_ = kStepwiseSearchNote;
         for (const InteractionPair& p : pairs) {
             const int implied = ImpliedInteractionLevel(r_, p, levels_(p.first), levels_(p.second));
             if (implied > 0) levels_(p.column) = static_cast<int16_t>(implied);
         }
         levels = levels_;
-        return stepwise;
     }
+
+    const std::string& Note() const { return note_; }
 
   private:
     double Contribution(int c, int level) const { return t_.LevelMean(c, level) - t_.OptCurrentSN; }
+
+    // A listed column's level at the current levels: an interaction's the one its factors' levels imply.
+    int LevelOf(int c) const {
+        int level = levels_(c);
+        for (const InteractionPair& p : interactions_)
+            if (p.column == c) level = ImpliedInteractionLevel(r_, p, levels_(p.first), levels_(p.second));
+        return level;
+    }
 
     // The sum of the listed contributions at the current levels; false when an interaction's factor levels
     // occur in no trial.
     bool Sum(double& sum) const {
         sum = 0;
         for (int c : listed_) {
-            int level = levels_(c);
-            for (const InteractionPair& p : interactions_)
-                if (p.column == c)
-                    level = ImpliedInteractionLevel(r_, p, levels_(p.first), levels_(p.second));
+            const int level = LevelOf(c);
             if (level < 1) return false;
             sum += Contribution(c, level);
         }
@@ -283,6 +292,111 @@ class LevelSearch {
                     break;
                 }
         return out;
+    }
+
+    // The nominal rule: the expected result as close to the target as any combination brings it. The free
+    // columns fall into blocks, a factor alone or the factors that listed interactions tie together; each
+    // block's options are the combinations of its levels that trials run, valued at the contributions of
+    // its listed columns and interactions. Returns the note of a heuristic choice, "" when exact.
+    std::string SearchNearest(const std::vector<int>& free) {
+        if (free.empty()) return "";
+        auto stepwise = [&]() -> std::string {
+            levels_ = t_.OptimumLevel;
+            return SearchGroup(free) ? kStepwiseSearchNote : "";
+        };
+        std::vector<int> block(static_cast<size_t>(kMaxColumns) + 1, 0);
+        for (int c : free) block[static_cast<size_t>(c)] = c;
+        auto root = [&](int c) {
+            while (block[static_cast<size_t>(c)] != c) c = block[static_cast<size_t>(c)];
+            return c;
+        };
+        for (const InteractionPair& p : interactions_) {
+            if (block[static_cast<size_t>(p.first)] == 0 || block[static_cast<size_t>(p.second)] == 0)
+                continue;
+            const int a = root(p.first), b = root(p.second);
+            if (a != b) block[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+        }
+        struct Block {
+            std::vector<int> members, counted;         // free columns; listed columns it values
+            std::vector<std::vector<int16_t>> levels;  // per option, the members' levels
+            std::vector<double> values;                // per option, the sum of the counted contributions
+        };
+        std::vector<Block> blocks;
+        std::vector<int> blockOf(static_cast<size_t>(kMaxColumns) + 1, -1);
+        for (int c : free) {
+            const int r = root(c);
+            if (blockOf[static_cast<size_t>(r)] < 0) {
+                blockOf[static_cast<size_t>(r)] = static_cast<int>(blocks.size());
+                blocks.emplace_back();
+            }
+            blocks[static_cast<size_t>(blockOf[static_cast<size_t>(r)])].members.push_back(c);
+        }
+        std::vector<bool> counted(static_cast<size_t>(kMaxColumns) + 1, false);
+        for (int c : listed_) {
+            int owner = -1;
+            if (block[static_cast<size_t>(c)] != 0) owner = blockOf[static_cast<size_t>(root(c))];
+            for (const InteractionPair& p : interactions_)
+                if (p.column == c && block[static_cast<size_t>(p.first)] != 0 &&
+                    block[static_cast<size_t>(p.second)] != 0)
+                    owner = blockOf[static_cast<size_t>(root(p.first))];
+            if (owner < 0) continue;
+            blocks[static_cast<size_t>(owner)].counted.push_back(c);
+            counted[static_cast<size_t>(c)] = true;
+        }
+        // The listed columns no block values keep their levels: a constant of the sum.
+        double constant = 0;
+        for (int c : listed_) {
+            if (counted[static_cast<size_t>(c)]) continue;
+            const int level = LevelOf(c);
+            if (level < 1) return stepwise();
+            constant += Contribution(c, level);
+        }
+        for (Block& b : blocks) {
+            std::vector<std::vector<int>> choices;
+            double combinations = 1;
+            for (int c : b.members) {
+                choices.push_back(Levels(c));
+                combinations *= static_cast<double>(choices.back().size());
+            }
+            // A block too large to list, or with no level a trial runs, leaves it to the stepwise search.
+            if (combinations > kExhaustiveCombinations || combinations < 1) return stepwise();
+            std::vector<size_t> at(b.members.size(), 0);
+            while (true) {
+                for (size_t i = 0; i < at.size(); ++i)
+                    levels_(b.members[i]) = static_cast<int16_t>(choices[i][at[i]]);
+                double value = 0;
+                bool runs = true;
+                for (int c : b.counted) {
+                    const int level = LevelOf(c);
+                    runs = runs && level >= 1;
+                    if (runs) value += Contribution(c, level);
+                }
+                if (runs) {
+                    b.values.push_back(value);
+                    b.levels.emplace_back();
+                    for (int c : b.members) b.levels.back().push_back(levels_(c));
+                }
+                size_t i = 0;
+                while (i < at.size() && ++at[i] == choices[i].size()) at[i++] = 0;
+                if (i == at.size()) break;
+            }
+            if (b.values.empty()) return stepwise();
+        }
+        levels_ = t_.OptimumLevel;
+        double before = 0;
+        const bool startRuns = Sum(before);
+        const Table<int16_t> start = levels_;
+
+        std::vector<std::vector<double>> values;
+        for (const Block& b : blocks) values.push_back(b.values);
+        const NearestSumChoice choice = NearestSum(values, -t_.OptCurrentSN - constant);
+        for (size_t k = 0; k < blocks.size(); ++k)
+            for (size_t i = 0; i < blocks[k].members.size(); ++i)
+                levels_(blocks[k].members[i]) = blocks[k].levels[choice.option[k]][i];
+        // The levels best on their own stay unless the search found a sum strictly closer.
+        double after = 0;
+        if (!Sum(after) || (startRuns && !Better(after, before))) levels_ = start;
+        return choice.exact ? "" : kNominalHeuristicNote;
     }
 
     // Exhaustive while the combinations are few, stepwise beyond; true when stepwise.
@@ -350,6 +464,7 @@ class LevelSearch {
     std::vector<int> listed_;
     std::vector<InteractionPair> interactions_;
     Table<int16_t> levels_;
+    std::string note_;
 };
 
 void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
@@ -363,7 +478,8 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
 
     Table<int16_t> levels;
     LevelSearch search(r, t, qc, qc == kNominal);
-    t.StepwiseSearch = search.Run(levels);
+    search.Run(levels);
+    t.SearchNote = search.Note();
     if (levels.Empty()) return;
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     for (int c = 1; c <= columns; ++c) {

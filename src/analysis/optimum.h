@@ -52,10 +52,17 @@ std::vector<InteractionPair> FindInteractionPairs(const ExperimentRecord& r);
 int ImpliedInteractionLevel(const ExperimentRecord& r, const InteractionPair& p, int firstLevel,
                             int secondLevel);
 
-// Beyond this many combinations of levels the nominal search goes stepwise instead of trying them all.
+// Beyond this many combinations of levels, the factors that listed interactions tie together are searched
+// stepwise instead of trying them all.
 inline constexpr double kExhaustiveCombinations = 100000;
 inline constexpr const char* kStepwiseSearchNote =
     "Levels found by a stepwise search (more than 100000 combinations of levels).";
+// The nominal rule weighs every combination of levels on designs of any usual size (the limits of
+// nominal_search.h); beyond them it says so.
+inline constexpr const char* kNominalHeuristicNote =
+    "Levels found by a partial search: there are too many combinations of levels to weigh them all. The "
+    "factors with the smallest effects were tried in every combination, the others set one at a time; "
+    "another combination may come closer to the target.";
 
 // One listed row: the four cells exactly as the screen shows them.
 struct OptimumRow {
@@ -88,7 +95,8 @@ struct OptimumTable {
     bool VariationEnabled = false;
     // Why Transform is disabled where the button would otherwise be offered, "" when it is not.
     std::string TransformNote;
-    bool StepwiseSearch = false;  // the levels come from the stepwise search, not from trying every one
+    // How the levels were found when not every combination was weighed; "" when every one was.
+    std::string SearchNote;
     // The estimate's note when the typed levels cannot occur together in any trial, "" otherwise.
     std::string EstimateNote;
 

@@ -1,5 +1,6 @@
 #include "analysis/trial_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,8 +9,6 @@
 namespace kv {
 
 namespace {
-
-double Log10Floored(double v) { return std::log10(v < kMsdFloor ? kMsdFloor : v); }
 
 // A result less the target as the decimal numbers they were typed as: 23.8 less 20 is 3.8, where the
 // difference of the two singles (3.7999992) would be cut to 3.799 wherever three decimals are shown.
@@ -29,6 +28,16 @@ double SquaredDeviations(std::span<const float> y, double mean) {
     return q;
 }
 
+// "trial 3" or "trials 2, 4, 7".
+std::string TrialList(const std::vector<int16_t>& trials) {
+    std::string list = trials.size() > 1 ? "trials " : "trial ";
+    for (size_t i = 0; i < trials.size(); ++i) {
+        if (i) list += ", ";
+        list += std::to_string(trials[i]);
+    }
+    return list;
+}
+
 }  // namespace
 
 double TrialMean(std::span<const float> y) {
@@ -43,7 +52,13 @@ double TrialStdDev(std::span<const float> y) {
     return std::sqrt(SquaredDeviations(y, TrialMean(y)) / static_cast<double>(y.size() - 1));
 }
 
-TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target) {
+TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target,
+                       const SNScale* scale) {
+    if (scale == nullptr) {
+        const SNScale unit;
+        const SNScale own = MsdScale({ComputeTrialSN(y, qc, nominalType, target, &unit)}, nominalType);
+        return ComputeTrialSN(y, qc, nominalType, target, &own);
+    }
     TrialSN out;
     const double n = static_cast<double>(y.size());
     if (y.empty()) {
@@ -78,20 +93,50 @@ TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType
 
     out.sumAccumulator = acc;
     double msd = acc / n;
+    double msdFloor = kMsdFloor * scale->msd;
     if (nominalType == 2 || nominalType == 3) {
-        double veRaw = y.size() > 1 ? SquaredDeviations(y, mean) / (n - 1) : 0;  // Ve', not floored
+        const double veRaw = y.size() > 1 ? SquaredDeviations(y, mean) / (n - 1) : 0;  // Ve', not floored
         if (nominalType == 2) {
             msd = veRaw;
         } else {
-            double ve = veRaw < kMsdFloor ? kMsdFloor : veRaw;
-            double ssm = n * mean * mean;
-            msd = (ssm - ve) / (n * ve);  // NB2
+            const double veFloor = kMsdFloor * scale->ve;
+            double ve = veRaw;
+            if (ve < veFloor) {
+                ve = veFloor;
+                out.floored = true;
+            }
+            msd = (n * mean * mean - ve) / (n * ve);  // NB2, a pure ratio
+            msdFloor = kMsdFloor;
         }
+        out.rawMsd = veRaw;
+    } else {
+        out.rawMsd = msd;
     }
-    if (msd < kMsdFloor) msd = kMsdFloor;
+    if (!(msd >= msdFloor)) {
+        msd = msdFloor;
+        out.floored = true;
+    }
     out.msd = msd;
-    out.sn = nominalType == 3 ? 10.0 * Log10Floored(msd) : -10.0 * Log10Floored(msd);
+    out.sn = nominalType == 3 ? 10.0 * std::log10(msd) : -10.0 * std::log10(msd);
     return out;
+}
+
+SNScale MsdScale(const std::vector<TrialSN>& rawTrials, int16_t nominalType) {
+    std::vector<double> positive;
+    for (const TrialSN& t : rawTrials)
+        if (t.rawMsd > 0 && std::isfinite(t.rawMsd)) positive.push_back(t.rawMsd);
+    double median = 1;
+    if (!positive.empty()) {
+        std::sort(positive.begin(), positive.end());
+        const size_t m = positive.size() / 2;
+        median = positive.size() % 2 != 0 ? positive[m] : std::sqrt(positive[m - 1]) * std::sqrt(positive[m]);
+    }
+    SNScale scale;
+    if (nominalType == 3)
+        scale.ve = median;
+    else
+        scale.msd = median;
+    return scale;
 }
 
 float ZeroResultReplacement(int t, int s, int numTrials) {
@@ -146,20 +191,32 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     std::vector<float> runSums(static_cast<size_t>(nt) + 1);
     TrialSN last;
     const int16_t variant = (!standard && qc == kQCNominal) ? a.NominalSNType : 0;
+    auto trial = [&](int t) { return std::span<const float>(&cell(1, t), static_cast<size_t>(nr)); };
+    // The floor is measured against the experiment's own trials.
+    SNScale scale;  // first 1, to find the raw MSDs
+    if (!standard) {
+        std::vector<TrialSN> raw;
+        for (int t = 1; t <= nt; ++t) raw.push_back(ComputeTrialSN(trial(t), qc, variant, target, &scale));
+        scale = MsdScale(raw, variant);
+    }
     for (int t = 1; t <= nt; ++t) {
-        std::span<const float> y(&cell(1, t), static_cast<size_t>(nr));
+        std::span<const float> y = trial(t);
         if (standard) {
             double mean = TrialMean(y);
             // The standard deviation of results near the edge of the single range can lie beyond it.
             runSums[t] = SaturatedSingle(mean * nr);
             values[t] = SaturatedSingle(r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean);
         } else {
-            last = ComputeTrialSN(y, qc, variant, target);
+            last = ComputeTrialSN(y, qc, variant, target, &scale);
             if (!last.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));
+            if (last.floored) outcome.flooredTrials.push_back(static_cast<int16_t>(t));
             values[t] = static_cast<float>(last.sn);
         }
     }
-    if (!outcome.undefinedTrials.empty()) return outcome;
+    if (!outcome.undefinedTrials.empty()) {
+        outcome.flooredTrials.clear();
+        return outcome;
+    }
 
     // Commit.
     a.SelectedQC = qc;
@@ -195,14 +252,22 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
 }
 
 std::string UndefinedSNMessage(const std::vector<int16_t>& trials) {
-    std::string list;
-    for (size_t i = 0; i < trials.size(); ++i) {
-        if (i) list += ", ";
-        list += std::to_string(trials[i]);
-    }
-    return std::string("The S/N ratio based on mean and standard deviation cannot be computed for trial") +
-           (trials.size() > 1 ? "s " : " ") + list +
+    return "The S/N ratio based on mean and standard deviation cannot be computed for " + TrialList(trials) +
            ": the standard deviation or the average of the results is zero. Select another S/N option.";
+}
+
+std::string FlooredSNMessage(const std::vector<int16_t>& trials, int16_t nominalType) {
+    if (trials.empty()) return "";
+    const bool many = trials.size() > 1;
+    const std::string head = std::string(many ? "The S/N ratios of " : "The S/N ratio of ") +
+                             TrialList(trials) + (many ? " are set by the floor" : " is set by the floor");
+    const std::string their = many ? "their" : "its";
+    if (nominalType == 3)
+        return head + ": " + their + " variance is zero or negligible beside the other trials', or " + their +
+               " mean cannot be told from zero (-70 dB). Check " + their + " results.";
+    return head + ", 70 dB above the median trial's: " + their + " mean squared deviation" +
+           (many ? "s are" : " is") + " zero or negligible beside the other trials'. Check " + their +
+           " results.";
 }
 
 }  // namespace kv

@@ -18,15 +18,28 @@ inline constexpr uint8_t kQCNominal = 1;
 inline constexpr uint8_t kQCSmaller = 2;
 inline constexpr uint8_t kQCBigger = 3;
 
-// The floor of every MSD and of Ve: the single-precision value nearest to 1e-7.
+// The floor of an MSD, as a fraction of the data's own scale: the single-precision value nearest to 1e-7,
+// that is 70 dB. An MSD of 0 has no S/N; neither has one that is only the rounding left of equal results.
 inline constexpr double kMsdFloor = static_cast<double>(1e-7f);
+
+// The scale an MSD (and Ve) is measured against: an MSD, or Ve, below kMsdFloor times it is raised to that
+// floor. ComputeTrialValues takes it from the experiment's own trials, so that the floor moves with the units
+// of the results (ohms or megohms, psi or ksi) and only touches a trial whose MSD is 0 or 70 dB beyond the
+// median trial's. A scale of 1 is the floor of results of order 1. NB2 of variant III is a pure ratio and
+// is always floored at kMsdFloor itself.
+struct SNScale {
+    double msd = 1;  // the MSD of smaller, bigger and nominal I, and Ve' of variant II
+    double ve = 1;   // Ve inside NB2 of variant III
+};
 
 // One trial's working quantities of an S/N analysis (all in double; the caller stores singles).
 struct TrialSN {
     double msd = 0;             // the MSD (or Ve', NB2) after the floor; 0 for variant IV
+    double rawMsd = 0;          // the same before the floor (for variant III: Ve')
     double sn = 0;              // the S/N ratio in decibels
     double sumAccumulator = 0;  // MSD sum, or for variant IV the sum of squared deviations
     bool defined = true;        // false: variant IV with a standard deviation or mean of 0
+    bool floored = false;       // a floor raised the MSD, Ve or NB2
 };
 
 // Mean and sample standard deviation (n - 1) of a trial's results; squared deviations about the mean in
@@ -36,7 +49,14 @@ double TrialStdDev(std::span<const float> y);  // 0 when fewer than two results
 
 // S/N of one trial's results for a QC and nominal variant (0 = I). `target` is used by variant I only.
 // The results are taken as they are: zero replacement is the caller's (ComputeTrialValues does it).
-TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target);
+// Without a scale the trial is its own scale: only an MSD (or Ve) of 0 meets the floor.
+TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target,
+                       const SNScale* scale = nullptr);
+
+// The scale of the floor for a set of trials: the median of the trials' positive raw MSDs (Ve' for
+// variants II and III), 1 when none is positive. For an even count the median is the geometric mean of the
+// middle two, so the floor lies exactly 70 dB beyond the median S/N.
+SNScale MsdScale(const std::vector<TrialSN>& rawTrials, int16_t nominalType);
 
 // The replacement of an exact zero result of trial t, sample s in an S/N analysis (single precision):
 // (t * numTrials + s) * 0.0000001, so that no two replaced results are equal.
@@ -51,6 +71,7 @@ void BeginTrialValues(ExperimentRecord& r, AnalysisState& a);
 struct TrialValuesOutcome {
     bool ok = false;
     std::vector<int16_t> undefinedTrials;  // variant IV: trials whose standard deviation or mean is 0
+    std::vector<int16_t> flooredTrials;    // S/N analysis: trials whose S/N a floor set (see SNScale)
 };
 
 // Computes the per-trial values of the analysis chosen in the record (StandardAnalysis, StdDevAnalysis) for
@@ -64,5 +85,8 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
 
 // The notice for an undefined variant-IV S/N, naming the trials.
 std::string UndefinedSNMessage(const std::vector<int16_t>& trials);
+
+// The notice for S/N ratios set by the floor, naming the trials; `nominalType` 3 words it for NB2.
+std::string FlooredSNMessage(const std::vector<int16_t>& trials, int16_t nominalType);
 
 }  // namespace kv

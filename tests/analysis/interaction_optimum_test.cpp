@@ -90,30 +90,48 @@ TEST_F(InteractionOptimum, LevelsCanBeRunAndTheEstimateAgrees) {
     ASSERT_TRUE(ModalActionsDone());
 }
 
-// The L27: thirteen three-level columns, one per direction of GF(3)^3 whose first non-zero entry is 1.
-std::vector<std::vector<uint8_t>> L27() {
-    std::vector<std::vector<uint8_t>> rows(27);
-    for (int v = 1; v < 27; ++v) {
-        const int d[3] = {v % 3, v / 3 % 3, v / 9};
-        const int lead = d[2] != 0 ? d[2] : d[1] != 0 ? d[1] : d[0];
+// The full three-level array of 3^k trials: one column per direction of GF(3)^k whose first non-zero entry
+// is 1 (the L27 for k = 3, thirteen columns; the L81 for k = 4, forty).
+std::vector<std::vector<uint8_t>> ThreeLevelArray(int k) {
+    int runs = 1;
+    for (int i = 0; i < k; ++i) runs *= 3;
+    std::vector<std::vector<uint8_t>> rows(static_cast<size_t>(runs));
+    for (int v = 1; v < runs; ++v) {
+        int d[4] = {}, lead = 0;
+        for (int i = 0, x = v; i < k; ++i, x /= 3) d[i] = x % 3;
+        for (int i = k - 1; i >= 0 && lead == 0; --i) lead = d[i];
         if (lead != 1) continue;
-        for (int t = 0; t < 27; ++t)
-            rows[static_cast<size_t>(t)].push_back(
-                static_cast<uint8_t>(1 + (d[0] * (t % 3) + d[1] * (t / 3 % 3) + d[2] * (t / 9)) % 3));
+        for (int t = 0; t < runs; ++t) {
+            int dot = 0;
+            for (int i = 0, x = t; i < k; ++i, x /= 3) dot += d[i] * (x % 3);
+            rows[static_cast<size_t>(t)].push_back(static_cast<uint8_t>(1 + dot % 3));
+        }
     }
     return rows;
 }
+std::vector<std::vector<uint8_t>> L27() { return ThreeLevelArray(3); }
 
-// Nominal averages on thirteen listed three-level factors: 3^13 combinations are too many to try, so the
-// levels come from the stepwise search, the screen says so, and no single factor's level brings the expected
-// result closer to the target (0 for deviations from it).
-TEST(NominalSearch, ManyFactorsGoStepwiseToALevelSetNoSingleChangeImproves) {
+// Nominal averages on thirteen listed three-level factors: 3^13 = 1,594,323 combinations of levels, every
+// one weighed. The per-trial values are sums of effects in 1024ths (exact in single precision) and an
+// offset that puts one hidden combination exactly on the target (0 for deviations from it); the search
+// lands there, where a factor-by-factor search stops hundredths away.
+TEST(NominalSearch, ThirteenFactorsLandOnTheTargetACombinationMeets) {
     testing::Experiment e(L27());
     ASSERT_EQ(e.r.NumColumns, 13);
+    double effect[14][4] = {};
+    uint32_t seed = 2024;
+    double hidden = 0;
+    for (int c = 1; c <= 13; ++c) {
+        for (int l = 1; l <= 3; ++l) {
+            seed = seed * 1103515245u + 12345u;
+            effect[c][l] = (static_cast<int>((seed >> 12) % 2001) - 1000) / 1024.0 * (1 + c % 4);
+        }
+        hidden += effect[c][1 + c * 7 % 3];
+    }
     std::vector<double> y;
     for (int t = 1; t <= 27; ++t) {
-        double v = 0.8;
-        for (int c = 1; c <= 13; ++c) v += 0.07 * c * (e.Level(c, t) - 2) * (c % 2 != 0 ? 1 : -1);
+        double v = -hidden;
+        for (int c = 1; c <= 13; ++c) v += effect[c][e.Level(c, t)];
         y.push_back(v);
     }
     e.TrialValues(y);
@@ -122,15 +140,47 @@ TEST(NominalSearch, ManyFactorsGoStepwiseToALevelSetNoSingleChangeImproves) {
     testing::RunAnova(e);
     const OptimumTable t = ComputeOptimumTable(e.r, e.a, OptimumScreenKind::Optimum);
     ASSERT_EQ(t.OptRowCount(), 13);
-    EXPECT_TRUE(t.StepwiseSearch);
-    const double best = std::fabs(t.ExpectedResult);
-    for (const OptimumRow& row : t.Rows)
-        for (int l = 1; l <= 3; ++l) {
-            const double changed =
-                t.ExpectedResult - t.Contribution(row.Column) + (t.LevelMean(row.Column, l) - t.OptCurrentSN);
-            EXPECT_GE(std::fabs(changed), best - 1e-12) << row.Column << " at " << l;
+    EXPECT_EQ(t.SearchNote, "");
+    EXPECT_LT(std::fabs(t.ExpectedResult), 1e-6);
+    // The expected result is that of the levels listed.
+    double sum = t.OptCurrentSN;
+    for (const OptimumRow& row : t.Rows) sum += t.LevelMean(row.Column, row.Level) - t.OptCurrentSN;
+    EXPECT_NEAR(sum, t.ExpectedResult, 1e-12);
+}
+
+// Nominal averages on the forty factors of an L81: 3^40 combinations are beyond the exact search, so the
+// optimum screen says above its hints how the levels were found; on the L27 it says nothing of the kind.
+class NominalSearchScreen : public test::OptimumScreenTest {
+  protected:
+    void Analyse(int k) {
+        testing::Experiment e(ThreeLevelArray(k));
+        std::vector<double> y;
+        for (int t = 1; t <= e.r.NumTrials; ++t) {
+            double v = 0.3;
+            for (int c = 1; c <= e.r.NumColumns; ++c) v += 0.01 * (c % 7 + 1) * (e.Level(c, t) - 2);
+            y.push_back(v);
         }
-    EXPECT_LT(best, std::fabs(t.OptCurrentSN) / 4) << "much closer to the target than the grand average";
+        e.TrialValues(y);
+        e.r.DataType = 1;
+        e.r.QCType = 1;
+        testing::RunAnova(e);
+        Rec = *e.rec;
+        Ana = *e.ana;
+        StoreAnovaForPrinting(Rec, Ana);
+    }
+};
+
+TEST_F(NominalSearchScreen, SaysWhenNotEveryCombinationWasWeighed) {
+    Analyse(4);
+    OP00Optimum& s = Open();
+    ASSERT_EQ(Opt.OptRowCount, 40);
+    EXPECT_TRUE(s.Text2->toPlainText().startsWith(kNominalHeuristicNote));
+    EXPECT_LT(std::fabs(Rec.ExpectedResult), 1e-3) << "the target (0) all but met";
+    s.CmdMain->click();
+
+    Analyse(3);
+    OP00Optimum& again = Open();
+    EXPECT_FALSE(again.Text2->toPlainText().contains("partial search"));
 }
 
 }  // namespace

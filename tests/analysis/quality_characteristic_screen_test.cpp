@@ -228,6 +228,27 @@ TEST_F(QualChar, VariantFourWithoutSpreadNamesTheTrialsAndKeepsNothing) {
     EXPECT_EQ(Ana.NominalSNTypeShown, 2) << "the captions of the analysis before stay";
 }
 
+// Variant II on trials whose results are all equal: their variance of 0 has no S/N, so the floor sets it,
+// 70 dB beyond the median trial; the screen says so once, naming them, and the analysis goes on.
+TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
+    StartSNAnalysis();
+    Rec.QCType = 1;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    OnModal<CA00TargetForm>([](CA00TargetForm& d) {
+        d.OptVar->click();
+        d.CmdOk->click();
+    });
+    Boxes().Expect("The S/N ratios of trials 1, 3, 4, 6, 8 are set by the floor, 70 dB above", "S/N Analysis",
+                   vbOK);
+    qc.CmdOk->click();
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Rec.WhichForm, 26);
+    // Ve' of trials 2, 5 and 7: 1/3, 3 and 4/3; the median 4/3 puts the floor at 70 - 10 log10(4/3).
+    EXPECT_NEAR(Rec.TrialValue(2), -10 * std::log10(1.0 / 3), 1e-5);
+    EXPECT_NEAR(Rec.TrialValue(1), 70 - 10 * std::log10(4.0 / 3), 1e-5);
+    EXPECT_EQ(Rec.TrialValue(8), Rec.TrialValue(1));
+}
+
 // Standard deviations refuse the nominal QC with a notice and grey the option; pressed anyway, OK asks for
 // the target and the values are the standard deviations of the results, which the shift does not change.
 TEST_F(QualChar, StandardDeviationsWithTheNominalOption) {

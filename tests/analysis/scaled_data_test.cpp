@@ -1,8 +1,11 @@
 // The analysis chain on the same designs with the results scaled by 10^-3, 1 and 10^3 and, for averages,
 // shifted by +-1000: F-ratios, confidence levels, percents and optimum levels stay the same, pure sums of
-// squares and the confidence interval scale with the results, and the expected result follows them.
+// squares and the confidence interval scale with the results, and the expected result follows them. Every
+// S/N form on results from millionths to millions: the S/N moves by the constant its formula gives, and the
+// floor of an MSD of 0 moves with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -155,6 +158,98 @@ TEST(ScaledData, SNRatiosGiveTheSameAnalysisAtAnyScale) {
             EXPECT_NEAR(o.expected, base.expected - 20 * std::log10(scale), 1e-3);
         }
     }
+}
+
+struct SNForm {
+    const char* name;
+    uint8_t qc;
+    int16_t variant;
+    double dBPerDecade;  // the shift of every S/N when the results (and the target) grow tenfold
+};
+
+// -10 log(MSD) with an MSD in the results' units squared moves by -20 dB a decade, in their inverse squared
+// by +20; the ratios of variants III and IV have no units.
+const SNForm kSNForms[] = {
+    {"smaller", kQCSmaller, 0, -20},    {"bigger", kQCBigger, 0, 20},      {"nominal I", kQCNominal, 1, -20},
+    {"nominal II", kQCNominal, 2, -20}, {"nominal III", kQCNominal, 3, 0}, {"nominal IV", kQCNominal, 4, 0},
+};
+
+struct SNOutcome {
+    std::vector<double> sn, f, percent;
+    std::vector<int16_t> floored;
+};
+
+// The first L8 design at `scale`; with `flatTrial` trial 4's results all lie on the target (13).
+SNOutcome AnalyseSN(const SNForm& form, double scale, bool flatTrial) {
+    const Design& d = kDesigns[0];
+    Experiment e(*d.array);
+    for (int c : d.unused) e.MarkUnused(c);
+    std::vector<std::vector<float>> rows = Results(d, 3);
+    if (flatTrial) rows[3] = {13, 13, 13};
+    for (auto& row : rows)
+        for (float& y : row) y = static_cast<float>(y * scale);
+    e.Results(rows);
+    e.r.StandardAnalysis = 0;
+    e.r.DataType = 2;
+    e.a.NominalSNType = form.variant;
+    BeginTrialValues(e.r, e.a);
+    const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, form.qc, static_cast<float>(13 * scale));
+    EXPECT_TRUE(out.ok);
+    testing::RunAnova(e);
+    SNOutcome o;
+    o.floored = out.flooredTrials;
+    for (int t = 1; t <= e.r.NumTrials; ++t) o.sn.push_back(e.r.TrialValue(t));
+    for (int k = 1; k <= e.a.AnovaRowCount; ++k) {
+        const int c = e.a.AnovaTable(k).Column;
+        o.f.push_back(e.a.FRatioValue(c));
+        o.percent.push_back(e.r.ColumnPercent(c));
+    }
+    return o;
+}
+
+TEST(ScaledData, EverySNFormMovesByItsConstantAndTheAnalysisStays) {
+    for (const SNForm& form : kSNForms)
+        for (bool flat : {false, true}) {
+            // Trial 4 on the target has an MSD of 0 where the MSD is about the target or the mean.
+            const bool meetsFloor = flat && form.qc == kQCNominal && form.variant <= 3;
+            if (flat && !meetsFloor) continue;
+            const SNOutcome base = AnalyseSN(form, 1, flat);
+            ASSERT_EQ(base.floored, meetsFloor ? std::vector<int16_t>{4} : std::vector<int16_t>{})
+                << form.name;
+            ASSERT_FALSE(base.f.empty()) << form.name;
+            if (meetsFloor && form.variant != 3) {
+                // The floor lies 70 dB beyond the median of the other seven trials.
+                std::vector<double> others = base.sn;
+                others.erase(others.begin() + 3);
+                std::nth_element(others.begin(), others.begin() + 3, others.end());
+                EXPECT_NEAR(base.sn[3], others[3] + 70, 1e-4) << form.name;
+            }
+            for (int decade : {-6, -3, 3, 6}) {
+                const std::string what = std::string(form.name) + (flat ? " with trial 4 on target" : "") +
+                                         " x1e" + std::to_string(decade);
+                SCOPED_TRACE(what);
+                const SNOutcome o = AnalyseSN(form, std::pow(10.0, decade), flat);
+                EXPECT_EQ(o.floored, base.floored);
+                for (size_t t = 0; t < base.sn.size(); ++t)
+                    EXPECT_NEAR(o.sn[t], base.sn[t] + form.dBPerDecade * decade, 2e-4) << "trial " << t + 1;
+                ASSERT_EQ(o.f.size(), base.f.size());
+                // The per-trial values are singles: at 120 dB their last digit is 1e-5 dB, against effects of
+                // a few hundredths of a dB in the weakest row.
+                for (size_t i = 0; i < base.f.size(); ++i) {
+                    EXPECT_NEAR(o.f[i], base.f[i], 5e-4 * base.f[i] + 1e-9) << "row " << i + 1;
+                    EXPECT_NEAR(o.percent[i], base.percent[i], 0.01) << "row " << i + 1;
+                }
+            }
+        }
+}
+
+// The message names the trials the floor set, and says it set them.
+TEST(ScaledData, TheFloorsMessageNamesItsTrials) {
+    EXPECT_NE(FlooredSNMessage({4}, 2).find("The S/N ratio of trial 4 is set by the floor, 70 dB above"),
+              std::string::npos);
+    EXPECT_NE(FlooredSNMessage({1, 3, 8}, 3)
+                  .find("The S/N ratios of trials 1, 3, 8 are set by the floor: their variance"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -208,6 +208,10 @@ void CA00QualChar::cmdOk_Click() {
                    kUndefinedSNCaption);
         return;
     }
+    // The values stand; the user learns once which of them a floor set.
+    if (!outcome.flooredTrials.empty())
+        MsgBox(FlooredSNMessage(outcome.flooredTrials, Ana.NominalSNType), vbOKOnly | vbInformation,
+               kUndefinedSNCaption);
     Hide();
     Unload();
     Rec.WhichForm = kResultsGridCode;

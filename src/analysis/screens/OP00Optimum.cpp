@@ -150,7 +150,7 @@ void OP00Optimum::Form_Load() {
     CmdTrans->setToolTip(QString::fromStdString(table_.TransformNote));
     // What the user should know about these levels stands above the hints.
     std::string notes;
-    if (table_.StepwiseSearch) notes += std::string(kStepwiseSearchNote) + "\n\n";
+    if (!table_.SearchNote.empty()) notes += table_.SearchNote + "\n\n";
     if (!table_.TransformNote.empty()) notes += "Transform: " + table_.TransformNote + "\n\n";
     Text2->setPlainText(QString::fromStdString(notes) + kNotes);
     cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
