@@ -9,8 +9,8 @@
 #include <typeinfo>
 
 #include "core/experiment_record.h"
-#include "core/screens/F01Openfile.h"
 #include "core/screen_codes.h"
+#include "core/screens/F01Openfile.h"
 #include "core/screens/startup.h"
 #include "support/screen_test.h"
 
