@@ -8,10 +8,10 @@
 #include "core/main_display.h"
 #include "core/menu_enabling.h"
 #include "core/recent_files.h"
+#include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
-#include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 
@@ -524,7 +524,7 @@ void C00MainScreen::Form_Load() {
             // The recent-file list comes from the INI file; the opener takes the file at its top.
             GetNamesFromFile(Rec);
             CheckForValidNames();
-            const OpenOutcome read = Readkv4(Rec);
+            const OpenOutcome read = OpenExperiment();
             ShowOpened(read);
             if (!read) TellNotOpened(read, false);
             Rec.OpenLastUsedFile = 0;
