@@ -3,7 +3,7 @@
 // save must give the same bytes as the first, so that no experiment changes from save to save.
 //
 // The record is large: one record and one scratch record serve the whole run, the record put back before
-// each open, so that every input runs as it would alone.
+// each input, so that every input runs as it would alone.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,9 +17,9 @@ using namespace kv;
 
 fuzz::Kept<ExperimentRecord> record, scratch;
 
-// Opens `path` as a recent-file entry does, into a record as the program starts with it.
+// Opens `path` as a recent-file entry does (the opener empties every part a file fills).
 ReadOutcome Open(const std::string& path) {
-    ExperimentRecord& r = record.Fresh();
+    ExperimentRecord& r = record.Get();
     r.UseOpenedPath = -1;
     r.OpenedPath = path;
     return Readkv4(r, scratch.Get());
@@ -30,6 +30,7 @@ ReadOutcome Open(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietMessages();
     const fuzz::MemoryFile input(data, size);
+    record.Fresh();
     ReadOutcome read = Open(input.Path());
     if (!read) {
         // Refused: nothing of the file entered the record, and the reason is told.
