@@ -593,6 +593,9 @@ bool HasUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch) {
     const std::optional<std::string> nowPerCell = SavedFormPerCell(scratch);
     ResetExperimentParts(scratch);
     if (!ReadExperimentFile(scratch, r.CurrentFilePath)) return true;
+    // The per-trial values of an analysis (sample 0) are computed again by every analysis: an analysis run
+    // since is no change of the experiment.
+    for (int t = 1; t <= kMaxTrials; ++t) scratch.ResultData(0, t) = r.ResultData(0, t);
     return !nowPerCell || SavedFormPerCell(scratch) != nowPerCell;
 }
 

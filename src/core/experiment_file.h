@@ -87,8 +87,9 @@ OpenOutcome Readkv4(ExperimentRecord& r, ExperimentRecord& scratch);
 
 // Whether `r` holds changes that its file does not: what a save would write now, compared with the file at
 // CurrentFilePath as it is (the experiment was saved there) and with what reading that file gives (it was
-// opened from there). An experiment without a file has changes when it holds anything a file carries. `r`
-// is not touched; `scratch` is overwritten.
+// opened from there). The per-trial values an analysis leaves in sample 0 count as no change. An experiment
+// without a file has changes when it holds anything a file carries. `r` is not touched; `scratch` is
+// overwritten.
 bool HasUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch);
 
 // The resets that precede every read: the current path is forgotten and every part a file fills emptied.

@@ -560,6 +560,8 @@ TEST(ExperimentFileOpener, UnsavedChangesAreWhatTheFileDoesNotHold) {
     auto r = FreshRecord();
     ASSERT_TRUE(OpenPath(*r, dir / "PISTON.KVW"));
     EXPECT_FALSE(HasUnsavedChanges(*r, *scratch)) << "as opened";
+    r->ResultData(0, 1) = 24.5f;
+    EXPECT_FALSE(HasUnsavedChanges(*r, *scratch)) << "an analysis left its per-trial value";
 
     const float result = r->ResultData(2, 3);
     r->ResultData(2, 3) = result + 0.5f;
