@@ -83,10 +83,11 @@ void BM_WriteLargestFile(benchmark::State& state) {
 
 void BM_ReadLargestFile(benchmark::State& state) {
     auto read = std::make_unique<ExperimentRecord>();
+    auto scratch = std::make_unique<ExperimentRecord>();
     RunOnLargestFile(state, [&](ExperimentRecord&, const std::string& path) {
         read->UseOpenedPath = -1;
         read->OpenedPath = path;
-        return Readkv4(*read);
+        return Readkv4(*read, *scratch);
     });
 }
 

@@ -64,11 +64,12 @@ void Refuse(benchmark::State& state, Read read) {
 
 void ExperimentFile(benchmark::State& state) {
     auto r = std::make_unique<ExperimentRecord>();
+    auto scratch = std::make_unique<ExperimentRecord>();
     Refuse(state, [&](const std::string& path) {
         r->OpenLastUsedFile = 0;
         r->UseOpenedPath = -1;
         r->OpenedPath = path;
-        return Readkv4(*r).ok;
+        return Readkv4(*r, *scratch).ok;
     });
 }
 

@@ -5,7 +5,8 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -199,6 +200,10 @@ ReadOutcome ReadGuarded(TextFileReader& in, const std::function<void()>& body) {
 // Widths count characters, as the file's single bytes do: a cut never splits an accented letter.
 std::string PadOrCut(const std::string& text, size_t width) {
     std::string s = Utf8Left(text, width);
+    // Tabs at the end of the cut would be dropped on reading, as blanks are, and come back as blanks: they
+    // are blanks from the start, so that a second save writes what the first did.
+    const size_t kept = s.find_last_not_of(" \t");
+    for (size_t i = kept == std::string::npos ? 0 : kept + 1; i < s.size(); ++i) s[i] = ' ';
     s.append(width - Utf8Length(s), ' ');
     return s;
 }
@@ -492,7 +497,7 @@ ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path) {
     return outcome;
 }
 
-OpenOutcome Readkv4(ExperimentRecord& r) {
+OpenOutcome Readkv4(ExperimentRecord& r, ExperimentRecord& scratch) {
     const bool atStart = r.OpenLastUsedFile == -1;
     std::string path;
     if (atStart) {
@@ -513,18 +518,12 @@ OpenOutcome Readkv4(ExperimentRecord& r) {
     }
     r.UseOpenedPath = 0;
 
-    // The file is read into a fresh record: the experiment in memory stays whole until the file has been
-    // read to its end. The record is large; one kept for the purpose is refilled by assignment rather than
-    // built anew each time.
-    static std::unique_ptr<ExperimentRecord> scratch;
-    if (!scratch)
-        scratch = std::make_unique<ExperimentRecord>(r);
-    else
-        *scratch = r;
-    ExperimentRecord* fresh = scratch.get();
-    ResetExperimentParts(*fresh);
+    // The file is read into the scratch record: the experiment in memory stays whole until the file has
+    // been read to its end. What a file does not carry (folders, options, the recent-file list) comes along.
+    scratch = r;
+    ResetExperimentParts(scratch);
     OpenOutcome outcome;
-    static_cast<ReadOutcome&>(outcome) = ReadExperimentFile(*fresh, path);
+    static_cast<ReadOutcome&>(outcome) = ReadExperimentFile(scratch, path);
     outcome.lastUsedNotice = atStart;
     if (!outcome) {
         if (atStart) {
@@ -534,7 +533,7 @@ OpenOutcome Readkv4(ExperimentRecord& r) {
         }
         return outcome;
     }
-    std::swap(r, *fresh);
+    std::swap(r, scratch);
     r.CurrentFilePath = path;
     r.CurrentFileName = FileNameOf(path);
     r.CurrentDir = path.substr(0, path.size() - r.CurrentFileName.size());
@@ -545,6 +544,58 @@ OpenOutcome Readkv4(ExperimentRecord& r) {
         outcome.headsRecentList = true;
     }
     return outcome;
+}
+
+namespace {
+
+// What a save of `copy` would write (the writer pads its texts, so it works on a copy); nothing for a record
+// the layout cannot hold.
+std::optional<std::string> SavedForm(ExperimentRecord& copy) {
+    try {
+        return ExperimentFileBytes(copy);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+// Dynamic results are written per cell or in the standard form depending on whether a results screen was
+// loaded since the last read; the choice of form is no change of the experiment, so both sides of a
+// comparison take the per-cell form.
+std::optional<std::string> SavedFormPerCell(ExperimentRecord& copy) {
+    copy.DCResultsFlag = -1;
+    return SavedForm(copy);
+}
+
+bool FileHolds(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != bytes.size() || ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return held == bytes;
+}
+
+}  // namespace
+
+bool HasUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch) {
+    scratch = r;
+    const std::optional<std::string> now = SavedForm(scratch);
+    if (!now) return true;
+    if (r.CurrentFilePath.empty()) {
+        // No file: anything that a file would carry is new.
+        ResetExperimentParts(scratch);
+        for (int i = 1; i <= 4; ++i) scratch.ProjectInfo(i).clear();
+        return SavedForm(scratch) != now;
+    }
+    // Saved since it was opened: the file holds exactly what a save writes now.
+    if (FileHolds(r.CurrentFilePath, *now)) return false;
+    // Opened and not changed: reading the file again gives what the record holds.
+    const std::optional<std::string> nowPerCell = SavedFormPerCell(scratch);
+    ResetExperimentParts(scratch);
+    if (!ReadExperimentFile(scratch, r.CurrentFilePath)) return true;
+    // The per-trial values of an analysis (sample 0) are computed again by every analysis: an analysis run
+    // since is no change of the experiment.
+    for (int t = 1; t <= kMaxTrials; ++t) scratch.ResultData(0, t) = r.ResultData(0, t);
+    return !nowPerCell || SavedFormPerCell(scratch) != nowPerCell;
 }
 
 std::string ReasonForReadError(int errorNumber, int line, const std::string& kindOfFile) {

@@ -77,11 +77,20 @@ ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in);
 ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path);
 
 // Opens an experiment: chooses the file (the last used one at start-up, else OpenedPath or CurrentDir and
-// CurrentFileName) and reads it into a fresh record. Only a complete read replaces the experiment in `r`; the
-// file then heads the recent-file list (except at start-up, where the caller has read the list and keeps
-// it). A refusal leaves `r` and the list as they were (at start-up: an empty experiment without a file name)
-// and is the caller's to tell. The outcome says what the main screen must show.
-OpenOutcome Readkv4(ExperimentRecord& r);
+// CurrentFileName) and reads it into `scratch`, a record of the caller's that is overwritten (the record is
+// large: a caller that opens often keeps one rather than building it each time). Only a complete read
+// replaces the experiment in `r`, and `scratch` then holds the experiment that was replaced; the file heads
+// the recent-file list (except at start-up, where the caller has read the list and keeps it). A refusal
+// leaves `r` and the list as they were (at start-up: an empty experiment without a file name) and is the
+// caller's to tell. The outcome says what the main screen must show.
+OpenOutcome Readkv4(ExperimentRecord& r, ExperimentRecord& scratch);
+
+// Whether `r` holds changes that its file does not: what a save would write now, compared with the file at
+// CurrentFilePath as it is (the experiment was saved there) and with what reading that file gives (it was
+// opened from there). The per-trial values an analysis leaves in sample 0 count as no change. An experiment
+// without a file has changes when it holds anything a file carries. `r` is not touched; `scratch` is
+// overwritten.
+bool HasUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch);
 
 // The resets that precede every read: the current path is forgotten and every part a file fills emptied.
 void ResetForRead(ExperimentRecord& r);
@@ -96,10 +105,11 @@ std::string NotOpenedMessage(const ReadOutcome& outcome, bool keptOpen);
 std::string ReasonForReadError(int errorNumber, int line, const std::string& kindOfFile);
 
 // Small helpers shared with the other files of the experiment.
-std::string PadOrCut(const std::string& text, size_t width);  // first `width` characters, blank-padded
-std::string FileItemText(const std::string& text);            // a text as it is written to a file
-std::string FileNameOf(const std::string& path);              // the part after the last '/'
-std::string UpperCase(const std::string& text);               // ASCII letters only
+// The first `width` characters, blank-padded; tabs that end them become blanks, as a file keeps them.
+std::string PadOrCut(const std::string& text, size_t width);
+std::string FileItemText(const std::string& text);  // a text as it is written to a file
+std::string FileNameOf(const std::string& path);    // the part after the last '/'
+std::string UpperCase(const std::string& text);     // ASCII letters only
 // Writes the lines that `fill` gives into `path` through a temporary file. A failure (of `fill` or of the
 // write) leaves the old file untouched and comes back with `what` and the path, for the caller to tell.
 WriteOutcome WriteTextFile(const std::string& what, const std::string& path,

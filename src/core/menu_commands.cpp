@@ -147,6 +147,25 @@ MenuExit FileNew(ExperimentRecord& r) {
     return Go(r, kInnerArrayCode, MenuExit::HideAndLeave);
 }
 
+std::string SaveChangesQuestion(const ExperimentRecord& r) {
+    // Named as the file-name label shows it.
+    const std::string name =
+        r.CurrentFilePath.empty() ? "the new experiment" : UpperCase(FileNameOf(r.CurrentFilePath));
+    return "Save the changes to " + name + "?";
+}
+
+UnsavedChanges AskAboutUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch) {
+    if (!HasUnsavedChanges(r, scratch)) return UnsavedChanges::None;
+    switch (MsgBox(SaveChangesQuestion(r), vbYesNoCancel | vbExclamation, kSaveChangesCaption)) {
+        case vbYes:
+            return UnsavedChanges::Save;
+        case vbNo:
+            return UnsavedChanges::Discard;
+        default:
+            return UnsavedChanges::Keep;
+    }
+}
+
 bool SaveToCurrentFile(ExperimentRecord& r) {
     r.SaveExtension = ".KVW";
     if (r.CurrentFilePath.empty()) {

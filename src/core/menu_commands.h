@@ -39,6 +39,19 @@ struct MenuMessage {
 // File > New: asks, then clears the whole experiment and leaves for the array selection of a new inner array
 // (the main screen clears its display when it leaves).
 MenuExit FileNew(ExperimentRecord& r);
+// Before File > Open or a recent-file entry replaces the experiment: when it holds changes that its file
+// does not (HasUnsavedChanges, which uses `scratch`), asks "Save the changes to NAME?" with Yes, No and
+// Cancel. The answer says what to do; the caller saves on Save and opens unless the answer is Keep.
+enum class UnsavedChanges {
+    None,     // nothing would be lost: open without a question
+    Save,     // Yes: save first, then open
+    Discard,  // No: open, the changes are dropped
+    Keep,     // Cancel, or the box closed: stay with the experiment as it is
+};
+UnsavedChanges AskAboutUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch);
+std::string SaveChangesQuestion(const ExperimentRecord& r);
+inline constexpr const char* kSaveChangesCaption = "Unsaved Changes";
+
 // File > Save: writes the experiment to its file. An experiment that never had one gets "Old file not found!"
 // and the answer false, as does a write that failed (it has told why): the caller then runs Save As.
 bool SaveToCurrentFile(ExperimentRecord& r);

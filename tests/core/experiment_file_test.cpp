@@ -313,6 +313,36 @@ TEST(ExperimentFileTexts, ASecondSaveChangesNothing) {
     }
 }
 
+// A file whose texts hold tabs where a save cuts them (control-factor names at 17 characters, level-1 texts
+// at 9, noise-factor texts as read): opened, saved, opened and saved again, both saves are the same.
+TEST(ExperimentFileTexts, TabsWhereTextsAreCutSaveTheSameTwice) {
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"Speed            ,Low", "Speed            ,abcdefgh\tz"},
+        {"Speed            ,Low", "Speed           \tx,Low"},
+        {"Coolant,Dry", "Coolant,abcdefgh\tz"},
+        {"Coolant,Dry", "0123456789abcdef\t\tgh,Dry"},
+    };
+    TempDir dir;
+    const std::string small = ReadBytes(test::Fixture("small.kvw"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string bytes = small;
+        ASSERT_NE(bytes.find(c.from), std::string::npos);
+        bytes.replace(bytes.find(c.from), std::string(c.from).size(), c.to);
+        WriteBytes(dir / "tabs.kvw", bytes);
+        auto first = FreshRecord();
+        ASSERT_TRUE(OpenPath(*first, dir / "tabs.kvw"));
+        const std::string saved = ExperimentFileBytes(*first);
+        WriteBytes(dir / "saved.kvw", saved);
+        auto second = FreshRecord();
+        ASSERT_TRUE(OpenPath(*second, dir / "saved.kvw"));
+        EXPECT_EQ(ExperimentFileBytes(*second), saved);
+    }
+}
+
 TEST(ExperimentFileTexts, AwkwardTextsAreWrittenInAFormTheReaderTakesBack) {
     struct Case {
         const char* held;
@@ -404,7 +434,7 @@ TEST(ExperimentFileOpener, FirstStartOpensTheSampleInTheSaveFolder) {
     BoxRecorder boxes;
     r->OpenLastUsedFile = -1;
     r->SavePath = dir.Path();  // without a trailing separator
-    const OpenOutcome read = Readkv4(*r);
+    const OpenOutcome read = Readkv4(*r, *FreshRecord());
     ASSERT_TRUE(read);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(r->CurrentFilePath, dir / "Piston.kvw");
@@ -420,7 +450,7 @@ TEST(ExperimentFileOpener, FirstStartOpensTheSampleInTheSaveFolder) {
     auto again = FreshRecord();
     again->OpenLastUsedFile = -1;
     again->LastUsedFiles(0) = UpperCase(dir / "Piston.kvw");
-    ASSERT_TRUE(Readkv4(*again));
+    ASSERT_TRUE(Readkv4(*again, *FreshRecord()));
     EXPECT_EQ(again->CurrentFilePath, dir / "Piston.kvw");
 }
 
@@ -491,7 +521,7 @@ TEST(ExperimentFileOpener, LastFileThatCannotBeReadAtStartLeavesAnEmptyExperimen
     auto r = FreshRecord();
     r->OpenLastUsedFile = -1;
     r->SavePath = dir.Path();  // no Piston.kvw there
-    const OpenOutcome read = Readkv4(*r);
+    const OpenOutcome read = Readkv4(*r, *FreshRecord());
     EXPECT_FALSE(read);
     EXPECT_EQ(read.path, dir / kSampleExperimentName);
     EXPECT_EQ(read.reason, "There is no such file.");
@@ -517,6 +547,58 @@ TEST(ExperimentFileOpener, OpenedFileReplacesTheExperimentAndHeadsTheList) {
     EXPECT_EQ(read.experiment, OpenOutcome::Experiment::Replaced);
     EXPECT_TRUE(read.headsRecentList);
     EXPECT_FALSE(read.lastUsedNotice);
+}
+
+// Unsaved changes are what a save would write now and the experiment's file does not hold: compared with the
+// file as it is (saved there) and with the file read again (opened from there).
+TEST(ExperimentFileOpener, UnsavedChangesAreWhatTheFileDoesNotHold) {
+    TempDir dir;
+    auto scratch = FreshRecord();
+    auto piston = FreshRecord();
+    BuildPistonExperiment(*piston);
+    ASSERT_TRUE(WriteExperimentFile(*piston, dir / "PISTON.KVW"));
+    auto r = FreshRecord();
+    ASSERT_TRUE(OpenPath(*r, dir / "PISTON.KVW"));
+    EXPECT_FALSE(HasUnsavedChanges(*r, *scratch)) << "as opened";
+    r->ResultData(0, 1) = 24.5f;
+    EXPECT_FALSE(HasUnsavedChanges(*r, *scratch)) << "an analysis left its per-trial value";
+
+    const float result = r->ResultData(2, 3);
+    r->ResultData(2, 3) = result + 0.5f;
+    EXPECT_TRUE(HasUnsavedChanges(*r, *scratch)) << "a result changed";
+    r->ResultData(2, 3) = result;
+    EXPECT_FALSE(HasUnsavedChanges(*r, *scratch)) << "changed back";
+
+    // Blanks around a typed text do not survive a file: once saved, the file holds what a save writes.
+    r->ProjectInfo(2) = "  J. Smith  ";
+    EXPECT_TRUE(HasUnsavedChanges(*r, *scratch));
+    ASSERT_TRUE(WriteExperimentFile(*r, r->CurrentFilePath));
+    EXPECT_FALSE(HasUnsavedChanges(*r, *scratch)) << "saved";
+    std::filesystem::remove(r->CurrentFilePath);
+    EXPECT_TRUE(HasUnsavedChanges(*r, *scratch)) << "its file is gone";
+
+    // A file of an older version is saved in the current layout; opened as it was, nothing is lost.
+    auto old = FreshRecord();
+    ASSERT_TRUE(OpenPath(*old, test::Fixture("v47.kv4")));
+    EXPECT_FALSE(HasUnsavedChanges(*old, *scratch));
+
+    // Dynamic results stored per cell once a results screen was loaded: the form is no change.
+    auto dynamic = DynamicExperiment();
+    dynamic->DCResultsFlag = 0;
+    ASSERT_TRUE(WriteExperimentFile(*dynamic, dir / "GAUGE.KVW"));
+    auto gauge = FreshRecord();
+    ASSERT_TRUE(OpenPath(*gauge, dir / "GAUGE.KVW"));
+    gauge->DCResultsFlag = -1;
+    EXPECT_FALSE(HasUnsavedChanges(*gauge, *scratch));
+    gauge->ResultData(2, 4) = 9.5f;
+    EXPECT_TRUE(HasUnsavedChanges(*gauge, *scratch));
+
+    // Without a file: an empty experiment has nothing to lose, a design has.
+    auto fresh = FreshRecord();
+    EXPECT_FALSE(HasUnsavedChanges(*fresh, *scratch));
+    BuildPistonExperiment(*fresh);
+    ASSERT_EQ(fresh->CurrentFilePath, "");
+    EXPECT_TRUE(HasUnsavedChanges(*fresh, *scratch));
 }
 
 void ExpectFailedRead(ExperimentRecord& r, const std::string& path, const std::string& context) {

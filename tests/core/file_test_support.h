@@ -203,7 +203,7 @@ inline OpenOutcome OpenPath(ExperimentRecord& r, const std::string& path) {
     r.OpenLastUsedFile = 0;
     r.UseOpenedPath = -1;
     r.OpenedPath = path;
-    return Readkv4(r);
+    return Readkv4(r, *std::make_unique<ExperimentRecord>());
 }
 
 }  // namespace kv::test

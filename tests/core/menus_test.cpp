@@ -215,12 +215,13 @@ TEST_F(MenusTest, OpenOfAFileThatIsNoExperimentKeepsWhatWasOpen) {
             Type(d.FileText, c.typed);
             d.CmdOK->click();
         });
+        Boxes().Expect("Save the changes to PISTON.KVW?", kSaveChangesCaption, vbNo);
         Boxes().Expect("The file " + Saves() + "/" + c.file + " could not be opened.\n\n" + c.why,
                        kProgramTitle, vbOK);
         Choose("MnuFile_Open");
         Boxes().Verify();
-        ASSERT_EQ(Boxes().Shown().size(), 1u);
-        EXPECT_NE(Boxes().Shown()[0].text.find("The experiment that was open stays as it was."),
+        ASSERT_EQ(Boxes().Shown().size(), 2u);
+        EXPECT_NE(Boxes().Shown()[1].text.find("The experiment that was open stays as it was."),
                   std::string::npos);
         Boxes().Clear();
         test::ExpectSameExperiment(*before, Rec);
@@ -232,6 +233,80 @@ TEST_F(MenusTest, OpenOfAFileThatIsNoExperimentKeepsWhatWasOpen) {
                   "&1 " + Saves() + "/Piston.kvw");
         EXPECT_TRUE(Item("MnuEdit_Results")->isEnabled());
     }
+}
+
+// Opening another experiment over unsaved changes asks first, by the File menu's Open and by a recent-file
+// entry alike: Yes saves and then opens, No opens without saving, Cancel keeps the experiment as it is.
+TEST_F(MenusTest, OpenOverUnsavedChangesAsksFirst) {
+    const std::string piston = Saves() + "/Piston.kvw";
+    const std::string molding = Saves() + "/Molding.kvw";
+    const std::string pristine = test::ReadBytes(piston);
+    const struct {
+        const char* name;
+        int answer;
+        bool opens, saves;
+    } cases[] = {
+        {"Cancel", vbCancel, false, false},
+        {"No", vbNo, true, false},
+        {"Yes", vbYes, true, true},
+    };
+    for (const bool recent : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(recent ? "recent entry, " : "Open, ") + c.name);
+            test::WriteBytes(piston, pristine);
+            OpenSample("Molding.kvw");
+            OpenSample("Piston.kvw");      // the molding is now the second recent entry
+            Rec.ResultData(1, 1) = 99.0f;  // as the results screen's OK leaves it
+            Boxes().Expect("Save the changes to PISTON.KVW?", kSaveChangesCaption, c.answer);
+            if (recent) {
+                Forms::Get<C00MainScreen>().MnuFile_File(1)->trigger();
+                Pump();
+            } else {
+                OnModal<F01Openfile>([&](F01Openfile& d) {
+                    PickFile(d.File1, "Molding.kvw");
+                    d.CmdOK->click();
+                });
+                Choose("MnuFile_Open");
+            }
+            Boxes().Verify();
+            EXPECT_EQ(Boxes().Shown().size(), 1u);
+            Boxes().Clear();
+            EXPECT_EQ(Rec.CurrentFilePath, c.opens ? molding : piston);
+            EXPECT_EQ(Label18(), c.opens ? "MOLDING.KVW" : "PISTON.KVW");
+            if (!c.opens) {
+                EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 99.0f) << "the change stays";
+            }
+            auto onDisk = test::FreshRecord();
+            ASSERT_TRUE(test::OpenPath(*onDisk, piston));
+            EXPECT_EQ(onDisk->ResultData(1, 1) == 99.0f, c.saves);
+        }
+
+    // Nothing is asked without changes, nor once they are saved.
+    OpenSample("Piston.kvw");
+    Forms::Get<C00MainScreen>().MnuFile_File(1)->trigger();
+    Pump();
+    EXPECT_EQ(Rec.CurrentFilePath, molding);
+    Rec.ResultData(1, 1) = 98.0f;
+    Choose("MnuFile_save");
+    OnModal<F01Openfile>([&](F01Openfile& d) {
+        PickFile(d.File1, "Piston.kvw");
+        d.CmdOK->click();
+    });
+    Choose("MnuFile_Open");
+    EXPECT_EQ(Rec.CurrentFilePath, piston);
+    EXPECT_TRUE(Boxes().Shown().empty());
+
+    // A design that never had a file: Yes leads to Save As, and cancelling it keeps the design.
+    Rec.CurrentFilePath.clear();
+    Rec.CurrentFileName.clear();
+    Boxes().Expect("Save the changes to the new experiment?", kSaveChangesCaption, vbYes);
+    Boxes().Expect("The file will not be saved. Is that Ok?", kProgramTitle, vbOK);
+    OnModal<F02SaveAs>([&](F02SaveAs& d) { d.CmdCancel->click(); });
+    Forms::Get<C00MainScreen>().MnuFile_File(1)->trigger();
+    Pump();
+    Boxes().Verify();
+    EXPECT_EQ(Rec.CurrentFilePath, "");
+    EXPECT_EQ(Rec.NumTrials, 8);
 }
 
 // File > Save that cannot write says so and offers Save As, so the experiment can still be kept.

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "core/experiment_file.h"
@@ -161,7 +162,8 @@ class BadInput : public test::DesignTest {
         Rec.FileDialogOk = 0;
         Rec.OpenLastUsedFile = 0;
         Rec.UseOpenedPath = 0;
-        EXPECT_TRUE(Readkv4(Rec)) << "the file just written reads back";
+        EXPECT_TRUE(Readkv4(Rec, *std::make_unique<ExperimentRecord>()))
+            << "the file just written reads back";
     }
 
     std::string saves_;

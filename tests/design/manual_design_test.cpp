@@ -31,7 +31,7 @@ class ManualDesign : public test::DesignTest {
         auto r = std::make_unique<ExperimentRecord>();
         r->UseOpenedPath = -1;
         r->OpenedPath = path;
-        EXPECT_TRUE(Readkv4(*r));
+        EXPECT_TRUE(Readkv4(*r, *std::make_unique<ExperimentRecord>()));
         return r;
     }
 

@@ -3,7 +3,6 @@
 // bounds, or it is refused with a reason and nothing of it is kept.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "core/app_state.h"
@@ -11,6 +10,12 @@
 #include "core/shell_utilities.h"
 #include "design/array_editor.h"
 #include "fuzz_input.h"
+
+namespace {
+// One of each for the run, put back before every input: the record is large.
+kv::fuzz::Kept<kv::AppState> app;
+kv::fuzz::Kept<kv::ExperimentRecord> record;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kv;
@@ -29,8 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
 
-    auto app = std::make_unique<AppState>();
-    auto r = std::make_unique<ExperimentRecord>();
-    LoadInteractionTable64From(input.Path(), *app, *r);
+    LoadInteractionTable64From(input.Path(), app.Fresh(), record.Fresh());
     return 0;
 }

@@ -1,10 +1,11 @@
-// The experiment-file opener (both readers) on arbitrary bytes, each input into a fresh record. A file is
-// either read or refused with a reason; a refusal leaves the record as it was. A file that is read is saved
-// and opened again twice: the second save must give the same bytes as the first, so that no experiment
-// changes from save to save.
+// The experiment-file opener (both readers) on arbitrary bytes. A file is either read or refused with a
+// reason; a refusal leaves the record as it was. A file that is read is saved and opened again: the second
+// save must give the same bytes as the first, so that no experiment changes from save to save.
+//
+// The record is large: one record and one scratch record serve the whole run, the record put back before
+// each input, so that every input runs as it would alone.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "core/experiment_file.h"
@@ -14,13 +15,14 @@ namespace {
 
 using namespace kv;
 
-std::unique_ptr<ExperimentRecord> Open(const std::string& path, ReadOutcome& outcome) {
-    auto r = std::make_unique<ExperimentRecord>();
-    r->OpenLastUsedFile = 0;
-    r->UseOpenedPath = -1;
-    r->OpenedPath = path;
-    outcome = Readkv4(*r);
-    return r;
+fuzz::Kept<ExperimentRecord> record, scratch;
+
+// Opens `path` as a recent-file entry does (the opener empties every part a file fills).
+ReadOutcome Open(const std::string& path) {
+    ExperimentRecord& r = record.Get();
+    r.UseOpenedPath = -1;
+    r.OpenedPath = path;
+    return Readkv4(r, scratch.Get());
 }
 
 }  // namespace
@@ -28,25 +30,23 @@ std::unique_ptr<ExperimentRecord> Open(const std::string& path, ReadOutcome& out
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietMessages();
     const fuzz::MemoryFile input(data, size);
-    ReadOutcome read;
-    auto first = Open(input.Path(), read);
+    record.Fresh();
+    ReadOutcome read = Open(input.Path());
     if (!read) {
         // Refused: nothing of the file entered the record, and the reason is told.
-        if (read.reason.empty() || first->NumTrials != 0 || !first->CurrentFilePath.empty()) std::abort();
+        if (read.reason.empty() || record.Get().NumTrials != 0 || !record.Get().CurrentFilePath.empty())
+            std::abort();
         return 0;
     }
     std::string saved;
     try {
-        saved = ExperimentFileBytes(*first);
+        saved = ExperimentFileBytes(record.Get());
     } catch (...) {
         return 0;  // a record the layout cannot hold is refused by the writer, which says so
     }
     const fuzz::MemoryFile once(saved);
-    auto second = Open(once.Path(), read);
+    read = Open(once.Path());
     if (!read) std::abort();  // what was saved must open again
-    const std::string savedAgain = ExperimentFileBytes(*second);
-    const fuzz::MemoryFile twice(savedAgain);
-    auto third = Open(twice.Path(), read);
-    if (!read || ExperimentFileBytes(*third) != savedAgain) std::abort();
+    if (ExperimentFileBytes(record.Get()) != saved) std::abort();
     return 0;
 }

@@ -2,16 +2,19 @@
 // read whole before anything is stored; a refusal leaves the results as they were.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 #include "core/results_file.h"
 #include "fuzz_input.h"
+
+namespace {
+kv::fuzz::Kept<kv::ExperimentRecord> record;  // one for the run: the record is large
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kv;
     fuzz::QuietMessages();
     const fuzz::MemoryFile input(data, size);
-    auto r = std::make_unique<ExperimentRecord>();
+    ExperimentRecord* r = &record.Fresh();
     r->NumTrials = 8;
     r->NumResultsPerTrial = 3;
     r->ResultData(1, 1) = 42;

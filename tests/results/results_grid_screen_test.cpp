@@ -69,7 +69,7 @@ TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) 
     auto back = std::make_unique<ExperimentRecord>();
     back->UseOpenedPath = -1;
     back->OpenedPath = path;
-    ASSERT_TRUE(Readkv4(*back));
+    ASSERT_TRUE(Readkv4(*back, *std::make_unique<ExperimentRecord>()));
     ASSERT_EQ(back->NumResultsPerTrial, 3);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(back->ResultData(s, t), Rec.ResultData(s, t)) << t << "," << s;

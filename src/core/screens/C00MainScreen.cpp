@@ -524,7 +524,7 @@ void C00MainScreen::Form_Load() {
             // The recent-file list comes from the INI file; the opener takes the file at its top.
             GetNamesFromFile(Rec);
             CheckForValidNames();
-            const OpenOutcome read = Readkv4(Rec);
+            const OpenOutcome read = OpenExperiment();
             ShowOpened(read);
             if (!read) TellNotOpened(read, false);
             Rec.OpenLastUsedFile = 0;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ class C00MainScreen : public Form {
     void reset_form();
     // Shows what opening an experiment did: the display refilled, the notice, the File menu's list.
     void ShowOpened(const OpenOutcome& outcome);
+    // Readkv4 on Rec with this screen's scratch record.
+    OpenOutcome OpenExperiment();
     // The display's part of reset_form: every cell and list emptied.
     void ClearDisplay();
     void SetInvalidMenuDim();
@@ -173,7 +176,15 @@ class C00MainScreen : public Form {
     void DrawOuter();
     void FillStrips();
 
+    // Before an open replaces the experiment: asks about unsaved changes and saves when the user wants it;
+    // false when the experiment is to stay.
+    bool MayReplaceExperiment();
+    // The record a file is read into (and the comparison for unsaved changes works in), made once: the
+    // experiment record is large.
+    ExperimentRecord& ReadScratch();
+
     QWidget* client_ = nullptr;  // everything below the menu bar, placed in twips
+    std::unique_ptr<ExperimentRecord> readScratch_;
     std::map<std::string, QAction*> items_;
     QAction* fileEntries_[4] = {};
 };

@@ -3,6 +3,7 @@
 // or gives way to the screen of the next-screen code.
 #include <QAction>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/app_state.h"
@@ -188,12 +189,39 @@ void C00MainScreen::MnuFile_New_Click() {
     Follow(exit);
 }
 
+ExperimentRecord& C00MainScreen::ReadScratch() {
+    if (!readScratch_) readScratch_ = std::make_unique<ExperimentRecord>();
+    return *readScratch_;
+}
+
+OpenOutcome C00MainScreen::OpenExperiment() { return Readkv4(Rec, ReadScratch()); }
+
+bool C00MainScreen::MayReplaceExperiment() {
+    switch (AskAboutUnsavedChanges(Rec, ReadScratch())) {
+        case UnsavedChanges::None:
+        case UnsavedChanges::Discard:
+            return true;
+        case UnsavedChanges::Keep:
+            return false;
+        case UnsavedChanges::Save:
+            break;
+    }
+    // As File > Save does, without its notice for an experiment that never had a file: the user asked to
+    // save, so Save As is the way. Nothing is opened unless the changes were written.
+    if (!Rec.CurrentFilePath.empty() && SaveToCurrentFile(Rec)) return true;
+    const bool saved = SaveExperimentAs();
+    if (saved) CheckForValidNames();
+    Label18->setText(QString::fromStdString(UpperCase(Rec.CurrentFileName)));
+    return saved;
+}
+
 void C00MainScreen::MnuFile_Open_Click() {
     const auto path = ChooseFileToOpen(kExperimentExtension);
     if (!path) return;  // Cancel: the experiment and the screen stay as they are
+    if (!MayReplaceExperiment()) return;
     Rec.UseOpenedPath = -1;
     Rec.OpenedPath = *path;
-    const OpenOutcome read = Readkv4(Rec);
+    const OpenOutcome read = OpenExperiment();
     ShowOpened(read);
     if (!read) return TellNotOpened(read, true);
     SetInvalidMenuDim();
@@ -203,11 +231,15 @@ void C00MainScreen::MnuFile_Open_Click() {
 void C00MainScreen::MnuFile_File_Click(int16_t index) {
     QAction* entry = MnuFile_File(index);
     if (!entry) return;
-    Rec.UseOpenedPath = -1;
     // The entry carries its path as data; the caption doubles any ampersand of the path so that it shows.
-    const QString path = entry->data().toString();
-    Rec.OpenedPath = path.isEmpty() ? PathFromRecentCaption(entry->text().toStdString()) : path.toStdString();
-    const OpenOutcome read = Readkv4(Rec);
+    // Taken before the question: a Save As may rebuild the entries.
+    const QString held = entry->data().toString();
+    const std::string path =
+        held.isEmpty() ? PathFromRecentCaption(entry->text().toStdString()) : held.toStdString();
+    if (!MayReplaceExperiment()) return;
+    Rec.UseOpenedPath = -1;
+    Rec.OpenedPath = path;
+    const OpenOutcome read = OpenExperiment();
     ShowOpened(read);
     if (!read) return TellNotOpened(read, true);
     // The main screen may have been unloaded meanwhile (a failure message cannot do that, but be safe).
