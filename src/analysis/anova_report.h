@@ -17,8 +17,11 @@ struct AppState;
 // standard message.
 void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app);
 
-// The factor name of a stored source cell (" 12 Temp" -> "Temp").
+// The factor name of a stored source cell of the ANOVA or factor cell of the optimum (" 12 Temp" -> "Temp").
 std::string AnovaReportFactorText(const std::string& source);
+// Whether the stored ANOVA row of column c is pooled (its F-ratio text reads "P O O L E D"); a column
+// beyond the stored rows is not.
+bool StoredAnovaRowPooled(const ExperimentRecord& r, int c);
 // A stored numeric text as the report writes it: the number at its start with "##,##0.000" (no number: 0).
 std::string AnovaReportNumber(const std::string& text);
 // The same for a sum of squares or variance, whose digits are kept on data in small units.

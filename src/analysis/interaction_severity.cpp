@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/level_averages.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -26,18 +27,7 @@ double CutTwoDecimals(double v) {
 }
 
 BestCellRule InteractionBestCellRule(const ExperimentRecord& r, const AnalysisState& a) {
-    switch (r.DataType) {
-        case 12:
-            return BestCellRule::Smallest;
-        case 1:
-            if (a.QCTypeForInteraction == 3) return BestCellRule::Largest;
-            if (a.QCTypeForInteraction == 2) return BestCellRule::Smallest;
-            return BestCellRule::ClosestToZero;
-        default:
-            // S/N ratios are always bigger-is-better; of a dynamic characteristic, Sigma is
-            // smaller-is-better.
-            return (r.DataType == 3 && r.DCDataType == 2) ? BestCellRule::Smallest : BestCellRule::Largest;
-    }
+    return BestDirectionOf(AnalysedQuantityOf(r.DataType, r.DCDataType), a.QCTypeForInteraction);
 }
 
 namespace {
@@ -53,72 +43,84 @@ void MarkNotComputable(InteractionState& s, int slot) {
 
 }  // namespace
 
-std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
-                                                     const AnalysisState& a, InteractionState& s) {
-    const int c1 = s.InterColumn1, c2 = s.InterColumn2, slot = s.InterPairIndex;
+ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
+                                       const std::vector<uint8_t>& levels2, const std::vector<double>& values,
+                                       BestDirection best) {
+    ColumnInteraction x;
+    const size_t n = std::min({levels1.size(), levels2.size(), values.size()});
     double sum[kMaxLevels + 1][kMaxLevels + 1] = {};
     int count[kMaxLevels + 1][kMaxLevels + 1] = {};
-    int levels1 = 1, levels2 = 1;
-    for (int t = 1; t <= r.NumTrials; ++t) {
-        levels1 = std::max<int>(levels1, std::min<int>(r.InnerArray(c1, t), kMaxLevels));
-        levels2 = std::max<int>(levels2, std::min<int>(r.InnerArray(c2, t), kMaxLevels));
-    }
-    for (int t = 1; t <= r.NumTrials; ++t) {
-        const int i = r.InnerArray(c1, t), j = r.InnerArray(c2, t);
+    for (size_t k = 0; k < n; ++k) {
+        x.Levels1 = std::max<int>(x.Levels1, std::min<int>(levels1[k], kMaxLevels));
+        x.Levels2 = std::max<int>(x.Levels2, std::min<int>(levels2[k], kMaxLevels));
+        const int i = levels1[k], j = levels2[k];
         if (i < 1 || i > kMaxLevels || j < 1 || j > kMaxLevels) continue;
-        sum[i][j] += r.ResultData(0, t);
+        sum[i][j] += values[k];
         ++count[i][j];
     }
-    s.InterLevels1 = static_cast<int16_t>(levels1);
-    s.InterLevels2 = static_cast<int16_t>(levels2);
-    s.InterPairColumns(slot, 1) = static_cast<int16_t>(c1);
-    s.InterPairColumns(slot, 2) = static_cast<int16_t>(c2);
-
-    std::vector<EmptyInteractionCell> empty;
-    for (int i = 1; i <= kMaxLevels; ++i)
-        for (int j = 1; j <= kMaxLevels; ++j) {
-            const bool inside = i <= levels1 && j <= levels2;
-            if (inside && count[i][j] == 0) empty.push_back({i, j});
-            s.InteractionCells(i, j) = (inside && count[i][j] > 0) ? sum[i][j] / count[i][j] : 0.0;
+    for (int i = 1; i <= x.Levels1; ++i)
+        for (int j = 1; j <= x.Levels2; ++j) {
+            if (count[i][j] == 0)
+                x.Empty.push_back({i, j});
+            else
+                x.Cells[i][j] = sum[i][j] / count[i][j];
         }
-    if (!empty.empty()) {
-        // Nothing of an earlier pair may pass for this one.
-        s.InterCellMax = s.InterCellMin = 0;
-        MarkNotComputable(s, slot);
-        return empty;
-    }
+    if (!x.Computable()) return x;
 
-    // The interaction column of a two-level array means nothing for columns of more levels.
-    s.InterReservedColumn(slot) =
-        (levels1 <= 2 && levels2 <= 2 && c1 <= 63 && c2 <= 63) ? app.InteractionTable64(c1, c2) : 0;
-
-    const BestCellRule rule = InteractionBestCellRule(r, a);
-    const auto& cell = s.InteractionCells;
-    double maxV = cell(1, 1), minV = cell(1, 1), bestV = cell(1, 1);
-    std::string best = LevelPair(1, 1);
-    for (int i = 1; i <= levels1; ++i)
-        for (int j = 1; j <= levels2; ++j) {
-            const double v = cell(i, j);
+    const auto& cell = x.Cells;
+    double maxV = cell[1][1], minV = cell[1][1], bestV = cell[1][1];
+    x.BestLevel1 = x.BestLevel2 = 1;
+    for (int i = 1; i <= x.Levels1; ++i)
+        for (int j = 1; j <= x.Levels2; ++j) {
+            const double v = cell[i][j];
             maxV = std::max(maxV, v);
             minV = std::min(minV, v);
             // Strict comparisons: on ties the first cell in this order keeps the place.
-            const bool better = rule == BestCellRule::Largest    ? v > bestV
-                                : rule == BestCellRule::Smallest ? v < bestV
-                                                                 : std::fabs(v) < std::fabs(bestV);
+            const bool better = best == BestDirection::Largest    ? v > bestV
+                                : best == BestDirection::Smallest ? v < bestV
+                                                                  : std::fabs(v) < std::fabs(bestV);
             if (better) {
                 bestV = v;
-                best = LevelPair(i, j);
+                x.BestLevel1 = i;
+                x.BestLevel2 = j;
             }
         }
-    s.InterCellMax = maxV;
-    s.InterCellMin = minV;
-    s.InterOptimumLevels(slot) = best;
+    x.CellMax = maxV;
+    x.CellMin = minV;
 
     // SI from levels 1 and 2 of both columns, against the range of every cell.
-    const double d = std::fabs((cell(2, 1) - cell(1, 1)) - (cell(2, 2) - cell(1, 2)));
+    const double d = std::fabs((cell[2][1] - cell[1][1]) - (cell[2][2] - cell[1][2]));
     double range = std::fabs(maxV - minV);
     if (range == 0) range = 0.0001;
-    s.SeverityIndex(slot) = CutTwoDecimals((d * 0.5 * 100) / range);
+    x.SeverityIndex = CutTwoDecimals((d * 0.5 * 100) / range);
+    return x;
+}
+
+std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
+                                                     const AnalysisState& a, InteractionState& s) {
+    const int c1 = s.InterColumn1, c2 = s.InterColumn2, slot = s.InterPairIndex;
+    const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    const ColumnInteraction x = InteractionOfColumns(
+        ArrayColumnLevels(r.InnerArray, c1, trials), ArrayColumnLevels(r.InnerArray, c2, trials),
+        TrialAnalysisValues(r, trials), InteractionBestCellRule(r, a));
+    s.InterLevels1 = static_cast<int16_t>(x.Levels1);
+    s.InterLevels2 = static_cast<int16_t>(x.Levels2);
+    s.InterPairColumns(slot, 1) = static_cast<int16_t>(c1);
+    s.InterPairColumns(slot, 2) = static_cast<int16_t>(c2);
+    for (int i = 1; i <= kMaxLevels; ++i)
+        for (int j = 1; j <= kMaxLevels; ++j) s.InteractionCells(i, j) = x.Cells[i][j];
+    // Nothing of an earlier pair may pass for this one.
+    s.InterCellMax = x.CellMax;
+    s.InterCellMin = x.CellMin;
+    if (!x.Computable()) {
+        MarkNotComputable(s, slot);
+        return x.Empty;
+    }
+    // The interaction column of a two-level array means nothing for columns of more levels.
+    s.InterReservedColumn(slot) =
+        (x.Levels1 <= 2 && x.Levels2 <= 2 && c1 <= 63 && c2 <= 63) ? app.InteractionTable64(c1, c2) : 0;
+    s.InterOptimumLevels(slot) = LevelPair(x.BestLevel1, x.BestLevel2);
+    s.SeverityIndex(slot) = x.SeverityIndex;
     s.InterComputable(slot) = 1;
     return {};
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "platform/basic/table.h"
@@ -53,6 +54,23 @@ struct EmptyInteractionCell {
     int Level1 = 0, Level2 = 0;
 };
 
+// The interaction of two columns of any array over any values: `levels1[k]` and `levels2[k]` are the levels
+// of the trial whose value is `values[k]`. Levels of a column run from 1 to the highest level among its
+// trials (at least 1); trials at level 0 or beyond 4 of either column are left out. With an empty cell the
+// pair is not computable: Empty lists the empty cells and nothing else is filled.
+struct ColumnInteraction {
+    double Cells[kMaxLevels + 1][kMaxLevels + 1] = {};  // (level 1, level 2), 1..4 each; 0 outside
+    int Levels1 = 1, Levels2 = 1;
+    std::vector<EmptyInteractionCell> Empty;
+    double CellMax = 0, CellMin = 0;
+    int BestLevel1 = 0, BestLevel2 = 0;  // the best cell; on ties the first in row order
+    double SeverityIndex = 0;            // percent, cut to two decimals
+    bool Computable() const { return Empty.empty(); }
+};
+ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
+                                       const std::vector<uint8_t>& levels2, const std::vector<double>& values,
+                                       BestDirection best);
+
 // Computes the pair (InterColumn1, InterColumn2) into slot InterPairIndex and the work data. Answers the
 // empty cells; when there are any the slot and the work data are marked not computable.
 std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
@@ -61,11 +79,9 @@ std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, 
 // The one warning for a pair with empty cells (OK, title "Warning!").
 std::string EmptyInteractionWarning(int column1, int column2, const std::vector<EmptyInteractionCell>& cells);
 
-// Whether the best cell is the smallest (or the one closest to 0) rather than the largest, by the effective
-// quality characteristic: largest for bigger-is-better, S/N and Beta; smallest for smaller-is-better,
-// standard deviations and Sigma; closest to 0 (the target, after the shift) for averages with a nominal
-// target.
-enum class BestCellRule { Largest, Smallest, ClosestToZero };
+// Whether the best cell is the largest, the smallest or the one closest to 0, by the effective quality
+// characteristic when the main effects were computed (QCTypeForInteraction) and the analysed quantity.
+using BestCellRule = BestDirection;
 BestCellRule InteractionBestCellRule(const ExperimentRecord& r, const AnalysisState& a);
 
 // A column the automatic test pairs: its level-1 description, trimmed, marks no unused, upgraded or

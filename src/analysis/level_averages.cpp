@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -23,9 +24,42 @@ bool IsUnusedColumnMarker(const std::string& levelDesc1) {
 }
 
 void ApplyEffectiveQC(ExperimentRecord& r, AnalysisState& a) {
-    if (r.DataType == 3 && r.DCDataType == 1) r.QCType = 3;
-    if (r.DataType == 3 && r.DCDataType == 2) r.QCType = 2;
+    r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
     a.QCTypeForInteraction = r.QCType;
+}
+
+std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column, int trials) {
+    std::vector<uint8_t> levels;
+    for (int t = 1; t <= trials; ++t) levels.push_back(array(column, t));
+    return levels;
+}
+
+std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, int trials) {
+    std::vector<double> values;
+    for (int t = 1; t <= trials; ++t) values.push_back(r.ResultData(0, t));
+    return values;
+}
+
+int ColumnLevelSums::HighestLevel() const {
+    for (int l = kMaxLevels; l >= 1; --l)
+        if (Count[l] > 0) return l;
+    return 0;
+}
+
+ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const std::vector<double>& values) {
+    ColumnLevelSums s;
+    const size_t n = std::min(levels.size(), values.size());
+    for (size_t k = 0; k < n; ++k) {
+        const int v = levels[k];
+        if (v >= 1 && v <= kMaxLevels) {
+            s.Sum[v] += values[k];
+            ++s.Count[v];
+        } else {
+            ++s.Unassigned;
+        }
+        s.LevelTotal += v;
+    }
+    return s;
 }
 
 std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a) {
@@ -49,33 +83,18 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
     }
 
     bool level3 = false, level4 = false;
+    const std::vector<double> values = TrialAnalysisValues(r, nt);
     for (int c = 1; c <= nc; ++c) {
-        double sum[kMaxLevels + 1] = {};
-        int count[kMaxLevels + 1] = {};
-        int zeros = 0, levelTotal = 0;
-        for (int t = 1; t <= nt; ++t) {
-            int v = r.InnerArray(c, t);
-            if (v >= 1 && v <= kMaxLevels) {
-                sum[v] += r.ResultData(0, t);
-                ++count[v];
-            } else {
-                ++zeros;
-            }
-            levelTotal += v;
-        }
-        if (levelTotal > 0 && zeros > 0) mixed.push_back(static_cast<int16_t>(c));
-        for (int l = 1; l <= kMaxLevels; ++l) {
-            a.LevelCount(c, l) = static_cast<int16_t>(count[l]);
-            if (count[l] > 0) a.ColumnLevels(c) = static_cast<int16_t>(l);
-        }
-        if (count[1] > 0 && count[2] > 0 && !IsUnusedColumnMarker(r.LevelDesc(c, 1))) {
+        const ColumnLevelSums s = LevelSumsOf(ArrayColumnLevels(r.InnerArray, c, nt), values);
+        if (s.LevelTotal > 0 && s.Unassigned > 0) mixed.push_back(static_cast<int16_t>(c));
+        for (int l = 1; l <= kMaxLevels; ++l) a.LevelCount(c, l) = static_cast<int16_t>(s.Count[l]);
+        a.ColumnLevels(c) = static_cast<int16_t>(s.HighestLevel());
+        if (s.Present(1) && s.Present(2) && !IsUnusedColumnMarker(r.LevelDesc(c, 1))) {
             a.ColumnAnalysed(c) = 1;
-            // Double sums of the single-precision values: averages of data near 1000 with small effects
-            // keep their differences.
             for (int l = 1; l <= kMaxLevels; ++l)
-                if (count[l] > 0) r.LevelAverage(c, l) = sum[l] / count[l];
-            level3 = level3 || count[3] > 0;
-            level4 = level4 || count[4] > 0;
+                if (s.Present(l)) r.LevelAverage(c, l) = s.Average(l);
+            level3 = level3 || s.Present(3);
+            level4 = level4 || s.Present(4);
         }
     }
 

@@ -17,6 +17,28 @@ namespace kv {
 // five blanks in its first eight characters (as older files store it).
 bool IsUnusedColumnMarker(const std::string& levelDesc1);
 
+// The levels of one column of an array (inner or outer, or any table of level numbers by column and trial)
+// for trials 1..trials, in trial order.
+std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column, int trials);
+// The trials as the level averages use them: samples 0 of ResultData of trials 1..trials, in double.
+std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, int trials);
+
+// The values of a column's trials gathered by level: the sum and count at each level 1..4, and the trials of
+// level 0 or beyond 4 (a column that is not in use, or a mistyped level).
+struct ColumnLevelSums {
+    double Sum[kMaxLevels + 1] = {};
+    int Count[kMaxLevels + 1] = {};
+    int Unassigned = 0;
+    int LevelTotal = 0;  // sum of the level numbers of all trials
+    bool Present(int level) const { return level >= 1 && level <= kMaxLevels && Count[level] > 0; }
+    // The average at a level; 0 when no trial is at it.
+    double Average(int level) const { return Present(level) ? Sum[level] / Count[level] : 0.0; }
+    int HighestLevel() const;  // 0 when no level 1..4 has trials
+};
+// `levels[k]` is the level of the trial whose value is `values[k]`; the shorter of the two counts. Values are
+// summed in double, so that averages of data near 1000 with small effects keep their differences.
+ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const std::vector<double>& values);
+
 // Dynamic Beta analyses are judged bigger-is-better and Sigma smaller-is-better: rewrites QCType for them
 // and copies the effective QC into QCTypeForInteraction.
 void ApplyEffectiveQC(ExperimentRecord& r, AnalysisState& a);

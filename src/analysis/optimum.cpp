@@ -88,10 +88,7 @@ std::string PlainNumber(double v) {
 enum EffectiveQC { kNominal = 1, kSmaller = 2, kBigger = 3 };
 
 int EffectiveQCType(const ExperimentRecord& r) {
-    int qc = LoadedQCType(r);
-    if (r.DataType == 2 || r.DataType == 3) qc = kBigger;
-    if (r.DCDataType == 2) qc = kSmaller;
-    return qc;
+    return kv::EffectiveQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
 }
 
 bool Better(int qc, double candidate, double best) {
@@ -594,9 +591,7 @@ int ImpliedInteractionLevel(const ExperimentRecord& r, const InteractionPair& p,
 }
 
 uint8_t LoadedQCType(const ExperimentRecord& r) {
-    if (r.DataType == 3 && r.DCDataType == 1) return 3;
-    if (r.DataType == 3 && r.DCDataType == 2) return 2;
-    return r.QCType;
+    return ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
 }
 
 OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState& a, OptimumScreenKind kind) {

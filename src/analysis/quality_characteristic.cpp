@@ -8,6 +8,45 @@
 
 namespace kv {
 
+AnalysedQuantity AnalysedQuantityOf(uint8_t dataType, int16_t dcDataType) {
+    switch (dataType) {
+        case 1:
+            return AnalysedQuantity::Average;
+        case 12:
+            return AnalysedQuantity::StdDev;
+        case 2:
+            return AnalysedQuantity::SignalToNoise;
+        case 3:
+            if (dcDataType == 1) return AnalysedQuantity::Beta;
+            if (dcDataType == 2) return AnalysedQuantity::Sigma;
+            return AnalysedQuantity::DynamicSN;
+        default:
+            return AnalysedQuantity::Unknown;
+    }
+}
+
+uint8_t ReportedQCType(AnalysedQuantity q, uint8_t qcType) {
+    if (q == AnalysedQuantity::Beta) return 3;
+    if (q == AnalysedQuantity::Sigma) return 2;
+    return qcType;
+}
+
+uint8_t EffectiveQCType(AnalysedQuantity q, uint8_t qcType) {
+    if (q == AnalysedQuantity::SignalToNoise || q == AnalysedQuantity::DynamicSN) return 3;
+    return ReportedQCType(q, qcType);
+}
+
+BestDirection BestDirectionOf(AnalysedQuantity q, uint8_t qcType) {
+    switch (EffectiveQCType(q, qcType)) {
+        case 3:
+            return BestDirection::Largest;
+        case 2:
+            return BestDirection::Smallest;
+        default:
+            return BestDirection::ClosestToZero;
+    }
+}
+
 std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown) {
     switch (qcType) {
         case 1:

@@ -6,6 +6,22 @@
 
 namespace kv {
 
+// What the per-trial values of an analysis are, from DataType and, for a dynamic characteristic, DCDataType.
+enum class AnalysedQuantity { Average, StdDev, SignalToNoise, DynamicSN, Beta, Sigma, Unknown };
+AnalysedQuantity AnalysedQuantityOf(uint8_t dataType, int16_t dcDataType);
+
+// The quality characteristic an analysis is labelled and judged by (1 nominal, 2 smaller, 3 bigger): a
+// slope Beta is better bigger and a Sigma smaller, whatever was chosen; otherwise the chosen `qcType`.
+uint8_t ReportedQCType(AnalysedQuantity q, uint8_t qcType);
+// The characteristic the best level is searched by: as reported, except that every S/N ratio is better
+// bigger (the nominal and smaller kinds are already turned around in the ratio).
+uint8_t EffectiveQCType(AnalysedQuantity q, uint8_t qcType);
+
+// Which value is best: the largest, the smallest, or the one closest to 0 (average data of a nominal
+// characteristic are deviations from the target).
+enum class BestDirection { Largest, Smallest, ClosestToZero };
+BestDirection BestDirectionOf(AnalysedQuantity q, uint8_t qcType);
+
 // The analysis's QC as the later screens name it: " Nominal is the Best" (with "-II" to "-IV" by the variant
 // shown), " Smaller is Better", " Bigger is Better"; empty for any other value.
 std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);

@@ -430,7 +430,7 @@ ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in) {
         }
 
         if (r.NumResultsPerCell != 0) {
-            const int samples = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+            const int samples = DynamicSampleCount(r);
             for (int t = 1; t <= r.NumTrials; ++t)
                 for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadSingle(in);
         } else if (r.NumResultsPerTrial != 0) {

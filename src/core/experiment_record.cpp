@@ -87,6 +87,10 @@ void reset_OEC(ExperimentRecord& r) {
     });
 }
 
+int DynamicSampleCount(const ExperimentRecord& r) {
+    return static_cast<int>(r.NumSignalLevels) * r.NumNoiseLevels * r.NumResultsPerCell;
+}
+
 void Reset_DC(ExperimentRecord& r) {
     Trapped("Reset_DC", kModule, [&] {
         r.SignalName.clear();

@@ -170,6 +170,9 @@ struct ExperimentRecord {
 // The process-wide record that screens pass to the engine.
 extern ExperimentRecord Rec;
 
+// The samples of a trial of a dynamic experiment: signal levels x noise levels x repetitions per cell.
+int DynamicSampleCount(const ExperimentRecord& r);
+
 // The reset routines. Each traps its own failures with the standard message.
 void reset_inner(ExperimentRecord& r);
 void reset_outer(ExperimentRecord& r);

@@ -24,10 +24,6 @@ std::string NoiseLevelText(const ExperimentRecord& r, int j) {
 
 }  // namespace
 
-int DynamicSampleCount(const ExperimentRecord& r) {
-    return static_cast<int>(r.NumSignalLevels) * r.NumNoiseLevels * r.NumResultsPerCell;
-}
-
 MainScrollLimits MainScreenScrollLimits(const ExperimentRecord& r) {
     MainScrollLimits s;
     s.VScroll2 = Limit(r.NumTrials, kInnerRows);

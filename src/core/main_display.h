@@ -18,9 +18,6 @@ inline constexpr const char* kEmptyInnerCell = "-";
 inline constexpr const char* kEmptyResultCell = "--------------";
 inline constexpr const char* kEmptyOuterCell = "-";
 
-// d: signal levels x noise levels x results per cell, the result samples of a dynamic experiment.
-int DynamicSampleCount(const ExperimentRecord& r);
-
 struct ScrollLimit {
     bool enabled = false;
     int16_t max = 0;  // the smallest value is always 0

@@ -359,7 +359,7 @@ bool RemoveEvaluationCriteria(ExperimentRecord& r) {
 
 std::optional<MenuMessage> AnalysisCountProblem(const ExperimentRecord& r) {
     const int nr = r.NumResultsPerTrial;
-    const int cells = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+    const int cells = DynamicSampleCount(r);
     if (cells > nr && r.NumSignalLevels != 0 && nr != 0)
         return MenuMessage{
             "DC values are greater than the total number of results.  Please correct this by editing "

@@ -84,17 +84,6 @@ bool PrepareToPrint(const AppState& app, bool confirm, const std::function<void(
     return true;
 }
 
-void PrintRuledTable(Surface& p, const RuledTable& t, int rows, std::span<const double> columnRules) {
-    const double bottom = t.Top + (t.HeadHeight + t.RowHeight * rows);
-    p.Box(t.Left, t.Top, t.Right, bottom);
-    p.SetDrawWidth(6);
-    p.Box(t.Left, t.Top, t.NumberRight, bottom);
-    p.Box(t.Left, t.Top, t.Right, t.Top + t.HeadHeight);
-    p.SetDrawWidth(1);
-    p.FilledBox(t.Left, t.Top, t.NumberRight, t.Top + t.HeadHeight);
-    for (double x : columnRules) p.Line(x, t.Top, x, bottom);
-}
-
 void PrintTextAt(Surface& p, double x, double top, const std::string& text) {
     p.SetCurrentX(x);
     p.SetCurrentY(top);
@@ -113,8 +102,9 @@ void PrintCentredOn(Surface& p, double centreX, double middleY, const std::strin
     PrintTextAt(p, centreX - p.TextWidth(text) / 2, middleY - p.TextHeight(text) / 2, text);
 }
 
-std::string FormatReportNumber(double v) {
-    std::string s = Format(v, "##,##0.000");
+std::string FormatReportNumber(double v) { return InReportField(Format(v, "##,##0.000")); }
+
+std::string InReportField(std::string s) {
     if (s.size() < 10) s.insert(0, 10 - s.size(), ' ');
     return s;
 }

@@ -4,9 +4,9 @@
 //
 // A report routine follows one page sequence: PrintPageFrame, then PrintReportTitle, then its body; on a full
 // page NewPage, PrintPageFrame and PrintReportTitle with a continuation title, then its column headings
-// again; after the last page EndDoc, once.
+// again; after the last page EndDoc, once. A report of one ruled table leaves the paging to PrintPagedTable
+// (core/report_table.h).
 #include <functional>
-#include <span>
 #include <string>
 
 namespace kv {
@@ -47,15 +47,6 @@ bool ConfirmPrint();
 // initials form, which `showInitials` shows modally. False when the user answered No: nothing is printed.
 bool PrepareToPrint(const AppState& app, bool confirm, const std::function<void()>& showInitials);
 
-// The ruled table of an analysis report, in inches: `rows` rows of `rowHeight` under a heading band of
-// `headHeight`. Draws the frame, the number column (left to numberRight) and the heading band in bold, fills
-// the number column's heading, and draws a thin rule down the table at each of `columnRules`. Leaves the
-// line width at 1.
-struct RuledTable {
-    double Left = 0, Top = 0, Right = 0, NumberRight = 0, HeadHeight = 0, RowHeight = 0;
-};
-void PrintRuledTable(Surface& printer, const RuledTable& t, int rows, std::span<const double> columnRules);
-
 // Placing a text of a report body as one printed line, by its top edge (`top`) or its middle (`middleY`):
 // starting at x, centred on x, or ending at x, in the current units and font.
 void PrintTextAt(Surface& printer, double x, double top, const std::string& text);
@@ -66,5 +57,7 @@ void PrintCentredOn(Surface& printer, double centreX, double middleY, const std:
 // A number of the analysis reports: "##,##0.000", right-aligned in a field of ten characters. A longer text
 // is kept whole rather than cut to the field.
 std::string FormatReportNumber(double v);
+// A text right-aligned in that field of ten characters, kept whole when longer.
+std::string InReportField(std::string s);
 
 }  // namespace kv

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "core/normal_density.h"
+
 namespace kv {
 
 void NormalDensity(float x, double sigma, double mu, double& result) {
-    const double z = (x - mu) / sigma;
-    result = std::exp(-(z * z) / 2) / (sigma * std::sqrt(6.28));
+    result = NormalDensity(x, mu, sigma, 3.14);
 }
 
 std::string TitleFirstCaption() { return std::string(kMakerName).substr(0, 1); }

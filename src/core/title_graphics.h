@@ -9,7 +9,7 @@ namespace kv {
 
 inline constexpr const char* kMakerName = "Brellon, Inc.";
 
-// result = e^(-((x - mu) / sigma)^2 / 2) / (sigma * sqrt(6.28)).
+// result = e^(-((x - mu) / sigma)^2 / 2) / (sigma * sqrt(6.28)): the shared density with pi taken as 3.14.
 void NormalDensity(float x, double sigma, double mu, double& result);
 
 struct TitleLine {

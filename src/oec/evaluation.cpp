@@ -243,7 +243,7 @@ OecWork::OecWork() {
 int16_t SampleColumnsOf(const ExperimentRecord& r) {
     int n = kMaxSamples;
     if (r.NumSignalLevels > 0)
-        n = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+        n = DynamicSampleCount(r);
     else if (r.NumResultsPerCell != 0)
         n = r.NumResultsPerCell;
     else if (r.NumOuterTrials != 0)

@@ -12,7 +12,7 @@ namespace kv {
 int16_t DummySampleLimit(const ExperimentRecord& r) {
     if (r.NumOuterTrials > 0) return r.NumOuterTrials;
     if (r.NumSignalLevels <= 0) return kStandardGridCols;
-    const int n = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+    const int n = DynamicSampleCount(r);
     return static_cast<int16_t>(std::clamp(n, 1, kMaxSamples));
 }
 

@@ -17,7 +17,7 @@ ResultGridLayout LayOutResultGrid(ExperimentRecord& r) {
     if (r.NumOuterTrials >= 1) {
         g.cols = g.fill = r.NumOuterTrials;
     } else if (r.NumSignalLevels >= 1) {
-        const int n = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+        const int n = DynamicSampleCount(r);
         // The grid has room for 120 samples, as the record has.
         g.cols = g.fill = static_cast<int16_t>(std::clamp(n, 0, kMaxSamples));
         r.NumResultsPerTrial = g.cols;
@@ -111,8 +111,7 @@ std::string GrandAverageText(float mean, bool cut) {
 }
 
 std::string DataTypeText(ExperimentRecord& r) {
-    if (r.DataType == 3 && r.DCDataType == 1) r.QCType = 3;
-    if (r.DataType == 3 && r.DCDataType == 2) r.QCType = 2;
+    r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
     return AnalysisDataLabel(r.DataType, r.DCDataType);
 }
 
@@ -223,7 +222,7 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
     if (r.NumOuterTrials >= 1)
         count = r.NumOuterTrials;
     else if (r.NumSignalLevels >= 1)
-        count = r.NumSignalLevels * r.NumNoiseLevels * r.NumResultsPerCell;
+        count = DynamicSampleCount(r);
     count = std::clamp(count, 0, std::min(cols, kMaxSamples));
     a.resultsPerTrial = static_cast<int16_t>(count);
 

@@ -80,6 +80,7 @@ TEST(InteractionSeverity, BestCellFollowsTheEffectiveQualityCharacteristic) {
         {1, 2, 0, "1,1"},   // averages, smaller is better
         {1, 1, 0, "1,2"},   // averages about a nominal target: the deviation closest to 0
         {12, 2, 0, "1,1"},  // standard deviations: the smallest
+        {12, 3, 0, "2,1"},  // unless bigger is better was chosen for them, as the optimum takes it too
         {3, 3, 1, "2,1"},   // dynamic Beta
         {3, 2, 2, "1,1"},   // dynamic Sigma
     };

@@ -1,6 +1,7 @@
 #include "analysis/screens/CA02AnovaBarPieGraph.h"
 
 #include "analysis/analysis_state.h"
+#include "analysis/quality_characteristic.h"
 #include "analysis/screens/CA01AnovaScreen.h"
 #include "analysis/screens/analysis_graph_support.h"
 #include "core/app_state.h"
@@ -80,8 +81,8 @@ void CA02AnovaBarPieGraph::Page(int step) {
 }
 
 void CA02AnovaBarPieGraph::CmdPrint_Click() {
-    // A sigma of a dynamic characteristic is judged smaller-is-better on paper as on screen.
-    if (Rec.DataType == 3 && Rec.DCDataType == 2) Rec.QCType = 2;
+    // A dynamic Beta or Sigma is judged by its own characteristic on paper as on screen.
+    Rec.QCType = ReportedQCType(AnalysedQuantityOf(Rec.DataType, Rec.DCDataType), Rec.QCType);
     GraphPrintOptions o;
     o.ControlsToFront = {CmdPrint, CmdReturn, CmdHelp, CmdIncDown, CmdDown, CmdIncUp, CmdUp};
     PrintGraphScreen(*this, *BarGraph, o);

@@ -1,0 +1,15 @@
+#pragma once
+// The normal density, shared by every curve the program draws of a normal distribution. The value taken
+// for pi is a parameter: the teaching plots and the title curves were laid out with their own rounded pi,
+// and their drawn areas and heights follow from it.
+#include <numbers>
+
+namespace kv {
+
+// e^(-((x - mean) / sd)^2 / 2) / (sd * sqrt(2 * pi)); sd must not be 0.
+double NormalDensity(double x, double mean, double sd, double pi = std::numbers::pi);
+
+// The rounded pi of the teaching plots of normal distributions.
+inline constexpr double kTeachingPi = 22.0 / 7.0;
+
+}  // namespace kv

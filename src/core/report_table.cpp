@@ -1,0 +1,146 @@
+#include "core/report_table.h"
+
+#include <algorithm>
+
+#include "core/report_frame.h"
+#include "platform/print/surface.h"
+
+namespace kv {
+
+namespace {
+
+// The two lines of a two-line heading overlap by the font's leading: the first ends this far below the
+// band's middle and the second starts this far above it.
+constexpr double kHeadingLineOverlap = 0.02;
+
+double Sum(const ReportTable& t, size_t count) {
+    double x = t.Left;
+    for (size_t i = 0; i < count && i < t.Columns.size(); ++i) x += t.Columns[i].Width;
+    return x;
+}
+
+void Rules(Surface& p, const ReportTable& t, int rows) {
+    const double right = ReportTableRight(t);
+    const double bottom = t.Top + (t.HeadHeight + t.RowHeight * rows);
+    p.Box(t.Left, t.Top, right, bottom);
+    p.SetDrawWidth(6);
+    if (t.KeyColumn) p.Box(t.Left, t.Top, ReportColumnRight(t, 0), bottom);
+    p.Box(t.Left, t.Top, right, t.Top + t.HeadHeight);
+    p.SetDrawWidth(1);
+    if (t.KeyColumn) p.FilledBox(t.Left, t.Top, ReportColumnRight(t, 0), t.Top + t.HeadHeight);
+    const size_t n = t.Columns.size();
+    for (size_t i = t.KeyColumn ? 1 : 0; i + 1 < n; ++i) {
+        const double x = ReportColumnRight(t, i);
+        p.Line(x, t.Top, x, bottom);
+    }
+    if (t.RuleAtRightEdge) p.Line(right, t.Top, right, bottom);
+}
+
+void Headings(Surface& p, const ReportTable& t) {
+    const double middle = t.Top + t.HeadHeight / 2;
+    for (size_t i = 0; i < t.Columns.size(); ++i) {
+        const ReportColumn& c = t.Columns[i];
+        if (c.Title.empty()) continue;
+        const double centre = (ReportColumnLeft(t, i) + ReportColumnRight(t, i)) / 2;
+        const size_t nl = c.Title.find('\n');
+        if (nl != std::string::npos) {
+            const std::string first = c.Title.substr(0, nl), second = c.Title.substr(nl + 1);
+            PrintCentredAt(p, centre, middle + kHeadingLineOverlap - p.TextHeight(first), first);
+            PrintCentredAt(p, centre, middle - kHeadingLineOverlap, second);
+        } else if (!c.TitlePlacedAs.empty()) {
+            PrintTextAt(p, centre - p.TextWidth(c.TitlePlacedAs) / 2, middle - p.TextHeight(c.Title) / 2,
+                        c.Title);
+        } else {
+            PrintCentredAt(p, centre, middle - p.TextHeight(c.Title) / 2, c.Title);
+        }
+    }
+}
+
+void Page(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows, size_t first, size_t last,
+          const ReportPages& pages, const std::string& title) {
+    PrintPageFrame(p, pages.FileName, pages.Initials);
+    PrintReportTitle(p, title);
+    Rules(p, t, static_cast<int>(last - first));
+    Headings(p, t);
+    auto middle = [&](size_t k) {
+        return t.Top + t.HeadHeight + t.RowHeight * (static_cast<double>(k - first) + 0.5);
+    };
+    const size_t firstData = t.KeyColumn ? 1 : 0;
+    const double keyCentre = (ReportColumnLeft(t, 0) + ReportColumnRight(t, 0)) / 2;
+    auto key = [&](size_t k) {
+        if (t.KeyColumn && !rows[k].empty() && !rows[k][0].Text.empty())
+            PrintCentredOn(p, keyCentre, middle(k), rows[k][0].Text);
+    };
+    if (t.KeyTextsFirst)
+        for (size_t k = first; k < last; ++k) key(k);
+    for (size_t k = first; k < last; ++k) {
+        if (!t.KeyTextsFirst) key(k);
+        const ReportRow& row = rows[k];
+        const std::string lead = row.size() > firstData ? row[firstData].Text : std::string();
+        const double top = middle(k) - p.TextHeight(lead) / 2;
+        for (size_t i = firstData; i < row.size() && i < t.Columns.size(); ++i) {
+            const ReportCell& cell = row[i];
+            if (cell.Text.empty()) continue;
+            const double x = cell.Align ? ReportCellX(p, t, i, cell.Text, *cell.Align, cell.Inset)
+                                        : ReportCellX(p, t, i, cell.Text);
+            PrintTextAt(p, x, top, cell.Text);
+        }
+    }
+}
+
+}  // namespace
+
+double ReportColumnLeft(const ReportTable& t, size_t i) { return Sum(t, i); }
+double ReportColumnRight(const ReportTable& t, size_t i) { return Sum(t, i + 1); }
+double ReportTableRight(const ReportTable& t) { return Sum(t, t.Columns.size()); }
+
+double ReportCellX(Surface& p, const ReportTable& t, size_t i, const std::string& text, CellAlign align,
+                   double inset) {
+    switch (align) {
+        case CellAlign::Left:
+            return ReportColumnLeft(t, i) + inset;
+        case CellAlign::Right:
+            return ReportColumnRight(t, i) - inset - p.TextWidth(text);
+        case CellAlign::Centre:
+            break;
+    }
+    return (ReportColumnLeft(t, i) + ReportColumnRight(t, i)) / 2 - p.TextWidth(text) / 2;
+}
+
+double ReportCellX(Surface& p, const ReportTable& t, size_t i, const std::string& text) {
+    const ReportColumn& c = t.Columns.at(i);
+    return ReportCellX(p, t, i, text, c.Align, c.Inset);
+}
+
+PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows,
+                              const ReportPages& pages) {
+    const std::string continued =
+        pages.ContinuedTitle.empty() ? pages.Title + " (cont.)" : pages.ContinuedTitle;
+    const size_t firstPage = static_cast<size_t>(std::max(1, t.RowsFirstPage));
+    const size_t laterPages = static_cast<size_t>(std::max(1, t.RowsLaterPages));
+    PagedTableEnd end;
+    size_t first = 0;
+    do {
+        const size_t last = std::min(rows.size(), first + (end.Pages == 0 ? firstPage : laterPages));
+        if (end.Pages > 0) p.NewPage();
+        Page(p, t, rows, first, last, pages, end.Pages == 0 ? pages.Title : continued);
+        end.Continued = end.Pages > 0;
+        ++end.Pages;
+        end.Bottom = t.Top + (t.HeadHeight + t.RowHeight * static_cast<double>(last - first));
+        first = last;
+    } while (first < rows.size());
+    return end;
+}
+
+void PrintRuledBand(Surface& p, const ReportTable& t, double top, double height) {
+    p.SetDrawWidth(1);
+    const double left = t.KeyColumn ? ReportColumnRight(t, 0) : t.Left;
+    const double right = ReportTableRight(t);
+    p.Box(left, top, right, top + height);
+    for (size_t i = t.KeyColumn ? 1 : 0; i + 1 < t.Columns.size(); ++i) {
+        const double x = ReportColumnRight(t, i);
+        p.Line(x, top, x, top + height);
+    }
+}
+
+}  // namespace kv
