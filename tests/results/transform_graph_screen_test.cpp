@@ -2,6 +2,7 @@
 #include <QChart>
 #include <QRadioButton>
 #include <cmath>
+#include <memory>
 
 #include "analysis/trial_values.h"
 #include "core/experiment_file.h"
@@ -184,7 +185,7 @@ TEST_F(TransformScreens, TheAllResultsLineDescribesTheOpenExperimentAndFollowsAT
     const std::string first = AllResultsText(Ana.ResultGrandMeanUncut, Ana.ResultStdDevUncut);
     Rec.UseOpenedPath = -1;
     Rec.OpenedPath = second;
-    ASSERT_TRUE(Readkv4(Rec));
+    ASSERT_TRUE(Readkv4(Rec, *std::make_unique<ExperimentRecord>()));
     ASSERT_EQ(Rec.NumResultsPerTrial, nr);
     EditResults(Rec);
     CaseForms();
