@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/anova.h"
-#include "analysis/main_effect_graphs.h"
+#include "analysis/graph_common.h"
 #include "platform/basic/conversions.h"
 #include "platform/chart/chart_model.h"
 
@@ -25,10 +25,6 @@ std::vector<AnovaGraphItem> AnovaGraphItems(const ExperimentRecord& r) {
     std::stable_sort(items.begin(), items.end(),
                      [](const AnovaGraphItem& a, const AnovaGraphItem& b) { return a.Value > b.Value; });
     return items;
-}
-
-std::string GraphDateFileTitle(const std::string& date, const std::string& fileName) {
-    return " (Date:" + date + "-File:" + fileName + ")";
 }
 
 namespace {
@@ -99,7 +95,8 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
     const double total = o.TotalContribution;
     const double tvm = a.TrialValueMean;
     const bool positive = total > 0;
-    int n = positive ? (k <= 6 ? k + 1 : kMaxStackedBars) : (k <= 6 ? k + 2 : kMaxStackedBars);
+    // With no factor listed there is the grand average and the total alone.
+    int n = k == 0 ? 2 : positive ? (k <= 6 ? k + 1 : kMaxStackedBars) : (k <= 6 ? k + 2 : kMaxStackedBars);
     const auto c = [&](int i) { return i >= 1 && i <= k ? list[static_cast<size_t>(i - 1)].c : 0.0; };
     const auto col = [&](int i) { return std::to_string(list[static_cast<size_t>(i - 1)].col); };
     const auto name = [&](int i) { return list[static_cast<size_t>(i - 1)].name; };
@@ -112,7 +109,7 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
     m.SetPointLabel(1, "Avg");
     m.SetLegend(1, "Grand Average");
     double base = 0, top = 0;
-    bool labels = true;
+    bool offsetAxis = true;
     if (positive) {
         base = tvm < 500 ? tvm / 10 : tvm / 100;
         for (int p = 1; p <= n; ++p) {
@@ -126,7 +123,11 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
         }
         for (int p = 2; p <= n - 1; ++p) m.SetPointLabel(p, col(p - 1));
         for (int s = 2; s <= n - 1; ++s) m.SetLegend(s, "Col " + col(s - 1) + " - " + name(s - 1));
-        if (n < kMaxStackedBars) {
+        if (k == 0) {
+            m.SetValue(2, 2, total);
+            m.SetPointLabel(2, "Total");
+            m.SetLegend(2, "Total Contribution");
+        } else if (n < kMaxStackedBars) {
             m.SetPointLabel(n, col(n - 1) + " - (Total)");
             m.SetLegend(n, "Col " + col(n - 1) + " - " + name(n - 1) + " / Total Contribution");
         } else {
@@ -141,7 +142,7 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
         } else {
             base = tvm;
             top = base + base / 5;
-            labels = false;
+            offsetAxis = false;
         }
         m.SetValue(1, 1, base);
         double running = base;
@@ -153,22 +154,15 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
         }
         m.SetValue(1, n, base + total);
         for (int s = 2; s <= n - 1; ++s) m.SetLegend(s, "Col " + col(s - 1) + " - " + name(s - 1));
-        m.SetPointLabel(n, n < kMaxStackedBars ? col(n - 2) + " - (Total)" : "Total");
+        m.SetPointLabel(n, n < kMaxStackedBars && k > 0 ? col(n - 2) + " - (Total)" : "Total");
     }
     m.AxisBottom = 0;
     m.AxisTop = top;
-    if (labels) {
-        // The axis reads the grand average at the top of the "Avg" bar: it starts at the grand average less
-        // the base height and rises by a tenth of the axis per interval.
-        double label = CutTwoDecimals(tvm - base);
-        m.SetYLabel(1, CStr(label));
-        for (int i = 2; i <= 11; ++i) {
-            label = CutTwoDecimals(label + top / 10);
-            m.SetYLabel(i, TrimStr(Str(label)));
-        }
-    } else {
-        m.YTickIntervals = 10;
-    }
+    // Ten intervals at round readings. The axis reads the grand average at the top of the "Avg" bar: a
+    // height h reads the grand average less the base, plus h (where the base is the grand average itself,
+    // heights read directly).
+    m.YTickIntervals = 10;
+    if (offsetAxis) m.ValueAxisOffset = tvm - base;
     m.Title = "Optimum Performance With Major Factor Contributions";
     m.TitleSizePercent = 125;
     m.BottomTitle = GraphDateFileTitle(date, r.CurrentFileName);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
-#include "analysis/interaction_graphs.h"
+#include "analysis/graph_common.h"
 #include "analysis/optimum.h"
 #include "core/experiment_record.h"
 
@@ -33,9 +33,6 @@ void BuildAnovaPie(ChartModel& m, const std::vector<AnovaGraphItem>& items, floa
 // and the error bar.
 void BuildAnovaBarPage(ChartModel& m, const std::vector<AnovaGraphItem>& items, float errorPercent,
                        const BarPaging& paging, const int colourCodes[11], const std::string& bottomTitle);
-
-// " (Date:" date "-File:" file ")".
-std::string GraphDateFileTitle(const std::string& date, const std::string& fileName);
 
 // The stacked contribution graph of the factors listed on the optimum screen (in the analysis, not pooled),
 // by the size of their contribution, largest first.

@@ -109,11 +109,11 @@ TEST(StackedContributionGraph, OneFactorAboveTheGrandAverageStacksOnTheBase) {
     EXPECT_EQ(m.PointLabel(2), "2 - (Total)");
     EXPECT_EQ(m.Legend(1), "Grand Average");
     EXPECT_EQ(m.Legend(2), "Col 2 - F2 / Total Contribution");
-    // M = 2B + total = 7; the axis starts at the grand average less B and rises by M / 10.
+    // M = 2B + total = 7; the axis reads from the grand average less B: 18 at the foot, 25 at the top.
     EXPECT_EQ(*m.AxisTop, 7);
-    EXPECT_EQ(m.YLabel(1), "18");
-    EXPECT_EQ(m.YLabel(2), "18.7");
-    EXPECT_EQ(m.YLabel(11), "25");
+    EXPECT_EQ(m.ValueAxisOffset, 18);
+    EXPECT_EQ(m.ValueTicks().front().Label, "18");
+    EXPECT_EQ(m.ValueTicks().back().Label, "25");
     EXPECT_EQ(m.BottomTitle, " (Date:d-File:Wear.kvw)");
 }
 
@@ -142,7 +142,58 @@ TEST(StackedContributionGraph, ATotalBelowTheGrandAverageShowsTheRunningValueAnd
     BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
     EXPECT_EQ(m.Value(1, 1), 10);
     EXPECT_EQ(m.YTickIntervals, 10);
-    EXPECT_TRUE(m.YLabels().empty());
+    EXPECT_EQ(m.ValueAxisOffset, 0);  // heights read directly
+    EXPECT_EQ(m.ValueTicks().back().Label, "12");
+}
+
+// The axis is read off the chart: every label stands where the height plus the axis' offset is its number,
+// the top of the "Avg" bar reads the grand average, the labels differ and reach to within a step of the top.
+TEST(StackedContributionGraph, AxisLabelsReadAgainstTheAxisOnResultsOfEveryScale) {
+    for (double mean : {0.0412, 20.0, 6150.0}) {
+        for (bool positive : {true, false}) {
+            Columns s(2);
+            const double c = positive ? mean * 0.06 : -mean * 0.06;
+            s.o->Contribution(1) = c;
+            s.o->Contribution(2) = c / 3;
+            s.o->TotalContribution = c * 4 / 3;
+            s.o->OptRowCount = 2;
+            s.a->TrialValueMean = mean;
+            s.r->ExpectedResult = mean + c * 4 / 3;
+            ChartModel m;
+            BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+            const auto ticks = m.ValueTicks();
+            ASSERT_GE(ticks.size(), 5u) << mean;
+            const double step = std::stod(ticks[1].Label) - std::stod(ticks[0].Label);
+            for (size_t i = 0; i < ticks.size(); ++i) {
+                const double reads = std::stod(ticks[i].Label);
+                EXPECT_NEAR(reads, ticks[i].Position + m.ValueAxisOffset, 1e-9 * mean) << ticks[i].Label;
+                if (i > 0) {
+                    EXPECT_NEAR(reads - std::stod(ticks[i - 1].Label), step, 1e-9 * mean);
+                }
+            }
+            EXPECT_GT(step, 0);
+            const auto [bottom, top] = m.ValueRange();
+            EXPECT_LT(top + m.ValueAxisOffset - std::stod(ticks.back().Label), step) << mean;
+            if (!positive && s.r->ExpectedResult <= 15) continue;  // heights read directly there
+            EXPECT_NEAR(m.Value(1, 1) + m.ValueAxisOffset, mean, 1e-6 * mean) << mean;  // a single
+        }
+    }
+}
+
+TEST(StackedContributionGraph, NoListedFactorGivesTheAverageAndTheTotal) {
+    for (double total : {0.0, -2.0}) {
+        Columns s(2);
+        s.r->ColumnSumSq(1) = 0;
+        s.r->ColumnSumSq(2) = 0;
+        s.o->TotalContribution = total;
+        s.a->TrialValueMean = 20;
+        s.r->ExpectedResult = 20 + total;
+        ChartModel m;
+        BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+        ASSERT_EQ(m.NumPoints(), 2);
+        EXPECT_EQ(m.PointLabel(2), "Total");
+        EXPECT_EQ(m.Value(1, 2), m.Value(1, 1) + total);
+    }
 }
 
 TEST(StackedContributionGraph, SevenListedFactorsEndInATotalBarAndAPooledFactorTakesNoPlace) {

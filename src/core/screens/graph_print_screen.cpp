@@ -31,7 +31,7 @@ bool PrintGraphScreen(Form& screen, ChartControl& chart, const GraphPrintOptions
     const ChartModel model = chart.Model();
     const bool frame = o.PageFrame;
     bool printed = true;
-    PrintOnProgramPrinter("Graph", [&](Surface& printer) {
+    PrintOnProgramPrinter(GraphDocumentName(model), [&](Surface& printer) {
         try {
             PrintGraph(printer, model, settings,
                        frame ? std::function<void(Surface&)>([](Surface& p) { PrintPageFrame(p, Rec, App); })

@@ -1,5 +1,6 @@
 #include "platform/qt/chart_control.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -30,8 +31,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr double kMinLayoutWidth = 600;  // screen pixels
-constexpr double kMinLayoutHeight = 450;
+constexpr double kMinLayoutWidth = 300;  // screen pixels
+constexpr double kMinLayoutHeight = 225;
+constexpr double kPrintTextPoints = 8;  // the smallest text on paper
 
 QColor Colour(int code) { return QColor::fromRgb(ChartColour(code)); }
 
@@ -53,13 +55,40 @@ QString SetName(const ChartModel& m, int set) {
     return legend.empty() ? QString() : Q(legend);
 }
 
-// The value axis: the model's range, numbered by the chart or labelled with the model's own texts.
+Qt::PenStyle PenStyle(ChartLineStyle style) {
+    switch (style) {
+        case ChartLineStyle::Dash:
+            return Qt::DashLine;
+        case ChartLineStyle::Dot:
+            return Qt::DotLine;
+        case ChartLineStyle::DashDot:
+            return Qt::DashDotLine;
+        case ChartLineStyle::DashDotDot:
+            return Qt::DashDotDotLine;
+        case ChartLineStyle::Solid:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
+// A numbered axis over [lo, hi] with a label and a grid line at each of the model's round ticks.
+QCategoryAxis* NumberAxis(double lo, double hi, const std::vector<AxisTick>& ticks) {
+    auto* axis = new QCategoryAxis;
+    axis->setRange(lo, hi);
+    axis->setStartValue(lo);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const AxisTick& t : ticks) axis->append(Q(t.Label), t.Position);
+    return axis;
+}
+
+// The value axis: the model's range, with its round ticks or the model's own label texts.
 QAbstractAxis* ValueAxis(const ChartModel& m) {
     const auto [bottom, top] = m.ValueRange();
     const auto& labels = m.YLabels();
     if (!labels.empty()) {
         auto* axis = new QCategoryAxis;
         axis->setRange(bottom, top);
+        axis->setStartValue(bottom);
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         const int n = static_cast<int>(labels.size());
         std::set<QString> seen;
@@ -70,15 +99,7 @@ QAbstractAxis* ValueAxis(const ChartModel& m) {
         }
         return axis;
     }
-    auto* axis = new QValueAxis;
-    axis->setRange(bottom, top);
-    if (m.YTickIntervals > 0) {
-        axis->setTickCount(m.YTickIntervals + 1);
-    } else if (!m.AxisTop && !m.AxisBottom) {
-        axis->applyNiceNumbers();
-    }
-    axis->setLabelFormat("%.4g");
-    return axis;
+    return NumberAxis(bottom, top, m.ValueTicks());
 }
 
 bool AnyPointColour(const ChartModel& m) {
@@ -192,6 +213,83 @@ void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstrac
     }
 }
 
+void HideFromLegend(QChart& chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
+}
+
+void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+    chart.addSeries(series);
+    series->attachAxis(xAxis);
+    series->attachAxis(yAxis);
+}
+
+// Curves of many points as plain lines, the band behind them and the marker lines over them, each marker
+// line labelled near the top of the plot.
+void AddCurves(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+    const auto [bottom, top] = m.ValueRange();
+    if (m.Band) {
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        upper->append(m.Band->From, top);
+        upper->append(m.Band->To, top);
+        lower->append(m.Band->From, bottom);
+        lower->append(m.Band->To, bottom);
+        auto* band = new QAreaSeries(upper, lower);
+        upper->setParent(band);
+        lower->setParent(band);
+        band->setName(Q(m.Band->Label));
+        band->setColor(QColor::fromRgb(m.Band->Rgb));
+        band->setBorderColor(QColor::fromRgb(m.Band->Rgb));
+        Attach(chart, band, xAxis, yAxis);
+        if (m.Band->Label.empty()) HideFromLegend(chart, band);
+    }
+    for (int s = 1; s <= m.NumSets(); ++s) {
+        auto* line = new QLineSeries;
+        QPen pen(QColor::fromRgb(m.SetColourRgb(s)));
+        pen.setWidthF(2);
+        pen.setStyle(PenStyle(m.SetLineStyle(s)));
+        line->setPen(pen);
+        line->setName(SetName(m, s));
+        QList<QPointF> points;
+        points.reserve(m.NumPoints());
+        for (int p = 1; p <= m.NumPoints(); ++p) {
+            const double x = m.X(s, p), y = m.Value(s, p);
+            if (std::isfinite(x) && std::isfinite(y)) points.append(QPointF(x, y));
+        }
+        line->replace(points);
+        Attach(chart, line, xAxis, yAxis);
+        if (m.Legend(s).empty()) HideFromLegend(chart, line);
+    }
+    const double labelAt = top - (top - bottom) * 0.06;
+    for (const ChartMarkerLine& mark : m.MarkerLines) {
+        if (!std::isfinite(mark.X)) continue;
+        auto* line = new QLineSeries;
+        QPen pen(QColor::fromRgb(mark.Rgb));
+        pen.setWidthF(1.5);
+        pen.setStyle(PenStyle(mark.Style));
+        line->setPen(pen);
+        line->append(mark.X, bottom);
+        line->append(mark.X, top);
+        Attach(chart, line, xAxis, yAxis);
+        HideFromLegend(chart, line);
+        if (mark.Label.empty()) continue;
+        // The label is the point label of an unmarked point on the line.
+        auto* label = new QScatterSeries;
+        label->setMarkerSize(1);
+        label->setColor(Qt::transparent);
+        label->setBorderColor(Qt::transparent);
+        label->append(mark.X, labelAt);
+        label->setPointLabelsVisible(true);
+        QString text = Q(mark.Label);
+        text.replace('@', QStringLiteral("\uFF20"));
+        label->setPointLabelsFormat(text);
+        label->setPointLabelsColor(QColor::fromRgb(mark.Rgb));
+        label->setPointLabelsClipping(false);
+        Attach(chart, label, xAxis, yAxis);
+        HideFromLegend(chart, label);
+    }
+}
+
 void AddPie(QChart& chart, const ChartModel& m) {
     auto* series = new QPieSeries;
     if (m.NumSets() >= 1) {
@@ -214,7 +312,46 @@ void AddPie(QChart& chart, const ChartModel& m) {
 
 }  // namespace
 
-void BuildChart(QChart& chart, const ChartModel& m) {
+namespace {
+
+QString TitleText(const ChartModel& m) {
+    if (m.Subtitle.empty()) return Q(m.Title);
+    // The chart has one title: the subtitle goes under it as a second, smaller and plain line.
+    return "<b>" + Q(m.Title).toHtmlEscaped() +
+           "</b><br><span style=\"font-size:small; font-weight:normal\">" + Q(m.Subtitle).toHtmlEscaped() +
+           "</span>";
+}
+
+// Every text of the chart in the model's font family; at `textPoints` (> 0) the texts take that size and the
+// title its share more, else the sizes of the chart's theme stay.
+void ApplyFonts(QChart& chart, const ChartModel& m, double textPoints) {
+    auto adjust = [&](QFont f, double points) {
+        if (!m.FontFamily.empty()) f.setFamily(Q(m.FontFamily));
+        if (points > 0) f.setPointSizeF(points);
+        return f;
+    };
+    QFont titleFont = adjust(chart.titleFont(), 0);
+    titleFont.setBold(true);
+    const double base = textPoints > 0 ? textPoints * 1.25 : 10.0;
+    titleFont.setPointSizeF(std::clamp(base * m.TitleSizePercent / 100.0, 6.0, 30.0));
+    chart.setTitleFont(titleFont);
+    chart.legend()->setFont(adjust(chart.legend()->font(), textPoints));
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(adjust(axis->labelsFont(), textPoints));
+        axis->setTitleFont(adjust(axis->titleFont(), textPoints));
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* xy = qobject_cast<QXYSeries*>(series))
+            xy->setPointLabelsFont(adjust(xy->pointLabelsFont(), textPoints));
+        if (auto* pie = qobject_cast<QPieSeries*>(series))
+            for (QPieSlice* slice : pie->slices())
+                slice->setLabelFont(adjust(slice->labelFont(), textPoints));
+    }
+}
+
+}  // namespace
+
+void BuildChart(QChart& chart, const ChartModel& m, double textPoints) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
@@ -222,26 +359,26 @@ void BuildChart(QChart& chart, const ChartModel& m) {
     }
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.setBackgroundRoundness(0);
-    chart.setTitle(Q(m.Title));
-    QFont titleFont = chart.titleFont();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(std::clamp(10.0 * m.TitleSizePercent / 100.0, 6.0, 30.0));
-    chart.setTitleFont(titleFont);
+    chart.setTitle(TitleText(m));
     chart.legend()->setAlignment(m.Kind() == ChartKind::Pie || m.LegendAtRight ? Qt::AlignRight
                                                                                : Qt::AlignBottom);
 
     if (m.Kind() == ChartKind::Pie) {
         AddPie(chart, m);
         chart.legend()->setVisible(true);
+        ApplyFonts(chart, m, textPoints);
         return;
     }
-    const QStringList labels = PointLabels(m);
     QAbstractAxis* xAxis = nullptr;
-    if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar) {
+    if (m.Kind() == ChartKind::XY) {
+        const auto [left, right] = m.XRange();
+        xAxis = NumberAxis(left, right, m.XTicks());
+    } else if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar) {
         auto* axis = new QBarCategoryAxis;
-        axis->append(labels);
+        axis->append(PointLabels(m));
         xAxis = axis;
     } else {
+        const QStringList labels = PointLabels(m);
         auto* axis = new QCategoryAxis;
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
         for (int i = 0; i < labels.size(); ++i) axis->append(labels[i], i + 0.5);
@@ -254,14 +391,18 @@ void BuildChart(QChart& chart, const ChartModel& m) {
     yAxis->setTitleText(Q(m.YAxisTitle));
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
-    if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar)
+    if (m.Kind() == ChartKind::XY)
+        AddCurves(chart, m, xAxis, yAxis);
+    else if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar)
         AddBars(chart, m, xAxis, yAxis);
     else
         AddLines(chart, m, xAxis, yAxis);
-    bool anyLegend = m.Kind() == ChartKind::Bar && m.NumSets() == 1 && AnyPointColour(m);
+    bool anyLegend = (m.Kind() == ChartKind::Bar && m.NumSets() == 1 && AnyPointColour(m)) ||
+                     (m.Kind() == ChartKind::XY && m.Band && !m.Band->Label.empty());
     for (int s = 1; s <= m.NumSets(); ++s)
         if (!m.SetHidden(s) && !m.Legend(s).empty()) anyLegend = true;
     chart.legend()->setVisible(anyLegend);
+    ApplyFonts(chart, m, textPoints);
 }
 
 ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
@@ -289,8 +430,21 @@ void ChartControl::SetModel(const ChartModel& model) {
     Draw();
 }
 
+void ChartControl::SetTextPoints(double points) {
+    textPoints_ = points;
+    QFont f = bottom_->font();
+    if (points > 0) f.setPointSizeF(points);
+    if (!model_.FontFamily.empty()) f.setFamily(Q(model_.FontFamily));
+    bottom_->setFont(f);
+}
+
 void ChartControl::Draw() {
-    BuildChart(*chart_, model_);
+    BuildChart(*chart_, model_, textPoints_);
+    if (!model_.FontFamily.empty()) {
+        QFont f = bottom_->font();
+        f.setFamily(Q(model_.FontFamily));
+        bottom_->setFont(f);
+    }
     bottom_->setText(Q(model_.BottomTitle));
     bottom_->setVisible(!model_.BottomTitle.empty());
     emit SDKPaint();
@@ -326,6 +480,9 @@ void RenderChart(QPainter& painter, const QRectF& target, const ChartModel& mode
     ChartControl control;
     control.setAttribute(Qt::WA_DontShowOnScreen);
     control.resize(size);
+    // Texts at their printed size in points; only a chart too small for them (laid out larger and drawn
+    // smaller) prints them smaller.
+    control.SetTextPoints(kPrintTextPoints);
     ChartModel shown = model;
     shown.DrawRequest = kChartDraw;
     control.SetModel(shown);

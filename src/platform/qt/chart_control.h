@@ -44,6 +44,8 @@ class ChartControl : public QWidget {
     void SetModel(const ChartModel& model);
     // Builds the picture from the model as it stands.
     void Draw();
+    // Every text at this size in points from the next drawing on (0: the screen's sizes).
+    void SetTextPoints(double points);
 
     // The numbered settings; 21 := 3 draws.
     void Set(int setting, double value);
@@ -61,13 +63,15 @@ class ChartControl : public QWidget {
 
   private:
     ChartModel model_;
+    double textPoints_ = 0;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
     QLabel* bottom_ = nullptr;
 };
 
-// Builds the series, axes, titles and legend of `model` into `chart`, replacing what it held.
-void BuildChart(QChart& chart, const ChartModel& model);
+// Builds the series, axes, titles and legend of `model` into `chart`, replacing what it held. With
+// `textPoints` above 0 every text takes that size in points (the title more), as on paper; else the screen's.
+void BuildChart(QChart& chart, const ChartModel& model, double textPoints = 0);
 
 // Draws `model` into `target` (device coordinates of the painter): lays the chart out at the target's size
 // in screen pixels, then scales that picture into the target.
