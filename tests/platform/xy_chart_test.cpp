@@ -7,8 +7,11 @@
 #include <QChart>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -166,6 +169,45 @@ TEST(XYChart, PointsWithoutAnXStandAtTheirNumberAndBadValuesAreLeftOut) {
     const auto [lo, hi] = m.XRange();
     EXPECT_LT(lo, 70);
     EXPECT_GT(hi, 70);
+}
+
+// On paper (4 by 3 inches by default) every text is 8 points, the legend goes under the plot in full, and a
+// pie's slices carry only their shares, so that nothing is cut at the edges.
+TEST(ChartOnPaper, TextsAreEightPointsAndLegendsAndLabelsAreWhole) {
+    ChartModel pie;
+    pie.SetKind(ChartKind::Pie);
+    pie.SetNumSets(1);
+    pie.SetNumPoints(3);
+    const char* names[] = {"Bore Diameter", "Temperature Setting", "Error"};
+    for (int p = 1; p <= 3; ++p) {
+        pie.SetValue(1, p, 10.0 * p);
+        pie.SetPointLabel(p, names[p - 1]);
+    }
+    ChartModel bars = Distributions();
+    bars.SetKind(ChartKind::StackedBar);
+    bars.SetNumPoints(2);
+    bars.LegendAtRight = true;
+    bars.SetLegend(1, "Col 4 - Coolant Flow Rate / Total Contribution");
+    const std::pair<ChartModel, QString> cases[] = {
+        {pie, "Temperature&nbsp;Setting&nbsp;&nbsp;33.3%"},
+        {bars, "Col&nbsp;4&nbsp;-&nbsp;Coolant&nbsp;Flow&nbsp;Rate&nbsp;/&nbsp;Total&nbsp;Contribution"}};
+    for (const auto& [m, entry] : cases) {
+        ChartControl control;
+        control.resize(384, 288);  // 4 by 3 inches at 96 pixels to the inch
+        control.SetTextPoints(8);
+        control.SetModel(m);
+        for (QAbstractAxis* axis : control.Chart()->axes()) EXPECT_EQ(axis->labelsFont().pointSizeF(), 8);
+        EXPECT_FALSE(control.Chart()->legend()->isVisibleTo(control.Chart()));
+        const QString legend = control.findChild<QLabel*>("PaperLegend")->text();
+        EXPECT_TRUE(legend.contains(entry)) << legend.toStdString();
+    }
+    ChartControl control;
+    control.SetTextPoints(8);
+    control.SetModel(pie);
+    auto* series = qobject_cast<QPieSeries*>(control.Chart()->series().value(0));
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->slices()[1]->label(), "33.3%");
+    EXPECT_GE(series->slices()[1]->labelFont().pointSizeF(), 8);
 }
 
 struct TickCase {

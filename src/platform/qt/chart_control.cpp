@@ -8,8 +8,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPaintDevice>
@@ -102,6 +104,16 @@ QAbstractAxis* ValueAxis(const ChartModel& m) {
     return NumberAxis(bottom, top, m.ValueTicks());
 }
 
+// A legend entry left out; marked as such too, because a marker's visibility also follows the legend's.
+void HideMarker(QLegendMarker* marker) {
+    marker->setVisible(false);
+    marker->setProperty("kvLeftOut", true);
+}
+
+void HideFromLegend(QChart& chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart.legend()->markers(series)) HideMarker(marker);
+}
+
 bool AnyPointColour(const ChartModel& m) {
     for (int p = 1; p <= m.NumPoints(); ++p)
         if (m.PointColourCode(p)) return true;
@@ -160,12 +172,12 @@ void AddBars(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstract
         chart.addSeries(marks);
         marks->attachAxis(xAxis);
         marks->attachAxis(yAxis);
-        for (QLegendMarker* marker : chart.legend()->markers(marks)) marker->setVisible(false);
+        HideFromLegend(chart, marks);
     }
     // Hidden sets and sets without a legend text stay out of the legend.
     const auto markers = chart.legend()->markers(series);
     for (int i = 0; i < markers.size() && i < m.NumSets(); ++i)
-        if (m.SetHidden(i + 1) || m.Legend(i + 1).empty()) markers[i]->setVisible(false);
+        if (m.SetHidden(i + 1) || m.Legend(i + 1).empty()) HideMarker(markers[i]);
 }
 
 void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
@@ -190,8 +202,7 @@ void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstrac
         chart.addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
-        if (m.Legend(s).empty())
-            for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
+        if (m.Legend(s).empty()) HideFromLegend(chart, series);
     }
     if (m.MeanLine && m.NumSets() >= 1) {
         double sum = 0;
@@ -208,13 +219,9 @@ void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstrac
             chart.addSeries(mean);
             mean->attachAxis(xAxis);
             mean->attachAxis(yAxis);
-            for (QLegendMarker* marker : chart.legend()->markers(mean)) marker->setVisible(false);
+            HideFromLegend(chart, mean);
         }
     }
-}
-
-void HideFromLegend(QChart& chart, QAbstractSeries* series) {
-    for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
 }
 
 void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
@@ -278,7 +285,10 @@ void AddCurves(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstra
         label->setMarkerSize(1);
         label->setColor(Qt::transparent);
         label->setBorderColor(Qt::transparent);
-        label->append(mark.X, labelAt);
+        // Beside the line, towards the middle of the plot, so that the line does not strike through it.
+        const auto [left, right] = m.XRange();
+        const double aside = (right - left) * 0.025;
+        label->append(mark.X < (left + right) / 2 ? mark.X + aside : mark.X - aside, labelAt);
         label->setPointLabelsVisible(true);
         QString text = Q(mark.Label);
         text.replace('@', QStringLiteral("\uFF20"));
@@ -290,7 +300,8 @@ void AddCurves(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstra
     }
 }
 
-void AddPie(QChart& chart, const ChartModel& m) {
+// On paper the slices carry their shares and the legend names them, so that no label is cut at the edge.
+void AddPie(QChart& chart, const ChartModel& m, bool paper) {
     auto* series = new QPieSeries;
     if (m.NumSets() >= 1) {
         double total = 0;
@@ -308,18 +319,45 @@ void AddPie(QChart& chart, const ChartModel& m) {
     }
     series->setPieSize(0.7);
     chart.addSeries(series);
+    if (!paper) return;
+    const auto markers = chart.legend()->markers(series);
+    const auto slices = series->slices();
+    for (int i = 0; i < slices.size() && i < markers.size(); ++i) {
+        markers[i]->setLabel(slices[i]->label());
+        slices[i]->setLabel(slices[i]->label().section("  ", -1));
+    }
 }
 
 }  // namespace
 
 namespace {
 
-QString TitleText(const ChartModel& m) {
-    if (m.Subtitle.empty()) return Q(m.Title);
-    // The chart has one title: the subtitle goes under it as a second, smaller and plain line.
-    return "<b>" + Q(m.Title).toHtmlEscaped() +
-           "</b><br><span style=\"font-size:small; font-weight:normal\">" + Q(m.Subtitle).toHtmlEscaped() +
-           "</span>";
+// The title (broken into lines where it is wider than `width` pixels in `font`, when a width is given) and
+// the subtitle under it as a smaller plain line.
+QString TitleText(const ChartModel& m, const QFont& font = QFont(), double width = 0) {
+    QStringList lines;
+    if (width > 0) {
+        const QFontMetricsF metrics(font);
+        QString line;
+        for (const QString& word : Q(m.Title).split(' ', Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty()) lines << line;
+    }
+    if (lines.size() <= 1 && m.Subtitle.empty()) return Q(m.Title);
+    if (lines.isEmpty()) lines << Q(m.Title);
+    for (QString& line : lines) line = line.toHtmlEscaped();
+    QString html = "<center><b>" + lines.join("<br>") + "</b>";
+    if (!m.Subtitle.empty())
+        html += "<br><span style=\"font-size:small; font-weight:normal\">" + Q(m.Subtitle).toHtmlEscaped() +
+                "</span>";
+    return html + "</center>";
 }
 
 // Every text of the chart in the model's font family; at `textPoints` (> 0) the texts take that size and the
@@ -332,7 +370,8 @@ void ApplyFonts(QChart& chart, const ChartModel& m, double textPoints) {
     };
     QFont titleFont = adjust(chart.titleFont(), 0);
     titleFont.setBold(true);
-    const double base = textPoints > 0 ? textPoints * 1.25 : 10.0;
+    // On screen the title is 10 points at 100 %; on paper the text size, so that it fits a small chart.
+    const double base = textPoints > 0 ? textPoints : 10.0;
     titleFont.setPointSizeF(std::clamp(base * m.TitleSizePercent / 100.0, 6.0, 30.0));
     chart.setTitleFont(titleFont);
     chart.legend()->setFont(adjust(chart.legend()->font(), textPoints));
@@ -364,7 +403,7 @@ void BuildChart(QChart& chart, const ChartModel& m, double textPoints) {
                                                                                : Qt::AlignBottom);
 
     if (m.Kind() == ChartKind::Pie) {
-        AddPie(chart, m);
+        AddPie(chart, m, textPoints > 0);
         chart.legend()->setVisible(true);
         ApplyFonts(chart, m, textPoints);
         return;
@@ -375,7 +414,13 @@ void BuildChart(QChart& chart, const ChartModel& m, double textPoints) {
         xAxis = NumberAxis(left, right, m.XTicks());
     } else if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar) {
         auto* axis = new QBarCategoryAxis;
-        axis->append(PointLabels(m));
+        QStringList labels = PointLabels(m);
+        // On paper a bar is narrow: a long label goes onto two lines rather than being cut.
+        if (textPoints > 0)
+            for (QString& label : labels)
+                if (label.contains(" - "))
+                    label = "<center>" + label.toHtmlEscaped().replace(" - ", "<br>") + "</center>";
+        axis->append(labels);
         xAxis = axis;
     } else {
         const QStringList labels = PointLabels(m);
@@ -413,16 +458,24 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     bottom_->setObjectName("BottomTitle");
     bottom_->setAlignment(Qt::AlignCenter);
     bottom_->setWordWrap(true);
+    legend_ = new QLabel(this);
+    legend_->setObjectName("PaperLegend");
+    legend_->setAlignment(Qt::AlignCenter);
+    legend_->setWordWrap(true);
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setContentsMargins(6, 0, 6, 4);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
+    layout->addWidget(legend_);
     layout->addWidget(bottom_);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     bottom_->hide();
+    legend_->hide();
 }
 
 void ChartControl::SetModel(const ChartModel& model) {
@@ -432,21 +485,47 @@ void ChartControl::SetModel(const ChartModel& model) {
 
 void ChartControl::SetTextPoints(double points) {
     textPoints_ = points;
-    QFont f = bottom_->font();
-    if (points > 0) f.setPointSizeF(points);
-    if (!model_.FontFamily.empty()) f.setFamily(Q(model_.FontFamily));
-    bottom_->setFont(f);
+    for (QLabel* label : {bottom_, legend_}) {
+        QFont f = label->font();
+        if (points > 0) f.setPointSizeF(points);
+        label->setFont(f);
+    }
+}
+
+// On paper, where the chart is small, the legend goes under the plot as lines of text that wrap between
+// entries (the chart's own legend would cut long entries short), and a long title is broken into lines.
+void ChartControl::LayOutForPaper() {
+    chart_->setTitle(TitleText(model_, chart_->titleFont(), width() * 0.8));
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    QLegend* legend = chart_->legend();
+    QStringList entries;
+    for (QLegendMarker* marker : legend->markers()) {
+        if (marker->property("kvLeftOut").toBool() || marker->label().isEmpty()) continue;
+        QColor colour = marker->brush().color();
+        if (marker->brush().style() == Qt::NoBrush || colour.alpha() == 0) colour = marker->pen().color();
+        QString text = marker->label().toHtmlEscaped();
+        text.replace(' ', "&nbsp;");
+        entries << "<span style=\"color:" + colour.name() + "\">&#9632;</span>&nbsp;" + text;
+    }
+    legend->setVisible(false);
+    legend_->setText(entries.join(" &nbsp; &nbsp; "));
+    legend_->setVisible(!entries.isEmpty());
 }
 
 void ChartControl::Draw() {
     BuildChart(*chart_, model_, textPoints_);
-    if (!model_.FontFamily.empty()) {
-        QFont f = bottom_->font();
-        f.setFamily(Q(model_.FontFamily));
-        bottom_->setFont(f);
-    }
+    if (!model_.FontFamily.empty())
+        for (QLabel* label : {bottom_, legend_}) {
+            QFont f = label->font();
+            f.setFamily(Q(model_.FontFamily));
+            label->setFont(f);
+        }
     bottom_->setText(Q(model_.BottomTitle));
     bottom_->setVisible(!model_.BottomTitle.empty());
+    if (textPoints_ > 0)
+        LayOutForPaper();
+    else
+        legend_->hide();
     emit SDKPaint();
 }
 
