@@ -110,8 +110,12 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
     m.SetLegend(1, "Grand Average");
     double base = 0, top = 0;
     bool offsetAxis = true;
+    // A stack reads right only on a base above zero; a grand average of zero or below (S/N ratios in dB)
+    // takes a base of the same size instead, and the axis' offset keeps the readings.
+    const double scale = std::fabs(tvm) < 500 ? std::fabs(tvm) / 10 : std::fabs(tvm) / 100;
     if (positive) {
         base = tvm < 500 ? tvm / 10 : tvm / 100;
+        if (!(base > 0)) base = scale > 0 ? scale : total;
         for (int p = 1; p <= n; ++p) {
             m.SetValue(1, p, base);
             for (int s = 2; s <= p; ++s) m.SetValue(s, p, c(s - 1));
@@ -134,6 +138,21 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
             m.SetPointLabel(n, "Total");
             m.SetLegend(n, "Total Contirbution");
         }
+        // A contribution below zero cannot lie on top of the stack: it lowers the bar's bottom layer instead,
+        // so that every bar's top still reads the grand average plus the contributions so far.
+        double deepest = 0;
+        for (int p = 2; p <= n; ++p) {
+            double below = 0;
+            for (int s = 2; s <= n; ++s) below += std::min(0.0, m.Value(s, p));
+            deepest = std::min(deepest, below);
+        }
+        if (!(base + deepest > 0)) base = std::max(scale, -deepest) - deepest;
+        for (int p = 1; p <= n; ++p) {
+            double below = 0;
+            for (int s = 2; s <= n; ++s)
+                if (m.Value(s, p) < 0) below += m.Value(s, p), m.SetValue(s, p, 0);
+            m.SetValue(1, p, base + below);
+        }
         top = 2 * base + total;
     } else {
         if (r.ExpectedResult > 15) {
@@ -144,8 +163,18 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
             top = base + base / 5;
             offsetAxis = false;
         }
+        // The running value must stay above zero all the way down to the total.
+        double lowest = std::min(total, 0.0), running = 0;
+        for (int i = 1; i <= std::min(k, kMaxStackedBars - 2); ++i)
+            lowest = std::min(lowest, running += c(i));
+        if (!(base + lowest > 0)) {
+            const double room = std::max({scale, std::fabs(total), std::fabs(lowest)});
+            base = room > 0 ? room - lowest : 1;
+            top = base + room;
+            offsetAxis = true;
+        }
         m.SetValue(1, 1, base);
-        double running = base;
+        running = base;
         for (int p = 2; p <= n - 1; ++p) {
             running += c(p - 1);
             m.SetValue(1, p, running);
@@ -156,6 +185,14 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
         for (int s = 2; s <= n - 1; ++s) m.SetLegend(s, "Col " + col(s - 1) + " - " + name(s - 1));
         m.SetPointLabel(n, n < kMaxStackedBars && k > 0 ? col(n - 2) + " - (Total)" : "Total");
     }
+    // No bar is cut off at the top.
+    double tallest = 0;
+    for (int p = 1; p <= n; ++p) {
+        double height = 0;
+        for (int s = 1; s <= n; ++s) height += std::max(0.0, m.Value(s, p));
+        tallest = std::max(tallest, height);
+    }
+    if (tallest > top) top = tallest * 1.05;
     m.AxisBottom = 0;
     m.AxisTop = top;
     // Ten intervals at round readings. The axis reads the grand average at the top of the "Avg" bar: a
