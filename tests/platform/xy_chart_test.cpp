@@ -171,8 +171,9 @@ TEST(XYChart, PointsWithoutAnXStandAtTheirNumberAndBadValuesAreLeftOut) {
     EXPECT_GT(hi, 70);
 }
 
-// On paper (4 by 3 inches by default) every text is 8 points, the legend goes under the plot in full, and a
-// pie's slices carry only their shares, so that nothing is cut at the edges.
+// On paper (4 by 3 inches by default) every text is 8 points, the legend goes under the plot in full, the
+// value axis keeps to a few ticks, and a pie's slices carry only their shares, so that nothing is cut at the
+// edges.
 TEST(ChartOnPaper, TextsAreEightPointsAndLegendsAndLabelsAreWhole) {
     ChartModel pie;
     pie.SetKind(ChartKind::Pie);
@@ -188,6 +189,9 @@ TEST(ChartOnPaper, TextsAreEightPointsAndLegendsAndLabelsAreWhole) {
     bars.SetNumPoints(2);
     bars.LegendAtRight = true;
     bars.SetLegend(1, "Col 4 - Coolant Flow Rate / Total Contribution");
+    bars.AxisBottom = 0;
+    bars.AxisTop = 110;
+    bars.YTickIntervals = 11;  // on screen; on paper at most six, or the labels crowd and are cut
     const std::pair<ChartModel, QString> cases[] = {
         {pie, "Temperature&nbsp;Setting&nbsp;&nbsp;33.3%"},
         {bars, "Col&nbsp;4&nbsp;-&nbsp;Coolant&nbsp;Flow&nbsp;Rate&nbsp;/&nbsp;Total&nbsp;Contribution"}};
@@ -200,6 +204,8 @@ TEST(ChartOnPaper, TextsAreEightPointsAndLegendsAndLabelsAreWhole) {
         EXPECT_FALSE(control.Chart()->legend()->isVisibleTo(control.Chart()));
         const QString legend = control.findChild<QLabel*>("PaperLegend")->text();
         EXPECT_TRUE(legend.contains(entry)) << legend.toStdString();
+        for (QAbstractAxis* axis : control.Chart()->axes(Qt::Vertical))
+            EXPECT_EQ(qobject_cast<QCategoryAxis*>(axis)->categoriesLabels().size(), 6);  // 0, 20 ... 100
     }
     ChartControl control;
     control.SetTextPoints(8);

@@ -84,7 +84,7 @@ QCategoryAxis* NumberAxis(double lo, double hi, const std::vector<AxisTick>& tic
 }
 
 // The value axis: the model's range, with its round ticks or the model's own label texts.
-QAbstractAxis* ValueAxis(const ChartModel& m) {
+QAbstractAxis* ValueAxis(const ChartModel& m, bool paper) {
     const auto [bottom, top] = m.ValueRange();
     const auto& labels = m.YLabels();
     if (!labels.empty()) {
@@ -101,7 +101,11 @@ QAbstractAxis* ValueAxis(const ChartModel& m) {
         }
         return axis;
     }
-    return NumberAxis(bottom, top, m.ValueTicks());
+    if (!paper) return NumberAxis(bottom, top, m.ValueTicks());
+    // A printed chart is short: no more than six intervals, or the labels would crowd and be cut.
+    constexpr int kPaperIntervals = 6;
+    const int intervals = m.YTickIntervals > 0 ? std::min(m.YTickIntervals, kPaperIntervals) : 0;
+    return NumberAxis(bottom, top, AxisTicks(bottom, top, intervals, m.ValueAxisOffset));
 }
 
 // A legend entry left out; marked as such too, because a marker's visibility also follows the legend's.
@@ -432,7 +436,7 @@ void BuildChart(QChart& chart, const ChartModel& m, double textPoints) {
         xAxis = axis;
     }
     xAxis->setTitleText(Q(m.XAxisTitle));
-    QAbstractAxis* yAxis = ValueAxis(m);
+    QAbstractAxis* yAxis = ValueAxis(m, textPoints > 0);
     yAxis->setTitleText(Q(m.YAxisTitle));
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
