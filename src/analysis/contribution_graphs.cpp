@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/anova.h"
-#include "analysis/main_effect_graphs.h"
+#include "analysis/graph_common.h"
 #include "platform/basic/conversions.h"
 #include "platform/chart/chart_model.h"
 
@@ -25,10 +25,6 @@ std::vector<AnovaGraphItem> AnovaGraphItems(const ExperimentRecord& r) {
     std::stable_sort(items.begin(), items.end(),
                      [](const AnovaGraphItem& a, const AnovaGraphItem& b) { return a.Value > b.Value; });
     return items;
-}
-
-std::string GraphDateFileTitle(const std::string& date, const std::string& fileName) {
-    return " (Date:" + date + "-File:" + fileName + ")";
 }
 
 namespace {
@@ -99,7 +95,8 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
     const double total = o.TotalContribution;
     const double tvm = a.TrialValueMean;
     const bool positive = total > 0;
-    int n = positive ? (k <= 6 ? k + 1 : kMaxStackedBars) : (k <= 6 ? k + 2 : kMaxStackedBars);
+    // With no factor listed there is the grand average and the total alone.
+    int n = k == 0 ? 2 : positive ? (k <= 6 ? k + 1 : kMaxStackedBars) : (k <= 6 ? k + 2 : kMaxStackedBars);
     const auto c = [&](int i) { return i >= 1 && i <= k ? list[static_cast<size_t>(i - 1)].c : 0.0; };
     const auto col = [&](int i) { return std::to_string(list[static_cast<size_t>(i - 1)].col); };
     const auto name = [&](int i) { return list[static_cast<size_t>(i - 1)].name; };
@@ -112,9 +109,13 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
     m.SetPointLabel(1, "Avg");
     m.SetLegend(1, "Grand Average");
     double base = 0, top = 0;
-    bool labels = true;
+    bool offsetAxis = true;
+    // A stack reads right only on a base above zero; a grand average of zero or below (S/N ratios in dB)
+    // takes a base of the same size instead, and the axis' offset keeps the readings.
+    const double scale = std::fabs(tvm) < 500 ? std::fabs(tvm) / 10 : std::fabs(tvm) / 100;
     if (positive) {
         base = tvm < 500 ? tvm / 10 : tvm / 100;
+        if (!(base > 0)) base = scale > 0 ? scale : total;
         for (int p = 1; p <= n; ++p) {
             m.SetValue(1, p, base);
             for (int s = 2; s <= p; ++s) m.SetValue(s, p, c(s - 1));
@@ -126,12 +127,31 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
         }
         for (int p = 2; p <= n - 1; ++p) m.SetPointLabel(p, col(p - 1));
         for (int s = 2; s <= n - 1; ++s) m.SetLegend(s, "Col " + col(s - 1) + " - " + name(s - 1));
-        if (n < kMaxStackedBars) {
+        if (k == 0) {
+            m.SetValue(2, 2, total);
+            m.SetPointLabel(2, "Total");
+            m.SetLegend(2, "Total Contribution");
+        } else if (n < kMaxStackedBars) {
             m.SetPointLabel(n, col(n - 1) + " - (Total)");
             m.SetLegend(n, "Col " + col(n - 1) + " - " + name(n - 1) + " / Total Contribution");
         } else {
             m.SetPointLabel(n, "Total");
             m.SetLegend(n, "Total Contirbution");
+        }
+        // A contribution below zero cannot lie on top of the stack: it lowers the bar's bottom layer instead,
+        // so that every bar's top still reads the grand average plus the contributions so far.
+        double deepest = 0;
+        for (int p = 2; p <= n; ++p) {
+            double below = 0;
+            for (int s = 2; s <= n; ++s) below += std::min(0.0, m.Value(s, p));
+            deepest = std::min(deepest, below);
+        }
+        if (!(base + deepest > 0)) base = std::max(scale, -deepest) - deepest;
+        for (int p = 1; p <= n; ++p) {
+            double below = 0;
+            for (int s = 2; s <= n; ++s)
+                if (m.Value(s, p) < 0) below += m.Value(s, p), m.SetValue(s, p, 0);
+            m.SetValue(1, p, base + below);
         }
         top = 2 * base + total;
     } else {
@@ -141,10 +161,20 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
         } else {
             base = tvm;
             top = base + base / 5;
-            labels = false;
+            offsetAxis = false;
+        }
+        // The running value must stay above zero all the way down to the total.
+        double lowest = std::min(total, 0.0), running = 0;
+        for (int i = 1; i <= std::min(k, kMaxStackedBars - 2); ++i)
+            lowest = std::min(lowest, running += c(i));
+        if (!(base + lowest > 0)) {
+            const double room = std::max({scale, std::fabs(total), std::fabs(lowest)});
+            base = room > 0 ? room - lowest : 1;
+            top = base + room;
+            offsetAxis = true;
         }
         m.SetValue(1, 1, base);
-        double running = base;
+        running = base;
         for (int p = 2; p <= n - 1; ++p) {
             running += c(p - 1);
             m.SetValue(1, p, running);
@@ -153,22 +183,23 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
         }
         m.SetValue(1, n, base + total);
         for (int s = 2; s <= n - 1; ++s) m.SetLegend(s, "Col " + col(s - 1) + " - " + name(s - 1));
-        m.SetPointLabel(n, n < kMaxStackedBars ? col(n - 2) + " - (Total)" : "Total");
+        m.SetPointLabel(n, n < kMaxStackedBars && k > 0 ? col(n - 2) + " - (Total)" : "Total");
     }
+    // No bar is cut off at the top.
+    double tallest = 0;
+    for (int p = 1; p <= n; ++p) {
+        double height = 0;
+        for (int s = 1; s <= n; ++s) height += std::max(0.0, m.Value(s, p));
+        tallest = std::max(tallest, height);
+    }
+    if (tallest > top) top = tallest * 1.05;
     m.AxisBottom = 0;
     m.AxisTop = top;
-    if (labels) {
-        // The axis reads the grand average at the top of the "Avg" bar: it starts at the grand average less
-        // the base height and rises by a tenth of the axis per interval.
-        double label = CutTwoDecimals(tvm - base);
-        m.SetYLabel(1, CStr(label));
-        for (int i = 2; i <= 11; ++i) {
-            label = CutTwoDecimals(label + top / 10);
-            m.SetYLabel(i, TrimStr(Str(label)));
-        }
-    } else {
-        m.YTickIntervals = 10;
-    }
+    // Ten intervals at round readings. The axis reads the grand average at the top of the "Avg" bar: a
+    // height h reads the grand average less the base, plus h (where the base is the grand average itself,
+    // heights read directly).
+    m.YTickIntervals = 10;
+    if (offsetAxis) m.ValueAxisOffset = tvm - base;
     m.Title = "Optimum Performance With Major Factor Contributions";
     m.TitleSizePercent = 125;
     m.BottomTitle = GraphDateFileTitle(date, r.CurrentFileName);

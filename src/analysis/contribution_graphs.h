@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
-#include "analysis/interaction_graphs.h"
+#include "analysis/graph_common.h"
 #include "analysis/optimum.h"
 #include "core/experiment_record.h"
 
@@ -34,11 +34,10 @@ void BuildAnovaPie(ChartModel& m, const std::vector<AnovaGraphItem>& items, floa
 void BuildAnovaBarPage(ChartModel& m, const std::vector<AnovaGraphItem>& items, float errorPercent,
                        const BarPaging& paging, const int colourCodes[11], const std::string& bottomTitle);
 
-// " (Date:" date "-File:" file ")".
-std::string GraphDateFileTitle(const std::string& date, const std::string& fileName);
-
 // The stacked contribution graph of the factors listed on the optimum screen (in the analysis, not pooled),
-// by the size of their contribution, largest first.
+// by the size of their contribution, largest first. Its value axis reads a height plus the grand average less
+// the base (ValueAxisOffset), ticked at round readings, so that the "Avg" bar's top reads the grand average
+// on results of any scale. With no factor listed there are two bars: "Avg" and "Total".
 void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a,
                                    const OptimumState& o, const std::string& date);
 

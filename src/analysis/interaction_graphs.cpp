@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/contribution_graphs.h"
-#include "analysis/main_effect_graphs.h"
+#include "analysis/graph_common.h"
 #include "platform/basic/conversions.h"
 #include "platform/chart/chart_model.h"
 
@@ -52,30 +51,6 @@ std::string PlottedValueText(const InteractionState& s, int levelX, int levelY) 
 std::string SeverityLabelText(const InteractionState& s) {
     if (!s.InterComputable(0)) return "not computable";
     return Str(s.SeverityIndex(0)) + "%";
-}
-
-bool BarPaging::MoveBy(int step, int items) {
-    bool allowed = false;
-    switch (step) {
-        case 1:
-            allowed = First < items - 5;
-            break;
-        case -1:
-            allowed = First > 0;
-            break;
-        case 5:
-            allowed = First + 5 <= items - 5;
-            break;
-        case -5:
-            allowed = First - 5 >= 0;
-            break;
-        default:
-            break;
-    }
-    if (!allowed) return false;
-    First += step;
-    Style = ((Style - 1 + step) % 11 + 11) % 11 + 1;
-    return true;
 }
 
 std::string SeverityLegendText(const ExperimentRecord& r, const InteractionState& s, int slot) {

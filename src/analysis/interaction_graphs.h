@@ -3,6 +3,7 @@
 // the first) and the severity-index bar graph of the automatic test's list, five pairs a page.
 #include <string>
 
+#include "analysis/graph_common.h"
 #include "analysis/interaction_severity.h"
 
 namespace kv {
@@ -20,23 +21,6 @@ bool PlottedValuePresent(const InteractionState& s, int levelX, int levelY);
 
 // The severity label beside the plot: " 16.66%", " 100%"; "not computable" for such a pair.
 std::string SeverityLabelText(const InteractionState& s);
-
-// The styles (colour codes) the five-bar graphs give their items in turn.
-inline constexpr int kGraphItemOrder[11] = {17, 18, 19, 20, 21, 25, 26, 27, 28, 29, 30};
-
-// The paging of a five-bar graph over n items: first = items before the first bar, style = the entry of
-// the style list the first bar uses (1 to 11), moved with it so that every item keeps its style.
-struct BarPaging {
-    int First = 0;
-    int Style = 1;
-    bool MoveBy(int step, int items);  // +1, -1, +5, -5 when allowed; false when the move is not allowed
-    bool CanIncDown() const { return First > 4; }
-    bool CanDown() const { return First > 0; }
-    bool CanIncUp(int items) const { return First < items - 9; }
-    bool CanUp(int items) const { return First < items - 5; }
-    // The style entry (1 to 11) of the i-th bar shown (1-based).
-    int StyleOf(int i) const { return (Style + i - 2) % 11 + 1; }
-};
 
 // The severity-index graph of list slots first + 1 .. first + 5 (as many as there are): a bar per pair
 // with its list number under it and "n A x B" as its legend; a pair that is not computable has no bar.

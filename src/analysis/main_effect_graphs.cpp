@@ -3,28 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/contribution_graphs.h"
+#include "analysis/graph_common.h"
 #include "analysis/level_averages.h"
-#include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 #include "platform/chart/chart_model.h"
 
 namespace kv {
 
-std::pair<double, double> PaddedAxis(double lo, double hi, double divisor) {
-    double pad = (hi - lo) / divisor;
-    if (!(pad > 0)) pad = std::max(std::fabs(hi) * 0.1, 1.0);
-    return {lo - pad, hi + pad};
-}
-
 std::pair<double, double> MainEffectAxis(const AnalysisState& a) {
     return PaddedAxis(a.MinLevelAverage, a.MaxLevelAverage, 5);
-}
-
-std::string AnalysedValueTitle(const ExperimentRecord& r) {
-    std::string t = TrimStr(AnalysisDataLabel(r.DataType, r.DCDataType));
-    if (r.DataType == 2 || (r.DataType == 3 && r.DCDataType != 1 && r.DCDataType != 2)) t += " (dB)";
-    return t.empty() ? "Analysed Value" : t;
 }
 
 namespace {

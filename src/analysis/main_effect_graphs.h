@@ -6,21 +6,15 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/graph_common.h"
 #include "core/experiment_record.h"
 
 namespace kv {
 
 class ChartModel;
 
-// An axis range [bottom, top] around the values lo..hi, widened by (hi - lo) / divisor on each side; a range
-// of equal values is opened around them so that the points show.
-std::pair<double, double> PaddedAxis(double lo, double hi, double divisor);
-
 // The value axis every main-effect graph shares: the listed averages' range widened by a fifth each way.
 std::pair<double, double> MainEffectAxis(const AnalysisState& a);
-
-// The analysed data as an axis title: "Average Values", "StDev. Values", "S/N Ratio (dB)", "Beta - DC" ...
-std::string AnalysedValueTitle(const ExperimentRecord& r);
 
 // The graph of one analysed column: a point at the average of every present level, labelled by its level
 // number, joined by a line, with the dashed mean line; titles as the screen shows them (date as given).

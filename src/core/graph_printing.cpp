@@ -59,8 +59,16 @@ GraphRect FitInsidePageFrame(GraphRect r, double pw, double ph) {
 
 int GraphPrintMode(const GraphPrintSettings& s) { return s.GraphPrintOrientation == 1 ? 4 : 2; }
 
+std::string GraphDocumentName(const ChartModel& chart) {
+    const std::string& t = chart.Title;
+    const size_t from = t.find_first_not_of(' ');
+    if (from == std::string::npos) return "Graph";
+    return t.substr(from, t.find_last_not_of(' ') - from + 1);
+}
+
 void PrintGraph(Surface& printer, const ChartModel& chart, const GraphPrintSettings& s,
                 const std::function<void(Surface&)>& pageFrame) {
+    if (printer.DocumentName().empty()) printer.SetDocumentName(GraphDocumentName(chart));
     printer.SetOrientation(s.GraphPrintOrientation == 1 ? vbPRORLandscape : vbPRORPortrait);
     printer.SetScaleMode(vbInches);
     const double pw = printer.ScaleWidth();

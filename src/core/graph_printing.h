@@ -3,6 +3,7 @@
 // setup chose (core/print_setup.h). Every graph screen prints through PrintGraph; the screen side (question,
 // setup, initials, pointer) is core/screens/graph_print_screen.h.
 #include <functional>
+#include <string>
 
 #include "core/print_setup.h"
 
@@ -27,10 +28,13 @@ GraphRect FitInsidePageFrame(GraphRect r, double pw, double ph);
 // The print mode that goes with an orientation setting: 4 landscape, 2 portrait.
 int GraphPrintMode(const GraphPrintSettings& s);
 
-// One graph, one document: turns the printer (2 landscape when GraphPrintOrientation is 1, else 1 portrait),
-// switches it to inches, draws the chart into the rectangle (inside the frame when `pageFrame` is given),
-// then runs `pageFrame` on the same sheet, and ends the document. A printer failure is passed on to the
-// caller.
+// The name a printed graph goes by (its PDF file is named after it): the chart's title, "Graph" without one.
+std::string GraphDocumentName(const ChartModel& chart);
+
+// One graph, one document, named after the graph unless the printer's next document has a name: turns the
+// printer (2 landscape when GraphPrintOrientation is 1, else 1 portrait), switches it to inches, draws the
+// chart into the rectangle (inside the frame when `pageFrame` is given), then runs `pageFrame` on the same
+// sheet, and ends the document. A printer failure is passed on to the caller.
 void PrintGraph(Surface& printer, const ChartModel& chart, const GraphPrintSettings& s,
                 const std::function<void(Surface&)>& pageFrame = {});
 

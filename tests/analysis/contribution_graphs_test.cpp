@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "analysis/anova.h"
@@ -109,11 +110,11 @@ TEST(StackedContributionGraph, OneFactorAboveTheGrandAverageStacksOnTheBase) {
     EXPECT_EQ(m.PointLabel(2), "2 - (Total)");
     EXPECT_EQ(m.Legend(1), "Grand Average");
     EXPECT_EQ(m.Legend(2), "Col 2 - F2 / Total Contribution");
-    // M = 2B + total = 7; the axis starts at the grand average less B and rises by M / 10.
+    // M = 2B + total = 7; the axis reads from the grand average less B: 18 at the foot, 25 at the top.
     EXPECT_EQ(*m.AxisTop, 7);
-    EXPECT_EQ(m.YLabel(1), "18");
-    EXPECT_EQ(m.YLabel(2), "18.7");
-    EXPECT_EQ(m.YLabel(11), "25");
+    EXPECT_EQ(m.ValueAxisOffset, 18);
+    EXPECT_EQ(m.ValueTicks().front().Label, "18");
+    EXPECT_EQ(m.ValueTicks().back().Label, "25");
     EXPECT_EQ(m.BottomTitle, " (Date:d-File:Wear.kvw)");
 }
 
@@ -142,7 +143,76 @@ TEST(StackedContributionGraph, ATotalBelowTheGrandAverageShowsTheRunningValueAnd
     BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
     EXPECT_EQ(m.Value(1, 1), 10);
     EXPECT_EQ(m.YTickIntervals, 10);
-    EXPECT_TRUE(m.YLabels().empty());
+    EXPECT_EQ(m.ValueAxisOffset, 0);  // heights read directly
+    EXPECT_EQ(m.ValueTicks().back().Label, "12");
+}
+
+// The axis is read off the chart, also on a grand average below zero (S/N ratios in dB): every bar stands on
+// zero and fits under the top, every label stands where the height plus the axis' offset is its number, the
+// top of the "Avg" bar reads the grand average, and the labels differ and reach to within a step of the top.
+TEST(StackedContributionGraph, AxisLabelsReadAgainstTheAxisOnResultsOfEveryScale) {
+    for (double mean : {0.0412, 20.0, 6150.0, -23.4}) {
+        for (bool positive : {true, false}) {
+            Columns s(3);
+            const double c = positive ? std::fabs(mean) * 0.06 : -std::fabs(mean) * 0.06;
+            s.o->Contribution(1) = c;
+            s.o->Contribution(2) = c / 3;
+            s.o->Contribution(3) = -c / 6;  // against the others
+            s.r->ColumnSumSq(3) = 1;
+            s.o->TotalContribution = c * 7 / 6;
+            s.o->OptRowCount = 3;
+            s.a->TrialValueMean = mean;
+            s.r->ExpectedResult = mean + c * 7 / 6;
+            ChartModel m;
+            BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+            const auto ticks = m.ValueTicks();
+            ASSERT_GE(ticks.size(), 5u) << mean;
+            const double step = std::stod(ticks[1].Label) - std::stod(ticks[0].Label);
+            for (size_t i = 0; i < ticks.size(); ++i) {
+                const double reads = std::stod(ticks[i].Label);
+                EXPECT_NEAR(reads, ticks[i].Position + m.ValueAxisOffset, 1e-9 * std::fabs(mean))
+                    << ticks[i].Label;
+                if (i > 0) {
+                    EXPECT_NEAR(reads - std::stod(ticks[i - 1].Label), step, 1e-9 * std::fabs(mean));
+                }
+            }
+            EXPECT_GT(step, 0);
+            const auto [bottom, top] = m.ValueRange();
+            // Every bar stands on zero and fits under the top.
+            for (int p = 1; p <= m.NumPoints(); ++p) {
+                double height = 0;
+                for (int set = 1; set <= m.NumSets(); ++set) {
+                    EXPECT_GE(m.Value(set, p), 0);  // a layer below zero would be drawn under the axis
+                    height += m.Value(set, p);
+                }
+                EXPECT_GT(m.Value(1, p), 0) << mean;
+                EXPECT_LE(height, top) << mean;
+            }
+            EXPECT_LT(top + m.ValueAxisOffset - std::stod(ticks.back().Label), step) << mean;
+            EXPECT_NEAR(m.Value(1, 1) + m.ValueAxisOffset, mean, 1e-6 * std::fabs(mean)) << mean;
+            if (positive) {  // the last bar's top reads the expected result
+                double last = 0;
+                for (int set = 1; set <= m.NumSets(); ++set) last += m.Value(set, m.NumPoints());
+                EXPECT_NEAR(last + m.ValueAxisOffset, mean + c * 7 / 6, 1e-6 * std::fabs(mean)) << mean;
+            }  // a single
+        }
+    }
+}
+
+TEST(StackedContributionGraph, NoListedFactorGivesTheAverageAndTheTotal) {
+    for (double total : {0.0, -2.0}) {
+        Columns s(2);
+        s.r->ColumnSumSq(1) = 0;
+        s.r->ColumnSumSq(2) = 0;
+        s.o->TotalContribution = total;
+        s.a->TrialValueMean = 20;
+        s.r->ExpectedResult = 20 + total;
+        ChartModel m;
+        BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+        ASSERT_EQ(m.NumPoints(), 2);
+        EXPECT_EQ(m.PointLabel(2), "Total");
+        EXPECT_EQ(m.Value(1, 2), m.Value(1, 1) + total);
+    }
 }
 
 TEST(StackedContributionGraph, SevenListedFactorsEndInATotalBarAndAPooledFactorTakesNoPlace) {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "analysis/analysis_state.h"
-#include "analysis/interaction_graphs.h"
+#include "analysis/graph_common.h"
 #include "analysis/quality_characteristic.h"
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"

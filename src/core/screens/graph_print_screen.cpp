@@ -17,25 +17,21 @@
 
 namespace kv {
 
-bool PrintGraphScreen(Form& screen, ChartControl& chart, const GraphPrintOptions& o) {
-    using Initials = GraphPrintOptions::Initials;
-    if (o.AskPrint && !ConfirmPrint()) return false;
-    if (o.AskInitials == Initials::BeforeSetup) AskForInitialsIfWanted();
-    Forms::Get<U01PrintSetup>().Show(vbModal);
-    if (GraphPrint.PrintSetupAccepted == 0) return false;
-    if (o.AskInitials == Initials::AfterSetup) AskForInitialsIfWanted();
+namespace {
 
+// The chart printed alone with the settings, the hourglass meanwhile; a printer failure is said and the
+// document ended. Only the chart's drawing request changes.
+bool PrintChartAlone(Form& screen, ChartControl& chart, const GraphPrintSettings& settings, bool pageFrame) {
     screen.SetMousePointer(vbHourglass);
     chart.Set(kChartDrawRequest, kChartBeforePrint);
-    const GraphPrintSettings settings = GraphPrint;
     const ChartModel model = chart.Model();
-    const bool frame = o.PageFrame;
     bool printed = true;
-    PrintOnProgramPrinter("Graph", [&](Surface& printer) {
+    PrintOnProgramPrinter(GraphDocumentName(model), [&](Surface& printer) {
         try {
             PrintGraph(printer, model, settings,
-                       frame ? std::function<void(Surface&)>([](Surface& p) { PrintPageFrame(p, Rec, App); })
-                             : std::function<void(Surface&)>());
+                       pageFrame
+                           ? std::function<void(Surface&)>([](Surface& p) { PrintPageFrame(p, Rec, App); })
+                           : std::function<void(Surface&)>());
         } catch (const VbError& e) {
             printed = false;
             try {
@@ -45,11 +41,37 @@ bool PrintGraphScreen(Form& screen, ChartControl& chart, const GraphPrintOptions
             MsgBox("The graph could not be printed: " + e.Description(), vbOKOnly | vbExclamation, "Print");
         }
     });
+    screen.SetMousePointer(vbDefault);
+    return printed;
+}
+
+}  // namespace
+
+bool PrintGraphScreen(Form& screen, ChartControl& chart, const GraphPrintOptions& o) {
+    using Initials = GraphPrintOptions::Initials;
+    if (o.AskPrint && !ConfirmPrint()) return false;
+    if (o.AskInitials == Initials::BeforeSetup) AskForInitialsIfWanted();
+    Forms::Get<U01PrintSetup>().Show(vbModal);
+    if (GraphPrint.PrintSetupAccepted == 0) return false;
+    if (o.AskInitials == Initials::AfterSetup) AskForInitialsIfWanted();
+
+    const bool printed = PrintChartAlone(screen, chart, GraphPrint, o.PageFrame);
     chart.raise();
     for (QWidget* w : o.ControlsToFront)
         if (w) w->raise();
-    screen.SetMousePointer(vbDefault);
     return printed;
+}
+
+GraphPrintSettings DiagramPrintSettings() {
+    GraphPrintSettings s;
+    s.GraphPrintOrientation = 1;
+    s.GraphPrintWidth = 9.5;
+    s.GraphPrintHeight = 6.5;
+    return s;
+}
+
+bool PrintDiagramScreen(Form& screen, ChartControl& chart) {
+    return PrintChartAlone(screen, chart, DiagramPrintSettings(), false);
 }
 
 }  // namespace kv

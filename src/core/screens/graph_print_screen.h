@@ -5,6 +5,8 @@
 // stays 2 until the screen next draws its data.
 #include <vector>
 
+#include "core/print_setup.h"
+
 class QWidget;
 
 namespace kv {
@@ -22,5 +24,11 @@ struct GraphPrintOptions {
 
 // Answers true when the graph was sent to the printer.
 bool PrintGraphScreen(Form& screen, ChartControl& chart, const GraphPrintOptions& options);
+
+// The print action of the distribution and loss diagrams (the x-y charts): the diagram alone at once, with
+// no question and no setup, landscape and centred at 9.5 by 6.5 inches (cut to the printable area), without
+// a page frame. Answers true when it was sent to the printer.
+bool PrintDiagramScreen(Form& screen, ChartControl& chart);
+GraphPrintSettings DiagramPrintSettings();
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/basic/vb_error.h"
 
@@ -9,7 +10,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kMaxPoints = 1000;
+constexpr int kMaxPoints = 20000;
 constexpr int kMaxSets = 64;
 constexpr int kMaxYLabels = 11;
 
@@ -38,6 +39,9 @@ unsigned ChartColour(int code) {
 
 void ChartModel::SetKindCode(int code) {
     switch (code) {
+        case 1:
+            kind_ = ChartKind::XY;
+            break;
         case 2:
             kind_ = ChartKind::Pie;
             break;
@@ -70,6 +74,8 @@ int ChartModel::KindCode() const {
             return 6;
         case ChartKind::Points:
             return 7;
+        case ChartKind::XY:
+            return 1;
     }
     return 4;
 }
@@ -81,6 +87,7 @@ void ChartModel::SetNumPoints(int n) {
     Grow(pointOut_, n, false);
     Grow(pointColours_, n, std::optional<int>());
     for (auto& set : values_) Grow(set, n, 0.0);
+    for (auto& set : xs_) Grow(set, n, std::optional<double>());
 }
 
 void ChartModel::SetNumSets(int n) {
@@ -88,7 +95,11 @@ void ChartModel::SetNumSets(int n) {
     sets_ = n;
     Grow(values_, n, std::vector<double>());
     for (auto& set : values_) Grow(set, points_, 0.0);
+    Grow(xs_, n, std::vector<std::optional<double>>());
+    for (auto& set : xs_) Grow(set, points_, std::optional<double>());
     Grow(legends_, n, std::string());
+    Grow(setRgb_, n, std::optional<unsigned>());
+    Grow(setStyles_, n, ChartLineStyle::Solid);
     Grow(setHidden_, n, false);
     while (static_cast<int>(setColours_.size()) < n)
         setColours_.push_back(16 + static_cast<int>(setColours_.size()));
@@ -110,6 +121,20 @@ void ChartModel::SetValue(int set, int point, double v) {
     CheckSet(set);
     CheckPoint(point);
     values_[set - 1][point - 1] = v;
+}
+double ChartModel::X(int set, int point) const {
+    CheckSet(set);
+    CheckPoint(point);
+    return xs_[set - 1][point - 1].value_or(point);
+}
+void ChartModel::SetX(int set, int point, double x) {
+    CheckSet(set);
+    CheckPoint(point);
+    xs_[set - 1][point - 1] = x;
+}
+void ChartModel::SetXY(int set, int point, double x, double y) {
+    SetX(set, point, x);
+    values_[set - 1][point - 1] = y;
 }
 const std::string& ChartModel::PointLabel(int point) const {
     CheckPoint(point);
@@ -142,6 +167,23 @@ int ChartModel::SetColourCode(int set) const {
 void ChartModel::SetSetColourCode(int set, int code) {
     CheckSet(set);
     setColours_[set - 1] = code;
+    setRgb_[set - 1].reset();
+}
+unsigned ChartModel::SetColourRgb(int set) const {
+    CheckSet(set);
+    return setRgb_[set - 1].value_or(ChartColour(setColours_[set - 1]));
+}
+void ChartModel::SetSetColourRgb(int set, unsigned rgb) {
+    CheckSet(set);
+    setRgb_[set - 1] = rgb & 0xFFFFFFu;
+}
+ChartLineStyle ChartModel::SetLineStyle(int set) const {
+    CheckSet(set);
+    return setStyles_[set - 1];
+}
+void ChartModel::SetSetLineStyle(int set, ChartLineStyle style) {
+    CheckSet(set);
+    setStyles_[set - 1] = style;
 }
 bool ChartModel::SetHidden(int set) const {
     CheckSet(set);
@@ -335,16 +377,26 @@ std::string ChartModel::GetIndexedText(int setting, int index) const {
     }
 }
 
-std::pair<double, double> ChartModel::ValueRange() const {
+namespace {
+
+// The smallest and largest finite values taken.
+struct Extent {
     double lo = 0, hi = 0;
     bool any = false;
-    auto take = [&](double v) {
+    void Take(double v) {
         if (!std::isfinite(v)) return;
         if (!any) lo = hi = v;
         lo = std::min(lo, v);
         hi = std::max(hi, v);
         any = true;
-    };
+    }
+};
+
+}  // namespace
+
+std::pair<double, double> ChartModel::ValueRange() const {
+    Extent e;
+    auto take = [&](double v) { e.Take(v); };
     for (int p = 0; p < points_; ++p) {
         if (kind_ == ChartKind::StackedBar) {
             double pos = 0, neg = 0;
@@ -360,7 +412,7 @@ std::pair<double, double> ChartModel::ValueRange() const {
     // against the span of their own bottoms and tops.
     const bool floating = kind_ == ChartKind::StackedBar && sets_ > 1 && setHidden_[0];
     if (floating) {
-        any = false;
+        e = Extent();
         for (int p = 0; p < points_; ++p) {
             double top = 0;
             for (int s = 0; s < sets_; ++s) top += values_[s][p];
@@ -368,9 +420,9 @@ std::pair<double, double> ChartModel::ValueRange() const {
             take(top);
         }
     }
-    if (!floating && (kind_ == ChartKind::Bar || kind_ == ChartKind::StackedBar || kind_ == ChartKind::Pie))
-        take(0);
-    if (!any) lo = 0, hi = 1;
+    // Bars, pies and curves (frequencies, losses) stand on zero unless they reach below it.
+    if (!floating && kind_ != ChartKind::Line && kind_ != ChartKind::Points) take(0);
+    const double lo = e.any ? e.lo : 0, hi = e.any ? e.hi : 1;
     double span = hi - lo;
     if (span <= 0) span = std::max(std::fabs(hi), 1.0);
     const bool fromData = lo < 0 || floating || kind_ == ChartKind::Line || kind_ == ChartKind::Points;
@@ -378,6 +430,100 @@ std::pair<double, double> ChartModel::ValueRange() const {
     double top = AxisTop ? *AxisTop : hi + span * 0.05;
     if (!(top > bottom)) top = bottom + 1;
     return {bottom, top};
+}
+
+std::pair<double, double> ChartModel::XRange() const {
+    Extent e;
+    auto take = [&](double v) { e.Take(v); };
+    if (kind_ == ChartKind::XY) {
+        for (int s = 0; s < sets_; ++s)
+            for (int p = 0; p < points_; ++p) take(xs_[s][p].value_or(p + 1));
+        for (const ChartMarkerLine& line : MarkerLines) take(line.X);
+        if (Band) take(Band->From), take(Band->To);
+    } else if (points_ > 0) {
+        take(1);
+        take(points_);
+    }
+    double lo = e.any ? e.lo : 0, hi = e.any ? e.hi : 1;
+    if (!(hi > lo)) {
+        // All at one x: open the axis around it, as far as the numbers allow.
+        const double pad = std::max(std::fabs(hi) * 0.05, 1e-9);
+        lo -= pad, hi += pad;
+    }
+    // A little room at each end, so that a marker line at an end of the data stands clear of the frame.
+    const double pad = (hi - lo) * 0.02;
+    const double left = XAxisMin.value_or(lo - pad);
+    double right = XAxisMax.value_or(hi + pad);
+    if (!(right > left)) right = left + 1;
+    return {left, right};
+}
+
+std::vector<AxisTick> ChartModel::ValueTicks() const {
+    const auto [bottom, top] = ValueRange();
+    return AxisTicks(bottom, top, YTickIntervals, ValueAxisOffset);
+}
+
+std::vector<AxisTick> ChartModel::XTicks() const {
+    const auto [left, right] = XRange();
+    return AxisTicks(left, right);
+}
+
+namespace {
+
+std::string FixedText(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+}  // namespace
+
+std::vector<AxisTick> AxisTicks(double lo, double hi, int intervals, double offset) {
+    std::vector<AxisTick> ticks;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(offset)) return ticks;
+    if (lo > hi) std::swap(lo, hi);
+    const double from = lo + offset, to = hi + offset;
+    const double span = to - from;
+    const double magnitude = std::max(std::fabs(from), std::fabs(to));
+    // A span the doubles can no longer tell apart from its ends: the two ends, in full.
+    if (!(span > magnitude * 1e-12) || !(span > 0)) {
+        char buf[64];
+        for (double v : {from, to}) {
+            std::snprintf(buf, sizeof buf, "%.15g", v);
+            ticks.push_back({v - offset, buf});
+            if (!(span > 0)) break;
+        }
+        return ticks;
+    }
+    const int wanted = intervals > 0 ? intervals : 6;
+    const double raw = span / wanted;
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    // With a number of intervals asked for, never more of them; else the round step nearest the even split.
+    double step = power;
+    if (intervals > 0) {
+        for (double f : {1.0, 2.0, 5.0, 10.0}) {
+            step = f * power;
+            if (step >= raw * (1 - 1e-9)) break;
+        }
+    } else {
+        double best = HUGE_VAL;
+        for (double f : {1.0, 2.0, 5.0, 10.0}) {
+            const double miss = std::fabs(std::log(f * power / raw));
+            if (miss < best) best = miss, step = f * power;
+        }
+    }
+    if (step == 10 * power) power = step;
+    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(power) + 1e-9)), 0, 17);
+    // Multiples of the step from the first inside the range; a hair of tolerance keeps an end that is itself
+    // round (0, or a limit of 110) in.
+    const double tolerance = step * 1e-9;
+    const long long first = static_cast<long long>(std::ceil((from - tolerance) / step));
+    const long long last = static_cast<long long>(std::floor((to + tolerance) / step));
+    for (long long k = first; k <= last && ticks.size() < 1000; ++k) {
+        const double reading = k == 0 ? 0.0 : static_cast<double>(k) * step;
+        ticks.push_back({std::clamp(reading - offset, lo, hi), FixedText(reading, decimals)});
+    }
+    return ticks;
 }
 
 }  // namespace kv

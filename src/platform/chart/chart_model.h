@@ -8,7 +8,7 @@
 // written against (the `Set...` functions below); both reach the same data. Numbered settings:
 //
 //   8   bottom title (the line under the chart)          43  chart title
-//   44  kind code: 2 pie, 3 stacked bars, 4 bars, 6 line, 7 points
+//   44  kind code: 2 pie, 3 stacked bars, 4 bars, 6 line, 7 points, 1 x-y
 //   66  number of points                                   67  number of data sets
 //   101 current point                                      102 current data set
 //   158 (point) value of the point in the current set      168 (point) label of the point
@@ -30,6 +30,19 @@
 //     m.Title = "..."; m.BottomTitle = "(Date:...)";
 //     chartControl->SetModel(m);            // on screen
 //     Printer().Chart(left, top, w, h, m);   // on paper, inches from the printable area's top-left
+// The x-y kind (the curves of the distribution and loss diagrams) gives every point of a set its own x on a
+// value axis, draws each set as a plain line (no markers, no point labels; a few thousand points are usual),
+// and can add vertical marker lines across the plot and a shaded band between two x values:
+//     m.SetKind(ChartKind::XY);
+//     m.SetNumSets(2); m.SetNumPoints(2000);
+//     m.SetXY(1, p, x, y); ...
+//     m.SetSetColourRgb(2, 0x800000); m.SetSetLineStyle(2, ChartLineStyle::Dash);
+//     m.MarkerLines.push_back({lsl, ChartLineStyle::Dash, 0xFF0000, "LCL"});
+//     m.Band = ChartBand{lsl, usl, 0xE8F0E8, "Tolerance"};
+//
+// Every numbered axis (the value axis, and the x axis of the x-y kind) is ticked at round numbers inside the
+// range the model gives: AxisTicks below.
+//
 // Indices count from 1 as the screens count them; an index beyond the counts set is run-time error 9
 // "Subscript out of range" (the counts may grow at any time and keep what was set).
 #include <map>
@@ -39,7 +52,39 @@
 
 namespace kv {
 
-enum class ChartKind { Bar, StackedBar, Line, Points, Pie };
+enum class ChartKind { Bar, StackedBar, Line, Points, Pie, XY };
+
+enum class ChartLineStyle { Solid, Dash, Dot, DashDot, DashDotDot };
+
+// A vertical line across the plot of an x-y chart, with its label at its top.
+struct ChartMarkerLine {
+    double X = 0;
+    ChartLineStyle Style = ChartLineStyle::Solid;
+    unsigned Rgb = 0;  // 0xRRGGBB
+    std::string Label;
+    bool operator==(const ChartMarkerLine&) const = default;
+};
+
+// A shaded stretch of the plot between two x values of an x-y chart (behind the curves).
+struct ChartBand {
+    double From = 0;
+    double To = 0;
+    unsigned Rgb = 0xE6E6E6;
+    std::string Label;  // in the legend
+    bool operator==(const ChartBand&) const = default;
+};
+
+// A tick of a numbered axis: where it stands (in the axis' plotted units) and the number it reads.
+struct AxisTick {
+    double Position = 0;
+    std::string Label;
+    bool operator==(const AxisTick&) const = default;
+};
+
+// Ticks at round numbers (1, 2 or 5 times a power of ten apart) inside [lo, hi], about `intervals` of them
+// apart (0: the chart chooses), each written with the decimals its step needs ("0.035", "-20", "1500000").
+// The axis reads a position plus `offset`: the ticks fall on round readings.
+std::vector<AxisTick> AxisTicks(double lo, double hi, int intervals = 0, double offset = 0);
 
 // Setting numbers of the chart control.
 enum ChartSetting : int {
@@ -77,8 +122,10 @@ class ChartModel {
   public:
     std::string Title;
     std::string BottomTitle;
+    std::string Subtitle;    // a smaller line under the title
     std::string XAxisTitle;  // under the point labels
     std::string YAxisTitle;
+    std::string FontFamily;  // of every text of the chart; empty: the program's font
     int TitleSizePercent = 100;
     bool MeanLine = false;       // dashed line at the mean of set 1's plotted values (line and point charts)
     bool LegendAtRight = false;  // the legend in a column beside the plot (pies always), else under it
@@ -86,21 +133,34 @@ class ChartModel {
     std::optional<double> AxisTop;
     std::optional<double> AxisBottom;
     int YTickIntervals = 0;  // 0: the chart chooses
-    int DrawRequest = 0;     // 3 once the data are in, 2 while printing
+    // The value axis reads a plotted height plus this (a stack drawn on a base reads from where the base
+    // stands for).
+    double ValueAxisOffset = 0;
+    // The x axis of the x-y kind: a bound not set follows the data, the marker lines and the band.
+    std::optional<double> XAxisMin;
+    std::optional<double> XAxisMax;
+    std::vector<ChartMarkerLine> MarkerLines;  // x-y kind
+    std::optional<ChartBand> Band;             // x-y kind
+    int DrawRequest = 0;                       // 3 once the data are in, 2 while printing
 
     ChartKind Kind() const { return kind_; }
     void SetKind(ChartKind k) { kind_ = k; }
-    // The kind by its code (2 pie, 3 stacked bars, 4 bars, 6 line, 7 points); any other code leaves it.
+    // The kind by its code (1 x-y, 2 pie, 3 stacked bars, 4 bars, 6 line, 7 points); any other code leaves
+    // it.
     void SetKindCode(int code);
     int KindCode() const;
 
     int NumPoints() const { return points_; }
     int NumSets() const { return sets_; }
-    void SetNumPoints(int n);  // 0 to 1000
+    void SetNumPoints(int n);  // 0 to 20000
     void SetNumSets(int n);    // 0 to 64
 
     double Value(int set, int point) const;
     void SetValue(int set, int point, double v);
+    // x of a point of a set (x-y kind); points not given one stand at their number.
+    double X(int set, int point) const;
+    void SetX(int set, int point, double x);
+    void SetXY(int set, int point, double x, double y);
     const std::string& PointLabel(int point) const;
     void SetPointLabel(int point, const std::string& text);
     bool PointLeftOut(int point) const;
@@ -110,6 +170,11 @@ class ChartModel {
     // A set's colour code (157): by default the sets take the palette in turn.
     int SetColourCode(int set) const;
     void SetSetColourCode(int set, int code);
+    // A set's colour as 0xRRGGBB: the one given by RGB, else its colour code's.
+    unsigned SetColourRgb(int set) const;
+    void SetSetColourRgb(int set, unsigned rgb);
+    ChartLineStyle SetLineStyle(int set) const;
+    void SetSetLineStyle(int set, ChartLineStyle style);
     // A set that takes room but is not drawn, as the lower set of a floating bar.
     bool SetHidden(int set) const;
     void SetSetHidden(int set, bool hidden);
@@ -138,6 +203,12 @@ class ChartModel {
     // The value range the chart draws: the bounds set, else from the data (stacked sets add up, bars and
     // pies start at 0), widened a little so that no value sits on the frame. Never an empty range.
     std::pair<double, double> ValueRange() const;
+    // The x range of the x-y kind: the bounds set, else the span of the points, marker lines and band with a
+    // fiftieth more at each end.
+    std::pair<double, double> XRange() const;
+    // The ticks of the value axis (reading plus ValueAxisOffset) and of the x-y kind's x axis.
+    std::vector<AxisTick> ValueTicks() const;
+    std::vector<AxisTick> XTicks() const;
 
     bool operator==(const ChartModel&) const = default;
 
@@ -151,11 +222,14 @@ class ChartModel {
     int currentPoint_ = 1;
     int currentSet_ = 1;
     std::vector<std::vector<double>> values_;  // [set - 1][point - 1]
+    std::vector<std::vector<std::optional<double>>> xs_;
     std::vector<std::string> pointLabels_;
     std::vector<bool> pointOut_;
     std::vector<std::optional<int>> pointColours_;
     std::vector<std::string> legends_;
     std::vector<int> setColours_;
+    std::vector<std::optional<unsigned>> setRgb_;
+    std::vector<ChartLineStyle> setStyles_;
     std::vector<bool> setHidden_;
     std::vector<std::string> yLabels_;
     std::map<int, double> other_;  // display settings kept as given

@@ -1,5 +1,6 @@
 #include "platform/qt/chart_control.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -7,8 +8,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPaintDevice>
@@ -30,8 +33,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr double kMinLayoutWidth = 600;  // screen pixels
-constexpr double kMinLayoutHeight = 450;
+constexpr double kMinLayoutWidth = 300;  // screen pixels
+constexpr double kMinLayoutHeight = 225;
+constexpr double kPrintTextPoints = 8;  // the smallest text on paper
 
 QColor Colour(int code) { return QColor::fromRgb(ChartColour(code)); }
 
@@ -53,13 +57,40 @@ QString SetName(const ChartModel& m, int set) {
     return legend.empty() ? QString() : Q(legend);
 }
 
-// The value axis: the model's range, numbered by the chart or labelled with the model's own texts.
-QAbstractAxis* ValueAxis(const ChartModel& m) {
+Qt::PenStyle PenStyle(ChartLineStyle style) {
+    switch (style) {
+        case ChartLineStyle::Dash:
+            return Qt::DashLine;
+        case ChartLineStyle::Dot:
+            return Qt::DotLine;
+        case ChartLineStyle::DashDot:
+            return Qt::DashDotLine;
+        case ChartLineStyle::DashDotDot:
+            return Qt::DashDotDotLine;
+        case ChartLineStyle::Solid:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
+// A numbered axis over [lo, hi] with a label and a grid line at each of the model's round ticks.
+QCategoryAxis* NumberAxis(double lo, double hi, const std::vector<AxisTick>& ticks) {
+    auto* axis = new QCategoryAxis;
+    axis->setRange(lo, hi);
+    axis->setStartValue(lo);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const AxisTick& t : ticks) axis->append(Q(t.Label), t.Position);
+    return axis;
+}
+
+// The value axis: the model's range, with its round ticks or the model's own label texts.
+QAbstractAxis* ValueAxis(const ChartModel& m, bool paper) {
     const auto [bottom, top] = m.ValueRange();
     const auto& labels = m.YLabels();
     if (!labels.empty()) {
         auto* axis = new QCategoryAxis;
         axis->setRange(bottom, top);
+        axis->setStartValue(bottom);
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         const int n = static_cast<int>(labels.size());
         std::set<QString> seen;
@@ -70,15 +101,21 @@ QAbstractAxis* ValueAxis(const ChartModel& m) {
         }
         return axis;
     }
-    auto* axis = new QValueAxis;
-    axis->setRange(bottom, top);
-    if (m.YTickIntervals > 0) {
-        axis->setTickCount(m.YTickIntervals + 1);
-    } else if (!m.AxisTop && !m.AxisBottom) {
-        axis->applyNiceNumbers();
-    }
-    axis->setLabelFormat("%.4g");
-    return axis;
+    if (!paper) return NumberAxis(bottom, top, m.ValueTicks());
+    // A printed chart is short: no more than six intervals, or the labels would crowd and be cut.
+    constexpr int kPaperIntervals = 6;
+    const int intervals = m.YTickIntervals > 0 ? std::min(m.YTickIntervals, kPaperIntervals) : 0;
+    return NumberAxis(bottom, top, AxisTicks(bottom, top, intervals, m.ValueAxisOffset));
+}
+
+// A legend entry left out; marked as such too, because a marker's visibility also follows the legend's.
+void HideMarker(QLegendMarker* marker) {
+    marker->setVisible(false);
+    marker->setProperty("kvLeftOut", true);
+}
+
+void HideFromLegend(QChart& chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart.legend()->markers(series)) HideMarker(marker);
 }
 
 bool AnyPointColour(const ChartModel& m) {
@@ -139,12 +176,12 @@ void AddBars(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstract
         chart.addSeries(marks);
         marks->attachAxis(xAxis);
         marks->attachAxis(yAxis);
-        for (QLegendMarker* marker : chart.legend()->markers(marks)) marker->setVisible(false);
+        HideFromLegend(chart, marks);
     }
     // Hidden sets and sets without a legend text stay out of the legend.
     const auto markers = chart.legend()->markers(series);
     for (int i = 0; i < markers.size() && i < m.NumSets(); ++i)
-        if (m.SetHidden(i + 1) || m.Legend(i + 1).empty()) markers[i]->setVisible(false);
+        if (m.SetHidden(i + 1) || m.Legend(i + 1).empty()) HideMarker(markers[i]);
 }
 
 void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
@@ -169,8 +206,7 @@ void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstrac
         chart.addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
-        if (m.Legend(s).empty())
-            for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
+        if (m.Legend(s).empty()) HideFromLegend(chart, series);
     }
     if (m.MeanLine && m.NumSets() >= 1) {
         double sum = 0;
@@ -187,12 +223,89 @@ void AddLines(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstrac
             chart.addSeries(mean);
             mean->attachAxis(xAxis);
             mean->attachAxis(yAxis);
-            for (QLegendMarker* marker : chart.legend()->markers(mean)) marker->setVisible(false);
+            HideFromLegend(chart, mean);
         }
     }
 }
 
-void AddPie(QChart& chart, const ChartModel& m) {
+void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+    chart.addSeries(series);
+    series->attachAxis(xAxis);
+    series->attachAxis(yAxis);
+}
+
+// Curves of many points as plain lines, the band behind them and the marker lines over them, each marker
+// line labelled near the top of the plot.
+void AddCurves(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+    const auto [bottom, top] = m.ValueRange();
+    if (m.Band) {
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        upper->append(m.Band->From, top);
+        upper->append(m.Band->To, top);
+        lower->append(m.Band->From, bottom);
+        lower->append(m.Band->To, bottom);
+        auto* band = new QAreaSeries(upper, lower);
+        upper->setParent(band);
+        lower->setParent(band);
+        band->setName(Q(m.Band->Label));
+        band->setColor(QColor::fromRgb(m.Band->Rgb));
+        band->setBorderColor(QColor::fromRgb(m.Band->Rgb));
+        Attach(chart, band, xAxis, yAxis);
+        if (m.Band->Label.empty()) HideFromLegend(chart, band);
+    }
+    for (int s = 1; s <= m.NumSets(); ++s) {
+        auto* line = new QLineSeries;
+        QPen pen(QColor::fromRgb(m.SetColourRgb(s)));
+        pen.setWidthF(2);
+        pen.setStyle(PenStyle(m.SetLineStyle(s)));
+        line->setPen(pen);
+        line->setName(SetName(m, s));
+        QList<QPointF> points;
+        points.reserve(m.NumPoints());
+        for (int p = 1; p <= m.NumPoints(); ++p) {
+            const double x = m.X(s, p), y = m.Value(s, p);
+            if (std::isfinite(x) && std::isfinite(y)) points.append(QPointF(x, y));
+        }
+        line->replace(points);
+        Attach(chart, line, xAxis, yAxis);
+        if (m.Legend(s).empty()) HideFromLegend(chart, line);
+    }
+    const double labelAt = top - (top - bottom) * 0.06;
+    for (const ChartMarkerLine& mark : m.MarkerLines) {
+        if (!std::isfinite(mark.X)) continue;
+        auto* line = new QLineSeries;
+        QPen pen(QColor::fromRgb(mark.Rgb));
+        pen.setWidthF(1.5);
+        pen.setStyle(PenStyle(mark.Style));
+        line->setPen(pen);
+        line->append(mark.X, bottom);
+        line->append(mark.X, top);
+        Attach(chart, line, xAxis, yAxis);
+        HideFromLegend(chart, line);
+        if (mark.Label.empty()) continue;
+        // The label is the point label of an unmarked point on the line.
+        auto* label = new QScatterSeries;
+        label->setMarkerSize(1);
+        label->setColor(Qt::transparent);
+        label->setBorderColor(Qt::transparent);
+        // Beside the line, towards the middle of the plot, so that the line does not strike through it.
+        const auto [left, right] = m.XRange();
+        const double aside = (right - left) * 0.025;
+        label->append(mark.X < (left + right) / 2 ? mark.X + aside : mark.X - aside, labelAt);
+        label->setPointLabelsVisible(true);
+        QString text = Q(mark.Label);
+        text.replace('@', QStringLiteral("\uFF20"));
+        label->setPointLabelsFormat(text);
+        label->setPointLabelsColor(QColor::fromRgb(mark.Rgb));
+        label->setPointLabelsClipping(false);
+        Attach(chart, label, xAxis, yAxis);
+        HideFromLegend(chart, label);
+    }
+}
+
+// On paper the slices carry their shares and the legend names them, so that no label is cut at the edge.
+void AddPie(QChart& chart, const ChartModel& m, bool paper) {
     auto* series = new QPieSeries;
     if (m.NumSets() >= 1) {
         double total = 0;
@@ -210,11 +323,78 @@ void AddPie(QChart& chart, const ChartModel& m) {
     }
     series->setPieSize(0.7);
     chart.addSeries(series);
+    if (!paper) return;
+    const auto markers = chart.legend()->markers(series);
+    const auto slices = series->slices();
+    for (int i = 0; i < slices.size() && i < markers.size(); ++i) {
+        markers[i]->setLabel(slices[i]->label());
+        slices[i]->setLabel(slices[i]->label().section("  ", -1));
+    }
 }
 
 }  // namespace
 
-void BuildChart(QChart& chart, const ChartModel& m) {
+namespace {
+
+// The title (broken into lines where it is wider than `width` pixels in `font`, when a width is given) and
+// the subtitle under it as a smaller plain line.
+QString TitleText(const ChartModel& m, const QFont& font = QFont(), double width = 0) {
+    QStringList lines;
+    if (width > 0) {
+        const QFontMetricsF metrics(font);
+        QString line;
+        for (const QString& word : Q(m.Title).split(' ', Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty()) lines << line;
+    }
+    if (lines.size() <= 1 && m.Subtitle.empty()) return Q(m.Title);
+    if (lines.isEmpty()) lines << Q(m.Title);
+    for (QString& line : lines) line = line.toHtmlEscaped();
+    QString html = "<center><b>" + lines.join("<br>") + "</b>";
+    if (!m.Subtitle.empty())
+        html += "<br><span style=\"font-size:small; font-weight:normal\">" + Q(m.Subtitle).toHtmlEscaped() +
+                "</span>";
+    return html + "</center>";
+}
+
+// Every text of the chart in the model's font family; at `textPoints` (> 0) the texts take that size and the
+// title its share more, else the sizes of the chart's theme stay.
+void ApplyFonts(QChart& chart, const ChartModel& m, double textPoints) {
+    auto adjust = [&](QFont f, double points) {
+        if (!m.FontFamily.empty()) f.setFamily(Q(m.FontFamily));
+        if (points > 0) f.setPointSizeF(points);
+        return f;
+    };
+    QFont titleFont = adjust(chart.titleFont(), 0);
+    titleFont.setBold(true);
+    // On screen the title is 10 points at 100 %; on paper the text size, so that it fits a small chart.
+    const double base = textPoints > 0 ? textPoints : 10.0;
+    titleFont.setPointSizeF(std::clamp(base * m.TitleSizePercent / 100.0, 6.0, 30.0));
+    chart.setTitleFont(titleFont);
+    chart.legend()->setFont(adjust(chart.legend()->font(), textPoints));
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(adjust(axis->labelsFont(), textPoints));
+        axis->setTitleFont(adjust(axis->titleFont(), textPoints));
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* xy = qobject_cast<QXYSeries*>(series))
+            xy->setPointLabelsFont(adjust(xy->pointLabelsFont(), textPoints));
+        if (auto* pie = qobject_cast<QPieSeries*>(series))
+            for (QPieSlice* slice : pie->slices())
+                slice->setLabelFont(adjust(slice->labelFont(), textPoints));
+    }
+}
+
+}  // namespace
+
+void BuildChart(QChart& chart, const ChartModel& m, double textPoints) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
@@ -222,26 +402,32 @@ void BuildChart(QChart& chart, const ChartModel& m) {
     }
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.setBackgroundRoundness(0);
-    chart.setTitle(Q(m.Title));
-    QFont titleFont = chart.titleFont();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(std::clamp(10.0 * m.TitleSizePercent / 100.0, 6.0, 30.0));
-    chart.setTitleFont(titleFont);
+    chart.setTitle(TitleText(m));
     chart.legend()->setAlignment(m.Kind() == ChartKind::Pie || m.LegendAtRight ? Qt::AlignRight
                                                                                : Qt::AlignBottom);
 
     if (m.Kind() == ChartKind::Pie) {
-        AddPie(chart, m);
+        AddPie(chart, m, textPoints > 0);
         chart.legend()->setVisible(true);
+        ApplyFonts(chart, m, textPoints);
         return;
     }
-    const QStringList labels = PointLabels(m);
     QAbstractAxis* xAxis = nullptr;
-    if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar) {
+    if (m.Kind() == ChartKind::XY) {
+        const auto [left, right] = m.XRange();
+        xAxis = NumberAxis(left, right, m.XTicks());
+    } else if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar) {
         auto* axis = new QBarCategoryAxis;
+        QStringList labels = PointLabels(m);
+        // On paper a bar is narrow: a long label goes onto two lines rather than being cut.
+        if (textPoints > 0)
+            for (QString& label : labels)
+                if (label.contains(" - "))
+                    label = "<center>" + label.toHtmlEscaped().replace(" - ", "<br>") + "</center>";
         axis->append(labels);
         xAxis = axis;
     } else {
+        const QStringList labels = PointLabels(m);
         auto* axis = new QCategoryAxis;
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
         for (int i = 0; i < labels.size(); ++i) axis->append(labels[i], i + 0.5);
@@ -250,18 +436,22 @@ void BuildChart(QChart& chart, const ChartModel& m) {
         xAxis = axis;
     }
     xAxis->setTitleText(Q(m.XAxisTitle));
-    QAbstractAxis* yAxis = ValueAxis(m);
+    QAbstractAxis* yAxis = ValueAxis(m, textPoints > 0);
     yAxis->setTitleText(Q(m.YAxisTitle));
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
-    if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar)
+    if (m.Kind() == ChartKind::XY)
+        AddCurves(chart, m, xAxis, yAxis);
+    else if (m.Kind() == ChartKind::Bar || m.Kind() == ChartKind::StackedBar)
         AddBars(chart, m, xAxis, yAxis);
     else
         AddLines(chart, m, xAxis, yAxis);
-    bool anyLegend = m.Kind() == ChartKind::Bar && m.NumSets() == 1 && AnyPointColour(m);
+    bool anyLegend = (m.Kind() == ChartKind::Bar && m.NumSets() == 1 && AnyPointColour(m)) ||
+                     (m.Kind() == ChartKind::XY && m.Band && !m.Band->Label.empty());
     for (int s = 1; s <= m.NumSets(); ++s)
         if (!m.SetHidden(s) && !m.Legend(s).empty()) anyLegend = true;
     chart.legend()->setVisible(anyLegend);
+    ApplyFonts(chart, m, textPoints);
 }
 
 ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
@@ -272,16 +462,24 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     bottom_->setObjectName("BottomTitle");
     bottom_->setAlignment(Qt::AlignCenter);
     bottom_->setWordWrap(true);
+    legend_ = new QLabel(this);
+    legend_->setObjectName("PaperLegend");
+    legend_->setAlignment(Qt::AlignCenter);
+    legend_->setWordWrap(true);
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setContentsMargins(6, 0, 6, 4);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
+    layout->addWidget(legend_);
     layout->addWidget(bottom_);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     bottom_->hide();
+    legend_->hide();
 }
 
 void ChartControl::SetModel(const ChartModel& model) {
@@ -289,10 +487,49 @@ void ChartControl::SetModel(const ChartModel& model) {
     Draw();
 }
 
+void ChartControl::SetTextPoints(double points) {
+    textPoints_ = points;
+    for (QLabel* label : {bottom_, legend_}) {
+        QFont f = label->font();
+        if (points > 0) f.setPointSizeF(points);
+        label->setFont(f);
+    }
+}
+
+// On paper, where the chart is small, the legend goes under the plot as lines of text that wrap between
+// entries (the chart's own legend would cut long entries short), and a long title is broken into lines.
+void ChartControl::LayOutForPaper() {
+    chart_->setTitle(TitleText(model_, chart_->titleFont(), width() * 0.8));
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    QLegend* legend = chart_->legend();
+    QStringList entries;
+    for (QLegendMarker* marker : legend->markers()) {
+        if (marker->property("kvLeftOut").toBool() || marker->label().isEmpty()) continue;
+        QColor colour = marker->brush().color();
+        if (marker->brush().style() == Qt::NoBrush || colour.alpha() == 0) colour = marker->pen().color();
+        QString text = marker->label().toHtmlEscaped();
+        text.replace(' ', "&nbsp;");
+        entries << "<span style=\"color:" + colour.name() + "\">&#9632;</span>&nbsp;" + text;
+    }
+    legend->setVisible(false);
+    legend_->setText(entries.join(" &nbsp; &nbsp; "));
+    legend_->setVisible(!entries.isEmpty());
+}
+
 void ChartControl::Draw() {
-    BuildChart(*chart_, model_);
+    BuildChart(*chart_, model_, textPoints_);
+    if (!model_.FontFamily.empty())
+        for (QLabel* label : {bottom_, legend_}) {
+            QFont f = label->font();
+            f.setFamily(Q(model_.FontFamily));
+            label->setFont(f);
+        }
     bottom_->setText(Q(model_.BottomTitle));
     bottom_->setVisible(!model_.BottomTitle.empty());
+    if (textPoints_ > 0)
+        LayOutForPaper();
+    else
+        legend_->hide();
     emit SDKPaint();
 }
 
@@ -326,6 +563,9 @@ void RenderChart(QPainter& painter, const QRectF& target, const ChartModel& mode
     ChartControl control;
     control.setAttribute(Qt::WA_DontShowOnScreen);
     control.resize(size);
+    // Texts at their printed size in points; only a chart too small for them (laid out larger and drawn
+    // smaller) prints them smaller.
+    control.SetTextPoints(kPrintTextPoints);
     ChartModel shown = model;
     shown.DrawRequest = kChartDraw;
     control.SetModel(shown);

@@ -16,10 +16,16 @@
 // so fonts keep their size on paper (a very small chart is laid out larger and drawn smaller, so that nothing
 // is cut). Tests read the printed chart back from the recording printer (RecordingSurface::Charts()).
 //
-// What the later graphs need of the model: bars (several sets side by side), stacked bars (kind code 3),
-// floating bars (a hidden lowest set), a line per set with points left out (164) and the dashed mean line
-// (63 := 17), a pie of set 1 with a colour per slice, a colour per bar of a one-set bar graph, legends per
-// set, value-axis bounds (118/119), tick count and the eleven axis label texts.
+// What the graphs need of the model: bars (several sets side by side), stacked bars (kind code 3), floating
+// bars (a hidden lowest set), a line per set with points left out (164) and the dashed mean line (63 := 17),
+// a pie of set 1 with a colour per slice, a colour per bar of a one-set bar graph, legends per set,
+// value-axis bounds (118/119) and tick count, an axis that reads from an offset, and the x-y kind of the
+// distribution and loss diagrams (curves of thousands of points, marker lines, a band, a subtitle). Every
+// numbered axis is ticked at the model's round ticks (AxisTicks).
+//
+// On paper (SetTextPoints above 0, as RenderChart does) every text is that size (8 points: the smallest
+// printed text), a long title breaks into lines, a long bar label into two, the legend goes under the plot
+// as wrapping text, and pie slices carry their shares while the legend names them, so nothing is cut.
 #include <QLabel>
 #include <QRectF>
 #include <QWidget>
@@ -44,6 +50,8 @@ class ChartControl : public QWidget {
     void SetModel(const ChartModel& model);
     // Builds the picture from the model as it stands.
     void Draw();
+    // Every text at this size in points from the next drawing on (0: the screen's sizes).
+    void SetTextPoints(double points);
 
     // The numbered settings; 21 := 3 draws.
     void Set(int setting, double value);
@@ -60,14 +68,19 @@ class ChartControl : public QWidget {
     void SDKPaint();
 
   private:
+    void LayOutForPaper();
+
     ChartModel model_;
+    double textPoints_ = 0;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
     QLabel* bottom_ = nullptr;
+    QLabel* legend_ = nullptr;  // the legend on paper
 };
 
-// Builds the series, axes, titles and legend of `model` into `chart`, replacing what it held.
-void BuildChart(QChart& chart, const ChartModel& model);
+// Builds the series, axes, titles and legend of `model` into `chart`, replacing what it held. With
+// `textPoints` above 0 every text takes that size in points (the title more), as on paper; else the screen's.
+void BuildChart(QChart& chart, const ChartModel& model, double textPoints = 0);
 
 // Draws `model` into `target` (device coordinates of the painter): lays the chart out at the target's size
 // in screen pixels, then scales that picture into the target.
