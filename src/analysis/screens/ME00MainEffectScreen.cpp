@@ -289,7 +289,7 @@ void ME00MainEffectScreen::FitEffectsLayout(int n) {
     const int d = FactorGrid->HeightTwips() - h;
     for (DisplayGrid* g : {FactorGrid, LevelGrid, SubGrid})
         g->MoveTwips(g->LeftTwips(), g->TopTwips(), g->WidthTwips(), h);
-    const int top = PixelsToTwipsY(CmdPlot->y()) - d;
+    const double top = PixelsToTwipsY(CmdPlot->y()) - d;
     for (QPushButton* b : {CmdPlot, cmdMultME, cmdNoise, CmdInter, CmdAnova})
         b->move(b->x(), TwipsToPixelsY(top));
     VScroll1->hide();

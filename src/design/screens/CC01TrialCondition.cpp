@@ -99,7 +99,7 @@ void CC01TrialCondition::Form_Unload(int& cancel) {
     Rec.WhichForm = kMainScreenCode;
 }
 
-void CC01TrialCondition::find_random(int16_t n) { DrawRunOrder(Rec.RandomOrder, Rec.RandomOrderCount, n); }
+void CC01TrialCondition::find_random(int n) { DrawRunOrder(Rec.RandomOrder, Rec.RandomOrderCount, n); }
 
 void CC01TrialCondition::Load_Condition(int n) {
     const std::vector<ConditionRec> items = ConditionItems(SourceOf(Rec, Kind()), n);

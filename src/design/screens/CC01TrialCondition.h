@@ -34,7 +34,7 @@ class CC01TrialCondition : public Form {
     void Form_Unload(int& cancel) override;
 
   private:
-    void find_random(int16_t n);
+    void find_random(int n);
     void Load_Condition(int n);
     void CmdNext_Click();
     void CmdCurrent_Click();

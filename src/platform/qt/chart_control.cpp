@@ -431,7 +431,7 @@ void BuildChart(QChart& chart, const ChartModel& m, double textPoints) {
         auto* axis = new QCategoryAxis;
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
         for (int i = 0; i < labels.size(); ++i) axis->append(labels[i], i + 0.5);
-        axis->setRange(-0.5, std::max<qsizetype>(labels.size(), 1) - 0.5);
+        axis->setRange(-0.5, static_cast<double>(std::max<qsizetype>(labels.size(), 1)) - 0.5);
         axis->setStartValue(-0.5);
         xAxis = axis;
     }

@@ -129,7 +129,7 @@ class HelpViewer : public QWidget {
         QTextStream in(&f);
         while (!in.atEnd()) {
             const QString line = in.readLine();
-            const int tab = line.indexOf('\t');
+            const qsizetype tab = line.indexOf('\t');
             if (tab <= 0) continue;
             bool ok = false;
             const int32_t context = line.mid(tab + 1).trimmed().toInt(&ok);
