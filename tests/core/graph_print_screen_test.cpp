@@ -32,9 +32,9 @@ ChartControl* LossDiagram(Form& screen) {
     m.SetNumSets(1);
     m.SetNumPoints(400);
     for (int p = 1; p <= 400; ++p) m.SetXY(1, p, 50 + (p - 1) * 0.1, 0.1124 * (p - 201) * (p - 201) / 100);
-    m.MarkerLines = {{50, ChartLineStyle::Dash, 0x0000FF, "LCL"},
-                     {90, ChartLineStyle::Dash, 0x0000FF, "UCL"},
-                     {70, ChartLineStyle::DashDot, 0xFF0000, "Target"}};
+    m.MarkerLines = {{50, PenStyle::Dash, 0x0000FF, "LCL"},
+                     {90, PenStyle::Dash, 0x0000FF, "UCL"},
+                     {70, PenStyle::DashDot, 0xFF0000, "Target"}};
     m.Title = "Loss Function (Nominal Case)";
     chart->Set(kChartDrawRequest, kChartDraw);
     return chart;

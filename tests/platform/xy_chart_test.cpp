@@ -43,9 +43,9 @@ ChartModel Distributions() {
     m.SetLegend(2, "New/Improved Condition");
     m.SetSetColourCode(1, 2);
     m.SetSetColourRgb(2, 0x800000);
-    m.SetSetLineStyle(2, ChartLineStyle::Dash);
-    m.MarkerLines.push_back({15, ChartLineStyle::Dash, 0xFF0000, "LCL"});
-    m.MarkerLines.push_back({135, ChartLineStyle::Dash, 0x0000FF, "UCL"});
+    m.SetSetLineStyle(2, PenStyle::Dash);
+    m.MarkerLines.push_back({15, PenStyle::Dash, 0xFF0000, "LCL"});
+    m.MarkerLines.push_back({135, PenStyle::Dash, 0x0000FF, "UCL"});
     m.Band = ChartBand{60, 90, 0xDDEEDD, "Within 20"};
     m.Title = "Variation Reduction Plot";
     m.Subtitle = "(Current vs. Improved)";

@@ -99,7 +99,7 @@ void ChartModel::SetNumSets(int n) {
     for (auto& set : xs_) Grow(set, points_, std::optional<double>());
     Grow(legends_, n, std::string());
     Grow(setRgb_, n, std::optional<unsigned>());
-    Grow(setStyles_, n, ChartLineStyle::Solid);
+    Grow(setStyles_, n, PenStyle::Solid);
     Grow(setHidden_, n, false);
     while (static_cast<int>(setColours_.size()) < n)
         setColours_.push_back(16 + static_cast<int>(setColours_.size()));
@@ -177,11 +177,11 @@ void ChartModel::SetSetColourRgb(int set, unsigned rgb) {
     CheckSet(set);
     setRgb_[set - 1] = rgb & 0xFFFFFFu;
 }
-ChartLineStyle ChartModel::SetLineStyle(int set) const {
+PenStyle ChartModel::SetLineStyle(int set) const {
     CheckSet(set);
     return setStyles_[set - 1];
 }
-void ChartModel::SetSetLineStyle(int set, ChartLineStyle style) {
+void ChartModel::SetSetLineStyle(int set, PenStyle style) {
     CheckSet(set);
     setStyles_[set - 1] = style;
 }

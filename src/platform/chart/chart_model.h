@@ -36,8 +36,8 @@
 //     m.SetKind(ChartKind::XY);
 //     m.SetNumSets(2); m.SetNumPoints(2000);
 //     m.SetXY(1, p, x, y); ...
-//     m.SetSetColourRgb(2, 0x800000); m.SetSetLineStyle(2, ChartLineStyle::Dash);
-//     m.MarkerLines.push_back({lsl, ChartLineStyle::Dash, 0xFF0000, "LCL"});
+//     m.SetSetColourRgb(2, 0x800000); m.SetSetLineStyle(2, PenStyle::Dash);
+//     m.MarkerLines.push_back({lsl, PenStyle::Dash, 0xFF0000, "LCL"});
 //     m.Band = ChartBand{lsl, usl, 0xE8F0E8, "Tolerance"};
 //
 // Every numbered axis (the value axis, and the x axis of the x-y kind) is ticked at round numbers inside the
@@ -50,16 +50,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart/pen_style.h"
+
 namespace kv {
 
 enum class ChartKind { Bar, StackedBar, Line, Points, Pie, XY };
 
-enum class ChartLineStyle { Solid, Dash, Dot, DashDot, DashDotDot };
-
 // A vertical line across the plot of an x-y chart, with its label at its top.
 struct ChartMarkerLine {
     double X = 0;
-    ChartLineStyle Style = ChartLineStyle::Solid;
+    PenStyle Style = PenStyle::Solid;
     unsigned Rgb = 0;  // 0xRRGGBB
     std::string Label;
     bool operator==(const ChartMarkerLine&) const = default;
@@ -173,8 +173,8 @@ class ChartModel {
     // A set's colour as 0xRRGGBB: the one given by RGB, else its colour code's.
     unsigned SetColourRgb(int set) const;
     void SetSetColourRgb(int set, unsigned rgb);
-    ChartLineStyle SetLineStyle(int set) const;
-    void SetSetLineStyle(int set, ChartLineStyle style);
+    PenStyle SetLineStyle(int set) const;
+    void SetSetLineStyle(int set, PenStyle style);
     // A set that takes room but is not drawn, as the lower set of a floating bar.
     bool SetHidden(int set) const;
     void SetSetHidden(int set, bool hidden);
@@ -229,7 +229,7 @@ class ChartModel {
     std::vector<std::string> legends_;
     std::vector<int> setColours_;
     std::vector<std::optional<unsigned>> setRgb_;
-    std::vector<ChartLineStyle> setStyles_;
+    std::vector<PenStyle> setStyles_;
     std::vector<bool> setHidden_;
     std::vector<std::string> yLabels_;
     std::map<int, double> other_;  // display settings kept as given

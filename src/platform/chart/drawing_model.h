@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart/pen_style.h"
 #include "platform/print/font_metrics.h"
 
 namespace kv {
@@ -35,9 +36,6 @@ struct Rgb {
 Rgb QBColor(int index);
 
 enum class StrokeKind { Line, Box, FilledBox, Point, Text };
-
-// The pen's dash pattern, numbered as the drawing style: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
-enum class PenStyle : int { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
 
 struct Stroke {
     StrokeKind Kind = StrokeKind::Line;

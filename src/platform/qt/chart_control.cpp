@@ -27,6 +27,8 @@
 #include <cmath>
 #include <set>
 
+#include "platform/qt/drawing_painter.h"
+
 namespace kv {
 
 namespace {
@@ -55,22 +57,6 @@ QStringList PointLabels(const ChartModel& m) {
 QString SetName(const ChartModel& m, int set) {
     const std::string& legend = m.Legend(set);
     return legend.empty() ? QString() : Q(legend);
-}
-
-Qt::PenStyle PenStyle(ChartLineStyle style) {
-    switch (style) {
-        case ChartLineStyle::Dash:
-            return Qt::DashLine;
-        case ChartLineStyle::Dot:
-            return Qt::DotLine;
-        case ChartLineStyle::DashDot:
-            return Qt::DashDotLine;
-        case ChartLineStyle::DashDotDot:
-            return Qt::DashDotDotLine;
-        case ChartLineStyle::Solid:
-            break;
-    }
-    return Qt::SolidLine;
 }
 
 // A numbered axis over [lo, hi] with a label and a grid line at each of the model's round ticks.
@@ -258,7 +244,7 @@ void AddCurves(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstra
         auto* line = new QLineSeries;
         QPen pen(QColor::fromRgb(m.SetColourRgb(s)));
         pen.setWidthF(2);
-        pen.setStyle(PenStyle(m.SetLineStyle(s)));
+        pen.setStyle(ToQtStyle(m.SetLineStyle(s)));
         line->setPen(pen);
         line->setName(SetName(m, s));
         QList<QPointF> points;
@@ -277,7 +263,7 @@ void AddCurves(QChart& chart, const ChartModel& m, QAbstractAxis* xAxis, QAbstra
         auto* line = new QLineSeries;
         QPen pen(QColor::fromRgb(mark.Rgb));
         pen.setWidthF(1.5);
-        pen.setStyle(PenStyle(mark.Style));
+        pen.setStyle(ToQtStyle(mark.Style));
         line->setPen(pen);
         line->append(mark.X, bottom);
         line->append(mark.X, top);

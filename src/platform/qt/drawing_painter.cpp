@@ -23,22 +23,6 @@ constexpr double kFar = 1.0e6;
 // How often a paced show repaints: about a frame of the display.
 constexpr std::chrono::milliseconds kFrame(15);
 
-Qt::PenStyle ToQtStyle(PenStyle s) {
-    switch (s) {
-        case PenStyle::Dash:
-            return Qt::DashLine;
-        case PenStyle::Dot:
-            return Qt::DotLine;
-        case PenStyle::DashDot:
-            return Qt::DashDotLine;
-        case PenStyle::DashDotDot:
-            return Qt::DashDotDotLine;
-        case PenStyle::Solid:
-            break;
-    }
-    return Qt::SolidLine;
-}
-
 }  // namespace
 
 QColor ToQColor(Rgb c) { return QColor(c.R, c.G, c.B); }
@@ -147,6 +131,22 @@ void DrawingPainter::ShowPaced(size_t first, std::chrono::microseconds perStroke
     }
     limit_ = kAll;
     if (surface_) surface_->update();
+}
+
+Qt::PenStyle ToQtStyle(PenStyle s) {
+    switch (s) {
+        case PenStyle::Dash:
+            return Qt::DashLine;
+        case PenStyle::Dot:
+            return Qt::DotLine;
+        case PenStyle::DashDot:
+            return Qt::DashDotLine;
+        case PenStyle::DashDotDot:
+            return Qt::DashDotDotLine;
+        case PenStyle::Solid:
+            break;
+    }
+    return Qt::SolidLine;
 }
 
 }  // namespace kv

@@ -63,4 +63,7 @@ class DrawingPainter {
     size_t limit_ = kAll;
 };
 
+// The Qt pen style of a dash pattern (the charts use it too).
+Qt::PenStyle ToQtStyle(PenStyle s);
+
 }  // namespace kv
