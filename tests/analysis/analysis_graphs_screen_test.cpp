@@ -45,8 +45,6 @@ class AnalysisGraphs : public test::AnalysisScreenTest {
         for (int i = 1; i <= 63; ++i)
             for (int j = 1; j <= 63; ++j) App.InteractionTable64(i, j) = static_cast<uint8_t>(i ^ j);
         Opt = OptimumState();
-        // Another test may have taken the screens' commands away.
-        InstallContributionGraphCommands();
     }
     void TearDown() override {
         U01PrintSetup::SetPrinterForTests(oldSetup_);

@@ -15,6 +15,8 @@
 #include "analysis_screen_fixture.h"
 #include "core/app_state.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/screen_commands.h"
+#include "core/screens/screen_registry.h"
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
@@ -28,10 +30,6 @@ class OptimumRoad : public test::AnalysisScreenTest {
     void SetUp() override {
         AnalysisScreenTest::SetUp();
         Opt = OptimumState();
-    }
-    void TearDown() override {
-        SetOptimumScreenCommands({});
-        AnalysisScreenTest::TearDown();
     }
 
     // Analysis > S/N Analysis, smaller is better, then OK on every screen up to the optimum.
@@ -72,9 +70,7 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
             TearDown();
             SetUp();
         }
-        OptimumScreenCommands commands;
-        commands.ShowVariation = [] { Rec.WhichForm = kMainScreenCode; };
-        SetOptimumScreenCommands(commands);
+        const ScopedScreenCommand variation(kVariationCommand, [] { Rec.WhichForm = kMainScreenCode; });
         OP00Optimum& s = RunToOptimum();
         ASSERT_TRUE(Forms::IsLoaded<CA01AnovaScreen>()) << e.name;
         ASSERT_TRUE(Forms::IsLoaded<RE01Resgrid>()) << e.name;

@@ -1,5 +1,6 @@
 // The dispatcher's table against what the screens registered: every code whose screen the program has is
-// registered, under the screen of the table and no other.
+// registered, under the screen of the table and no other. The cross-screen commands: run by name, stood in
+// for by a test and given back.
 #include "core/screens/screen_registry.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/F01Openfile.h"
+#include "core/screens/screen_commands.h"
 #include "core/screens/startup.h"
 #include "support/screen_test.h"
 
@@ -110,6 +112,42 @@ TEST_F(ScreenRegistryTest, CodeOneShowsTheOpenDialogAndItsCloseLeadsBackToTheMai
     Pump();
     EXPECT_FALSE(open.IsLoaded());
     EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+}
+
+TEST_F(ScreenRegistryTest, ACrossScreenCommandRunsByNameAndAStandInGivesTheRegisteredOneBack) {
+    const std::string name = "TestOnlyCommand";
+    int runs = 0;
+    EXPECT_FALSE(HasScreenCommand(name));
+    EXPECT_FALSE(RunScreenCommand(name)) << "nothing registered, nothing run";
+    RegisterScreenCommand(name, [&] { runs += 1; });
+    EXPECT_TRUE(HasScreenCommand(name));
+    EXPECT_TRUE(RunScreenCommand(name));
+    {
+        const ScopedScreenCommand standIn(name, [&] { runs += 10; });
+        EXPECT_TRUE(RunScreenCommand(name));
+    }
+    EXPECT_TRUE(RunScreenCommand(name));
+    EXPECT_EQ(runs, 12) << "the registered command, the stand-in, the registered one again";
+
+    // A command that takes itself away while it runs finishes its run.
+    RegisterScreenCommand(name, [&] {
+        RegisterScreenCommand(name, {});
+        runs += 100;
+    });
+    EXPECT_TRUE(RunScreenCommand(name));
+    EXPECT_EQ(runs, 112);
+    EXPECT_FALSE(HasScreenCommand(name));
+    {
+        const ScopedScreenCommand standIn(name, [] {});
+        EXPECT_TRUE(HasScreenCommand(name));
+    }
+    EXPECT_FALSE(HasScreenCommand(name)) << "a stand-in for nothing leaves nothing behind";
+}
+
+TEST_F(ScreenRegistryTest, TheCommandsTheProgramProvidesAreRegistered) {
+    for (const char* name : {kAnovaBarGraphCommand, kAnovaPieGraphCommand, kStackedGraphCommand,
+                             kTransformChoiceCommand, kResultGraphCommand, kPrintResultsCommand})
+        EXPECT_TRUE(HasScreenCommand(name)) << name;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_commands.h"
 #include "core/screens/screen_registry.h"
 #include "core/shell_utilities.h"
 #include "platform/qt/controls.h"
@@ -30,11 +31,6 @@ namespace kv {
 KV_REGISTER_SCREEN(kAnovaCode, CA01AnovaScreen);
 
 namespace {
-
-AnovaScreenCommands& Commands() {
-    static AnovaScreenCommands c;
-    return c;
-}
 
 // Layout in twips. A grid's frame takes one pixel (15 twips) on each side of its cells.
 constexpr int kFrame = 15;
@@ -125,12 +121,6 @@ DisplayGrid* ColumnGrid(QWidget* parent, const char* name) {
 }
 
 }  // namespace
-
-AnovaScreenCommands SetAnovaScreenCommands(AnovaScreenCommands commands) {
-    AnovaScreenCommands old = Commands();
-    Commands() = std::move(commands);
-    return old;
-}
 
 void CA01AnovaScreen::CreateControls() {
     SetCaption("A N O V A  Table" + std::string(117, ' ') + "Kestrava-4 (CA01AnovaScreen)");
@@ -302,8 +292,8 @@ void CA01AnovaScreen::Form_Load() {
         g->SetColAlignment(0, kGridAlign[i]);
     }
     // The graph of the percents comes from elsewhere; without it the buttons stay disabled.
-    CmdBar->setEnabled(static_cast<bool>(Commands().ShowBarPieGraph));
-    CmdPie->setEnabled(static_cast<bool>(Commands().ShowBarPieGraph));
+    CmdBar->setEnabled(HasScreenCommand(kAnovaBarGraphCommand));
+    CmdPie->setEnabled(HasScreenCommand(kAnovaPieGraphCommand));
     SetGridHeights();
     ComputeAnova(Rec, Ana);
     FillAnovaTable(Rec, Ana);
@@ -504,13 +494,9 @@ void CA01AnovaScreen::cmdCancel_Click() {
 
 // --- Graphs, printing, help
 
-void CA01AnovaScreen::CmdBar_Click() {
-    if (Commands().ShowBarPieGraph) Commands().ShowBarPieGraph("BAR");
-}
+void CA01AnovaScreen::CmdBar_Click() { RunScreenCommand(kAnovaBarGraphCommand); }
 
-void CA01AnovaScreen::CmdPie_Click() {
-    if (Commands().ShowBarPieGraph) Commands().ShowBarPieGraph("PIE");
-}
+void CA01AnovaScreen::CmdPie_Click() { RunScreenCommand(kAnovaPieGraphCommand); }
 
 void CA01AnovaScreen::CmdPrint_Click() {
     if (!PrepareToPrint(App, true, [] { AskForInitialsIfWanted(); })) return;

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <functional>
 #include <string>
 
 #include "platform/qt/display_grid.h"
@@ -17,15 +16,6 @@
 namespace kv {
 
 struct PoolMessage;
-
-// What other parts of the program provide to this screen. A button stays disabled while its command is not
-// installed.
-struct AnovaScreenCommands {
-    // The bar graph ("BAR") or pie chart ("PIE") of the percent contributions, shown modally.
-    std::function<void(const std::string& graphKind)> ShowBarPieGraph;
-};
-// Installs the commands and returns those installed before.
-AnovaScreenCommands SetAnovaScreenCommands(AnovaScreenCommands commands);
 
 class CA01AnovaScreen : public Form {
     Q_OBJECT

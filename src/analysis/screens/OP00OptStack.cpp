@@ -3,7 +3,6 @@
 #include "analysis/analysis_state.h"
 #include "analysis/contribution_graphs.h"
 #include "analysis/optimum.h"
-#include "analysis/screens/CA01AnovaScreen.h"
 #include "analysis/screens/CA02AnovaBarPieGraph.h"
 #include "analysis/screens/OP00Optimum.h"
 #include "analysis/screens/analysis_graph_support.h"
@@ -11,7 +10,9 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/graph_print_screen.h"
+#include "core/screens/screen_commands.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
 
@@ -58,24 +59,26 @@ void OP00OptStack::Form_Resize() {
     LayOutGraphWindow(*this, OptGraph, 0, {CmdReturn, CmdPrint, CmdHelp});
 }
 
-void InstallContributionGraphCommands() {
-    AnovaScreenCommands anova = SetAnovaScreenCommands({});
-    anova.ShowBarPieGraph = [](const std::string& kind) {
-        GraphKind = kind;
-        Forms::Get<CA02AnovaBarPieGraph>().Show(vbModal);
-        Forms::Unload<CA02AnovaBarPieGraph>();
-    };
-    SetAnovaScreenCommands(anova);
-    OptimumScreenCommands optimum = SetOptimumScreenCommands({});
-    optimum.ShowStackedGraph = [] {
-        Forms::Get<OP00OptStack>().Show(vbModal);
-        Forms::Unload<OP00OptStack>();
-    };
-    SetOptimumScreenCommands(optimum);
+// The ANOVA screen's Bar Graph and Pie Chart and the optimum screen's Graph lead to these graphs.
+namespace {
+
+void ShowAnovaGraph(const char* kind) {
+    GraphKind = kind;
+    Forms::Get<CA02AnovaBarPieGraph>().Show(vbModal);
+    Forms::Unload<CA02AnovaBarPieGraph>();
+}
+void ShowAnovaBarGraph() { ShowAnovaGraph("BAR"); }
+void ShowAnovaPieGraph() { ShowAnovaGraph("PIE"); }
+
+void ShowStackedGraph() {
+    Forms::Get<OP00OptStack>().Show(vbModal);
+    Forms::Unload<OP00OptStack>();
 }
 
-namespace {
-[[maybe_unused]] const bool kInstalled = (InstallContributionGraphCommands(), true);
+KV_REGISTER_SCREEN_COMMAND(kAnovaBarGraphCommand, ShowAnovaBarGraph);
+KV_REGISTER_SCREEN_COMMAND(kAnovaPieGraphCommand, ShowAnovaPieGraph);
+KV_REGISTER_SCREEN_COMMAND(kStackedGraphCommand, ShowStackedGraph);
+
 }  // namespace
 
 }  // namespace kv

@@ -26,7 +26,4 @@ class OP00OptStack : public Form {
     void CmdPrint_Click();
 };
 
-// The ANOVA screen's Bar Graph and Pie Chart and the optimum screen's Graph lead to these graphs.
-void InstallContributionGraphCommands();
-
 }  // namespace kv

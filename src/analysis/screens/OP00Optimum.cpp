@@ -19,6 +19,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
@@ -63,23 +64,12 @@ const char* const kNotes =
     "6. After an S/N analysis, TRANSFORM expresses the prediction in the units of the measured results, and "
     "VARIATION shows the change as a normal distribution.\n";
 
-OptimumScreenCommands& Commands() {
-    static OptimumScreenCommands c;
-    return c;
-}
-
 void Pointers(Form& f, int pointer) {
     f.SetMousePointer(pointer);
     SetScreenMousePointer(pointer);
 }
 
 }  // namespace
-
-OptimumScreenCommands SetOptimumScreenCommands(OptimumScreenCommands commands) {
-    OptimumScreenCommands old = Commands();
-    Commands() = std::move(commands);
-    return old;
-}
 
 void OP00Optimum::CreateControls() {
     SetCaption("Optimum Conditions  and  Performance" + std::string(60, ' ') + "Kestrava-4 (OP00Optimum)");
@@ -153,8 +143,8 @@ void OP00Optimum::Form_Load() {
     if (!table_.SearchNote.empty()) notes += table_.SearchNote + "\n\n";
     if (!table_.TransformNote.empty()) notes += "Transform: " + table_.TransformNote + "\n\n";
     Text2->setPlainText(QString::fromStdString(notes) + kNotes);
-    cmdVariation->setEnabled(table_.VariationEnabled && static_cast<bool>(Commands().ShowVariation));
-    CmdGraph->setEnabled(static_cast<bool>(Commands().ShowStackedGraph));
+    cmdVariation->setEnabled(table_.VariationEnabled && HasScreenCommand(kVariationCommand));
+    CmdGraph->setEnabled(HasScreenCommand(kStackedGraphCommand));
 
     MoveButtonsUp(ShowTable());
 
@@ -228,9 +218,9 @@ void OP00Optimum::CmdCI_Click() {
 void OP00Optimum::CmdEstimate_Click() { Forms::Get<Op01Estimate>().Show(vbModal); }
 
 void OP00Optimum::CmdGraph_Click() {
-    if (!Commands().ShowStackedGraph) return;
+    if (!HasScreenCommand(kStackedGraphCommand)) return;
     if (Ana.TrialValueMean >= 0 && Opt.OptRowCount != 0 && Rec.ExpectedResult >= 0)
-        Commands().ShowStackedGraph();
+        RunScreenCommand(kStackedGraphCommand);
     else
         MsgBox("Unable to graph due to complexity of data.", vbOKCancel, "Notice!");
 }
@@ -242,9 +232,7 @@ void OP00Optimum::CmdTrans_Click() {
         MsgBox("This feature is for use only with S/N Ratio.", vbExclamation, "Notice");
 }
 
-void OP00Optimum::cmdVariation_Click() {
-    if (Commands().ShowVariation) Commands().ShowVariation();
-}
+void OP00Optimum::cmdVariation_Click() { RunScreenCommand(kVariationCommand); }
 
 void OP00Optimum::CmdPrint_Click() {
     if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;

@@ -6,20 +6,10 @@
 // back to the start of the analysis.
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <functional>
 
 #include "analysis/screens/optimum_screen_support.h"
 
 namespace kv {
-
-// Screens of other parts of the program that this one leads to. A button stays disabled while its command is
-// not installed.
-struct OptimumScreenCommands {
-    std::function<void()> ShowStackedGraph;  // the stacked bar graph of the contributions, modal
-    std::function<void()> ShowVariation;     // the variation and capability input, modal
-};
-// Installs the commands and returns those installed before.
-OptimumScreenCommands SetOptimumScreenCommands(OptimumScreenCommands commands);
 
 class OP00Optimum : public OptimumTableScreen {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/screen_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
@@ -34,11 +35,6 @@ KV_REGISTER_SCREEN(kResultsGridCode, RE01Resgrid);
 
 namespace {
 
-ResultsGridCommands& Commands() {
-    static ResultsGridCommands c;
-    return c;
-}
-
 // Layout in twips. A grid shows whole cells only: its frame is one pixel (15 twips) on each side.
 constexpr int kFrame = 15;
 constexpr int kGridLeft = 1320;
@@ -54,12 +50,6 @@ constexpr int kButtonWidth = 1575;
 constexpr int kAdviceWidth = 3780;
 
 }  // namespace
-
-ResultsGridCommands SetResultsGridCommands(ResultsGridCommands commands) {
-    ResultsGridCommands old = Commands();
-    Commands() = std::move(commands);
-    return old;
-}
 
 void RE01Resgrid::CreateControls() {
     SetCaption(ResultsGridCaption());
@@ -319,9 +309,9 @@ void RE01Resgrid::Form_Load() {
     Label1->setVisible(view);
     CmdGraph->setVisible(view);
     // Commands that other parts of the program provide.
-    CmdGraph->setEnabled(static_cast<bool>(Commands().ShowResultGraph));
-    CmdPrint->setEnabled(static_cast<bool>(Commands().PrintResults));
-    CmdTrans->setEnabled(static_cast<bool>(Commands().ShowTransformChoice));
+    CmdGraph->setEnabled(HasScreenCommand(kResultGraphCommand));
+    CmdPrint->setEnabled(HasScreenCommand(kPrintResultsCommand));
+    CmdTrans->setEnabled(HasScreenCommand(kTransformChoiceCommand));
     // 19.
     Rec.DCResultsFlag = -1;
     Rec.GridUpdating = 0;
@@ -652,9 +642,9 @@ void RE01Resgrid::CmdTest_Click() {
 }
 
 void RE01Resgrid::CmdTrans_Click() {
-    if (!Commands().ShowTransformChoice) return;
+    if (!HasScreenCommand(kTransformChoiceCommand)) return;
     Text1_LostFocus();
-    Commands().ShowTransformChoice();
+    RunScreenCommand(kTransformChoiceCommand);
     SetScreenMousePointer(vbDefault);
 }
 
@@ -681,7 +671,7 @@ void RE01Resgrid::CmdGraph_Click() {
         MsgBox(*notice, vbOKOnly, kNegativeResultCaption);
         return;
     }
-    if (Commands().ShowResultGraph) Commands().ShowResultGraph();
+    RunScreenCommand(kResultGraphCommand);
 }
 
 void RE01Resgrid::CmdPrint_Click() {
@@ -694,7 +684,7 @@ void RE01Resgrid::CmdPrint_Click() {
     AskForInitialsIfWanted();
     SetMousePointer(vbHourglass);
     SetScreenMousePointer(vbHourglass);
-    if (Commands().PrintResults) Commands().PrintResults();
+    RunScreenCommand(kPrintResultsCommand);
     SetMousePointer(vbDefault);
     SetScreenMousePointer(vbDefault);
 }

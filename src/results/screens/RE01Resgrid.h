@@ -8,22 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <functional>
 
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 
 namespace kv {
-
-// Commands of the results screen that other screens and reports provide. A button stays disabled while its
-// command is not installed.
-struct ResultsGridCommands {
-    std::function<void()> ShowTransformChoice;  // the transformation choice, shown modally
-    std::function<void()> ShowResultGraph;      // the result range graph, shown modally
-    std::function<void()> PrintResults;         // the results report of the stored results
-};
-// Installs the commands and returns those installed before.
-ResultsGridCommands SetResultsGridCommands(ResultsGridCommands commands);
 
 class RE01Resgrid : public Form {
     Q_OBJECT
