@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include "platform/basic/vb_error.h"
+#include "platform/qt/hourglass_guard.h"
 #include "support/screen_test.h"
 
 namespace kv {
@@ -211,6 +213,42 @@ TEST_F(FormTest, HourglassIsAnOverrideCursorUntilReset) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     SetScreenMousePointer(vbDefault);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The guard puts back what it set, on a failure too, and only what it set; a hand-on leaves it for the next
+// screen.
+TEST_F(FormTest, HourglassGuardPutsThePointersBackAsItGoes) {
+    Probe& p = Forms::Get<Probe>();
+    p.Load();
+    const auto pointers = [&p] { return std::pair(p.MousePointer(), ScreenMousePointer()); };
+    using Pointers = std::pair<int, int>;  // the form's, the screen's
+    const Pointers none{vbDefault, vbDefault};
+    {
+        HourglassGuard formOnly(p);
+        EXPECT_EQ(pointers(), Pointers(vbHourglass, vbDefault));
+    }
+    EXPECT_EQ(pointers(), none);
+    try {
+        HourglassGuard both(p, HourglassGuard::FormAndScreen);
+        EXPECT_EQ(pointers(), Pointers(vbHourglass, vbHourglass));
+        throw VbError(5, "Invalid procedure call");
+    } catch (const VbError&) {
+    }
+    EXPECT_EQ(pointers(), none);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        HourglassGuard screen;
+        EXPECT_EQ(pointers(), Pointers(vbDefault, vbHourglass));
+        screen.Release();
+        EXPECT_EQ(pointers(), none);
+        // Released, the guard leaves alone a pointer that another part set since.
+        SetScreenMousePointer(vbHourglass);
+    }
+    EXPECT_EQ(ScreenMousePointer(), vbHourglass);
+    SetScreenMousePointer(vbDefault);
+    HourglassGuard::HandOn(p, HourglassGuard::FormAndScreen);
+    EXPECT_EQ(pointers(), Pointers(vbHourglass, vbHourglass));
+    SetScreenMousePointer(vbDefault);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "results/results_grid.h"
 
 namespace kv {
@@ -111,8 +112,7 @@ void CA00QualChar::CreateControls() {
 }
 
 void CA00QualChar::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     setWindowIcon(ProgramIcon());
     Center();
     Ana.NominalSNType = 0;
@@ -133,12 +133,6 @@ void CA00QualChar::Form_Load() {
     const bool standard = Rec.StandardAnalysis != 0;
     Picture1->setVisible(standard);
     Picture2->setVisible(standard && selected == OptNominal);
-    RestorePointers();
-}
-
-void CA00QualChar::RestorePointers() {
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 uint8_t CA00QualChar::ChosenQC() const {
@@ -172,8 +166,7 @@ bool CA00QualChar::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void CA00QualChar::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     BeginTrialValues(Rec, Ana);
     const uint8_t qc = ChosenQC();
     const int16_t shownBefore = Ana.NominalSNTypeShown;
@@ -181,7 +174,7 @@ void CA00QualChar::cmdOk_Click() {
     Ana.NominalSNType = Ana.NominalSNTypeShown = 0;
     float target = 0;
     if (qc == kQCNominal) {
-        RestorePointers();
+        hourglass.Release();
         bool confirmed = false;
         if (Rec.StandardAnalysis != 0) {
             confirmed = AskTargetValue(target);
@@ -195,11 +188,12 @@ void CA00QualChar::cmdOk_Click() {
             Ana.NominalSNTypeShown = shownBefore;
             return;
         }
-        SetMousePointer(vbHourglass);
-        SetScreenMousePointer(vbHourglass);
     }
-    const TrialValuesOutcome outcome = ComputeTrialValues(Rec, Ana, qc, target);
-    RestorePointers();
+    const TrialValuesOutcome outcome = [&] {
+        HourglassGuard computing(*this, HourglassGuard::FormAndScreen);
+        return ComputeTrialValues(Rec, Ana, qc, target);
+    }();
+    hourglass.Release();
     if (!outcome.ok) {
         // Nothing was computed: the captions of the analysis shown before stay as they were.
         Ana.NominalSNTypeShown = shownBefore;
@@ -218,12 +212,10 @@ void CA00QualChar::cmdOk_Click() {
 }
 
 void CA00QualChar::cmdCancel_Click() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Rec.WhichForm = kMainScreenCode;
     Hide();
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 void CA00QualChar::Form_Unload(int& cancel) {

@@ -60,7 +60,6 @@ class CA00QualChar : public Form {
     void CmdHelp_Click();
     void cmdSNDef_Click();
     uint8_t ChosenQC() const;
-    void RestorePointers();
 };
 
 }  // namespace kv

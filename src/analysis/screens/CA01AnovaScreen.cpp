@@ -24,6 +24,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/hourglass_guard.h"
 #include "results/results_grid.h"
 
 namespace kv {
@@ -276,8 +277,7 @@ std::string CA01AnovaScreen::CellText(int row, int cell) const {
 }
 
 void CA01AnovaScreen::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     VScroll1->show();
 
@@ -300,8 +300,6 @@ void CA01AnovaScreen::Form_Load() {
     ShowTable();
     // Nothing is stored for printing until the screen stores its table.
     ClearAnovaPrintRows(Rec);
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void CA01AnovaScreen::Form_Activate() {
@@ -434,9 +432,9 @@ void CA01AnovaScreen::CmdAuto_Click() {
     }
     std::string typed;
     if (!AskMinimumConfidence(AutoPoolMinimumPrompt(), kAutoPoolDefaultMinimum, typed)) return;
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     const AutoPoolOutcome out = AutoPool(Rec, Ana, typed);
-    SetMousePointer(vbDefault);
+    hourglass.Release();
     if (out.status == AutoPoolStatus::InvalidLevel) {
         // The question is not asked again: Auto Pool is pressed once more.
         ShowPoolNotice(InvalidConfidenceMessage());
@@ -446,13 +444,10 @@ void CA01AnovaScreen::CmdAuto_Click() {
 }
 
 void CA01AnovaScreen::CmdUnpool_Click() {
-    SetScreenMousePointer(vbHourglass);
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     UnpoolAll(Rec, Ana);
     VScroll1->setValue(0);
     ShowTable();
-    SetScreenMousePointer(vbDefault);
-    SetMousePointer(vbDefault);
 }
 
 void CA01AnovaScreen::CmdPool_Click() { ShowPoolNotice(PoolFactorHint(Ana)); }
@@ -462,10 +457,9 @@ void CA01AnovaScreen::CmdFunction_Click() { Ana.ColumnConfidence = kConfidenceFu
 // --- Moving on
 
 void CA01AnovaScreen::CmdMain_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     Hide();
     Rec.WhichForm = kMainEffectsCode;
-    SetMousePointer(vbDefault);
 }
 
 void CA01AnovaScreen::CmdOptimum_Click() {
@@ -475,21 +469,18 @@ void CA01AnovaScreen::CmdOptimum_Click() {
 }
 
 void CA01AnovaScreen::cmdOk_Click() {
-    SetScreenMousePointer(vbHourglass);
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     CmdOptimum_Click();
-    SetScreenMousePointer(vbDefault);
 }
 
 void CA01AnovaScreen::cmdCancel_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     Hide();
     Unload();
     UnloadScreenByCode(kMainEffectsCode);
     UnloadScreenByCode(kOptimumCode);
     UnloadScreenByCode(kResultsGridCode);
     Rec.WhichForm = kQualCharCode;
-    SetMousePointer(vbDefault);
 }
 
 // --- Graphs, printing, help
@@ -500,10 +491,9 @@ void CA01AnovaScreen::CmdPie_Click() { RunScreenCommand(kAnovaPieGraphCommand); 
 
 void CA01AnovaScreen::CmdPrint_Click() {
     if (!PrepareToPrint(App, true, [] { AskForInitialsIfWanted(); })) return;
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     Store_For_Printing();
     PrintStoredAnova();
-    SetMousePointer(vbDefault);
 }
 
 void CA01AnovaScreen::CmdHelp_Click() {

@@ -12,6 +12,7 @@
 #include "core/screens/screen_help.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -40,8 +41,7 @@ void CA02AnovaBarPieGraph::CreateControls() {
 }
 
 void CA02AnovaBarPieGraph::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     items_ = AnovaGraphItems(Rec);
     paging_ = BarPaging();
@@ -56,8 +56,6 @@ void CA02AnovaBarPieGraph::Form_Load() {
         Page(0);
     }
     Form_Resize();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void CA02AnovaBarPieGraph::DrawBarPage() {

@@ -20,6 +20,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 #include "results/results_grid.h"
 
@@ -178,7 +179,7 @@ void ME00MainEffectScreen::CreateControls() {
 }
 
 void ME00MainEffectScreen::Form_Load() {
-    PointersTo(*this, vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     setWindowIcon(ProgramIcon());
     Center();
 
@@ -205,7 +206,6 @@ void ME00MainEffectScreen::Form_Load() {
     }
     LayOutTable(listedCount_);
     fill_combo();
-    PointersTo(*this, vbDefault);
 }
 
 void ME00MainEffectScreen::LayOutTable(int rows) {
@@ -330,19 +330,19 @@ void ME00MainEffectScreen::CmdAnova_Click() {
 }
 
 void ME00MainEffectScreen::cmdOk_Click() {
-    PointersTo(*this, vbHourglass);
+    // The hourglass stays on while the ANOVA screen loads; this screen puts its own back when it is active.
+    HourglassGuard::HandOn(*this, HourglassGuard::FormAndScreen);
     CmdAnova_Click();
 }
 
 void ME00MainEffectScreen::cmdCancel_Click() {
-    PointersTo(*this, vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Rec.WhichForm = kQualCharCode;
     Hide();
     Unload();
     UnloadScreenByCode(kAnovaCode);
     UnloadScreenByCode(kOptimumCode);
     UnloadScreenByCode(kResultsGridCode);
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME00MainEffectScreen::Form_Unload(int& cancel) {
@@ -360,9 +360,8 @@ void ME00MainEffectScreen::Form_Unload(int& cancel) {
 void ME00MainEffectScreen::Form_Resize() { SyncBackdropState(*this); }
 
 void ME00MainEffectScreen::CmdPrint_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     PrintMainEffectsReport(true);
-    SetMousePointer(vbDefault);
 }
 
 void ME00MainEffectScreen::CmdHelp_Click() { ShowScreenHelp(help::ME00MainEffectScreen); }

@@ -13,6 +13,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -70,16 +71,13 @@ void ME01MEGraph::CreateControls() {
 }
 
 void ME01MEGraph::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     DataLabel->setText(AnalysisDataTypeCaption());
     QCLabel->setText(AnalysisQCCaption());
     // The first analysed column; the graph steps only through analysed columns.
     ShowColumn(StepAnalysedColumn(Rec, Ana, Rec.NumColumns, 1));
     Form_Resize();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME01MEGraph::ShowColumn(int column) {
@@ -120,9 +118,8 @@ bool ME01MEGraph::CmdPrint_Click() {
 }
 
 void ME01MEGraph::CmdMERet_Click() {
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME01MEGraph::CmdHelp_Click() { ShowScreenHelp(help::ME01MEGraph); }

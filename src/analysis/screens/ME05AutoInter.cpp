@@ -15,6 +15,7 @@
 #include "core/screens/screen_help.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -148,8 +149,7 @@ void ME05AutoInter::CreateControls() {
 }
 
 void ME05AutoInter::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     const int n = Inter.NumInterPairs;
     for (int i = 0; i < 8; ++i) {
@@ -175,8 +175,6 @@ void ME05AutoInter::Form_Load() {
     if (n > 0) IntFactGrid->SetRow(0);
     CmdSIGraph->setEnabled(n > 0);
     NumLabel->setText(QString::number(n));
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME05AutoInter::vscroll1_Change() {

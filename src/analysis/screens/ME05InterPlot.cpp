@@ -13,6 +13,7 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -82,8 +83,7 @@ void ME05InterPlot::CreateControls() {
 }
 
 void ME05InterPlot::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     BuildInteractionPlot(IntPlot->Model(), Rec, Inter, ShortDateText());
     XFactLabel->setText(QString::fromStdString("X: " + Rec.FactorName(Inter.InterColumn1)));
@@ -102,8 +102,6 @@ void ME05InterPlot::Form_Load() {
     CmdPrint->setEnabled(Inter.InterComputable(0) != 0);
     IntPlot->Draw();
     Form_Resize();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME05InterPlot::Label10_Click() {
@@ -123,9 +121,8 @@ void ME05InterPlot::CmdPrint_Click() {
 }
 
 void ME05InterPlot::cmdOk_Click() {
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME05InterPlot::CmdHelp_Click() { ShowScreenHelp(help::ME05InterPlot); }

@@ -12,6 +12,7 @@
 #include "core/screens/screen_help.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -35,16 +36,13 @@ void ME05SeverGraph::CreateControls() {
 }
 
 void ME05SeverGraph::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     for (int i = 1; i <= 11; ++i) App.GraphItemOrder(i) = static_cast<int16_t>(kGraphItemOrder[i - 1]);
     paging_ = BarPaging();
     RedrawSIGraph();
     Page(0);
     Form_Resize();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME05SeverGraph::RedrawSIGraph() {

@@ -15,6 +15,7 @@
 #include "core/screens/screen_registry.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -28,23 +29,19 @@ void OP00OptStack::CreateControls() {
     CmdReturn->setDefault(true);
     SetCancelButton(CmdReturn);
     connect(CmdReturn, &QPushButton::clicked, this, [this] {
-        SetScreenMousePointer(vbHourglass);
+        HourglassGuard hourglass;
         Unload();
-        SetScreenMousePointer(vbDefault);
     });
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(CmdHelp, &QPushButton::clicked, this, [] { ShowScreenHelp(help::OP00OptStack); });
 }
 
 void OP00OptStack::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     BuildStackedContributionGraph(OptGraph->Model(), Rec, Ana, Opt, ShortDateText());
     OptGraph->Draw();
     Form_Resize();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void OP00OptStack::CmdPrint_Click() {

@@ -24,6 +24,7 @@
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -132,7 +133,7 @@ void OP00Optimum::CreateControls() {
 }
 
 void OP00Optimum::Form_Load() {
-    Pointers(*this, vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
 
     table_ = LoadOptimum(Rec, Ana, Opt);
@@ -149,7 +150,6 @@ void OP00Optimum::Form_Load() {
     MoveButtonsUp(ShowTable());
 
     if (!table_.Warning.empty()) MsgBox(table_.Warning, vbOKOnly, kProgramTitle);
-    Pointers(*this, vbDefault);
 }
 
 void OP00Optimum::MoveButtonsUp(int shift) {
@@ -190,12 +190,11 @@ void OP00Optimum::Form_Unload(int& cancel) {
 // --- Buttons
 
 void OP00Optimum::CmdAnova_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     // Back to the hidden ANOVA screen as it was left: its pooling holds for the next optimum too.
     Rec.WhichForm = kAnovaCode;
     Hide();
     Unload();
-    SetMousePointer(vbDefault);
 }
 
 void OP00Optimum::CmdCI_Click() {
@@ -236,30 +235,27 @@ void OP00Optimum::cmdVariation_Click() { RunScreenCommand(kVariationCommand); }
 
 void OP00Optimum::CmdPrint_Click() {
     if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     Store_For_Printing();
     PrintStoredOptimum();
-    SetMousePointer(vbDefault);
 }
 
 void OP00Optimum::CmdHelp_Click() { ShowScreenHelp(help::OP00Optimum); }
 
 void OP00Optimum::CmdMain_Click() {
-    Pointers(*this, vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Ana.NominalSNTypeShown = 0;
     Unload();
     UnloadAnalysisChain();
     Rec.WhichForm = kMainScreenCode;
-    SetScreenMousePointer(vbDefault);
 }
 
 void OP00Optimum::cmdCancel_Click() {
-    Pointers(*this, vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Rec.WhichForm = kQualCharCode;
     Hide();
     Unload();
     UnloadAnalysisChain();
-    SetScreenMousePointer(vbDefault);
 }
 
 }  // namespace kv

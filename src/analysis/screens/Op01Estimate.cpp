@@ -10,6 +10,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -100,8 +101,7 @@ void Op01Estimate::CreateControls() {
 }
 
 void Op01Estimate::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
 
     table_ = LoadEstimate(Rec, Ana);
@@ -121,8 +121,6 @@ void Op01Estimate::Form_Load() {
     LevelGrid->SetRow(0);
     Move_InputText();
     InputText->setFocus();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 // What the levels typed or the analysis do not allow, in sight above the note on levels.

@@ -15,6 +15,7 @@
 #include "core/screens/M00AllMsg.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -26,10 +27,9 @@ void ME00MainEffectScreen::CmdPlot_Click() {
 }
 
 void ME00MainEffectScreen::cmdMultME_Click() {
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     Forms::Get<ME01MultMe>().Show(vbModal);
     Forms::Unload<ME01MultMe>();
-    SetScreenMousePointer(vbDefault);
 }
 
 void ME00MainEffectScreen::CmdInter_Click() {
@@ -76,17 +76,16 @@ void ME00MainEffectScreen::CmdInter_Click() {
         m.Unload();
         return;
     }
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
+    HourglassGuard computing;
     RestorePickedCells();
     const std::vector<std::string> warnings = ComputeAllInteractions(Rec, App, Ana, Inter);
-    SetScreenMousePointer(vbDefault);
+    computing.Release();
     for (const std::string& w : warnings) MsgBox(w, vbOKOnly, "Warning!");
     Forms::Get<ME05AutoInter>().Show(vbModal);
     Forms::Unload<ME05AutoInter>();
     Inter.InterColumn1 = 0;
     Inter.InterColumn2 = 0;
-    SetMousePointer(vbDefault);
 }
 
 void ME00MainEffectScreen::FactorGrid_DblClick(int row) {

@@ -15,6 +15,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 
 namespace kv {
@@ -121,12 +122,9 @@ void TransformScreen::Form_Load() {
 
 void TransformScreen::Form_Activate() {
     CmdPrint->setEnabled(true);
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     Draw();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void TransformScreen::Draw() {

@@ -8,6 +8,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/title_graphics.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -59,8 +60,7 @@ void A01Title::CreateControls() {
 }
 
 void A01Title::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     okFlag_ = 0;
     Center();
     setWindowIcon(ProgramIcon());
@@ -74,8 +74,7 @@ void A01Title::Form_Load() {
     closeAsked_ = false;
     DrawTitleGraphics();
     drawing_ = false;
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
+    hourglass.Release();
     if (closeAsked_) {
         QTimer::singleShot(0, this, [this] {
             if (IsLoaded()) close();

@@ -14,6 +14,7 @@
 #include "core/screens/file_commands.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -503,11 +504,8 @@ void C00MainScreen::Form_Load() {
         Trapped("C00MainScreen - Form_Load", kFormModule, body);
     };
     step([] { Rec.StdDevAnalysis = 0; });
-    step([this] {
-        lblResType->hide();
-        SetMousePointer(vbHourglass);
-        SetScreenMousePointer(vbHourglass);
-    });
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
+    step([this] { lblResType->hide(); });
     step([this] { setWindowIcon(ProgramIcon()); });
     step([this] { Menu("MnuOptions_Math")->setChecked(App.MathRounding == -1); });
     step([this] {
@@ -542,10 +540,7 @@ void C00MainScreen::Form_Load() {
         CheckForValidNames();
     });
     step([this] { Center(); });
-    step([this] {
-        SetMousePointer(vbDefault);
-        SetScreenMousePointer(vbDefault);
-    });
+    step([&hourglass] { hourglass.Release(); });
     step([] {
         for (const SizeWarning& w : MainScreenSizeWarnings(Rec))
             MsgBox(w.text, vbCritical | vbOKOnly, w.caption);

@@ -18,6 +18,7 @@
 #include "core/shell_utilities.h"
 #include "platform/basic/vb_error.h"
 #include "platform/ini/profile.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -76,8 +77,7 @@ void F01Openfile::CreateControls() {
 }
 
 void F01Openfile::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     closing_ = false;
     Rec.FileDialogOk = 0;
@@ -98,9 +98,6 @@ void F01Openfile::Form_Load() {
     ShowStartFolder(*Dir1);
     Rec.CurrentDir = FolderWithSlash(Dir1->Path());
     Label5->setText(Q(Rec.CurrentDir));
-
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void F01Openfile::Form_Resize() {
@@ -154,7 +151,7 @@ void F01Openfile::cmdOk_Click() {
     const std::string chosen = ExistingFileName(Rec.CurrentDir, *name);
     FileText->setText(Q(chosen));
 
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     Rec.FileDialogOk = -1;
     Rec.CurrentFileName = chosen;
     Rec.SavePath = Rec.CurrentDir;
@@ -162,7 +159,6 @@ void F01Openfile::cmdOk_Click() {
     Hide();
     closing_ = true;
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 void F01Openfile::cmdCancel_Click() {

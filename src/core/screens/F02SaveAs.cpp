@@ -20,6 +20,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/basic/vb_error.h"
 #include "platform/ini/profile.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -78,8 +79,7 @@ void F02SaveAs::CreateControls() {
 }
 
 void F02SaveAs::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     try {
         Rec.FileDialogOk = 0;
@@ -98,8 +98,7 @@ void F02SaveAs::Form_Load() {
         DirLabel->setText(Q(Rec.CurrentDir));
 
         FileText->setText(Q(SuggestedSaveName(Rec.CurrentFileName, Rec.SaveExtension, Rec.CurrentDir)));
-        SetMousePointer(vbDefault);
-        SetScreenMousePointer(vbDefault);
+        hourglass.Release();
         closing_ = false;
     } catch (const VbError& e) {
         AbortLoading(e.Number(), e.Description());
@@ -197,9 +196,9 @@ void F02SaveAs::cmdOk_Click() {
     Rec.SavePath = Dir1->Path();
 
     if (Rec.SaveOnDialogOk == -1) {
-        SetScreenMousePointer(vbHourglass);
+        HourglassGuard hourglass;
         const WriteOutcome written = WriteExperimentFile(Rec, Rec.CurrentDir + Rec.CurrentFileName);
-        SetScreenMousePointer(vbDefault);
+        hourglass.Release();
         if (!written) {
             // Told why, the user stays here to choose another place or to cancel.
             TellNotWritten(written);

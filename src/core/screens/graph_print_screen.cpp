@@ -13,6 +13,7 @@
 #include "platform/print/surface.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 
 namespace kv {
@@ -22,7 +23,7 @@ namespace {
 // The chart printed alone with the settings, the hourglass meanwhile; a printer failure is said and the
 // document ended. Only the chart's drawing request changes.
 bool PrintChartAlone(Form& screen, ChartControl& chart, const GraphPrintSettings& settings, bool pageFrame) {
-    screen.SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(screen);
     chart.Set(kChartDrawRequest, kChartBeforePrint);
     const ChartModel model = chart.Model();
     bool printed = true;
@@ -41,7 +42,6 @@ bool PrintChartAlone(Form& screen, ChartControl& chart, const GraphPrintSettings
             MsgBox("The graph could not be printed: " + e.Description(), vbOKOnly | vbExclamation, "Print");
         }
     });
-    screen.SetMousePointer(vbDefault);
     return printed;
 }
 

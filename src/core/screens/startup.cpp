@@ -17,6 +17,7 @@
 #include "platform/ini/profile.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/qt_printer_surface.h"
 
@@ -56,7 +57,8 @@ void EndOfLoop() {
 }  // namespace
 
 void StartUpShowTitle() {
-    Step([] { SetScreenMousePointer(vbHourglass); });
+    // The hourglass stays on across the steps until the title is up.
+    Step([] { HourglassGuard::HandOn(); });
     Step([] {
         Forms::Get<PictureForm>().Load();
         QApplication::setWindowIcon(Forms::Get<PictureForm>().Icon());
@@ -75,7 +77,7 @@ bool StartUpTitleDone() { return Forms::VisibleCount() <= 1; }
 
 void StartUpSetUp() {
     Step([] {
-        SetScreenMousePointer(vbHourglass);
+        HourglassGuard::HandOn();
         Forms::Unload<A01Title>();
     });
     Step([] { InitDisplayConstants(App); });
@@ -141,9 +143,10 @@ bool NavigationPass(bool wait) {
             EndOfLoop();
             return false;
         }
-        SetScreenMousePointer(vbHourglass);
-        CaseForms();
-        SetScreenMousePointer(vbDefault);
+        {
+            HourglassGuard hourglass;
+            CaseForms();
+        }
         g_dispatched = true;
         if (ProgramEnded()) return false;
     }
@@ -155,7 +158,8 @@ bool NavigationPass(bool wait) {
         Step([] { Forms::Get<B01BackDrop>().Show(); });
         App.ShowBackdropAgain = 0;
     }
-    SetScreenMousePointer(vbHourglass);
+    // Until the next screen is dispatched.
+    HourglassGuard::HandOn();
     return true;
 }
 

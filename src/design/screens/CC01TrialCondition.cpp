@@ -13,6 +13,7 @@
 #include "design/screens/CC02NoteCond.h"
 #include "design/screens/condition_files.h"
 #include "design/screens/design_controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 
 namespace kv {
@@ -71,8 +72,7 @@ void CC01TrialCondition::CreateControls() {
 }
 
 void CC01TrialCondition::Form_Load() {
-    SetScreenMousePointer(vbHourglass);
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     if (Kind() == ConditionKind::Noise)
         SetCaption("Descriptions of Noise Conditions" + std::string(30, ' ') + "Kestrava-4");
     Center();
@@ -88,8 +88,6 @@ void CC01TrialCondition::Form_Load() {
     Condition->SetTextMatrix(0, 0, " Factors");
     Condition->SetTextMatrix(0, 1, "Level Description");
     Condition->SetTextMatrix(0, 2, "Level #");
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void CC01TrialCondition::Form_Resize() { SyncBackdropState(*this); }
@@ -146,7 +144,7 @@ void CC01TrialCondition::CmdNext_Click() {
 }
 
 void CC01TrialCondition::CmdCurrent_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     // The table as shown, the blank before each factor name included.
     const int k = ItemCount();
     if (k > 0) {
@@ -162,18 +160,16 @@ void CC01TrialCondition::CmdCurrent_Click() {
     const int run = Rec.RandomOrder.InBounds(n) ? Rec.RandomOrder(n) : 0;
     const std::string title = ConditionTitle(Kind());
     PrintOnProgramPrinter(title, [&](Surface& p) { PrintTrialCondition(p, Rec, App, title, n, k, run); });
-    SetMousePointer(vbDefault);
 }
 
 void CC01TrialCondition::CmdAll_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     const ConditionSource source = SourceOf(Rec, Kind());
     const int items = BuildConditionTable(Rec, source);
     const std::string title = ConditionTitle(Kind());
     PrintOnProgramPrinter(title, [&](Surface& p) {
         PrintConditionList(p, Rec, App, title, source.conditions, items, Rec.RandomOrder);
     });
-    SetMousePointer(vbDefault);
 }
 
 void CC01TrialCondition::cmdSaveTrials_Click() {
@@ -183,12 +179,11 @@ void CC01TrialCondition::cmdSaveTrials_Click() {
 
     const bool trial = Kind() == ConditionKind::Trial;
     if (const auto path = ChooseFileToSave(trial ? ".TRL" : ".OUT")) {
-        SetMousePointer(vbHourglass);
+        HourglassGuard hourglass(*this);
         if (trial)
             WriteTrialConditions(Rec, *path, Rec.RandomOrder, ConditionNote);
         else
             WriteNoiseConditions(Rec, *path, Rec.RandomOrder, ConditionNote);
-        SetMousePointer(vbDefault);
     }
     Rec.WhichForm = kMainScreenCode;
 }

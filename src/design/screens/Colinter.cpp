@@ -11,6 +11,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 namespace {
@@ -71,8 +72,7 @@ void Colinter::CreateControls() {
 }
 
 void Colinter::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     ClosedByCode = 0;
     Rec.GridUpdating = -1;
 
@@ -116,8 +116,6 @@ void Colinter::Form_Load() {
     Rec.GridUpdating = 0;
     int16_t row = 1;
     Move_Text_Box(row);
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void Colinter::SetRowHeights() {
@@ -160,29 +158,24 @@ bool Colinter::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Colinter::cmdOk_Click() {
-    SetScreenMousePointer(vbHourglass);
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     ClosedByCode = -1;
     App.FactorGridBusy = -1;
     FactorGrid& g = DesignGrid();
     const int rememberedRow = g.FactGrid->Row(), rememberedCol = g.FactGrid->Col();
     const int c = CurrentColumn;
     auto putBack = [&] { SetGridCellQuietly(g, rememberedRow, rememberedCol); };
-    auto pointersBack = [this] {
-        SetMousePointer(vbDefault);
-        SetScreenMousePointer(vbDefault);
-    };
 
     const int listRow = InterGrid->Row();
     if (listRow < 1 || listRow > PairCount) {
-        pointersBack();
+        hourglass.Release();
         MsgBox(PairCount == 0 ? NoInteractingPairMessage(c) : kNoPairOnRowMessage);
         ClosedByCode = 0;
         return;
     }
     // The edit box went back into its cell when this dialog opened, so the cells tell all.
     if (c < 1 || c >= g.FactGrid->Rows() || !IsEmptyGridRow(GridRowTexts(g, c))) {
-        pointersBack();
+        hourglass.Release();
         MsgBox("Before you can place interaction, column " + Str(c) + " must be RESET or empty.");
         putBack();
         ClosedByCode = 0;
@@ -197,7 +190,7 @@ void Colinter::cmdOk_Click() {
         Hide();
         Unload();
         App.FactorGridBusy = 0;
-        pointersBack();
+        hourglass.Release();
         return;
     }
     MsgBox(
@@ -207,15 +200,14 @@ void Colinter::cmdOk_Click() {
     Hide();
     Unload();
     putBack();
-    pointersBack();
+    hourglass.Release();
 }
 
 void Colinter::cmdCancel_Click() {
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     ClosedByCode = -1;
     Hide();
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 void Colinter::Form_Unload(int& cancel) {

@@ -13,6 +13,7 @@
 #include "design/factor_levels.h"
 #include "design/screens/design_controls.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -81,7 +82,7 @@ void Comment::CreateControls() {
 }
 
 void Comment::Form_Load() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     Center();
     ClosedByCode = 0;
     for (int i = 1; i <= 4; ++i) Box(i)->setText(QString::fromStdString(Rec.ProjectInfo(i)));
@@ -91,7 +92,6 @@ void Comment::Form_Load() {
     Combo1->setFixedHeight(h);
     for (const char* t : kTypes) Combo1->addItem(t);
     Combo1->setCurrentIndex(-1);
-    SetMousePointer(vbDefault);
 }
 
 QLineEdit* Comment::Box(int i) const {
@@ -143,7 +143,7 @@ void Comment::Combo1_Click(int index) {
 }
 
 void Comment::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     ClosedByCode = -1;
     for (int i = 1; i <= 4; ++i) Rec.ProjectInfo(i) = Box(i)->text().toStdString();
     Unload();
@@ -151,7 +151,7 @@ void Comment::cmdOk_Click() {
 }
 
 void Comment::cmdCancel_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     ClosedByCode = -1;
     Hide();
     Unload();

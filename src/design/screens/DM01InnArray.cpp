@@ -10,6 +10,7 @@
 #include "core/screens/screen_registry.h"
 #include "design/screens/DM01SuggDesGuid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -90,7 +91,7 @@ void DM01InnArray::CreateControls() {
 }
 
 void DM01InnArray::Form_Load() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     Center();
     closedByCode_ = false;
     // Every showing starts with no array chosen and the review option off.
@@ -98,7 +99,6 @@ void DM01InnArray::Form_Load() {
     SetCaption(std::string(Rec.EditArray == "INNER" ? "Inner Array Selection" : "Outer Array Selection") +
                std::string(40, ' ') + "Kestrava-4 (DM01InnArray)");
     Rec.CurrentArrayName.clear();
-    SetMousePointer(vbDefault);
 }
 
 void DM01InnArray::ChooseArray(const char* name) {
@@ -107,7 +107,7 @@ void DM01InnArray::ChooseArray(const char* name) {
 }
 
 void DM01InnArray::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     closedByCode_ = true;
     if (ReviewArrays != 0) {
         Rec.WhichForm = kDesignGuideCode;
@@ -122,7 +122,7 @@ void DM01InnArray::cmdOk_Click() {
 }
 
 void DM01InnArray::cmdCancel_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     closedByCode_ = true;
     Rec.WhichForm = kMainScreenCode;
     Hide();

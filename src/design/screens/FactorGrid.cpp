@@ -23,6 +23,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/typed_box.h"
 
@@ -106,7 +107,7 @@ void FactorGrid::CreateControls() {
 }
 
 void FactorGrid::Form_Load() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     ClosedByCode = 0;
     App.FactorGridBusy = -1;
     MultiLevel = LevelCounting();
@@ -187,8 +188,6 @@ void FactorGrid::Form_Load() {
     SetCaption(inner ? "Inner Array Design" : "Outer Array Design");
     PlaceButtons(kGridTop + height);
     Center();
-
-    SetMousePointer(vbDefault);
 }
 
 void FactorGrid::FillFromExperiment() {
@@ -479,7 +478,7 @@ bool FactorGrid::CheckInteractionRows(int16_t& a, int16_t& b) {
 }
 
 void FactorGrid::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     repaint();
     // The box's text belongs to its cell before the grid is read.
     WriteBackEditBox();
@@ -487,7 +486,7 @@ void FactorGrid::cmdOk_Click() {
     // stored: the user resets that column or empties the level first.
     if (const LevelBreach breach = FindLevelBreach(Rec.CurrentArrayName, ArrayRows, GridRows(), MultiLevel);
         breach.row != 0) {
-        SetMousePointer(vbDefault);
+        hourglass.Release();
         MsgBox("Column " + std::to_string(breach.row) + ": " + breach.message, vbOKOnly, kCheckCaption);
         if (Text1->isVisible()) Text1->setFocus();
         return;
@@ -497,7 +496,7 @@ void FactorGrid::cmdOk_Click() {
     switch (AcceptFactorGrid(Rec, Rec.CurrentArrayName, ArrayRows, GridRows())) {
         case FactorGridVerdict::Accepted:
             App.FactorGridBusy = 0;
-            SetMousePointer(vbDefault);
+            hourglass.Release();
             Hide();
             return;
         case FactorGridVerdict::OddL27Interactions:
@@ -508,7 +507,7 @@ void FactorGrid::cmdOk_Click() {
             break;
     }
     if (Text1->isVisible()) Text1->setFocus();
-    SetMousePointer(vbDefault);
+    hourglass.Release();
     App.FactorGridBusy = 0;
     ClosedByCode = 0;
 }

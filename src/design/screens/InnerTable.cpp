@@ -20,7 +20,9 @@
 #include "design/screens/FactorGrid.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/typed_box.h"
 
@@ -107,65 +109,66 @@ void InnerTable::CreateControls() {
 }
 
 void InnerTable::Form_Load() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     ClosedByCode = 0;
-    ArrayGridBusy = -1;
-    FirstPlacement = -1;
-
     EditorArrays arrays;
-    if (!LoadEditorArrays(Rec, arrays)) {
-        // Nothing to show: say why and go back the way Cancel goes.
-        SetMousePointer(vbDefault);
-        MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
-        ClosedByCode = -1;
-        Rec.WhichForm = EditorCancelTarget(Rec);
-        Unload();
-        return;
-    }
-    ArrayRows = arrays.rows;
-    ArrayColumns = arrays.columns;
-    SetCaption(Rec.EditArray == "INNER" ? "Edit Inner Array" : "Edit Outer Array");
+    {
+        BusyGuard busy(ArrayGridBusy);
+        FirstPlacement = -1;
 
-    ArrayGrid->SetRows(ArrayRows + 1);
-    ArrayGrid->SetCols(ArrayColumns + 1);
-    ArrayGrid->SetFixedRows(1);
-    ArrayGrid->SetFixedCols(1);
-    TotalGrid->SetRows(1);
-    TotalGrid->SetCols(ArrayColumns + 1);
-    TotalGrid->SetFixedRows(0);
-    TotalGrid->SetFixedCols(1);
-    for (int c = 0; c <= ArrayColumns; ++c) {
-        ArrayGrid->SetColAlignment(c, 2);
-        ArrayGrid->SetFixedAlignment(c, 2);
-        TotalGrid->SetColAlignment(c, 2);
-        TotalGrid->SetFixedAlignment(c, 2);
-    }
-    ApplySizes();
-    for (int t = 1; t <= ArrayRows; ++t) ArrayGrid->SetTextMatrix(t, 0, QString::number(t));
-    for (int c = 1; c <= ArrayColumns; ++c) {
-        ArrayGrid->SetTextMatrix(0, c, QString::number(c));
-        for (int t = 1; t <= ArrayRows; ++t)
-            ArrayGrid->SetTextMatrix(t, c, QString::number(arrays.shown(t, c)));
-        TotalGrid->SetTextMatrix(0, c, QString::number(ColumnTotal(arrays.shown, ArrayRows, c)));
-    }
-    TotalGrid->SetTextMatrix(0, 0, "Total");
-    // The header column is narrow: a smaller type lets the word show whole.
-    if (QTableWidgetItem* item = TotalGrid->table()->item(0, 0)) {
-        QFont small = item->font();
-        small.setPointSizeF(small.pointSizeF() * 0.7);
-        item->setFont(small);
-    }
-    Layout();
+        if (!LoadEditorArrays(Rec, arrays)) {
+            // Nothing to show: say why and go back the way Cancel goes.
+            hourglass.Release();
+            MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
+            ClosedByCode = -1;
+            Rec.WhichForm = EditorCancelTarget(Rec);
+            Unload();
+            return;
+        }
+        ArrayRows = arrays.rows;
+        ArrayColumns = arrays.columns;
+        SetCaption(Rec.EditArray == "INNER" ? "Edit Inner Array" : "Edit Outer Array");
 
-    if (ArrayRows > 0 && ArrayColumns > 0) {
-        TargetCol = TargetRow = 1;
-        SetCurrent(1, 1);
-        Move_Text_Box();
-        EditCol = EditRow = 1;
-    } else {
-        Text1->hide();
+        ArrayGrid->SetRows(ArrayRows + 1);
+        ArrayGrid->SetCols(ArrayColumns + 1);
+        ArrayGrid->SetFixedRows(1);
+        ArrayGrid->SetFixedCols(1);
+        TotalGrid->SetRows(1);
+        TotalGrid->SetCols(ArrayColumns + 1);
+        TotalGrid->SetFixedRows(0);
+        TotalGrid->SetFixedCols(1);
+        for (int c = 0; c <= ArrayColumns; ++c) {
+            ArrayGrid->SetColAlignment(c, 2);
+            ArrayGrid->SetFixedAlignment(c, 2);
+            TotalGrid->SetColAlignment(c, 2);
+            TotalGrid->SetFixedAlignment(c, 2);
+        }
+        ApplySizes();
+        for (int t = 1; t <= ArrayRows; ++t) ArrayGrid->SetTextMatrix(t, 0, QString::number(t));
+        for (int c = 1; c <= ArrayColumns; ++c) {
+            ArrayGrid->SetTextMatrix(0, c, QString::number(c));
+            for (int t = 1; t <= ArrayRows; ++t)
+                ArrayGrid->SetTextMatrix(t, c, QString::number(arrays.shown(t, c)));
+            TotalGrid->SetTextMatrix(0, c, QString::number(ColumnTotal(arrays.shown, ArrayRows, c)));
+        }
+        TotalGrid->SetTextMatrix(0, 0, "Total");
+        // The header column is narrow: a smaller type lets the word show whole.
+        if (QTableWidgetItem* item = TotalGrid->table()->item(0, 0)) {
+            QFont small = item->font();
+            small.setPointSizeF(small.pointSizeF() * 0.7);
+            item->setFont(small);
+        }
+        Layout();
+
+        if (ArrayRows > 0 && ArrayColumns > 0) {
+            TargetCol = TargetRow = 1;
+            SetCurrent(1, 1);
+            Move_Text_Box();
+            EditCol = EditRow = 1;
+        } else {
+            Text1->hide();
+        }
     }
-    ArrayGridBusy = 0;
 
     // From here on the standard array, unmarked, is the reference of the reset commands.
     WorkArray = arrays.reference;
@@ -174,7 +177,7 @@ void InnerTable::Form_Load() {
     CmdResArr->setEnabled(HasReference);
     txtArrayType->setText(QString("  L - %1").arg(ArrayRows));
     Center();
-    SetMousePointer(vbDefault);
+    hourglass.Release();
     if (!arrays.message.empty()) MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
 }
 
@@ -249,11 +252,9 @@ void InnerTable::Layout() {
 }
 
 void InnerTable::SetCurrent(int row, int col) {
-    const int16_t was = ArrayGridBusy;
-    ArrayGridBusy = -1;
+    BusyGuard busy(ArrayGridBusy);
     ArrayGrid->SetRow(row);
     ArrayGrid->SetCol(col);
-    ArrayGridBusy = was;
 }
 
 // The grid scrolled by itself (arrow keys, the wheel): the totals and the bars follow.
@@ -282,12 +283,10 @@ void InnerTable::Move_Text_Box() {
     ApplySizes();
     if (FirstPlacement == 0 && EditRow >= 1 && EditRow <= ArrayRows && EditCol >= 1 &&
         EditCol <= ArrayColumns) {
-        const int16_t was = ArrayGridBusy;
-        ArrayGridBusy = -1;
+        BusyGuard busy(ArrayGridBusy);
         SavedCol = static_cast<int16_t>(ArrayGrid->Col());
         SavedRow = static_cast<int16_t>(ArrayGrid->Row());
         ArrayGrid->SetTextMatrix(EditRow, EditCol, Text1->text());
-        ArrayGridBusy = was;
     }
     FirstPlacement = 0;
     PlaceTwips(Text1, ArrayGrid->LeftTwips() + ArrayGrid->ColPos(TargetCol),
@@ -312,19 +311,20 @@ void InnerTable::ArrayGrid_RowColChange() {
 void InnerTable::hscroll1_Change() {
     if (syncing_ || ArrayRows == 0) return;
     Text1->hide();
-    ArrayGridBusy = -1;
-    const int first = HScroll1->value() + 1;
-    syncing_ = true;
-    ArrayGrid->SetLeftCol(first);
-    TotalGrid->SetLeftCol(first);
-    syncing_ = false;
-    TargetCol = EditCol = static_cast<int16_t>(ArrayGrid->Col());
-    const int col = std::clamp<int>(ArrayGrid->Col(), first, first + kVisibleCols - 1);
-    SetCurrent(ArrayGrid->Row(), col);
-    TargetCol = static_cast<int16_t>(col);
-    Move_Text_Box();
-    EditCol = TargetCol;
-    ArrayGridBusy = 0;
+    {
+        BusyGuard busy(ArrayGridBusy);
+        const int first = HScroll1->value() + 1;
+        syncing_ = true;
+        ArrayGrid->SetLeftCol(first);
+        TotalGrid->SetLeftCol(first);
+        syncing_ = false;
+        TargetCol = EditCol = static_cast<int16_t>(ArrayGrid->Col());
+        const int col = std::clamp<int>(ArrayGrid->Col(), first, first + kVisibleCols - 1);
+        SetCurrent(ArrayGrid->Row(), col);
+        TargetCol = static_cast<int16_t>(col);
+        Move_Text_Box();
+        EditCol = TargetCol;
+    }
     Text1->show();
     ArrayGrid->setFocus();
 }
@@ -332,18 +332,19 @@ void InnerTable::hscroll1_Change() {
 void InnerTable::vscroll1_Change() {
     if (syncing_ || ArrayColumns == 0) return;
     Text1->hide();
-    ArrayGridBusy = -1;
-    const int first = VScroll1->value() + 1;
-    syncing_ = true;
-    ArrayGrid->SetTopRow(first);
-    syncing_ = false;
-    TargetRow = EditRow = static_cast<int16_t>(ArrayGrid->Row());
-    const int row = std::clamp<int>(ArrayGrid->Row(), first, first + kVisibleRows - 1);
-    SetCurrent(row, ArrayGrid->Col());
-    TargetRow = static_cast<int16_t>(row);
-    Move_Text_Box();
-    EditRow = TargetRow;
-    ArrayGridBusy = 0;
+    {
+        BusyGuard busy(ArrayGridBusy);
+        const int first = VScroll1->value() + 1;
+        syncing_ = true;
+        ArrayGrid->SetTopRow(first);
+        syncing_ = false;
+        TargetRow = EditRow = static_cast<int16_t>(ArrayGrid->Row());
+        const int row = std::clamp<int>(ArrayGrid->Row(), first, first + kVisibleRows - 1);
+        SetCurrent(row, ArrayGrid->Col());
+        TargetRow = static_cast<int16_t>(row);
+        Move_Text_Box();
+        EditRow = TargetRow;
+    }
     Text1->show();
     ArrayGrid->setFocus();
 }
@@ -351,12 +352,11 @@ void InnerTable::vscroll1_Change() {
 void InnerTable::Form_Activate() {
     ArrayGrid->setFocus();
     if (ArrayRows == 0 || ArrayColumns == 0) return;
-    ArrayGridBusy = -1;
+    BusyGuard busy(ArrayGridBusy);
     if (SavedCol == 0)
         SetCurrent(1, 1);
     else
         SetCurrent(EditRow, EditCol);
-    ArrayGridBusy = 0;
 }
 
 bool InnerTable::eventFilter(QObject* watched, QEvent* e) {
@@ -385,7 +385,7 @@ void InnerTable::ArrayGrid_KeyPress(int& keyAscii) {
     }
     const QString digit(QChar(static_cast<char16_t>(keyAscii)));
     Text1->setText(digit);
-    ArrayGridBusy = -1;
+    BusyGuard busy(ArrayGridBusy);
     SavedCol = static_cast<int16_t>(ArrayGrid->Col());
     SavedRow = static_cast<int16_t>(ArrayGrid->Row());
     int total = 0;
@@ -393,7 +393,6 @@ void InnerTable::ArrayGrid_KeyPress(int& keyAscii) {
     TotalGrid->SetTextMatrix(0, SavedCol, QString::number(total));
     ArrayGrid->SetText(digit);
     if (ArrayRows == 8 && high && !HighLevel.HighLevelKnown) CheckForThree();
-    ArrayGridBusy = 0;
 }
 
 void InnerTable::Text1_KeyPress(int& keyAscii) {
@@ -408,10 +407,9 @@ void InnerTable::Text1_KeyPress(int& keyAscii) {
 }
 
 void InnerTable::CheckForThree() {
-    ArrayGridBusy = -1;
+    BusyGuard busy(ArrayGridBusy);
     SearchHighLevels(GridLevels(), ArrayRows, ArrayColumns, HighLevel);
     if (HighLevel.TooManyHighLevel == -1) MsgBox(kL8TwoColumnsMessage);
-    ArrayGridBusy = 0;
 }
 
 void InnerTable::FillColumnFromReference(int col) {
@@ -425,19 +423,18 @@ void InnerTable::FillColumnFromReference(int col) {
 
 void InnerTable::CmdResCol_Click() {
     if (!HasReference || ArrayRows == 0 || ArrayColumns == 0) return;
-    ArrayGridBusy = -1;
+    BusyGuard busy(ArrayGridBusy);
     const int col = ArrayGrid->Col();
     FillColumnFromReference(col);
     Text1->setText(ArrayGrid->Text());
     // Fed back as a typed digit: that recomputes the total and applies the L-8 rule.
     int key = '0' + std::clamp(CellLevel(ArrayGrid->Row(), col), 0, 4);
     ArrayGrid_KeyPress(key);
-    ArrayGridBusy = 0;
 }
 
 void InnerTable::CmdResArr_Click() {
     if (!HasReference || ArrayRows == 0 || ArrayColumns == 0) return;
-    ArrayGridBusy = -1;
+    BusyGuard busy(ArrayGridBusy);
     Text1->hide();
     repaint();
     // Back to the first cell, scrolled into view.
@@ -457,7 +454,6 @@ void InnerTable::CmdResArr_Click() {
     for (int c = 1; c <= ArrayColumns; ++c) FillColumnFromReference(c);
     Text1->setText(ArrayGrid->TextMatrix(1, 1));
     EditCol = EditRow = 1;
-    ArrayGridBusy = 0;
 }
 
 void InnerTable::cmdExamine_Click() {
@@ -468,11 +464,10 @@ void InnerTable::cmdExamine_Click() {
 // Prints the stored inner array: edits reach it only through OK, and the outer array's editor prints it too.
 void InnerTable::CmdPrint_Click() {
     if (!PrepareToPrint(App, true, AskForInitialsIfWanted)) return;
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     PrintOnProgramPrinter("Inner Array", [](Surface& p) {
         PrintArray(p, Rec, App, Rec.NumTrials, Rec.NumColumns, Rec.InnerArray, "Inner Array");
     });
-    SetMousePointer(vbDefault);
 }
 
 void InnerTable::CmdHelp_Click() { ShowScreenHelp(help::InnerTable); }
@@ -485,30 +480,26 @@ void InnerTable::cmdCancel_Click() {
 }
 
 void InnerTable::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     repaint();
-    ArrayGridBusy = -1;
+    BusyGuard busy(ArrayGridBusy);
     SavedCol = static_cast<int16_t>(ArrayGrid->Col());
     SavedRow = static_cast<int16_t>(ArrayGrid->Row());
     const Table2<uint8_t> cells = GridLevels();
     if (const int bad = FirstZeroRuleColumn(cells, ArrayRows, ArrayColumns)) {
-        SetMousePointer(vbDefault);
+        hourglass.Release();
         MsgBox(ZeroRuleMessage(bad));
         SetCurrent(SavedRow, SavedCol);
         ArrayGrid->setFocus();
-        ArrayGridBusy = 0;
         return;
     }
     if (Rec.CurrentArrayName == "L8") {
         CheckForThree();
         if (HighLevel.TooManyHighLevel == -1) {
-            ArrayGridBusy = 0;
-            SetMousePointer(vbDefault);
             return;
         }
     }
     ClosedByCode = -1;
-    ArrayGridBusy = -1;
     WorkArray = cells;
     const int rows = ArrayRows, columns = ArrayColumns;
     Hide();
@@ -516,7 +507,6 @@ void InnerTable::cmdOk_Click() {
     Forms::Unload<Comment>();
     Forms::Unload<FactorGrid>();
     StoreEditedArray(Rec, cells, rows, columns);
-    ArrayGridBusy = 0;
 }
 
 void InnerTable::Form_Unload(int& cancel) {

@@ -13,6 +13,7 @@
 #include "design/screens/factor_grid_rows.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -147,17 +148,15 @@ void Intertab::Box_LostFocus(QLineEdit* box) {
 }
 
 void Intertab::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     App.FactorGridBusy = -1;
     const int a = BoxNumber(Text1), b = BoxNumber(Text2);
     const int n = Label2->text().isEmpty() ? 0 : Label2->text().toInt();
     const int columns = CurrentColumn;
     const bool checked = Check1->isChecked();
-    auto refuse = [this](const std::string& text) {
+    auto refuse = [&hourglass](const std::string& text) {
         MsgBox(text);
-        SetMousePointer(vbDefault);
-        SetScreenMousePointer(vbDefault);
+        hourglass.Release();
     };
 
     if (!IsTwoLevelTableArray(Rec.CurrentArrayName)) {
@@ -226,11 +225,10 @@ void Intertab::CloseDialog() {
 }
 
 void Intertab::cmdCancel_Click() {
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     ClosedByCode = -1;
     Hide();
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 // The code names no screen, and the factor grid sets the code again when it closes.

@@ -11,7 +11,9 @@
 #include "design/screens/FactorGrid.h"
 #include "design/screens/factor_grid_rows.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 namespace {
@@ -85,10 +87,9 @@ void SpecialInt::CreateControls() {
 }
 
 void SpecialInt::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
-    ListBusy = -1;
+    BusyGuard busy(ListBusy);
     SetCaption("Interaction Between 3-Level Factors");
     Label1->setText("Study of interaction between factors requires two 3-level columns.");
 
@@ -118,9 +119,6 @@ void SpecialInt::Form_Load() {
         PlaceTwips(VScroll1, kListLeft + kListWidth, kListTop, 255, listHeight);
         VScroll1->show();
     }
-    ListBusy = 0;
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void SpecialInt::SetRowHeights() {
@@ -128,12 +126,13 @@ void SpecialInt::SetRowHeights() {
 }
 
 void SpecialInt::Move_Text_Box(int16_t& row) {
-    ListBusy = -1;
-    const int top = IntGrid->TopRow();
-    if (row < top) row = static_cast<int16_t>(top);
-    if (row > top + kShownRows - 1) row = static_cast<int16_t>(top + kShownRows - 1);
-    IntGrid->SetRow(row);
-    ListBusy = 0;
+    {
+        BusyGuard busy(ListBusy);
+        const int top = IntGrid->TopRow();
+        if (row < top) row = static_cast<int16_t>(top);
+        if (row > top + kShownRows - 1) row = static_cast<int16_t>(top + kShownRows - 1);
+        IntGrid->SetRow(row);
+    }
     SetRowHeights();
     PlaceTwips(Text1, kListLeft + 15, kListTop + IntGrid->RowPos(row), kListWidth - 30, kPairRowTwips);
     Text1->setText(IntGrid->TextMatrix(row, 0));

@@ -4,6 +4,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "design/screens/FactorGrid.h"
 #include "platform/basic/conversions.h"
+#include "platform/qt/busy_guard.h"
 
 namespace kv {
 
@@ -76,11 +77,9 @@ LevelBreach FindLevelBreach(const std::string& arrayName, int arrayRows,
 }
 
 void SetGridCellQuietly(FactorGrid& g, int row, int col) {
-    const int16_t was = App.FactorGridBusy;
-    App.FactorGridBusy = -1;
+    BusyGuard busy(App.FactorGridBusy);
     g.FactGrid->SetRow(row);
     g.FactGrid->SetCol(col);
-    App.FactorGridBusy = was;
 }
 
 void FollowDialogState(Form& dialog) {

@@ -1,5 +1,7 @@
 #include "design/screens/report_commands.h"
 
+#include <optional>
+
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
@@ -9,6 +11,7 @@
 #include "design/conditions.h"
 #include "design/factor_report.h"
 #include "platform/qt/form.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 
 namespace kv {
@@ -19,14 +22,14 @@ namespace {
 // hourglass before the initials form, the others only while the report prints.
 void FromMenu(const std::string& reportName, bool hourglassFirst,
               const std::function<void(Surface&)>& report) {
-    if (hourglassFirst) SetScreenMousePointer(vbHourglass);
+    std::optional<HourglassGuard> hourglass;
+    if (hourglassFirst) hourglass.emplace();
     PrepareToPrint(App, false, AskForInitialsIfWanted);
     PrintOnProgramPrinter(reportName, report);
-    SetScreenMousePointer(vbDefault);
 }
 
 void ConditionsFromMenu(ConditionKind kind) {
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     const ConditionSource source = SourceOf(Rec, kind);
     // A run order of this printout's own: the screen's order is left alone.
     Table<int16_t> order;

@@ -20,6 +20,7 @@
 #include "platform/print/surface.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 
 namespace kv {
@@ -280,14 +281,14 @@ void R02EvalCrit::Form_Load() {
     if (Rec.NumOuterTrials > 0)
         txtOuter->setText(Q("[Number of samples is restricted by OUTER ARRAY size:  " +
                             std::to_string(Rec.NumOuterTrials) + "]"));
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     CriteriaTable table;
     const bool withData = LoadWork(Rec, work_, table);
     {
         BusyGuard busy(Rec.GridUpdating);
         FillFromLoad(table);
     }
-    SetScreenMousePointer(vbDefault);
+    hourglass.Release();
     Center();
     ready_ = true;
     GetOverAllQC();
@@ -700,9 +701,10 @@ bool R02EvalCrit::Evaluate(OecWork& w, const char* weightCaption, Evaluation& e)
     // The edit still open goes where it belongs before anything is checked.
     CommitOpenEdit();
     if (!WeightsReady(weightCaption) || !CheckBestWorst()) return false;
-    SetScreenMousePointer(vbHourglass);
-    e = EvaluateAll(Criteria(), w, Rec.NumOuterTrials);
-    SetScreenMousePointer(vbDefault);
+    {
+        HourglassGuard hourglass;
+        e = EvaluateAll(Criteria(), w, Rec.NumOuterTrials);
+    }
     if (!e.ok) MsgBox(e.message, vbOKOnly);
     return e.ok;
 }
@@ -786,7 +788,7 @@ void R02EvalCrit::FillSelectedColumns(bool fill) {
     info.Show(vbModeless);
     info.lblInfo->setText("Calculating. Please Wait...");
     info.repaint();
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     const int last = std::min<int>(intEndColumn, work_.SampleColumns);
     int bad = 0;
     for (int t = 1; t <= work_.NumTrials; ++t) {
@@ -802,7 +804,7 @@ void R02EvalCrit::FillSelectedColumns(bool fill) {
     }
     UpdateResultGrid(shownTrial_);
     UpdateOecGrid(shownTrial_);
-    SetScreenMousePointer(vbDefault);
+    hourglass.Release();
     info.Hide();
     if (bad > 0) MsgBox(kOutOfRangeText);  // once for the whole range
 }

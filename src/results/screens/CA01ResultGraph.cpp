@@ -8,6 +8,7 @@
 #include "core/screens/screen_help.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 #include "results/result_graph.h"
 #include "results/screens/RE01Resgrid.h"
 
@@ -39,8 +40,7 @@ void CA01ResultGraph::CreateControls() {
 }
 
 void CA01ResultGraph::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     ChartModel& m = ResGraph->Model();
     m = ChartModel();
@@ -59,8 +59,6 @@ void CA01ResultGraph::Form_Load() {
     else if (PlotKind_ == "MULTI")
         PlotRanges(m, TrialRange, 0);
     ResGraph->Draw();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void CA01ResultGraph::vscroll1_Change() {

@@ -23,6 +23,7 @@
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/typed_box.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
@@ -205,8 +206,7 @@ void RE01Resgrid::Form_Load() {
     Text2->setVisible(view);
     if (view) Text2->setPlainText(QString::fromStdString(AdviceText()));
     // 2.
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     // 3.
     Rec.GridUpdating = -1;
@@ -316,8 +316,7 @@ void RE01Resgrid::Form_Load() {
     Rec.DCResultsFlag = -1;
     Rec.GridUpdating = 0;
     Label3->setVisible(view && (Rec.DataType == 1 || Rec.DataType == 12));
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
+    hourglass.Release();
     ready_ = true;
 }
 
@@ -682,11 +681,8 @@ void RE01Resgrid::CmdPrint_Click() {
     }
     if (MsgBox(kPrintQuestion, vbYesNo, PrintQuestionCaption(nr)) != vbYes) return;
     AskForInitialsIfWanted();
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     RunScreenCommand(kPrintResultsCommand);
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
 }
 
 void RE01Resgrid::CmdHelp_Click() {
@@ -694,20 +690,17 @@ void RE01Resgrid::CmdHelp_Click() {
 }
 
 void RE01Resgrid::cmdCancel_Click() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     // Entry began by erasing the results: leaving without any means there are none.
     if (Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
     Rec.WhichForm = kMainScreenCode;
     closedByCode_ = true;
     Hide();
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 void RE01Resgrid::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Rec.GridUpdating = -1;
     const bool view = ViewMode();
     if (!view) {
@@ -716,8 +709,7 @@ void RE01Resgrid::cmdOk_Click() {
         const ResultsAcceptance a =
             AcceptResultGrid(Rec, App, cell, ResGrid.ResGridRows, ResGrid.ResGridCols);
         if (a.outcome != AcceptOutcome::Stored) {
-            SetMousePointer(vbDefault);
-            SetScreenMousePointer(vbDefault);
+            hourglass.Release();
             if (a.outcome == AcceptOutcome::Missing) {
                 MsgBox(kMissingResultsText, vbOKCancel, kMissingResultsCaption);
             } else if (a.outcome == AcceptOutcome::BeyondRange) {
@@ -740,8 +732,7 @@ void RE01Resgrid::cmdOk_Click() {
         }
     }
     Hide();
-    SetMousePointer(vbDefault);
-    SetScreenMousePointer(vbDefault);
+    hourglass.Release();
     if (view) {
         Rec.WhichForm = kMainEffectsCode;
     } else {

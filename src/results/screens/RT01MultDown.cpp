@@ -2,6 +2,7 @@
 
 #include "core/help_contexts.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -19,29 +20,25 @@ void RT01MultDown::Form_Load() { Center(); }
 void RT01MultDown::cmdOk_Click() {
     // The singles nearest the decimals, as the scaling has always multiplied by them.
     static constexpr float kFactors[] = {0.1f, 0.01f, 0.001f, 0.0001f};
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     const float factor = kFactors[SelectedOption()];
     TransformCells cells = ReadResultCells();
     int flag = CheckScaleResults(cells, factor, ScaleDirection::Down);
     if (flag == -2) {
         // A text beyond the range of a result: no answer makes its scaled value one.
-        SetMousePointer(vbDefault);
-        SetScreenMousePointer(vbDefault);
+        hourglass.Release();
         MsgBox(ScaleUpLimitText(), vbOKOnly, "WARNING!");
     } else if (flag == -1) {
-        SetMousePointer(vbDefault);
-        SetScreenMousePointer(vbDefault);
+        hourglass.Release();
         if (MsgBox(ScaleDownZeroText(), vbYesNo, "WARNING!") == vbYes) flag = 0;
     }
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard scaling;
     if (flag == 0) {
         ScaleResults(cells, factor, ScaleDirection::Down);
         WriteResultCells(cells);
     }
     Hide();
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include "core/help_contexts.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -21,13 +22,11 @@ void RT01MultUp::Form_Load() {
 
 void RT01MultUp::cmdOk_Click() {
     static constexpr float kFactors[] = {10, 100, 1000, 10000};
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     const float factor = kFactors[SelectedOption()];
     TransformCells cells = ReadResultCells();
     if (CheckScaleResults(cells, factor, ScaleDirection::Up) != 0) {
-        SetMousePointer(vbDefault);
-        SetScreenMousePointer(vbDefault);
+        hourglass.Release();
         MsgBox(ScaleUpLimitText(), vbOKOnly, "WARNING!");
     } else {
         ScaleResults(cells, factor, ScaleDirection::Up);
@@ -35,7 +34,6 @@ void RT01MultUp::cmdOk_Click() {
     }
     Hide();
     Unload();
-    SetScreenMousePointer(vbDefault);
 }
 
 }  // namespace kv

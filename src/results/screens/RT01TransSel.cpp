@@ -1,6 +1,7 @@
 #include "results/screens/RT01TransSel.h"
 
 #include "core/help_contexts.h"
+#include "platform/qt/hourglass_guard.h"
 #include "results/screens/RE01Resgrid.h"
 #include "results/screens/RT01MultDown.h"
 #include "results/screens/RT01MultUp.h"
@@ -32,10 +33,10 @@ void RT01TransSel::cmdOk_Click() {
     } else if (o[1]->isChecked()) {
         Forms::Get<RT01MultUp>().Show(vbModal);
     } else if (o[2]->isChecked()) {
-        SetMousePointer(vbHourglass);
+        HourglassGuard hourglass(*this);
         TransformResultCells(OmegaResults);
     } else if (o[3]->isChecked()) {
-        SetMousePointer(vbHourglass);
+        HourglassGuard hourglass(*this);
         TransformResultCells(OmegaBackResults);
     } else if (o[4]->isChecked()) {
         TransformResultCells(IntegerResults);

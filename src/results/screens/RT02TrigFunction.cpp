@@ -2,6 +2,7 @@
 
 #include "core/help_contexts.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -22,7 +23,7 @@ void RT02TrigFunction::Form_Load() { Center(); }
 void RT02TrigFunction::cmdOk_Click() {
     static constexpr int kChoices[] = {kTrigSine, kTrigCosine, kTrigTangent,   kTrigLog,
                                        kTrigExp,  kTrigAbs,    kTrigMultiplier};
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     const int choice = kChoices[SelectedOption()];
     double multiplier = 0;
     if (choice == kTrigMultiplier) {
@@ -30,7 +31,7 @@ void RT02TrigFunction::cmdOk_Click() {
         const std::string answer = InputBox("Enter a number multiplier: ", "Multiplier Input");
         const MultiplierAnswer m = ReadMultiplier(answer);
         if (m.kind != MultiplierAnswer::Kind::Number) {
-            SetMousePointer(vbDefault);
+            hourglass.Release();
             if (m.kind == MultiplierAnswer::Kind::NotANumber)
                 MsgBox(MultiplierRefusalText(answer), vbOKOnly | vbExclamation, "WARNING!");
             Unload();
@@ -40,7 +41,7 @@ void RT02TrigFunction::cmdOk_Click() {
     }
     TransformResultCells(
         [&](TransformCells& cells) { return TrigTransformResults(cells, choice, multiplier); });
-    SetMousePointer(vbDefault);
+    hourglass.Release();
     Unload();
 }
 

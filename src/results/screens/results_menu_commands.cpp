@@ -2,6 +2,7 @@
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/screen_registry.h"
 #include "platform/qt/form.h"
+#include "platform/qt/hourglass_guard.h"
 #include "results/screens/RE02ResTransfer.h"
 #include "results/screens/results_printing.h"
 
@@ -13,9 +14,8 @@ void ShowResultsTransfer() { Forms::Get<RE02ResTransfer>().Show(vbModal); }
 
 void PrintResultsFromMenu() {
     AskForInitialsIfWanted();
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass;
     PrintResultsReport();
-    SetScreenMousePointer(vbDefault);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "design/auto/screens/DA01autodesign.h"
 #include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/hourglass_guard.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -114,8 +115,7 @@ void AutoEntryScreen::CreateControls() {
 }
 
 void AutoEntryScreen::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     ButtonsPressed = 0;
     CurrentBox = 0;
@@ -138,8 +138,6 @@ void AutoEntryScreen::Form_Load() {
     for (int b = 0; b < static_cast<int>(Text1.size()); ++b) Text1[b]->setVisible(b / K() < rows);
     ShowLines();
     SetCaption(layout_.caption);
-    SetScreenMousePointer(vbDefault);
-    SetMousePointer(vbDefault);
 }
 
 int AutoEntryScreen::LastRow() const { return Count() > kRows ? kRows - 1 : Count() - 1; }

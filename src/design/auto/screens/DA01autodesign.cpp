@@ -13,6 +13,7 @@
 #include "design/auto/standard_design.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -144,8 +145,7 @@ void DA01autodesign::CreateControls() {
 }
 
 void DA01autodesign::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     ButtonsPressed = 0;
     unloadMode_ = vbFormCode;
@@ -161,8 +161,6 @@ void DA01autodesign::Form_Load() {
     Check3D5->setEnabled(false);
     Picture2->show();
     SetCaption("Automatic Experiment Design" + std::string(60, ' ') + "Kestrava-4 (DA01autodesign)");
-    SetScreenMousePointer(vbDefault);
-    SetMousePointer(vbDefault);
 }
 
 void DA01autodesign::Check3D1_Click() {

@@ -11,6 +11,7 @@
 #include "design/auto/auto_entry.h"
 #include "design/auto/screens/DA01autodesign.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
@@ -59,8 +60,7 @@ void DA05Autodesign::CreateControls() {
 }
 
 void DA05Autodesign::Form_Load() {
-    SetMousePointer(vbHourglass);
-    SetScreenMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     ButtonsPressed = 0;
     unloadMode_ = vbFormCode;
@@ -72,8 +72,6 @@ void DA05Autodesign::Form_Load() {
         item->setData(kEntryRole, i);
     }
     SetCaption("Interaction Selection");
-    SetScreenMousePointer(vbDefault);
-    SetMousePointer(vbDefault);
 }
 
 void DA05Autodesign::MoveSelected(QListWidget* from, QListWidget* to) {
@@ -88,7 +86,7 @@ void DA05Autodesign::List1_DblClick() { MoveSelected(List1, List2); }
 void DA05Autodesign::List2_DblClick() { MoveSelected(List2, List1); }
 
 void DA05Autodesign::cmdOk_Click() {
-    SetMousePointer(vbHourglass);
+    HourglassGuard hourglass(*this);
     std::vector<int> chosen;
     for (int row = 0; row < List2->count(); ++row)
         chosen.push_back(List2->item(row)->data(kEntryRole).toInt());
