@@ -102,7 +102,7 @@ void FillDummyFactors(const std::string& arrayName, std::vector<FactorRowTexts>&
                     break;
             }
             if (level > top) continue;
-            row.level[level] = "Fact " + std::to_string(i) + " - Lev " + std::to_string(level);
+            row.level[level] = "F" + std::to_string(i) + "-Lev " + std::to_string(level);
             if (p.plan == LevelPlan::DrawnCountedHigh && level >= 3 && !counted) {
                 counted = true;
                 ++highRows;

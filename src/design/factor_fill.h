@@ -22,10 +22,10 @@ struct DummyFillRule {
 };
 DummyFillRule DummyFillRuleFor(const std::string& arrayName);
 
-// Fills the empty cells of the rows (rows 1..N at indexes 0..N-1) with "Factor i" and "Fact i - Lev l".
-// A row whose name is not empty keeps all its cells; a level cell that is not empty is kept. `draw` gives
-// the next number of the pseudo-random source, uniform in [0, 1); it is called once per row when the rule
-// draws, also for rows left alone.
+// Fills the empty cells of the rows (rows 1..N at indexes 0..N-1) with "Factor i" and "Fi-Lev l" (short
+// enough for the file's level-1 field). A row whose name is not empty keeps all its cells; a level cell that
+// is not empty is kept. `draw` gives the next number of the pseudo-random source, uniform in [0, 1); it is
+// called once per row when the rule draws, also for rows left alone.
 void FillDummyFactors(const std::string& arrayName, std::vector<FactorRowTexts>& rows,
                       const std::function<float()>& draw);
 

@@ -1,5 +1,6 @@
 #include "design/factor_levels.h"
 
+#include "core/file_widths.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
 
@@ -75,9 +76,14 @@ const ArrayType* FindArrayType(const std::string& name) {
     return nullptr;
 }
 
-bool FactorKeyAccepted(const std::string& boxText, int key, bool nameColumn) {
-    const size_t limit = nameColumn ? 36 : 12;
-    if (key != 8 && key != 127 && TrimStr(boxText).size() > limit) return false;
+size_t FactorCellWidth(int gridCol, bool outer) {
+    if (gridCol == kNameCol) return outer ? file_width::NoiseFactorName : file_width::FactorName;
+    if (outer) return file_width::NoiseLevelDesc;
+    return gridCol == kLevel1Col ? file_width::LevelDesc1 : 13;
+}
+
+bool FactorKeyAccepted(const std::string& boxText, int key, size_t width) {
+    if (key != 8 && key != 127 && TrimStr(boxText).size() >= width) return false;
     if (key == 8 || key == 32 || key == 127) return true;
     return key >= 33 && key <= 126 && key != 44;
 }

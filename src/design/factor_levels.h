@@ -31,10 +31,15 @@ struct ArrayType {
 // The array of that name, or nullptr.
 const ArrayType* FindArrayType(const std::string& name);
 
+// The most characters a cell of the factor grid takes: what the experiment file keeps of it (the name, the
+// inner array's level 1 and every noise level are fixed-width fields), so that a save cuts nothing typed; the
+// inner array's levels 2 to 4, which the file keeps whole, take 13.
+size_t FactorCellWidth(int gridCol, bool outer);
+
 // The edit box's key filter: `key` is the character code (8 Backspace, 127 Delete). A key other than those
-// two is refused once the trimmed text is longer than the limit (36 for a name, 12 for a level); otherwise
-// the blank and the printable codes 33..126 but the comma pass.
-bool FactorKeyAccepted(const std::string& boxText, int key, bool nameColumn);
+// two is refused once the trimmed text holds `width` characters; otherwise the blank and the printable codes
+// 33..126 but the comma pass.
+bool FactorKeyAccepted(const std::string& boxText, int key, size_t width);
 // Limit of the project description's boxes: more than 70 characters or a comma is refused, and so is a
 // character that the experiment file cannot hold (it has no Windows-1252 form). `key` is a character code.
 bool CommentKeyAccepted(const std::string& boxText, int key);

@@ -80,18 +80,22 @@ TEST_F(FactorGridScreen, KeysRefusedWithABeep) {
     EXPECT_EQ(ScreenBeepCount(), beeps + 2);
     EXPECT_TRUE(g.isVisible()) << "Enter does not press OK";
 
+    // Each cell stops at what the experiment file keeps of it, so that a save cuts nothing typed.
     g.Text1->clear();
-    Type(g, QString(37, 'n'));
+    Type(g, QString(17, 'n'));
     beeps = ScreenBeepCount();
     Type(g, "x");
-    EXPECT_EQ(g.Text1->text().size(), 37) << "a name takes 37 characters";
+    EXPECT_EQ(g.Text1->text().size(), 17) << "a name takes 17 characters";
     EXPECT_EQ(ScreenBeepCount(), beeps + 1);
     QTest::keyClick(g.Text1, Qt::Key_Backspace);
-    EXPECT_EQ(g.Text1->text().size(), 36);
+    EXPECT_EQ(g.Text1->text().size(), 16);
 
     CtrlRight(g);
     Type(g, QString(14, 'l'));
-    EXPECT_EQ(g.Text1->text().size(), 13) << "a level description takes 13";
+    EXPECT_EQ(g.Text1->text().size(), 9) << "level 1 takes 9";
+    CtrlRight(g);
+    Type(g, QString(14, 'l'));
+    EXPECT_EQ(g.Text1->text().size(), 13) << "level 2 takes 13, which the file keeps whole";
 }
 
 TEST_F(FactorGridScreen, DeletedCellsShowTheirMarkersOnceLeft) {

@@ -109,24 +109,31 @@ TEST(LevelLimits, L16CountsFiveColumnsAndReleasesEmptyOnesOnlyAtTheLimit) {
     EXPECT_EQ(k.MultiLevelCount, 4);
 }
 
-TEST(FactorKeys, NamesAndLevelsTakeOneCharacterPastTheLimitAndNoComma) {
-    const std::string name36(36, 'n'), name37(37, 'n'), level12(12, 'l'), level13(13, 'l');
+TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {
+    // Name 17 and level 1 nine characters (the file's fields), inner levels 2 to 4 thirteen; noise levels
+    // nine.
+    EXPECT_EQ(FactorCellWidth(kNameCol, false), 17u);
+    EXPECT_EQ(FactorCellWidth(kNameCol, true), 17u);
+    EXPECT_EQ(FactorCellWidth(kLevel1Col, false), 9u);
+    EXPECT_EQ(FactorCellWidth(kLevel1Col + 1, false), 13u);
+    EXPECT_EQ(FactorCellWidth(kLevel1Col + 3, true), 9u);
+    const std::string name16(16, 'n'), name17(17, 'n'), level8(8, 'l'), level9(9, 'l');
     struct Case {
         std::string text;
         int key;
-        bool name;
+        size_t width;
         bool accepted;
     };
     const Case cases[] = {
-        {"", 'A', true, true},        {"", ' ', false, true},    {"", '~', true, true},
-        {"", ',', true, false},       {"", 13, true, false},     {"", 9, false, false},
-        {"", 200, true, false},       {name36, 'x', true, true}, {name37, 'x', true, false},
-        {name37, 8, true, true},      {name37, 127, true, true}, {level12, 'x', false, true},
-        {level13, 'x', false, false}, {level13, 8, false, true}, {"  " + level12 + "  ", 'x', false, true},
+        {"", 'A', 17, true},     {"", ' ', 9, true},      {"", '~', 17, true},
+        {"", ',', 17, false},    {"", 13, 17, false},     {"", 9, 9, false},
+        {"", 200, 17, false},    {name16, 'x', 17, true}, {name17, 'x', 17, false},
+        {name17, 8, 17, true},   {name17, 127, 17, true}, {level8, 'x', 9, true},
+        {level9, 'x', 9, false}, {level9, 8, 9, true},    {"  " + level8 + "  ", 'x', 9, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FactorKeyAccepted(c.text, c.key, c.name), c.accepted)
-            << "length " << c.text.size() << " key " << c.key << (c.name ? " name" : " level");
+        EXPECT_EQ(FactorKeyAccepted(c.text, c.key, c.width), c.accepted)
+            << "length " << c.text.size() << " key " << c.key << " width " << c.width;
 }
 
 TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesCommas) {

@@ -441,7 +441,7 @@ TEST_F(InteractionScreens, DummyDataOnEachArrayGivesTheLevelsTheArrayAllows) {
                 continue;
             }
             EXPECT_EQ(Cell(g, r, kNameCol), "Factor " + QString::number(r));
-            EXPECT_EQ(Cell(g, r, kLevel1Col), "Fact " + QString::number(r) + " - Lev 1");
+            EXPECT_EQ(Cell(g, r, kLevel1Col), "F" + QString::number(r) + "-Lev 1");
             EXPECT_GE(levels, 2) << r;
             EXPECT_LE(levels, r == 1 ? c.firstRowMax : c.otherMax) << r;
             if (r > 1) {

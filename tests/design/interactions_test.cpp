@@ -229,16 +229,16 @@ TEST(DummyFill, TextsAndWhatIsKept) {
     Draws d{{.99f}};
     FillDummyFactors("L16", rows, std::ref(d));
     EXPECT_EQ(rows[0].name, "Factor 1");
-    EXPECT_EQ(rows[0].level[2], "Fact 1 - Lev 2");
+    EXPECT_EQ(rows[0].level[2], "F1-Lev 2");
     EXPECT_EQ(rows[1].name, "Speed");
     EXPECT_EQ(rows[1].level[2], kNoLevelText);
     EXPECT_EQ(rows[2].name, "COLUMN UNUSED");
     EXPECT_EQ(rows[2].level[1], "*UNUSED*");
     EXPECT_EQ(rows[3].name, "Factor 4");
     EXPECT_EQ(rows[3].level[1], "Typed");
-    EXPECT_EQ(rows[3].level[4], "Fact 4 - Lev 4");
+    EXPECT_EQ(rows[3].level[4], "F4-Lev 4");
     EXPECT_EQ(rows[4].level[3], "Hot");
-    EXPECT_EQ(rows[4].level[4], "Fact 5 - Lev 4");
+    EXPECT_EQ(rows[4].level[4], "F5-Lev 4");
     int high = 0;
     for (const FactorRowTexts& r : rows)
         if (LevelsOf(r) > 2) ++high;

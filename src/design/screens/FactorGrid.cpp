@@ -69,7 +69,8 @@ void FactorGrid::CreateControls() {
     FactGrid->table()->setFocusPolicy(Qt::ClickFocus);
 
     Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
-        return FactorKeyAccepted(text.toStdString(), key, FactGrid->Col() == kNameCol);
+        return FactorKeyAccepted(text.toStdString(), key,
+                                 FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));
     });
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, QColor(128, 128, 128));
@@ -387,7 +388,9 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FactorGrid::Text1_KeyPress(int& keyAscii) {
-    if (!FactorKeyAccepted(Text1->text().toStdString(), keyAscii, FactGrid->Col() == kNameCol)) {
+    // A key replaces the selected text (a new cell's text is selected when the box arrives).
+    if (!FactorKeyAccepted(TextKeptByKey(Text1).toStdString(), keyAscii,
+                           FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))) {
         keyAscii = 0;
         ScreenBeep();
     }

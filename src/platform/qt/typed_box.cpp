@@ -8,6 +8,12 @@
 
 namespace kv {
 
+QString TextKeptByKey(const QLineEdit* box) {
+    QString kept = box->text();
+    if (box->hasSelectedText()) kept.remove(box->selectionStart(), box->selectedText().size());
+    return kept;
+}
+
 void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept) {
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal.

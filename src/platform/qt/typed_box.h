@@ -22,6 +22,9 @@ using KeyRule = std::function<bool(const QString& text, int key)>;
 
 void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept);
 
+// What a box holds once a typed key has replaced its selected text: the text a key rule judges the key by.
+QString TextKeptByKey(const QLineEdit* box);
+
 // The edit box that floats over a grid's cell ("Text1"), frameless and hidden until the screen places it: a
 // typed-only box whose keys and focus changes go first to the screen (its event filter), with `accept` as
 // the rule for what comes in besides typing (control characters never do).

@@ -481,8 +481,7 @@ void RE01Resgrid::MainGrid_RowColChange() {
 bool RE01Resgrid::Text1_KeyPress(int key) {
     if (key != 13) {
         // A key replaces the selected text, so the rule judges what the box holds without it.
-        QString kept = Text1->text();
-        if (Text1->hasSelectedText()) kept.remove(Text1->selectionStart(), Text1->selectedText().size());
+        const QString kept = TextKeptByKey(Text1);
         if (ResultKeyAllowed(kept.toStdString(), key)) return false;
         // A refused key is heard and seen, so that "4x7" is not taken as 47 unnoticed.
         ScreenBeep();
