@@ -27,6 +27,7 @@
 #include "core/sample_experiments.h"
 #include "core/screens/M00AllMsg.h"
 #include "core/screens/U01PrintSetup.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"

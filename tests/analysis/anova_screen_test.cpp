@@ -25,6 +25,7 @@
 #include "core/screen_codes.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/M00AllMsg.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "platform/ini/profile.h"
 #include "platform/print/recording_surface.h"

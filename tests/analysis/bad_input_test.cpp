@@ -22,6 +22,7 @@
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
 #include "core/screens/M00AllMsg.h"
+#include "core/screens/shared_state.h"
 #include "optimum_screen_fixture.h"
 #include "platform/basic/conversions.h"
 #include "results/results_grid.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "analysis/pooling.h"
+#include "core/screens/shared_state.h"
 #include "optimum_fixture.h"
 #include "platform/basic/conversions.h"
 

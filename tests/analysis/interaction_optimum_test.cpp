@@ -9,6 +9,7 @@
 
 #include "analysis/optimum.h"
 #include "analysis/screens/Op01Estimate.h"
+#include "core/screens/shared_state.h"
 #include "optimum_screen_fixture.h"
 #include "platform/basic/conversions.h"
 

@@ -12,6 +12,7 @@
 #include "analysis_screen_fixture.h"
 #include "core/app_state.h"
 #include "core/screens/Initial_Entry.h"
+#include "core/screens/shared_state.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
 #include "results/screens/RE01Resgrid.h"

@@ -12,6 +12,7 @@
 #include "analysis/screens/Op01ConfLev.h"
 #include "analysis/screens/Op01Estimate.h"
 #include "analysis/screens/Op02EstTransform.h"
+#include "core/screens/shared_state.h"
 #include "optimum_screen_fixture.h"
 #include "platform/basic/conversions.h"
 #include "platform/qt/controls.h"

@@ -9,6 +9,7 @@
 
 #include "analysis/screens/OP00OptimumCI.h"
 #include "analysis/screens/Op01ConfLev.h"
+#include "core/screens/shared_state.h"
 #include "optimum_screen_fixture.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"

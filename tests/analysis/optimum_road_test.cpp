@@ -15,6 +15,7 @@
 #include "analysis_screen_fixture.h"
 #include "core/app_state.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/pooling.h"
+#include "core/screens/shared_state.h"
 #include "optimum_screen_fixture.h"
 #include "platform/basic/msgbox.h"
 

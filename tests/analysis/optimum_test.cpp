@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/screens/shared_state.h"
 #include "optimum_fixture.h"
 
 namespace kv {

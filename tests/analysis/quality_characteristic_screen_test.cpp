@@ -10,6 +10,7 @@
 #include "analysis/screens/NominalVal.h"
 #include "analysis/trial_values.h"
 #include "analysis_screen_fixture.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 
 namespace kv {

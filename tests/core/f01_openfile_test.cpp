@@ -12,6 +12,7 @@
 #include "core/experiment_record.h"
 #include "core/screens/F01Openfile.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/shared_state.h"
 #include "file_dialog_test_support.h"
 #include "file_test_support.h"
 

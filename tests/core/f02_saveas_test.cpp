@@ -14,6 +14,7 @@
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/shared_state.h"
 #include "file_dialog_test_support.h"
 
 namespace kv {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/experiment_record.h"
+#include "core/screens/shared_state.h"
 #include "file_test_support.h"
 #include "platform/qt/file_lists.h"
 #include "shell_test_support.h"

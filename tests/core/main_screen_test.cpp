@@ -16,6 +16,7 @@
 #include "core/recent_files.h"
 #include "core/screen_codes.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/shared_state.h"
 #include "platform/ini/profile.h"
 #include "support/screen_test.h"
 

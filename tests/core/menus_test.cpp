@@ -23,6 +23,7 @@
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "core/shell_utilities.h"
 #include "design/screens/CC01TrialCondition.h"

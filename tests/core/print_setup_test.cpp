@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screens/U01PrintSetup.h"
+#include "core/screens/shared_state.h"
 #include "platform/print/recording_surface.h"
 #include "support/screen_test.h"
 

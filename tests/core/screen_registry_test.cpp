@@ -11,6 +11,7 @@
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/F01Openfile.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "support/screen_test.h"
 

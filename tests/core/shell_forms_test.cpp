@@ -11,6 +11,7 @@
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/M00AllMsg.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "core/title_graphics.h"
 #include "platform/ini/profile.h"

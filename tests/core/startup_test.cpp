@@ -11,6 +11,7 @@
 #include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/vb_error.h"
 #include "platform/ini/profile.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/screens/shared_state.h"
 #include "design/design_fixture.h"
 
 namespace kv {

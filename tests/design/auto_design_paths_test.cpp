@@ -7,6 +7,7 @@
 
 #include "core/app_state.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "core/shell_utilities.h"
 #include "datagen/standard_arrays.h"

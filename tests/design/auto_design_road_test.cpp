@@ -11,6 +11,7 @@
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/F01Openfile.h"
 #include "core/screens/F02SaveAs.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "datagen/standard_arrays.h"
 #include "design/auto/auto_design_state.h"

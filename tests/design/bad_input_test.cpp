@@ -17,6 +17,7 @@
 #include "core/recent_files.h"
 #include "core/screens/F01Openfile.h"
 #include "core/screens/F02SaveAs.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "design/conditions.h"
 #include "design/design_fixture.h"

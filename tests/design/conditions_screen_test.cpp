@@ -15,6 +15,7 @@
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/conditions.h"
 #include "design/screens/CC01TrialCondition.h"
 #include "design/screens/CC02NoteCond.h"

@@ -5,6 +5,7 @@
 #include <QComboBox>
 
 #include "core/app_state.h"
+#include "core/screens/shared_state.h"
 #include "design/design_fixture.h"
 #include "design/screens/Comment.h"
 #include "design/screens/DM01InnArray.h"

@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
+#include "core/screens/shared_state.h"
 #include "design/design_fixture.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
+#include "core/screens/shared_state.h"
 #include "datagen/standard_arrays.h"
 #include "design/design_fixture.h"
 #include "platform/print/recording_surface.h"

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "core/app_state.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "design/design_fixture.h"
 #include "design/interactions.h"

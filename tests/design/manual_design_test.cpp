@@ -9,6 +9,7 @@
 #include "core/experiment_file.h"
 #include "core/menu_commands.h"
 #include "core/screens/F02SaveAs.h"
+#include "core/screens/shared_state.h"
 #include "datagen/standard_arrays.h"
 #include "design/array_editor.h"
 #include "design/design_fixture.h"

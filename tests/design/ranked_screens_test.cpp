@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_state.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "core/shell_utilities.h"
 #include "design/auto/auto_design_state.h"

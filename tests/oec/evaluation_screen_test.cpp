@@ -9,6 +9,7 @@
 #include "core/experiment_record.h"
 #include "core/menu_commands.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "oec/screens/H01Info.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "oec/screens/R02TipsOEC.h"

@@ -252,7 +252,7 @@ TEST(DrawingPainter, PacedShowGrowsAndEndsWhenCleared) {
     c.painter.ShowPaced(first, std::chrono::milliseconds(10));  // 30 seconds unless cut short
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(c.painter.Showing());
-    DrawingPainter::SetPacing(DrawingPainter::Pacing::Auto);
+    DrawingPainter::SetPacing(DrawingPainter::Pacing::Default);
 }
 
 // What the painter puts on the window: twips to pixels, colours, a filled box, a line cut from far off, a

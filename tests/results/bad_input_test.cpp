@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "platform/basic/conversions.h"
 #include "results/dummy_data.h"

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "results/screens/RT03DummyData.h"
 #include "results_screen_fixture.h"

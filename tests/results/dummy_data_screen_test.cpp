@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/qt/controls.h"
 #include "results/screens/RT03DummyData.h"

@@ -13,6 +13,7 @@
 
 #include "analysis/trial_values.h"
 #include "core/experiment_file.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "platform/basic/conversions.h"
 #include "platform/ini/profile.h"

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QPushButton>
 
+#include "core/screens/shared_state.h"
 #include "results/results_transfer.h"
 #include "results/screens/RE02ResTransfer.h"
 #include "results_screen_fixture.h"

@@ -9,6 +9,7 @@
 #include "core/menu_commands.h"
 #include "core/print_setup.h"
 #include "core/screens/U01PrintSetup.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"

@@ -19,6 +19,7 @@
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"

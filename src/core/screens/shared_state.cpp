@@ -1,7 +1,6 @@
-#include "support/shared_state.h"
+#include "core/screens/shared_state.h"
 
 #include "analysis/analysis_state.h"
-#include "analysis/contribution_graphs.h"
 #include "analysis/interaction_severity.h"
 #include "analysis/optimum.h"
 #include "core/app_state.h"
@@ -9,12 +8,23 @@
 #include "core/print_setup.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
-#include "design/conditions.h"
-#include "design/interactions.h"
 #include "platform/basic/random.h"
 #include "results/results_grid.h"
 
-namespace kv::test {
+namespace kv {
+
+ExperimentRecord Rec;
+AppState App;
+GraphPrintSettings GraphPrint;
+AnalysisState Ana;
+OptimumState Opt;
+InteractionState Inter;
+std::string GraphKind;
+ResultsGridState ResGrid;
+std::string ConditionNote;
+AutoDesignState Auto;
+RankedDesignState RankedDesign;
+int16_t CurrentColumn = 0;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -32,4 +42,4 @@ void ResetSharedState() {
     Randomize(1);
 }
 
-}  // namespace kv::test
+}  // namespace kv
