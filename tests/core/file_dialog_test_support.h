@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the Open and Save As dialog tests: the shell fixture with a save folder in the temporary
 // home that holds a copy of the piston sample, and the clicks a user makes in the folder and file lists.
+#include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
