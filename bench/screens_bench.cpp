@@ -20,6 +20,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
+#include "core/screens/shared_state.h"
 #include "design/factor_report.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/qt_printer_surface.h"

@@ -2,8 +2,6 @@
 
 namespace kv {
 
-AnalysisState Ana;
-
 AnalysisState::AnalysisState() {
     OuterRunSum.ReDim(1, kMaxTrials);
     AnalysisData.ReDim(1, kMaxSamples, 1, kMaxTrials);

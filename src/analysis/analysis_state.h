@@ -100,7 +100,4 @@ struct AnalysisState {
     float ConfDOF1 = 0, ConfDOF2 = 0, ConfFRatio = 0, ConfResult = 0;
 };
 
-// The process-wide analysis state that screens pass to the engine.
-extern AnalysisState Ana;
-
 }  // namespace kv

@@ -10,8 +10,6 @@
 
 namespace kv {
 
-std::string GraphKind;
-
 namespace {
 constexpr int kErrorColour = 14;
 constexpr int kMaxStackedBars = 8;

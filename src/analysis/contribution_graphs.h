@@ -14,9 +14,6 @@ namespace kv {
 
 class ChartModel;
 
-// "BAR" or "PIE": which graph the ANOVA screen asked for.
-extern std::string GraphKind;
-
 struct AnovaGraphItem {
     int Column = 0;
     float Value = 0;    // percent contribution

@@ -8,8 +8,6 @@
 
 namespace kv {
 
-InteractionState Inter;
-
 InteractionState::InteractionState() {
     SeverityIndex.ReDim(0, kInterPairSlots - 1);
     InterPairColumns.ReDim(0, kInterPairSlots - 1, 1, 2);

@@ -47,8 +47,6 @@ struct InteractionState {
     int16_t AutoInterPlotOpen = 0;
 };
 
-extern InteractionState Inter;
-
 // The empty cells found for a pair, as (level of column 1, level of column 2).
 struct EmptyInteractionCell {
     int Level1 = 0, Level2 = 0;

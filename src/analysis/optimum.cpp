@@ -12,8 +12,6 @@
 
 namespace kv {
 
-OptimumState Opt;
-
 OptimumState::OptimumState() {
     OptimumLevel.ReDim(1, kMaxColumns);
     Contribution.ReDim(1, kMaxColumns);

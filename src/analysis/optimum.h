@@ -34,8 +34,6 @@ struct OptimumState {
     int16_t CIFactorDOF = 0;      // degrees of freedom of the columns counted in Ne
 };
 
-extern OptimumState Opt;
-
 enum class OptimumScreenKind { Optimum, Estimate };
 
 // An interaction column and the two factor columns it belongs to.

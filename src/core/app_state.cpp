@@ -2,8 +2,6 @@
 
 namespace kv {
 
-AppState App;
-
 AppState::AppState() { InteractionTable64.ReDim(0, 63, 0, 63); }
 
 }  // namespace kv

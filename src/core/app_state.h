@@ -31,6 +31,4 @@ struct AppState {
     Table<int16_t> GraphItemOrder{1, 11};
 };
 
-extern AppState App;
-
 }  // namespace kv

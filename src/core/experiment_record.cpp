@@ -7,8 +7,6 @@
 
 namespace kv {
 
-ExperimentRecord Rec;
-
 namespace {
 constexpr const char* kModule = "MiscellaneousSubroutines";
 }

@@ -167,9 +167,6 @@ struct ExperimentRecord {
     Table<std::string> LastUsedFiles;  // 0..3, most recent first
 };
 
-// The process-wide record that screens pass to the engine.
-extern ExperimentRecord Rec;
-
 // The samples of a trial of a dynamic experiment: signal levels x noise levels x repetitions per cell.
 int DynamicSampleCount(const ExperimentRecord& r);
 

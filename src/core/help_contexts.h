@@ -67,7 +67,7 @@ inline constexpr int32_t L01EstLossNom = 48;
 inline constexpr int32_t L02CompLossGen = 49;
 inline constexpr int32_t L02EstLossGen = 50;
 inline constexpr int32_t DCConditions = 51;
-inline constexpr int32_t RankedDesign = 90;  // the three screens of the ranked-interaction design
+inline constexpr int32_t RankedInteractionDesign = 90;  // the three screens of the ranked-interaction design
 
 // Main help file (the main screen's Help menu).
 inline constexpr int32_t MainContents = 0;  // with the contents command

@@ -6,8 +6,6 @@
 
 namespace kv {
 
-GraphPrintSettings GraphPrint;
-
 void ResetGraphPrintSettings(GraphPrintSettings& s) { s = GraphPrintSettings{}; }
 
 PrintDimensions GetPrintDimensions(Surface& printer, int orientation) {

@@ -18,9 +18,6 @@ struct GraphPrintSettings {
     int16_t PrintSetupAccepted = 0;     // -1 after Accept
 };
 
-// Written by the graph print setup only; read by the graph screens when they print.
-extern GraphPrintSettings GraphPrint;
-
 // Form twips per inch of paper in the setup's picture.
 inline constexpr double kSetupTwipsPerInch = 500;
 

@@ -13,8 +13,6 @@
 
 namespace kv {
 
-std::string ConditionNote;
-
 namespace {
 
 constexpr const char* kMakerAddress = "www.brellon.example";

@@ -12,10 +12,6 @@
 
 namespace kv {
 
-// The note typed before the last condition file was saved. It lasts until the program ends and goes into
-// every condition file.
-extern std::string ConditionNote;
-
 // Which array a condition operation works on.
 enum class ConditionKind { Trial, Noise };
 

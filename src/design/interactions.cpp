@@ -11,8 +11,6 @@
 
 namespace kv {
 
-int16_t CurrentColumn = 0;
-
 std::string InteractionColumnName(const std::string& a, const std::string& b) {
     const std::string spaced = "INTER COLS " + a + " x " + b;
     if (spaced.size() <= kStoredNameWidth) return spaced;

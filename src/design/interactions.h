@@ -14,10 +14,6 @@
 
 namespace kv {
 
-// The number the factor grid hands to the interaction dialogs before it shows them: the array's column count
-// for the interaction table, the grid's current row (the column to fill) for the column interactions.
-extern int16_t CurrentColumn;
-
 // The widest factor name the experiment file keeps.
 inline constexpr size_t kStoredNameWidth = 17;
 

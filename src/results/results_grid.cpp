@@ -10,8 +10,6 @@
 
 namespace kv {
 
-ResultsGridState ResGrid;
-
 ResultGridLayout LayOutResultGrid(ExperimentRecord& r) {
     ResultGridLayout g;
     if (r.NumOuterTrials >= 1) {

@@ -33,8 +33,6 @@ struct ResultsGridState {
     int16_t DummyColumns = 0;
 };
 
-extern ResultsGridState ResGrid;
-
 // Visible part of the grid, in cells, and the sizes of its cells in twips.
 inline constexpr int kGridVisibleCols = 6;
 inline constexpr int kGridVisibleRows = 8;

@@ -8,6 +8,7 @@
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"

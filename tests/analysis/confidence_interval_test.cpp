@@ -7,8 +7,8 @@
 
 #include <cmath>
 
+#include "analysis/optimum_fixture.h"
 #include "analysis/pooling.h"
-#include "optimum_fixture.h"
 #include "platform/basic/conversions.h"
 
 #ifdef KV_HAVE_BOOST_MATH
@@ -123,28 +123,29 @@ TEST(ConfidenceInterval, HandWorkedCaseAndItsTexts) {
 }
 
 TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {
+    OptimumState opt;
     OptimumFixture f;
     TwoFactorModel(f);
     f.r.ErrorDOF = 2;
     f.a.ErrorVariance = 0;
 
     // No error variance: a message, and the ANOVA's value stays 0.
-    ConfidenceInterval ci = RunConfidenceInterval(f.r, f.a, Opt, 90, 5);
+    ConfidenceInterval ci = RunConfidenceInterval(f.r, f.a, opt, 90, 5);
     EXPECT_FALSE(ci.Computed);
     EXPECT_EQ(ci.Refusal.Caption, "Calculation not possible");
     EXPECT_EQ(f.a.ErrorVariance, 0);
-    EXPECT_EQ(Opt.CIStatus, 0);
+    EXPECT_EQ(opt.CIStatus, 0);
 
     // A success, then a failure: the status follows the last one.
     f.a.ErrorVariance = 1.5;
-    EXPECT_TRUE(RunConfidenceInterval(f.r, f.a, Opt, 90, 5).Computed);
-    EXPECT_EQ(Opt.CIStatus, 1.11f);
-    EXPECT_EQ(Opt.CIFactorDOF, 4);
+    EXPECT_TRUE(RunConfidenceInterval(f.r, f.a, opt, 90, 5).Computed);
+    EXPECT_EQ(opt.CIStatus, 1.11f);
+    EXPECT_EQ(opt.CIFactorDOF, 4);
     for (float bad : {100.0f, 250.0f, -5.0f}) {
-        ci = RunConfidenceInterval(f.r, f.a, Opt, bad, 5);
+        ci = RunConfidenceInterval(f.r, f.a, opt, bad, 5);
         EXPECT_FALSE(ci.Computed) << bad;
         EXPECT_EQ(ci.Refusal.Caption, "Not valid");
-        EXPECT_EQ(Opt.CIStatus, 0);
+        EXPECT_EQ(opt.CIStatus, 0);
     }
 
     // No values at all: Ne would be 0.
@@ -162,18 +163,18 @@ TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {
 
     // No error DOF: refused before the dialog, with the mode code recorded and the level cleared.
     f.r.ErrorDOF = 0;
-    Opt.CIConfidenceLevel = 90;
-    const CIMessage m = BeginConfidenceInterval(f.r, f.a, Opt);
+    opt.CIConfidenceLevel = 90;
+    const CIMessage m = BeginConfidenceInterval(f.r, f.a, opt);
     EXPECT_EQ(
         m.Text,
         "The error degrees of freedom must be a positive integer before C.I. can be calculated. Attempt to "
         "pool factors & try again.");
     EXPECT_EQ(m.Caption, "Calculation not possible");
     EXPECT_EQ(f.a.ColumnConfidence, 1.3f);
-    EXPECT_EQ(Opt.CIConfidenceLevel, -1);
+    EXPECT_EQ(opt.CIConfidenceLevel, -1);
     EXPECT_FALSE(ComputeConfidenceInterval(f.r, f.a, 90, 5).Computed);
     f.r.ErrorDOF = 1;
-    EXPECT_TRUE(BeginConfidenceInterval(f.r, f.a, Opt).Empty());
+    EXPECT_TRUE(BeginConfidenceInterval(f.r, f.a, opt).Empty());
 }
 
 TEST(ConfidenceLevelBox, KeyFilter) {

@@ -17,6 +17,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
+#include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "support/screen_test.h"
 

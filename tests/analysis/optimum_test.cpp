@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "optimum_fixture.h"
+#include "analysis/optimum_fixture.h"
 
 namespace kv {
 namespace {
@@ -86,6 +86,7 @@ TEST(Optimum, UnusedColumnsAreSkipped) {
 // expected result starts from the mean of the per-trial values; pooled columns and columns without a sum of
 // squares are not listed.
 TEST(Optimum, ListingTotalsAndExpectedResult) {
+    OptimumState opt;
     OptimumFixture f;
     f.GrandAverage(10, 10.0f);
     f.Column(1, {9.6669, 10.5, 9.8});  // level 2: +0.5
@@ -94,7 +95,7 @@ TEST(Optimum, ListingTotalsAndExpectedResult) {
     f.r.LevelAverage(4, 1) = 20;       // no sum of squares: not analysed
     f.r.FactorName(2) = "Speed";
     f.r.LevelDesc(2, 2) = "High";
-    const OptimumTable t = LoadOptimum(f.r, f.a, Opt);
+    const OptimumTable t = LoadOptimum(f.r, f.a, opt);
 
     ASSERT_EQ(t.OptRowCount(), 2);
     EXPECT_EQ(t.Rows[0].FactorText, "1 Factor1");
@@ -115,9 +116,9 @@ TEST(Optimum, ListingTotalsAndExpectedResult) {
     EXPECT_DOUBLE_EQ(t.Contribution(3), 2);
 
     // The shared optimum data follow the optimum screen.
-    EXPECT_EQ(Opt.OptRowCount, 2);
-    EXPECT_DOUBLE_EQ(Opt.OptCurrentSN, 10);
-    EXPECT_EQ(Opt.OptimumLevel(2), 2);
+    EXPECT_EQ(opt.OptRowCount, 2);
+    EXPECT_DOUBLE_EQ(opt.OptCurrentSN, 10);
+    EXPECT_EQ(opt.OptimumLevel(2), 2);
     EXPECT_DOUBLE_EQ(f.r.ExpectedResult, t.ExpectedResult);
 }
 
@@ -202,13 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Optimum, LoadAppliesItsChangesToTheSharedState) {
+    OptimumState opt;
     OptimumFixture f;
     f.r.DataType = 3;
     f.r.DCDataType = 2;
     f.r.QCType = 1;
     f.a.NominalSNTypeShown = 3;
     f.a.ResultGrandMean = 7.5f;
-    const OptimumTable t = LoadOptimum(f.r, f.a, Opt);
+    const OptimumTable t = LoadOptimum(f.r, f.a, opt);
     EXPECT_EQ(f.r.QCType, 2);
     EXPECT_EQ(f.r.TargetValue, 7.5f);
     EXPECT_EQ(t.DataLabel, " Sigma - DC");
@@ -231,11 +233,12 @@ TEST(Optimum, LoadAppliesItsChangesToTheSharedState) {
 
 // The estimate lists pooled columns too and keeps its numbers to itself.
 TEST(Estimate, ListsPooledColumnsAndLeavesTheOptimumAlone) {
+    OptimumState opt;
     OptimumFixture f;
     f.GrandAverage(10, 10.0f);
     f.Column(1, {9, 11, 10});
     f.Column(2, {10, 10.25, 9}, true);
-    LoadOptimum(f.r, f.a, Opt);
+    LoadOptimum(f.r, f.a, opt);
     const double optimumExpected = f.r.ExpectedResult;
 
     OptimumTable e = LoadEstimate(f.r, f.a);
@@ -258,8 +261,8 @@ TEST(Estimate, ListsPooledColumnsAndLeavesTheOptimumAlone) {
     EXPECT_EQ(e.ExpResLabel, " 9.25");
 
     EXPECT_DOUBLE_EQ(f.r.ExpectedResult, optimumExpected);
-    EXPECT_EQ(Opt.OptRowCount, 1);
-    EXPECT_EQ(Opt.OptimumLevel(1), 2);
+    EXPECT_EQ(opt.OptRowCount, 1);
+    EXPECT_EQ(opt.OptimumLevel(1), 2);
 }
 
 TEST(Estimate, AcceptsOnlyTheColumnsLevels) {
@@ -281,6 +284,7 @@ TEST(Estimate, AcceptsOnlyTheColumnsLevels) {
 }
 
 TEST(StoreForPrinting, RowsAtTheirColumnNumbers) {
+    OptimumState opt;
     OptimumFixture f;
     f.GrandAverage(2, 2.0f);
     f.Column(1, {1, 2, 3});
@@ -290,9 +294,9 @@ TEST(StoreForPrinting, RowsAtTheirColumnNumbers) {
     for (OptimumScreenKind kind : {OptimumScreenKind::Optimum, OptimumScreenKind::Estimate}) {
         f.r.OptimumDone = 0;
         const OptimumTable t = ComputeOptimumTable(f.r, f.a, kind);
-        StoreOptimumForPrinting(f.r, Opt, t);
+        StoreOptimumForPrinting(f.r, opt, t);
         EXPECT_EQ(f.r.OptimumDone, -1);
-        EXPECT_EQ(Opt.OptRowCount, 2);
+        EXPECT_EQ(opt.OptRowCount, 2);
         EXPECT_EQ(f.r.OptPrintRows(1).FactorText, "1 Factor1");
         EXPECT_EQ(f.r.OptPrintRows(2).FactorText, "");
         EXPECT_EQ(f.r.OptPrintRows(3).FactorText, "3 Factor3");
@@ -305,9 +309,9 @@ TEST(StoreForPrinting, RowsAtTheirColumnNumbers) {
     }
 
     f.r.ColumnPooled(1) = f.r.ColumnPooled(3) = 1.1f;
-    StoreOptimumForPrinting(f.r, Opt, ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Estimate));
+    StoreOptimumForPrinting(f.r, opt, ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Estimate));
     EXPECT_EQ(f.r.OptPrintRows(1).FactorText, "**NO OPTIMUM CONDITIONS**");
-    EXPECT_EQ(Opt.OptRowCount, 0);
+    EXPECT_EQ(opt.OptRowCount, 0);
 }
 
 }  // namespace

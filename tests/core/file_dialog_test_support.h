@@ -1,12 +1,14 @@
 #pragma once
 // The fixture of the Open and Save As dialog tests: the shell fixture with a save folder in the temporary
 // home that holds a copy of the piston sample, and the clicks a user makes in the folder and file lists.
+#include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/experiment_record.h"
+#include "core/screens/shared_state.h"
 #include "file_test_support.h"
 #include "platform/qt/file_lists.h"
 #include "shell_test_support.h"

@@ -25,7 +25,7 @@ class ShellTest : public ScreenTest {
         for (auto& [code, old] : replaced_) RegisterScreen(code, old);
         replaced_.clear();
         ResetNavigation();
-        DrawingPainter::SetPacing(DrawingPainter::Pacing::Auto);
+        DrawingPainter::SetPacing(DrawingPainter::Pacing::Default);
         ScreenTest::TearDown();
     }
     // Start-up ends in the main screen, whose first load reads the last experiment and reports a missing

@@ -10,6 +10,7 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/InnerTable.h"
 #include "platform/ini/profile.h"

@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/sample_experiments.h"
+#include "core/screens/shared_state.h"
 #include "results/results_grid.h"
 #include "results/screens/RE01Resgrid.h"
 #include "support/screen_test.h"

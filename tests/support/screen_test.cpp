@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QDir>
 
-#include "support/shared_state.h"
+#include "core/screens/shared_state.h"
 
 namespace kv::test {
 
@@ -20,7 +20,7 @@ void ScreenTest::SetUp() {
     qputenv("XDG_CONFIG_HOME", QString::fromStdString(ConfigDir()).toUtf8());
     QDir().mkpath(QString::fromStdString(ProgramConfigDir()));
 
-    ResetSharedState();
+    kv::ResetSharedState();
     ResetProgramEnded();
     oldEnd_ = SetEndHandler([] {});
     script_ = std::make_unique<BoxScript>();

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of every screen test: a temporary HOME and configuration folder, all shared state reset
-// (support/shared_state.h), a message-box script, a watchdog that fails the test and closes a modal window
-// left open instead of hanging, and every form unloaded and deleted afterwards.
+// (core/screens/shared_state.h), a message-box script, a watchdog that fails the test and closes a modal
+// window left open instead of hanging, and every form unloaded and deleted afterwards.
 #include <gtest/gtest.h>
 
 #include <QByteArray>

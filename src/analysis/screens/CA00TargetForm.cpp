@@ -11,6 +11,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 
 namespace kv {

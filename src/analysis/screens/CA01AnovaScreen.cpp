@@ -20,6 +20,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_commands.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"

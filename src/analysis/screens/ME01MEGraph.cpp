@@ -10,6 +10,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/graph_print_screen.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"

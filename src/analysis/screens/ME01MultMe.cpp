@@ -14,6 +14,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/qt/controls.h"
 

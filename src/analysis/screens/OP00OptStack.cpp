@@ -13,6 +13,7 @@
 #include "core/screens/screen_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"

@@ -1,6 +1,7 @@
 #include "analysis/screens/OP03CITransfrmH.h"
 
 #include "analysis/analysis_state.h"
+#include "core/screens/shared_state.h"
 
 namespace kv {
 

@@ -7,6 +7,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/typed_box.h"
 

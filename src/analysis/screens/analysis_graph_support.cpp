@@ -8,6 +8,7 @@
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"

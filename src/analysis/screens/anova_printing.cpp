@@ -6,6 +6,7 @@
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
 #include "core/screens/Initial_Entry.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/printing.h"
 
 namespace kv {

@@ -13,6 +13,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screens/M00AllMsg.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/hourglass_guard.h"

@@ -6,6 +6,7 @@
 #include "analysis/screens/OP00Optimum.h"
 #include "core/experiment_record.h"
 #include "core/screens/B01BackDrop.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 

@@ -5,6 +5,7 @@
 #include "analysis/pooling.h"
 #include "core/experiment_record.h"
 #include "core/screens/M00AllMsg.h"
+#include "core/screens/shared_state.h"
 
 namespace kv {
 

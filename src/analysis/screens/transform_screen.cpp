@@ -14,6 +14,7 @@
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"

@@ -9,6 +9,7 @@
 #include "core/experiment_record.h"
 #include "core/recent_files.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {

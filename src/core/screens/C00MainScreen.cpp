@@ -13,6 +13,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/hourglass_guard.h"
 

@@ -17,6 +17,7 @@
 #include "core/screens/file_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/help_viewer.h"

@@ -15,6 +15,7 @@
 #include "core/screens/file_dialog_controls.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/vb_error.h"
 #include "platform/ini/profile.h"

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 
 namespace kv {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/qt_printer_surface.h"
 

@@ -7,6 +7,7 @@
 #include "core/results_file.h"
 #include "core/screens/F01Openfile.h"
 #include "core/screens/F02SaveAs.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {

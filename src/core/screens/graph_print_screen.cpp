@@ -9,6 +9,7 @@
 #include "core/report_frame.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/U01PrintSetup.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/print/surface.h"
 #include "platform/qt/chart_control.h"

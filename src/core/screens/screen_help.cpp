@@ -2,6 +2,7 @@
 
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "platform/qt/help_viewer.h"
 

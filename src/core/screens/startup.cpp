@@ -11,6 +11,7 @@
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"

@@ -2,8 +2,6 @@
 
 namespace kv {
 
-AutoDesignState Auto;
-
 AutoDesignState::AutoDesignState()
     : AutoCountInter(0, 1),
       AutoCountNoise(0, 1),

@@ -40,7 +40,4 @@ struct AutoDesignState {
     Table2<int16_t> AutoInterPair;   // (1..15, 1..2)
 };
 
-// The one instance the screens pass to the engine.
-extern AutoDesignState Auto;
-
 }  // namespace kv

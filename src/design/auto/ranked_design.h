@@ -40,8 +40,6 @@ struct RankedDesignState {
     Table<std::string> NewAutoColumnContent;     // 1..63: a factor's name, "F1 x F2", "COLUMN UNUSED" or ""
 };
 
-extern RankedDesignState RankedDesign;
-
 inline constexpr int kRankedGridRows = 63;  // rows of the factor entry grid
 inline constexpr const char* kColumnUnused = "COLUMN UNUSED";
 

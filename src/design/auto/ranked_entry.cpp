@@ -7,8 +7,6 @@
 
 namespace kv {
 
-RankedDesignState RankedDesign;
-
 RankedDesignState::RankedDesignState() : AutoInterAvailable(0, 1), NewAutoColumnContent(1, kMaxColumns) {}
 
 FactorCheckOutcome CheckFactorRows(const std::vector<FactorRow>& rows) {

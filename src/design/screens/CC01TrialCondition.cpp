@@ -9,6 +9,7 @@
 #include "core/screens/file_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/condition_reports.h"
 #include "design/screens/CC02NoteCond.h"
 #include "design/screens/condition_files.h"

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <string>
 
+#include "core/screens/shared_state.h"
 #include "design/conditions.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"

@@ -3,6 +3,7 @@
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "design/conditions.h"
 #include "platform/qt/controls.h"
 

@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/factor_grid_rows.h"
 #include "platform/basic/conversions.h"

@@ -10,6 +10,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/factor_levels.h"
 #include "design/screens/design_controls.h"
 #include "platform/qt/controls.h"

@@ -8,6 +8,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/screens/DM01SuggDesGuid.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"

@@ -8,6 +8,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 
 namespace kv {
 

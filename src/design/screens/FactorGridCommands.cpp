@@ -2,6 +2,7 @@
 // marks and the test fill.
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screens/shared_state.h"
 #include "design/factor_fill.h"
 #include "design/interactions.h"
 #include "design/screens/Colinter.h"

@@ -15,6 +15,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/array_report.h"
 #include "design/screens/Comment.h"
 #include "design/screens/FactorGrid.h"

@@ -7,6 +7,7 @@
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "design/interactions.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/design_controls.h"

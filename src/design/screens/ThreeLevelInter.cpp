@@ -8,6 +8,7 @@
 #include "core/help_contexts.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/factor_grid_rows.h"
 #include "platform/basic/msgbox.h"

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/screens/B01BackDrop.h"
+#include "core/screens/shared_state.h"
 #include "design/screens/FactorGrid.h"
 #include "platform/basic/conversions.h"
 #include "platform/qt/busy_guard.h"

@@ -10,6 +10,7 @@
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "oec/criteria_report.h"
 #include "oec/screens/H01Info.h"
 #include "oec/screens/R02TipsOEC.h"

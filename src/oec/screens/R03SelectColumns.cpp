@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "oec/evaluation.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "platform/basic/msgbox.h"

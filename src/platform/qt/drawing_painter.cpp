@@ -15,7 +15,7 @@ namespace kv {
 
 namespace {
 
-DrawingPainter::Pacing g_pacing = DrawingPainter::Pacing::Auto;
+DrawingPainter::Pacing g_pacing = DrawingPainter::Pacing::Default;
 
 // Twips well beyond any screen and well within the range of pixel positions.
 constexpr double kFar = 1.0e6;
@@ -102,7 +102,7 @@ void DrawingPainter::Paint(QPainter& p) const { PaintDrawing(p, model_, limit_);
 void DrawingPainter::SetPacing(Pacing pacing) { g_pacing = pacing; }
 
 bool DrawingPainter::PacingOn() {
-    if (g_pacing != Pacing::Auto) return g_pacing == Pacing::On;
+    if (g_pacing != Pacing::Default) return g_pacing == Pacing::On;
     const QString platform = QGuiApplication::platformName();
     return platform != "offscreen" && platform != "minimal";
 }

@@ -51,8 +51,8 @@ class DrawingPainter {
     // The number of strokes a repaint shows now.
     size_t Shown() const;
 
-    enum class Pacing { Auto, On, Off };
-    // Auto paces on a real display and not on the offscreen platform; tests may turn it on or off.
+    enum class Pacing { Default, On, Off };
+    // Default paces on a real display and not on the offscreen platform; tests may turn it on or off.
     static void SetPacing(Pacing pacing);
     static bool PacingOn();
 

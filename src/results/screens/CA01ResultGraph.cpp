@@ -6,6 +6,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/graph_print_screen.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"

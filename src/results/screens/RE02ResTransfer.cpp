@@ -6,6 +6,7 @@
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"

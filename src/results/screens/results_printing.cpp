@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/printing.h"
 #include "results/results_report.h"

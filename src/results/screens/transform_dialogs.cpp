@@ -7,6 +7,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "results/results_grid.h"

@@ -7,6 +7,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
+#include "core/screens/shared_state.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
 #include "design/auto/screens/DA01autodesign.h"

@@ -9,6 +9,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/standard_design.h"
 #include "platform/basic/msgbox.h"

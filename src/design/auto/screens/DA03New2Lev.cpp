@@ -11,6 +11,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/auto/screens/ranked_screen.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -124,6 +125,6 @@ void DA03New2Lev::cmdOk_Click() {
 
 void DA03New2Lev::cmdCancel_Click() { LeaveByCancel(); }
 
-void DA03New2Lev::cmdHelp_Click() { ShowScreenHelp(help::RankedDesign); }
+void DA03New2Lev::cmdHelp_Click() { ShowScreenHelp(help::RankedInteractionDesign); }
 
 }  // namespace kv

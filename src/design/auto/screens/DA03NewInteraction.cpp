@@ -7,6 +7,7 @@
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/auto/ranked_design.h"
 #include "design/auto/screens/ranked_screen.h"
 #include "platform/basic/msgbox.h"

@@ -6,6 +6,7 @@
 #include "core/help_contexts.h"
 #include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
 #include "design/auto/screens/DA01autodesign.h"

@@ -5,6 +5,7 @@
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 #include "platform/qt/paste_grid.h"

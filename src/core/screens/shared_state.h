@@ -1,0 +1,46 @@
+#pragma once
+// What the screens keep across one another: the experiment in memory, the application's settings and each
+// subsystem's working state. It lives here, with the screens, so that no computation reaches it behind its
+// caller's back: the engine takes the state it works on as parameters. The types are only named here, so the
+// main screen may include this without the other subsystems' headers.
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+struct ExperimentRecord;
+struct AppState;
+struct GraphPrintSettings;
+struct AnalysisState;
+struct OptimumState;
+struct InteractionState;
+struct ResultsGridState;
+struct AutoDesignState;
+struct RankedDesignState;
+
+// The experiment in memory.
+extern ExperimentRecord Rec;
+extern AppState App;
+// Written by the graph print setup only; read by the graph screens when they print.
+extern GraphPrintSettings GraphPrint;
+extern AnalysisState Ana;
+extern OptimumState Opt;
+extern InteractionState Inter;
+// "BAR" or "PIE": which graph the ANOVA screen asked for.
+extern std::string GraphKind;
+extern ResultsGridState ResGrid;
+// The note typed before the last condition file was saved. It lasts until the program ends and goes into
+// every condition file.
+extern std::string ConditionNote;
+extern AutoDesignState Auto;
+extern RankedDesignState RankedDesign;
+// The number the factor grid hands to the interaction dialogs before it shows them: the array's column count
+// for the interaction table, the grid's current row (the column to fill) for the column interactions.
+extern int16_t CurrentColumn;
+
+// Everything above back to its start, and the random sequence to its first seed, so that no test depends on
+// what an earlier one of the same program left behind.
+void ResetSharedState();
+
+}  // namespace kv

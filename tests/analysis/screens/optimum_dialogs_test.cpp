@@ -1,0 +1,238 @@
+// The screens shown from the optimum screen: the estimate at a chosen condition, the confidence-level dialog
+// and the confidence interval with its bound back-transformations, and the optimum's back-transformation.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cmath>
+
+#include "analysis/optimum_screen_fixture.h"
+#include "analysis/pooling.h"
+#include "analysis/screens/OP00OptimumCI.h"
+#include "analysis/screens/OP03CITransfrmL.h"
+#include "analysis/screens/OP03OptTransform.h"
+#include "analysis/screens/Op01ConfLev.h"
+#include "analysis/screens/Op01Estimate.h"
+#include "analysis/screens/Op02EstTransform.h"
+#include "core/screens/shared_state.h"
+#include "platform/basic/conversions.h"
+#include "platform/qt/controls.h"
+
+#ifdef KV_HAVE_BOOST_MATH
+#include <boost/math/distributions/fisher_f.hpp>
+#endif
+
+namespace kv {
+namespace {
+
+using OptimumDialogs = test::OptimumScreenTest;
+
+// The number after the last "=" or "+/-" of a drawn line.
+double LastNumber(const std::string& line) {
+    const size_t at =
+        std::max(line.rfind('='), line.rfind("+/-") == std::string::npos ? 0 : line.rfind("+/-") + 2);
+    return Val(line.substr(at + 1));
+}
+
+// Column 7 pooled: the optimum lists columns 1, 2 and 4; the estimate lists all four at their optimum levels
+// and adds their contributions uncut (2.40625 + 1.53125 + 2.28125 + 0.78125 = 7). Typing a level changes the
+// row and the labels at once; a level the column does not have beeps and changes nothing.
+TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
+    PoolColumn(Rec, Ana, 7);
+    OP00Optimum& s = Open();
+    ASSERT_EQ(Text(s.ExpResLabel->text()), "23");
+    const double expected = Rec.ExpectedResult;
+
+    OnModal<Op01Estimate>([this](Op01Estimate& e) {
+        EXPECT_EQ(Cell(e.FactorGrid, 3), "7 F7") << "pooled factors are listed here";
+        EXPECT_EQ(Text(e.TotContrLabel->text()), "7");
+        EXPECT_EQ(Text(e.ExpResLabel->text()), "23.781");
+
+        QTest::keyClick(e.InputText, '1');  // column 1 at level 1: 14.375 - 16.78125
+        EXPECT_EQ(Cell(e.LevelGrid, 0), "   1");
+        EXPECT_EQ(Cell(e.LvlNameGrid, 0), " 1");
+        EXPECT_EQ(Cell(e.ContribGrid, 0), "-2.407 ");
+        EXPECT_EQ(Text(e.TotContrLabel->text()), " 2.187");
+        EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.968");
+
+        for (int i = 0; i < 3; ++i) QTest::keyClick(e.InputText, Qt::Key_Down);
+        EXPECT_EQ(e.CurrentRow, 3);
+        const int beeps = ScreenBeepCount();
+        QTest::keyClick(e.InputText, '3');  // a two-level column
+        QTest::keyClick(e.InputText, Qt::Key_Backspace);
+        EXPECT_EQ(ScreenBeepCount(), beeps + 2);
+        EXPECT_EQ(Cell(e.LevelGrid, 3), "   1");
+        QTest::keyClick(e.InputText, '0');  // leaves column 7 out
+        EXPECT_EQ(Cell(e.LvlNameGrid, 3), " ********");
+        EXPECT_EQ(Cell(e.ContribGrid, 3), "*****");
+        EXPECT_EQ(Text(e.TotContrLabel->text()), " 1.406");
+        EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.187");
+
+        // Its back-transformation starts from its own expected result.
+        OnModal<Op02EstTransform>([](Op02EstTransform& t) {
+            Pump();  // drawn when it becomes active
+            EXPECT_FLOAT_EQ(t.Result().SNValue, 18.187f);
+            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = 18.187");
+            t.CmdOk->click();
+        });
+        e.CmdTrans->click();
+
+        // Minimised, it takes the optimum screen along; restored, it brings it back.
+        e.SetWindowState(vbMinimized);
+        Pump();
+        EXPECT_EQ(Forms::Get<OP00Optimum>().WindowState(), vbMinimized);
+        e.SetWindowState(vbNormal);
+        Pump();
+        EXPECT_EQ(Forms::Get<OP00Optimum>().WindowState(), vbNormal);
+        e.CmdOk->click();
+    });
+    s.CmdEstimate->click();
+    ASSERT_TRUE(ModalActionsDone());
+
+    EXPECT_EQ(Text(s.ExpResLabel->text()), "23");
+    EXPECT_EQ(Cell(s.LevelGrid, 0), "   2");
+    EXPECT_EQ(Opt.OptimumLevel(1), 2);
+    EXPECT_DOUBLE_EQ(Opt.Contribution(1), 2.40625);
+    EXPECT_DOUBLE_EQ(Rec.ExpectedResult, expected);
+    EXPECT_EQ(Opt.OptRowCount, 3);
+    EXPECT_EQ(Rec.OptPrintRows(1).LevelText, "   1") << "the estimate stores what it showed";
+    EXPECT_EQ(Rec.OptPrintRows(7).FactorText, "") << "a pooled column is not stored";
+    s.Store_For_Printing();
+    EXPECT_EQ(Rec.OptPrintRows(1).LevelText, "   2");
+}
+
+// Typing into the level box: the whole default is replaced, at most two digits before the point, one
+// point, five characters; OK hands the level on, Cancel -1.
+TEST_F(OptimumDialogs, ConfidenceLevelBoxFiltersItsKeys) {
+    OnModal<Op01ConfLev>([](Op01ConfLev& d) {
+        EXPECT_EQ(d.Text1->text(), "90.00");
+        EXPECT_EQ(d.Text1->selectedText(), "90.00");
+        QTest::keyClicks(d.Text1, "9x9..9999");
+        EXPECT_EQ(d.Text1->text(), "99.99");
+        d.cmdOk->click();
+    });
+    Forms::Get<Op01ConfLev>().Show(vbModal);
+    EXPECT_FLOAT_EQ(Opt.CIConfidenceLevel, 99.99f);
+
+    OnModal<Op01ConfLev>([](Op01ConfLev& d) {
+        EXPECT_EQ(d.Text1->text(), "90.00") << "every opening starts from the default";
+        d.Text1->clear();
+        QTest::keyClicks(d.Text1, "100");
+        EXPECT_EQ(d.Text1->text(), "10");
+        d.cmdCancel->click();
+    });
+    Forms::Get<Op01ConfLev>().Show(vbModal);
+    EXPECT_FLOAT_EQ(Opt.CIConfidenceLevel, -1);
+}
+
+#ifdef KV_HAVE_BOOST_MATH
+// At 95 %: F(1, 3) from the F distribution, Ve = 35.7109375 / 3, Ne = 8 / (1 + 4); the interval is centred on
+// the expected result of the optimum (23.78125). The low bound goes to its back-transformation.
+TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
+    OP00Optimum& s = Open();
+    const double ve = Ana.ErrorVariance;
+    const double f = boost::math::quantile(boost::math::fisher_f(1, 3), 0.95);
+    const double ci = std::sqrt(f * (35.7109375 / 3) / 1.6);
+
+    OnModal<Op01ConfLev>([](Op01ConfLev& d) {
+        QTest::keyClicks(d.Text1, "95");
+        d.cmdOk->click();
+    });
+    OnModal<OP00OptimumCI>([&](OP00OptimumCI& w) {
+        Pump();  // drawn when it becomes active
+        const DrawnText& d = w.Drawn();
+        EXPECT_EQ(d.TextAt(1000), "Expression :   C.I. = sqr. Root((F(1,n2) * Ve) / Ne)");
+        ASSERT_GT(d.TextAt(1300).size(), 21u);
+        EXPECT_NEAR(Val(d.TextAt(1300).substr(21)), f, 0.0005);
+        EXPECT_EQ(d.TextAt(1600), std::string(13, ' ') + "n1  = 1  Error DOF,   n2 = 3");
+        EXPECT_NEAR(LastNumber(d.TextAt(1800)), 35.7109375 / 3, 0.00005);
+        EXPECT_EQ(d.TextAt(2000), std::string(13, ' ') + "Ne  =    Effective Number of Replications = 1.6");
+        EXPECT_EQ(d.TextAt(2200), std::string(13, ' ') + "[Factor DOF's Included in the Estimate    = 4]");
+        EXPECT_EQ(d.TextAt(2500), "Confidence Level      =  95.");
+        EXPECT_NEAR(LastNumber(d.TextAt(2700)), ci, 0.0005);
+        EXPECT_EQ(d.TextAt(3100).rfind("Expected Results at Optimum  =  23.781   +/-   ", 0), 0u);
+        const DrawnItem& bounds = d.Strokes().back();
+        EXPECT_GT(bounds.X, 400);
+        EXPECT_GT(bounds.Y, 3100);
+        EXPECT_NE(bounds.Text.find("Low Value = "), std::string::npos);
+        EXPECT_NEAR(Val(bounds.Text.substr(bounds.Text.find('=') + 1)), 23.78125 - ci, 0.0005);
+
+        ASSERT_TRUE(w.CmdTransformLow->isEnabled());
+        OnModal<OP03CITransfrmL>([&](OP03CITransfrmL& t) {
+            Pump();
+            EXPECT_FLOAT_EQ(Ana.SNValue, w.Interval().LowValue);
+            EXPECT_NEAR(LastNumber(t.Drawn().TextAt(1300)), 23.78125 - ci, 0.00005);
+            t.CmdOk->click();
+        });
+        w.CmdTransformLow->click();
+        w.cmdOk->click();
+    });
+    s.CmdCi->click();
+    ASSERT_TRUE(ModalActionsDone());
+    EXPECT_FLOAT_EQ(Opt.CIStatus, 1.11f);
+    EXPECT_FLOAT_EQ(Ana.ColumnConfidence, 1.3f);
+    EXPECT_DOUBLE_EQ(Ana.ErrorVariance, ve) << "the ANOVA's values are not touched";
+}
+#endif
+
+// No error DOF: refused before the dialog. A cancelled dialog: nothing. An error variance of 0: a message
+// instead of an invented interval, and no screen.
+TEST_F(OptimumDialogs, ConfidenceIntervalRefusals) {
+    OP00Optimum& s = Open();
+    const int16_t dof = Rec.ErrorDOF;
+    Rec.ErrorDOF = 0;
+    Boxes().Expect("The error degrees of freedom must be a positive integer before C.I. can be calculated.",
+                   "Calculation not possible", vbOK);
+    s.CmdCi->click();
+    Boxes().Verify();
+
+    Rec.ErrorDOF = dof;
+    OnModal<Op01ConfLev>([](Op01ConfLev& d) { d.close(); });
+    s.CmdCi->click();
+    EXPECT_FLOAT_EQ(Opt.CIConfidenceLevel, -1);
+
+    Ana.ErrorVariance = 0;
+    OnModal<Op01ConfLev>([](Op01ConfLev& d) { d.cmdOk->click(); });
+    Boxes().Expect("The error variance is 0", "Calculation not possible", vbOK);
+    s.CmdCi->click();
+    Boxes().Verify();
+    EXPECT_FALSE(Forms::IsLoaded<OP00OptimumCI>());
+    EXPECT_FLOAT_EQ(Opt.CIStatus, 0);
+    EXPECT_EQ(Ana.ErrorVariance, 0);
+    EXPECT_TRUE(ModalActionsDone());
+}
+
+// The optimum's Transform turns the expected S/N its label shows into units: bigger is better,
+// y = 10^(S/N / 20). For a nominal characteristic the target stands on the heading's line, in white.
+TEST_F(OptimumDialogs, OptimumTransformReadsTheExpectedResultLabel) {
+    OP00Optimum& s = Open();
+    ASSERT_TRUE(s.CmdTrans->isEnabled());
+    OnModal<OP03OptTransform>([](OP03OptTransform& t) {
+        Pump();
+        const DrawnText& d = t.Drawn();
+        EXPECT_EQ(d.TextAt(1000), "Estimate of expected results from S/N ratio ");
+        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.781");
+        EXPECT_EQ(d.TextAt(2000), "       MSD = [(1/y1)^2 + (1/y2)^2 + ... + (1/yn)^2] / n");
+        EXPECT_NEAR(Val(d.TextAt(3400).substr(14)), std::pow(10.0, 23.781 / 20), 0.0005);
+        EXPECT_EQ(d.TextAt(3700), "       (Based on S/N = 23.781 at optimum)");
+        EXPECT_TRUE(t.CmdPrint->isEnabled());
+        t.CmdOk->click();
+    });
+    s.CmdTrans->click();
+
+    Rec.QCType = 1;
+    Rec.TargetValue = 10;
+    OnModal<OP03OptTransform>([](OP03OptTransform& t) {
+        Pump();
+        const DrawnItem* target = t.Drawn().Find("10");
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->Y, 1000);
+        EXPECT_EQ(target->Color, ToRgb(Qt::white));
+        EXPECT_EQ(t.Drawn().Find("Target Value : Yo = ")->Y, 1000);
+        t.CmdCancel->click();
+    });
+    s.CmdTrans->click();
+    EXPECT_TRUE(ModalActionsDone());
+}
+
+}  // namespace
+}  // namespace kv

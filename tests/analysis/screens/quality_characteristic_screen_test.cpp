@@ -1,0 +1,276 @@
+// The quality-characteristic screen and its dialogs driven as a user drives them: the choice of the QC, the
+// target and variant dialogs, and the per-trial values they lead to.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/analysis_screen_fixture.h"
+#include "analysis/quality_characteristic.h"
+#include "analysis/screens/CA00QualChar.h"
+#include "analysis/screens/CA00TargetForm.h"
+#include "analysis/screens/NominalVal.h"
+#include "analysis/trial_values.h"
+#include "core/screens/shared_state.h"
+#include "platform/qt/controls.h"
+
+namespace kv {
+namespace {
+
+using QualChar = test::AnalysisScreenTest;
+
+// Smaller is better, by hand: S/N = -10 log10(MSD) with MSD = (sum of y^2) / 3 for each trial.
+const double kSmallerSN[8] = {
+    0,   -10 * std::log10(3.0),      -10 * std::log10(9.0), -10 * std::log10(4.0), -10 * std::log10(6.0),
+    -20, -10 * std::log10(19.0 / 3), -10 * std::log10(25.0)};
+
+TEST_F(QualChar, SmallerIsBetterComputesEachTrialsValueAndHandsOnToTheResultsGrid) {
+    StartSNAnalysis();
+    Rec.QCType = 3;  // the previous analysis was bigger-is-better
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    EXPECT_TRUE(qc.OptBigger->isChecked());
+    EXPECT_EQ(Str(qc.QualLabel->text()), " Bigger is Better");
+    EXPECT_EQ(Str(qc.DataLabel->text()), " S/N Ratio");
+    EXPECT_EQ(Str(qc.FileLabel->text()), "WEAR.KVW");
+    EXPECT_EQ(Str(qc.ExpQCLabel->text()), " Smaller is Better (default)");
+    EXPECT_TRUE(qc.cmdSNDef->isVisibleTo(&qc));
+    EXPECT_FALSE(qc.Picture1->isVisibleTo(&qc));
+    EXPECT_FALSE(qc.Picture2->isVisibleTo(&qc));
+
+    qc.OptSmaller->click();
+    qc.CmdOk->click();
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_FALSE(qc.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.QCType, 2) << "the characteristic chosen at OK";
+    EXPECT_EQ(Rec.AnalysisReady, -1);
+    for (int t = 1; t <= 8; ++t) {
+        EXPECT_NEAR(Rec.TrialValue(t), kSmallerSN[t - 1], 1e-5) << t;
+        EXPECT_EQ(Rec.ResultData(0, t), Rec.TrialValue(t)) << t;
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), test::kWearResults[t - 1][s - 1]);
+    }
+    // All 24 results: mean 81 / 24 = 3.375; squared deviations 189.625 over 23, root 2.8713 cut to 2.871.
+    EXPECT_FLOAT_EQ(Ana.ResultGrandMean, 3.375f);
+    EXPECT_FLOAT_EQ(Ana.ResultStdDev, 2.871f);
+    double mean = 0;
+    for (double v : kSmallerSN) mean += v / 8;
+    EXPECT_NEAR(Ana.TrialValueMean, mean, 1e-5);
+}
+
+// The nominal variant of an earlier analysis does not outlive it: a smaller-is-better analysis names none,
+// so its optimum offers the back-transformation again.
+TEST_F(QualChar, ANewAnalysisForgetsTheNominalVariantBefore) {
+    StartSNAnalysis();
+    Ana.NominalSNType = Ana.NominalSNTypeShown = 3;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    qc.OptSmaller->click();
+    qc.CmdOk->click();
+    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Ana.NominalSNTypeShown, 0);
+    EXPECT_EQ(Ana.NominalSNType, 0);
+}
+
+TEST_F(QualChar, LeavingByCancelOrTheCloseBoxReturnsToTheMainScreenAndADoubleClickRunsOk) {
+    for (int way = 0; way < 2; ++way) {
+        StartSNAnalysis();
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        if (way == 0)
+            qc.CmdCancel->click();
+        else
+            qc.close();
+        EXPECT_FALSE(qc.IsLoaded()) << way;
+        EXPECT_EQ(Rec.WhichForm, 0) << way;
+        EXPECT_EQ(Rec.AnalysisReady, 0) << way;
+    }
+    StartSNAnalysis();
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    QTest::mouseDClick(qc.OptBigger, Qt::LeftButton);
+    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.QCType, 3);
+    // Bigger is better on trial 2 (1, 2, 2): MSD = (1 + 1/4 + 1/4) / 3 = 0.5, S/N = 3.0103.
+    EXPECT_NEAR(Rec.TrialValue(2), 10 * std::log10(2.0), 1e-5);
+}
+
+// A standard analysis with the nominal QC: the target is asked for until it is a number; the analysis works
+// on the results less the target while the entered results stay as they are.
+TEST_F(QualChar, StandardNominalAsksForANumericTargetAndShiftsTheAnalysisCopy) {
+    StartStandardAnalysis(false);
+    Rec.QCType = 1;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    EXPECT_TRUE(qc.OptNominal->isChecked());
+    EXPECT_TRUE(qc.Picture1->isVisibleTo(&qc));
+    EXPECT_TRUE(qc.Picture2->isVisibleTo(&qc));
+    EXPECT_FALSE(qc.cmdSNDef->isVisibleTo(&qc));
+
+    OnModal<NominalVal>([](NominalVal& d) {
+        EXPECT_EQ(d.Caption(), "Target Value (Std. Analysis)");
+        d.Text1->setText("1-2");  // pasted: the key filter lets each character through
+        d.CmdOk->click();
+    });
+    Boxes().Expect(kTargetNotNumberText, kTargetNotNumberCaption, vbOK);
+    OnModal<NominalVal>([](NominalVal& d) {
+        EXPECT_EQ(d.Text1->text(), "1-2") << "shown again with the text to correct";
+        d.Text1->clear();
+        d.CmdOk->click();
+    });
+    OnModal<NominalVal>([](NominalVal& d) {  // an empty text only shows the dialog again
+        QTest::keyClicks(d.Text1, "10");
+        d.CmdOk->click();
+    });
+    qc.CmdOk->click();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_FLOAT_EQ(Rec.TargetValue, 10);
+    EXPECT_FLOAT_EQ(Ana.StdAnalysisTarget, 10);
+    // Trial 5 (1, 1, 4): mean 2, less the target -8; trial 6 (10, 10, 10): 0.
+    EXPECT_FLOAT_EQ(Rec.TrialValue(5), -8);
+    EXPECT_FLOAT_EQ(Rec.TrialValue(6), 0);
+    EXPECT_FLOAT_EQ(Ana.AnalysisData(3, 5), -6);
+    EXPECT_FLOAT_EQ(Rec.ResultData(3, 5), 4) << "the entered result is kept";
+    EXPECT_TRUE(Forms::IsLoaded<NominalVal>()) << "OK only hides the target dialog";
+}
+
+// The screen opens on the experiment's own quality characteristic where its description names one, whatever
+// the analysis before used; without one, on the analysis before's.
+TEST_F(QualChar, OpensOnTheExperimentsOwnQualityCharacteristic) {
+    struct Case {
+        int16_t project;
+        uint8_t previous, dataType;
+        const char* checked;
+    };
+    for (Case k : {Case{1, 2, 2, "OptBigger"}, Case{2, 3, 2, "OptSmaller"}, Case{3, 2, 1, "OptNominal"},
+                   Case{3, 1, 12, "OptSmaller"}, Case{0, 3, 2, "OptBigger"}, Case{4, 1, 2, "OptNominal"}}) {
+        StartSNAnalysis();
+        App.ProjectQCType = k.project;
+        Rec.QCType = k.previous;
+        Rec.DataType = k.dataType;
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        QRadioButton* checked = qc.OptNominal->isChecked()   ? qc.OptNominal
+                                : qc.OptSmaller->isChecked() ? qc.OptSmaller
+                                                             : qc.OptBigger;
+        EXPECT_EQ(checked->objectName().toStdString(), k.checked) << k.project << "," << int(k.previous);
+        EXPECT_EQ(qc.OptNominal->isChecked() + qc.OptSmaller->isChecked() + qc.OptBigger->isChecked(), 1);
+        qc.CmdCancel->click();
+    }
+    App.ProjectQCType = 0;
+}
+
+// Cancelled, closed, or left without the target variant I measures from: nothing is computed.
+TEST_F(QualChar, VariantDialogClosedOrCancelledComputesNothing) {
+    for (int way = 0; way < 3; ++way) {
+        StartSNAnalysis();
+        Rec.QCType = 1;
+        Rec.AnalysisReady = 0;
+        Rec.TrialValue(1) = 42;
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        OnModal<CA00TargetForm>([way](CA00TargetForm& d) {
+            EXPECT_TRUE(d.OptMSD->isChecked());
+            if (way == 0)
+                d.CmdCancel->click();
+            else if (way == 1)
+                d.close();
+            else
+                d.CmdOk->click();
+        });
+        if (way == 2) OnModal<NominalVal>([](NominalVal& d) { d.CmdCancel->click(); });
+        qc.CmdOk->click();
+        EXPECT_TRUE(ModalActionsDone()) << way;
+        EXPECT_TRUE(qc.isVisible()) << way;
+        EXPECT_EQ(Rec.WhichForm, 22) << way;
+        EXPECT_EQ(Ana.TargetEntered, 0) << way;
+        EXPECT_EQ(Rec.AnalysisReady, 0) << way;
+        EXPECT_EQ(Rec.TrialValue(1), 42) << way;
+        qc.CmdCancel->click();
+    }
+}
+
+TEST_F(QualChar, VariantOneTakesItsTargetThroughTheFilteredTargetBox) {
+    StartSNAnalysis();
+    Rec.QCType = 1;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    OnModal<CA00TargetForm>([](CA00TargetForm& d) { d.CmdOk->click(); });
+    int beeps = 0;
+    OnModal<NominalVal>([&beeps](NominalVal& d) {
+        EXPECT_EQ(d.Caption(), "Target Value (S/N Analysis)");
+        EXPECT_EQ(d.Label1->text(), "Please enter the nominal/target value:");
+        const int before = ScreenBeepCount();
+        QTest::keyClicks(d.Text1, "12.5kg");
+        beeps = ScreenBeepCount() - before;
+        EXPECT_EQ(d.Text1->text(), "12.5");
+        d.CmdOk->click();
+    });
+    qc.CmdOk->click();
+    EXPECT_EQ(beeps, 2) << "each refused key beeps";
+    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Ana.NominalSNTypeShown, 1);
+    EXPECT_FLOAT_EQ(Rec.TargetValue, 12.5);
+    // Trial 1 (1, 1, 1) about 12.5: MSD = 11.5^2 = 132.25, S/N = -21.2140.
+    EXPECT_NEAR(Rec.TrialValue(1), -10 * std::log10(132.25), 1e-4);
+}
+
+// Variant IV has no S/N for a trial whose results are all equal: the analysis stops, names the trials and
+// keeps nothing of what it began.
+TEST_F(QualChar, VariantFourWithoutSpreadNamesTheTrialsAndKeepsNothing) {
+    StartSNAnalysis();
+    Rec.QCType = 1;
+    Rec.AnalysisReady = 0;
+    Rec.TrialValue(2) = 42;
+    Ana.NominalSNTypeShown = 2;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    OnModal<CA00TargetForm>([](CA00TargetForm& d) {
+        d.OptStDev->click();
+        d.CmdOk->click();
+    });
+    Boxes().Expect("trials 1, 3, 4, 6, 8:", "S/N Analysis", vbOK);
+    qc.CmdOk->click();
+    EXPECT_TRUE(qc.isVisible());
+    EXPECT_EQ(Rec.WhichForm, 22);
+    EXPECT_EQ(Rec.AnalysisReady, 0);
+    EXPECT_EQ(Rec.TrialValue(2), 42);
+    EXPECT_EQ(Ana.NominalSNTypeShown, 2) << "the captions of the analysis before stay";
+}
+
+// Variant II on trials whose results are all equal: their variance of 0 has no S/N, so the floor sets it,
+// 70 dB beyond the median trial; the screen says so once, naming them, and the analysis goes on.
+TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
+    StartSNAnalysis();
+    Rec.QCType = 1;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    OnModal<CA00TargetForm>([](CA00TargetForm& d) {
+        d.OptVar->click();
+        d.CmdOk->click();
+    });
+    Boxes().Expect("The S/N ratios of trials 1, 3, 4, 6, 8 are set by the floor, 70 dB above", "S/N Analysis",
+                   vbOK);
+    qc.CmdOk->click();
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Rec.WhichForm, 26);
+    // Ve' of trials 2, 5 and 7: 1/3, 3 and 4/3; the median 4/3 puts the floor at 70 - 10 log10(4/3).
+    EXPECT_NEAR(Rec.TrialValue(2), -10 * std::log10(1.0 / 3), 1e-5);
+    EXPECT_NEAR(Rec.TrialValue(1), 70 - 10 * std::log10(4.0 / 3), 1e-5);
+    EXPECT_EQ(Rec.TrialValue(8), Rec.TrialValue(1));
+}
+
+// Standard deviations refuse the nominal QC with a notice and grey the option; pressed anyway, OK asks for
+// the target and the values are the standard deviations of the results, which the shift does not change.
+TEST_F(QualChar, StandardDeviationsWithTheNominalOption) {
+    StartStandardAnalysis(true);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    EXPECT_EQ(Str(qc.DataLabel->text()), " StDev. Values");
+    EXPECT_TRUE(qc.OptSmaller->isChecked()) << "no analysis yet reads as smaller";
+    Boxes().Expect(kNominalWithStdDevText, "", vbOK);
+    qc.OptNominal->click();
+    EXPECT_FALSE(qc.OptNominal->isEnabled());
+    EXPECT_TRUE(qc.Picture2->isVisibleTo(&qc));
+    OnModal<NominalVal>([](NominalVal& d) {
+        QTest::keyClicks(d.Text1, "5");
+        d.CmdOk->click();
+    });
+    qc.CmdOk->click();
+    EXPECT_EQ(Rec.WhichForm, 26);
+    // Trial 2 (1, 2, 2): mean 5/3, squared deviations 4/9 + 1/9 + 1/9 = 2/3, s = sqrt(1/3) = 0.57735.
+    EXPECT_NEAR(Rec.TrialValue(2), std::sqrt(1.0 / 3), 1e-6);
+    EXPECT_FLOAT_EQ(Rec.TrialValue(1), 0);
+}
+
+}  // namespace
+}  // namespace kv

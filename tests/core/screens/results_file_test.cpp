@@ -1,0 +1,229 @@
+#include "core/results_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/file_test_support.h"
+#include "core/sample_experiments.h"
+#include "core/screens/file_commands.h"
+#include "platform/basic/text_file.h"
+#include "support/box_script.h"
+
+namespace kv {
+namespace {
+
+using test::BoxScript;
+using test::FreshRecord;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+const char* const kInvalidCount =
+    " The first line of data is invalid for the experiment size. This number must be between 4 and 81. "
+    "Import "
+    "activity will be cancelled.";
+const char* const kMoreRows =
+    "The # of rows/Trials in the import file is different from that in the experiment.";
+const char* const kMoreColumns =
+    "The # of columns/Samples in the import file is greater than that in the experiment.";
+const char* const kFewerRows =
+    "The # of rows/Trials read in from the import file is less than that in your experiment.";
+const char* const kFewerColumns =
+    "The # of columns/Samples in the import file is less than that in your experiment.";
+const char* const kAdvice =
+    "[Before trying again, you may want to RESET the results in your experiment file. To do so, select Enter "
+    "Results from RESULT menu. Do not key in any result, but update file and return. Now, proceed to import "
+    "data "
+    "file.]";
+
+TEST(ResultsFile, ExportWritesTheLayoutAndImportsBackWithoutQuestions) {
+    TempDir dir;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    r->ResultData(1, 2) = -0.5f;
+    r->ResultData(2, 2) = 1e-5f;
+    r->CurrentFilePath = dir / "Piston.kvw";
+    r->CurrentFileName = "PISTON.RES";  // as the Save As dialog leaves it
+    BoxScript boxes;
+    ASSERT_TRUE(ExportResults(*r, dir / "PISTON.RES"));
+    EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
+
+    const std::string expected =
+        "REM - This file represents the result EXPORT/IMPORT format (PISTON.RES)\r\n"
+        "REM - [THE *.RES FILE YOU CREATE MUST CONTAIN ABOVE LINE]\r\n"
+        "REM - The number of results on each line is determined by NR\r\n"
+        "REM - but; the amount that can fit on a line in a text file\r\n"
+        "REM - is dependent on the text editor you're using (usually 1022 characters)\r\n"
+        "REM - All files of this type must be in this format.  There can be as many\r\n"
+        "REM - of these REM lines as desired with no blank lines in between. Then, \r\n"
+        "REM - there must be one blank line after the REM lines.  The next line must\r\n"
+        "REM - be the NE value.  The NR value follows in the line after. Then each\r\n"
+        "REM - subsequent line must contain the rows of trial results. The results \r\n"
+        "REM - must be separated only by a comma as shown below.\r\n"
+        "REM - *** (The file must have at least one such REM line of text) ***\r\n"
+        "\r\n"
+        " 8 \r\n"
+        " 3 \r\n"
+        "24.6,25.9,23.8\r\n"
+        "-.5,1E-05,20.7\r\n";
+    EXPECT_EQ(ReadBytes(dir / "PISTON.RES").substr(0, expected.size()), expected);
+
+    auto into = FreshRecord();
+    BuildPistonExperiment(*into);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) into->ResultData(s, t) = 0;
+    into->MainEffectsDone = -1;
+    ASSERT_TRUE(ImportResults(*into, dir / "PISTON.RES"));
+    boxes.Verify();
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) EXPECT_FLOAT_EQ(into->ResultData(s, t), r->ResultData(s, t));
+    EXPECT_EQ(into->NumResultsPerTrial, 3);
+    EXPECT_EQ(into->MainEffectsDone, 0);  // the analysis must run again
+}
+
+TEST(ResultsFile, FailedExportSaysSo) {
+    TempDir dir;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    BoxScript boxes;
+    const WriteOutcome written = ExportResults(*r, dir / "no/such/folder/X.RES");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(NotWrittenMessage(written).rfind(
+                  "The results could not be written to\n" + dir / "no/such/folder/X.RES", 0),
+              0u);
+    EXPECT_TRUE(boxes.Shown().empty());  // the menu command tells
+}
+
+std::string Rows(int rows, int cols, double first = 1) {
+    std::string s;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) s += (j ? "," : "") + std::to_string(first + i * 10 + j).substr(0, 4);
+        s += "\r\n";
+    }
+    return s;
+}
+
+struct ImportCase {
+    const char* name;
+    int trials, samples;  // the experiment
+    std::string file;
+    std::vector<std::pair<const char*, int>> boxes;  // expected texts (or parts) and answers
+    bool stored;
+    int samplesAfter;
+};
+
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
+
+class ImportResultsCases : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(ImportResultsCases, AsksTellsAndStores) {
+    const ImportCase& c = GetParam();
+    TempDir dir;
+    WriteBytes(dir / "data.res", c.file);
+    auto r = FreshRecord();
+    r->NumTrials = int16_t(c.trials);
+    r->NumColumns = 7;
+    r->NumResultsPerTrial = int16_t(c.samples);
+    for (int t = 1; t <= 81; ++t)
+        for (int s = 0; s <= 120; ++s) r->ResultData(s, t) = 0.25f;
+    r->AnovaDone = -1;
+    BoxScript boxes;
+    for (const auto& [text, answer] : c.boxes) boxes.Expect(text, "", answer);
+    EXPECT_EQ(ImportResults(*r, dir / "data.res"), c.stored);
+    boxes.Verify();
+    EXPECT_EQ(r->NumResultsPerTrial, c.samplesAfter);
+    if (c.stored) {
+        EXPECT_FLOAT_EQ(r->ResultData(1, 1), 1);
+        EXPECT_FLOAT_EQ(r->ResultData(2, 3), 22);
+        EXPECT_FLOAT_EQ(r->ResultData(0, 1), 0);  // cleared with the results
+        EXPECT_EQ(r->AnovaDone, 0);
+    } else {
+        EXPECT_FLOAT_EQ(r->ResultData(1, 1), 0.25f);
+        EXPECT_FLOAT_EQ(r->ResultData(0, 1), 0.25f);
+        EXPECT_EQ(r->AnovaDone, -1);
+    }
+}
+
+const std::string kRem = "REM - any comment\r\nREM - 1 more\r\n\r\n";
+const std::string kFormat =
+    std::string(
+        "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
+        "match that in the experiment. ") +
+    kAdvice;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImportResultsCases,
+    ::testing::Values(
+        ImportCase{"same_size", 8, 3, kRem + " 8 \r\n 3 \r\n" + Rows(8, 3), {}, true, 3},
+        ImportCase{"no_comment_lines", 8, 3, "8\r\n3\r\n" + Rows(8, 3), {}, true, 3},
+        ImportCase{"count_followed_by_text", 12, 3, "12 trials\r\n3\r\n" + Rows(12, 3), {}, true, 3},
+        ImportCase{"comments_with_blank_lines_and_digit_words",
+                   8,
+                   3,
+                   "Results of May\r\n\r\n12a text\r\n 8\r\n3\r\n" + Rows(8, 3),
+                   {},
+                   true,
+                   3},
+        ImportCase{"values_spread_over_lines",
+                   8,
+                   3,
+                   "8\r\n3\r\n1,2\r\n3\r\n11,12,13,21,22,23\r\n" + Rows(5, 3, 31),
+                   {},
+                   true,
+                   3},
+        ImportCase{"count_of_3", 8, 3, "3\r\n3\r\n" + Rows(3, 3), {{kInvalidCount, vbOK}}, false, 3},
+        ImportCase{"count_of_82", 8, 3, "82\r\n3\r\n", {{kInvalidCount, vbOK}}, false, 3},
+        ImportCase{"more_rows_and_columns_accepted",
+                   8,
+                   4,
+                   "12\r\n6\r\n" + Rows(12, 6),
+                   {{kMoreRows, vbYes}, {kMoreColumns, vbYes}},
+                   true,
+                   4},
+        ImportCase{"more_rows_refused", 8, 4, "12\r\n4\r\n" + Rows(12, 4), {{kMoreRows, vbNo}}, false, 4},
+        ImportCase{"more_columns_refused", 8, 4, "8\r\n6\r\n" + Rows(8, 6), {{kMoreColumns, vbNo}}, false, 4},
+        ImportCase{
+            "experiment_without_results_takes_the_file_count", 8, 0, "8\r\n6\r\n" + Rows(8, 6), {}, true, 6},
+        ImportCase{"fewer_rows_and_columns_are_told",
+                   8,
+                   4,
+                   "4\r\n2\r\n" + Rows(4, 2),
+                   {{kFewerRows, vbOK}, {kFewerColumns, vbOK}},
+                   true,
+                   4},
+        ImportCase{"not_a_number", 8, 3, "8\r\n3\r\n1,2,x\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
+        ImportCase{"file_ends_early", 8, 3, "8\r\n3\r\n" + Rows(7, 3), {{kFormat.c_str(), vbOK}}, false, 3},
+        ImportCase{"no_count_line", 8, 3, "REM only\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
+        // Counts beyond a trial's samples fail before any question and before the results are cleared.
+        ImportCase{"121_columns", 81, 0, "81\r\n121\r\n", {{kFormat.c_str(), vbOK}}, false, 0},
+        ImportCase{"no_columns", 8, 3, "8\r\n0\r\n", {{kFormat.c_str(), vbOK}}, false, 3}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST(ResultsFile, MissingOrHugeImportFileSaysWhyAndKeepsTheResults) {
+    TempDir dir;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    const auto before = std::make_unique<ExperimentRecord>(*r);
+    {
+        BoxScript boxes;
+        boxes.Expect("results file " + (dir / "gone.res") + " could not be read. There is no such file.", "",
+                     vbOK);
+        EXPECT_FALSE(ImportResults(*r, dir / "gone.res"));
+        boxes.Verify();
+    }
+    // Good results with a huge tail are not read at all.
+    std::string rows = " 8 \r\n 3 \r\n";
+    for (int t = 1; t <= 8; ++t) rows += "1,2,3\r\n";
+    WriteBytes(dir / "huge.res", rows);
+    std::filesystem::resize_file(dir / "huge.res", TextFileLimits{}.maxBytes + 1);
+    {
+        BoxScript boxes;
+        boxes.Expect("It is too large to be a results file.", "", vbOK);
+        EXPECT_FALSE(ImportResults(*r, dir / "huge.res"));
+        boxes.Verify();
+    }
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 0; s <= 3; ++s) EXPECT_EQ(r->ResultData(s, t), before->ResultData(s, t));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,296 @@
+// The array editor's engine: reading array data files (good, missing, short, garbage), what loading shows and
+// keeps as reference, the key limits, the L-8 search, the zero rule and what OK stores.
+#include "design/array_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "core/screens/shared_state.h"
+#include "design/design_fixture.h"
+
+namespace kv {
+namespace {
+
+using ArrayFiles = test::DesignTest;
+
+TEST_F(ArrayFiles, InstalledFileReadsWithItsCounts) {
+    Table2<uint8_t> levels = EmptyLevelTable();
+    int16_t rows = 0, cols = 0;
+    std::string problem;
+    ASSERT_TRUE(ReadArrayDataFile(ArrayDataFilePath(" L18 "), levels, rows, cols, problem)) << problem;
+    EXPECT_EQ(rows, 18);
+    EXPECT_EQ(cols, 8);
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(levels(1, c), 1);
+    EXPECT_EQ(ColumnTotal(levels, 18, 1), 27);  // nine 1s and nine 2s
+    EXPECT_EQ(ColumnTotal(levels, 18, 2), 36);  // six of each of three levels
+}
+
+TEST_F(ArrayFiles, BadFilesAreRefusedAndNothingIsHandedOn) {
+    const std::string dir = OwnDataFolder();
+    struct Case {
+        const char* text;  // nullptr = no file
+        const char* problem;
+    };
+    const Case cases[] = {
+        {nullptr, "the file is missing"},
+        {"4,3\r\n1,1,1\r\n1,2,2\r\n2,1,2\r\n", "the file ends before all the levels its counts announce"},
+        {"4,3\r\n1,1,1\r\n1,x,2\r\n2,1,2\r\n2,2,1\r\n", "not a number"},
+        {"4,3\r\n1,1,1\r\n1,2,2\r\n2,1,2.5\r\n2,2,1\r\n",
+         "The level 2.5 on line 4 is not a whole number from 0 to 4"},
+        {"4,3\r\n1,1,1\r\n1,2,2\r\n2,1,256\r\n2,2,1\r\n", "The level 256"},
+        {"4,3\r\n1,1,1\r\n1,2,5\r\n2,1,2\r\n2,2,1\r\n", "The level 5 on line 3"},
+        {"90,3\r\n", "The number of trials 90"},
+        {"4,64\r\n", "The number of columns 64"},
+        {"", "the file ends"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        if (c.text)
+            WriteDataFile(dir, "DATA-L4", c.text);
+        else
+            std::remove((dir + "DATA-L4").c_str());
+        Table2<uint8_t> levels = EmptyLevelTable();
+        levels(1, 1) = 9;
+        int16_t rows = 7, cols = 7;
+        std::string problem;
+        EXPECT_FALSE(ReadArrayDataFile(dir + "DATA-L4", levels, rows, cols, problem));
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        EXPECT_EQ(levels(1, 1), 9);
+        EXPECT_EQ(levels(2, 2), 0);
+        EXPECT_EQ(rows, 7);
+        EXPECT_EQ(cols, 7);
+    }
+}
+
+TEST_F(ArrayFiles, BlanksAndLineEndsSeparateItemsLikeCommas) {
+    const std::string dir = OwnDataFolder();
+    WriteDataFile(dir, "DATA-L4", "4 3\n1 1 1\n1 2 2\n2 1 2 2,2,1\n");
+    Table2<uint8_t> levels = EmptyLevelTable();
+    int16_t rows = 0, cols = 0;
+    std::string problem;
+    ASSERT_TRUE(ReadArrayDataFile(dir + "DATA-L4", levels, rows, cols, problem)) << problem;
+    EXPECT_EQ(levels(4, 1), 2);
+    EXPECT_EQ(levels(4, 3), 1);
+}
+
+using EditorLoading = test::DesignTest;
+
+TEST_F(EditorLoading, StandardArraySetsTheSizesAndLeavesTheStoredLevels) {
+    Rec.EditArray = "INNER";
+    Rec.EditMode = "DESIGN";
+    Rec.CurrentArrayName = "L8";
+    Rec.LoadStandardArray = -1;
+    Rec.InnerArray(1, 1) = 2;
+    Rec.ColumnStatus.ReDim(1, 7);
+    Rec.ColumnStatus(3) = -1;
+    Rec.ColumnStatus(5) = -2;
+    EditorArrays a;
+    ASSERT_TRUE(LoadEditorArrays(Rec, a)) << a.message;
+    EXPECT_EQ(a.rows, 8);
+    EXPECT_EQ(a.columns, 7);
+    EXPECT_EQ(Rec.NumTrials, 8);
+    EXPECT_EQ(Rec.NumColumns, 7);
+    EXPECT_EQ(Rec.InnerArray(1, 1), 2);
+    for (int c = 1; c <= 7; ++c) {
+        const int expected = (c == 3 || c == 5) ? 0 : 12;
+        EXPECT_EQ(ColumnTotal(a.shown, 8, c), expected) << c;
+        EXPECT_EQ(ColumnTotal(a.reference, 8, c), 12) << c;  // the reference is not marked
+    }
+    EXPECT_TRUE(a.hasReference);
+    EXPECT_EQ(a.message, "");
+}
+
+TEST_F(EditorLoading, PendingRestoreShowsTheBackupInsteadOfTheStandardArray) {
+    Rec.EditArray = "INNER";
+    Rec.EditMode = "EDIT";
+    Rec.CurrentArrayName = "L4";
+    Rec.NumTrials = 4;
+    Rec.NumColumns = 3;
+    Rec.LoadStandardArray = -1;
+    Rec.RestoreInnerArray = 1;
+    for (int t = 1; t <= 4; ++t) Rec.InnerArrayBackup(2, t) = static_cast<uint8_t>(t % 2 + 1);
+    EditorArrays a;
+    ASSERT_TRUE(LoadEditorArrays(Rec, a));
+    EXPECT_EQ(Rec.RestoreInnerArray, 1) << "pending until the edit ends";
+    EXPECT_EQ(Rec.InnerArray(2, 1), 2);
+    EXPECT_EQ(a.shown(1, 2), 2);
+    EXPECT_EQ(a.shown(1, 1), 0);
+    EXPECT_EQ(a.reference(1, 2), 1);
+}
+
+TEST_F(EditorLoading, OuterM16KeepsItsNameAndCountsAndResetsFromTheM16File) {
+    // The main screen names a stored outer M-16 "L16"; the editor must neither take the L-16 counts nor reset
+    // from the L-16 table.
+    Rec.EditArray = "OUTER";
+    Rec.EditMode = "EDIT";
+    Rec.CurrentArrayName = "L16";
+    Rec.NumOuterTrials = 16;
+    Rec.NumOuterColumns = 5;
+    for (int t = 1; t <= 16; ++t)
+        for (int c = 1; c <= 5; ++c) Rec.OuterArray(c, t) = 1;
+    EditorArrays a;
+    ASSERT_TRUE(LoadEditorArrays(Rec, a));
+    EXPECT_EQ(a.rows, 16);
+    EXPECT_EQ(a.columns, 5);
+    EXPECT_EQ(Rec.NumOuterColumns, 5);
+    EXPECT_TRUE(a.hasReference);
+    EXPECT_EQ(ColumnTotal(a.reference, 16, 1), 40);  // four of each of four levels
+    EXPECT_EQ(a.reference(1, 6), 0);
+}
+
+TEST_F(EditorLoading, AutomaticCodesRecodeTheInnerArrayOnly) {
+    Rec.EditMode = "AUTO";
+    Rec.LoadStandardArray = -1;
+    Rec.AutoColumnCode(1) = 4;
+    Rec.CurrentArrayName = "L8";
+    Rec.EditArray = "INNER";
+    EditorArrays inner;
+    ASSERT_TRUE(LoadEditorArrays(Rec, inner));
+    EXPECT_EQ(ColumnTotal(inner.shown, 8, 1), 20);  // levels 1..4 twice each
+    Rec.EditArray = "OUTER";
+    EditorArrays outer;
+    ASSERT_TRUE(LoadEditorArrays(Rec, outer));
+    EXPECT_EQ(ColumnTotal(outer.shown, 8, 1), 12);
+}
+
+TEST_F(EditorLoading, MissingStandardFileLeavesTheRecordAndSaysSo) {
+    const std::string dir = OwnDataFolder();
+    UseDataFolder(dir);
+    Rec.EditArray = "INNER";
+    Rec.EditMode = "DESIGN";
+    Rec.CurrentArrayName = "L9";
+    Rec.LoadStandardArray = -1;
+    Rec.NumTrials = 8;
+    Rec.NumColumns = 7;
+    EditorArrays a;
+    EXPECT_FALSE(LoadEditorArrays(Rec, a));
+    EXPECT_EQ(a.message, ArrayFileMessage(dir + "DATA-L9", "the file is missing"));
+    EXPECT_EQ(Rec.NumTrials, 8);
+    EXPECT_EQ(Rec.NumColumns, 7);
+}
+
+TEST_F(EditorLoading, ShortReferenceFileStillShowsTheStoredArrayWithoutResets) {
+    const std::string dir = OwnDataFolder();
+    UseDataFolder(dir);
+    WriteDataFile(dir, "DATA-L4", "4,3\r\n1,1,1\r\n");
+    Rec.EditArray = "INNER";
+    Rec.EditMode = "EDIT";
+    Rec.CurrentArrayName = "L4";
+    Rec.NumTrials = 4;
+    Rec.NumColumns = 3;
+    Rec.InnerArray(1, 2) = 2;
+    EditorArrays a;
+    ASSERT_TRUE(LoadEditorArrays(Rec, a));
+    EXPECT_EQ(a.shown(2, 1), 2);
+    EXPECT_FALSE(a.hasReference);
+    EXPECT_NE(a.message.find("ends before"), std::string::npos);
+    EXPECT_EQ(a.reference(1, 1), 0);  // nothing half read
+}
+
+TEST(ArrayKeys, LimitByTrials) {
+    const struct {
+        int rows;
+        int highest;
+    } cases[] = {{4, 2}, {12, 2}, {8, 4},  {16, 4}, {32, 4}, {64, 4},
+                 {9, 3}, {18, 3}, {27, 3}, {54, 3}, {81, 3}};
+    for (const auto& c : cases) {
+        for (int d = 0; d <= 9; ++d)
+            EXPECT_EQ(ArrayKeyAccepted(c.rows, '0' + d), d <= c.highest) << c.rows << " trials, digit " << d;
+        EXPECT_FALSE(ArrayKeyAccepted(c.rows, 8));
+        EXPECT_FALSE(ArrayKeyAccepted(c.rows, 'a'));
+    }
+}
+
+Table2<uint8_t> L8With(std::initializer_list<std::pair<int, int>> highCells) {
+    Table2<uint8_t> t = EmptyLevelTable();
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 7; ++c) t(r, c) = 1;
+    for (auto [r, c] : highCells) t(r, c) = 3;
+    return t;
+}
+
+TEST(HighLevelSearch, FindsTheColumnAndReportsASecond) {
+    HighLevelState s;
+    SearchHighLevels(L8With({}), 8, 7, s);
+    EXPECT_FALSE(s.HighLevelKnown);
+    SearchHighLevels(L8With({{4, 2}, {6, 2}}), 8, 7, s);
+    EXPECT_TRUE(s.HighLevelKnown);
+    EXPECT_EQ(s.HighLevelColumn, 2);
+    EXPECT_EQ(s.TooManyHighLevel, 0);
+    SearchHighLevels(L8With({{4, 2}, {1, 5}}), 8, 7, s);
+    EXPECT_EQ(s.TooManyHighLevel, -1);
+    // A fresh search forgets the last one.
+    SearchHighLevels(L8With({}), 8, 7, s);
+    EXPECT_EQ(s.TooManyHighLevel, 0);
+    EXPECT_EQ(s.HighLevelColumn, 0);
+}
+
+TEST(ZeroRule, FirstBreakingColumnOnly) {
+    struct Case {
+        std::vector<std::pair<int, int>> zeros;  // (trial, column) set to 0 in an all-ones 8 x 7 table
+        int column;
+    };
+    std::vector<std::pair<int, int>> wholeColumn3;
+    for (int t = 1; t <= 8; ++t) wholeColumn3.push_back({t, 3});
+    const Case cases[] = {
+        {{}, 0},
+        {wholeColumn3, 0},
+        {{{1, 4}}, 4},  // trial 1 zero, the rest not
+        {{{5, 6}}, 6},  // zero only in trial 5
+        {{{5, 6}, {1, 4}}, 4},
+    };
+    for (const Case& c : cases) {
+        Table2<uint8_t> t = L8With({});
+        for (auto [r, col] : c.zeros) t(r, col) = 0;
+        EXPECT_EQ(FirstZeroRuleColumn(t, 8, 7), c.column);
+    }
+    EXPECT_EQ(ZeroRuleMessage(4),
+              "In column # 4 it has been detected that there is at least one zero and\n\r"
+              "one non-zero value in the column.  This must be corrected in order to proceed.\n\r"
+              "Either set the entire column to zeros, or remove all zeros from this column.");
+}
+
+TEST(StoreEditedArray, InnerOuterAndAPendingOuterDesign) {
+    Table2<uint8_t> cells = L8With({{2, 3}});
+    ExperimentRecord r;
+    r.EditArray = "INNER";
+    StoreEditedArray(r, cells, 8, 7);
+    EXPECT_EQ(r.InnerArray(3, 2), 3);
+    EXPECT_EQ(r.InnerArray(7, 8), 1);
+    EXPECT_EQ(r.InnerArray(8, 1), 0);
+    EXPECT_EQ(r.WhichForm, 3);
+    EXPECT_EQ(r.SaveOnDialogOk, -1);
+    EXPECT_EQ(r.SaveExtension, ".KVW");
+
+    ExperimentRecord a;
+    a.EditArray = "INNER";
+    a.EditMode = "AUTO";
+    a.OuterDesignPending = -1;
+    a.OuterArrayName = "L4";
+    StoreEditedArray(a, cells, 8, 7);
+    EXPECT_EQ(a.WhichForm, 5);
+    EXPECT_EQ(a.EditArray, "OUTER");
+    EXPECT_EQ(a.EditMode, "AUTO");
+    EXPECT_EQ(a.CurrentArrayName, "L4");
+    EXPECT_EQ(a.OuterDesignPending, 0);
+    EXPECT_EQ(a.SaveOnDialogOk, -1);
+
+    ExperimentRecord o;
+    o.EditArray = "OUTER";
+    StoreEditedArray(o, cells, 8, 7);
+    EXPECT_EQ(o.OuterArray(3, 2), 3);
+    EXPECT_EQ(o.InnerArray(3, 2), 0);
+}
+
+TEST(EditorCancel, StoredArrayReturnsToTheMainScreenOtherwiseToTheDescription) {
+    ExperimentRecord r;
+    r.EditMode = "EDIT";
+    EXPECT_EQ(EditorCancelTarget(r), 0);
+    r.LoadStandardArray = -1;
+    EXPECT_EQ(EditorCancelTarget(r), 7);
+    r.EditMode = "DESIGN";
+    r.LoadStandardArray = 0;
+    EXPECT_EQ(EditorCancelTarget(r), 7);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,190 @@
+// The results screens driven by a hostile user: nonsense typed into the edit box, a ragged block of text,
+// words and extreme numbers pasted into the transfer sheet. Nothing may stop the program, every cell shows a
+// number or nothing, and what OK stores is what the grid showed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "core/screens/shared_state.h"
+#include "core/screens/startup.h"
+#include "platform/basic/conversions.h"
+#include "results/dummy_data.h"
+#include "results/results_screen_fixture.h"
+#include "results/results_transfer.h"
+#include "results/screens/RE02ResTransfer.h"
+
+namespace kv {
+namespace {
+
+using ResultsBadInput = test::ResultsScreenTest;
+
+bool ShowsNonNumber(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s.find("nan") != std::string::npos || s.find("inf") != std::string::npos;
+}
+
+// Types characters outside ASCII as a keyboard with them sends them (the test library types ASCII only).
+void TypeEach(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// What the edit box keeps of a typed text and what OK makes of it; an empty box leaves a gap in the column.
+struct TypedCase {
+    std::string typed, kept;
+    bool gap;
+    float stored;
+};
+
+TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
+    const TypedCase cases[] = {
+        {"1e38", "1e38", false, 1e38f},
+        {"-1e-30", "-1e-30", false, -1e-30f},
+        {"NaN", "", true, 0},
+        {"inf", "", true, 0},
+        {"-", "-", false, 0},
+        {".", ".", false, 0},
+        {"3.4.5", "3.45", false, 3.45f},
+        {"1,5", "15", false, 15},
+        {"\xC3\xA9\xE2\x82\xAC", "", true, 0},
+        {std::string(10000, '9'), "999999999", false, 999999999.0f},
+        {"- 1e-30", "- 1e-30", false, -1e-30f},
+        {"1e2e3", "1e23", false, 1e23f},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 20));
+        StartNewEntry();
+        Rec.NumResultsPerTrial = 0;
+        Rec.WhichForm = kResultsGridCode;
+        RE01Resgrid& g = OpenGrid();
+        TypeEach(g.Text1, QString::fromStdString(c.typed));
+        EXPECT_EQ(g.Text1->text().toStdString(), c.kept);
+        QTest::keyClick(g.Text1, Qt::Key_Return);
+        for (int t = 1; t < 8; ++t) Type(g, "2");
+        if (c.gap) Boxes().Expect(kMissingResultsText, kMissingResultsCaption, vbOK);
+        g.CmdOk->click();
+        Boxes().Verify();
+        if (c.gap) {
+            EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "nothing stored";
+            g.CmdCancel->click();
+            continue;
+        }
+        ASSERT_EQ(Rec.NumResultsPerTrial, 1);
+        EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), c.stored);
+        EXPECT_FLOAT_EQ(Rec.ResultData(1, 8), 2);
+    }
+}
+
+// A block as a careless user copies it: ragged rows, more rows and columns than the experiment has, words,
+// blanks, a comma for the decimal point, and numbers at the edges of what a result can hold.
+const char* const kHostileBlock =
+    "NaN\tinf\t1,5\r\n"
+    "3.4.5\t\xC3\xA9\t1e30\r\n"
+    "-1e30\t1e36\t-3e38\r\n"
+    "1e-30\t   \t7\r\n"
+    "5\r\n"
+    "6\t6\t6\t6\t6\t6\r\n"
+    "7\t7\t7\r\n"
+    "1e999\t8\t8\r\n"
+    "9\t9\t9\r\n"
+    "10\t10\t10\r\n";
+
+TEST_F(ResultsBadInput, AHostilePasteIsStoredAsReadShownAsNumbersAndKeptByOk) {
+    App.MathRounding = -1;  // the grid then cuts what it shows to three decimals
+    StartEdit();
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    const float first = Rec.ResultData(1, 1);
+
+    // The cell of 1e999 is refused first and nothing is stored; once corrected the block goes through.
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
+        .Expect(TooLargeCellText(7, 0), "Kestrava-4", vbOK)
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
+    OnModal<RE02ResTransfer>([first](RE02ResTransfer& x) {
+        QApplication::clipboard()->setText(kHostileBlock);
+        x.xgdTransferData->setCurrentCell(0, 0);
+        QTest::keyClick(x.xgdTransferData, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(x.xgdTransferData->Rows(), 8) << "rows beyond the trials are dropped";
+        x.cmdAcceptData->click();
+        EXPECT_TRUE(x.isVisible());
+        EXPECT_EQ(Rec.ResultData(1, 1), first) << "nothing stored yet";
+        x.xgdTransferData->SetTargetCell(0, 7);
+        x.xgdTransferData->SetValue("8");
+        x.cmdAcceptData->click();
+    });
+    g.cmdTransferData->click();
+    Boxes().Verify();
+
+    const float expected[8][3] = {
+        {0, 0, 1},      {3.4f, 0, 1e30f}, {-1e30f, 1e36f, -3e38f},
+        {1e-30f, 0, 7},  // the cells pasted empty store 0
+        {5, 0, 0},      {6, 6, 6},        {7, 7, 7},
+        {8, 8, 8},
+    };
+    ASSERT_EQ(Rec.NumResultsPerTrial, 3);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), expected[t - 1][s - 1]) << t << "," << s;
+
+    // The grid shows every transferred value as a number, cut to three decimals.
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_FALSE(ShowsNonNumber(Cell(g, r, c))) << r << "," << c << " " << Cell(g, r, c);
+    EXPECT_EQ(Cell(g, 2, 1), "1E+36");
+    EXPECT_EQ(Cell(g, 3, 0), "0");
+
+    // OK stores what the grid shows: the huge values as they were, the tiny one as its cut 0.
+    g.CmdOk->click();
+    EXPECT_EQ(Rec.WhichForm, 3);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) {
+            const float want = (t == 4 && s == 1) ? 0.0f : Round3(expected[t - 1][s - 1]);
+            EXPECT_EQ(Rec.ResultData(s, t), want) << t << "," << s;
+        }
+    EXPECT_EQ(Rec.ResultData(2, 3), 1e36f);
+    EXPECT_EQ(Rec.ResultData(3, 3), -3e38f);
+}
+
+// The dummy-data bounds as a text pasted past the key filter may give them: whatever is accepted draws
+// readings that are numbers between the bounds.
+TEST(DummyBadInput, BoundsBeyondAnyNumberDrawNumbers) {
+    struct Case {
+        std::string min, max;
+        bool ok;
+    } cases[] = {
+        {"-1e39", "1e39", true},
+        {"-1e999", "1e999", true},
+        {"NaN", "inf", false},
+        {"-", ".", false},
+        {std::string(10000, '9'), "1", false},  // larger than the upper limit
+        {"-" + std::string(10000, '9'), "1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.min.substr(0, 12) + " .. " + c.max.substr(0, 12));
+        const DummyEntryCheck check = CheckDummyEntries("3", c.min, c.max, 120);
+        EXPECT_EQ(check.ok, c.ok) << check.message;
+        EXPECT_TRUE(std::isfinite(check.min) && std::isfinite(check.max));
+        if (!check.ok) continue;
+        for (float u : {0.0f, 0.5f, 0.999999f}) {
+            const float v = DummyReading(check.min, check.max, u);
+            EXPECT_TRUE(std::isfinite(v));
+            EXPECT_GE(v, check.min);
+            EXPECT_LE(v, check.max);
+            EXPECT_FALSE(ShowsNonNumber(GridForm(v)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,523 @@
+// The results screen driven as a user drives it: typing with Enter and the arrow keys, accepting, leaving,
+// and the view of an analysis.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <cstdlib>
+#include <fstream>
+
+#include "analysis/trial_values.h"
+#include "core/experiment_file.h"
+#include "core/screens/shared_state.h"
+#include "core/screens/startup.h"
+#include "platform/basic/conversions.h"
+#include "platform/ini/profile.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/help_viewer.h"
+#include "results/results_screen_fixture.h"
+
+namespace kv {
+namespace {
+
+using ResultsGrid = test::ResultsScreenTest;
+
+// Three results for each of the eight trials, as typed.
+const char* const kTyped[8][3] = {
+    {"24.6", "25.9", "23.8"}, {"21.3", "22", "20.75"},    {"-1.5", "0.5", ".25"},  {"16.2", "17.1", "15.8"},
+    {"20.4", "21.6", "19.9"}, {"18.7", "17.6", "18.125"}, {"1 5", "15.6", "14.2"}, {"12.8", "13.5", "1200"}};
+
+TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) {
+    StartNewEntry();
+    Rec.WhichForm = kResultsGridCode;
+    CaseForms();  // the navigation loop's dispatch of the results grid's code
+    RE01Resgrid& g = Forms::Get<RE01Resgrid>();
+    ASSERT_TRUE(g.isVisible());
+    ASSERT_EQ(g.MainGrid->Rows(), 8);
+    ASSERT_EQ(g.MainGrid->Cols(), 120);
+    EXPECT_TRUE(g.HScroll1->isVisibleTo(&g));
+    EXPECT_EQ(g.HScroll1->maximum(), 114);
+    EXPECT_FALSE(g.VScroll1->isVisibleTo(&g)) << "eight trials fit";
+    EXPECT_EQ(g.Text1->text(), "");
+    EXPECT_EQ(g.Text1->pos(), g.MainGrid->pos()) << "the box starts over the first cell";
+
+    // Down each column with Enter; the last row of a column goes on to the top of the next.
+    for (int s = 0; s < 3; ++s)
+        for (int t = 0; t < 8; ++t) Type(g, kTyped[t][s]);
+    EXPECT_EQ(g.MainGrid->Row(), 0);
+    EXPECT_EQ(g.MainGrid->Col(), 3);
+    EXPECT_EQ(Cell(g, 2, 2), ".25");
+
+    g.CmdOk->click();
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_FALSE(g.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, 3) << "the Save As dialog comes next";
+    EXPECT_EQ(Rec.SaveOnDialogOk, -1);
+    EXPECT_EQ(Rec.SaveExtension, ".KVW");
+    ASSERT_EQ(Rec.NumResultsPerTrial, 3);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_FLOAT_EQ(Rec.ResultData(s, t), static_cast<float>(Val(kTyped[t - 1][s - 1])))
+                << t << "," << s;
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 7), 15.0f) << "blanks inside a typed number are skipped";
+
+    const std::string path = HomeDir() + "/RINGS.KVW";
+    ASSERT_TRUE(WriteExperimentFile(Rec, path));
+    auto back = std::make_unique<ExperimentRecord>();
+    back->UseOpenedPath = -1;
+    back->OpenedPath = path;
+    ASSERT_TRUE(Readkv4(*back, *std::make_unique<ExperimentRecord>()));
+    ASSERT_EQ(back->NumResultsPerTrial, 3);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(back->ResultData(s, t), Rec.ResultData(s, t)) << t << "," << s;
+}
+
+TEST_F(ResultsGrid, ArrowKeysMoveTheBoxAndCtrlIsNeededSideways) {
+    StartNewEntry();
+    RE01Resgrid& g = OpenGrid();
+    Type(g, "5", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 0, 0), "5");
+    EXPECT_EQ(g.MainGrid->Row(), 1);
+    QTest::keyClick(g.Text1, Qt::Key_Up);
+    EXPECT_EQ(g.MainGrid->Row(), 0);
+    EXPECT_EQ(g.Text1->selectedText(), "5") << "the cell's text is selected, so typing replaces it";
+    QTest::keyClick(g.Text1, Qt::Key_Up);
+    EXPECT_EQ(g.MainGrid->Row(), 0) << "no row above the first";
+
+    QTest::keyClick(g.Text1, Qt::Key_Right);
+    EXPECT_EQ(g.MainGrid->Col(), 0) << "a plain arrow moves the caret only";
+    Type(g, "7", Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Cell(g, 0, 0), "57");
+    EXPECT_EQ(g.MainGrid->Col(), 1);
+    QTest::keyClick(g.Text1, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(g.MainGrid->Col(), 0);
+    Type(g, "8", Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Cell(g, 0, 0), "8") << "arriving by Ctrl+arrow selects the text too";
+    QTest::keyClick(g.Text1, Qt::Key_Up);
+
+    // Down in the last row stays; Ctrl+Right in the last visible column scrolls the grid with its headers.
+    for (int i = 0; i < 9; ++i) QTest::keyClick(g.Text1, Qt::Key_Down);
+    EXPECT_EQ(g.MainGrid->Row(), 7);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(g.Text1, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(g.MainGrid->Col(), 6);
+    EXPECT_EQ(g.MainGrid->LeftCol(), 1);
+    EXPECT_EQ(g.ColGrid->LeftCol(), 1);
+    EXPECT_EQ(g.HScroll1->value(), 1);
+}
+
+TEST_F(ResultsGrid, EnterAtTheEndOfAColumnScrollsAndAtTheLastCellReturnsToTheStart) {
+    StartNewEntry();
+    RE01Resgrid& g = OpenGrid();
+    g.MainGrid->SetCol(5);
+    g.MainGrid->SetRow(7);
+    Type(g, "1");
+    EXPECT_EQ(Cell(g, 7, 5), "1");
+    EXPECT_EQ(g.MainGrid->Row(), 0);
+    EXPECT_EQ(g.MainGrid->Col(), 6);
+    EXPECT_EQ(g.MainGrid->LeftCol(), 1);
+    EXPECT_EQ(g.HScroll1->value(), 1);
+    EXPECT_EQ(g.ColGrid->TextMatrix(0, g.ColGrid->LeftCol()), "Sample# 2");
+    // The box stands over column 6, now the sixth visible one.
+    EXPECT_EQ(g.Text1->x(), g.MainGrid->x() + 5 * DisplayGrid::TwipsToPx(kResultColTwips));
+    EXPECT_EQ(g.Text1->y(), g.MainGrid->y());
+
+    g.HScroll1->setValue(114);
+    g.MainGrid->SetCol(119);
+    g.MainGrid->SetRow(7);
+    Type(g, "9");
+    EXPECT_EQ(Cell(g, 7, 119), "9");
+    EXPECT_EQ(g.MainGrid->Row(), 0);
+    EXPECT_EQ(g.MainGrid->Col(), 0);
+    EXPECT_EQ(g.MainGrid->LeftCol(), 0);
+    EXPECT_EQ(g.HScroll1->value(), 0);
+}
+
+TEST_F(ResultsGrid, EnterBelowTheLastVisibleRowScrollsTheRowsTogether) {
+    Rec.NumTrials = 9;
+    StartNewEntry();
+    RE01Resgrid& g = OpenGrid();
+    ASSERT_TRUE(g.VScroll1->isVisibleTo(&g));
+    EXPECT_EQ(g.VScroll1->maximum(), 1);
+    for (int t = 0; t < 8; ++t) Type(g, std::to_string(t + 1));
+    EXPECT_EQ(g.MainGrid->Row(), 8);
+    EXPECT_EQ(g.MainGrid->TopRow(), 1);
+    EXPECT_EQ(g.RowGrid->TopRow(), 1) << "the trial headers scroll with the results";
+    EXPECT_EQ(g.VScroll1->value(), 1);
+    EXPECT_EQ(g.Text1->y(), g.MainGrid->y() + 7 * DisplayGrid::TwipsToPx(kResultRowTwips));
+    Type(g, "9");
+    EXPECT_EQ(Cell(g, 8, 0), "9");
+    EXPECT_EQ(g.MainGrid->Row(), 0);
+    EXPECT_EQ(g.MainGrid->Col(), 1);
+    EXPECT_EQ(g.RowGrid->TopRow(), 0);
+    EXPECT_EQ(g.VScroll1->value(), 0);
+
+    // Moving the scroll bar takes the current cell along, keeping its place in the window.
+    g.VScroll1->setValue(1);
+    EXPECT_EQ(g.MainGrid->Row(), 1);
+    EXPECT_EQ(g.Text1->y(), g.MainGrid->y());
+}
+
+TEST_F(ResultsGrid, TypingIsFilteredSilently) {
+    StartNewEntry();
+    RE01Resgrid& g = OpenGrid();
+    Type(g, "12a.5.3x", 0);
+    EXPECT_EQ(g.Text1->text(), "12.53") << "letters and a second point are dropped";
+    g.Text1->clear();
+    Type(g, "-123456789", 0);
+    EXPECT_EQ(g.Text1->text(), "-12345678") << "nine characters at most";
+    QTest::keyClick(g.Text1, Qt::Key_Backspace);
+    EXPECT_EQ(g.Text1->text(), "-1234567");
+    EXPECT_TRUE(Boxes().Shown().empty());
+}
+
+TEST_F(ResultsGrid, OkRefusesAnEmptyGridAndAStartedColumnWithAGap) {
+    StartNewEntry();
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    Boxes().Expect(kNoResultsText, "Warning!", vbOK);
+    g.CmdOk->click();
+    EXPECT_TRUE(g.IsLoaded());
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(Rec.NumResultsPerTrial, 3) << "nothing stored, the count left as it was";
+    EXPECT_EQ(Rec.WhichForm, 26);
+
+    // Columns 1 and 3 complete, column 2 empty: every column up to the last started one is required.
+    // (The edit box waits in column 2.)
+    g.MainGrid->SetCol(1);
+    for (int t = 0; t < 8; ++t) {
+        g.MainGrid->SetTextMatrix(t, 0, "4");
+        g.MainGrid->SetTextMatrix(t, 2, "6");
+    }
+    Boxes().Expect(kMissingResultsText, "Warning!", vbCancel);
+    g.CmdOk->click();
+    EXPECT_TRUE(g.IsLoaded());
+    EXPECT_EQ(Rec.NumResultsPerTrial, 3);
+    EXPECT_EQ(Rec.ResultData(1, 1), 0.0f);
+    EXPECT_EQ(Rec.GridUpdating, 0) << "the grid takes clicks again";
+
+    // The box still moves as usual; filling the gap lets OK through.
+    g.MainGrid->SetRow(5);
+    g.MainGrid->SetRow(0);
+    EXPECT_EQ(g.Text1->y(), g.MainGrid->y());
+    for (int t = 0; t < 8; ++t) Type(g, "5");
+    g.CmdOk->click();
+    EXPECT_FALSE(g.IsLoaded());
+    EXPECT_EQ(Rec.NumResultsPerTrial, 3);
+    EXPECT_EQ(Rec.ResultData(2, 8), 5.0f);
+    EXPECT_EQ(Rec.WhichForm, 3);
+}
+
+struct LeaveCase {
+    const char* name;
+    bool byCancel;  // else by the window's close box
+    bool newEntry;  // Results > Enter Results (else Edit > Results)
+    int16_t countAfter;
+};
+class LeavingEntry : public test::ResultsScreenTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
+    const LeaveCase& c = GetParam();
+    if (c.newEntry)
+        StartNewEntry();
+    else
+        StartEdit();
+    const float before = Rec.ResultData(1, 1);
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    Type(g, "99");
+    if (c.byCancel)
+        g.CmdCancel->click();
+    else
+        g.close();
+    EXPECT_FALSE(g.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.NumResultsPerTrial, c.countAfter);
+    EXPECT_EQ(Rec.ResultData(1, 1), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingEntry,
+    ::testing::Values(LeaveCase{"CancelAfterEnterResults", true, true, 0},
+                      LeaveCase{"CancelAfterEditResults", true, false, 3},
+                      // The results were erased when entry began: no count over erased values.
+                      LeaveCase{"CloseBoxAfterEnterResults", false, true, 0},
+                      LeaveCase{"CloseBoxAfterEditResults", false, false, 3}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(ResultsGrid, EditShowsTheStoredResultsCutWhenRoundingIsOn) {
+    StartEdit();
+    Rec.ResultData(1, 1) = 12.3456f;
+    Rec.ResultData(2, 1) = -1.2345f;
+    App.MathRounding = -1;
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_EQ(Cell(g, 0, 0), "12.345");
+    EXPECT_EQ(Cell(g, 0, 1), "-1.235");
+    EXPECT_EQ(Cell(g, 1, 2), "20.7");
+    EXPECT_EQ(Cell(g, 0, 3), "") << "columns past the results stay empty";
+    EXPECT_EQ(g.Text1->text(), "12.345");
+    EXPECT_FALSE(g.ReduceGrid->isVisibleTo(&g));
+    EXPECT_TRUE(g.CmdPrint->isEnabled());
+}
+
+struct ViewCase {
+    const char* name;
+    int16_t standard;
+    int16_t stdDev;
+    uint8_t dataType;
+    uint8_t qc;
+    float target;
+    const char* dataLabel;
+    const char* qcLabel;
+    const char* heading;
+    bool grandCaption;
+};
+class ViewMode : public test::ResultsScreenTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
+    const ViewCase& c = GetParam();
+    App.MathRounding = -1;
+    Rec.StandardAnalysis = c.standard;
+    Rec.StdDevAnalysis = c.stdDev;
+    Rec.DataType = c.dataType;
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, c.qc, c.target).ok);
+    ExperimentRecord entered = Rec;
+    Rec.WhichForm = kResultsGridCode;
+
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_EQ(g.DataLabel->text().toStdString(), c.dataLabel);
+    EXPECT_EQ(g.QCLabel->text().toStdString(), c.qcLabel);
+    EXPECT_EQ(g.Label1->text().toStdString(), c.heading);
+    EXPECT_EQ(g.Label3->isVisibleTo(&g), c.grandCaption);
+    // The grand average and its caption stand clear of the scroll bar and of the line on all results.
+    for (QWidget* w : {static_cast<QWidget*>(g.Label3), static_cast<QWidget*>(g.LabelGrand)})
+        for (QWidget* other : {static_cast<QWidget*>(g.HScroll1), static_cast<QWidget*>(g.lblAvgStDev)})
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << w->objectName().toStdString() << " on " << other->objectName().toStdString();
+    EXPECT_LE(g.Label3->sizeHint().width(), g.Label3->width());
+    EXPECT_LE(g.Label3->geometry().right(), g.LabelGrand->geometry().left());
+    EXPECT_TRUE(g.ReduceGrid->isVisibleTo(&g));
+    EXPECT_FALSE(g.Text1->isVisibleTo(&g));
+    EXPECT_FALSE(g.MainGrid->isEnabled());
+    EXPECT_TRUE(g.MainGrid->table()->selectedItems().isEmpty()) << "no result looks picked";
+    EXPECT_TRUE(g.ReduceGrid->table()->selectedItems().isEmpty()) << "no trial's value looks picked";
+    EXPECT_FALSE(g.CmdTest->isVisibleTo(&g));
+    EXPECT_FALSE(g.CmdResCol->isVisibleTo(&g));
+    EXPECT_TRUE(g.HScroll1->isVisibleTo(&g));
+    EXPECT_FALSE(g.HScroll1->isEnabled()) << "three results per trial";
+    EXPECT_EQ(g.ReduceGrid->TopRow(), 0) << "the first trial's value in view";
+    for (int t = 1; t <= 8; ++t) {
+        EXPECT_EQ(g.ReduceGrid->TextMatrix(t - 1, 0).toStdString(), GridForm(Round3(Rec.TrialValue(t)))) << t;
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_EQ(Cell(g, t - 1, s - 1), GridForm(Round3(Ana.AnalysisData(s, t)))) << t << "," << s;
+    }
+    EXPECT_EQ(g.LabelGrand->text().toStdString(), TrimStr(StrSingle(Round3(Ana.TrialValueMean))));
+    if (c.standard && c.qc == 1) {
+        EXPECT_EQ(Cell(g, 0, 0), "4.6") << "24.6 less the target of 20";
+    }
+
+    g.CmdOk->click();
+    EXPECT_EQ(Rec.WhichForm, 27) << "on to the main effects";
+    EXPECT_TRUE(g.IsLoaded());
+    EXPECT_FALSE(g.isVisible());
+    g.Unload();
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_EQ(Rec.ResultData(s, t), entered.ResultData(s, t)) << "as entered";
+    EXPECT_EQ(Rec.NumResultsPerTrial, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Analyses, ViewMode,
+                         ::testing::Values(ViewCase{"SignalToNoiseSmaller", 0, 0, 2, 2, 0, " S/N Ratio",
+                                                    " Smaller is Better", "S/N Ratio", false},
+                                           ViewCase{"AveragesNominal", -1, 0, 1, 1, 20, " Average Values",
+                                                    " Nominal is the Best", " Averages", true},
+                                           ViewCase{"StandardDeviationsBigger", -1, 1, 12, 3, 0,
+                                                    " StDev. Values", " Bigger is Better", " Std.Dev.",
+                                                    true}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    g.close();
+    EXPECT_FALSE(g.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, 22);
+}
+
+TEST_F(ResultsGrid, TheViewsAdviceReadsLineByLineBesideTheButtons) {
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.Text2->isVisibleTo(&g));
+    // Each line of the advice fits the box beside its scroll bar, so none breaks in the middle.
+    const QFontMetrics fm(g.Text2->font());
+    const int room =
+        g.Text2->viewport()->width() - 2 * static_cast<int>(g.Text2->document()->documentMargin());
+    for (const QString& line : g.Text2->toPlainText().split('\n'))
+        EXPECT_LE(fm.horizontalAdvance(line.trimmed()), room) << line.toStdString();
+    EXPECT_LE(g.Text2->geometry().right(), g.width()) << "the box stays inside the window";
+}
+
+TEST_F(ResultsGrid, HelpOpensTheTopicOfTheMode) {
+    std::ofstream(ProgramConfigDir() + "/" + kIniFileName)
+        << "[Paths]\r\nDataPath=" << std::getenv("KV_SOURCE_DIR") << "/data/\r\n";
+    StartEdit();
+    RE01Resgrid& g = OpenGrid();
+    g.cmdHelp->click();
+    EXPECT_EQ(Rec.HelpContext, 17);
+    EXPECT_NE(HelpWindowText().find("Entering results"), std::string::npos) << HelpWindowText();
+    g.Unload();
+
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
+    OpenGrid().cmdHelp->click();
+    EXPECT_EQ(Rec.HelpContext, 16);
+    EXPECT_NE(HelpWindowText().find("Reviewing results"), std::string::npos) << HelpWindowText();
+    CloseHelpWindow();
+}
+
+TEST_F(ResultsGrid, DynamicCharacteristicHeadersAndColumnCount) {
+    Rec.NumSignalLevels = 2;
+    Rec.NumNoiseLevels = 2;
+    Rec.NumResultsPerCell = 3;
+    Rec.NumResultsPerTrial = 0;
+    StartEdit();
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_EQ(Rec.NumResultsPerTrial, 12);
+    ASSERT_EQ(g.MainGrid->Cols(), 12);
+    EXPECT_TRUE(g.SignalGrid->isVisibleTo(&g));
+    const char* signal[12] = {"Signal 1", "Signal 1", "Signal 1", "Signal 1", "Signal 1", "Signal 1",
+                              "Signal 2", "Signal 2", "Signal 2", "Signal 2", "Signal 2", "Signal 2"};
+    const char* noise[12] = {"Noise 1", "Noise 1", "Noise 1", "Noise 2", "Noise 2", "Noise 2",
+                             "Noise 1", "Noise 1", "Noise 1", "Noise 2", "Noise 2", "Noise 2"};
+    for (int j = 0; j < 12; ++j) {
+        EXPECT_EQ(g.SignalGrid->TextMatrix(0, j).toStdString(), signal[j]) << j;
+        EXPECT_EQ(g.NoiseGrid->TextMatrix(0, j).toStdString(), noise[j]) << j;
+        EXPECT_EQ(g.ReplicateGrid->TextMatrix(0, j).toStdString(), "Replicate " + std::to_string(j % 3 + 1))
+            << j;
+    }
+    EXPECT_EQ(Rec.DCResultsFlag, -1);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+class ResultsTyping : public test::ResultsScreenTest {
+  protected:
+    static void ClickCell(RE01Resgrid& g, int row, int col) {
+        QTableWidget* t = g.MainGrid->table();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          t->visualRect(t->model()->index(row, col)).center());
+        Pump();
+    }
+};
+
+TEST_F(ResultsTyping, TypingOverAFilledCellReplacesItAndRefusedKeysAreHeard) {
+    StartEdit();
+    Rec.ResultData(2, 3) = 45.2f;
+    RE01Resgrid& g = OpenGrid();
+    ClickCell(g, 2, 1);
+    ASSERT_EQ(g.Text1->text(), "45.2");
+    Type(g, "999999999", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 2, 1), "999999999");
+    // The typed text is judged as it will stand, not with the text it replaces: a point over a number with a
+    // point, and any key over nine characters.
+    ClickCell(g, 3, 1);
+    Type(g, "4.5");
+    ClickCell(g, 4, 1);
+    Type(g, "123456.75");
+    ClickCell(g, 3, 1);
+    Type(g, ".5", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 3, 1), ".5");
+    Type(g, "42", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 4, 1), "42");
+
+    // Arrived by Enter on a filled cell: the same.
+    ClickCell(g, 0, 2);
+    Type(g, "1.5");
+    ClickCell(g, 7, 1);
+    Type(g, "3", Qt::Key_Return);
+    EXPECT_EQ(g.MainGrid->Col(), 2);
+    Type(g, "2.25", Qt::Key_Down);
+    EXPECT_EQ(Cell(g, 0, 2), "2.25");
+
+    for (const char* typed : {"4x7", "4,7"}) {
+        const int beeps = ScreenBeepCount();
+        Type(g, typed, Qt::Key_Down);
+        EXPECT_EQ(ScreenBeepCount(), beeps + 1) << typed;
+    }
+    // A paste keeps to the same rule, heard once.
+    const int beeps = ScreenBeepCount();
+    QGuiApplication::clipboard()->setText("1,5x2");
+    g.Text1->selectAll();
+    g.Text1->paste();
+    EXPECT_EQ(g.Text1->text(), "152");
+    EXPECT_EQ(ScreenBeepCount(), beeps + 1);
+}
+
+TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) {
+    StartNewEntry();
+    Rec.NumResultsPerTrial = 0;
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_EQ(g.lblKeyRefused->text(), "");
+    Type(g, "4x7", 0);
+    // The key is named where the user looks, and the box flashes, whether or not the desktop sounds a beep.
+    EXPECT_EQ(g.Text1->text(), "47");
+    EXPECT_TRUE(g.lblKeyRefused->isVisible());
+    EXPECT_TRUE(g.lblKeyRefused->text().startsWith("The key \"x\" typed in trial 1, sample 1 was refused"))
+        << g.lblKeyRefused->text().toStdString();
+    EXPECT_TRUE(g.Text1->property("refusedFlash").toBool());
+    QTest::keyClick(g.Text1, Qt::Key_Return);
+    EXPECT_TRUE(g.lblKeyRefused->text().contains("trial 1, sample 1")) << "the line stays after Enter";
+    // A paste keeps to the same rule and shows the same way.
+    QGuiApplication::clipboard()->setText("2,5");
+    g.Text1->paste();
+    EXPECT_EQ(g.Text1->text(), "25");
+    EXPECT_TRUE(g.lblKeyRefused->text().startsWith("The key \",\" typed in trial 2, sample 1"));
+    g.Text1->clear();
+
+    // "1e99" is a number in exponent form: taken whole, never 199; too large to keep, OK names it and the
+    // box goes to it.
+    Type(g, "1e99");
+    EXPECT_EQ(Cell(g, 1, 0), "1e99");
+    for (int t = 2; t < 8; ++t) Type(g, "2");
+    Boxes().Expect("The result of trial 2, sample 1 (1e99) lies beyond the range", "Warning!", vbOK);
+    g.CmdOk->click();
+    Boxes().Verify();
+    EXPECT_TRUE(g.IsLoaded());
+    EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "nothing stored";
+    EXPECT_EQ(g.MainGrid->Row(), 1);
+    EXPECT_EQ(g.MainGrid->Col(), 0);
+    EXPECT_EQ(g.Text1->text(), "1e99");
+    Type(g, "1.5e-6", Qt::Key_Down);
+    g.CmdOk->click();
+    EXPECT_FALSE(g.IsLoaded());
+    ASSERT_EQ(Rec.NumResultsPerTrial, 1);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 47);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 2), App.MathRounding != 0 ? 0.0f : 1.5e-6f);
+}
+
+TEST_F(ResultsTyping, ANewEmptyGridShowsNoFiguresOfAnEarlierExperiment) {
+    Ana.ResultGrandMean = 12.5;
+    Ana.ResultStdDev = 2.25;
+    StartNewEntry();
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_FALSE(g.lblAvgStDev->text().contains("12.5"));
+    EXPECT_FALSE(g.lblAvgStDev->text().contains("2.25"));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,159 @@
+// Results pasted from a spreadsheet through the transfer screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+
+#include "core/screens/shared_state.h"
+#include "results/results_screen_fixture.h"
+#include "results/results_transfer.h"
+#include "results/screens/RE02ResTransfer.h"
+
+namespace kv {
+namespace {
+
+using Transfer = test::ResultsScreenTest;
+
+// Eight trials by three samples as a spreadsheet copies them: tab between cells, CR LF after each row.
+const char* const kCopied =
+    "11.5\t12\t-3.25\r\n21.5\t22\t23\r\n31.5\t32\t33\r\n41.5\t42\t43\r\n"
+    "51.5\t52\t53\r\n61.5\t62\t63\r\n71.5\t72\t73\r\n81.5\t82\t1 234\r\n";
+
+// Pastes the copied block at the sheet's first cell with Shift+Ins.
+void PasteCopied(RE02ResTransfer& x) {
+    QApplication::clipboard()->setText(kCopied);
+    x.xgdTransferData->setCurrentCell(0, 0);
+    QTest::keyClick(x.xgdTransferData, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void ExpectCopiedStored() {
+    ASSERT_EQ(Rec.NumResultsPerTrial, 3);
+    for (int t = 1; t <= 7; ++t) {
+        EXPECT_FLOAT_EQ(Rec.ResultData(1, t), t * 10 + 1.5f) << t;
+        EXPECT_FLOAT_EQ(Rec.ResultData(2, t), t * 10 + 2.0f) << t;
+    }
+    EXPECT_FLOAT_EQ(Rec.ResultData(3, 1), -3.25f);
+    EXPECT_FLOAT_EQ(Rec.ResultData(3, 8), 1234.0f) << "blanks inside a pasted number are skipped";
+}
+
+TEST_F(Transfer, APastedSpreadsheetBlockBecomesTheResults) {
+    Rec.NumResultsPerTrial = 0;
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "0")
+        .Expect("INVALID VALUE ENTERED!  '0' You entered is not a valid number", "Kestrava-4", vbOK)
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3.8")
+        .Expect("Current results, if any, will be replaced by the data being transferred.", "Kestrava-4",
+                vbOK);
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        EXPECT_EQ(x.xgdTransferData->Rows(), 8);
+        EXPECT_EQ(x.xgdTransferData->Cols(), 120);
+        EXPECT_EQ(x.txtCols->text(), " 120");
+        EXPECT_EQ(x.xgdTransferData->height(), DisplayGrid::TwipsToPx(8 * 258 + 525));
+        PasteCopied(x);
+        x.xgdTransferData->SetTargetCell(2, 7);
+        EXPECT_EQ(x.xgdTransferData->Value(), "1 234");
+        x.cmdAcceptData->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    EXPECT_TRUE(Forms::Get<RE02ResTransfer>().Accepted());
+    ExpectCopiedStored();
+    EXPECT_EQ(Rec.WhichForm, 26) << "the results grid shows them next";
+    EXPECT_EQ(Rec.EditMode, "EDIT");
+    EXPECT_EQ(Rec.AnalysisReady, 0);
+}
+
+TEST_F(Transfer, CaptionsShowWholeAndApart) {
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        for (QPushButton* b : {x.cmdCurrent, x.cmdAcceptData, x.cmdClearGrids, x.cmdDummyData, x.cmdReturn})
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        EXPECT_LE(x.lblDummy->sizeHint().width(), x.lblDummy->width());
+        EXPECT_FALSE(x.lblDummy->geometry().intersects(x.txtDummy->geometry()));
+        EXPECT_LE(x.cmdAcceptData->geometry().right(), x.width());
+        x.cmdReturn->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+}
+
+TEST_F(Transfer, CancelChangesNothing) {
+    const ExperimentRecord before = Rec;
+    Rec.NumResultsPerTrial = 0;
+    Rec.WhichForm = kMainScreenCode;
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        EXPECT_EQ(x.ResultsPerTrial(), 120);
+        PasteCopied(x);
+        x.cmdDummyData->click();
+        x.cmdReturn->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    EXPECT_FALSE(Forms::Get<RE02ResTransfer>().Accepted());
+    EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "not the screen's 120";
+    EXPECT_EQ(Rec.WhichForm, 0);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), before.ResultData(s, t));
+
+    // A cancelled column question stores nothing either.
+    Boxes().ExpectInput(kColumnsPrompt, kColumnsTitle, "").Expect(kNothingTypedText, "Kestrava-4", vbOK);
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        PasteCopied(x);
+        x.cmdAcceptData->click();
+        EXPECT_TRUE(x.isVisible());
+        x.close();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    EXPECT_EQ(Rec.NumResultsPerTrial, 0);
+    EXPECT_EQ(Rec.ResultData(1, 1), before.ResultData(1, 1));
+}
+
+TEST_F(Transfer, FromTheResultsGridTheGridShowsTheTransferredValues) {
+    StartEdit();
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    ASSERT_EQ(Cell(g, 0, 0), "24.6");
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        PasteCopied(x);
+        x.cmdAcceptData->click();
+    });
+    g.cmdTransferData->click();
+    ExpectCopiedStored();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(Cell(g, 0, 0), "11.5");
+    EXPECT_EQ(Cell(g, 0, 2), "-3.25");
+    EXPECT_EQ(Cell(g, 7, 2), "1234");
+    EXPECT_EQ(g.Text1->text(), "11.5") << "the box shows its cell's new value";
+
+    // Accepting the grid stores what it shows.
+    g.CmdOk->click();
+    ExpectCopiedStored();
+    EXPECT_EQ(Rec.WhichForm, 3);
+}
+
+TEST_F(Transfer, AnOuterArrayTakesItsRunsOnlyAndAsksNoColumnCount) {
+    Rec.NumOuterTrials = 4;
+    Boxes()
+        .Expect(
+            "NOTICE:  Since the experiment utilizes an L-4 OUTER ARRAY, only the first 4 columns of the data "
+            "matrix will be tranferred.",
+            "Kestrava-4", vbOK)
+        .Expect("[Result matrix: 8, 4]", "Kestrava-4", vbOK);
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        EXPECT_EQ(x.xgdTransferData->Cols(), 4);
+        x.txtDummy->setText("6");
+        x.cmdDummyData->click();
+        EXPECT_EQ(x.xgdTransferData->Cols(), 6);
+        x.xgdTransferData->SetTargetCell(2, 1);
+        EXPECT_EQ(x.xgdTransferData->Value(), " 2. 3");
+        x.cmdAcceptData->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    EXPECT_EQ(Rec.NumResultsPerTrial, 4);
+    EXPECT_FLOAT_EQ(Rec.ResultData(3, 2), 2.3f);
+    EXPECT_FLOAT_EQ(Rec.ResultData(4, 8), 8.4f);
+    EXPECT_FLOAT_EQ(Rec.ResultData(5, 2), 0.0f) << "columns past the outer array are not stored";
+}
+
+}  // namespace
+}  // namespace kv
