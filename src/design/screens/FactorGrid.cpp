@@ -586,16 +586,11 @@ void FactorGrid::keyReleaseEvent(QKeyEvent* e) {
     Form::keyReleaseEvent(e);
 }
 
-void FactorGrid::Form_QueryUnload(int& cancel, int unloadMode) {
-    (void)cancel;
-    unloadMode_ = unloadMode;
-}
-
 void FactorGrid::Form_Unload(int& cancel) {
     (void)cancel;
     if (ClosedByCode != 0) return;
     Rec.WhichForm = kMainScreenCode;
-    if (unloadMode_ == vbFormControlMenu) RestoreEditedArray();
+    if (UnloadReason() == vbFormControlMenu) RestoreEditedArray();
 }
 
 void FactorGrid::Form_Resize() { SyncBackdropState(*this); }

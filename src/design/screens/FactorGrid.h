@@ -73,7 +73,6 @@ class FactorGrid : public Form {
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -110,7 +109,6 @@ class FactorGrid : public Form {
     bool keysHeld_ = false;
     bool syncingScroll_ = false;
     void WriteBackOnLeaving();
-    int unloadMode_ = vbFormCode;
 };
 
 }  // namespace kv

@@ -244,15 +244,18 @@ bool Form::Visible() const { return loaded_ && isVisible(); }
 bool Form::Unload(int mode) {
     if (!loaded_ || unloading_) return true;
     unloading_ = true;
+    unloadReason_ = mode;
     int cancel = 0;
     try {
         Form_QueryUnload(cancel, mode);
         if (cancel == 0) Form_Unload(cancel);
     } catch (...) {
         unloading_ = false;
+        unloadReason_ = vbFormCode;
         throw;
     }
     unloading_ = false;
+    unloadReason_ = vbFormCode;
     if (cancel != 0) return false;
     // A handler may have ended the program, which unloaded everything already.
     if (loaded_) DestroyControls();

@@ -89,6 +89,9 @@ class Form : public QDialog {
     // Runs Form_QueryUnload and Form_Unload with the given reason; either may cancel, which leaves the form
     // as it was and answers false. Otherwise the form is hidden and its controls destroyed.
     bool Unload(int mode = vbFormCode);
+    // Why the form is being unloaded, while its unload handlers run (vbFormCode at other times). The screens
+    // that take the close box (vbFormControlMenu) as their Cancel read it here rather than keeping it.
+    int UnloadReason() const { return unloadReason_; }
     // Destroys the controls without running any handler (the program's end, test teardown).
     void UnloadSilently();
     bool Visible() const;
@@ -142,6 +145,7 @@ class Form : public QDialog {
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;
+    int unloadReason_ = vbFormCode;
     bool snapshotTaken_ = false;
     int modalDepth_ = 0;
     int mousePointer_ = vbDefault;

@@ -120,7 +120,6 @@ void AutoEntryScreen::Form_Load() {
     Center();
     ButtonsPressed = 0;
     CurrentBox = 0;
-    unloadMode_ = vbFormCode;
     if (layout_.recordEveryLoad || layout_.backCode() == 0) layout_.backCode() = Auto.AutoPrevForm;
     const int n = Count();
     VScroll1->blockSignals(true);
@@ -318,15 +317,10 @@ void AutoEntryScreen::HandOnFrom(int16_t ownCode, int16_t next) {
 
 void AutoEntryScreen::Form_Resize() { SyncBackdropState(*this); }
 
-void AutoEntryScreen::Form_QueryUnload(int& cancel, int unloadMode) {
-    (void)cancel;
-    unloadMode_ = unloadMode;
-}
-
 // The close box is Cancel, each time the screen is shown.
 void AutoEntryScreen::Form_Unload(int& cancel) {
     (void)cancel;
-    if (ButtonsPressed == 0 && unloadMode_ != vbFormCode) cmdCancel_Click();
+    if (ButtonsPressed == 0 && UnloadReason() != vbFormCode) cmdCancel_Click();
 }
 
 }  // namespace kv

@@ -72,7 +72,6 @@ class AutoEntryScreen : public Form {
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -97,7 +96,6 @@ class AutoEntryScreen : public Form {
     void Text1_GotFocus(int box);
     void Text1_LostFocus(int box);
     int BoxOf(QObject* o) const;
-    int unloadMode_ = vbFormCode;
     int shownTop_ = 0;  // the first line the boxes show
     Layout layout_;
 };

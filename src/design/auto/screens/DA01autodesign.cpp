@@ -149,7 +149,6 @@ void DA01autodesign::Form_Load() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     ButtonsPressed = 0;
-    unloadMode_ = vbFormCode;
     ClearAutoDesign(Rec, Auto);
     Label10->hide();
     Label9->hide();
@@ -313,15 +312,10 @@ void DA01autodesign::CmdHelp_Click() { ShowScreenHelp(help::DA01autodesign); }
 
 void DA01autodesign::Form_Resize() { SyncBackdropState(*this); }
 
-void DA01autodesign::Form_QueryUnload(int& cancel, int unloadMode) {
-    (void)cancel;
-    unloadMode_ = unloadMode;
-}
-
 // The close box is Cancel. A screen that closes this one by code has no Cancel to run here.
 void DA01autodesign::Form_Unload(int& cancel) {
     (void)cancel;
-    if (ButtonsPressed == 0 && unloadMode_ != vbFormCode) cmdCancel_Click();
+    if (ButtonsPressed == 0 && UnloadReason() != vbFormCode) cmdCancel_Click();
 }
 
 }  // namespace kv

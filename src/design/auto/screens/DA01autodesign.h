@@ -58,7 +58,6 @@ class DA01autodesign : public Form {
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -72,7 +71,6 @@ class DA01autodesign : public Form {
     void CheckNow();
     // The count a label shows; "-" counts 0.
     static int CountOf(const QLabel* label);
-    int unloadMode_ = vbFormCode;
 };
 
 // Unloads the start screen, when it is loaded, without running its Cancel: the screens that finish the

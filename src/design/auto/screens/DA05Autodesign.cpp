@@ -64,7 +64,6 @@ void DA05Autodesign::Form_Load() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     ButtonsPressed = 0;
-    unloadMode_ = vbFormCode;
     if (Auto.AutoCountInter(1) == 0) Auto.AutoCountInter(1) = Auto.AutoPrevForm;
     const std::vector<int> offered = OfferedInteractions(Rec, Auto);
     OpenInteractionColumns(Rec, offered, Auto);
@@ -111,14 +110,9 @@ void DA05Autodesign::CmdHelp_Click() { ShowScreenHelp(help::DA05Autodesign); }
 
 void DA05Autodesign::Form_Resize() { SyncBackdropState(*this); }
 
-void DA05Autodesign::Form_QueryUnload(int& cancel, int unloadMode) {
-    (void)cancel;
-    unloadMode_ = unloadMode;
-}
-
 void DA05Autodesign::Form_Unload(int& cancel) {
     (void)cancel;
-    if (ButtonsPressed == 0 && unloadMode_ != vbFormCode) cmdCancel_Click();
+    if (ButtonsPressed == 0 && UnloadReason() != vbFormCode) cmdCancel_Click();
 }
 
 }  // namespace kv

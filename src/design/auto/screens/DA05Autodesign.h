@@ -37,12 +37,10 @@ class DA05Autodesign : public Form {
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
   private:
     static void MoveSelected(QListWidget* from, QListWidget* to);
-    int unloadMode_ = vbFormCode;
 };
 
 }  // namespace kv
