@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/file_widths.h"
 #include "core/shell_utilities.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
@@ -13,9 +14,9 @@ namespace kv {
 
 std::string InteractionColumnName(const std::string& a, const std::string& b) {
     const std::string spaced = "INTER COLS " + a + " x " + b;
-    if (spaced.size() <= kStoredNameWidth) return spaced;
+    if (spaced.size() <= file_width::FactorName) return spaced;
     const std::string trimmed = "INTER COLS " + TrimStr(a) + " x " + TrimStr(b);
-    if (trimmed.size() <= kStoredNameWidth) return trimmed;
+    if (trimmed.size() <= file_width::FactorName) return trimmed;
     return "INTER COLS " + TrimStr(a) + "x" + TrimStr(b);
 }
 

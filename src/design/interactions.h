@@ -14,9 +14,6 @@
 
 namespace kv {
 
-// The widest factor name the experiment file keeps.
-inline constexpr size_t kStoredNameWidth = 17;
-
 // The name of a column reserved for the interaction of columns a and b, given as texts (as typed, or as
 // written by the caller). "INTER COLS a x b" when it fits the experiment file's name width; otherwise the
 // blanks around "x" and inside the numbers go, "INTER COLS axb", so that both column numbers survive a save.
