@@ -1,0 +1,293 @@
+#include "dynamic/dynamic_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kSignalNotEntered = -999999.0;
+// A stored reference is the single-precision copy of one signal value: it matches that value within the
+// absolute tolerance the reference list has always allowed, or within single precision for large or tiny
+// signal values.
+constexpr double kReferenceTolerance = 0.01;
+constexpr double kReferenceRelativeTolerance = 1e-6;
+
+const char* EquationName(uint8_t equation) {
+    switch (equation) {
+        case 1:
+            return "zero point proportional";
+        case 2:
+            return "reference point proportional";
+        default:
+            return "linear";
+    }
+}
+
+double Log10(double x) { return std::log10(x); }
+
+// The signal level the reference value stands for: the nearest level (the later one of two as near), when
+// it matches; 0 when no level does.
+int ReferenceLevel(const std::vector<double>& signal, double reference) {
+    int best = 0;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (size_t h = 0; h < signal.size(); ++h) {
+        const double d = std::fabs(reference - signal[h]);
+        if (d <= bestDistance) {
+            best = static_cast<int>(h) + 1;
+            bestDistance = d;
+        }
+    }
+    if (best == 0) return 0;
+    const double m = signal[static_cast<size_t>(best - 1)];
+    const bool matches =
+        bestDistance < kReferenceTolerance || bestDistance <= kReferenceRelativeTolerance * std::fabs(m);
+    return matches ? best : 0;
+}
+
+double SlopeDivider(const DynamicSetup& s) {
+    const double m0 = s.SignalOffset();
+    double sum = 0;
+    for (double m : s.signal) sum += (m - m0) * (m - m0);
+    return s.PerSignalLevel() * sum;
+}
+
+DynamicSetupCheck Refuse(std::string message) {
+    DynamicSetupCheck c;
+    c.message = std::move(message);
+    return c;
+}
+
+}  // namespace
+
+double DynamicSetup::SignalOffset() const {
+    switch (equation) {
+        case 2:
+            return referenceLevel >= 1 ? signal.at(static_cast<size_t>(referenceLevel - 1)) : 0.0;
+        case 3: {
+            if (signal.empty()) return 0.0;
+            double sum = 0;
+            for (double m : signal) sum += m;
+            return sum / static_cast<double>(signal.size());
+        }
+        default:
+            return 0.0;
+    }
+}
+
+DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r) {
+    if (r.NumTrials < 1)
+        return Refuse("There are no trials to analyse. Design the experiment and enter its results first.");
+    if (r.DCEquationType < 1 || r.DCEquationType > 3)
+        return Refuse(
+            "No response equation is chosen. Choose zero point proportional, reference point proportional or "
+            "linear before the dynamic analysis.");
+    if (r.NumSignalLevels < 1 || r.NumNoiseLevels < 1 || r.NumResultsPerCell < 1)
+        return Refuse(
+            "The numbers of signal levels, noise levels and repetitions per cell must each be at least 1 "
+            "before the dynamic analysis.");
+    DynamicSetup s;
+    s.signalLevels = r.NumSignalLevels;
+    s.noiseLevels = r.NumNoiseLevels;
+    s.perCell = r.NumResultsPerCell;
+    s.equation = r.DCEquationType;
+    for (int h = 1; h <= s.signalLevels; ++h) {
+        const double m = r.SignalValue.InBounds(h) ? r.SignalValue(h) : kSignalNotEntered;
+        if (m == kSignalNotEntered || !std::isfinite(m))
+            return Refuse("Signal level " + std::to_string(h) +
+                          " has no value. Enter every signal value before the dynamic analysis.");
+        s.signal.push_back(m);
+    }
+    const int n = DynamicSampleCount(r);
+    const std::string counts = std::to_string(s.signalLevels) + " signal levels x " +
+                               std::to_string(s.noiseLevels) + " noise levels x " +
+                               std::to_string(s.perCell) + " repetitions = " + std::to_string(n);
+    if (n > kMaxSamples)
+        return Refuse("The dynamic characteristic needs " + counts + " results per trial, more than the " +
+                      std::to_string(kMaxSamples) + " a trial can hold. Reduce the levels or repetitions.");
+    if (r.NumResultsPerTrial != n)
+        return Refuse("Each trial has " + std::to_string(r.NumResultsPerTrial) +
+                      " results, but the dynamic characteristic needs " + counts +
+                      ". Correct the results or the signal and noise levels before the dynamic analysis.");
+    if (s.equation == 2) {
+        s.referenceLevel = ReferenceLevel(s.signal, static_cast<double>(r.DCReference));
+        if (s.referenceLevel == 0)
+            return Refuse("The reference signal value " + TrimVarSingle(r.DCReference) +
+                          " is not one of the signal values. Choose the reference again with the response "
+                          "equation.");
+    }
+    if (!(SlopeDivider(s) > 0)) {
+        switch (s.equation) {
+            case 1:
+                return Refuse(
+                    "Every signal value is 0: a line through the origin has no slope to estimate. Enter the "
+                    "signal values again.");
+            case 2:
+                return Refuse(
+                    "Every signal value equals the reference value: the line has no slope to estimate. Enter "
+                    "the signal values again.");
+            default:
+                return Refuse(
+                    "Every signal value is the same: the line has no slope to estimate. Enter the signal "
+                    "values again.");
+        }
+    }
+    if (s.ErrorDOF() < 1)
+        return Refuse("A trial of " + std::to_string(n) +
+                      " samples leaves no error degree of freedom for the " + EquationName(s.equation) +
+                      " equation: it needs at least " + std::to_string(s.equation == 3 ? 3 : 2) +
+                      " samples per trial.");
+    DynamicSetupCheck c;
+    c.ok = true;
+    c.setup = std::move(s);
+    return c;
+}
+
+double FittedResponse(const DCTrialResult& t, double m) {
+    return t.ResponseOffset + t.Beta * (m - t.SignalOffset);
+}
+
+DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition) {
+    DCTrialResult t;
+    const int r = setup.PerSignalLevel();
+    const int n = setup.Samples();
+    const auto at = [&](int s) { return samples.at(static_cast<size_t>(s)); };  // 0-based
+
+    double sum = 0;
+    for (int s = 0; s < n; ++s) sum += at(s);
+    t.MeanResponse = sum / n;
+
+    // The line's centre: the response it passes through at M0.
+    double centre = 0;
+    if (setup.equation == 2) {
+        double block = 0;
+        for (int s = (setup.referenceLevel - 1) * r; s < setup.referenceLevel * r; ++s) block += at(s);
+        centre = block / r;
+    } else if (setup.equation == 3) {
+        centre = t.MeanResponse;
+    }
+    const double m0 = setup.SignalOffset();
+    t.SignalOffset = m0;
+    t.ResponseOffset = centre;
+
+    // Block sums about the centre; subtracting it for the linear line too keeps L free of cancellation when
+    // the results sit far from 0.
+    double l = 0, rDivider = 0;
+    for (int h = 0; h < setup.signalLevels; ++h) {
+        double y = 0;
+        for (int s = h * r; s < (h + 1) * r; ++s) y += at(s) - centre;
+        const double dm = setup.signal.at(static_cast<size_t>(h)) - m0;
+        l += dm * y;
+        rDivider += dm * dm;
+    }
+    rDivider *= r;
+    t.Beta = l / rDivider;
+    t.Sb = l * l / rDivider;
+
+    for (int h = 0; h < setup.signalLevels; ++h) {
+        const double dm = setup.signal.at(static_cast<size_t>(h)) - m0;
+        for (int s = h * r; s < (h + 1) * r; ++s) {
+            const double d = at(s) - centre;
+            const double e = d - t.Beta * dm;
+            t.St += d * d;
+            t.Se += e * e;
+        }
+    }
+    const int fe = setup.ErrorDOF();
+    const double ve = t.Se / fe;
+    t.Sigma = std::sqrt(ve);
+    t.Ve = std::max(ve, kDCVeFloorShare * t.St / n);
+    if (t.Ve > 0) {
+        t.Eta = (t.Sb - t.Ve) / (rDivider * t.Ve);
+        if (t.Eta < 0) t.Eta = kDCEtaFloor;
+    } else {
+        t.EtaDefined = false;
+    }
+
+    // The S/N ratios take sigma from the floored Ve, so a trial on an exact line is not a division by 0.
+    double v = std::numeric_limits<double>::quiet_NaN();
+    switch (definition) {
+        case kDCSNBetaPowerK:
+            if (t.Beta > 0 && t.Ve > 0) v = 10.0 * Log10(std::pow(t.Beta, kDCExponentK) / std::sqrt(t.Ve));
+            break;
+        case kDCSNSb:
+            if (t.Sb > 0) v = 10.0 * Log10(t.Sb);
+            break;
+        case kDCSNVe:
+            if (t.Ve > 0) v = 10.0 * Log10(t.Ve);
+            break;
+        case kDCBeta:
+            v = t.Beta;
+            break;
+        case kDCSigma:
+            v = t.Sigma;
+            break;
+        default:
+            if (t.Beta != 0 && t.Ve > 0) v = 10.0 * Log10(t.Beta * t.Beta / t.Ve);
+            break;
+    }
+    // A value beyond single precision could not be kept as the trial's analysis value.
+    t.ValueDefined = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+    t.Value = t.ValueDefined ? v : 0.0;
+    return t;
+}
+
+std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
+    std::vector<double> y(static_cast<size_t>(setup.Samples()));
+    for (int s = 1; s <= setup.Samples(); ++s) y[static_cast<size_t>(s - 1)] = r.ResultData(s, trial);
+    return y;
+}
+
+int16_t DCDataTypeOf(int definition) {
+    if (definition == kDCBeta) return 1;
+    if (definition == kDCSigma) return 2;
+    return 0;
+}
+
+std::string UndefinedTrialsText(const std::vector<int>& trials) {
+    if (trials.empty()) return {};
+    std::string list;
+    for (size_t i = 0; i < trials.size(); ++i) {
+        if (i > 0) list += ", ";
+        list += std::to_string(trials[i]);
+    }
+    return std::string(trials.size() == 1 ? "Trial " : "Trials ") + list +
+           ": the chosen value cannot be formed (a slope or variation of 0, or a negative slope raised to "
+           "the power k). Choose another S/N, Beta or Sigma, or check the results of " +
+           (trials.size() == 1 ? "this trial." : "these trials.");
+}
+
+DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definition) {
+    DynamicAnalysis a;
+    const DynamicSetupCheck check = CheckDynamicSetup(r);
+    if (!check.ok) {
+        a.message = check.message;
+        return a;
+    }
+    if (definition < kDCSNBetaPowerK || definition > kDCSNBetaOverSigma) definition = kDCSNBetaOverSigma;
+    std::vector<DCTrialResult> table;
+    table.reserve(static_cast<size_t>(r.NumTrials));
+    for (int t = 1; t <= r.NumTrials; ++t) {
+        table.push_back(ComputeDCTrial(check.setup, TrialSamples(r, check.setup, t), definition));
+        if (!table.back().ValueDefined) a.undefinedTrials.push_back(t);
+    }
+    for (int t = 1; t <= r.NumTrials; ++t)
+        r.ResultData(0, t) = static_cast<float>(table[static_cast<size_t>(t - 1)].Value);
+    r.DCDataType = DCDataTypeOf(definition);
+    const DCTrialResult& first = table.front();
+    s.DCSignalOffset = first.SignalOffset;
+    s.DCResponseOffset = check.setup.equation == 2 ? first.ResponseOffset : first.MeanResponse;
+    s.DCBetaTrial1 = first.Beta;
+    s.DCAnovaTable = std::move(table);
+    s.ComputedDefinition = static_cast<int16_t>(definition);
+    a.ok = true;
+    a.message = UndefinedTrialsText(a.undefinedTrials);
+    return a;
+}
+
+}  // namespace kv

@@ -1,0 +1,115 @@
+#pragma once
+// The analysis of a dynamic characteristic: the samples of every trial, taken at several values M of the
+// signal under several noise levels with repetitions, reduce to the slope Beta of a response line, the
+// sums of squares St, Sb and Se, the error variance Ve, sigma, Eta and one chosen value (an S/N ratio, Beta
+// or sigma) that becomes the trial's analysis value (sample 0).
+//
+// Three response lines: 1 through the origin (Y = Beta M), 2 through the mean response at the reference
+// signal value (Y - yref = Beta (M - Mref)), 3 through the overall mean at the mean signal value
+// (Y = ybar + Beta (M - Mavg)), which spends one more degree of freedom.
+//
+// Everything is computed in double about the line's own centre, and Se as the sum of the squared
+// residuals, so that data in millionths or millions, or shifted by a constant, give the same ratios.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/experiment_record.h"
+
+namespace kv {
+
+// The definitions of the analysis value, numbered as the screen's option buttons.
+enum DCValueDefinition : int16_t {
+    kDCSNBetaPowerK = 1,    // 10 log10(Beta^k / sigma), k = kDCExponentK
+    kDCSNSb = 2,            // 10 log10(Sb)
+    kDCSNVe = 3,            // 10 log10(Ve)
+    kDCBeta = 4,            // Beta itself
+    kDCSigma = 5,           // sigma itself
+    kDCSNBetaOverSigma = 6  // 10 log10((Beta / sigma)^2), the usual dynamic S/N and the default
+};
+inline constexpr double kDCExponentK = 0.276;
+// The samples are kept in single precision: an error variance below this share of the trial's mean square
+// about its centre is the rounding of the stored samples, not noise. Ve is never taken below it, so a trial
+// whose samples lie exactly on the line has a finite S/N, and the same whatever the unit of the results.
+inline constexpr double kDCVeFloorShare = 1e-12;
+// Eta below 0 (noise larger than the linear effect) is shown as this.
+inline constexpr double kDCEtaFloor = 1e-6;
+
+// What a dynamic trial's samples are: the counts, the signal values, the equation and the signal value the
+// line is anchored at. Made by CheckDynamicSetup from the record.
+struct DynamicSetup {
+    int signalLevels = 0;        // Nls
+    int noiseLevels = 0;         // Nln
+    int perCell = 0;             // Nrc, repetitions in one signal and noise cell
+    std::vector<double> signal;  // M(1..Nls) at [0..Nls-1]
+    uint8_t equation = 0;        // 1 zero point, 2 reference point, 3 linear
+    int referenceLevel = 0;      // equation 2: the signal level (1-based) of the reference value; else 0
+    int PerSignalLevel() const { return noiseLevels * perCell; }     // r
+    int Samples() const { return signalLevels * PerSignalLevel(); }  // n
+    int ErrorDOF() const { return Samples() - (equation == 3 ? 2 : 1); }
+    // M0: the signal value the line is anchored at (0, the reference level's value, or the mean).
+    double SignalOffset() const;
+};
+
+struct DynamicSetupCheck {
+    bool ok = false;
+    std::string message;  // why the analysis cannot run, when it cannot
+    DynamicSetup setup;
+};
+// Whether the record's dynamic set-up and results can be analysed, and the set-up when they can: at least
+// one trial, an equation 1 to 3, every count at least 1 and every signal value entered, results per trial
+// equal to signal levels x noise levels x repetitions, signal values that give the line a slope, enough
+// samples for one error degree of freedom, and for equation 2 a reference that is one of the signal values.
+DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r);
+
+// One trial. The value of the chosen definition may be undefined (ValueDefined false, Value 0): a log of
+// 0 when Beta, Sb or Ve is 0, or Beta^k of a negative Beta. Eta is undefined only when Ve is 0
+// (EtaDefined false), that is when every sample equals the line's centre.
+struct DCTrialResult {
+    double Beta = 0, St = 0, Sb = 0, Se = 0;
+    double Ve = 0;     // after the floor
+    double Sigma = 0;  // sqrt(Se / fe), before the floor
+    double Eta = 0;    // (Sb - Ve) / (R Ve), kDCEtaFloor when below 0
+    bool EtaDefined = true;
+    double Value = 0;
+    bool ValueDefined = true;
+    double MeanResponse = 0;    // ybar, over every sample of the trial
+    double SignalOffset = 0;    // M0
+    double ResponseOffset = 0;  // the fitted response at M0: 0, yref or ybar
+};
+// The fitted line of a trial at signal value m.
+double FittedResponse(const DCTrialResult& t, double m);
+
+// `samples` holds the trial's n samples in their stored order (signal level by signal level, within it
+// noise level by noise level, repetitions last). A definition outside 1 to 6 counts as 6.
+DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition);
+// Samples 1..n of trial t of the record, in double.
+std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
+
+// The dynamic working state: the per-trial table and the line of trial 1 that the ANOVA screen shows.
+struct DynamicState {
+    int16_t SNOption = kDCSNBetaOverSigma;    // the definition chosen on the screen, computed or not
+    int16_t ComputedDefinition = 0;           // the definition DCAnovaTable holds; 0 before any run
+    std::vector<DCTrialResult> DCAnovaTable;  // trial t at t - 1
+    double DCSignalOffset = 0;
+    double DCResponseOffset = 0;  // trial 1: yref for equation 2, else ybar
+    double DCBetaTrial1 = 0;
+};
+
+struct DynamicAnalysis {
+    bool ok = false;
+    std::string message;               // a refusal, or the trials whose value is undefined
+    std::vector<int> undefinedTrials;  // trials whose chosen value could not be formed
+};
+// Computes every trial with `definition`: on success DCAnovaTable, the offsets, the computed definition,
+// sample 0 of every trial (0 where the value is undefined) and DCDataType (0 for an S/N ratio, 1 Beta,
+// 2 sigma) are written. A refused set-up changes nothing. `ok` is true when the computation ran; the
+// undefined trials are then listed in undefinedTrials and named in message.
+DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definition);
+
+// The one message naming the trials whose chosen value is undefined; empty for none.
+std::string UndefinedTrialsText(const std::vector<int>& trials);
+// DCDataType of a definition: 1 Beta, 2 sigma, else 0 (an S/N ratio).
+int16_t DCDataTypeOf(int definition);
+
+}  // namespace kv

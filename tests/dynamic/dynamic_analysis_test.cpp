@@ -1,0 +1,380 @@
+// The dynamic analysis of a trial: the worked cases, the published formulas of dynamic S/N computed here
+// separately on data with noise, the same data in other units or shifted, the trials whose value cannot be
+// formed and the set-ups that cannot be analysed.
+#include "dynamic/dynamic_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_fixture.h"
+#include "dynamic_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::DynamicRecord;
+using testing::SetTrials;
+
+void ExpectRel(double expected, double actual, double rel, const std::string& what) {
+    EXPECT_NEAR(actual, expected, rel * std::max(1.0, std::fabs(expected))) << what;
+}
+
+// Signal 1, 2, 3, one noise level, two repetitions; the samples of an exact line through the origin.
+const std::vector<double> kSignal123 = {1, 2, 3};
+const std::vector<double> kExactLine = {2, 2, 4, 4, 6, 6};
+
+TEST(DynamicAnalysis, WorkedCasesOfTheThreeEquations) {
+    struct Case {
+        uint8_t equation;
+        double beta, sb, st, signalOffset, responseOffset;
+    } cases[] = {{1, 2, 112, 112, 0, 4}, {2, 2, 16, 16, 2, 4}, {3, 2, 16, 16, 2, 4}};
+    for (const Case& c : cases) {
+        auto r = DynamicRecord(kSignal123, 1, 2, c.equation, 2.0f);
+        SetTrials(*r, {kExactLine});
+        DynamicState s;
+        const DynamicAnalysis a = SetUpDCAnova(*r, s, kDCSNBetaOverSigma);
+        ASSERT_TRUE(a.ok) << a.message;
+        const DCTrialResult& t = s.DCAnovaTable.at(0);
+        const std::string eq = "equation " + std::to_string(c.equation);
+        EXPECT_DOUBLE_EQ(t.Beta, c.beta) << eq;
+        EXPECT_DOUBLE_EQ(t.Sb, c.sb) << eq;
+        EXPECT_DOUBLE_EQ(t.St, c.st) << eq;
+        EXPECT_EQ(t.Se, 0) << eq;
+        EXPECT_EQ(t.Sigma, 0) << eq;
+        EXPECT_DOUBLE_EQ(s.DCSignalOffset, c.signalOffset) << eq;
+        EXPECT_DOUBLE_EQ(s.DCResponseOffset, c.responseOffset) << eq;
+        EXPECT_DOUBLE_EQ(s.DCBetaTrial1, 2) << eq;
+        EXPECT_DOUBLE_EQ(FittedResponse(t, 3), 6) << eq;
+    }
+}
+
+// Hand-worked values of the first equation on 2.1, 1.9, 4.2, 3.8, 6.3, 5.7.
+TEST(DynamicAnalysis, HandWorkedValuesWithNoise) {
+    auto r = DynamicRecord(kSignal123, 1, 2, 1);
+    SetTrials(*r, {{2.1, 1.9, 4.2, 3.8, 6.3, 5.7}});
+    const struct {
+        int definition;
+        double value;
+    } cases[] = {{1, 7.089903}, {2, 20.49218}, {3, -12.51812}, {4, 2}, {5, 0.2366432}, {6, 18.53872}};
+    for (const auto& c : cases) {
+        DynamicState s;
+        ASSERT_TRUE(SetUpDCAnova(*r, s, c.definition).ok);
+        ExpectRel(c.value, s.DCAnovaTable.at(0).Value, 1e-6, "definition " + std::to_string(c.definition));
+        ExpectRel(71.39286, s.DCAnovaTable.at(0).Eta, 1e-6, "Eta");
+        EXPECT_FLOAT_EQ(r->ResultData(0, 1), static_cast<float>(s.DCAnovaTable.at(0).Value));
+    }
+}
+
+// The published formulas, sample by sample: x = M - M0 and d = y - c for every sample, beta = sum(x d) /
+// sum(x x), S_beta = sum(x d)^2 / sum(x x), S_e = S_T - S_beta with S_T = sum(d d), V_e = S_e / f_e.
+struct Reference {
+    double beta, st, sb, se, ve, eta, value[7];
+};
+
+Reference Published(const std::vector<double>& m, int nln, int nrc, int equation, double mref,
+                    const std::vector<double>& y) {
+    const int n = static_cast<int>(y.size());
+    std::vector<double> mOf(y.size());
+    for (size_t h = 0; h < m.size(); ++h)
+        for (int j = 1; j <= nln; ++j)
+            for (int q = 1; q <= nrc; ++q)
+                mOf[static_cast<size_t>((static_cast<int>(h) * nln + (j - 1)) * nrc + q - 1)] = m[h];
+    double m0 = 0, c = 0, mbar = 0, ybar = 0, yref = 0;
+    int nref = 0;
+    for (int i = 0; i < n; ++i) {
+        mbar += mOf[i] / n;
+        ybar += y[i] / n;
+        if (mOf[i] == mref) yref += y[i], ++nref;
+    }
+    if (equation == 2) m0 = mref, c = yref / nref;
+    if (equation == 3) m0 = mbar, c = ybar;
+    double sxx = 0, sxd = 0, sdd = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = mOf[i] - m0, d = y[i] - c;
+        sxx += x * x, sxd += x * d, sdd += d * d;
+    }
+    Reference ref{};
+    ref.beta = sxd / sxx;
+    ref.sb = sxd * sxd / sxx;
+    ref.st = sdd;
+    ref.se = sdd - ref.sb;
+    ref.ve = ref.se / (equation == 3 ? n - 2 : n - 1);
+    ref.eta = (ref.sb - ref.ve) / (sxx * ref.ve);
+    const double sigma = std::sqrt(ref.ve);
+    ref.value[1] = 10 * std::log10(std::pow(ref.beta, 0.276) / sigma);
+    ref.value[2] = 10 * std::log10(ref.sb);
+    ref.value[3] = 10 * std::log10(ref.ve);
+    ref.value[4] = ref.beta;
+    ref.value[5] = sigma;
+    ref.value[6] = 20 * std::log10(ref.beta / sigma);
+    return ref;
+}
+
+// Four trials of 3 signal levels x 2 noise levels x 2 repetitions: rising lines with a noise offset and
+// scatter, each trial of its own slope.
+std::vector<std::vector<double>> NoisyTrials(const std::vector<double>& m, double intercept) {
+    std::vector<std::vector<double>> rows;
+    uint32_t seed = 2024;
+    for (int t = 0; t < 4; ++t) {
+        std::vector<double> row;
+        for (double mh : m)
+            for (int j = 0; j < 2; ++j)
+                for (int q = 0; q < 2; ++q) {
+                    seed = seed * 1103515245u + 12345u;
+                    const double scatter = static_cast<int>((seed >> 16) % 41 - 20) / 64.0;
+                    row.push_back(intercept + (1.5 + 0.25 * t) * mh + (j == 0 ? 0.375 : -0.375) + scatter);
+                }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(DynamicAnalysis, EveryEquationAndDefinitionFollowsThePublishedFormulas) {
+    const std::vector<double> m = {0.5, 1.25, 3};
+    for (uint8_t equation = 1; equation <= 3; ++equation) {
+        auto r = DynamicRecord(m, 2, 2, equation, 1.25f);
+        const auto rows = NoisyTrials(m, equation == 1 ? 0 : 7.5);
+        SetTrials(*r, rows);
+        for (int definition = 1; definition <= 6; ++definition) {
+            DynamicState s;
+            const DynamicAnalysis a = SetUpDCAnova(*r, s, definition);
+            ASSERT_TRUE(a.ok && a.undefinedTrials.empty()) << a.message;
+            for (int t = 1; t <= 4; ++t) {
+                std::vector<double> y;
+                for (int k = 1; k <= 12; ++k) y.push_back(r->ResultData(k, t));
+                const Reference ref = Published(m, 2, 2, equation, 1.25, y);
+                const DCTrialResult& got = s.DCAnovaTable.at(static_cast<size_t>(t - 1));
+                const std::string where = "equation " + std::to_string(equation) + ", definition " +
+                                          std::to_string(definition) + ", trial " + std::to_string(t);
+                ExpectRel(ref.beta, got.Beta, 1e-6, where + " Beta");
+                ExpectRel(ref.st, got.St, 1e-6, where + " St");
+                ExpectRel(ref.sb, got.Sb, 1e-6, where + " Sb");
+                ExpectRel(ref.se, got.Se, 1e-6, where + " Se");
+                ExpectRel(ref.ve, got.Ve, 1e-6, where + " Ve");
+                ExpectRel(ref.eta, got.Eta, 1e-6, where + " Eta");
+                ExpectRel(ref.value[definition], got.Value, 1e-6, where + " value");
+            }
+            EXPECT_EQ(r->DCDataType, DCDataTypeOf(definition));
+        }
+    }
+}
+
+// Results in other units: Beta and sigma scale with them, Beta / sigma does not, the S/N ratios move by
+// the constant their formula gives; a constant added to the results changes nothing of lines 2 and 3.
+TEST(DynamicAnalysis, ResultsScaledOrShifted) {
+    const std::vector<double> m = {0.5, 1.25, 3};
+    for (uint8_t equation = 1; equation <= 3; ++equation) {
+        auto r = DynamicRecord(m, 2, 2, equation, 1.25f);
+        const DynamicSetup setup = CheckDynamicSetup(*r).setup;
+        const std::vector<double> y = NoisyTrials(m, 2)[1];
+        for (double scale : {1e-3, 1e3, 1e-6, 1e6}) {
+            std::vector<double> scaled;
+            for (double v : y) scaled.push_back(v * scale);
+            const double dB = 10 * std::log10(scale);
+            const double shift[7] = {0, (kDCExponentK - 1) * dB, 2 * dB, 2 * dB, 0, 0, 0};
+            for (int d = 1; d <= 6; ++d) {
+                const double base = ComputeDCTrial(setup, y, d).Value;
+                const double got = ComputeDCTrial(setup, scaled, d).Value;
+                const std::string where = "equation " + std::to_string(equation) + ", definition " +
+                                          std::to_string(d) + ", scale " + std::to_string(scale);
+                if (d == kDCBeta || d == kDCSigma)
+                    ExpectRel(base * scale, got, 1e-9 * scale, where);
+                else
+                    EXPECT_NEAR(got, base + shift[d], 1e-9) << where;
+            }
+        }
+        if (equation == 1) continue;
+        std::vector<double> shifted;
+        for (double v : y) shifted.push_back(v + 1e6);
+        for (int d = 1; d <= 6; ++d)
+            EXPECT_NEAR(ComputeDCTrial(setup, shifted, d).Value, ComputeDCTrial(setup, y, d).Value, 1e-6)
+                << "equation " << int(equation) << ", definition " << d;
+    }
+}
+
+// Samples exactly on the line: sigma is 0, the S/N ratios take the floored Ve and stay finite, and the
+// ratio Beta / sigma comes out the same in any unit.
+TEST(DynamicAnalysis, ExactLineTakesTheFlooredErrorVariance) {
+    auto r = DynamicRecord(kSignal123, 1, 2, 1);
+    const DynamicSetup setup = CheckDynamicSetup(*r).setup;
+    double first = 0;
+    for (double scale : {1.0, 1e-6, 1e6}) {
+        std::vector<double> y;
+        for (double v : kExactLine) y.push_back(v * scale);
+        const DCTrialResult t = ComputeDCTrial(setup, y, kDCSNBetaOverSigma);
+        EXPECT_EQ(t.Sigma, 0);
+        EXPECT_DOUBLE_EQ(t.Ve, kDCVeFloorShare * t.St / 6);
+        ASSERT_TRUE(t.ValueDefined && t.EtaDefined);
+        if (scale == 1.0) first = t.Value;
+        EXPECT_NEAR(t.Value, first, 1e-9) << scale;
+        EXPECT_NEAR(ComputeDCTrial(setup, y, kDCSNVe).Value, 10 * std::log10(t.Ve), 1e-9);
+        EXPECT_EQ(ComputeDCTrial(setup, y, kDCSigma).Value, 0);
+    }
+    // Noise larger than the slope: Eta below 0 is shown as its floor.
+    const DynamicSetup linear = CheckDynamicSetup(*DynamicRecord(kSignal123, 1, 2, 3)).setup;
+    const DCTrialResult flat = ComputeDCTrial(linear, {1, 3, 3, 1, 1.5, 2.5}, kDCBeta);
+    EXPECT_LT(flat.Sb, flat.Ve);
+    EXPECT_EQ(flat.Eta, kDCEtaFloor);
+}
+
+TEST(DynamicAnalysis, TrialsWhoseValueCannotBeFormedAreNamed) {
+    const std::vector<double> rising = {1, 1.5, 2, 2.5, 3, 3.5};
+    const std::vector<double> falling = {3.5, 3, 2.5, 2, 1.5, 1};
+    const std::vector<double> flat = {5, 5, 5, 5, 5, 5};
+    const struct {
+        uint8_t equation;
+        int definition;
+        std::vector<int> undefined;
+    } cases[] = {
+        {3, kDCSNBetaOverSigma, {3}},  // no slope
+        {3, kDCSNSb, {3}},             // no linear variation
+        {3, kDCSNVe, {3}},             // no variation at all
+        {3, kDCSNBetaPowerK, {2, 3}},  // a falling line has no Beta^k
+        {3, kDCBeta, {}},
+        {3, kDCSigma, {}},
+        {1, kDCSNBetaOverSigma, {}},  // through the origin, the flat trial has a slope
+    };
+    for (const auto& c : cases) {
+        auto r = DynamicRecord(kSignal123, 1, 2, c.equation);
+        SetTrials(*r, {rising, falling, flat});
+        r->ResultData(0, 3) = 99;
+        DynamicState s;
+        const DynamicAnalysis a = SetUpDCAnova(*r, s, c.definition);
+        const std::string where =
+            "equation " + std::to_string(c.equation) + ", definition " + std::to_string(c.definition);
+        ASSERT_TRUE(a.ok) << where;
+        EXPECT_EQ(a.undefinedTrials, c.undefined) << where;
+        EXPECT_EQ(a.message, UndefinedTrialsText(c.undefined)) << where;
+        for (int t : c.undefined) {
+            EXPECT_FALSE(s.DCAnovaTable.at(static_cast<size_t>(t - 1)).ValueDefined) << where;
+            EXPECT_EQ(r->ResultData(0, t), 0) << where;
+        }
+    }
+    EXPECT_EQ(UndefinedTrialsText({2, 3}).rfind("Trials 2, 3: ", 0), 0u);
+    EXPECT_TRUE(UndefinedTrialsText({}).empty());
+}
+
+TEST(DynamicAnalysis, SetUpsThatCannotBeAnalysedChangeNothing) {
+    const struct {
+        const char* what;
+        void (*spoil)(ExperimentRecord&);
+        const char* says;
+    } cases[] = {
+        {"fewer results", [](ExperimentRecord& r) { r.NumResultsPerTrial = 5; }, "needs 3 signal levels"},
+        {"more results", [](ExperimentRecord& r) { r.NumResultsPerTrial = 7; }, "Each trial has 7 results"},
+        {"no equation", [](ExperimentRecord& r) { r.DCEquationType = 0; }, "No response equation"},
+        {"signal not entered", [](ExperimentRecord& r) { r.SignalValue(2) = -999999; }, "Signal level 2"},
+        {"no signal levels", [](ExperimentRecord& r) { r.NumSignalLevels = 0; }, "at least 1"},
+        {"all signals 0", [](ExperimentRecord& r) { r.SignalValue.Fill(0); }, "Every signal value is 0"},
+        {"equal signals",
+         [](ExperimentRecord& r) {
+             r.DCEquationType = 3;
+             r.SignalValue.Fill(2);
+         },
+         "Every signal value is the same"},
+        {"reference not a level",
+         [](ExperimentRecord& r) {
+             r.DCEquationType = 2;
+             r.DCReference = 2.5f;
+         },
+         "reference signal value 2.5 is not one"},
+        {"no error freedom",
+         [](ExperimentRecord& r) {
+             r.DCEquationType = 3;
+             r.NumSignalLevels = 2;
+             r.NumResultsPerCell = 1;
+             r.NumResultsPerTrial = 2;
+         },
+         "no error degree of freedom"},
+        {"no trials", [](ExperimentRecord& r) { r.NumTrials = 0; }, "no trials"},
+    };
+    for (const auto& c : cases) {
+        auto r = DynamicRecord(kSignal123, 1, 2, 1);
+        SetTrials(*r, {kExactLine});
+        r->ResultData(0, 1) = 42;
+        r->DCDataType = 1;
+        c.spoil(*r);
+        DynamicState s;
+        s.ComputedDefinition = 4;
+        const DynamicAnalysis a = SetUpDCAnova(*r, s, kDCSNBetaOverSigma);
+        EXPECT_FALSE(a.ok) << c.what;
+        EXPECT_NE(a.message.find(c.says), std::string::npos) << c.what << ": " << a.message;
+        EXPECT_EQ(r->ResultData(0, 1), 42) << c.what;
+        EXPECT_EQ(r->DCDataType, 1) << c.what;
+        EXPECT_EQ(s.ComputedDefinition, 4) << c.what;
+        EXPECT_TRUE(s.DCAnovaTable.empty()) << c.what;
+    }
+}
+
+// The stored reference is a single-precision copy of one signal value: it finds that level whatever the
+// unit, and a reference within 0.01 of a level finds the nearest one.
+TEST(DynamicAnalysis, ReferenceFindsItsSignalLevel) {
+    const struct {
+        std::vector<double> signal;
+        double reference;
+        int level;
+    } cases[] = {
+        {{0.1, 0.2, 0.3}, 0.2, 2}, {{1e-6, 2e-6, 3e-6}, 2e-6, 2},      {{1e7 + 1, 2e7 + 3, 3e7}, 2e7 + 3, 2},
+        {{1, 2, 3}, 2.005, 2},     {{1, 2, 2.0078125}, 2.00390625, 3},
+    };
+    for (const auto& c : cases) {
+        auto r = DynamicRecord(c.signal, 1, 1, 2, static_cast<float>(c.reference));
+        const DynamicSetupCheck check = CheckDynamicSetup(*r);
+        ASSERT_TRUE(check.ok) << check.message;
+        EXPECT_EQ(check.setup.referenceLevel, c.level) << c.reference;
+        EXPECT_EQ(check.setup.SignalOffset(), c.signal[static_cast<size_t>(c.level - 1)]);
+    }
+}
+
+// The ANOVA of dynamic S/N values or slopes does not depend on the unit of the results.
+TEST(DynamicAnalysis, AnovaOfScaledResultsIsUnchanged) {
+    const std::vector<double> m = {1, 2, 3};
+    for (int definition : {int(kDCSNBetaOverSigma), int(kDCSNSb), int(kDCBeta)}) {
+        std::vector<double> f0, p0;
+        for (double scale : {1.0, 1e-3, 1e3}) {
+            testing::Experiment e(testing::kL8);
+            for (int c : {3, 5, 6}) e.MarkUnused(c);
+            auto dyn = DynamicRecord(m, 2, 2, 1);
+            e.r.NumSignalLevels = dyn->NumSignalLevels;
+            e.r.NumNoiseLevels = dyn->NumNoiseLevels;
+            e.r.NumResultsPerCell = dyn->NumResultsPerCell;
+            e.r.SignalValue = dyn->SignalValue;
+            e.r.DCEquationType = 1;
+            e.r.NumResultsPerTrial = 12;
+            uint32_t seed = 7;
+            for (int t = 1; t <= 8; ++t) {
+                const double slope = 1 + 0.5 * e.Level(1, t) + 0.25 * e.Level(2, t) + 0.125 * e.Level(4, t);
+                for (int s = 1; s <= 12; ++s) {
+                    seed = seed * 1103515245u + 12345u;
+                    const double noise = (static_cast<int>((seed >> 16) % 33) - 16) / 64.0 * e.Level(7, t);
+                    e.r.ResultData(s, t) = static_cast<float>((slope * m[(s - 1) / 4] + noise) * scale);
+                }
+            }
+            DynamicState s;
+            ASSERT_TRUE(SetUpDCAnova(e.r, s, definition).ok);
+            e.r.StandardAnalysis = 0;
+            e.r.DataType = 3;
+            testing::RunAnova(e);
+            std::vector<double> f, p;
+            for (int c = 1; c <= 7; ++c) {
+                f.push_back(e.a.FRatioValue(c));
+                p.push_back(e.r.ColumnPercent(c));
+            }
+            if (scale == 1.0) {
+                f0 = f, p0 = p;
+                continue;
+            }
+            for (size_t c = 0; c < f.size(); ++c) {
+                EXPECT_NEAR(f[c], f0[c], 1e-4 * std::max(1.0, f0[c])) << definition << " scale " << scale;
+                EXPECT_NEAR(p[c], p0[c], 1e-4) << definition << " scale " << scale;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
