@@ -222,7 +222,9 @@ TEST_F(DCAnovaScreen, AnUnfitSetUpIsRefusedAndNothingIsHandedOn) {
     s.CmdOk->click();
     EXPECT_EQ(Rec.WhichForm, kDCAnovaCode);
     EXPECT_NE(Rec.DataType, 3);
-    s.CmdCancel->click();
+    // Closed by its window, it leaves as Cancel does rather than being shown again.
+    s.close();
+    EXPECT_FALSE(Forms::IsLoaded<DCAnova>());
     EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
     Boxes().Verify();
 }
