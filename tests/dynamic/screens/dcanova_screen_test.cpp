@@ -273,7 +273,8 @@ TEST_F(DCAnovaScreen, SensorSampleAnalysesToTheOptimum) {
         for (int c = 1; c <= Rec.NumColumns; ++c) {
             const int level = Opt.OptimumLevel(c);
             if (level == 0) continue;
-            for (int l = 1; l <= 2; ++l)
+            ASSERT_GE(Ana.ColumnLevels(c), 2) << c;
+            for (int l = 1; l <= Ana.ColumnLevels(c); ++l)
                 if (bigger)
                     EXPECT_GE(Rec.LevelAverage(c, level), Rec.LevelAverage(c, l)) << c;
                 else
