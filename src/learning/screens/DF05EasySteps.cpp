@@ -128,6 +128,13 @@ void DF05EasySteps::Form_Load() {
     Center();
 }
 
+// The close box leaves for the main screen as Return does: with the calculator's own code still set, the
+// navigation loop would only bring the calculator back.
+void DF05EasySteps::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kMainScreenCode;
+}
+
 void DF05EasySteps::ExampleResults() {
     for (int t = 0; t < 8; ++t) {
         xgdUserResult->SetTargetCell(0, t);
@@ -204,6 +211,9 @@ void DF05Steps::CreateControls() {
         *labels[i] = NewLabel(this, QString("Label%1").arg(i + 1).toUtf8().constData(), steps[i], 240,
                               2280 + 600 * i, 9720, 540);
         (*labels[i])->setWordWrap(true);
+        QFont f = (*labels[i])->font();
+        f.setBold(true);
+        (*labels[i])->setFont(f);
     }
     cmdReturn = NewButton(this, "cmdReturn", "&Return", 8580, 5400, 1380, 420);
     connect(cmdReturn, &QPushButton::clicked, this, [this] {

@@ -28,6 +28,7 @@ class DF05EasySteps : public Form {
   protected:
     void CreateControls() override;
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
   private:
     void cmdReCalculate_Click();

@@ -28,6 +28,7 @@ class SimDOE_Additional : public Form {
 
   protected:
     void CreateControls() override;
+    void Form_Load() override { Center(); }
 
   private:
     void Compute(SimEquation eq, SimListed listed, const QLabel* title);

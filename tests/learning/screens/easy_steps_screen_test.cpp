@@ -92,6 +92,14 @@ TEST_F(EasyStepsScreen, RefusalsKeepTheLabels) {
     EXPECT_EQ(Text(f.Label3), "Most Desirable Condition: ");
 }
 
+TEST_F(EasyStepsScreen, TheCloseBoxLeavesForTheMainScreen) {
+    DF05EasySteps& f = Open();
+    f.close();
+    Pump();
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+}
+
 TEST_F(EasyStepsScreen, AnArrayFileThatCannotBeReadIsSaid) {
     UseDataFolder(OwnDataFolder());
     DF05EasySteps& f = Open();
