@@ -147,7 +147,10 @@ SimListing ComputeSimListing(const SimInputs& in, SimEquation eq, SimListed list
         }
         double shown = y;
         if (listed != SimListed::Y) {
-            if (y <= 0) {
+            // The logarithm needs Y > 0; where Y is rounded to single precision first, a tiny Y becomes 0.
+            const double base =
+                listed == SimListed::SNOfRoundedY ? static_cast<double>(static_cast<float>(y)) : y;
+            if (base <= 0) {
                 out.Problem =
                     "Y is " + SimValueText(y) + " for row " + std::to_string(row.Row) + " (" +
                     LevelsText(row.Levels) +
@@ -155,8 +158,6 @@ SimListing ComputeSimListing(const SimInputs& in, SimEquation eq, SimListed list
                     "or levels; the listing is left as it was.";
                 return out;
             }
-            const double base =
-                listed == SimListed::SNOfRoundedY ? static_cast<double>(static_cast<float>(y)) : y;
             shown = std::log(base) * 10 / std::log(10.0);
         }
         row.Value = static_cast<float>(shown);
