@@ -34,12 +34,12 @@ EasyStepsOutcome CalculateEasySteps(const std::array<std::string, 8>& cells, boo
         const std::string& cell = cells[static_cast<size_t>(t - 1)];
         if (!ReadTypedSingle(cell, result[static_cast<size_t>(t)])) {
             out.ProblemCaption = "Cannot Calculate";
-            out.Problem = TrimStr(cell).empty()
-                              ? "Test " + std::to_string(t) +
-                                    " has no result. Please enter the results of all "
-                                    "eight tests before calculating."
-                              : "The result of Test " + std::to_string(t) + " is not a number: \"" +
-                                    TrimStr(cell) + "\". Please correct it before calculating.";
+            out.Problem = TrimStr(cell).empty() ? "Test " + std::to_string(t) +
+                                                      " has no result. Please enter the results of all "
+                                                      "eight tests before calculating."
+                                                : "The result of Test " + std::to_string(t) +
+                                                      " is not a number: " + QuotedTyped(cell) +
+                                                      ". Please correct it before calculating.";
             return out;
         }
     }

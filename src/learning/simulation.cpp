@@ -26,8 +26,6 @@ bool ReadBox(const std::string& text, float& out) {
     return true;
 }
 
-std::string Quoted(const std::string& s) { return "\"" + TrimStr(s) + "\""; }
-
 std::string LevelsText(const std::array<int, 7>& levels) {
     std::string s;
     for (int f = 0; f < 7; ++f)
@@ -50,14 +48,15 @@ std::string ReadSimInputs(const SimInputTexts& texts, SimInputs& out) {
     for (int k = 0; k < 7; ++k)
         if (!ReadBox(texts.K[static_cast<size_t>(k)], read.K[static_cast<size_t>(k)]))
             return "The constant K" + std::to_string(k + 1) +
-                   " is not a number: " + Quoted(texts.K[static_cast<size_t>(k)]) +
+                   " is not a number: " + QuotedTyped(texts.K[static_cast<size_t>(k)]) +
                    ". Please enter a number and compute again.";
     for (int level = 1; level <= 2; ++level)
         for (size_t f = 0; f < 7; ++f) {
             const std::string& text = level == 1 ? texts.Level1[f] : texts.Level2[f];
             if (!ReadBox(text, level == 1 ? read.Level1[f] : read.Level2[f]))
                 return "Level-" + std::to_string(level) + " of factor " + kFactorLetters[f] +
-                       " is not a number: " + Quoted(text) + ". Please enter a number and compute again.";
+                       " is not a number: " + QuotedTyped(text) +
+                       ". Please enter a number and compute again.";
         }
     out = read;
     return "";

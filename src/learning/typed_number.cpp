@@ -23,4 +23,9 @@ bool ReadTypedSingle(const std::string& text, double& out) {
     return true;
 }
 
+std::string QuotedTyped(const std::string& text) {
+    const std::string t = TrimStr(text);
+    return "\"" + (t.size() > 40 ? t.substr(0, 40) + "..." : t) + "\"";
+}
+
 }  // namespace kv

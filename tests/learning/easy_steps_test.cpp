@@ -81,7 +81,7 @@ TEST(EasySteps, RefusalsNameTheCell) {
     const L8Layout layout = Installed();
     struct Case {
         int test;
-        const char* cell;
+        std::string cell;
         const char* problem;
     };
     const Case cases[] = {
@@ -91,6 +91,8 @@ TEST(EasySteps, RefusalsNameTheCell) {
         {4, "", "Test 4 has no result."},
         {6, "12kg", "The result of Test 6 is not a number: \"12kg\"."},
         {8, "1e400", "The result of Test 8 is not a number"},
+        {2, std::string(5000, '7') + "x",
+         "The result of Test 2 is not a number: \"7777777777777777777777777777777777777777...\"."},
     };
     for (const Case& k : cases) {
         std::array<std::string, 8> cells = Cells(kExample);
