@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/experiment_record.h"
 #include "core/shell_utilities.h"
 
 namespace kv {
