@@ -1,10 +1,10 @@
 #pragma once
 // The steps for defining criteria and entering evaluations.
-#include "oec/screens/oec_text_form.h"
+#include "platform/qt/text_form.h"
 
 namespace kv {
 
-class R02TipsOEC : public OecTextForm {
+class R02TipsOEC : public TextForm {
     Q_OBJECT
   public:
     QPlainTextEdit* Text1 = nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 // The strategy for entering many samples and saving the experiment file.
-#include "oec/screens/oec_text_form.h"
+#include "platform/qt/text_form.h"
 
 namespace kv {
 
-class R03DataEntry : public OecTextForm {
+class R03DataEntry : public TextForm {
     Q_OBJECT
   public:
     QLabel* Label5 = nullptr;

@@ -816,22 +816,17 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
     Rec.OECActive = -1;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
     Placement();
-    for (const char* item : {"MnuEasy5Steps",     "MnuDesign_Man_Dynamic",
-                             "MnuEdit_Dynamic",   "MnuAnl_Dynamic",
-                             "MnuReview_Dynamic", "MnuLoss_Nominal",
-                             "MnuLoss_General",   "mnuPopStat",
-                             "MnuLoss_Variation", "mnuVarCapab",
-                             "MnuReport_Format",  "MnuReport_Dynamic",
-                             "mnuTipsExcelData",  "mnuImport",
-                             "MnuPlan_About",     "MnuPlan_Reference",
-                             "MnuLoss_NdPlots",   "Mnu_SimulDOE",
-                             "mnKV4Demo",         "Loss_Statistics",
-                             "Mnu_Title5"})
+    for (const char* item :
+         {"MnuDesign_Man_Dynamic", "MnuEdit_Dynamic", "MnuAnl_Dynamic", "MnuReview_Dynamic",
+          "MnuLoss_Nominal", "MnuLoss_General", "mnuPopStat", "MnuLoss_Variation", "mnuVarCapab",
+          "MnuReport_Dynamic", "MnuLoss_NdPlots", "Loss_Statistics", "Mnu_Title5"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
-    // The evaluation-criteria screen (code 41) and the results report are in the program.
-    for (const char* item : {"MnuEdit_EvalCrit", "MnuResult_Multi", "MnuEdit_RemoveDynamic",
-                             "MnuEdit_RemoveOec", "MnuReport_ANOVA", "MnuReport_Optimum",
-                             "MnuReport_MainEffects", "MnuReport_Results", "mnuTransfer", "MnuPlan_HowTo"})
+    // The evaluation-criteria screen (code 41), the results report and the learning aids are in the program.
+    for (const char* item :
+         {"MnuEdit_EvalCrit", "MnuResult_Multi", "MnuEdit_RemoveDynamic", "MnuEdit_RemoveOec",
+          "MnuReport_ANOVA", "MnuReport_Optimum", "MnuReport_MainEffects", "MnuReport_Results", "mnuTransfer",
+          "MnuPlan_HowTo", "MnuEasy5Steps", "MnuReport_Format", "mnuTipsExcelData", "mnuImport",
+          "MnuPlan_About", "MnuPlan_Reference", "Mnu_SimulDOE", "mnKV4Demo"})
         EXPECT_TRUE(Item(item)->isEnabled()) << item;
 
     // A screen registered for the automatic design's code makes its item available.
@@ -863,12 +858,13 @@ TEST_F(MenusTest, AnItemIsGreyedOnlyWhileNothingIsRegisteredForIt) {
     Choose("MnuPlan_About");
     EXPECT_EQ(guideShown, 1);
     EXPECT_TRUE(MainLoaded());
-    RegisterMenuCommand("MnuPlan_About", oldGuide);
+    RegisterMenuCommand("MnuPlan_About", {});
     RegisterMenuCommand("MnuReport_ANOVA", anova);
     Placement();
     SetInvalidMenuDim();
     EXPECT_FALSE(Item("MnuPlan_About")->isEnabled());
     EXPECT_TRUE(Item("MnuReport_ANOVA")->isEnabled());
+    RegisterMenuCommand("MnuPlan_About", oldGuide);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// A number typed into a box or a grid cell of the learning aids.
+#include <string>
+
+namespace kv {
+
+// True when the text, blanks around it aside, is one number within the single-precision range; `out` is
+// then its value. An empty text, one with anything after the number ("12kg", "2,0") or a magnitude beyond
+// the single range is refused.
+bool ReadTypedSingle(const std::string& text, double& out);
+
+// A refused text as a message quotes it: trimmed, in double quotes, a long one cut after 40 characters
+// with "..." so that a pasted page does not fill the message.
+std::string QuotedTyped(const std::string& text);
+
+}  // namespace kv
