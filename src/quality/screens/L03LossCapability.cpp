@@ -23,7 +23,7 @@ namespace kv {
 
 namespace {
 
-constexpr double kInLabel = 240, kInBox = 2640, kOutLabel = 6120, kOutBox = 7560, kButton = 4440;
+constexpr double kInLabel = 240, kInBox = 2640, kOutLabel = 6120, kOutBox = 7560, kButton = 4740;
 constexpr double kBoxWidth = 1800, kRow = 390;
 
 QLineEdit* Box(QWidget* parent, const char* name, double left, double top, bool output = false) {
@@ -51,7 +51,7 @@ void L03LossCapability::CreateControls() {
                "Kestrava-4 (L03LossCapability)");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinMaxButtonsHint);
-    Move(0, 0, 9720, 8640);
+    Move(0, 0, 9720, 8100);
 
     Heading(this, "Label11", "Input Parameter", kInLabel, 120);
     Heading(this, "Label2", "Calculated Output", kOutLabel, 120);
@@ -77,7 +77,7 @@ void L03LossCapability::CreateControls() {
     cboQualityChar->setObjectName("cboQualityChar");
     cboQualityChar->setEditable(true);
     cboQualityChar->addItems({"Smaller is Better", "Bigger is Better", "Nominal is the Best!"});
-    PlaceTwips(cboQualityChar, kInBox, y, kBoxWidth, 315);
+    PlaceTwips(cboQualityChar, kInBox, y, kBoxWidth + 240, 315);
     NewLabel(this, "lblCpkCurrent", "Cpk", kOutLabel, y + 30, 1300, 255);
     txtCpkCurrent = Box(this, "txtCpkCurrent", kOutBox, y, true);
     y += kRow;
