@@ -174,6 +174,14 @@ void L03LossCapability::Form_Load() {
     Command4->setEnabled(HasScreenCommand(kNormalDistributionCommand));
 }
 
+// Closed by its close box after the menu showed it, the screen would come back at once under its own
+// code: the main screen follows instead, as after Return. Over the optimum nothing changes.
+void L03LossCapability::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == kLossCapabilityCode)
+        Rec.WhichForm = kMainScreenCode;
+}
+
 void L03LossCapability::Form_Resize() { SyncBackdropState(*this); }
 
 void L03LossCapability::FillDefaultCapability() {

@@ -47,6 +47,7 @@ class L03LossCapability : public Form {
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
 
   private:
     void FillDefaultCapability();

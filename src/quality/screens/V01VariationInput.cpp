@@ -164,6 +164,14 @@ void V01VariationInput::Form_Load() {
     ShowStDev(Ana.ResultStdDev);
 }
 
+// Closed by its close box after the menu showed it, the screen would come back at once under its own
+// code: the main screen follows instead, as after Return. Over the optimum nothing changes.
+void V01VariationInput::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == kVariationInputCode)
+        Rec.WhichForm = kMainScreenCode;
+}
+
 void V01VariationInput::Form_Resize() { SyncBackdropState(*this); }
 
 // Steps 1 to 6 and 9 are the engine's; the boxes show the values, or give the limits when the 3-sigma tick is

@@ -42,6 +42,7 @@ class V01VariationInput : public Form {
     void CreateControls() override;
     void Form_Load() override;
     void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
 
   private:
     void ComputeStatistics();

@@ -131,7 +131,9 @@ TEST_F(LossCapabilityScreen, PlotBlockHandsItsValuesToTheDiagram) {
     EXPECT_DOUBLE_EQ(avg, 80);
     EXPECT_DOUBLE_EQ(sd, 0.0025);
     EXPECT_DOUBLE_EQ(target, 85);
-    s.cmdReturn->click();
+    s.close();
+    EXPECT_FALSE(Forms::IsLoaded<L03LossCapability>());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
 }
 
 TEST_F(LossCapabilityScreen, PrintedIntoAPdfFile) {

@@ -218,7 +218,10 @@ TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
     EXPECT_FALSE(in.chkSigma->isChecked());
     EXPECT_DOUBLE_EQ(Var.VarSNImproved, -2.5);
     EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 81.0 / 24);  // the average of the raw results
-    in.cmdCancel->click();
+    // The close box after the menu: the main screen follows, not this screen again.
+    in.close();
+    EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
 }
 
 TEST_F(VariationScreens, PrintedIntoPdfFiles) {
