@@ -10,6 +10,7 @@
 #include "design/auto/ranked_design.h"
 #include "dynamic/dynamic_analysis.h"
 #include "platform/basic/random.h"
+#include "quality/variation_record.h"
 #include "results/results_grid.h"
 
 namespace kv {
@@ -27,6 +28,8 @@ AutoDesignState Auto;
 RankedDesignState RankedDesign;
 int16_t CurrentColumn = 0;
 DynamicState Dyn;
+VariationRecord Var;
+int16_t LossInputKeep = 0;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -42,6 +45,8 @@ void ResetSharedState() {
     Inter = InteractionState();
     GraphKind.clear();
     Dyn = DynamicState();
+    Var = VariationRecord();
+    LossInputKeep = 0;
     Randomize(1);
 }
 

@@ -18,6 +18,7 @@ struct InteractionState;
 struct ResultsGridState;
 struct AutoDesignState;
 struct RankedDesignState;
+struct VariationRecord;
 
 // The experiment in memory.
 extern ExperimentRecord Rec;
@@ -42,6 +43,10 @@ extern int16_t CurrentColumn;
 // Dynamic characteristics: the per-trial table of the dynamic analysis and the chosen definition.
 struct DynamicState;
 extern DynamicState Dyn;
+// Loss, variation and capability: the variation and capability record, and the loss screens' refill flag
+// (-1: the loss input screens refill their boxes), which the screens that hand back to the main screen clear.
+extern VariationRecord Var;
+extern int16_t LossInputKeep;
 
 // Everything above back to its start, and the random sequence to its first seed, so that no test depends on
 // what an earlier one of the same program left behind.

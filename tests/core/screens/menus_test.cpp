@@ -816,10 +816,9 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
     Rec.OECActive = -1;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
     Placement();
-    for (const char* item :
-         {"MnuDesign_Man_Dynamic", "MnuEdit_Dynamic", "MnuAnl_Dynamic", "MnuReview_Dynamic",
-          "MnuLoss_Nominal", "MnuLoss_General", "mnuPopStat", "MnuLoss_Variation", "mnuVarCapab",
-          "MnuReport_Dynamic", "MnuLoss_NdPlots", "Loss_Statistics", "Mnu_Title5"})
+    for (const char* item : {"MnuDesign_Man_Dynamic", "MnuEdit_Dynamic", "MnuAnl_Dynamic",
+                             "MnuReview_Dynamic", "MnuLoss_Nominal", "MnuLoss_General", "mnuPopStat",
+                             "MnuReport_Dynamic", "MnuLoss_NdPlots", "Mnu_Title5"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
     // The evaluation-criteria screen (code 41), the results report and the learning aids are in the program.
     for (const char* item :

@@ -85,7 +85,8 @@ TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsC
     for (const char* built :
          {"C00MainScreen", "F01Openfile", "F02SaveAs", "DM01InnArray", "FactorGrid", "InnerTable", "Comment",
           "CA00QualChar", "RE01Resgrid", "ME00MainEffectScreen", "CA01AnovaScreen", "OP00Optimum",
-          "CC01TrialCondition", "DM01SuggDesGuid", "DCAnova", "DF05EasySteps"}) {
+          "CC01TrialCondition", "DM01SuggDesGuid", "DCAnova", "DF05EasySteps", "V01VariationInput",
+          "V01VarDiagram", "L03LossCapability"}) {
         bool registered = false;
         for (const auto& [code, name] : kDispatcherTable)
             if (name == built) registered = static_cast<bool>(FindScreen(code));
