@@ -8,6 +8,7 @@
 #include "core/print_setup.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
+#include "dynamic/dynamic_analysis.h"
 #include "platform/basic/random.h"
 #include "results/results_grid.h"
 
@@ -25,6 +26,7 @@ std::string ConditionNote;
 AutoDesignState Auto;
 RankedDesignState RankedDesign;
 int16_t CurrentColumn = 0;
+DynamicState Dyn;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -39,6 +41,7 @@ void ResetSharedState() {
     CurrentColumn = 0;
     Inter = InteractionState();
     GraphKind.clear();
+    Dyn = DynamicState();
     Randomize(1);
 }
 

@@ -88,7 +88,7 @@ TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsC
           "InnerTable",      "Comment",     "CA00QualChar",       "RE01Resgrid",     "ME00MainEffectScreen",
           "CA01AnovaScreen", "OP00Optimum", "CC01TrialCondition", "DM01SuggDesGuid", "DCSelection",
           "DCEntLevels",     "DCEquation",  "DCDescriptions",     "DCConditions",    "DC01PDiagram",
-          "DCResponsePlot"}) {
+          "DCResponsePlot",  "DCAnova"}) {
         bool registered = false;
         for (const auto& [code, name] : kDispatcherTable)
             if (name == built) registered = static_cast<bool>(FindScreen(code));
