@@ -14,27 +14,42 @@
 
 namespace kv::test {
 
+// An L8 of seven named two-level factors, without results, as a manual design leaves it.
+inline void FillL8() {
+    static const uint8_t l8[8][7] = {{1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 2, 2, 2, 2}, {1, 2, 2, 1, 1, 2, 2},
+                                     {1, 2, 2, 2, 2, 1, 1}, {2, 1, 2, 1, 2, 1, 2}, {2, 1, 2, 2, 1, 2, 1},
+                                     {2, 2, 1, 1, 2, 2, 1}, {2, 2, 1, 2, 1, 1, 2}};
+    static const char* const names[7] = {"Gap", "Voltage", "Coil", "Core", "Shield", "Mount", "Sealant"};
+    Rec.NumTrials = 8;
+    Rec.NumColumns = 7;
+    Rec.CurrentArrayName = "L8";
+    for (int c = 1; c <= 7; ++c) {
+        Rec.FactorName(c) = names[c - 1];
+        Rec.LevelDesc(c, 1) = "Low";
+        Rec.LevelDesc(c, 2) = "High";
+        for (int t = 1; t <= 8; ++t) Rec.InnerArray(c, t) = l8[t - 1][c - 1];
+    }
+    SetColumnStatusForDefault(Rec);
+    Rec.CurrentFileName = "SENSOR.KVW";
+    Rec.ExperimentKind = 1;
+}
+
+// Shows the screen of the code in WhichForm, as the navigation loop does.
+template <class F>
+F& NextScreen(int code) {
+    EXPECT_EQ(Rec.WhichForm, code);
+    CaseForms();
+    F& f = Forms::Get<F>();
+    EXPECT_TRUE(f.isVisible());
+    return f;
+}
+
 class DynamicScreenTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
         ResetNavigation();
-        static const uint8_t l8[8][7] = {{1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 2, 2, 2, 2}, {1, 2, 2, 1, 1, 2, 2},
-                                         {1, 2, 2, 2, 2, 1, 1}, {2, 1, 2, 1, 2, 1, 2}, {2, 1, 2, 2, 1, 2, 1},
-                                         {2, 2, 1, 1, 2, 2, 1}, {2, 2, 1, 2, 1, 1, 2}};
-        static const char* const names[7] = {"Gap", "Voltage", "Coil", "Core", "Shield", "Mount", "Sealant"};
-        Rec.NumTrials = 8;
-        Rec.NumColumns = 7;
-        Rec.CurrentArrayName = "L8";
-        for (int c = 1; c <= 7; ++c) {
-            Rec.FactorName(c) = names[c - 1];
-            Rec.LevelDesc(c, 1) = "Low";
-            Rec.LevelDesc(c, 2) = "High";
-            for (int t = 1; t <= 8; ++t) Rec.InnerArray(c, t) = l8[t - 1][c - 1];
-        }
-        SetColumnStatusForDefault(Rec);
-        Rec.CurrentFileName = "SENSOR.KVW";
-        Rec.ExperimentKind = 1;
+        FillL8();
     }
 
     // A complete dynamic characteristic: signal values, noise level names, descriptions and the equation.
@@ -57,14 +72,9 @@ class DynamicScreenTest : public ScreenTest {
         Rec.DCEquationType = equation;
     }
 
-    // Shows the screen of the code in WhichForm, as the navigation loop does.
     template <class F>
     static F& Next(int code) {
-        EXPECT_EQ(Rec.WhichForm, code);
-        CaseForms();
-        F& f = Forms::Get<F>();
-        EXPECT_TRUE(f.isVisible());
-        return f;
+        return NextScreen<F>(code);
     }
 };
 
