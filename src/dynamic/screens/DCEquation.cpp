@@ -49,8 +49,9 @@ void DCEquation::CreateControls() {
     const double x = 3360, w = 5400;
     Label3 = NewLabel(this, "Label3",
                       "Zero Point Proportional - when the output response line passes through the origin.", x,
-                      900, w, 300);
-    Label4 = NewLabel(this, "Label4", "    *Equation:   Y =  b x M", x, 1200, w, 300);
+                      840, w, 480);
+    Label3->setWordWrap(true);
+    Label4 = NewLabel(this, "Label4", "    *Equation:   Y =  b x M", x, 1320, w, 300);
     Label5 = NewLabel(this, "Label5",
                       "Reference Point Proportional - when the response is known for a fixed signal value "
                       "(reference point).",
