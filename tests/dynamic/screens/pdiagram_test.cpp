@@ -128,6 +128,11 @@ TEST_F(PDiagram, OkChecksTheLevelsAndAsksBeforeErasingSamples) {
     // In analysis mode OK leads on to the dynamic analysis.
     Open(true).CmdOk->click();
     EXPECT_EQ(Rec.WhichForm, kDCAnovaCode);
+    // The close box leaves as Cancel does, rather than bringing the diagram straight back.
+    DC01PDiagram& closed = Open(false);
+    closed.close();
+    EXPECT_FALSE(closed.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
 }
 
 TEST_F(PDiagram, TheResponsePlotShowsATrialWithItsFittedLineAndReturns) {
@@ -181,18 +186,28 @@ TEST_F(PDiagram, ConditionsScreenListsTheCellsAndTheMenuPrintsTheReport) {
     EXPECT_TRUE(
         text.endsWith("Field strength at 3" + QString(51 - 21 - 19, ' ') + "  and   Temperature at Hot"));
     EXPECT_TRUE(s.lblDCSample->text().startsWith("Description below refers"));
+    App.AskInitials = 0;
+    ProgramPrinter();
+    RecordingSurface screenPaper;
+    Surface* before = SetPrinter(&screenPaper);
+    Boxes().Expect("Print?", "Print Confirmation", vbNo).Expect("Print?", "Print Confirmation", vbYes);
+    s.CmdPrint->click();
+    EXPECT_EQ(screenPaper.DocumentsBegun(), 0);
+    s.CmdPrint->click();
+    Boxes().Verify();
+    SetPrinter(before);
+    EXPECT_EQ(screenPaper.DocumentsEnded(), 1);
+    EXPECT_TRUE(s.isVisible()) << "the screen stays after printing";
     s.close();
     EXPECT_FALSE(s.IsLoaded());
     EXPECT_EQ(Rec.WhichForm, kMainScreenCode) << "the close box leads back as OK does";
 
-    App.AskInitials = 0;
     C00MainScreen& main = Next<C00MainScreen>(kMainScreenCode);
     QAction* report = main.Menu("MnuReport_Dynamic");
     ASSERT_TRUE(report->isEnabled());
     for (const char* item :
          {"MnuDesign_Man_Dynamic", "MnuEdit_Dynamic", "MnuAnl_Dynamic", "MnuReview_Dynamic"})
         EXPECT_TRUE(main.Menu(item)->isEnabled()) << item;
-    ProgramPrinter();
     RecordingSurface paper;
     Surface* previous = SetPrinter(&paper);
     report->trigger();
