@@ -83,6 +83,9 @@ double DynamicSetup::SignalOffset() const {
 DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r) {
     if (r.NumTrials < 1)
         return Refuse("There are no trials to analyse. Design the experiment and enter its results first.");
+    if (r.NumTrials > kMaxTrials)
+        return Refuse("The experiment has " + std::to_string(r.NumTrials) + " trials, more than the " +
+                      std::to_string(kMaxTrials) + " an experiment can hold.");
     if (r.DCEquationType < 1 || r.DCEquationType > 3)
         return Refuse(
             "No response equation is chosen. Choose zero point proportional, reference point proportional or "

@@ -30,7 +30,7 @@ ReportTable DynamicAnovaTable() {
     t.HeadHeight = 0.4;
     t.RuleAtRightEdge = true;
     t.RowsFirstPage = 30;
-    t.RowsLaterPages = 32;
+    t.RowsLaterPages = 30;  // room for the summary under a full last page
     return t;
 }
 

@@ -222,7 +222,9 @@ TEST_F(DCAnovaScreen, AnUnfitSetUpIsRefusedAndNothingIsHandedOn) {
     s.CmdOk->click();
     EXPECT_EQ(Rec.WhichForm, kDCAnovaCode);
     EXPECT_NE(Rec.DataType, 3);
-    s.CmdCancel->click();
+    // Closed by its window, it leaves as Cancel does rather than being shown again.
+    s.close();
+    EXPECT_FALSE(Forms::IsLoaded<DCAnova>());
     EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
     Boxes().Verify();
 }
@@ -271,7 +273,8 @@ TEST_F(DCAnovaScreen, SensorSampleAnalysesToTheOptimum) {
         for (int c = 1; c <= Rec.NumColumns; ++c) {
             const int level = Opt.OptimumLevel(c);
             if (level == 0) continue;
-            for (int l = 1; l <= 2; ++l)
+            ASSERT_GE(Ana.ColumnLevels(c), 2) << c;
+            for (int l = 1; l <= Ana.ColumnLevels(c); ++l)
                 if (bigger)
                     EXPECT_GE(Rec.LevelAverage(c, level), Rec.LevelAverage(c, l)) << c;
                 else
