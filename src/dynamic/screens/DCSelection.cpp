@@ -22,7 +22,14 @@ QScrollBar* NewCountBar(QWidget* parent, const char* name, int lo, int hi, doubl
     auto* bar = new QScrollBar(Qt::Vertical, parent);
     bar->setObjectName(name);
     bar->setInvertedAppearance(true);
-    bar->setInvertedControls(false);
+    // The arrows and the groove of a bar keep their direction when its appearance is turned: the step
+    // towards the top is turned here to raise the count with the slider.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        if (action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub)
+            bar->setSliderPosition(bar->value() + 1);
+        if (action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderPageStepAdd)
+            bar->setSliderPosition(bar->value() - 1);
+    });
     bar->setRange(lo, hi);
     bar->setSingleStep(1);
     bar->setPageStep(1);

@@ -73,6 +73,17 @@ TEST_F(DynamicSetupScreens, CountsKeepTheirProductWithin120AndTheNoticeShowsAtTh
     s.ResultScroll->setValue(1);
     EXPECT_TRUE(s.Picture1->isHidden());
 
+    // The up arrow raises a count, the down arrow lowers it.
+    const QPoint top(s.NoiseScroll->width() / 2, 3),
+        bottom(s.NoiseScroll->width() / 2, s.NoiseScroll->height() - 3);
+    QTest::mouseClick(s.NoiseScroll, Qt::LeftButton, {}, top);
+    EXPECT_EQ(s.NoiseLabel->text(), "6");
+    QTest::mouseClick(s.NoiseScroll, Qt::LeftButton, {}, bottom);
+    QTest::mouseClick(s.NoiseScroll, Qt::LeftButton, {}, bottom);
+    EXPECT_EQ(s.NoiseLabel->text(), "4");
+    QTest::mouseClick(s.NoiseScroll, Qt::LeftButton, {}, top);
+    EXPECT_EQ(s.NoiseLabel->text(), "5");
+
     s.CmdOK->click();
     EXPECT_EQ(Rec.WhichForm, kDCLevelsCode);
     EXPECT_EQ(Rec.NumSignalLevels, 12);
