@@ -29,6 +29,9 @@ void DCConditions::CreateControls() {
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The text is built from the record at every visit and never read back: it may be selected and copied,
+    // but typing into it would be lost unseen.
+    Text1->setReadOnly(true);
     // The lines are laid out in columns of characters: a face whose characters are all as wide keeps them.
     QFont mono("Liberation Mono");
     mono.setStyleHint(QFont::Monospace);

@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/U01PrintSetup.h"
 #include "dynamic/dynamic_setup.h"
 #include "dynamic/screens/DC01PDiagram.h"
 #include "dynamic/screens/DCConditions.h"
@@ -169,6 +170,23 @@ TEST_F(PDiagram, TheResponsePlotShowsATrialWithItsFittedLineAndReturns) {
     EXPECT_NEAR(m3.Value(3, 1), beta * 1, 1e-9);
     EXPECT_NEAR(beta, 3 + 0.3 * 7 / 21, 1e-5) << "sum M (y - 3M) / sum M^2 per sample";
     EXPECT_NE(m3.Legend(3).find("Beta = 3.1"), std::string::npos) << m3.Legend(3);
+
+    // Printed: "Print?", the graph print setup, then the chart as shown.
+    ProgramPrinter();
+    RecordingSurface paper;
+    Surface* previous = SetPrinter(&paper);
+    Surface* previousSetup = U01PrintSetup::SetPrinterForTests(&paper);
+    App.AskInitials = 0;
+    Boxes().Expect("Print?", "", vbYes);
+    OnModal<U01PrintSetup>([](U01PrintSetup& setup) { setup.CmdAccept->click(); });
+    plot.CmdPrint->click();
+    U01PrintSetup::SetPrinterForTests(previousSetup);
+    SetPrinter(previous);
+    Boxes().Verify();
+    ASSERT_EQ(paper.Charts().size(), 1u);
+    EXPECT_EQ(paper.Charts()[0].chart->Title, "Response Plot - Trial 3");
+    EXPECT_EQ(paper.Charts()[0].chart->NumSets(), 3);
+    EXPECT_TRUE(plot.isVisible());
 
     plot.CmdReturn->click();
     EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
