@@ -162,7 +162,7 @@ void DCSelection::ShowNotice() { Picture1->setVisible(ResultScroll->value() == R
 
 void DCSelection::cmdOk_Click() {
     Rec.DCKeepPrevious = 0;
-    if (Picture2->isVisible() && !PrevValuesCheck->isChecked()) {
+    if (!Picture2->isHidden() && !PrevValuesCheck->isChecked()) {
         Rec.DCKeepPrevious = -1;
         Rec.PrevNumSignalLevels = static_cast<int16_t>(Shown(lblPrevNls));
         Rec.PrevNumNoiseLevels = static_cast<int16_t>(Shown(lblPrevNln));
