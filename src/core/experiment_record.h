@@ -142,6 +142,8 @@ struct ExperimentRecord {
     int16_t RestoreOuterArray = 0;
     Table2<uint8_t> OuterArrayBackup;  // same bounds as OuterArray
     int16_t DCKeepPrevious = 0;
+    // The counts the levels screen keeps the stored levels of, while DCKeepPrevious is -1.
+    int16_t PrevNumSignalLevels = 0, PrevNumNoiseLevels = 0;
 
     // --- Conditions
     Table2<ConditionRec> ConditionTable;

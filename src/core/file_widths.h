@@ -15,4 +15,10 @@ inline constexpr size_t LevelDesc1 = 9;   // LevelDesc(c, 1); levels 2 to 4 are 
 inline constexpr size_t NoiseFactorName = 17;  // NoiseFactorName(c)
 inline constexpr size_t NoiseLevelDesc = 9;    // NoiseLevelDesc(c, 1..4)
 
+// The dynamic block: written whole, one text a line. The set-up screens hold what is typed to these widths.
+inline constexpr size_t SignalName = 30;      // SignalName, the signal factor's description
+inline constexpr size_t NoiseName = 30;       // NoiseName, the noise factor's description
+inline constexpr size_t NoiseLevelName = 15;  // NoiseLevelName(j)
+inline constexpr size_t SignalValueText = 9;  // a signal value as typed
+
 }  // namespace kv::file_width

@@ -57,9 +57,10 @@ void Headings(Surface& p, const ReportTable& t) {
 }
 
 void Page(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows, size_t first, size_t last,
-          const ReportPages& pages, const std::string& title) {
+          const ReportPages& pages, const std::string& title, const std::function<void(Surface&)>* block) {
     PrintPageFrame(p, pages.FileName, pages.Initials);
     PrintReportTitle(p, title);
+    if (block && *block) (*block)(p);
     Rules(p, t, static_cast<int>(last - first));
     Headings(p, t);
     auto middle = [&](size_t k) {
@@ -114,19 +115,29 @@ double ReportCellX(Surface& p, const ReportTable& t, size_t i, const std::string
 
 PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows,
                               const ReportPages& pages) {
+    return PrintPagedTable(p, t, rows, pages, {});
+}
+
+PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows,
+                              const ReportPages& pages, const std::function<void(Surface&)>& firstPageBlock) {
     const std::string continued =
         pages.ContinuedTitle.empty() ? pages.Title + " (cont.)" : pages.ContinuedTitle;
     const size_t firstPage = static_cast<size_t>(std::max(1, t.RowsFirstPage));
     const size_t laterPages = static_cast<size_t>(std::max(1, t.RowsLaterPages));
+    ReportTable onFirst = t;
+    if (t.FirstPageTop >= 0) onFirst.Top = t.FirstPageTop;
     PagedTableEnd end;
     size_t first = 0;
     do {
-        const size_t last = std::min(rows.size(), first + (end.Pages == 0 ? firstPage : laterPages));
-        if (end.Pages > 0) p.NewPage();
-        Page(p, t, rows, first, last, pages, end.Pages == 0 ? pages.Title : continued);
-        end.Continued = end.Pages > 0;
+        const bool isFirst = end.Pages == 0;
+        const ReportTable& table = isFirst ? onFirst : t;
+        const size_t last = std::min(rows.size(), first + (isFirst ? firstPage : laterPages));
+        if (!isFirst) p.NewPage();
+        Page(p, table, rows, first, last, pages, isFirst ? pages.Title : continued,
+             isFirst ? &firstPageBlock : nullptr);
+        end.Continued = !isFirst;
         ++end.Pages;
-        end.Bottom = t.Top + (t.HeadHeight + t.RowHeight * static_cast<double>(last - first));
+        end.Bottom = table.Top + (table.HeadHeight + table.RowHeight * static_cast<double>(last - first));
         first = last;
     } while (first < rows.size());
     return end;

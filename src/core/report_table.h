@@ -8,6 +8,7 @@
 //
 // Positions are in inches from the top-left corner of the printable area, the units the report title
 // leaves; texts are printed in the font it leaves.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,6 +66,8 @@ struct ReportTable {
     bool KeyTextsFirst = true;
     // A thin rule also down the table's right edge, over the outline.
     bool RuleAtRightEdge = false;
+    // The table's top on the first page when a block stands above it there (negative: Top).
+    double FirstPageTop = -1;
     // Rows on the first page, and on each later page.
     int RowsFirstPage = 31;
     int RowsLaterPages = 32;
@@ -89,6 +92,10 @@ struct PagedTableEnd {
 // nothing. Leaves the line width at 1. Does not end the document.
 PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows,
                               const ReportPages& pages);
+// The same with a block between the title and the table on the first page (the table's FirstPageTop
+// leaves room for it).
+PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows,
+                              const ReportPages& pages, const std::function<void(Surface&)>& firstPageBlock);
 
 // Left and right edges of column i (from 0) and the table's right edge.
 double ReportColumnLeft(const ReportTable& t, size_t i);

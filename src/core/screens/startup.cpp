@@ -114,7 +114,7 @@ void CaseForms() {
         if (screen) {
             screen().Show(vbModeless);
         } else {
-            // The codes that name no screen (35 and 38 among them) go back to the main screen, so that the
+            // The codes that name no screen (35 among them) go back to the main screen, so that the
             // loop never waits on a screen that is not there.
             MainScreen().Show(vbModeless);
             Rec.WhichForm = kMainScreenCode;

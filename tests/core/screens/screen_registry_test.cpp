@@ -83,10 +83,13 @@ class ScreenRegistryTest : public test::ScreenTest {};
 TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsCode) {
     // The screens the program has today; a screen that joins registers itself and is checked below.
     for (const char* built :
-         {"C00MainScreen", "F01Openfile", "F02SaveAs", "DM01InnArray", "FactorGrid", "InnerTable", "Comment",
-          "CA00QualChar", "RE01Resgrid", "ME00MainEffectScreen", "CA01AnovaScreen", "OP00Optimum",
-          "CC01TrialCondition", "DM01SuggDesGuid", "DCAnova", "DF05EasySteps", "V01VariationInput",
-          "V01VarDiagram", "L03LossCapability"}) {
+         {"C00MainScreen",      "F01Openfile",          "F02SaveAs",         "DM01InnArray",
+          "FactorGrid",         "InnerTable",           "Comment",           "CA00QualChar",
+          "RE01Resgrid",        "ME00MainEffectScreen", "CA01AnovaScreen",   "OP00Optimum",
+          "CC01TrialCondition", "DM01SuggDesGuid",      "DCAnova",           "DF05EasySteps",
+          "V01VariationInput",  "V01VarDiagram",        "L03LossCapability", "DCSelection",
+          "DCEntLevels",        "DCEquation",           "DCDescriptions",    "DCConditions",
+          "DC01PDiagram",       "DCResponsePlot"}) {
         bool registered = false;
         for (const auto& [code, name] : kDispatcherTable)
             if (name == built) registered = static_cast<bool>(FindScreen(code));

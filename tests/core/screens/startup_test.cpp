@@ -78,9 +78,8 @@ TEST_P(FallBack, CodeWithoutScreenShowsMainScreenAndBecomesZero) {
     EXPECT_EQ(Rec.WhichForm, 0);
 }
 
-// 35 and 38 name no screen either: they must not leave the loop waiting on nothing.
-INSTANTIATE_TEST_SUITE_P(Codes, FallBack,
-                         ::testing::Values(2, 8, 11, 12, 13, 14, 21, 40, 57, 32767, -2, 35, 38));
+// 35 names no screen either: it must not leave the loop waiting on nothing.
+INSTANTIATE_TEST_SUITE_P(Codes, FallBack, ::testing::Values(2, 8, 11, 12, 13, 14, 21, 40, 57, 32767, -2, 35));
 
 TEST_F(Dispatch, RegisteredCodeShowsItsScreenAndOnlyRaisesItWhenUp) {
     UseScreen<ScreenA>(4);
@@ -97,53 +96,22 @@ TEST_F(Dispatch, RegisteredCodeShowsItsScreenAndOnlyRaisesItWhenUp) {
 // not in the program yet have no entry (and fall back to the main screen, above).
 TEST_F(Dispatch, RegisteredScreensStandUnderTheirCodes) {
     const std::map<int, std::string> table = {
-        {0, "C00MainScreen"},
-        {1, "F01Openfile"},
-        {3, "F02SaveAs"},
-        {4, "DM01InnArray"},
-        {5, "FactorGrid"},
-        {6, "InnerTable"},
-        {7, "Comment"},
-        {9, "Intertab"},
-        {10, "Colinter"},
-        {15, "DA01autodesign"},
-        {16, "DA02autodesign"},
-        {17, "DA03autodesign"},
-        {18, "DA04autodesign"},
-        {19, "DA05Autodesign"},
-        {20, "nosfactdsn1"},
-        {22, "CA00QualChar"},
-        {23, "DA03New2Lev"},
-        {24, "DA03NewInteraction"},
-        {25, "DA05NewPlacement"},
-        {26, "RE01Resgrid"},
-        {27, "ME00MainEffectScreen"},
-        {28, "CA01AnovaScreen"},
-        {29, "OP00Optimum"},
-        {30, "CC01TrialCondition"},
-        {31, "DCSelection"},
-        {32, "DCEntLevels"},
-        {33, "DCEquation"},
-        {34, "DCDescriptions"},
-        {36, "DCConditions"},
-        {37, "DC01PDiagram"},
-        {39, "DCAnova"},
-        {41, "R02EvalCrit"},
-        {42, "L02CompLossGen"},
-        {43, "L02EstLossGen"},
-        {44, "L01CompLossNom"},
-        {45, "L01EstLossNom"},
-        {46, "DM01SuggDesGuid"},
-        {47, "V01VariationInput"},
-        {48, "V01VarDiagram"},
-        {49, "L03LossCapability"},
-        {50, "L04NDGRF"},
-        {51, "L04PopStat"},
-        {52, "L01LFDiagramNom"},
-        {53, "CA06NoiseResult"},
-        {54, "CA07NoiseEffect"},
-        {55, "DF05EasySteps"},
-        {56, "L02LFDiagramGen"},
+        {0, "C00MainScreen"},     {1, "F01Openfile"},        {3, "F02SaveAs"},
+        {4, "DM01InnArray"},      {5, "FactorGrid"},         {6, "InnerTable"},
+        {7, "Comment"},           {9, "Intertab"},           {10, "Colinter"},
+        {15, "DA01autodesign"},   {16, "DA02autodesign"},    {17, "DA03autodesign"},
+        {18, "DA04autodesign"},   {19, "DA05Autodesign"},    {20, "nosfactdsn1"},
+        {22, "CA00QualChar"},     {23, "DA03New2Lev"},       {24, "DA03NewInteraction"},
+        {25, "DA05NewPlacement"}, {26, "RE01Resgrid"},       {27, "ME00MainEffectScreen"},
+        {28, "CA01AnovaScreen"},  {29, "OP00Optimum"},       {30, "CC01TrialCondition"},
+        {31, "DCSelection"},      {32, "DCEntLevels"},       {33, "DCEquation"},
+        {34, "DCDescriptions"},   {36, "DCConditions"},      {37, "DC01PDiagram"},
+        {38, "DCResponsePlot"},   {39, "DCAnova"},           {41, "R02EvalCrit"},
+        {42, "L02CompLossGen"},   {43, "L02EstLossGen"},     {44, "L01CompLossNom"},
+        {45, "L01EstLossNom"},    {46, "DM01SuggDesGuid"},   {47, "V01VariationInput"},
+        {48, "V01VarDiagram"},    {49, "L03LossCapability"}, {50, "L04NDGRF"},
+        {51, "L04PopStat"},       {52, "L01LFDiagramNom"},   {53, "CA06NoiseResult"},
+        {54, "CA07NoiseEffect"},  {55, "DF05EasySteps"},     {56, "L02LFDiagramGen"},
     };
     for (int code = -3; code <= 100; ++code) {
         ScreenFactory f = FindScreen(code);

@@ -1,0 +1,101 @@
+#include "dynamic/screens/DCDescriptions.h"
+
+#include "core/experiment_record.h"
+#include "core/help_contexts.h"
+#include "core/screen_codes.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_help.h"
+#include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/hourglass_guard.h"
+#include "platform/qt/typed_box.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(kDCDescriptionsCode, DCDescriptions);
+
+void DCDescriptions::CreateControls() {
+    SetCaption("Dynamic System Description" + std::string(79, ' ') + "Kestrava-4 (DCDescriptions)");
+    setWindowIcon(ProgramIcon());
+    Move(0, 0, 7800, 5160);
+    setFixedSize(size());
+
+    struct Row {
+        QLabel** label;
+        const char* labelName;
+        const char* caption;
+        QLineEdit** box;
+        const char* boxName;
+    };
+    const Row rows[] = {
+        {&Label1, "Label1", "Symptom [Describe problem, or state reasons for the study]", &SymptomText,
+         "SymptomText"},
+        {&Label2, "Label2", "Response [How is performance measured, what is the QC?]", &ResponseText,
+         "ResponseText"},
+        {&Label3, "Label3", "Customer Intent [What does customers do to achieve the result?]", &IntentText,
+         "IntentText"},
+        {&Label4, "Label4", "Customer Perceived Results [What is the achieved result?]", &PerceivedText,
+         "PerceivedText"},
+        {&Label5, "Label5", "System [Describe the process/mechanism that helps achieve results]", &SystemText,
+         "SystemText"},
+    };
+    double y = 180;
+    for (const Row& r : rows) {
+        *r.label = NewLabel(this, r.labelName, r.caption, 240, y, 7300, 285);
+        *r.box = new QLineEdit(this);
+        (*r.box)->setObjectName(r.boxName);
+        PlaceTwips(*r.box, 240, y + 285, 7300, 315);
+        // Any text but the double quote, which the experiment file cannot keep beside a comma.
+        KeepInsertionsToKeyRule(*r.box, [](const QString&, int key) { return key != '"'; });
+        y += 720;
+    }
+    Label6 = NewLabel(
+        this, "Label6",
+        "Note: Only the first 20 characters of each description will be used for display purposes in "
+        "the response digram.",
+        240, y, 7300, 480);
+    Label6->setWordWrap(true);
+
+    CmdOk = NewButton(this, "CmdOk", "&OK", 2520, 4500, 1335, 435);
+    CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 4080, 4500, 1335, 435);
+    CmdHelp = NewButton(this, "CmdHelp", "&Help", 5640, 4500, 1335, 435);
+    SetCancelButton(CmdCancel);
+    connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(CmdHelp, &QPushButton::clicked, this, [] { ShowScreenHelp(help::DCDescriptions); });
+}
+
+void DCDescriptions::Form_Load() {
+    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
+    Center();
+    // The stored texts show in every mode: a new design has emptied them already, and a second visit keeps
+    // what was entered on the first.
+    SymptomText->setText(QString::fromStdString(Rec.DCSymptom));
+    ResponseText->setText(QString::fromStdString(Rec.DCResponse));
+    IntentText->setText(QString::fromStdString(Rec.DCIntent));
+    PerceivedText->setText(QString::fromStdString(Rec.DCPerceived));
+    SystemText->setText(QString::fromStdString(Rec.DCSystem));
+}
+
+void DCDescriptions::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kParameterDiagramCode;
+}
+
+void DCDescriptions::cmdOk_Click() {
+    Rec.DCSymptom = SymptomText->text().toStdString();
+    Rec.DCIntent = IntentText->text().toStdString();
+    Rec.DCPerceived = PerceivedText->text().toStdString();
+    Rec.DCResponse = ResponseText->text().toStdString();
+    Rec.DCSystem = SystemText->text().toStdString();
+    Unload();
+    Rec.WhichForm = kParameterDiagramCode;
+}
+
+void DCDescriptions::cmdCancel_Click() {
+    Unload();
+    Rec.WhichForm = kParameterDiagramCode;
+}
+
+}  // namespace kv
