@@ -50,6 +50,7 @@ const std::map<int, std::string> kDispatcherTable = {
     {kDCLevelsCode, "DCEntLevels"},
     {kDCEquationCode, "DCEquation"},
     {kDCDescriptionsCode, "DCDescriptions"},
+    {kResponsePlotCode, "DCResponsePlot"},
     {kDCConditionsCode, "DCConditions"},
     {kParameterDiagramCode, "DC01PDiagram"},
     {kDCAnovaCode, "DCAnova"},
