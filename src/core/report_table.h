@@ -65,6 +65,8 @@ struct ReportTable {
     bool KeyTextsFirst = true;
     // A thin rule also down the table's right edge, over the outline.
     bool RuleAtRightEdge = false;
+    // Rules between the columns; false: only the first column is ruled off from the rest.
+    bool ColumnRules = true;
     // Rows on the first page, and on each later page.
     int RowsFirstPage = 31;
     int RowsLaterPages = 32;
@@ -89,6 +91,11 @@ struct PagedTableEnd {
 // nothing. Leaves the line width at 1. Does not end the document.
 PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows,
                               const ReportPages& pages);
+
+// One table of rows first..last (from 0, last excluded) on the current page at t.Top: its rules, headings and
+// rows, without a page frame or title, for reports that stack several tables on a page.
+void PrintTableBody(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows, size_t first,
+                    size_t last);
 
 // Left and right edges of column i (from 0) and the table's right edge.
 double ReportColumnLeft(const ReportTable& t, size_t i);

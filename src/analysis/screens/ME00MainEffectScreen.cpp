@@ -153,8 +153,6 @@ void ME00MainEffectScreen::CreateControls() {
     CmdInter =
         NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
     CmdAnova = NewButton(this, "CmdAnova", "&Anova", 240 + 4 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
-    // The noise-factor effects come later; until then their button stays off rather than pretend.
-    cmdNoise->setEnabled(false);
     cmdOk = NewButton(this, "cmdOk", "&OK", 9780, 600, kButtonWidth, kButtonHeight);
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, 1140, kButtonWidth, kButtonHeight);
     cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, 1680, kButtonWidth, kButtonHeight);
@@ -175,6 +173,7 @@ void ME00MainEffectScreen::CreateControls() {
     connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
     connect(cmdMultME, &QPushButton::clicked, this, [this] { cmdMultME_Click(); });
     connect(CmdInter, &QPushButton::clicked, this, [this] { CmdInter_Click(); });
+    connect(cmdNoise, &QPushButton::clicked, this, [this] { CmdNoise_Click(); });
     connect(FactorGrid->table(), &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { FactorGrid_DblClick(row); });
 }
@@ -319,8 +318,8 @@ void ME00MainEffectScreen::vscroll1_Change(int v) {
 }
 
 void ME00MainEffectScreen::Form_Activate() {
-    // Noise Effects leads to the noise-factor screens, which are not part of the program yet: it stays off.
-    cmdNoise->setEnabled(false);
+    // The noise factors of an outer array are judged on the results themselves, smaller or bigger better.
+    cmdNoise->setEnabled((Rec.QCType == 2 || Rec.QCType == 3) && Rec.NumOuterTrials > 0);
     cmdNoise->setText("Noise Effects");
     PointersTo(*this, vbDefault);
 }
@@ -344,6 +343,31 @@ void ME00MainEffectScreen::cmdCancel_Click() {
     UnloadScreenByCode(kAnovaCode);
     UnloadScreenByCode(kOptimumCode);
     UnloadScreenByCode(kResultsGridCode);
+}
+
+void ME00MainEffectScreen::CmdNoise_Click() {
+    const std::string question =
+        " You selected the option to calculate effects of Noise "
+        "Factors included in the Outer Array. The Average effects of Noise "
+        "Factors will be calculated using the experimental results in its "
+        "original form. The transpose of the result matrix, as shown in the "
+        "screen that follows after you click OK, will be used for average "
+        "effects. Note that the location of the results table headings, Trial# "
+        "and Sample #, are interchanged. Before proceeding with Control Factor "
+        "analysis, you must re-select the Quality Characteristic.  " +
+        std::string(41, ' ') + "Do you want to proceed?";
+    if (MsgBox(question, vbYesNo | vbQuestion, "Noise Factor Effects Calculation ") != vbYes) {
+        ScreenBeep();
+        return;
+    }
+    // The analysis chain closes (the quality characteristic comes after the noise effects) and the noise
+    // results come next.
+    Hide();
+    Unload();
+    UnloadScreenByCode(kResultsGridCode);
+    UnloadScreenByCode(kAnovaCode);
+    UnloadScreenByCode(kOptimumCode);
+    Rec.WhichForm = kNoiseResultCode;
 }
 
 void ME00MainEffectScreen::Form_Unload(int& cancel) {

@@ -73,6 +73,7 @@ class ME00MainEffectScreen : public Form {
     void CmdPlot_Click();
     void cmdMultME_Click();
     void CmdInter_Click();
+    void CmdNoise_Click();
     void FactorGrid_DblClick(int row);
     void RestorePickedCells();
     void ClearInteractionPicks();

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/interaction_severity.h"
+#include "analysis/noise/noise_effects.h"
 #include "analysis/optimum.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
@@ -25,6 +26,7 @@ std::string ConditionNote;
 AutoDesignState Auto;
 RankedDesignState RankedDesign;
 int16_t CurrentColumn = 0;
+NoiseState NoiseAna;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -39,6 +41,7 @@ void ResetSharedState() {
     CurrentColumn = 0;
     Inter = InteractionState();
     GraphKind.clear();
+    NoiseAna = NoiseState();
     Randomize(1);
 }
 

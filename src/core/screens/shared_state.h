@@ -39,6 +39,10 @@ extern RankedDesignState RankedDesign;
 // for the interaction table, the grid's current row (the column to fill) for the column interactions.
 extern int16_t CurrentColumn;
 
+// Noise-factor analysis (analysis/noise): the noise-condition averages and the noise effects.
+struct NoiseState;
+extern NoiseState NoiseAna;
+
 // Everything above back to its start, and the random sequence to its first seed, so that no test depends on
 // what an earlier one of the same program left behind.
 void ResetSharedState();
