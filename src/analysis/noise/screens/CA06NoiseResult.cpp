@@ -1,5 +1,6 @@
 #include "analysis/noise/screens/CA06NoiseResult.h"
 
+#include <QTableWidget>
 #include <algorithm>
 
 #include "analysis/noise/noise_effects.h"
@@ -44,6 +45,8 @@ DisplayGrid* TableGrid(QWidget* parent, const char* name) {
     DisplayGrid* g = NewGrid(parent, name);
     g->SetScrollBarsEnabled(false);
     g->SetHighLight(false);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->table()->setFocusPolicy(Qt::NoFocus);
     return g;
 }
 
@@ -160,7 +163,9 @@ void CA06NoiseResult::Form_Load() {
                     r, c,
                     QString::fromStdString(App.MathRounding != 0 ? CutKeepingDigits(v) : TrimVarSingle(v)));
             }
-    MainGrid->setEnabled(false);
+    // Read-only: the table takes no mouse or keyboard input, yet reads as clearly as the headings.
+    MainGrid->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MainGrid->setFocusPolicy(Qt::NoFocus);
     for (int r = 0; r < R; ++r)
         ReduceGrid->SetTextMatrix(r, 0, ShownNumber(NoiseAna.ConditionAverage(r + 1)));
     LabelGrand->setText(NoiseAna.AveragesComputed ? ShownNumber(NoiseAna.GrandAverage) : QString());
