@@ -3,137 +3,39 @@
 #include "analysis/main_effect_graphs.h"
 #include "analysis/noise/noise_effects.h"
 #include "analysis/noise/screens/CA07NoiseEffect.h"
-#include "analysis/screens/analysis_graph_support.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
-#include "core/screens/PictureForm.h"
-#include "core/screens/graph_print_screen.h"
-#include "core/screens/screen_help.h"
 #include "core/screens/shared_state.h"
-#include "platform/basic/conversions.h"
 #include "platform/basic/datetime.h"
-#include "platform/qt/controls.h"
-#include "platform/qt/hourglass_guard.h"
 
 namespace kv {
 
-namespace {
-constexpr int kPanelWidth = 3000;  // the value table at the right, twips
-constexpr int kRowTop = 1080;
-constexpr int kRowStep = 300;
-}  // namespace
-
-void CA07NoiseGraph::CreateControls() {
-    LineGraph =
-        SetUpGraphWindow(*this, "Noise Effect Graph" + std::string(60, ' ') + "Kestrava-4 (CA07NoiseGraph)",
-                         11400, 7800, "LineGraph");
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setFrameShape(QFrame::Box);
-    PlaceTwips(Frame1, 11400 - kPanelWidth, 120, kPanelWidth - 120, 3510);
-    Label5 = NewLabel(Frame1, "Label5", "Main Effect Values", 120, 90, 2600, 255);
-    ColNumLabel = NewLabel(Frame1, "ColNumLabel", "Column (  )", 120, 390, 2600, 255);
-    Label1 = NewLabel(Frame1, "Label1", "Level", 240, 720, 900, 255);
-    Label7 = NewLabel(Frame1, "Label7", "Avg. Effect", 1260, 720, 1400, 255);
-    QFont bold = Label5->font();
-    bold.setBold(true);
-    for (QLabel* l : {Label5, Label1, Label7}) l->setFont(bold);
-    Label2.clear();
-    Label3.clear();
-    for (int i = 0; i < kMaxLevels; ++i) {
-        Label2.push_back(NewLabel(Frame1, "Label2", "", 360, kRowTop + kRowStep * i, 600, 255));
-        Label3.push_back(NewLabel(Frame1, "Label3", "", 1260, kRowTop + kRowStep * i, 1500, 255));
-    }
-    Label8 = NewLabel(Frame1, "Label8", "- - - ", 120, 2400, 500, 255);
-    Label9 = NewLabel(Frame1, "Label9", "Mean of Plotted Average Effects", 600, 2400, 2200, 480);
-    Label9->setWordWrap(true);
-    Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4 = NewLabel(this, "Label4", "Data Type:", 11400 - kPanelWidth, 3840, 1000, 255);
-    DataLabel = NewLabel(this, "DataLabel", "", 11400 - kPanelWidth + 1000, 3840, 1800, 255);
-    Label6 = NewLabel(this, "Label6", "QC Type:", 11400 - kPanelWidth, 4200, 1000, 255);
-    QCLabel = NewLabel(this, "QCLabel", "", 11400 - kPanelWidth + 1000, 4200, 1800, 255);
-
-    CmdDown = NewButton(this, "CmdDown", "<<");
-    CmdUp = NewButton(this, "CmdUp", ">>");
-    CmdPrint = NewButton(this, "CmdPrint", "&Print");
-    CmdMERet = NewButton(this, "CmdMERet", "&Return");
-    CmdHelp = NewButton(this, "CmdHelp", "&Help");
-    CmdMERet->setDefault(true);
-    SetCancelButton(CmdMERet);
-
-    connect(CmdDown, &QPushButton::clicked, this, [this] { CmdDown_Click(); });
-    connect(CmdUp, &QPushButton::clicked, this, [this] { CmdUp_Click(); });
-    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
-    connect(CmdMERet, &QPushButton::clicked, this, [this] { CmdMERet_Click(); });
-    connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+std::string CA07NoiseGraph::GraphCaption() const {
+    return "Noise Effect Graph" + std::string(60, ' ') + "Kestrava-4 (CA07NoiseGraph)";
 }
 
-void CA07NoiseGraph::Form_Load() {
-    HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
-    setWindowIcon(ProgramIcon());
-    Center();
-    DataLabel->setText(AnalysisDataTypeCaption());
-    QCLabel->setText(AnalysisQCCaption());
-    // The first listed noise column; the graph steps only through listed columns.
-    ShowColumn(StepNoiseColumn(Rec, NoiseAna, Rec.NumOuterColumns, 1));
-    Form_Resize();
+// The graph steps only through listed noise columns.
+int CA07NoiseGraph::StepColumn(int column, int step) const {
+    return StepNoiseColumn(Rec, NoiseAna, column, step);
 }
 
-void CA07NoiseGraph::ShowColumn(int column) {
-    if (column < 1) {
-        ColNumLabel->setText("No noise column listed");
-        for (QPushButton* b : {CmdDown, CmdUp, CmdPrint}) b->setEnabled(false);
-        return;
-    }
-    NoiseGraphColumn_ = column;
-    const EffectLevels levels = NoiseEffectLevels(NoiseAna, column);
-    NoiseGraphPoints_ = BuildEffectChart(LineGraph->Model(), levels, NoiseEffectAxis(NoiseAna),
-                                         NoiseEffectLabels(Rec, column), ShortDateText());
-    ColNumLabel->setText(QString("Column (%1)").arg(column));
-    for (int l = 1; l <= kMaxLevels; ++l) {
-        Label2[l - 1]->setVisible(levels.Present[l]);
-        Label3[l - 1]->setVisible(levels.Present[l]);
-        if (!levels.Present[l]) continue;
-        Label2[l - 1]->setText(QString::fromStdString(Str(l)));
-        Label3[l - 1]->setText(QString::fromStdString(" " + NoiseAverageText(NoiseAna, column, l)));
-    }
-    Frame1->resize(Frame1->width(), TwipsToPixelsY(NoiseGraphPoints_ > 3   ? 3510
-                                                   : NoiseGraphPoints_ > 2 ? 3030
-                                                                           : 2535));
-    const int legendTop = kRowTop + kRowStep * std::max(NoiseGraphPoints_, 2) + 120;
-    Label8->move(Label8->x(), TwipsToPixelsY(legendTop));
-    Label9->move(Label9->x(), TwipsToPixelsY(legendTop));
-    LineGraph->Draw();
+int CA07NoiseGraph::LastColumn() const { return Rec.NumOuterColumns; }
+
+int CA07NoiseGraph::BuildChart(ChartModel& m, int column) const {
+    return BuildEffectChart(m, NoiseEffectLevels(NoiseAna, column), NoiseEffectAxis(NoiseAna),
+                            NoiseEffectLabels(Rec, column), ShortDateText());
 }
 
-void CA07NoiseGraph::CmdUp_Click() { ShowColumn(StepNoiseColumn(Rec, NoiseAna, NoiseGraphColumn_, 1)); }
-
-void CA07NoiseGraph::CmdDown_Click() { ShowColumn(StepNoiseColumn(Rec, NoiseAna, NoiseGraphColumn_, -1)); }
-
-bool CA07NoiseGraph::CmdPrint_Click() {
-    if (NoiseGraphColumn_ < 1) return false;
-    GraphPrintOptions o;
-    o.ControlsToFront = {CmdPrint, CmdMERet, CmdDown, CmdUp, CmdHelp};
-    return PrintGraphScreen(*this, *LineGraph, o);
+bool CA07NoiseGraph::LevelShown(int column, int level) const {
+    return NoiseLevelPresent(NoiseAna, column, level);
 }
 
-void CA07NoiseGraph::CmdMERet_Click() {
-    HourglassGuard hourglass;
-    Unload();
+std::string CA07NoiseGraph::LevelText(int column, int level) const {
+    return " " + NoiseAverageText(NoiseAna, column, level);
 }
 
-void CA07NoiseGraph::CmdHelp_Click() { ShowScreenHelp(help::CA07NoiseGraph); }
+int32_t CA07NoiseGraph::HelpContext() const { return help::CA07NoiseGraph; }
 
-void CA07NoiseGraph::Form_Resize() {
-    FollowWindowState(WindowState(), {Forms::Find<CA07NoiseEffect>()});
-    LayOutGraphWindow(*this, LineGraph, kPanelWidth, {CmdDown, CmdUp, CmdPrint, CmdMERet, CmdHelp}, nullptr);
-    const int left = width() - TwipsToPixelsX(kPanelWidth);
-    Frame1->move(left, TwipsToPixelsY(120));
-    Label4->move(left, TwipsToPixelsY(3840));
-    DataLabel->move(left + TwipsToPixelsX(1000), TwipsToPixelsY(3840));
-    Label6->move(left, TwipsToPixelsY(4200));
-    QCLabel->move(left + TwipsToPixelsX(1000), TwipsToPixelsY(4200));
-}
+Form* CA07NoiseGraph::OpenedFrom() const { return Forms::Find<CA07NoiseEffect>(); }
 
 }  // namespace kv

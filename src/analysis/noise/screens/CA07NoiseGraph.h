@@ -3,60 +3,27 @@
 // values listed beside it; << and >> step through the listed noise columns (round the end, one pass at
 // most); Print prints the graph alone on a page. The multiple noise graphs load it hidden and drive its
 // Print and >> to print every listed column.
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <vector>
-
-#include "platform/qt/chart_control.h"
-#include "platform/qt/form.h"
+#include "analysis/screens/effect_graph_screen.h"
 
 namespace kv {
 
-class CA07NoiseGraph : public Form {
+class CA07NoiseGraph : public EffectGraphScreen {
     Q_OBJECT
 
   public:
-    ChartControl* LineGraph = nullptr;
-    QPushButton* CmdDown = nullptr;  // <<
-    QPushButton* CmdUp = nullptr;    // >>
-    QPushButton* CmdPrint = nullptr;
-    QPushButton* CmdMERet = nullptr;
-    QPushButton* CmdHelp = nullptr;
-    QFrame* Frame1 = nullptr;
-    QLabel* Label5 = nullptr;  // "Main Effect Values"
-    QLabel* ColNumLabel = nullptr;
-    QLabel* Label1 = nullptr;     // "Level"
-    QLabel* Label7 = nullptr;     // "Avg. Effect"
-    std::vector<QLabel*> Label2;  // level numbers 1..4
-    std::vector<QLabel*> Label3;  // their averages
-    QLabel* Label8 = nullptr;     // "- - - "
-    QLabel* Label9 = nullptr;     // "Mean of Plotted Average Effects"
-    QLabel* Label4 = nullptr;     // "Data Type:"
-    QLabel* DataLabel = nullptr;
-    QLabel* Label6 = nullptr;  // "QC Type:"
-    QLabel* QCLabel = nullptr;
-
-    int NoiseGraphColumn() const { return NoiseGraphColumn_; }
-    int NoiseGraphPoints() const { return NoiseGraphPoints_; }
-
-    // Driven by the multiple noise graphs' print run as well.
-    bool CmdPrint_Click();
-    void CmdUp_Click();
-    void CmdDown_Click();
+    int NoiseGraphColumn() const { return GraphColumn_; }
+    int NoiseGraphPoints() const { return PlottedLevels_; }
 
   protected:
-    void CreateControls() override;
-    void Form_Load() override;
-    void Form_Resize() override;
-
-  private:
-    void ShowColumn(int column);
-    void CmdMERet_Click();
-    void CmdHelp_Click();
-
-    int NoiseGraphColumn_ = 0;
-    int NoiseGraphPoints_ = 0;
+    std::string GraphCaption() const override;
+    int StepColumn(int column, int step) const override;
+    int LastColumn() const override;
+    int BuildChart(ChartModel& m, int column) const override;
+    bool LevelShown(int column, int level) const override;
+    std::string LevelText(int column, int level) const override;
+    const char* NoColumnText() const override { return "No noise column listed"; }
+    int32_t HelpContext() const override;
+    Form* OpenedFrom() const override;
 };
 
 }  // namespace kv
