@@ -1,7 +1,6 @@
 #include "analysis/noise/screens/CA07NoiseEffect.h"
 
 #include <QTableWidget>
-#include <QTableWidgetItem>
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -139,8 +138,7 @@ void CA07NoiseEffect::Form_Load() {
     Datalabel->setText(" Average Noise Effects");
     QCLabel->setText(QString::fromStdString(AnalysisQCLabel(Rec.QCType, Ana.NominalSNTypeShown)));
     Inter.AutoInterPlotOpen = 0;
-    pickedRow_[0] = pickedRow_[1] = -1;
-    Inter.InterColumn1 = Inter.InterColumn2 = 0;
+    picks_.Clear(Inter);
 
     if (!NoiseAna.AveragesComputed) ComputeNoiseConditionAverages(Rec, NoiseAna);
     ComputeNoiseEffects(Rec, NoiseAna);
@@ -269,57 +267,17 @@ void CA07NoiseEffect::cmdMultME_Click() {
 void CA07NoiseEffect::CmdHelp_Click() { ShowScreenHelp(help::CA07NoiseEffect); }
 
 void CA07NoiseEffect::FactorGrid_DblClick(int row) {
-    if (row < 0 || row >= FactorGrid->Rows()) return;
-    const QString text = FactorGrid->TextMatrix(row, 0);
-    const int c = static_cast<int>(Val(text.left(3).trimmed().toStdString()));
-    if (c < 1 || c > Rec.NumOuterColumns) return;
-    if (!NoiseInteractionColumnValid(Rec, c)) {
-        MsgBox("You cannot pick a column that already is an interaction.", vbOKOnly, "Notice!");
+    if (!picks_.DoubleClick(
+            FactorGrid, row, Rec.NumOuterColumns, [](int c) { return NoiseInteractionColumnValid(Rec, c); },
+            Inter, *this))
         return;
-    }
-    const auto mark = [&](int which) {
-        pickedRow_[which] = row;
-        pickedText_[which] = text;
-        if (QTableWidgetItem* it = FactorGrid->table()->item(row, 0)) {
-            it->setBackground(palette().highlight());
-            it->setForeground(palette().highlightedText());
-        }
-    };
-    if (Inter.InterColumn1 == 0) {
-        Inter.InterColumn1 = static_cast<int16_t>(c);
-        mark(0);
-        return;
-    }
-    if (c == Inter.InterColumn1) {
-        MsgBox("This factor has already been selected!", vbOKOnly, "Warning!");
-        return;
-    }
-    Inter.InterColumn2 = static_cast<int16_t>(c);
-    mark(1);
     Inter.InterPairIndex = 0;
     // Over the outer array and the noise-condition averages; a pair with an empty cell is said by the plot.
     ComputeNoiseInteraction(Rec, App, NoiseAna, Inter);
     Forms::Get<ME05InterPlot>().Show(vbModal);
     Forms::Unload<ME05InterPlot>();
     Inter.InterOuterColumns = 0;
-    RestorePickedCells();
-}
-
-void CA07NoiseEffect::RestorePickedCells() {
-    Inter.InterColumn1 = 0;
-    Inter.InterColumn2 = 0;
-    for (int k = 0; k < 2; ++k) {
-        const int row = pickedRow_[k];
-        if (row >= 0 && row < FactorGrid->Rows()) {
-            if (QTableWidgetItem* it = FactorGrid->table()->item(row, 0)) {
-                it->setBackground(QBrush());
-                it->setForeground(QBrush());
-            }
-            FactorGrid->SetTextMatrix(row, 0, pickedText_[k]);
-        }
-        pickedRow_[k] = -1;
-        pickedText_[k].clear();
-    }
+    picks_.Restore(FactorGrid, Inter);
 }
 
 void PrintNoiseEffectsReport() {

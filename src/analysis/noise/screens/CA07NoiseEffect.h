@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <vector>
 
+#include "analysis/screens/interaction_pick.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 
@@ -65,11 +66,9 @@ class CA07NoiseEffect : public Form {
     void vscroll1_Change(int v);
     void fill_combo();
     void LayOutTable(int rows);
-    void RestorePickedCells();
 
     int listedCount_ = 0;
-    int pickedRow_[2] = {-1, -1};
-    QString pickedText_[2];
+    InteractionPick picks_;
 };
 
 // The noise effects report of the noise effects screen's table, after "Print?" and the initials when they
