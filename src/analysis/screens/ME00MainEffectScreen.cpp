@@ -7,6 +7,7 @@
 #include "analysis/level_averages.h"
 #include "analysis/main_effects_report.h"
 #include "analysis/quality_characteristic.h"
+#include "analysis/screens/effects_table.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -296,10 +297,7 @@ void ME00MainEffectScreen::FitEffectsLayout(int n) {
 }
 
 void ME00MainEffectScreen::fill_combo() {
-    Label6->clear();
-    for (const std::string& item : DifferenceItems(Rec.MaxLevels))
-        Label6->addItem(QString::fromStdString(item));
-    Label6->setCurrentIndex(DefaultDifferenceIndex(Rec.MaxLevels));
+    FillDifferenceList(Label6, Rec.MaxLevels);
     Label6_Click();
 }
 
@@ -309,13 +307,7 @@ void ME00MainEffectScreen::Label6_Click() {
         SubGrid->SetTextMatrix(k - 1, 0, QString::fromStdString(Ana.MainEffectsDifferenceText(k)));
 }
 
-void ME00MainEffectScreen::vscroll1_Change(int v) {
-    for (DisplayGrid* g : {LevelGrid, SubGrid, FactorGrid}) g->SetTopRow(v);
-    if (v < FactorGrid->Rows()) {
-        FactorGrid->SetRow(v);
-        LevelGrid->SetRow(v);
-    }
-}
+void ME00MainEffectScreen::vscroll1_Change(int v) { ScrollEffectsTable(v, FactorGrid, LevelGrid, SubGrid); }
 
 void ME00MainEffectScreen::Form_Activate() {
     // The noise factors of an outer array are judged on the results themselves, smaller or bigger better.

@@ -12,6 +12,7 @@
 #include "analysis/noise/screens/CA07NoiseMultMe.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/screens/ME05InterPlot.h"
+#include "analysis/screens/effects_table.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -206,10 +207,7 @@ void CA07NoiseEffect::LayOutTable(int rows) {
 }
 
 void CA07NoiseEffect::fill_combo() {
-    Label6->clear();
-    for (const std::string& item : DifferenceItems(NoiseAna.NoiseMaxLevels))
-        Label6->addItem(QString::fromStdString(item));
-    Label6->setCurrentIndex(DefaultDifferenceIndex(NoiseAna.NoiseMaxLevels));
+    FillDifferenceList(Label6, NoiseAna.NoiseMaxLevels);
     Label6_Click();
 }
 
@@ -219,13 +217,7 @@ void CA07NoiseEffect::Label6_Click() {
         SubGrid->SetTextMatrix(k - 1, 0, QString::fromStdString(NoiseAna.DifferenceText(k)));
 }
 
-void CA07NoiseEffect::vscroll1_Change(int v) {
-    for (DisplayGrid* g : {LevelGrid, SubGrid, FactorGrid}) g->SetTopRow(v);
-    if (v < FactorGrid->Rows()) {
-        FactorGrid->SetRow(v);
-        LevelGrid->SetRow(v);
-    }
-}
+void CA07NoiseEffect::vscroll1_Change(int v) { ScrollEffectsTable(v, FactorGrid, LevelGrid, SubGrid); }
 
 void CA07NoiseEffect::Form_Activate() {
     SetMousePointer(vbDefault);
