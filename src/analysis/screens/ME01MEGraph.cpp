@@ -4,6 +4,7 @@
 #include "analysis/level_averages.h"
 #include "analysis/main_effect_graphs.h"
 #include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/analysis_graph_support.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
 #include "core/screens/shared_state.h"
@@ -30,6 +31,8 @@ bool ME01MEGraph::LevelShown(int column, int level) const { return LevelPresent(
 std::string ME01MEGraph::LevelText(int column, int level) const {
     return Str(FlooredAverage(Rec.LevelAverage(column, level)));
 }
+
+QString ME01MEGraph::DataCaption() const { return AnalysisDataTypeCaption(); }
 
 int32_t ME01MEGraph::HelpContext() const { return help::ME01MEGraph; }
 

@@ -22,6 +22,7 @@ class ME01MEGraph : public EffectGraphScreen {
     bool LevelShown(int column, int level) const override;
     std::string LevelText(int column, int level) const override;
     const char* NoColumnText() const override { return "No analysed column"; }
+    QString DataCaption() const override;
     int32_t HelpContext() const override;
     Form* OpenedFrom() const override;
 };

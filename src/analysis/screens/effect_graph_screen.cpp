@@ -70,7 +70,7 @@ void EffectGraphScreen::CreateControls() {
 void EffectGraphScreen::Form_Load() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
-    DataLabel->setText(AnalysisDataTypeCaption());
+    DataLabel->setText(DataCaption());
     QCLabel->setText(AnalysisQCCaption());
     ShowColumn(StepColumn(LastColumn(), 1));
     Form_Resize();

@@ -59,6 +59,8 @@ class EffectGraphScreen : public Form {
     virtual bool LevelShown(int column, int level) const = 0;
     virtual std::string LevelText(int column, int level) const = 0;
     virtual const char* NoColumnText() const = 0;
+    // What the values are, beside "Data Type:".
+    virtual QString DataCaption() const = 0;
     virtual int32_t HelpContext() const = 0;
     // The screen the graph was opened from, whose window state follows the graph's.
     virtual Form* OpenedFrom() const = 0;

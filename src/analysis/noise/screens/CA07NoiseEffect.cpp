@@ -141,7 +141,8 @@ void CA07NoiseEffect::Form_Load() {
     Inter.AutoInterPlotOpen = 0;
     picks_.Clear(Inter);
 
-    if (!NoiseAna.AveragesComputed) ComputeNoiseConditionAverages(Rec, NoiseAna);
+    // Every load starts from the results as they are; nothing of an earlier load is reused.
+    ComputeNoiseConditionAverages(Rec, NoiseAna);
     ComputeNoiseEffects(Rec, NoiseAna);
     const std::vector<int16_t> listed = ListedNoiseColumns(Rec, NoiseAna);
     listedCount_ = static_cast<int>(listed.size());

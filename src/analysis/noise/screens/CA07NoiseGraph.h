@@ -22,6 +22,8 @@ class CA07NoiseGraph : public EffectGraphScreen {
     bool LevelShown(int column, int level) const override;
     std::string LevelText(int column, int level) const override;
     const char* NoColumnText() const override { return "No noise column listed"; }
+    // The averages of the results themselves, whatever the analysis of the control factors.
+    QString DataCaption() const override { return " Average Noise Effects"; }
     int32_t HelpContext() const override;
     Form* OpenedFrom() const override;
 };

@@ -150,6 +150,8 @@ TEST_F(NoiseRoad, FromTheMainEffectsThroughEveryNoiseScreenAndBack) {
         Look(g, "ca07graph");
         EXPECT_EQ(g.ColNumLabel->text().toStdString(), "Column (1)");
         EXPECT_EQ(g.NoiseGraphPoints(), 2);
+        EXPECT_EQ(g.DataLabel->text().toStdString(), " Average Noise Effects")
+            << "not the S/N of the analysis";
         g.CmdUp->click();
         EXPECT_EQ(g.LineGraph->Model().Title, "Average Noise Effects of Humidity");
         g.CmdDown->click();
