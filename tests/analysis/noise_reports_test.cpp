@@ -52,6 +52,19 @@ struct Sized {
     }
 };
 
+TEST(NoiseResultsReport, AverageTextsUncutOrCutToThreeDecimals) {
+    struct Case {
+        double v;
+        bool cut;
+        const char* text;
+    };
+    for (Case c :
+         {Case{12.66 / 9, false, "1.406667"}, Case{12.66 / 9, true, "1.406"}, Case{2.0 / 3, true, ".666"},
+          Case{-1.2344, true, "-1.235"}, Case{-0.0005, true, "-.0005"} /* small units keep their digits */,
+          Case{0, false, "0"}, Case{1000000.5, false, "1000000"}, Case{1000000.5, true, "1000000.5"}})
+        EXPECT_EQ(NoiseConditionAverageText(c.v, c.cut), c.text) << c.v << " " << c.cut;
+}
+
 TEST(NoiseResultsReport, EightTrialsFourConditions) {
     Sized s(8, 4);
     PrintNoiseResults(s.printer, s.r, s.app, s.n);

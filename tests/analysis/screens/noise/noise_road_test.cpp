@@ -110,7 +110,11 @@ TEST_F(NoiseRoad, FromTheMainEffectsThroughEveryNoiseScreenAndBack) {
     EXPECT_NEAR(Val(Str(results.ReduceGrid->TextMatrix(3, 0))), 14.09 / 9, 1e-6);
     EXPECT_NEAR(Val(Str(results.LabelGrand->text())), (12.66 + 13.47 + 12.31 + 14.09) / 36, 1e-6);
     EXPECT_TRUE(results.HScroll1->isVisibleTo(&results)) << "nine trials, six shown";
+    EXPECT_EQ(results.HScroll1->maximum(), 3);
     EXPECT_FALSE(results.VScroll1->isVisibleTo(&results));
+    results.HScroll1->setValue(1);
+    EXPECT_EQ(results.MainGrid->LeftCol(), 1);
+    EXPECT_EQ(results.ColGrid->LeftCol(), 1) << "the headings follow the table";
 
     Boxes().Expect("Print?", "Print Confirmation", vbYes);
     results.CmdPrint->click();
