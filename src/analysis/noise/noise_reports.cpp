@@ -63,8 +63,8 @@ void PrintNoiseEffects(Surface& p, const ExperimentRecord& r, const AppState& ap
     });
 }
 
-std::string NoiseConditionAverageText(double average, bool cut) {
-    return cut ? CutKeepingDigits(average) : TrimVarSingle(SaturatedSingle(average));
+std::string NoiseResultText(double value, bool cut) {
+    return cut ? AverageCutText(value) : TrimVarSingle(SaturatedSingle(value));
 }
 
 std::vector<NoiseResultsTablePlace> NoiseResultsLayout(int trials, int conditions) {
@@ -162,7 +162,7 @@ void PrintNoiseResults(Surface& p, const ExperimentRecord& r, const AppState& ap
                 p.SetCurrentX(x);
                 p.PrintNoLineEnd(Str(k + 1));
                 p.SetCurrentX(xv);
-                p.Print(NoiseConditionAverageText(n.ConditionAverage(k + 1), cut));
+                p.Print(NoiseResultText(n.ConditionAverage(k + 1), cut));
             }
         };
         if (conditions < 32) {

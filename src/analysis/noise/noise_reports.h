@@ -19,9 +19,10 @@ struct NoiseState;
 
 void PrintNoiseEffects(Surface& p, const ExperimentRecord& r, const AppState& app, const NoiseState& n);
 
-// The text of a noise-condition average as the noise results screen and its report show it: the number's
-// plain text, cut to three decimals first when `cut` (the Math Rounding option).
-std::string NoiseConditionAverageText(double average, bool cut);
+// A result or a noise-condition average as the noise results screen and its report show it: the number's
+// plain text with the seven digits of single-precision data, cut to three decimals when `cut` (the Math
+// Rounding option) as the decimal it shows, so that a result of 1.39 stays 1.39.
+std::string NoiseResultText(double value, bool cut);
 
 void PrintNoiseResults(Surface& p, const ExperimentRecord& r, const AppState& app, const NoiseState& n);
 

@@ -50,9 +50,7 @@ DisplayGrid* TableGrid(QWidget* parent, const char* name) {
     return g;
 }
 
-QString ShownNumber(double v) {
-    return QString::fromStdString(NoiseConditionAverageText(v, App.MathRounding != 0));
-}
+QString ShownNumber(double v) { return QString::fromStdString(NoiseResultText(v, App.MathRounding != 0)); }
 
 }  // namespace
 
@@ -157,12 +155,8 @@ void CA06NoiseResult::Form_Load() {
     // The results are shown as entered; a screen reached any other way shows none, and OK then refuses.
     if (Rec.EditMode == "EDIT")
         for (int c = 0; c < T; ++c)
-            for (int r = 0; r < R; ++r) {
-                const float v = Rec.ResultData(r + 1, c + 1);
-                MainGrid->SetTextMatrix(
-                    r, c,
-                    QString::fromStdString(App.MathRounding != 0 ? CutKeepingDigits(v) : TrimVarSingle(v)));
-            }
+            for (int r = 0; r < R; ++r)
+                MainGrid->SetTextMatrix(r, c, ShownNumber(Rec.ResultData(r + 1, c + 1)));
     // Read-only: the table takes no mouse or keyboard input, yet reads as clearly as the headings.
     MainGrid->setAttribute(Qt::WA_TransparentForMouseEvents);
     MainGrid->setFocusPolicy(Qt::NoFocus);

@@ -226,7 +226,10 @@ TEST_F(NoiseRoad, FromTheMainEffectsThroughEveryNoiseScreenAndBack) {
 }
 
 TEST_F(NoiseRoad, CancelOfTheEffectsBringsTheResultsBackAndItsCancelTheMainScreen) {
+    App.MathRounding = -1;  // as the program starts
     CA06NoiseResult& results = AskForNoiseEffects(RunToMainEffects());
+    EXPECT_EQ(Cell(results.MainGrid, 0, 2), "1.39") << "cut as the decimal shown, not the single below it";
+    EXPECT_EQ(Cell(results.ReduceGrid, 0, 0), "1.406");
     results.CmdOk->click();
     CA07NoiseEffect& effects = ShowByCode<CA07NoiseEffect>(54);
     effects.CmdCancel->click();
