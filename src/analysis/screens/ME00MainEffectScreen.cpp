@@ -33,20 +33,7 @@ KV_REGISTER_SCREEN(kMainEffectsCode, ME00MainEffectScreen);
 namespace {
 
 // The table in twips, within Picture3.
-constexpr int kFrame = 15;  // a grid's border, each side
-constexpr int kRowTwips = 300;
-constexpr int kLevelColTwips = 1005;
-constexpr int kFactorColTwips = 3195;
-constexpr int kRowsShown = 11;
-constexpr int kHeadTop = 30;
-constexpr int kGridTop = 300;
-constexpr int kFactorLeft = 60;
-constexpr int kFactorWidth = kFactorColTwips + 2 * kFrame;
-constexpr int kLevelLeft = kFactorLeft + kFactorWidth;
-constexpr int kSubWidth = kLevelColTwips + 2 * kFrame;
-constexpr int kGridHeight = kRowsShown * kRowTwips + 2 * kFrame;
-constexpr int kScrollWidth = 255;
-constexpr int kPictureLeft = 240;
+using namespace effects_table;
 constexpr int kPictureTop = 540;
 constexpr int kButtonTop = kPictureTop + kGridHeight + kGridTop + 150;
 constexpr int kButtonWidth = 1500;
@@ -82,18 +69,6 @@ const char* const kGuidance =
     "transposed "
     "and the effects of the noise factors calculated in the same manner as the control factors.\r\n";
 
-// A part of the table with room for every column of the largest array; the screen's own scroll bar moves the
-// three parts together.
-DisplayGrid* TableGrid(QWidget* parent, const char* name, int cols) {
-    DisplayGrid* g = NewGrid(parent, name);
-    g->SetRows(64);
-    g->SetCols(cols);
-    for (int r = 0; r < 64; ++r) g->SetRowHeight(r, kRowTwips);
-    // A table to read: no row of it stands out as picked.
-    g->SetHighLight(false);
-    return g;
-}
-
 void PointersTo(Form& f, int pointer) {
     f.SetMousePointer(pointer);
     SetScreenMousePointer(pointer);
@@ -120,9 +95,9 @@ void ME00MainEffectScreen::CreateControls() {
     Picture3 = new QFrame(this);
     Picture3->setObjectName("Picture3");
     Picture3->setFrameShape(QFrame::Box);
-    FactorGrid = TableGrid(Picture3, "FactorGrid", 1);
-    LevelGrid = TableGrid(Picture3, "LevelGrid", 4);
-    SubGrid = TableGrid(Picture3, "SubGrid", 1);
+    FactorGrid = NewEffectsTableGrid(Picture3, "FactorGrid", 1);
+    LevelGrid = NewEffectsTableGrid(Picture3, "LevelGrid", 4);
+    SubGrid = NewEffectsTableGrid(Picture3, "SubGrid", 1);
     Label1 =
         NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400, kLabelHeight);
     Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900, kLabelHeight);

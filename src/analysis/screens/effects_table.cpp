@@ -3,9 +3,20 @@
 #include <QComboBox>
 
 #include "analysis/level_averages.h"
+#include "core/experiment_record.h"
 #include "platform/qt/display_grid.h"
 
 namespace kv {
+
+DisplayGrid* NewEffectsTableGrid(QWidget* parent, const char* name, int cols) {
+    DisplayGrid* g = NewGrid(parent, name);
+    g->SetRows(kMaxColumns);
+    g->SetCols(cols);
+    for (int r = 0; r < kMaxColumns; ++r) g->SetRowHeight(r, effects_table::kRowTwips);
+    // A table to read: no row of it stands out as picked.
+    g->SetHighLight(false);
+    return g;
+}
 
 void FillDifferenceList(QComboBox* list, int maxLevels) {
     list->clear();

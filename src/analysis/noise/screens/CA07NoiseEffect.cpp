@@ -37,31 +37,9 @@ KV_REGISTER_SCREEN(kNoiseEffectCode, CA07NoiseEffect);
 namespace {
 
 // The table in twips, within Picture3.
-constexpr int kFrame = 15;
-constexpr int kRowTwips = 300;
-constexpr int kLevelColTwips = 1005;
-constexpr int kFactorColTwips = 3195;
-constexpr int kRowsShown = 11;
-constexpr int kHeadTop = 30;
-constexpr int kGridTop = 300;
-constexpr int kFactorLeft = 60;
-constexpr int kFactorWidth = kFactorColTwips + 2 * kFrame;
-constexpr int kLevelLeft = kFactorLeft + kFactorWidth;
-constexpr int kSubWidth = kLevelColTwips + 2 * kFrame;
-constexpr int kGridHeight = kRowsShown * kRowTwips + 2 * kFrame;
-constexpr int kScrollWidth = 255;
-constexpr int kPictureLeft = 240;
+using namespace effects_table;
 constexpr int kPictureTop = 1140;
 constexpr int kButtonTop = kPictureTop + kGridHeight + kGridTop + 150;
-
-DisplayGrid* TableGrid(QWidget* parent, const char* name, int cols) {
-    DisplayGrid* g = NewGrid(parent, name);
-    g->SetRows(kMaxColumns);
-    g->SetCols(cols);
-    for (int r = 0; r < kMaxColumns; ++r) g->SetRowHeight(r, kRowTwips);
-    g->SetHighLight(false);
-    return g;
-}
 
 }  // namespace
 
@@ -86,9 +64,9 @@ void CA07NoiseEffect::CreateControls() {
     Picture3 = new QFrame(this);
     Picture3->setObjectName("Picture3");
     Picture3->setFrameShape(QFrame::Box);
-    FactorGrid = TableGrid(Picture3, "FactorGrid", 1);
-    LevelGrid = TableGrid(Picture3, "LevelGrid", 4);
-    SubGrid = TableGrid(Picture3, "SubGrid", 1);
+    FactorGrid = NewEffectsTableGrid(Picture3, "FactorGrid", 1);
+    LevelGrid = NewEffectsTableGrid(Picture3, "LevelGrid", 4);
+    SubGrid = NewEffectsTableGrid(Picture3, "SubGrid", 1);
     Label1 = NewLabel(Picture3, "Label1", "Col.# /Noise Factors", kFactorLeft + 120, kHeadTop, 2400, 255);
     Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900, 255);
     Label3 = NewLabel(Picture3, "Label3", "Level 2", 0, kHeadTop, 900, 255);
