@@ -12,14 +12,15 @@ void BuildInteractionPlot(ChartModel& m, const ExperimentRecord& r, const Intera
                           const std::string& date) {
     m = ChartModel();
     m.SetKind(ChartKind::Line);
-    const std::string x = TrimStr(r.FactorName(s.InterColumn1));
-    const std::string y = TrimStr(r.FactorName(s.InterColumn2));
+    const std::string x = TrimStr(InteractionColumnName(r, s, s.InterColumn1));
+    const std::string y = TrimStr(InteractionColumnName(r, s, s.InterColumn2));
     m.Title = "Interaction Between " + x + " and " + y;
     m.TitleSizePercent = 125;
-    m.BottomTitle = "Levels of Factor (X) - " + r.FactorName(s.InterColumn1) +
+    m.BottomTitle = "Levels of Factor (X) - " + InteractionColumnName(r, s, s.InterColumn1) +
                     GraphDateFileTitle(date, r.CurrentFileName);
     m.XAxisTitle = "Levels of Factor (X) - " + x + " (column " + std::to_string(s.InterColumn1) + ")";
-    m.YAxisTitle = AnalysedValueTitle(r);
+    // Noise factors are judged on the averages of the results under each noise condition.
+    m.YAxisTitle = s.InterOuterColumns == -1 ? "Average of Results" : AnalysedValueTitle(r);
     m.DrawRequest = kChartDraw;
     if (!s.InterComputable(0)) {
         m.Title += " - not computable: a level combination has no trial";

@@ -96,11 +96,19 @@ ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
 
 std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
                                                      const AnalysisState& a, InteractionState& s) {
-    const int c1 = s.InterColumn1, c2 = s.InterColumn2, slot = s.InterPairIndex;
+    const int c1 = s.InterColumn1, c2 = s.InterColumn2;
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
-    const ColumnInteraction x = InteractionOfColumns(
-        ArrayColumnLevels(r.InnerArray, c1, trials), ArrayColumnLevels(r.InnerArray, c2, trials),
-        TrialAnalysisValues(r, trials), InteractionBestCellRule(r, a));
+    s.InterOuterColumns = 0;
+    return StoreInteraction(
+        InteractionOfColumns(ArrayColumnLevels(r.InnerArray, c1, trials),
+                             ArrayColumnLevels(r.InnerArray, c2, trials), TrialAnalysisValues(r, trials),
+                             InteractionBestCellRule(r, a)),
+        c1, c2, app, s);
+}
+
+std::vector<EmptyInteractionCell> StoreInteraction(const ColumnInteraction& x, int c1, int c2,
+                                                   const AppState& app, InteractionState& s) {
+    const int slot = s.InterPairIndex;
     s.InterLevels1 = static_cast<int16_t>(x.Levels1);
     s.InterLevels2 = static_cast<int16_t>(x.Levels2);
     s.InterPairColumns(slot, 1) = static_cast<int16_t>(c1);
@@ -116,11 +124,17 @@ std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, 
     }
     // The interaction column of a two-level array means nothing for columns of more levels.
     s.InterReservedColumn(slot) =
-        (x.Levels1 <= 2 && x.Levels2 <= 2 && c1 <= 63 && c2 <= 63) ? app.InteractionTable64(c1, c2) : 0;
+        (x.Levels1 <= 2 && x.Levels2 <= 2 && c1 >= 1 && c2 >= 1 && c1 <= 63 && c2 <= 63)
+            ? app.InteractionTable64(c1, c2)
+            : 0;
     s.InterOptimumLevels(slot) = LevelPair(x.BestLevel1, x.BestLevel2);
     s.SeverityIndex(slot) = x.SeverityIndex;
     s.InterComputable(slot) = 1;
     return {};
+}
+
+std::string InteractionColumnName(const ExperimentRecord& r, const InteractionState& s, int column) {
+    return s.InterOuterColumns == -1 ? r.NoiseFactorName(column) : r.FactorName(column);
 }
 
 std::string EmptyInteractionWarning(int column1, int column2,

@@ -45,6 +45,8 @@ struct InteractionState {
 
     // -1 while an interaction plot was opened from the automatic test's list.
     int16_t AutoInterPlotOpen = 0;
+    // -1 while the pair is of outer-array (noise) columns: the plot names them by their noise factors.
+    int16_t InterOuterColumns = 0;
 };
 
 // The empty cells found for a pair, as (level of column 1, level of column 2).
@@ -73,6 +75,14 @@ ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
 // empty cells; when there are any the slot and the work data are marked not computable.
 std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
                                                      const AnalysisState& a, InteractionState& s);
+
+// Stores the interaction `x` of columns c1 and c2 into slot InterPairIndex and the work data, as
+// ComputeInteraction does for any array's columns. Answers the empty cells.
+std::vector<EmptyInteractionCell> StoreInteraction(const ColumnInteraction& x, int c1, int c2,
+                                                   const AppState& app, InteractionState& s);
+
+// The factor name of a column of the pair: the inner array's, or the noise factor's for an outer pair.
+std::string InteractionColumnName(const ExperimentRecord& r, const InteractionState& s, int column);
 
 // The one warning for a pair with empty cells (OK, title "Warning!").
 std::string EmptyInteractionWarning(int column1, int column2, const std::vector<EmptyInteractionCell>& cells);

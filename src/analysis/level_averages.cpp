@@ -141,8 +141,9 @@ bool LevelPresent(const AnalysisState& a, int column, int level) {
 namespace {
 // The averages are of single-precision values: they are cut as the decimal number a single shows, so that an
 // average of -3.2 reads -3.2 and not -3.201 from the binary value just below it.
+double AverageDecimal(double average) { return DecimalOfSingle(static_cast<float>(average)); }
 double LevelDecimal(const ExperimentRecord& r, int column, int level) {
-    return DecimalOfSingle(static_cast<float>(r.LevelAverage(column, level)));
+    return AverageDecimal(r.LevelAverage(column, level));
 }
 }  // namespace
 
@@ -150,8 +151,10 @@ double LevelValue(const ExperimentRecord& r, int column, int level) {
     return Round3(LevelDecimal(r, column, level));
 }
 
+std::string AverageCutText(double average) { return CutKeepingDigits(AverageDecimal(average)); }
+
 std::string LevelValueText(const ExperimentRecord& r, int column, int level) {
-    return CutKeepingDigits(LevelDecimal(r, column, level));
+    return AverageCutText(r.LevelAverage(column, level));
 }
 
 std::string FactorCellText(const ExperimentRecord& r, int column) {
@@ -186,15 +189,18 @@ bool ParseDifferenceItem(const std::string& item, int& a, int& b) {
 std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la,
                                 int lb) {
     if (r.MaxLevels >= 3 && (!LevelPresent(a, column, la) || !LevelPresent(a, column, lb))) return "n/a";
-    const double va = LevelDecimal(r, column, la), vb = LevelDecimal(r, column, lb);
+    return AverageDifferenceText(r.LevelAverage(column, la), r.LevelAverage(column, lb));
+}
+
+std::string AverageDifferenceText(double averageA, double averageB) {
+    const double va = AverageDecimal(averageA), vb = AverageDecimal(averageB);
     // Averages in small units are shown with their digits, and so is their difference, taken uncut.
     if (!ShowsEnoughDigits(va, 3) || !ShowsEnoughDigits(vb, 3))
         return CutKeepingDigits(va - vb, std::max(std::fabs(va), std::fabs(vb))) + " ";
     // Both values are whole thousandths already, so their difference is too: it is taken in thousandths, as
     // the decimal numbers shown, since the binary subtraction can land just below it (-25.416 less -25.023
     // gives -.39300000000000068, which a second cut would turn into -.394).
-    const double thousandths =
-        std::round(LevelValue(r, column, la) * 1000) - std::round(LevelValue(r, column, lb) * 1000);
+    const double thousandths = std::round(Round3(va) * 1000) - std::round(Round3(vb) * 1000);
     return CStr(thousandths / 1000) + " ";
 }
 

@@ -61,6 +61,10 @@ double LevelValue(const ExperimentRecord& r, int column, int level);  // the ave
 // The average as shown: cut to three decimals, its digits kept where it is in small units.
 std::string LevelValueText(const ExperimentRecord& r, int column, int level);
 std::string FactorCellText(const ExperimentRecord& r, int column);  // " 7  Temp", "12  Speed"
+// Any average of single-precision data as the effect tables show it (LevelValueText of a value), and the
+// difference of two such averages as LevelDifferenceText gives it for present levels.
+std::string AverageCutText(double average);
+std::string AverageDifferenceText(double averageA, double averageB);
 std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column,
                           int level);  // "" absent
 

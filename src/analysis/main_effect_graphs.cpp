@@ -17,48 +17,80 @@ std::pair<double, double> MainEffectAxis(const AnalysisState& a) {
 namespace {
 
 // Points 1..highest present level; absent levels are left out of the line.
-int FillLevels(ChartModel& m, const AnalysisState& a, int column, bool floored, const ExperimentRecord& r) {
+int FillLevels(ChartModel& m, const EffectLevels& levels, bool floored) {
     int highest = 0;
     for (int l = 1; l <= kMaxLevels; ++l)
-        if (LevelPresent(a, column, l)) highest = l;
+        if (levels.Present[l]) highest = l;
     m.SetNumSets(1);
     m.SetNumPoints(highest);
     int plotted = 0;
     for (int l = 1; l <= highest; ++l) {
         m.SetPointLabel(l, std::to_string(l));
-        const bool present = LevelPresent(a, column, l);
-        m.SetPointLeftOut(l, !present);
-        if (!present) continue;
-        const double v = r.LevelAverage(column, l);
+        m.SetPointLeftOut(l, !levels.Present[l]);
+        if (!levels.Present[l]) continue;
+        const double v = levels.Average[l];
         m.SetValue(1, l, floored ? FlooredAverage(v) : v);
         ++plotted;
     }
     return plotted;
 }
 
-void SharedAxis(ChartModel& m, const AnalysisState& a) {
-    const auto [bottom, top] = MainEffectAxis(a);
-    m.AxisBottom = bottom;
-    m.AxisTop = top;
+EffectLevels MainEffectLevels(const ExperimentRecord& r, const AnalysisState& a, int column) {
+    EffectLevels e;
+    for (int l = 1; l <= kMaxLevels; ++l) {
+        e.Present[l] = LevelPresent(a, column, l);
+        e.Average[l] = r.LevelAverage(column, l);
+    }
+    return e;
+}
+
+EffectChartLabels MainEffectLabels(const ExperimentRecord& r, int column) {
+    EffectChartLabels t;
+    t.Name = r.FactorName(column);
+    t.Column = column;
+    t.FileName = r.CurrentFileName;
+    t.ValueTitle = AnalysedValueTitle(r);
+    return t;
 }
 
 }  // namespace
 
-int BuildMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column,
-                         const std::string& date) {
+int BuildEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<double, double> axis,
+                     const EffectChartLabels& labels, const std::string& date) {
     m = ChartModel();
     m.SetKind(ChartKind::Line);
-    const int plotted = FillLevels(m, a, column, false, r);
-    SharedAxis(m, a);
+    const int plotted = FillLevels(m, levels, false);
+    m.AxisBottom = axis.first;
+    m.AxisTop = axis.second;
     m.MeanLine = true;
     m.TitleSizePercent = 125;
-    const std::string name = TrimStr(r.FactorName(column));
-    m.Title = "Average Effects of " + name;
-    m.BottomTitle = "Levels of " + name + GraphDateFileTitle(date, r.CurrentFileName);
-    m.XAxisTitle = "Level of " + name + " (column " + std::to_string(column) + ")";
-    m.YAxisTitle = AnalysedValueTitle(r);
+    const std::string name = TrimStr(labels.Name);
+    m.Title = labels.TitleLead + name;
+    m.BottomTitle = "Levels of " + name + GraphDateFileTitle(date, labels.FileName);
+    m.XAxisTitle = "Level of " + name + " (column " + std::to_string(labels.Column) + ")";
+    m.YAxisTitle = labels.ValueTitle;
     m.DrawRequest = kChartDraw;
     return plotted;
+}
+
+void BuildSmallEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<double, double> axis,
+                           const EffectChartLabels& labels) {
+    m = ChartModel();
+    m.SetKind(ChartKind::Line);
+    FillLevels(m, levels, true);
+    m.AxisBottom = axis.first;
+    m.AxisTop = axis.second;
+    m.MeanLine = true;
+    m.Title = labels.Name;
+    m.XAxisTitle = "Level";
+    m.YAxisTitle = labels.ValueTitle;
+    m.DrawRequest = kChartDraw;
+}
+
+int BuildMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column,
+                         const std::string& date) {
+    return BuildEffectChart(m, MainEffectLevels(r, a, column), MainEffectAxis(a), MainEffectLabels(r, column),
+                            date);
 }
 
 int StepAnalysedColumn(const ExperimentRecord& r, const AnalysisState& a, int column, int step) {
@@ -79,15 +111,7 @@ int StepAnalysedColumn(const ExperimentRecord& r, const AnalysisState& a, int co
 double FlooredAverage(double v) { return Round3(DecimalOfSingle(static_cast<float>(v))); }
 
 void BuildSmallMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column) {
-    m = ChartModel();
-    m.SetKind(ChartKind::Line);
-    FillLevels(m, a, column, true, r);
-    SharedAxis(m, a);
-    m.MeanLine = true;
-    m.Title = r.FactorName(column);
-    m.XAxisTitle = "Level";
-    m.YAxisTitle = AnalysedValueTitle(r);
-    m.DrawRequest = kChartDraw;
+    BuildSmallEffectChart(m, MainEffectLevels(r, a, column), MainEffectAxis(a), MainEffectLabels(r, column));
 }
 
 }  // namespace kv

@@ -13,6 +13,32 @@ namespace kv {
 
 class ChartModel;
 
+// The level averages of one column as its graphs draw them: the average at each level 1..4 and whether the
+// level has trials (a level without trials gets no point, a real average of 0 does).
+struct EffectLevels {
+    double Average[kMaxLevels + 1] = {};
+    bool Present[kMaxLevels + 1] = {};
+};
+
+// The texts around an effect graph: the factor's name (trimmed for the titles), its column, the title's
+// words before the name, the file name of the date-and-file line and the value axis's title.
+struct EffectChartLabels {
+    std::string Name;
+    int Column = 0;
+    std::string TitleLead = "Average Effects of ";
+    std::string FileName;
+    std::string ValueTitle;
+};
+
+// The line graph of one column's effects on the shared axis [bottom, top]: a point at the average of every
+// present level, labelled by its level number, joined by a line, with the dashed mean line. Answers the
+// number of levels plotted.
+int BuildEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<double, double> axis,
+                     const EffectChartLabels& labels, const std::string& date);
+// The small graph of a column among several: points at the floored averages, the name as its title.
+void BuildSmallEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<double, double> axis,
+                           const EffectChartLabels& labels);
+
 // The value axis every main-effect graph shares: the listed averages' range widened by a fifth each way.
 std::pair<double, double> MainEffectAxis(const AnalysisState& a);
 

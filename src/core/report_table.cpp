@@ -29,7 +29,7 @@ void Rules(Surface& p, const ReportTable& t, int rows) {
     p.SetDrawWidth(1);
     if (t.KeyColumn) p.FilledBox(t.Left, t.Top, ReportColumnRight(t, 0), t.Top + t.HeadHeight);
     const size_t n = t.Columns.size();
-    for (size_t i = t.KeyColumn ? 1 : 0; i + 1 < n; ++i) {
+    for (size_t i = t.KeyColumn ? 1 : 0; i + 1 < n && (t.ColumnRules || i == 0); ++i) {
         const double x = ReportColumnRight(t, i);
         p.Line(x, t.Top, x, bottom);
     }
@@ -61,6 +61,13 @@ void Page(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows, 
     PrintPageFrame(p, pages.FileName, pages.Initials);
     PrintReportTitle(p, title);
     if (block && *block) (*block)(p);
+    PrintTableBody(p, t, rows, first, last);
+}
+
+}  // namespace
+
+void PrintTableBody(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows, size_t first,
+                    size_t last) {
     Rules(p, t, static_cast<int>(last - first));
     Headings(p, t);
     auto middle = [&](size_t k) {
@@ -88,8 +95,6 @@ void Page(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows, 
         }
     }
 }
-
-}  // namespace
 
 double ReportColumnLeft(const ReportTable& t, size_t i) { return Sum(t, i); }
 double ReportColumnRight(const ReportTable& t, size_t i) { return Sum(t, i + 1); }

@@ -68,6 +68,8 @@ struct ReportTable {
     bool RuleAtRightEdge = false;
     // The table's top on the first page when a block stands above it there (negative: Top).
     double FirstPageTop = -1;
+    // Rules between the columns; false: only the first column is ruled off from the rest.
+    bool ColumnRules = true;
     // Rows on the first page, and on each later page.
     int RowsFirstPage = 31;
     int RowsLaterPages = 32;
@@ -96,6 +98,11 @@ PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vecto
 // leaves room for it).
 PagedTableEnd PrintPagedTable(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows,
                               const ReportPages& pages, const std::function<void(Surface&)>& firstPageBlock);
+
+// One table of rows first..last (from 0, last excluded) on the current page at t.Top: its rules, headings and
+// rows, without a page frame or title, for reports that stack several tables on a page.
+void PrintTableBody(Surface& p, const ReportTable& t, const std::vector<ReportRow>& rows, size_t first,
+                    size_t last);
 
 // Left and right edges of column i (from 0) and the table's right edge.
 double ReportColumnLeft(const ReportTable& t, size_t i);

@@ -7,6 +7,7 @@
 #include "analysis/level_averages.h"
 #include "analysis/main_effects_report.h"
 #include "analysis/quality_characteristic.h"
+#include "analysis/screens/effects_table.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -32,20 +33,7 @@ KV_REGISTER_SCREEN(kMainEffectsCode, ME00MainEffectScreen);
 namespace {
 
 // The table in twips, within Picture3.
-constexpr int kFrame = 15;  // a grid's border, each side
-constexpr int kRowTwips = 300;
-constexpr int kLevelColTwips = 1005;
-constexpr int kFactorColTwips = 3195;
-constexpr int kRowsShown = 11;
-constexpr int kHeadTop = 30;
-constexpr int kGridTop = 300;
-constexpr int kFactorLeft = 60;
-constexpr int kFactorWidth = kFactorColTwips + 2 * kFrame;
-constexpr int kLevelLeft = kFactorLeft + kFactorWidth;
-constexpr int kSubWidth = kLevelColTwips + 2 * kFrame;
-constexpr int kGridHeight = kRowsShown * kRowTwips + 2 * kFrame;
-constexpr int kScrollWidth = 255;
-constexpr int kPictureLeft = 240;
+using namespace effects_table;
 constexpr int kPictureTop = 540;
 constexpr int kButtonTop = kPictureTop + kGridHeight + kGridTop + 150;
 constexpr int kButtonWidth = 1500;
@@ -81,18 +69,6 @@ const char* const kGuidance =
     "transposed "
     "and the effects of the noise factors calculated in the same manner as the control factors.\r\n";
 
-// A part of the table with room for every column of the largest array; the screen's own scroll bar moves the
-// three parts together.
-DisplayGrid* TableGrid(QWidget* parent, const char* name, int cols) {
-    DisplayGrid* g = NewGrid(parent, name);
-    g->SetRows(64);
-    g->SetCols(cols);
-    for (int r = 0; r < 64; ++r) g->SetRowHeight(r, kRowTwips);
-    // A table to read: no row of it stands out as picked.
-    g->SetHighLight(false);
-    return g;
-}
-
 void PointersTo(Form& f, int pointer) {
     f.SetMousePointer(pointer);
     SetScreenMousePointer(pointer);
@@ -119,9 +95,9 @@ void ME00MainEffectScreen::CreateControls() {
     Picture3 = new QFrame(this);
     Picture3->setObjectName("Picture3");
     Picture3->setFrameShape(QFrame::Box);
-    FactorGrid = TableGrid(Picture3, "FactorGrid", 1);
-    LevelGrid = TableGrid(Picture3, "LevelGrid", 4);
-    SubGrid = TableGrid(Picture3, "SubGrid", 1);
+    FactorGrid = NewEffectsTableGrid(Picture3, "FactorGrid", 1);
+    LevelGrid = NewEffectsTableGrid(Picture3, "LevelGrid", 4);
+    SubGrid = NewEffectsTableGrid(Picture3, "SubGrid", 1);
     Label1 =
         NewLabel(Picture3, "Label1", "Column # / Factors", kFactorLeft + 120, kHeadTop, 2400, kLabelHeight);
     Label2 = NewLabel(Picture3, "Label2", "Level 1", 0, kHeadTop, 900, kLabelHeight);
@@ -153,8 +129,6 @@ void ME00MainEffectScreen::CreateControls() {
     CmdInter =
         NewButton(this, "CmdInter", "&Interactions", 240 + 3 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
     CmdAnova = NewButton(this, "CmdAnova", "&Anova", 240 + 4 * 1620, kButtonTop, kButtonWidth, kButtonHeight);
-    // The noise-factor effects come later; until then their button stays off rather than pretend.
-    cmdNoise->setEnabled(false);
     cmdOk = NewButton(this, "cmdOk", "&OK", 9780, 600, kButtonWidth, kButtonHeight);
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, 1140, kButtonWidth, kButtonHeight);
     cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, 1680, kButtonWidth, kButtonHeight);
@@ -175,6 +149,7 @@ void ME00MainEffectScreen::CreateControls() {
     connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
     connect(cmdMultME, &QPushButton::clicked, this, [this] { cmdMultME_Click(); });
     connect(CmdInter, &QPushButton::clicked, this, [this] { CmdInter_Click(); });
+    connect(cmdNoise, &QPushButton::clicked, this, [this] { CmdNoise_Click(); });
     connect(FactorGrid->table(), &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { FactorGrid_DblClick(row); });
 }
@@ -297,10 +272,7 @@ void ME00MainEffectScreen::FitEffectsLayout(int n) {
 }
 
 void ME00MainEffectScreen::fill_combo() {
-    Label6->clear();
-    for (const std::string& item : DifferenceItems(Rec.MaxLevels))
-        Label6->addItem(QString::fromStdString(item));
-    Label6->setCurrentIndex(DefaultDifferenceIndex(Rec.MaxLevels));
+    FillDifferenceList(Label6, Rec.MaxLevels);
     Label6_Click();
 }
 
@@ -310,17 +282,11 @@ void ME00MainEffectScreen::Label6_Click() {
         SubGrid->SetTextMatrix(k - 1, 0, QString::fromStdString(Ana.MainEffectsDifferenceText(k)));
 }
 
-void ME00MainEffectScreen::vscroll1_Change(int v) {
-    for (DisplayGrid* g : {LevelGrid, SubGrid, FactorGrid}) g->SetTopRow(v);
-    if (v < FactorGrid->Rows()) {
-        FactorGrid->SetRow(v);
-        LevelGrid->SetRow(v);
-    }
-}
+void ME00MainEffectScreen::vscroll1_Change(int v) { ScrollEffectsTable(v, FactorGrid, LevelGrid, SubGrid); }
 
 void ME00MainEffectScreen::Form_Activate() {
-    // Noise Effects leads to the noise-factor screens, which are not part of the program yet: it stays off.
-    cmdNoise->setEnabled(false);
+    // The noise factors of an outer array are judged on the results themselves, smaller or bigger better.
+    cmdNoise->setEnabled((Rec.QCType == 2 || Rec.QCType == 3) && Rec.NumOuterTrials > 0);
     cmdNoise->setText("Noise Effects");
     PointersTo(*this, vbDefault);
 }
@@ -344,6 +310,31 @@ void ME00MainEffectScreen::cmdCancel_Click() {
     UnloadScreenByCode(kAnovaCode);
     UnloadScreenByCode(kOptimumCode);
     UnloadScreenByCode(kResultsGridCode);
+}
+
+void ME00MainEffectScreen::CmdNoise_Click() {
+    const std::string question =
+        " You selected the option to calculate effects of Noise "
+        "Factors included in the Outer Array. The Average effects of Noise "
+        "Factors will be calculated using the experimental results in its "
+        "original form. The transpose of the result matrix, as shown in the "
+        "screen that follows after you click OK, will be used for average "
+        "effects. Note that the location of the results table headings, Trial# "
+        "and Sample #, are interchanged. Before proceeding with Control Factor "
+        "analysis, you must re-select the Quality Characteristic.  " +
+        std::string(41, ' ') + "Do you want to proceed?";
+    if (MsgBox(question, vbYesNo | vbQuestion, "Noise Factor Effects Calculation ") != vbYes) {
+        ScreenBeep();
+        return;
+    }
+    // The analysis chain closes (the quality characteristic comes after the noise effects) and the noise
+    // results come next.
+    Hide();
+    Unload();
+    UnloadScreenByCode(kResultsGridCode);
+    UnloadScreenByCode(kAnovaCode);
+    UnloadScreenByCode(kOptimumCode);
+    Rec.WhichForm = kNoiseResultCode;
 }
 
 void ME00MainEffectScreen::Form_Unload(int& cancel) {

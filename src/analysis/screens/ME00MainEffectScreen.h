@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <vector>
 
+#include "analysis/screens/interaction_pick.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 
@@ -73,6 +74,7 @@ class ME00MainEffectScreen : public Form {
     void CmdPlot_Click();
     void cmdMultME_Click();
     void CmdInter_Click();
+    void CmdNoise_Click();
     void FactorGrid_DblClick(int row);
     void RestorePickedCells();
     void ClearInteractionPicks();
@@ -82,9 +84,8 @@ class ME00MainEffectScreen : public Form {
     void FitEffectsLayout(int n);
 
     int listedCount_ = 0;
-    // Factor cells picked for a manual interaction test: grid row and text, -1 for none.
-    int pickedRow_[2] = {-1, -1};
-    QString pickedText_[2];
+    // Factor cells picked for a manual interaction test.
+    InteractionPick picks_;
 };
 
 // The main-effects report of the last computation of the main-effects screen, on the program's printer: the

@@ -2,53 +2,29 @@
 // Multiple graphs of main effects: up to six analysed columns at once, each a small line graph on the common
 // value axis, with their level averages in a grid below; << and >> move the window of six by one column, and
 // Print prints the main-effects report and then the graph of every analysed column.
-#include <QFrame>
-#include <QLineEdit>
-#include <QPushButton>
-#include <vector>
-
-#include "platform/qt/chart_control.h"
-#include "platform/qt/display_grid.h"
-#include "platform/qt/form.h"
+#include "analysis/screens/effect_multi_graph_screen.h"
 
 namespace kv {
 
-class ME01MultMe : public Form {
+class ME01MultMe : public EffectMultiGraphScreen {
     Q_OBJECT
 
   public:
-    QFrame* Picture1 = nullptr;
-    std::vector<ChartControl*> Graph1;  // six
-    QPushButton* Command2 = nullptr;    // <<
-    QPushButton* Command1 = nullptr;    // >>
-    QFrame* Frame1 = nullptr;
-    std::vector<QLineEdit*> Text1;    // file name, QC, data type
-    QPushButton* Command5 = nullptr;  // Print
-    QPushButton* Command4 = nullptr;  // Help
-    QPushButton* Command3 = nullptr;  // Return
-    DisplayGrid* Grid1 = nullptr;
-
-    // The analysed columns in column order, and the entry (1-based) shown in the first graph.
-    const std::vector<int16_t>& Columns() const { return columns_; }
-    int MultiFirst() const { return MultiFirst_; }
-    int Shown() const;
+    int MultiFirst() const { return First_; }
 
   protected:
-    void CreateControls() override;
-    void Form_Load() override;
-
-  private:
-    void Position(int n);
-    void position_graphs(int n);
-    void FillGraphs();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-
-    std::vector<int16_t> columns_;
-    int MultiFirst_ = 1;
+    std::string GraphsCaption() const override;
+    const char* ReturnCaption() const override { return "&Return"; }
+    std::vector<int16_t> ListColumns() const override;
+    int LevelRows() const override;
+    void BuildSmallChart(ChartModel& m, int column) const override;
+    std::string ColumnName(int column) const override;
+    std::string LevelCellText(int column, int level) const override;
+    QString QCText() const override;
+    QString DataText() const override;
+    int32_t HelpContext() const override;
+    void PrintReport() override;
+    EffectGraphScreen& FreshGraph() override;
 };
 
 }  // namespace kv

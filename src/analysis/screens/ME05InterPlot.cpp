@@ -87,8 +87,10 @@ void ME05InterPlot::Form_Load() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     BuildInteractionPlot(IntPlot->Model(), Rec, Inter, ShortDateText());
-    XFactLabel->setText(QString::fromStdString("X: " + Rec.FactorName(Inter.InterColumn1)));
-    YFactLabel->setText(QString::fromStdString("Y: " + Rec.FactorName(Inter.InterColumn2)));
+    XFactLabel->setText(
+        QString::fromStdString("X: " + InteractionColumnName(Rec, Inter, Inter.InterColumn1)));
+    YFactLabel->setText(
+        QString::fromStdString("Y: " + InteractionColumnName(Rec, Inter, Inter.InterColumn2)));
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 4; ++i) {
             QLabel* l = ValueLabels[j - 1][i - 1];
@@ -98,7 +100,8 @@ void ME05InterPlot::Form_Load() {
     Picture1->hide();
     Frame1->show();
     SeverityLabel->setText(QString::fromStdString(SeverityLabelText(Inter)));
-    DataLabel->setText(AnalysisDataTypeCaption());
+    DataLabel->setText(Inter.InterOuterColumns == -1 ? QString(" Average Noise Effects")
+                                                     : AnalysisDataTypeCaption());
     QCLabel->setText(AnalysisQCCaption());
     CmdPrint->setEnabled(Inter.InterComputable(0) != 0);
     IntPlot->Draw();

@@ -1,7 +1,6 @@
 // The main-effects screen's ways to its graphs and to the interaction tests: Single Plot, Multi Plot,
 // Interactions (manual or automatic) and the manual pick of two factors in the factor list.
 #include <QTableWidget>
-#include <QTableWidgetItem>
 
 #include "analysis/analysis_state.h"
 #include "analysis/interaction_severity.h"
@@ -10,6 +9,7 @@
 #include "analysis/screens/ME01MultMe.h"
 #include "analysis/screens/ME05AutoInter.h"
 #include "analysis/screens/ME05InterPlot.h"
+#include "analysis/screens/interaction_pick.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screens/M00AllMsg.h"
@@ -90,33 +90,10 @@ void ME00MainEffectScreen::CmdInter_Click() {
 }
 
 void ME00MainEffectScreen::FactorGrid_DblClick(int row) {
-    if (row < 0 || row >= FactorGrid->Rows()) return;
-    const QString text = FactorGrid->TextMatrix(row, 0);
-    const int c = static_cast<int>(Val(text.left(3).trimmed().toStdString()));
-    if (c < 1 || c > Rec.NumColumns) return;
-    if (!InteractionColumnValid(Rec, c)) {
-        MsgBox("You cannot pick a column that already is an interaction.", vbOKOnly, "Notice!");
+    if (!picks_.DoubleClick(
+            FactorGrid, row, Rec.NumColumns, [](int c) { return InteractionColumnValid(Rec, c); }, Inter,
+            *this))
         return;
-    }
-    const auto mark = [&](int which) {
-        pickedRow_[which] = row;
-        pickedText_[which] = text;
-        if (QTableWidgetItem* it = FactorGrid->table()->item(row, 0)) {
-            it->setBackground(palette().highlight());
-            it->setForeground(palette().highlightedText());
-        }
-    };
-    if (Inter.InterColumn1 == 0) {
-        Inter.InterColumn1 = static_cast<int16_t>(c);
-        mark(0);
-        return;
-    }
-    if (c == Inter.InterColumn1) {
-        MsgBox("This factor has already been selected!", vbOKOnly, "Warning!");
-        return;
-    }
-    Inter.InterColumn2 = static_cast<int16_t>(c);
-    mark(1);
     Inter.InterPairIndex = 0;
     // An empty cell is said by the plot itself.
     ComputeInteraction(Rec, App, Ana, Inter);
@@ -125,26 +102,10 @@ void ME00MainEffectScreen::FactorGrid_DblClick(int row) {
     RestorePickedCells();
 }
 
-void ME00MainEffectScreen::RestorePickedCells() {
-    Inter.InterColumn1 = 0;
-    Inter.InterColumn2 = 0;
-    for (int k = 0; k < 2; ++k) {
-        const int row = pickedRow_[k];
-        if (row >= 0 && row < FactorGrid->Rows()) {
-            if (QTableWidgetItem* it = FactorGrid->table()->item(row, 0)) {
-                it->setBackground(QBrush());
-                it->setForeground(QBrush());
-            }
-            FactorGrid->SetTextMatrix(row, 0, pickedText_[k]);
-        }
-        pickedRow_[k] = -1;
-        pickedText_[k].clear();
-    }
-}
+void ME00MainEffectScreen::RestorePickedCells() { picks_.Restore(FactorGrid, Inter); }
 
 void ME00MainEffectScreen::ClearInteractionPicks() {
-    pickedRow_[0] = pickedRow_[1] = -1;
-    Inter.InterColumn1 = Inter.InterColumn2 = 0;
+    picks_.Clear(Inter);
     Inter.AutoInterPlotOpen = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/interaction_severity.h"
+#include "analysis/noise/noise_effects.h"
 #include "analysis/optimum.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
@@ -30,6 +31,7 @@ int16_t CurrentColumn = 0;
 DynamicState Dyn;
 VariationRecord Var;
 int16_t LossInputKeep = 0;
+NoiseState NoiseAna;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -47,6 +49,7 @@ void ResetSharedState() {
     Dyn = DynamicState();
     Var = VariationRecord();
     LossInputKeep = 0;
+    NoiseAna = NoiseState();
     Randomize(1);
 }
 

@@ -47,6 +47,9 @@ extern DynamicState Dyn;
 // (-1: the loss input screens refill their boxes), which the screens that hand back to the main screen clear.
 extern VariationRecord Var;
 extern int16_t LossInputKeep;
+// Noise-factor analysis (analysis/noise): the noise-condition averages and the noise effects.
+struct NoiseState;
+extern NoiseState NoiseAna;
 
 // Everything above back to its start, and the random sequence to its first seed, so that no test depends on
 // what an earlier one of the same program left behind.

@@ -90,7 +90,7 @@ TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsC
           "CC01TrialCondition", "DM01SuggDesGuid",      "DCAnova",           "DF05EasySteps",
           "V01VariationInput",  "V01VarDiagram",        "L03LossCapability", "DCSelection",
           "DCEntLevels",        "DCEquation",           "DCDescriptions",    "DCConditions",
-          "DC01PDiagram",       "DCResponsePlot"}) {
+          "DC01PDiagram",       "DCResponsePlot",       "CA06NoiseResult",   "CA07NoiseEffect"}) {
         bool registered = false;
         for (const auto& [code, name] : kDispatcherTable)
             if (name == built) registered = static_cast<bool>(FindScreen(code));
