@@ -9,6 +9,7 @@
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
 #include "platform/basic/random.h"
+#include "quality/loss.h"
 #include "quality/variation_record.h"
 #include "results/results_grid.h"
 
@@ -28,6 +29,7 @@ RankedDesignState RankedDesign;
 int16_t CurrentColumn = 0;
 VariationRecord Var;
 int16_t LossInputKeep = 0;
+LossRecord Loss;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -44,6 +46,7 @@ void ResetSharedState() {
     GraphKind.clear();
     Var = VariationRecord();
     LossInputKeep = 0;
+    Loss = LossRecord();
     Randomize(1);
 }
 

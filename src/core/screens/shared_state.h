@@ -19,6 +19,7 @@ struct ResultsGridState;
 struct AutoDesignState;
 struct RankedDesignState;
 struct VariationRecord;
+struct LossRecord;
 
 // The experiment in memory.
 extern ExperimentRecord Rec;
@@ -44,6 +45,8 @@ extern int16_t CurrentColumn;
 // (-1: the loss input screens refill their boxes), which the screens that hand back to the main screen clear.
 extern VariationRecord Var;
 extern int16_t LossInputKeep;
+// The loss record the nominal and general loss screens, their diagrams and the nominal report share.
+extern LossRecord Loss;
 
 // Everything above back to its start, and the random sequence to its first seed, so that no test depends on
 // what an earlier one of the same program left behind.
