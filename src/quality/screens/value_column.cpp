@@ -82,7 +82,8 @@ void ValueColumn::WriteCells(const std::vector<std::string>& cells) {
 
 void ValueColumn::OpenEditOn(int row) {
     CommitEdit();
-    edit_->OpenOn(grid_, row, kValueCol, kValueColTwips, kCellTwips);
+    // One pixel short of the cell each way, so that the grid lines round it stay in view.
+    edit_->OpenOn(grid_, row, kValueCol, kValueColTwips - 15, kCellTwips - 15);
     // A row scrolled under the heading keeps its box hidden.
     edit_->setVisible(grid_->RowPos(row) >= grid_->RowPos(0) + kCellTwips / 2);
     if (edit_->isVisible()) edit_->selectAll();
