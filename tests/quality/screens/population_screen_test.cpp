@@ -11,6 +11,7 @@
 #include "core/screens/screen_commands.h"
 #include "quality/number_texts.h"
 #include "quality/population_statistics.h"
+#include "quality/screens/L03LossCapability.h"
 #include "quality/screens/L04NDGRF.h"
 #include "quality/screens/L04PopStat.h"
 #include "quality/screens/quality_screen_fixture.h"
@@ -194,20 +195,27 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
     EXPECT_EQ(LossInputKeep, 0);
 }
 
-// The loss and capability screen reaches the diagram by its command; a deviation of 0 shows the example.
-TEST_F(PopulationScreen, NormalDiagramCommandWithAZeroDeviation) {
+// The loss and capability screen's Plot Normal Distribution reaches the diagram by its command; a deviation
+// of 0 shows the example curve, average 80 and deviation 10.
+TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {
     ASSERT_TRUE(HasScreenCommand(kNormalDistributionCommand));
-    Var.VarAvgCurrent = 5;
-    Var.VarStDevCurrent = 0;
-    Var.VarTarget = 70;
+    // Without an analysis its Cp and Cpk start from a deviation of 0, and it says so for each.
+    for (int i = 0; i < 2; ++i)
+        Boxes().Expect(" Value of Standard Deviation is near zero.", "Kestrava-4", vbOK);
+    L03LossCapability& lc = FromMenu<L03LossCapability>("Loss_Statistics", kLossCapabilityCode);
+    lc.txtAvg->setText("5");
+    lc.txtStDev->setText("0");
+    lc.txtTarget->setText("70");
     OnModal<L04NDGRF>([&](L04NDGRF& d) {
         EXPECT_EQ(Text(d.txtAVg), "Average  =  80");
         EXPECT_EQ(Text(d.txtStDev), "Std.Dev. =  10");
         EXPECT_EQ(Text(d.txtTarget), "Target    =  70");
+        EXPECT_EQ(d.Pesgraph1->Model().MarkerLines.size(), 1u);
         d.Command1->click();
     });
-    RunScreenCommand(kNormalDistributionCommand);
+    Click(lc.Command4);
     EXPECT_TRUE(ModalActionsDone());
+    EXPECT_TRUE(lc.IsLoaded());
 }
 
 }  // namespace
