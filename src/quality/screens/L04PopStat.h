@@ -14,8 +14,8 @@
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 #include "platform/qt/typed_box.h"
+#include "platform/qt/value_column.h"
 #include "quality/population_statistics.h"
-#include "quality/screens/value_column.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "quality/screens/value_column.h"
+#include "platform/qt/value_column.h"
 
 #include <QApplication>
 #include <QClipboard>

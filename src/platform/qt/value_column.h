@@ -1,8 +1,9 @@
 #pragma once
-// A one-column grid of values a calculator screen takes its data from: the display grid with a numbered
-// column of rows and a headed column of values, its floating edit box over the current cell (Enter and the
-// arrows move down and up), and the paste of a column copied from a spreadsheet down from the current row,
-// the grid growing as it needs. Rows count from 1; the screen reads and writes the column as texts.
+// A one-column grid of values a calculator screen takes its data from (the population statistics and the
+// calculators like it): the display grid with a numbered column of rows and a headed column of values, its
+// floating edit box over the current cell (Enter and the arrows move down and up), and the paste of a column
+// copied from a spreadsheet down from the current row, the grid growing as it needs. Rows count from 1; the
+// screen reads and writes the column as texts.
 #include <QObject>
 #include <QString>
 #include <string>
