@@ -236,5 +236,17 @@ TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {
     EXPECT_TRUE(lc.IsLoaded());
 }
 
+// Shown by its code rather than over an opener, the diagram hands back to the main screen on Return.
+TEST_F(PopulationScreen, NormalDiagramByItsCodeReturnsToTheMainScreen) {
+    Var.VarAvgCurrent = 9.162;
+    Var.VarStDevCurrent = 0.562;
+    Rec.WhichForm = kNormalGraphCode;
+    L04NDGRF& d = Next<L04NDGRF>(kNormalGraphCode);
+    EXPECT_EQ(d.Pesgraph1->Model().NumPoints(), 500);
+    Click(d.Command1);
+    EXPECT_FALSE(d.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+}
+
 }  // namespace
 }  // namespace kv
