@@ -11,6 +11,7 @@
 #include "design/auto/ranked_design.h"
 #include "dynamic/dynamic_analysis.h"
 #include "platform/basic/random.h"
+#include "quality/loss.h"
 #include "quality/variation_record.h"
 #include "results/results_grid.h"
 
@@ -32,6 +33,7 @@ DynamicState Dyn;
 VariationRecord Var;
 int16_t LossInputKeep = 0;
 NoiseState NoiseAna;
+LossRecord Loss;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -50,6 +52,7 @@ void ResetSharedState() {
     Var = VariationRecord();
     LossInputKeep = 0;
     NoiseAna = NoiseState();
+    Loss = LossRecord();
     Randomize(1);
 }
 

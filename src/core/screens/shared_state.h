@@ -19,6 +19,7 @@ struct ResultsGridState;
 struct AutoDesignState;
 struct RankedDesignState;
 struct VariationRecord;
+struct LossRecord;
 
 // The experiment in memory.
 extern ExperimentRecord Rec;
@@ -50,6 +51,8 @@ extern int16_t LossInputKeep;
 // Noise-factor analysis (analysis/noise): the noise-condition averages and the noise effects.
 struct NoiseState;
 extern NoiseState NoiseAna;
+// The loss record the nominal and general loss screens, their diagrams and the nominal report share.
+extern LossRecord Loss;
 
 // Everything above back to its start, and the random sequence to its first seed, so that no test depends on
 // what an earlier one of the same program left behind.

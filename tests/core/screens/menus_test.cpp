@@ -816,9 +816,7 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
     Rec.OECActive = -1;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
     Placement();
-    for (const char* item :
-         {"MnuLoss_Nominal", "MnuLoss_General", "mnuPopStat", "MnuLoss_NdPlots", "Mnu_Title5"})
-        EXPECT_FALSE(Item(item)->isEnabled()) << item;
+    for (const char* item : {"MnuLoss_NdPlots", "Mnu_Title5"}) EXPECT_FALSE(Item(item)->isEnabled()) << item;
     // The evaluation-criteria screen (code 41), the results report and the learning aids are in the program.
     for (const char* item :
          {"MnuEdit_EvalCrit", "MnuResult_Multi",   "MnuEdit_RemoveDynamic", "MnuEdit_RemoveOec",
@@ -826,7 +824,8 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
           "mnuTransfer",      "MnuPlan_HowTo",     "MnuEasy5Steps",         "MnuReport_Format",
           "mnuTipsExcelData", "mnuImport",         "MnuPlan_About",         "MnuPlan_Reference",
           "Mnu_SimulDOE",     "mnKV4Demo",         "MnuDesign_Man_Dynamic", "MnuEdit_Dynamic",
-          "MnuAnl_Dynamic",   "MnuReview_Dynamic", "MnuReport_Dynamic"})
+          "MnuAnl_Dynamic",   "MnuReview_Dynamic", "MnuReport_Dynamic",     "MnuLoss_Nominal",
+          "MnuLoss_General",  "mnuPopStat"})
         EXPECT_TRUE(Item(item)->isEnabled()) << item;
 
     // A screen registered for the automatic design's code makes its item available.

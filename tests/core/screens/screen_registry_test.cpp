@@ -90,7 +90,9 @@ TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsC
           "CC01TrialCondition", "DM01SuggDesGuid",      "DCAnova",           "DF05EasySteps",
           "V01VariationInput",  "V01VarDiagram",        "L03LossCapability", "DCSelection",
           "DCEntLevels",        "DCEquation",           "DCDescriptions",    "DCConditions",
-          "DC01PDiagram",       "DCResponsePlot",       "CA06NoiseResult",   "CA07NoiseEffect"}) {
+          "DC01PDiagram",       "DCResponsePlot",       "CA06NoiseResult",   "CA07NoiseEffect",
+          "L01CompLossNom",     "L01EstLossNom",        "L02CompLossGen",    "L02EstLossGen",
+          "L01LFDiagramNom",    "L02LFDiagramGen",      "L04PopStat",        "L04NDGRF"}) {
         bool registered = false;
         for (const auto& [code, name] : kDispatcherTable)
             if (name == built) registered = static_cast<bool>(FindScreen(code));
