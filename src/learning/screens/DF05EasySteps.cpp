@@ -180,6 +180,7 @@ void DF05EasySteps::CmdHelp_Click() {
 
 void DF05EasySteps::cmdReturn_Click() {
     Rec.WhichForm = kMainScreenCode;
+    LossInputKeep = 0;  // the loss screens open on their defaults after a visit here
     Unload();
 }
 
@@ -218,6 +219,7 @@ void DF05Steps::CreateControls() {
     cmdReturn = NewButton(this, "cmdReturn", "&Return", 8580, 5400, 1380, 420);
     connect(cmdReturn, &QPushButton::clicked, this, [this] {
         Rec.WhichForm = kMainScreenCode;
+        LossInputKeep = 0;
         Unload();
     });
 }

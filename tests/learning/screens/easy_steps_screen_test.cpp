@@ -63,15 +63,19 @@ TEST_F(EasyStepsScreen, ExampleCalculatedBothWaysAndReturnToTheMainScreen) {
     OnModal<DF05Steps>([&](DF05Steps& d) {
         EXPECT_EQ(d.Label1->text(),
                   "Step 1:  Describe factors (A, B, C, etc) and their levels (a1,a2,b1, etc)");
+        LossInputKeep = -1;
         Click(d.cmdReturn);
+        EXPECT_EQ(LossInputKeep, 0);  // the loss screens open on their defaults afterwards
     });
     Click(f.cmd5Steps);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
 
+    LossInputKeep = -1;
     Click(f.cmdReturn);
     EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(LossInputKeep, 0);
 }
 
 TEST_F(EasyStepsScreen, RefusalsKeepTheLabels) {

@@ -207,6 +207,7 @@ void CA07NoiseEffect::Form_Resize() { SyncBackdropState(*this); }
 
 void CA07NoiseEffect::cmdOk_Click() {
     Rec.WhichForm = kQualCharCode;
+    LossInputKeep = 0;  // the loss screens open on their defaults after an analysis
     Unload();
     // The noise results that led here are done with too.
     UnloadScreenByCode(kNoiseResultCode);

@@ -143,8 +143,10 @@ TEST_F(NoiseScreens, TwelveRowsScrollAndThreeLevelsWiden) {
     EXPECT_EQ(effects.FactorGrid->TopRow(), 1);
     EXPECT_EQ(effects.SubGrid->TopRow(), 1);
     EXPECT_FALSE(effects.Label4->isVisibleTo(&effects));
+    LossInputKeep = -1;
     effects.cmdOk->click();
     EXPECT_EQ(Rec.WhichForm, kQualCharCode);
+    EXPECT_EQ(LossInputKeep, 0);  // the loss screens open on their defaults afterwards
 
     // An outer L9 of three-level columns beside a two-level one: "n/a" where a level is missing.
     Outer(9, 2, [](int c, int r) { return c == 1 ? (r - 1) / 3 + 1 : (r - 1) % 2 + 1; });
