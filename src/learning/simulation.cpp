@@ -34,9 +34,14 @@ std::string LevelsText(const std::array<int, 7>& levels) {
 }
 
 // The condition part of a row's line.
+// Numbers right-aligned in a field, so that the listing's columns line up whatever their digit counts.
+std::string RightAligned(const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
 std::string ConditionPart(const SimRow& row) {
-    std::string s =
-        std::string(5, ' ') + std::to_string(row.Row) + std::string(10, ' ') + std::to_string(row.Levels[0]);
+    std::string s = std::string(5, ' ') + RightAligned(std::to_string(row.Row), 3) + std::string(10, ' ') +
+                    std::to_string(row.Levels[0]);
     for (int f = 1; f < 7; ++f) s += std::string(5, ' ') + std::to_string(row.Levels[f]);
     return s + std::string(20, ' ');
 }
@@ -181,15 +186,17 @@ SimListing ComputeSimListing(const SimInputs& in, SimEquation eq, SimListed list
     lines.push_back("     #         Variable Combination                        Computed Values    #");
     lines.push_back("   =================================================");
     for (const SimRow& row : out.Rows) {
-        std::string line =
-            ConditionPart(row) + SimValueText(row.Value) + std::string(10, ' ') + std::to_string(row.Row);
+        std::string line = ConditionPart(row) + RightAligned(SimValueText(row.Value), 10) +
+                           std::string(10, ' ') + RightAligned(std::to_string(row.Row), 3);
         if (row.Trial) line += "    <====  L-8 #  " + std::to_string(row.Trial);
         lines.push_back(line);
     }
     lines.push_back("     ================================================");
     lines.push_back("    Maximum and Minimum Conditions:");
-    lines.push_back(ConditionPart(out.Rows[static_cast<size_t>(out.MaxRow - 1)]) + SimValueText(out.ListMax));
-    lines.push_back(ConditionPart(out.Rows[static_cast<size_t>(out.MinRow - 1)]) + SimValueText(out.ListMin));
+    lines.push_back(ConditionPart(out.Rows[static_cast<size_t>(out.MaxRow - 1)]) +
+                    RightAligned(SimValueText(out.ListMax), 10));
+    lines.push_back(ConditionPart(out.Rows[static_cast<size_t>(out.MinRow - 1)]) +
+                    RightAligned(SimValueText(out.ListMin), 10));
     lines.push_back("  ");
     lines.push_back("    Eight Trial Results of L-8 Design:");
     for (int t = 1; t <= 8; ++t)

@@ -93,14 +93,17 @@ TEST(Simulation, ListingLinesOfTheLinearEquation) {
     ASSERT_EQ(l.Lines.size(), 4u + 128u + 4u + 2u + 8u);
     EXPECT_EQ(l.Lines[0], "                 Solution of   Polynomial => System Simulation");
     EXPECT_EQ(l.Lines[1], "  ");
-    // Row 1 is L-8 trial 1: condition part, value, 10 blanks, row number, the mark.
-    EXPECT_EQ(l.Lines[4], "     1          1     1     1     1     1     1     1" + std::string(20, ' ') +
-                              "12.38" + std::string(10, ' ') + "1    <====  L-8 #  1");
+    // Row 1 is L-8 trial 1: condition part, value, 10 blanks, row number, the mark; the numbers stand
+    // right-aligned so that the columns line up.
+    EXPECT_EQ(l.Lines[4], "       1          1     1     1     1     1     1     1" + std::string(20, ' ') +
+                              "     12.38" + std::string(10, ' ') + "  1    <====  L-8 #  1");
+    for (size_t i = 4; i < 4 + 128; ++i)
+        EXPECT_EQ(l.Lines[i].substr(0, l.Lines[i].find("    <====")).size(), l.Lines[5].size()) << i;
     EXPECT_EQ(l.Lines[133], "    Maximum and Minimum Conditions:");
-    EXPECT_EQ(l.Lines[134],
-              "     71          2     1     1     1     2     2     1" + std::string(20, ' ') + "14.55");
-    EXPECT_EQ(l.Lines[135],
-              "     58          1     2     2     2     1     1     2" + std::string(20, ' ') + "9.79");
+    EXPECT_EQ(l.Lines[134], "      71          2     1     1     1     2     2     1" + std::string(20, ' ') +
+                                "     14.55");
+    EXPECT_EQ(l.Lines[135], "      58          1     2     2     2     1     1     2" + std::string(20, ' ') +
+                                "      9.79");
     EXPECT_EQ(l.Lines[137], "    Eight Trial Results of L-8 Design:");
     EXPECT_EQ(l.Lines[138], std::string(10, ' ') + "1" + std::string(15, ' ') + "12.38");
 }

@@ -25,10 +25,11 @@ constexpr int kPanelWidth = 3720;
 
 QLineEdit* PanelRow(QWidget* panel, const char* labelName, const char* label, const char* boxName,
                     double top) {
-    NewLabel(panel, labelName, label, 120, top + 30, 1440, 255);
+    QLabel* caption = NewLabel(panel, labelName, label, 120, top + 30, 1440, 255);
     auto* box = new QLineEdit(panel);
     box->setObjectName(boxName);
     PlaceTwips(box, 1620, top, 1900, 315);
+    caption->setBuddy(box);  // an access key in the caption ("&Savings") leads to its box
     return box;
 }
 

@@ -44,7 +44,7 @@ TEST_F(SimulatorScreens, LinearListingAndTheExactPrediction) {
         std::vector<std::string> lines = Lines(s.lstSolution);
         ASSERT_EQ(lines.size(), 146u);
         EXPECT_EQ(lines[0], "                 Solution of   Polynomial => System Simulation");
-        EXPECT_EQ(lines[134].substr(0, 8), "     71 ");
+        EXPECT_EQ(lines[134].substr(0, 9), "      71 ");
         EXPECT_EQ(lines[134].substr(lines[134].size() - 5), "14.55");
         EXPECT_NE(lines[4 + 105].find("<====  L-8 #  8"), std::string::npos);
         ASSERT_TRUE(s.cmdOptimum->isVisible());
@@ -116,7 +116,7 @@ TEST_F(SimulatorScreens, BackgroundAndTheSecondSimulatorKeepTheFirstAsItWas) {
             ASSERT_EQ(lines.size(), 146u);
             // The S/N listing of the cubic and hyperbolic expression, under the polynomial's title.
             EXPECT_EQ(lines[0], "                 Solution of   Plynomial Expression");
-            EXPECT_EQ(lines[134].substr(0, 8), "     70 ");
+            EXPECT_EQ(lines[134].substr(0, 9), "      70 ");
             EXPECT_EQ(lines[134].substr(lines[134].size() - 5), "11.81");
             EXPECT_EQ(lines[135].substr(lines[135].size() - 4), "6.71");
             OnModal<TextScreenForm>([&](TextScreenForm& t) {
