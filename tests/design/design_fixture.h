@@ -52,20 +52,6 @@ class DesignTest : public ScreenTest {
         std::ofstream(folder + name, std::ios::binary) << in.rdbuf();
     }
 
-    // What the navigation loop does: shows the screen of the next-screen code, which must be of type F.
-    template <class F>
-    F& Next(int code) {
-        EXPECT_EQ(Rec.WhichForm, code);
-        ScreenFactory factory = FindScreen(code);
-        EXPECT_TRUE(factory) << "no screen for code " << code;
-        Form& f = factory();
-        f.Show();
-        Pump();
-        auto* typed = dynamic_cast<F*>(&f);
-        EXPECT_NE(typed, nullptr);
-        return *typed;
-    }
-
     // Near the left edge: a wide option button answers clicks on its mark and caption only.
     static void Click(QAbstractButton* b) {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(10, b->width() / 2), b->height() / 2));

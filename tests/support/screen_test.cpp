@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QDir>
 
+#include "core/experiment_record.h"
+#include "core/screen_codes.h"
+#include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 
 namespace kv::test {
@@ -59,6 +62,17 @@ void ScreenTest::TearDown() {
 std::string ScreenTest::HomeDir() const { return home_->path().toStdString(); }
 std::string ScreenTest::ConfigDir() const { return HomeDir() + "/.config"; }
 std::string ScreenTest::ProgramConfigDir() const { return ConfigDir() + "/kestrava-4"; }
+
+int ScreenTest::CurrentCode() { return Rec.WhichForm; }
+
+Form& ScreenTest::ShowScreenOf(int code) {
+    ScreenFactory factory = FindScreen(code);
+    EXPECT_TRUE(factory) << "no screen for code " << code;
+    Form& f = (factory ? factory : FindScreen(kMainScreenCode))();
+    f.Show();
+    Pump();
+    return f;
+}
 
 void ScreenTest::Pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -46,6 +46,20 @@ class ScreenTest : public ::testing::Test {
     // Processes pending events (and deletes what is waiting for deletion).
     static void Pump();
 
+    // What the navigation loop does: shows the screen of the next-screen code, which must be of type F.
+    template <class F>
+    static F& Next(int code) {
+        EXPECT_EQ(CurrentCode(), code);
+        Form& f = ShowScreenOf(code);
+        auto* typed = dynamic_cast<F*>(&f);
+        EXPECT_NE(typed, nullptr);
+        return *typed;
+    }
+    // The next-screen code now set, and the screen of a code shown (a failed expectation when none is
+    // registered; the main screen then stands in).
+    static int CurrentCode();
+    static Form& ShowScreenOf(int code);
+
     // How long a modal window may stay up before the watchdog closes it. Generous, because a test that prints
     // from inside a modal screen keeps it up for seconds on a loaded machine with the sanitizers; a window
     // nobody answers still fails the test, only later.

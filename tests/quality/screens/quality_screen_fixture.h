@@ -44,20 +44,6 @@ class QualityScreenTest : public ScreenTest {
         return Next<F>(code);
     }
 
-    // What the navigation loop does: shows the screen of the next-screen code, which must be of type F.
-    template <class F>
-    F& Next(int code) {
-        EXPECT_EQ(Rec.WhichForm, code);
-        ScreenFactory factory = FindScreen(code);
-        EXPECT_TRUE(factory) << "no screen for code " << code;
-        Form& f = factory();
-        f.Show();
-        Pump();
-        auto* typed = dynamic_cast<F*>(&f);
-        EXPECT_NE(typed, nullptr);
-        return *typed;
-    }
-
     static void Click(QPushButton* b) {
         ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         b->click();
