@@ -76,20 +76,14 @@ CapabilityOutcome PlotCapability(int plot, const CapabilityInput& in, ExplorerKe
             break;
     }
     const CanvasFrame& fr = kCapabilityFrame;
-    const MappingOutcome mo = DeriveMapping(fr, r);
+    ExplorerPlot& p = out.Plot;
+    const MappingOutcome mo = BeginPlot(fr, r, title, true, YAxisAt::Origin, keep, p, d);
     if (!mo.Ok) {
         out.PlotRefusal = mo.Refusal;
         return out;
     }
-    keep.Range = r;
     keep.ColorIndex = NextColourIndex(keep.ColorIndex);
     const CanvasMapping& m = mo.Map;
-    ExplorerPlot& p = out.Plot;
-    p.Title = title;
-    p.Readouts = ReadoutsOf(fr, r, m);
-
-    d.Clear();
-    DrawFrameAndAxes(d, fr, m, m.XOrigin);
     // The markers stand where the four values fall on the plot's scale, beyond the frame as may be.
     const double xa = m.X(avg), xu = m.X(usl), xl = m.X(lsl), xt = m.X(target), yo = m.YOrigin;
     d.Line(xa, yo, xa, 9 * fr.Top, QBColor(9));

@@ -125,6 +125,18 @@ double CutDecimals(double v, int n) {
     return Int(v * p) / p;
 }
 
+MappingOutcome BeginPlot(const CanvasFrame& frame, const CanvasRange& range, std::string title, bool clear,
+                         YAxisAt yAxis, ExplorerKeep& keep, ExplorerPlot& plot, DrawingModel& d) {
+    MappingOutcome mo = DeriveMapping(frame, range);
+    if (!mo.Ok) return mo;
+    keep.Range = range;
+    plot.Title = std::move(title);
+    plot.Readouts = ReadoutsOf(frame, range, mo.Map);
+    if (clear) d.Clear();
+    DrawFrameAndAxes(d, frame, mo.Map, yAxis == YAxisAt::Origin ? mo.Map.XOrigin : frame.Left);
+    return mo;
+}
+
 int16_t NextColourIndex(int16_t index) {
     ++index;
     return index > 15 ? int16_t{0} : index;

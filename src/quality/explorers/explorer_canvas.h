@@ -101,6 +101,13 @@ struct ExplorerKeep {
 // Int(v x 10^n) / 10^n: cut toward minus infinity, never rounded (a single just below .24 cuts to .239).
 double CutDecimals(double v, int n);
 
+// Starts a plot on `range`: when it has a mapping, the range is kept, the title and read-outs are filled,
+// the drawing is cleared (when `clear`) and the frame and axes are drawn, the y axis at XOrigin or on the
+// frame's left edge. A refused range changes nothing.
+enum class YAxisAt { Origin, LeftEdge };
+MappingOutcome BeginPlot(const CanvasFrame& frame, const CanvasRange& range, std::string title, bool clear,
+                         YAxisAt yAxis, ExplorerKeep& keep, ExplorerPlot& plot, DrawingModel& d);
+
 // The input filter of the explorers' boxes, run on every change of a box's text. A numeric box empties a
 // text that is not a number (an empty one included); every filtered box empties a text whose leading number
 // lies below `lower` or above 99999. A number on its way ("-", ".", "-.", "1e-") is let stand where it can

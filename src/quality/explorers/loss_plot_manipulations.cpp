@@ -149,20 +149,14 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
     if (r.Ymax == 0) r.Ymax = 1.4 * unitCost, r.Ymin = 0.2 * unitCost;
     if (r.Xmax == 0) r.Xmax = static_cast<double>(target) + tol, r.Xmin = static_cast<double>(target) - tol;
     const CanvasFrame& fr = kLossFrame;
-    const MappingOutcome mo = DeriveMapping(fr, r);
+    ExplorerPlot& p = out.Plot;
+    const MappingOutcome mo = BeginPlot(fr, r, "Loss Function ", true, YAxisAt::Origin, keep, p, d);
     if (!mo.Ok) {
         out.PlotRefusal = mo.Refusal;
         return out;
     }
-    keep.Range = r;
     keep.ColorIndex = NextColourIndex(keep.ColorIndex);
     const CanvasMapping& m = mo.Map;
-    ExplorerPlot& p = out.Plot;
-    p.Title = "Loss Function ";
-    p.Readouts = ReadoutsOf(fr, r, m);
-
-    d.Clear();
-    DrawFrameAndAxes(d, fr, m, m.XOrigin);
     const double xt = m.X(target), yo = m.YOrigin;
     d.Line(xt, yo, xt, 2.2 * fr.Top, QBColor(2));
     // The two loss levels, read back from their boxes as shown. Light grey: only their labels show them.

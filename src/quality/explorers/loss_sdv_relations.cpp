@@ -97,20 +97,14 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
             break;
     }
     const CanvasFrame& fr = kSdvFrame;
-    const MappingOutcome mo = DeriveMapping(fr, r);
+    ExplorerPlot& p = out.Plot;
+    const MappingOutcome mo = BeginPlot(fr, r, title, true, YAxisAt::Origin, keep, p, d);
     if (!mo.Ok) {
         out.PlotRefusal = mo.Refusal;
         return out;
     }
-    keep.Range = r;
     keep.ColorIndex = NextColourIndex(keep.ColorIndex);
     const CanvasMapping& m = mo.Map;
-    ExplorerPlot& p = out.Plot;
-    p.Title = title;
-    p.Readouts = ReadoutsOf(fr, r, m);
-
-    d.Clear();
-    DrawFrameAndAxes(d, fr, m, m.XOrigin);
     // The target line stands where the target falls on the plot's own scale, unclipped to the frame.
     const double tx = m.X(target);
     if (plot == kMsdVsStDev || plot == kSnVsStDev || plot == kLossVsSn)

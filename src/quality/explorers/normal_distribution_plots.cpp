@@ -16,39 +16,58 @@ double TeachingNormalDensity(double x, double average, double sd) {
     return 1 / (sd * std::sqrt(2 * kTeachingPai)) * std::exp(-(x - average) * (x - average) / (2 * sd * sd));
 }
 
+namespace {
+
+// The average and standard deviation as read for a curve, a deviation of 0 drawn as 0.0001, and the range of
+// a first plot from them: `sdsBelow` standard deviations below the average to 5 above.
+struct Curve {
+    double a = 0, s = 0;
+};
+Curve ReadCurve(const std::string& avgText, const std::string& sdText) {
+    Curve c{ValSaturated(avgText), ValSaturated(sdText)};
+    if (c.s == 0) c.s = 0.0001;
+    return c;
+}
+CanvasRange RangeFor(CanvasRange r, Curve c, double sdsBelow) {
+    if (r.Ymax == 0) r.Ymax = 1 / (2 * c.s);
+    r.Ymin = 0;
+    if (r.Xmax == 0) r.Xmax = c.a + 5 * c.s, r.Xmin = c.a - sdsBelow * c.s;
+    return r;
+}
+double DrawDensity(DrawingModel& d, const CanvasFrame& fr, const CanvasRange& r, const CanvasMapping& m,
+                   Curve c, Rgb colour) {
+    return DrawCurve(
+        d, fr, r, m, [c](double x) { return TeachingNormalDensity(x, c.a, c.s); }, colour);
+}
+// The markers at the average (after the curve), and the area read-out.
+void Finish(NormalPlotOutcome& out, const CanvasFrame& fr, const CanvasMapping& m, double xa) {
+    out.AreaText = AreaText(out.Area);
+    out.Plot.After = {PlaceLabel("lblAvg", xa - 250, 9 * fr.Top),
+                      PlaceLabel("lblTarget", xa - 400, m.YOrigin + 50)};
+}
+
+}  // namespace
+
 NormalPlotOutcome PlotNormalCurve(const std::string& avgText, const std::string& sdText, bool clearFirst,
                                   ExplorerKeep& keep, DrawingModel& d) {
     NormalPlotOutcome out;
-    double s = ValSaturated(sdText);
-    const double a = ValSaturated(avgText);
-    if (s == 0) s = 0.0001;
-    CanvasRange r = keep.Range;
-    if (r.Ymax == 0) r.Ymax = 1 / (2 * s);
-    r.Ymin = 0;
-    if (r.Xmax == 0) r.Xmax = a + 5 * s, r.Xmin = a - 5 * s;
+    const Curve c = ReadCurve(avgText, sdText);
     const CanvasFrame& fr = kNormalFrame;
-    const MappingOutcome mo = DeriveMapping(fr, r);
+    const MappingOutcome mo = BeginPlot(fr, RangeFor(keep.Range, c, 5), "Normal Distribution", clearFirst,
+                                        YAxisAt::Origin, keep, out.Plot, d);
     if (!mo.Ok) {
         out.Refusal = mo.Refusal;
         return out;
     }
-    keep.Range = r;
     ++keep.ColorIndex;
     if (keep.ColorIndex >= 15) keep.ColorIndex = 0;  // white would not show
     const CanvasMapping& m = mo.Map;
-    if (clearFirst) d.Clear();
-    DrawFrameAndAxes(d, fr, m, m.XOrigin);
-    const double xa = m.X(a);
+    const double xa = m.X(c.a);
     d.Line(xa, m.YOrigin, xa, 3 * fr.Top, QBColor(keep.ColorIndex));
     DrawTicks(d, fr, m, m.XOrigin);
     out.Plot.CurveFirst = d.Strokes().size();
-    out.Area = DrawCurve(
-        d, fr, r, m, [a, s](double x) { return TeachingNormalDensity(x, a, s); }, QBColor(keep.ColorIndex));
-    out.AreaText = AreaText(out.Area);
-    out.Plot.Title = "Normal Distribution";
-    out.Plot.Readouts = ReadoutsOf(fr, r, m);
-    out.Plot.After = {PlaceLabel("lblAvg", xa - 250, 9 * fr.Top),
-                      PlaceLabel("lblTarget", xa - 400, m.YOrigin + 50)};
+    out.Area = DrawDensity(d, fr, keep.Range, m, c, QBColor(keep.ColorIndex));
+    Finish(out, fr, m, xa);
     return out;
 }
 
@@ -56,46 +75,31 @@ NormalPlotOutcome PlotGrowthCurves(const std::string& avgText, const std::string
                                    const std::string& avg2Text, const std::string& sd2Text,
                                    ExplorerKeep& keep, DrawingModel& d) {
     NormalPlotOutcome out;
-    double s = ValSaturated(sdText);
-    const double a = ValSaturated(avgText);
-    if (s == 0) s = 0.0001;
-    const auto a2 = static_cast<float>(ValSaturated(avg2Text));
-    const auto s2 = static_cast<float>(ValSaturated(sd2Text));
-    if (s2 == 0) {
+    const Curve c = ReadCurve(avgText, sdText);
+    // The curve before is drawn from single-precision values.
+    const Curve before{static_cast<float>(ValSaturated(avg2Text)), static_cast<float>(ValSaturated(sd2Text))};
+    if (before.s == 0) {
         out.Refusal =
             "The standard deviation before improvement is 0: its distribution cannot be drawn. Enter "
             "a standard deviation above 0.";
         return out;
     }
-    CanvasRange r = keep.Range;
-    if (r.Ymax == 0) r.Ymax = 1 / (2 * s);
-    r.Ymin = 0;
-    if (r.Xmax == 0) r.Xmax = a + 5 * s, r.Xmin = a - 7 * s;
     const CanvasFrame& fr = kGrowthFrame;
-    const MappingOutcome mo = DeriveMapping(fr, r);
+    // The y axis and its ticks stand on the frame's left edge, wherever 0 falls.
+    const MappingOutcome mo = BeginPlot(fr, RangeFor(keep.Range, c, 7), "Normal Distribution", true,
+                                        YAxisAt::LeftEdge, keep, out.Plot, d);
     if (!mo.Ok) {
         out.Refusal = mo.Refusal;
         return out;
     }
-    keep.Range = r;
     const CanvasMapping& m = mo.Map;
-    d.Clear();
-    // The y axis and its ticks stand on the frame's left edge, wherever 0 falls.
-    DrawFrameAndAxes(d, fr, m, fr.Left);
-    const double xa = m.X(a);
+    const double xa = m.X(c.a);
     d.Line(xa, m.YOrigin, xa, 3 * fr.Top, QBColor(0));
     DrawTicks(d, fr, m, fr.Left);
     out.Plot.CurveFirst = d.Strokes().size();
-    out.Area = DrawCurve(
-        d, fr, r, m, [a, s](double x) { return TeachingNormalDensity(x, a, s); }, QBColor(9));
-    const double ab = a2, sb = s2;
-    DrawCurve(
-        d, fr, r, m, [ab, sb](double x) { return TeachingNormalDensity(x, ab, sb); }, QBColor(12));
-    out.AreaText = AreaText(out.Area);
-    out.Plot.Title = "Normal Distribution";
-    out.Plot.Readouts = ReadoutsOf(fr, r, m);
-    out.Plot.After = {PlaceLabel("lblAvg", xa - 250, 9 * fr.Top),
-                      PlaceLabel("lblTarget", xa - 400, m.YOrigin + 50)};
+    out.Area = DrawDensity(d, fr, keep.Range, m, c, QBColor(9));
+    DrawDensity(d, fr, keep.Range, m, before, QBColor(12));
+    Finish(out, fr, m, xa);
     return out;
 }
 
