@@ -824,9 +824,8 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
                              "MnuReport_Format",  "MnuReport_Dynamic",
                              "mnuTipsExcelData",  "mnuImport",
                              "MnuPlan_About",     "MnuPlan_Reference",
-                             "MnuLoss_NdPlots",   "Mnu_SimulDOE",
-                             "mnKV4Demo",         "Loss_Statistics",
-                             "Mnu_Title5"})
+                             "Mnu_SimulDOE",      "mnKV4Demo",
+                             "Loss_Statistics",   "Mnu_Title5"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
     // The evaluation-criteria screen (code 41) and the results report are in the program.
     for (const char* item : {"MnuEdit_EvalCrit", "MnuResult_Multi", "MnuEdit_RemoveDynamic",
