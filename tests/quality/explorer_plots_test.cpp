@@ -162,11 +162,11 @@ TEST(ExplorerSdvRelations, KeptRangeColourAndWhatHasNoPlot) {
 
 // ---- Capability relations
 
-const CapabilityInput kCapDefaults{"85", "55", "70", "67", "3.5"};
+const CapabilityPlotInput kCapDefaults{"85", "55", "70", "67", "3.5"};
 
 TEST(ExplorerCapability, IndicesBySideOfTheTarget) {
     struct Case {
-        CapabilityInput in;
+        CapabilityPlotInput in;
         const char* cpk;
         const char* cp;
     } cases[] = {
@@ -183,7 +183,7 @@ TEST(ExplorerCapability, IndicesBySideOfTheTarget) {
     for (const Case& c : cases) {
         ExplorerKeep keep;
         DrawingModel d;
-        const CapabilityOutcome o = PlotCapability(kCpkVsAvg, c.in, keep, d);
+        const CapabilityPlotOutcome o = PlotCapability(kCpkVsAvg, c.in, keep, d);
         EXPECT_EQ(o.CpkText, c.cpk) << c.in.Avg << " " << c.in.StDev;
         EXPECT_EQ(o.CpText, c.cp) << c.in.Avg << " " << c.in.StDev;
     }
@@ -192,7 +192,7 @@ TEST(ExplorerCapability, IndicesBySideOfTheTarget) {
 TEST(ExplorerCapability, PlotsOfTheDefaults) {
     ExplorerKeep keep;
     DrawingModel d;
-    CapabilityOutcome o = PlotCapability(kCapabilityDistribution, kCapDefaults, keep, d);
+    CapabilityPlotOutcome o = PlotCapability(kCapabilityDistribution, kCapDefaults, keep, d);
     ASSERT_EQ(o.PlotRefusal, "");
     EXPECT_EQ(o.Plot.Readouts.Xmin, " 50.4166666666667");
     EXPECT_EQ(o.Plot.Readouts.Xmax, " 89.5833333333333");
@@ -231,7 +231,7 @@ TEST(ExplorerCapability, ScalesThatComeOutZeroHaveNoPlot) {
     const size_t none = d.Strokes().size();
     struct Case {
         int plot;
-        CapabilityInput in;
+        CapabilityPlotInput in;
     } cases[] = {
         {kCpkVsStDev, {"85", "55", "70", "67", "20"}},  // Int(3.1 x Cpk) is 0
         {kCpVsStDev, {"85", "55", "70", "67", "20"}},   // Int(2.1 x Cp) is 0
@@ -241,7 +241,7 @@ TEST(ExplorerCapability, ScalesThatComeOutZeroHaveNoPlot) {
     };
     for (const Case& c : cases) {
         ExplorerKeep keep;
-        const CapabilityOutcome o = PlotCapability(c.plot, c.in, keep, d);
+        const CapabilityPlotOutcome o = PlotCapability(c.plot, c.in, keep, d);
         EXPECT_NE(o.PlotRefusal, "") << c.plot;
         EXPECT_NE(o.CpText, "") << "the indices are still shown";
         EXPECT_EQ(keep.ColorIndex, 0);

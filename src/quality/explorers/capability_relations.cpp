@@ -11,8 +11,9 @@ namespace {
 constexpr double kTeachingPai = 22.0 / 7.0;
 }
 
-CapabilityOutcome PlotCapability(int plot, const CapabilityInput& in, ExplorerKeep& keep, DrawingModel& d) {
-    CapabilityOutcome out;
+CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,
+                                     DrawingModel& d) {
+    CapabilityPlotOutcome out;
     double sd = ValSaturated(in.StDev);
     const double avg = ValSaturated(in.Avg);
     const auto target = static_cast<float>(ValSaturated(in.Target));
@@ -22,8 +23,8 @@ CapabilityOutcome PlotCapability(int plot, const CapabilityInput& in, ExplorerKe
     const bool belowTarget = static_cast<float>(avg) <= target;
     out.Cpk = static_cast<float>(belowTarget ? (avg - lsl) / (3 * sd) : (usl - avg) / (3 * sd));
     out.Cp = static_cast<float>((usl - lsl) / (6 * sd));
-    out.CpkText = StrSingle(static_cast<float>(CutDecimals(out.Cpk, 3)));
-    out.CpText = StrSingle(static_cast<float>(CutDecimals(out.Cp, 3)));
+    out.CpkText = StrSingle(static_cast<float>(CutDown(out.Cpk, 3)));
+    out.CpText = StrSingle(static_cast<float>(CutDown(out.Cp, 3)));
 
     const double cp = out.Cp, cpk = out.Cpk;
     CanvasRange r = keep.Range;

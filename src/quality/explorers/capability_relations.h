@@ -20,11 +20,11 @@ enum CapabilityPlot : int {
     kCpVsAvg = 5
 };
 
-struct CapabilityInput {
+struct CapabilityPlotInput {
     std::string USL, LSL, Target, Avg, StDev;
 };
 
-struct CapabilityOutcome {
+struct CapabilityPlotOutcome {
     float Cp = 0, Cpk = 0;
     std::string CpText, CpkText;
     std::string PlotRefusal;  // empty when drawn
@@ -36,6 +36,7 @@ inline constexpr int kCapabilityPacing = 500;
 
 // Computes Cp and Cpk and draws the plot into `d` (cleared first) on the kept y scale, raising the kept
 // colour. A refused plot leaves `d` and `keep` as they were.
-CapabilityOutcome PlotCapability(int plot, const CapabilityInput& in, ExplorerKeep& keep, DrawingModel& d);
+CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,
+                                     DrawingModel& d);
 
 }  // namespace kv

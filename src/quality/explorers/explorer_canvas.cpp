@@ -120,7 +120,7 @@ LabelPlacement HideLabel(std::string name) {
     return p;
 }
 
-double CutDecimals(double v, int n) {
+double CutDown(double v, int n) {
     const double p = std::pow(10.0, n);
     return Int(v * p) / p;
 }

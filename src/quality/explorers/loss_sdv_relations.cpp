@@ -45,7 +45,7 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
     out.SavingText = StrSingle(out.SavingsPerMonth);
 
     const double cost = ValSaturated(in.UnitCost);
-    const std::string ks = StrSingle(static_cast<float>(CutDecimals(out.K, 3)));
+    const std::string ks = StrSingle(static_cast<float>(CutDown(out.K, 3)));
     const double K = out.K;
     CanvasRange r = keep.Range;
     std::string title;

@@ -152,9 +152,9 @@ void L06LossCapabilityRelations::Option_Click(int n) {
 
 void L06LossCapabilityRelations::cmdCpk_Click() {
     if (Revealing()) return;
-    const CapabilityInput in{TextOf(TxtUSL), TextOf(txtLSL), TextOf(txtTarget), TextOf(txtAvg),
-                             TextOf(txtStDev)};
-    const CapabilityOutcome o = PlotCapability(plot_, in, keep_, drawing_);
+    const CapabilityPlotInput in{TextOf(TxtUSL), TextOf(txtLSL), TextOf(txtTarget), TextOf(txtAvg),
+                                 TextOf(txtStDev)};
+    const CapabilityPlotOutcome o = PlotCapability(plot_, in, keep_, drawing_);
     txtCpk->setText(QString::fromStdString(o.CpkText));
     txtCp->setText(QString::fromStdString(o.CpText));
     if (!o.PlotRefusal.empty()) {
