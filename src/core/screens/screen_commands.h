@@ -11,5 +11,6 @@ inline constexpr const char* kVariationCommand = "VariationReduction";     // th
 inline constexpr const char* kTransformChoiceCommand = "TransformChoice";  // the results grid's Transform
 inline constexpr const char* kResultGraphCommand = "ResultGraph";          // the results grid's Graph
 inline constexpr const char* kPrintResultsCommand = "PrintResults";        // the results grid's Print
+inline constexpr const char* kNormalDiagramCommand = "NormalDiagram";      // the normal distribution of Var
 
 }  // namespace kv

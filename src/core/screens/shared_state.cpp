@@ -9,6 +9,8 @@
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
 #include "platform/basic/random.h"
+#include "quality/loss.h"
+#include "quality/variation_record.h"
 #include "results/results_grid.h"
 
 namespace kv {
@@ -25,6 +27,9 @@ std::string ConditionNote;
 AutoDesignState Auto;
 RankedDesignState RankedDesign;
 int16_t CurrentColumn = 0;
+VariationRecord Var;
+int16_t LossInputKeep = 0;
+LossRecord Loss;
 
 void ResetSharedState() {
     Rec = ExperimentRecord();
@@ -39,6 +44,9 @@ void ResetSharedState() {
     CurrentColumn = 0;
     Inter = InteractionState();
     GraphKind.clear();
+    Var = VariationRecord();
+    LossInputKeep = 0;
+    Loss = LossRecord();
     Randomize(1);
 }
 

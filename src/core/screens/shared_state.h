@@ -18,6 +18,8 @@ struct InteractionState;
 struct ResultsGridState;
 struct AutoDesignState;
 struct RankedDesignState;
+struct VariationRecord;
+struct LossRecord;
 
 // The experiment in memory.
 extern ExperimentRecord Rec;
@@ -38,6 +40,13 @@ extern RankedDesignState RankedDesign;
 // The number the factor grid hands to the interaction dialogs before it shows them: the array's column count
 // for the interaction table, the grid's current row (the column to fill) for the column interactions.
 extern int16_t CurrentColumn;
+
+// Loss, variation and capability: the variation and capability record, and the loss screens' refill flag
+// (-1: the loss input screens refill their boxes), which the screens that hand back to the main screen clear.
+extern VariationRecord Var;
+extern int16_t LossInputKeep;
+// The loss record the nominal and general loss screens, their diagrams and the nominal report share.
+extern LossRecord Loss;
 
 // Everything above back to its start, and the random sequence to its first seed, so that no test depends on
 // what an earlier one of the same program left behind.

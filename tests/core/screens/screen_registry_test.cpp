@@ -82,9 +82,28 @@ class ScreenRegistryTest : public test::ScreenTest {};
 
 TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsCode) {
     // The screens the program has today; a screen that joins registers itself and is checked below.
-    for (const char* built : {"C00MainScreen", "F01Openfile", "F02SaveAs", "DM01InnArray", "FactorGrid",
-                              "InnerTable", "Comment", "CA00QualChar", "RE01Resgrid", "ME00MainEffectScreen",
-                              "CA01AnovaScreen", "OP00Optimum", "CC01TrialCondition", "DM01SuggDesGuid"}) {
+    for (const char* built : {"C00MainScreen",
+                              "F01Openfile",
+                              "F02SaveAs",
+                              "DM01InnArray",
+                              "FactorGrid",
+                              "InnerTable",
+                              "Comment",
+                              "CA00QualChar",
+                              "RE01Resgrid",
+                              "ME00MainEffectScreen",
+                              "CA01AnovaScreen",
+                              "OP00Optimum",
+                              "CC01TrialCondition",
+                              "DM01SuggDesGuid",
+                              "L01CompLossNom",
+                              "L01EstLossNom",
+                              "L02CompLossGen",
+                              "L02EstLossGen",
+                              "L01LFDiagramNom",
+                              "L02LFDiagramGen",
+                              "L04PopStat",
+                              "L04NDGRF"}) {
         bool registered = false;
         for (const auto& [code, name] : kDispatcherTable)
             if (name == built) registered = static_cast<bool>(FindScreen(code));

@@ -1,0 +1,85 @@
+#pragma once
+// The numeric routines of the variation and capability screens: MSD and S/N of each other, the S/N and the
+// average of all raw results, the standard deviation at the current and at the improved condition, the
+// +/-3-sigma limits, Cp and Cpk, and the savings of an S/N gain. Each takes what it reads as parameters and
+// answers what the caller must tell the user; none shows anything.
+#include <cstdint>
+#include <string>
+
+#include "quality/variation_record.h"
+
+namespace kv {
+
+struct ExperimentRecord;
+
+// A computed figure and what the caller must tell the user about it. A message with `refused` false is a
+// notice and the value stands (the near-zero standard deviation goes on with 0.00001); a refusal has no value
+// and the caller keeps what it had.
+struct Figure {
+    double value = 0;
+    bool refused = false;
+    std::string message;
+};
+
+// What the routines read of the analysis besides the experiment record: the average and the standard
+// deviation (divisor n - 1) of all raw results, as the quality-characteristic step left them.
+struct ResultSpread {
+    float ResultGrandMean = 0;
+    float ResultStdDev = 0;
+};
+
+inline constexpr const char* kSigmaNearZeroText = " Value of Standard Deviation is near zero.";
+
+// Which characteristic a record text names: 1 nominal, 2 smaller, 3 bigger (as QCType numbers them), 0 none.
+int QCOfVarText(const std::string& qc);
+// The record text of a characteristic numbered as QCType numbers it; nullptr for any other number.
+const char* VarTextOfQC(int qcType);
+
+// 10^(-sn/10).
+double MSDFromSN(double sn);
+// -10 log10(m). An MSD of 0 or below, or not a number, has no S/N: refused.
+Figure SNFromMSD(double msd);
+
+// The percentage by which the MSD falls from sn1 to sn2, cut (towards minus infinity) to one decimal; a loss
+// in S/N gives a negative percentage. `tenfold` receives ten times the percentage, uncut.
+double PercentReductionFromSN(double sn1, double sn2, double& tenfold);
+// The same, leaving the tenfold value in the record's VarSavingsPct.
+double PercentReductionFromSN(double sn1, double sn2, VariationRecord& v);
+
+// Average of samples 1..NumResultsPerTrial of trials 1..NumTrials. With no trials or no results the average
+// is 0 and the message names the two counts.
+Figure OverallAverage(const ExperimentRecord& r);
+
+// S/N (dB) of all raw results for the characteristic `qc` (a record text): the MSD about `target` for
+// nominal, of the results for smaller, of their inverses for bigger, no sum for any other text. A sum of
+// exactly 0 (every result on target) counts as 0.01. A result of 0 under bigger-is-better is refused.
+Figure SNOfAllResults(const ExperimentRecord& r, double target, const std::string& qc);
+
+// The experiment's standard deviation for a known characteristic, 0 otherwise.
+double CurrentSigmaByQC(const std::string& qc, const ResultSpread& spread);
+
+// The standard deviation at the improved condition: the current one shrunk by the square root of the MSD
+// ratio of v.VarSNCurrent to v.VarSNImproved; 0 for no characteristic. While the values come from the open
+// experiment (VarFlag 0) the analysed quantity decides instead: averages keep the current deviation and move
+// the target to the expected average, standard deviations take the expected one. Writes r.TargetValue or
+// v.VarTarget in those cases.
+double ImprovedSigmaFromSN(const std::string& qc, VariationRecord& v, ExperimentRecord& r,
+                           const ResultSpread& spread);
+
+// The average at the improved condition: the target for nominal, the current average for smaller and
+// bigger, 0 for no characteristic.
+double ImprovedAverageByQC(const std::string& qc, const VariationRecord& v);
+
+// mean + 3 sigma for side -1 (upper), mean - 3 sigma for side 0 (lower), 0 for any other side.
+inline constexpr int16_t kUpperLimitSide = -1;
+inline constexpr int16_t kLowerLimitSide = 0;
+double ThreeSigmaLimit(int16_t side, double mean, double sigma);
+
+// (usl - lsl) / (6 s). A standard deviation of 0 (or one vanishing beside the limits) is told as near zero
+// and taken as 0.00001; a negative one as 0.001.
+Figure CapabilityCp(double usl, double lsl, double s);
+// The smaller of (avg - lsl) / (3 s) and (usl - avg) / (3 s): the distance to the nearer limit. The same
+// guards on s.
+Figure CapabilityCpk(double avg, double usl, double lsl, double s);
+
+}  // namespace kv

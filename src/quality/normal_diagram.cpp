@@ -1,0 +1,67 @@
+#include "quality/normal_diagram.h"
+
+#include <cmath>
+
+#include "platform/basic/conversions.h"
+#include "quality/loss_diagrams.h"
+
+namespace kv {
+namespace {
+
+constexpr double kTwoPi = 6.2832;
+constexpr unsigned kBlue = 0x0000FF;
+constexpr int kMarkedPoint = 280;  // Int(500 * 0.56)
+
+}  // namespace
+
+NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, const std::string& dateText) {
+    NormalDiagram d;
+    const double m = average;
+    double s = stdDev;
+    if (!(m > 0) || !std::isfinite(m) || !std::isfinite(s)) {
+        d.Refusal = "The normal distribution can only be drawn for an average above 0. The average is " +
+                    CStr(m) + ".";
+        return d;
+    }
+    if (s < 0) {
+        d.Refusal = "The standard deviation cannot be negative. It is " + CStr(s) + ".";
+        return d;
+    }
+    d.Scale = 100.0 * std::pow(10.0, std::floor(std::log(m) / 2.3));
+    d.AverageText = "Average  = " + Str(m);
+    d.StdDevText = "Std.Dev. = " + Str(s);
+    d.TargetText = "Target    = " + Str(target);
+    const WholeRange range = WholeNumberRange(m - 4 * s, m + 4 * s);
+    d.Lo = range.Lo;
+    d.Hi = range.Hi;
+    d.Step = (d.Hi - d.Lo) / kNormalPoints;
+
+    ChartModel& c = d.Chart;
+    c.SetKind(ChartKind::XY);
+    c.Title = "Normal Distribution";
+    c.Subtitle = "(Based on Average = " + Str(m) + ", Std.Dev. = " + Str(s) +
+                 ", and Target = " + Str(target) + ",   Kestrava-4," + dateText + " )";
+    c.FontFamily = "Century Schoolbook";
+    c.YAxisTitle = "Frequency Distribution";
+    c.XAxisTitle = "Measured Results(y)";
+    c.SetNumSets(1);
+    c.SetNumPoints(kNormalPoints);
+    if (std::fabs(s) < 0.00001) {
+        d.NearZeroSigma = true;
+        s = 0.00001;
+    }
+    for (int i = 1; i <= kNormalPoints; ++i) {
+        const double x = d.Lo + i * d.Step;
+        const double y = 1.0 / (std::sqrt(kTwoPi) * s) * std::exp(-(x - m) * (x - m) / (2 * s * s));
+        c.SetXY(1, i, static_cast<float>(x), static_cast<float>(y * d.Scale));
+    }
+    d.MarkX = c.X(1, kMarkedPoint);
+    d.MarkY = c.Value(1, kMarkedPoint);
+    c.SetLegend(1, "Given Avg. & St.Dev.");
+    c.SetSetColourRgb(1, ChartColour(2));
+    c.MarkerLines = {{target, PenStyle::Dash, kBlue, "Target"}};
+    d.Drawn = true;
+    return d;
+}
+
+}  // namespace kv

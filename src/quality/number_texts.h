@@ -1,0 +1,27 @@
+#pragma once
+// How the loss and population screens write and cut their numbers.
+#include <string>
+
+namespace kv {
+
+// The plain form: no leading blank and a zero before the point ("0.5", "-0.25", "20000", "1E-07"); 15
+// significant digits for a double, 7 for a single.
+std::string PlainText(double v);
+std::string PlainTextSingle(float v);
+
+// The Str form without its leading blank (".5", "-.5", "70"), of a single.
+std::string TrimmedStrSingle(float v);
+
+// Int(v * 10^n) / 10^n with the product formed in double: the value cut toward minus infinity, never rounded
+// (-1.234 to two decimals is -1.24).
+double CutDecimals(double v, int decimals);
+
+// The cut, unless it would leave fewer than three significant digits of a value that is not 0 (a tolerance
+// of 0.0004 cut to two decimals is 0): then the value rounded to four significant digits.
+double CutKeepingFigures(double v, int decimals);
+
+// A figure cut to three decimals for a display in plain form, or rounded to four significant digits where
+// the cut would lose it (a standard deviation of 0.0000123). `scale` as for ShowsEnoughDigits.
+std::string PlainCut3(double v, double scale = 0);
+
+}  // namespace kv

@@ -1,0 +1,155 @@
+#include "quality/population_statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/basic/conversions.h"
+#include "platform/basic/vb_error.h"
+#include "quality/all_calculations.h"
+#include "quality/number_texts.h"
+#include "quality/variation_record.h"
+
+namespace kv {
+namespace {
+
+bool Empty(const std::string& s) { return s.empty(); }
+
+std::string FigureText(double v, double scale) {
+    return std::isfinite(v) ? PlainCut3(v, scale) : kPopulationNotCalculated;
+}
+
+}  // namespace
+
+PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, PopulationQC qc,
+                                                 double nominal) {
+    PopulationStatistics s;
+    s.N = static_cast<int>(y.size());
+    if (y.empty()) return s;
+    const double n = static_cast<double>(y.size());
+    double mean = std::accumulate(y.begin(), y.end(), 0.0) / n;
+    double drift = 0;  // what the first mean left over, taken back in
+    for (double v : y) drift += v - mean;
+    mean += drift / n;
+
+    double squares = 0, lo = y.front(), hi = y.front(), inverse = 0;
+    for (double v : y) {
+        squares += (v - mean) * (v - mean);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+        const double d = v == 0 ? 0.000001 : v;
+        inverse += 1 / (d * d);
+        s.Magnitude = std::max(s.Magnitude, std::fabs(v));
+    }
+    s.Average = mean;
+    s.HasStdDev = y.size() >= 2;
+    s.StdDev = s.HasStdDev ? std::sqrt(squares / (n - 1)) : 0;
+    s.Range = hi - lo;
+    s.TotalSS = squares;
+    s.CorrectionFactor = n * mean * mean;
+    switch (qc) {
+        case PopulationQC::Bigger:
+            s.MSD = inverse / n;
+            break;
+        case PopulationQC::Smaller:
+            s.MSD = mean * mean + squares / n;
+            break;
+        case PopulationQC::Nominal:
+            s.MSD = (mean - nominal) * (mean - nominal) + squares / n;
+            break;
+    }
+    const Figure sn = SNFromMSD(s.MSD);
+    s.SNRatio = sn.refused ? 0 : sn.value;
+    return s;
+}
+
+std::string PopulationQCText(PopulationQC qc) {
+    switch (qc) {
+        case PopulationQC::Bigger:
+            return kVarBiggerText;
+        case PopulationQC::Smaller:
+            return kVarSmallerText;
+        case PopulationQC::Nominal:
+            return kVarNominalText;
+    }
+    return {};
+}
+
+PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, PopulationQC qc) {
+    PopulationTexts t;
+    t.QC = PopulationQCText(qc);
+    // The average of data far from 0 that happens to be 0 is rounding noise of that size.
+    t.Average = FigureText(s.Average, s.Magnitude);
+    t.StdDev = s.HasStdDev ? FigureText(s.StdDev, s.Magnitude) : kPopulationNotCalculated;
+    t.Range = FigureText(s.Range, s.Magnitude);
+    t.MSDZero = s.MSD == 0;
+    if (t.MSDZero || !std::isfinite(s.MSD)) {
+        t.MSD = t.SNRatio = t.CorrectionFactor = t.TotalSS = kPopulationNotCalculated;
+        return t;
+    }
+    t.MSD = " " + CutKeepingDigits(s.MSD);
+    t.SNRatio = PlainText(CutDecimals(s.SNRatio, 3));
+    t.CorrectionFactor = FigureText(s.CorrectionFactor, s.CorrectionFactor);
+    t.TotalSS = FigureText(s.TotalSS, s.N * s.Magnitude);
+    return t;
+}
+
+int CloseGaps(std::vector<std::string>& cells) {
+    std::stable_partition(cells.begin(), cells.end(), [](const std::string& c) { return !Empty(c); });
+    return CountFilled(cells);
+}
+
+int CountFilled(const std::vector<std::string>& cells) {
+    return static_cast<int>(std::find_if(cells.begin(), cells.end(), Empty) - cells.begin());
+}
+
+std::optional<double> CellNumber(const std::string& text) {
+    const std::string t = TrimStr(text);
+    if (t.empty()) return std::nullopt;
+    double v = 0;
+    try {
+        if (ScanNumber(t, v) != t.size()) return std::nullopt;
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+PopulationValues ReadPopulationValues(const std::vector<std::string>& cells, int n) {
+    PopulationValues out;
+    const int count = std::clamp(n, 0, static_cast<int>(cells.size()));
+    out.Values.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::optional<double> v = CellNumber(cells[static_cast<size_t>(i)]);
+        if (!v) {
+            out.Values.clear();
+            out.BadRow = i + 1;
+            out.BadText = cells[static_cast<size_t>(i)];
+            return out;
+        }
+        out.Values.push_back(*v);
+    }
+    return out;
+}
+
+std::string NotANumberMessage(int row, const std::string& text) {
+    return "Row " + std::to_string(row) + " holds \"" + text +
+           "\", which is not a number. Correct it or delete the cell, then try again.";
+}
+
+int OrderCells(std::vector<std::string>& cells, int n) {
+    const PopulationValues read = ReadPopulationValues(cells, n);
+    if (read.BadRow != 0) return read.BadRow;
+    std::vector<size_t> order(read.Values.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return read.Values[a] < read.Values[b]; });
+    std::vector<std::string> sorted;
+    sorted.reserve(order.size());
+    for (size_t i : order) sorted.push_back(cells[i]);
+    std::copy(sorted.begin(), sorted.end(), cells.begin());
+    return 0;
+}
+
+}  // namespace kv

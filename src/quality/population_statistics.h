@@ -1,0 +1,71 @@
+#pragma once
+// The statistics of a typed population: average, standard deviation, range, the MSD of a quality
+// characteristic with its S/N ratio, the correction factor and the total sum of squares; and what the
+// calculators do to their column of cells (closing gaps, ordering, reading the values). Values in, a result
+// out: the population screen and the explorer's companion both show it.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// The options in the order the screens show them.
+enum class PopulationQC { Bigger = 0, Smaller = 1, Nominal = 2 };
+
+struct PopulationStatistics {
+    int N = 0;
+    double Average = 0;
+    bool HasStdDev = false;  // two values at least
+    double StdDev = 0;       // divisor n - 1
+    double Range = 0;
+    double MSD = 0;
+    double SNRatio = 0;           // -10 log10(MSD); meaningless while MSD is 0
+    double CorrectionFactor = 0;  // (sum y)^2 / n
+    double TotalSS = 0;           // sum y^2 - (sum y)^2 / n
+    double Magnitude = 0;         // the largest |y|: the size of the data, which tells a zero from its noise
+};
+
+// Two passes in double about the mean, so that data shifted far from 0 keep their spread. Bigger is better
+// takes a value of 0 as 0.000001 (its 1/y^2 is 10^12). Needs one value at least.
+PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, PopulationQC qc,
+                                                 double nominal);
+
+// The texts of the result boxes. Figures in the data's units are cut to three decimals, or keep four
+// significant digits where the cut would lose them; the S/N is cut to three decimals. A figure that cannot
+// be given reads "Not Calculated".
+struct PopulationTexts {
+    std::string Average, StdDev, Range, QC, MSD, SNRatio, CorrectionFactor, TotalSS;
+    bool MSDZero = false;  // the S/N and what goes with it are not calculated
+};
+PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, PopulationQC qc);
+inline constexpr const char* kPopulationNotCalculated = "Not Calculated";
+// The quality characteristic as the record of the variation screens names it (" Bigger is Better" ...).
+std::string PopulationQCText(PopulationQC qc);
+
+// --- The column of cells (texts of rows 1, 2, ... from index 0)
+
+// Moves the filled cells up, in their order and as they were typed, to a run at the top; answers how many
+// there are.
+int CloseGaps(std::vector<std::string>& cells);
+// The run of filled cells from the top down to the first empty one.
+int CountFilled(const std::vector<std::string>& cells);
+// The number a cell holds: its whole text, blanks around it aside, read as one number; nothing otherwise.
+std::optional<double> CellNumber(const std::string& text);
+
+// The first n cells as numbers, or the first row (from 1) whose text is not one.
+struct PopulationValues {
+    std::vector<double> Values;
+    int BadRow = 0;
+    std::string BadText;
+};
+PopulationValues ReadPopulationValues(const std::vector<std::string>& cells, int n);
+std::string NotANumberMessage(int row, const std::string& text);
+
+// Orders the first n cells by their values, smallest at the top; cells of equal value keep their order.
+// Refused (nothing moves) when a cell is not a number: the row is answered, else 0.
+int OrderCells(std::vector<std::string>& cells, int n);
+
+// The sample data of the population screen.
+inline const std::vector<double> kPopulationSampleData{9.5, 8.3, 8.6, 9.2, 9.6, 10.0, 8.8, 9.3};
+
+}  // namespace kv

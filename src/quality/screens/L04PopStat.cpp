@@ -1,0 +1,373 @@
+#include "quality/screens/L04PopStat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "core/experiment_record.h"
+#include "core/screen_codes.h"
+#include "core/screens/PictureForm.h"
+#include "core/screens/screen_registry.h"
+#include "core/screens/shared_state.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/paste_grid.h"
+#include "quality/number_texts.h"
+#include "quality/screens/L04NDGRF.h"
+#include "quality/variation_record.h"
+
+namespace kv {
+
+KV_REGISTER_SCREEN(kPopStatCode, L04PopStat);
+
+namespace {
+
+constexpr int kValueCol = 1;
+constexpr int kGridLeft = 360;
+constexpr int kGridTop = 900;
+constexpr int kNumberColTwips = 720;
+constexpr int kValueColTwips = 1800;
+constexpr int kCellTwips = 285;
+constexpr const char* kNotCalculated = kPopulationNotCalculated;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLineEdit* ResultBox(QWidget* parent, const char* name, const QString& text, double top) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    PlaceTwips(box, 9600, top - 30, 1680, 345);
+    return box;
+}
+
+}  // namespace
+
+void L04PopStat::CreateControls() {
+    SetCaption("Population Statistics" + std::string(90, ' ') + "Kestrava-4 (L04PopStat)");
+    setWindowIcon(ProgramIcon());
+    Move(0, 0, 11640, 8040);
+
+    Label2 =
+        NewLabel(this, "Label2",
+                 "Enter data one at a time. Double click the next cell to enter data. Click CALCULATE to "
+                 "compute statistics.",
+                 kGridLeft, 120, 6600, 600);
+    Label2->setWordWrap(true);
+
+    xgdUserData = NewGrid(this, "xgdUserData", 1, 1);
+    xgdUserData->SetScrollBarsEnabled(true);
+    xgdUserData->SetCols(2);
+    xgdUserData->SetColWidth(0, kNumberColTwips);
+    xgdUserData->SetColWidth(1, kValueColTwips);
+    xgdUserData->SetColAlignment(kValueCol, 1);
+    xgdUserData->SetTextMatrix(0, kValueCol, "User Data");
+    xgdUserData->MoveTwips(kGridLeft, kGridTop, kNumberColTwips + kValueColTwips + 330, 6600);
+    Text1 = NewGridEditBox(this, [](const QString&, int) { return true; });
+    connect(xgdUserData, &DisplayGrid::RowColChange, this, [this] {
+        if (xgdUserData->Row() >= 1) OpenEditOn(xgdUserData->Row());
+    });
+    connect(xgdUserData, &DisplayGrid::Scroll, this, [this] {
+        if (Text1->Row() >= 1) OpenEditOn(Text1->Row());
+    });
+    connect(xgdUserData, &DisplayGrid::MouseDown, this, [this] { Text1->setFocus(); });
+
+    Frame1 = new QGroupBox("Quality Characteristics", this);
+    Frame1->setObjectName("Frame1");
+    PlaceTwips(Frame1, 3600, kGridTop, 3300, 2100);
+    const char* options[] = {"Bigger Is Better", "Smaller Is Better", "Nominal Is The Best"};
+    for (int i = 0; i < 3; ++i) {
+        optQC[i] = new QRadioButton(options[i], Frame1);
+        optQC[i]->setObjectName(QString("optQC_%1").arg(i));
+        PlaceTwips(optQC[i], 240, 300 + i * 360, 2880, 300);
+        connect(optQC[i], &QRadioButton::clicked, this, [this, i] { optQC_Click(i); });
+    }
+    Label6 = NewLabel(Frame1, "Label6", "Nominal/Target Value", 240, 1440, 1800, 285);
+    txtNominal = new QLineEdit(Frame1);
+    txtNominal->setObjectName("txtNominal");
+    PlaceTwips(txtNominal, 2040, 1410, 1080, 345);
+
+    const double buttonLeft = 3600, buttonWidth = 3300;
+    double y = kGridTop + 2280;
+    auto button = [&](const char* name, const char* text) {
+        QPushButton* b = NewButton(this, name, text, buttonLeft, y, buttonWidth, 420);
+        y += 500;
+        return b;
+    };
+    cmdReCalculate = button("cmdReCalculate", "Calculate Statistics");
+    cmdOrderData = button("cmdOrderData", "&Order Data");
+    cmdDeleteCell = button("cmdDeleteCell", "Del &Cell");
+    cmdRest = button("cmdRest", "&Reset Data");
+    Command1 = button("Command1", "&Dummy Data");
+    cmdPlotNormal = button("cmdPlotNormal", "Plot &Normal Distribution");
+    cmdPrint = button("cmdPrint", "&Print");
+    cmdReturn = button("cmdReturn", "&Return");
+    cmdPrint->setEnabled(false);  // the population statistics print nothing
+    SetCancelButton(cmdReturn);
+
+    Label11 = NewLabel(this, "Label11", "COMMONLY USED STATISTICS:", 7200, kGridTop, 4080, 285);
+    QFont bold = Label11->font();
+    bold.setBold(true);
+    Label11->setFont(bold);
+    struct Result {
+        QLabel** label;
+        const char* labelName;
+        const char* caption;
+        QLineEdit** box;
+        const char* boxName;
+        const char* text;
+    } results[] = {
+        {&Label1, "Label1", "Avg. Value ", &txtAverage, "txtAverage", " "},
+        {&Label3, "Label3", "Std. Deviation", &txtStDev, "txtStDev", " "},
+        {&Label4, "Label4", "Range", &txtRange, "txtRange", " "},
+        {&Label8, "Label8", "Quality Characteristic", &txtQCbox, "txtQCbox", " "},
+        {&Label7, "Label7", "MSD", &txtMSD, "txtMSD", " "},
+        {&Label5, "Label5", "S/N Ratio", &txtSNRatio, "txtSNRatio", ""},
+        {&Label10, "Label10", "Correction Factor for SS", &txtCFtoSS, "txtCFtoSS", " "},
+        {&Label9, "Label9", "Total Sum of Squares", &txtTotalSS, "txtTotalSS", " "},
+    };
+    double top = kGridTop + 480;
+    for (const Result& r : results) {
+        *r.label = NewLabel(this, r.labelName, r.caption, 7200, top, 2340, 285);
+        *r.box = ResultBox(this, r.boxName, r.text, top);
+        top += 480;
+    }
+
+    connect(cmdReCalculate, &QPushButton::clicked, this, [this] { cmdReCalculate_Click(); });
+    connect(cmdOrderData, &QPushButton::clicked, this, [this] { cmdOrderData_Click(); });
+    connect(cmdDeleteCell, &QPushButton::clicked, this, [this] { cmdDeleteCell_Click(); });
+    connect(cmdRest, &QPushButton::clicked, this, [this] { cmdRest_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdPlotNormal, &QPushButton::clicked, this, [this] { cmdPlotNormal_Click(); });
+    connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+}
+
+void L04PopStat::Form_Load() {
+    Center();
+    last_ = PopulationStatistics();
+    SetRows(kPopulationRows);
+    optQC[0]->setChecked(true);
+    txtNominal->setEnabled(false);
+    cmdPlotNormal->setEnabled(false);
+    CursorReset();
+}
+
+// --- The grid
+
+int L04PopStat::Rows() const { return xgdUserData->Rows() - 1; }
+
+std::string L04PopStat::Value(int row) const {
+    if (Text1->Row() == row && Text1->isVisible()) return Text1->text().toStdString();
+    return xgdUserData->TextMatrix(row, kValueCol).toStdString();
+}
+
+void L04PopStat::SetValue(int row, const std::string& text) {
+    xgdUserData->SetTextMatrix(row, kValueCol, Q(text));
+    if (Text1->Row() == row) Text1->Reload();
+}
+
+void L04PopStat::SetRows(int rows) {
+    const int before = xgdUserData->Rows();
+    xgdUserData->SetRows(rows + 1);
+    for (int r = std::max(before, 1); r <= rows; ++r) {
+        xgdUserData->SetRowHeight(r, kCellTwips);
+        xgdUserData->SetTextMatrix(r, 0, QString::number(r));
+    }
+}
+
+std::vector<std::string> L04PopStat::Cells() {
+    CommitEdit();
+    std::vector<std::string> cells(static_cast<size_t>(Rows()));
+    for (int r = 1; r <= Rows(); ++r)
+        cells[static_cast<size_t>(r - 1)] = xgdUserData->TextMatrix(r, kValueCol).toStdString();
+    return cells;
+}
+
+void L04PopStat::WriteCells(const std::vector<std::string>& cells) {
+    for (int r = 1; r <= Rows(); ++r) {
+        const QString text = Q(cells[static_cast<size_t>(r - 1)]);
+        if (xgdUserData->TextMatrix(r, kValueCol) != text) xgdUserData->SetTextMatrix(r, kValueCol, text);
+    }
+    Text1->Reload();
+}
+
+void L04PopStat::OpenEditOn(int row) {
+    CommitEdit();
+    Text1->OpenOn(xgdUserData, row, kValueCol, kValueColTwips, kCellTwips);
+    Text1->setVisible(xgdUserData->RowPos(row) >= xgdUserData->RowPos(0) + kCellTwips / 2);
+    if (Text1->isVisible()) Text1->selectAll();
+}
+
+void L04PopStat::CommitEdit() {
+    if (Text1->Row() >= 1) Text1->WriteBack();
+}
+
+void L04PopStat::CursorReset() {
+    if (xgdUserData->Row() == 1) OpenEditOn(1);
+    xgdUserData->SetCol(kValueCol);
+    xgdUserData->SetRow(1);
+    xgdUserData->SetTopRow(1);
+    OpenEditOn(1);
+}
+
+int L04PopStat::PasteColumn(const QString& text) {
+    const QList<QStringList> block = PasteGrid::SplitBlock(text);
+    const int start = std::max(1, Text1->Row());
+    const int count = std::min<int>(static_cast<int>(block.size()), kPopulationMaxRows - start + 1);
+    if (start + count - 1 > Rows()) SetRows(start + count - 1);
+    for (int i = 0; i < count; ++i)
+        xgdUserData->SetTextMatrix(start + i, kValueCol,
+                                   block[i].isEmpty() ? QString() : block[i].front().trimmed());
+    Text1->Reload();
+    if (count < block.size())
+        MsgBox("The grid holds " + std::to_string(kPopulationMaxRows) + " values: the first " +
+                   std::to_string(count) + " of " + std::to_string(block.size()) + " were pasted.",
+               vbOKOnly | vbInformation, "Paste");
+    return count;
+}
+
+bool L04PopStat::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Text1 && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const int row = Text1->Row();
+        const bool paste = ke->matches(QKeySequence::Paste) ||
+                           (ke->key() == Qt::Key_Insert && ke->modifiers() == Qt::ShiftModifier);
+        if (paste) {
+            PasteColumn(QApplication::clipboard()->text());
+            return true;
+        }
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Down) &&
+            row < Rows()) {
+            xgdUserData->SetRow(row + 1);
+            return true;
+        }
+        if (ke->key() == Qt::Key_Up && row > 1) {
+            xgdUserData->SetRow(row - 1);
+            return true;
+        }
+    }
+    if (watched == Text1 && e->type() == QEvent::FocusOut) CommitEdit();
+    return Form::eventFilter(watched, e);
+}
+
+// --- The commands
+
+PopulationQC L04PopStat::SelectedQC() const {
+    if (optQC[2]->isChecked()) return PopulationQC::Nominal;
+    return optQC[1]->isChecked() ? PopulationQC::Smaller : PopulationQC::Bigger;
+}
+
+void L04PopStat::SetMSDBoxes(const PopulationTexts& t, bool calculated) {
+    txtMSD->setText(calculated ? Q(t.MSD) : kNotCalculated);
+    txtSNRatio->setText(calculated ? Q(t.SNRatio) : kNotCalculated);
+    txtCFtoSS->setText(calculated ? Q(t.CorrectionFactor) : kNotCalculated);
+    txtTotalSS->setText(calculated ? Q(t.TotalSS) : kNotCalculated);
+}
+
+void L04PopStat::cmdReCalculate_Click() {
+    std::vector<std::string> cells = Cells();
+    const int n = CloseGaps(cells);
+    WriteCells(cells);
+    CursorReset();
+    if (n == 0) {
+        MsgBox("Please eneter data before calculating", vbOKOnly | vbExclamation, "Cannot Calculate");
+        return;
+    }
+    const PopulationValues values = ReadPopulationValues(cells, n);
+    if (values.BadRow != 0) {
+        xgdUserData->SetRow(values.BadRow);
+        MsgBox(NotANumberMessage(values.BadRow, values.BadText), vbOKOnly | vbExclamation,
+               "Cannot Calculate");
+        return;
+    }
+    const PopulationQC qc = SelectedQC();
+    const std::string nominalText = txtNominal->text().toStdString();
+    const std::optional<double> nominal = CellNumber(nominalText);
+    const PopulationStatistics s = ComputePopulationStatistics(values.Values, qc, nominal.value_or(0));
+    const PopulationTexts t = PopulationStatisticsTexts(s, qc);
+    last_ = s;
+    txtAverage->setText(Q(t.Average));
+    txtStDev->setText(Q(t.StdDev));
+    txtRange->setText(Q(t.Range));
+    txtQCbox->setText(Q(t.QC));
+    if (s.HasStdDev) cmdPlotNormal->setEnabled(true);
+    if (qc == PopulationQC::Nominal && TrimStr(nominalText).empty()) {
+        SetMSDBoxes(t, false);
+        MsgBox("Please enter the Nominal value before proceeding.", vbOKOnly | vbInformation,
+               "Data Not Complete");
+        return;
+    }
+    if (qc == PopulationQC::Nominal && !nominal) {
+        SetMSDBoxes(t, false);
+        MsgBox("The nominal value entered is invalid.", vbOKOnly | vbExclamation, "Not A Valid Number");
+        return;
+    }
+    SetMSDBoxes(t, !t.MSDZero);
+    if (t.MSDZero) MsgBox("MSD = 0. Cannot calculate S/N Ratio", vbOKOnly | vbInformation, "Cannot Proceed");
+}
+
+void L04PopStat::cmdOrderData_Click() {
+    std::vector<std::string> cells = Cells();
+    const int n = CloseGaps(cells);
+    const int bad = OrderCells(cells, n);
+    WriteCells(cells);
+    CursorReset();
+    if (bad != 0) {
+        xgdUserData->SetRow(bad);
+        MsgBox(NotANumberMessage(bad, cells[static_cast<size_t>(bad - 1)]), vbOKOnly | vbExclamation,
+               "Cannot Order");
+    }
+}
+
+void L04PopStat::cmdDeleteCell_Click() {
+    const int row = Text1->Row();
+    if (row < 1) return;
+    SetValue(row, std::string());
+    Text1->setFocus();
+}
+
+void L04PopStat::cmdRest_Click() {
+    std::vector<std::string> cells = Cells();
+    std::fill(cells.begin(), cells.end(), std::string());
+    WriteCells(cells);
+    txtNominal->clear();
+    for (QLineEdit* box : {txtSNRatio, txtMSD, txtCFtoSS, txtTotalSS, txtAverage, txtStDev, txtRange})
+        box->setText(kNotCalculated);
+    cmdPlotNormal->setEnabled(false);
+    last_ = PopulationStatistics();
+    CursorReset();
+}
+
+void L04PopStat::Command1_Click() {
+    CommitEdit();
+    if (Rows() < static_cast<int>(kPopulationSampleData.size()))
+        SetRows(static_cast<int>(kPopulationSampleData.size()));
+    int row = 1;
+    for (double v : kPopulationSampleData) xgdUserData->SetTextMatrix(row++, kValueCol, Q(PlainText(v)));
+    Text1->Reload();
+}
+
+void L04PopStat::optQC_Click(int index) {
+    txtNominal->setEnabled(index == 2);
+    if (index != 2) txtNominal->clear();
+}
+
+void L04PopStat::cmdPlotNormal_Click() {
+    if (txtAverage->text() == kNotCalculated || last_.N == 0) {
+        ScreenBeep();
+        return;
+    }
+    Var.VarAvgCurrent = last_.Average;
+    Var.VarStDevCurrent = last_.HasStdDev ? last_.StdDev : 0;
+    Var.VarTarget = CellNumber(txtNominal->text().toStdString()).value_or(0);
+    ShowNormalDiagram();
+}
+
+void L04PopStat::cmdReturn_Click() {
+    Rec.WhichForm = kMainScreenCode;
+    LossInputKeep = 0;
+    Unload();
+}
+
+}  // namespace kv

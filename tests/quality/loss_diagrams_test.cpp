@@ -1,0 +1,156 @@
+// The loss function and normal distribution diagrams: ranges, curves, lines and texts on the worked cases,
+// what each writes into the loss record, and the cases where whole-number bounds or a cut would leave no
+// diagram.
+#include "quality/loss_diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "loss_cases.h"
+#include "quality/loss.h"
+#include "quality/normal_diagram.h"
+
+namespace kv {
+namespace {
+
+using testing::GeneralDefaults;
+using testing::NominalDefaultsEstimated;
+
+TEST(NominalLossDiagram, WorkedCase) {
+    LossRecord r = NominalDefaultsEstimated();
+    const NominalLossDiagram d = BuildNominalLossDiagram(r, "6/11/2024");
+    const ChartModel& c = d.Chart;
+    ASSERT_EQ(c.NumPoints(), 400);
+    EXPECT_DOUBLE_EQ(c.X(1, 1), 50);
+    EXPECT_NEAR(c.X(1, 400), 89.9, 1e-4);
+    EXPECT_NEAR(c.Value(1, 1), 44.96, 1e-4);
+    EXPECT_NEAR(c.Value(1, 201), 0, 1e-9);
+    ASSERT_EQ(c.MarkerLines.size(), 3u);
+    EXPECT_EQ(c.MarkerLines[0].X, 50);
+    EXPECT_EQ(c.MarkerLines[0].Label, "LCL");
+    EXPECT_EQ(c.MarkerLines[1].X, 90);
+    EXPECT_EQ(c.MarkerLines[2].X, 70);
+    EXPECT_EQ(c.MarkerLines[2].Rgb, 0xFF0000u);
+    EXPECT_EQ(d.MaxLoss, "Assumed Cost of Rejection = $ 45");
+    EXPECT_EQ(d.BeforeLoss, "Before-Experiment Loss =  13.2");
+    EXPECT_EQ(d.AfterLoss, "After--Experiment Loss =  8.1");
+    EXPECT_EQ(d.Assumption, "");
+    EXPECT_EQ(
+        c.Subtitle,
+        "(Target =  70, Tolerance =  20, Loss K =  .112, Rejection Cost =  45,    Kestrava-4,  6/11/2024 )");
+    EXPECT_EQ(c.Title, "Loss Function (Nominal Case)");
+}
+
+TEST(NominalLossDiagram, NarrowBandAssumedCostAndAnInexactTarget) {
+    LossRecord r = NominalDefaultsEstimated();
+    r.LossTolerance = 0.3F;  // whole-number bounds would be 70 and 70: the exact band is drawn instead
+    NominalLossDiagram d = BuildNominalLossDiagram(r, "");
+    EXPECT_NEAR(d.Chart.X(1, 1), 69.7, 1e-5);
+    EXPECT_NEAR(d.Chart.X(1, 400), 70.3 - 0.6 / 400, 1e-5);
+    EXPECT_GT(d.Chart.Value(1, 1), 0);
+
+    r.LossRejectionCost = 0.01F;
+    r.LossCurrentPerUnitGiven = 5;
+    d = BuildNominalLossDiagram(r, "");
+    EXPECT_FLOAT_EQ(r.LossRejectionCost, 50);
+    EXPECT_EQ(d.MaxLoss, "Assumed Cost of Rejection = $ 50/Unit");
+    EXPECT_EQ(d.Assumption, "Assumed Target= 70 and Tolerance= .3");
+
+    r.LossTarget = 70.3F;
+    d = BuildNominalLossDiagram(r, "");
+    EXPECT_EQ(d.Chart.Subtitle.rfind("(Target =  70.3000030517578,", 0), 0u);
+
+    // Bounds far beyond 16 bits are no trouble.
+    r.LossTarget = 1e6;
+    r.LossTolerance = 50000;
+    d = BuildNominalLossDiagram(r, "");
+    EXPECT_DOUBLE_EQ(d.Chart.X(1, 1), 950000);
+}
+
+TEST(GeneralLossDiagram, WorkedCaseAndItsAssumptionsInTheRecord) {
+    LossRecord r = GeneralDefaults();
+    EstimateGeneralLoss(r);
+    const GeneralLossDiagram d = BuildGeneralLossDiagram(r, "6/11/2024");
+    EXPECT_FLOAT_EQ(r.LossTolerance, 10.83F);
+    EXPECT_FLOAT_EQ(r.LossConstantK, 0.04F);
+    EXPECT_FLOAT_EQ(r.LossTarget, 324.9F);
+    const ChartModel& c = d.Chart;
+    EXPECT_NEAR(c.X(1, 1), 314.07, 1e-4);
+    EXPECT_NEAR(c.X(1, 2) - c.X(1, 1), 0.05415, 1e-4);
+    ASSERT_EQ(c.MarkerLines.size(), 3u);
+    EXPECT_NEAR(c.MarkerLines[0].X, 314.07, 1e-4);
+    EXPECT_NEAR(c.MarkerLines[1].X, 335.73, 1e-4);
+    EXPECT_NEAR(c.MarkerLines[2].X, 324.89, 1e-9);
+    EXPECT_EQ(d.CurrentSN, "S/N at Current performance = -20.7");
+    EXPECT_EQ(d.CurrentLoss, "Loss at Current status = $ 5/Unit");
+    EXPECT_EQ(c.Subtitle.rfind(
+                  "(Assumed: Target =  324.89, Calculated: Tolerance =  10.83, Loss Constant, K =  .04,"
+                  "    Kestrava-4,  6/11/2024 )",
+                  0),
+              0u);
+}
+
+// Above 40 dB the deviation is below 0.01: the tolerance keeps its figures instead of cutting to 0, and the
+// curve stays a parabola about its target.
+TEST(GeneralLossDiagram, AQuietCurrentDesignKeepsATolerance) {
+    LossRecord r;
+    r.LossCurrentPerUnitGiven = 5;
+    r.LossCurrentSN = 50;
+    const GeneralLossDiagram d = BuildGeneralLossDiagram(r, "");
+    EXPECT_NEAR(r.LossTolerance, 0.003162, 1e-7);
+    EXPECT_TRUE(std::isfinite(r.LossConstantK));
+    EXPECT_GT(r.LossConstantK, 0);
+    EXPECT_NEAR(d.Chart.MarkerLines[2].X, 30 * 0.003162, 1e-6);
+    EXPECT_NEAR(d.Chart.Value(1, 201), 0, 1e-6);
+    EXPECT_NEAR(d.Chart.Value(1, 1), 5, 0.01);  // the current loss at the limit
+}
+
+TEST(NormalDiagram, WorkedCases) {
+    struct Case {
+        double m, s, lo, hi, step, scale;
+    } cases[] = {
+        {9.162, 0.562, 7, 11, 0.008, 100},    {80, 10, 40, 120, 0.16, 1000},
+        {11, 0.125, 10, 12, 0.004, 1000},      // halves go to the even whole number
+        {0.2, 0.01, 0.16, 0.24, 0.00016, 10},  // whole numbers would give 0 to 0
+        {1e6, 5, 999980, 1000020, 0.08, 1e8},
+    };
+    for (const Case& c : cases) {
+        const NormalDiagram d = BuildNormalDiagram(c.m, c.s, 0, "");
+        ASSERT_TRUE(d.Drawn) << c.m;
+        EXPECT_NEAR(d.Lo, c.lo, 1e-9) << c.m;
+        EXPECT_NEAR(d.Hi, c.hi, 1e-9) << c.m;
+        EXPECT_NEAR(d.Step, c.step, 1e-12) << c.m;
+        EXPECT_DOUBLE_EQ(d.Scale, c.scale) << c.m;
+    }
+    const NormalDiagram d = BuildNormalDiagram(9.162, 0.562, 0, "6/11/2024");
+    double peak = 0;
+    for (int i = 1; i <= kNormalPoints; ++i) peak = std::max(peak, d.Chart.Value(1, i));
+    EXPECT_NEAR(peak, 71.0, 0.05);
+    EXPECT_NEAR(d.MarkX, 9.24, 1e-5);
+    EXPECT_EQ(d.AverageText, "Average  =  9.162");
+    EXPECT_EQ(d.StdDevText, "Std.Dev. =  .562");
+    EXPECT_EQ(d.Chart.Subtitle,
+              "(Based on Average =  9.162, Std.Dev. =  .562, and Target =  0,   Kestrava-4,6/11/2024 )");
+    ASSERT_EQ(d.Chart.MarkerLines.size(), 1u);
+    EXPECT_EQ(d.Chart.MarkerLines[0].Label, "Target");
+
+    EXPECT_DOUBLE_EQ(BuildNormalDiagram(9.99, 1, 0, "").Scale, 1000);
+    EXPECT_DOUBLE_EQ(BuildNormalDiagram(0.5, 0.1, 0, "").Scale, 10);
+}
+
+TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndANearZeroDeviation) {
+    for (double m : {0.0, -3.0}) {
+        const NormalDiagram d = BuildNormalDiagram(m, 1, 0, "");
+        EXPECT_FALSE(d.Drawn);
+        EXPECT_NE(d.Refusal.find("average above 0"), std::string::npos);
+    }
+    EXPECT_FALSE(BuildNormalDiagram(5, -1, 0, "").Drawn);
+    const NormalDiagram tiny = BuildNormalDiagram(5, 0.000001, 5, "");
+    EXPECT_TRUE(tiny.Drawn);
+    EXPECT_TRUE(tiny.NearZeroSigma);
+    EXPECT_EQ(tiny.StdDevText, "Std.Dev. =  1E-06");  // the text keeps the value given
+}
+
+}  // namespace
+}  // namespace kv

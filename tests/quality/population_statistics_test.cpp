@@ -1,0 +1,198 @@
+// Population statistics on the sample data of both calculators, on a published reference, on the same data
+// moved far from 0 and in millionths, and on 10,000 values against a two-pass sum in long double; what the
+// calculators do to their column of cells.
+#include "quality/population_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace kv {
+namespace {
+
+using QC = PopulationQC;
+
+struct Expected {
+    QC qc;
+    double nominal;
+    const char* msd;
+    const char* sn;
+};
+
+void ExpectTexts(const std::vector<double>& data, const char* avg, const char* sd, const char* range,
+                 const char* tss, const char* cf, const std::vector<Expected>& byQC) {
+    for (const Expected& e : byQC) {
+        const PopulationTexts t =
+            PopulationStatisticsTexts(ComputePopulationStatistics(data, e.qc, e.nominal), e.qc);
+        EXPECT_EQ(t.Average, avg);
+        EXPECT_EQ(t.StdDev, sd);
+        EXPECT_EQ(t.Range, range);
+        EXPECT_EQ(t.TotalSS, tss);
+        EXPECT_EQ(t.CorrectionFactor, cf);
+        EXPECT_EQ(t.MSD, e.msd) << static_cast<int>(e.qc);
+        EXPECT_EQ(t.SNRatio, e.sn) << static_cast<int>(e.qc);
+    }
+}
+
+// The screen's sample data. MSDs below 0.1 keep four significant digits rather than cutting to .012 and .01
+// (the house rule for figures in the data's units); the S/N is cut toward minus infinity.
+TEST(PopulationStatistics, SampleDataOfTheScreen) {
+    ExpectTexts(kPopulationSampleData, "9.162", "0.562", "1.7", "2.218", "671.611",
+                {{QC::Bigger, 0, " .01203", "19.196"},
+                 {QC::Smaller, 0, " 84.228", "-19.255"},
+                 {QC::Nominal, 10, " .978", "0.093"}});
+}
+
+TEST(PopulationStatistics, SampleDataOfTheExplorerCompanion) {
+    const std::vector<double> twenty{10.5, 12.3, 9.6,   9.2,  11.6,  10.3,  8.8,  12.5, 11.3, 10.8,
+                                     9.3,  8.11, 10.12, 9.33, 13.14, 10.08, 7.16, 8.25, 9.18, 12.2};
+    ExpectTexts(twenty, "10.188", "1.611", "5.98", "49.331", "2076.11",
+                {{QC::Bigger, 0, " .01037", "19.843"},
+                 {QC::Smaller, 0, " 106.272", "-20.265"},
+                 {QC::Nominal, 10, " 2.502", "-3.984"}});
+}
+
+// NIST Statistical Reference Datasets, univariate summary statistics, NumAcc3 and NumAcc4: 1000000.2 (and
+// 10000000.2) followed by 500 pairs of the value -0.1 and +0.1; certified mean 1000000.2 (10000000.2) and
+// standard deviation 0.1. NumAcc1: 10000001, 10000003, 10000002, certified mean 10000002, deviation 1.
+TEST(PopulationStatistics, PublishedReferenceFarFromZero) {
+    for (double centre : {1000000.2, 10000000.2}) {
+        std::vector<double> y{centre};
+        for (int i = 0; i < 500; ++i) {
+            y.push_back(centre - 0.1);
+            y.push_back(centre + 0.1);
+        }
+        const PopulationStatistics s = ComputePopulationStatistics(y, QC::Smaller, 0);
+        EXPECT_NEAR(s.Average, centre, 1e-8);
+        EXPECT_NEAR(s.StdDev, 0.1, 1e-9);
+        EXPECT_NEAR(s.Range, 0.2, 1e-8);
+        EXPECT_NEAR(s.TotalSS, 1000 * 0.01, 1e-6);
+    }
+    const PopulationStatistics one =
+        ComputePopulationStatistics({10000001, 10000003, 10000002}, QC::Smaller, 0);
+    EXPECT_DOUBLE_EQ(one.Average, 10000002);
+    EXPECT_DOUBLE_EQ(one.StdDev, 1);
+    EXPECT_EQ(PopulationStatisticsTexts(one, QC::Smaller).StdDev, "1");
+}
+
+// The sample data shifted by a million, and in millionths: the spread and the figures that follow from it
+// keep their digits.
+TEST(PopulationStatistics, SampleDataShiftedAndScaled) {
+    std::vector<double> shifted, tiny;
+    for (double v : kPopulationSampleData) {
+        shifted.push_back(v + 1e6);
+        tiny.push_back(v * 1e-6);
+    }
+    const PopulationTexts s =
+        PopulationStatisticsTexts(ComputePopulationStatistics(shifted, QC::Nominal, 1e6 + 10), QC::Nominal);
+    EXPECT_EQ(s.Average, "1000009.162");
+    EXPECT_EQ(s.StdDev, "0.562");
+    EXPECT_EQ(s.Range, "1.7");
+    EXPECT_EQ(s.TotalSS, "2.218");
+    EXPECT_EQ(s.MSD, " .978");
+    EXPECT_EQ(s.SNRatio, "0.093");
+
+    const PopulationStatistics t = ComputePopulationStatistics(tiny, QC::Smaller, 0);
+    const PopulationTexts tt = PopulationStatisticsTexts(t, QC::Smaller);
+    EXPECT_EQ(tt.Average, "9.163E-06");
+    EXPECT_EQ(tt.StdDev, "5.63E-07");  // 5.6296E-07
+    EXPECT_EQ(tt.Range, "1.7E-06");
+    EXPECT_EQ(tt.MSD, " 8.423E-11");
+    EXPECT_EQ(tt.SNRatio, "100.745");  // 120 dB above the data in units
+}
+
+// 10,000 values as a spreadsheet column would hold them, alone and a million higher, against a two-pass
+// computation in long double.
+TEST(PopulationStatistics, TenThousandValuesAgreeWithLongDouble) {
+    std::mt19937 gen(20240611);
+    std::normal_distribution<double> normal(50, 3);
+    for (double shift : {0.0, 1e6}) {
+        std::vector<double> y(10000);
+        for (double& v : y) v = std::round(normal(gen) * 1000) / 1000 + shift;
+        long double sum = 0;
+        for (double v : y) sum += v;
+        const long double mean = sum / y.size();
+        long double ss = 0, inv = 0;
+        for (double v : y) {
+            ss += (v - mean) * (v - mean);
+            inv += 1.0L / (static_cast<long double>(v) * v);
+        }
+        const long double n = y.size();
+        for (QC qc : {QC::Bigger, QC::Smaller, QC::Nominal}) {
+            const PopulationStatistics s = ComputePopulationStatistics(y, qc, 50 + shift);
+            EXPECT_NEAR(s.Average, static_cast<double>(mean), 1e-9);
+            EXPECT_NEAR(s.StdDev, static_cast<double>(std::sqrt(ss / (n - 1))), 1e-9);
+            EXPECT_NEAR(s.TotalSS, static_cast<double>(ss), 1e-6);
+            EXPECT_NEAR(s.CorrectionFactor / static_cast<double>(sum * sum / n), 1, 1e-14);
+            const long double msd = qc == QC::Bigger    ? inv / n
+                                    : qc == QC::Smaller ? mean * mean + ss / n
+                                                        : (mean - 50 - shift) * (mean - 50 - shift) + ss / n;
+            EXPECT_NEAR(s.MSD / static_cast<double>(msd), 1, 1e-12);
+            EXPECT_NEAR(s.SNRatio, static_cast<double>(-10 * std::log10(msd)), 1e-9);
+        }
+    }
+}
+
+TEST(PopulationStatistics, OneValueZerosAndAllAlike) {
+    const PopulationTexts one =
+        PopulationStatisticsTexts(ComputePopulationStatistics({7}, QC::Smaller, 0), QC::Smaller);
+    EXPECT_EQ(one.StdDev, "Not Calculated");
+    EXPECT_EQ(one.TotalSS, "0");
+    EXPECT_EQ(one.CorrectionFactor, "49");
+
+    // A 0 in bigger is better counts as 0.000001: a huge MSD, a strongly negative S/N.
+    const PopulationStatistics zero = ComputePopulationStatistics({0, 5, 6}, QC::Bigger, 0);
+    EXPECT_NEAR(zero.MSD, 1e12 / 3, 1);
+    EXPECT_LT(zero.SNRatio, -110);
+
+    const PopulationTexts zeros =
+        PopulationStatisticsTexts(ComputePopulationStatistics({0, 0, 0}, QC::Smaller, 0), QC::Smaller);
+    EXPECT_TRUE(zeros.MSDZero);
+    EXPECT_EQ(zeros.SNRatio, "Not Calculated");
+    EXPECT_EQ(zeros.Range, "0");
+
+    // Values all on the nominal, far from 0: the MSD is exactly 0, not rounding noise.
+    const PopulationStatistics alike =
+        ComputePopulationStatistics({1e6 + 0.1, 1e6 + 0.1, 1e6 + 0.1}, QC::Nominal, 1e6 + 0.1);
+    EXPECT_EQ(alike.MSD, 0);
+    EXPECT_EQ(alike.StdDev, 0);
+
+    // The range of values all beyond a million (a search seeded at 999999 would miss them).
+    EXPECT_DOUBLE_EQ(ComputePopulationStatistics({2e6, 3e6}, QC::Smaller, 0).Range, 1e6);
+    EXPECT_DOUBLE_EQ(ComputePopulationStatistics({-2e6, -3e6}, QC::Smaller, 0).Range, 1e6);
+}
+
+TEST(PopulationCells, GapsOrderAndNumbers) {
+    std::vector<std::string> cells{"3", "", "1", "", "2.50", "", ""};
+    EXPECT_EQ(CountFilled(cells), 1);
+    EXPECT_EQ(CloseGaps(cells), 3);
+    EXPECT_EQ(cells, (std::vector<std::string>{"3", "1", "2.50", "", "", "", ""}));
+    EXPECT_EQ(OrderCells(cells, 3), 0);
+    EXPECT_EQ(cells, (std::vector<std::string>{"1", "2.50", "3", "", "", "", ""}));  // texts as typed
+
+    std::vector<std::string> equal{"2", "1", "2.0", "1"};
+    OrderCells(equal, 4);
+    EXPECT_EQ(equal, (std::vector<std::string>{"1", "1", "2", "2.0"}));  // equal values keep their order
+
+    std::vector<std::string> bad{"3", "x1", "2"};
+    EXPECT_EQ(OrderCells(bad, 3), 2);
+    EXPECT_EQ(bad, (std::vector<std::string>{"3", "x1", "2"}));
+
+    const PopulationValues read = ReadPopulationValues({"1", " 2 ", "1,5", "4"}, 4);
+    EXPECT_EQ(read.BadRow, 3);
+    EXPECT_EQ(read.BadText, "1,5");
+    EXPECT_TRUE(read.Values.empty());
+    EXPECT_EQ(NotANumberMessage(3, "1,5"),
+              "Row 3 holds \"1,5\", which is not a number. Correct it or delete the cell, then try again.");
+
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {{"0", 0.0},          {" -2.5 ", -2.5},      {"1e3", 1000.0},         {"", std::nullopt},
+                 {" ", std::nullopt}, {"1-2", std::nullopt}, {"1e999", std::nullopt}, {"abc", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(CellNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace kv
