@@ -98,7 +98,8 @@ struct ExplorerKeep {
     int16_t ColorIndex = 0;
 };
 
-// Int(v x 10^n) / 10^n: cut toward minus infinity, never rounded (a single just below .24 cuts to .239).
+// Int(v x 10^n) / 10^n: cut toward minus infinity, never rounded (a single just below .24 cuts to .239), a
+// product within rounding error of a whole number taken as that number.
 double CutDown(double v, int n);
 
 // Starts a plot on `range`: when it has a mapping, the range is kept, the title and read-outs are filled,

@@ -3,6 +3,8 @@
 #include <QFont>
 
 #include "platform/qt/controls.h"
+#include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
+#include "quality/explorers/screens/L05LossPlotManipX2Capb.h"
 
 namespace kv {
 
@@ -259,6 +261,10 @@ void L05LossPlotManipulations::CreateCalculators() {
     Command6 = NewButton(p, "Command6", "&Compute", kButtonLeft, 7680, 1000, 255);
     txtLoss7 = PanelOutput(p, "txtLoss7", "Loss $/part =", 7680);
 
+    connect(Command2, &QPushButton::clicked, this,
+            [] { Forms::Get<L05LossPlotManipX1PopStat>().Show(vbModal); });
+    connect(Command5, &QPushButton::clicked, this,
+            [] { Forms::Get<L05LossPlotManipX2Capb>().Show(vbModal); });
     connect(cmdLP, &QPushButton::clicked, this, [this] {
         Label26->setText("$/Unit Product");
         ShowResult(LossFromProduction(TextOf(txtPV), TextOf(txtCP), TextOf(txtNPR)), txtL1, Label26);
