@@ -1,5 +1,6 @@
 #include "quality/normal_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/basic/conversions.h"
@@ -59,7 +60,17 @@ NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, c
     d.MarkY = c.Value(1, kMarkedPoint);
     c.SetLegend(1, "Given Avg. & St.Dev.");
     c.SetSetColourRgb(1, ChartColour(2));
-    c.MarkerLines = {{target, PenStyle::Dash, kBlue, "Target"}};
+    // The curve fills the plot. A target within half the curve's width of it widens the plot to show its
+    // line; one farther off (0 for bigger-is-better data near 1000) would squeeze the curve to a spike, so
+    // the subtitle alone names it.
+    const double width = d.Hi > d.Lo ? d.Hi - d.Lo : 1;
+    c.XAxisMin = d.Lo;
+    c.XAxisMax = d.Hi;
+    if (target >= d.Lo - width / 2 && target <= d.Hi + width / 2) {
+        c.XAxisMin = std::min(d.Lo, target);
+        c.XAxisMax = std::max(d.Hi, target);
+        c.MarkerLines = {{target, PenStyle::Dash, kBlue, "Target"}};
+    }
     d.Drawn = true;
     return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The normal distribution diagram: the frequency curve of an average and a standard deviation over
-// m - 4s to m + 4s, with the target as a vertical line.
+// m - 4s to m + 4s, with the target as a vertical line where it stands near the curve.
 #include <string>
 
 #include "platform/chart/chart_model.h"

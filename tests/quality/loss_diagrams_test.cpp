@@ -132,8 +132,13 @@ TEST(NormalDiagram, WorkedCases) {
     EXPECT_EQ(d.StdDevText, "Std.Dev. =  .562");
     EXPECT_EQ(d.Chart.Subtitle,
               "(Based on Average =  9.162, Std.Dev. =  .562, and Target =  0,   Kestrava-4,6/11/2024 )");
-    ASSERT_EQ(d.Chart.MarkerLines.size(), 1u);
-    EXPECT_EQ(d.Chart.MarkerLines[0].Label, "Target");
+    // A target of 0 far off the curve is named in the subtitle, not drawn; one near it widens the plot.
+    EXPECT_TRUE(d.Chart.MarkerLines.empty());
+    EXPECT_EQ(d.Chart.XAxisMin, 7);
+    const NormalDiagram near = BuildNormalDiagram(9.162, 0.562, 12, "");
+    ASSERT_EQ(near.Chart.MarkerLines.size(), 1u);
+    EXPECT_EQ(near.Chart.MarkerLines[0].Label, "Target");
+    EXPECT_EQ(near.Chart.XAxisMax, 12);
 
     EXPECT_DOUBLE_EQ(BuildNormalDiagram(9.99, 1, 0, "").Scale, 1000);
     EXPECT_DOUBLE_EQ(BuildNormalDiagram(0.5, 0.1, 0, "").Scale, 10);

@@ -59,7 +59,7 @@ void L01EstLossNom::CreateControls() {
     AddLossValueRows(this, kFirstRow + 6 * kRowStep, kRowStep,
                      {{&Label7[1], "Label7_1", "Constant K = ", &lblConstK, "lblConstK"}}, Label8, "Label8",
                      8);
-    Label8[8]->hide();
+    Label8[8]->clear();
     const double top0 = kFirstRow + 7 * kRowStep + 180;
     const LossBeforeAfter b = AddLossBeforeAfter(
         this, top0, Label8, 6, "Loss/Unit of product at improved design ($) ", "lblLossPropose", true);

@@ -48,6 +48,7 @@ void L02EstLossGen::CreateControls() {
          {&Label5, "Label5", "S/N Ratio of new design/part ", &lblNewSN, "lblNewSN"},
          {&Label7, "Label7", "Where                 Constant K = ", &lblConstK, "lblConstK"}},
         Label8, "Label8");
+    Label8[4]->clear();  // "Constant K = " carries its own sign
     const double top0 = kFirstRow + 5 * kRowStep + 180;
     const LossBeforeAfter b = AddLossBeforeAfter(
         this, top0, Label8, 5, "Loss/Unit of product at proposed design ($) ", "lblLossPropos", false);

@@ -57,6 +57,7 @@ void L04PopStat::CreateControls() {
     Label2->setWordWrap(true);
 
     xgdUserData = NewGrid(this, "xgdUserData", 1, 1);
+    numbered_ = 0;
     xgdUserData->SetScrollBarsEnabled(true);
     xgdUserData->SetCols(2);
     xgdUserData->SetColWidth(0, kNumberColTwips);
@@ -65,6 +66,7 @@ void L04PopStat::CreateControls() {
     xgdUserData->SetTextMatrix(0, kValueCol, "User Data");
     xgdUserData->MoveTwips(kGridLeft, kGridTop, kNumberColTwips + kValueColTwips + 330, 6600);
     Text1 = NewGridEditBox(this, [](const QString&, int) { return true; });
+    Text1->setAlignment(Qt::AlignRight);
     connect(xgdUserData, &DisplayGrid::RowColChange, this, [this] {
         if (xgdUserData->Row() >= 1) OpenEditOn(xgdUserData->Row());
     });
@@ -145,7 +147,6 @@ void L04PopStat::CreateControls() {
 
 void L04PopStat::Form_Load() {
     Center();
-    last_ = PopulationStatistics();
     SetRows(kPopulationRows);
     optQC[0]->setChecked(true);
     txtNominal->setEnabled(false);
@@ -168,9 +169,10 @@ void L04PopStat::SetValue(int row, const std::string& text) {
 }
 
 void L04PopStat::SetRows(int rows) {
-    const int before = xgdUserData->Rows();
+    const int before = numbered_;
     xgdUserData->SetRows(rows + 1);
-    for (int r = std::max(before, 1); r <= rows; ++r) {
+    numbered_ = std::max(numbered_, rows);
+    for (int r = before + 1; r <= rows; ++r) {
         xgdUserData->SetRowHeight(r, kCellTwips);
         xgdUserData->SetTextMatrix(r, 0, QString::number(r));
     }
@@ -286,7 +288,6 @@ void L04PopStat::cmdReCalculate_Click() {
     const std::optional<double> nominal = CellNumber(nominalText);
     const PopulationStatistics s = ComputePopulationStatistics(values.Values, qc, nominal.value_or(0));
     const PopulationTexts t = PopulationStatisticsTexts(s, qc);
-    last_ = s;
     txtAverage->setText(Q(t.Average));
     txtStDev->setText(Q(t.StdDev));
     txtRange->setText(Q(t.Range));
@@ -335,7 +336,6 @@ void L04PopStat::cmdRest_Click() {
     for (QLineEdit* box : {txtSNRatio, txtMSD, txtCFtoSS, txtTotalSS, txtAverage, txtStDev, txtRange})
         box->setText(kNotCalculated);
     cmdPlotNormal->setEnabled(false);
-    last_ = PopulationStatistics();
     CursorReset();
 }
 
@@ -354,13 +354,15 @@ void L04PopStat::optQC_Click(int index) {
 }
 
 void L04PopStat::cmdPlotNormal_Click() {
-    if (txtAverage->text() == kNotCalculated || last_.N == 0) {
+    if (txtAverage->text() == kNotCalculated || TrimStr(txtAverage->text().toStdString()).empty()) {
         ScreenBeep();
         return;
     }
-    Var.VarAvgCurrent = last_.Average;
-    Var.VarStDevCurrent = last_.HasStdDev ? last_.StdDev : 0;
-    Var.VarTarget = CellNumber(txtNominal->text().toStdString()).value_or(0);
+    // The figures as the boxes show them; a box without a number reads as 0.
+    auto shown = [](const QLineEdit* box) { return CellNumber(box->text().toStdString()).value_or(0); };
+    Var.VarAvgCurrent = shown(txtAverage);
+    Var.VarStDevCurrent = shown(txtStDev);
+    Var.VarTarget = shown(txtNominal);
     ShowNormalDiagram();
 }
 

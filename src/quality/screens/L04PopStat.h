@@ -89,7 +89,7 @@ class L04PopStat : public Form {
     PopulationQC SelectedQC() const;
     void SetMSDBoxes(const PopulationTexts& t, bool calculated);
 
-    PopulationStatistics last_;  // of the last Calculate Statistics, which the diagram draws
+    int numbered_ = 0;  // the rows sized and numbered so far
 };
 
 // The grid's rows when the screen opens; a paste adds rows as it needs them, up to the most it holds.

@@ -132,7 +132,7 @@ void LossInputForm::cmdCancel_Click() {
 }
 
 void LossEstimateForm::AddOkCancelHelp(double top, double notesTop, int32_t helpContext) {
-    Text1 = NewLossNotes(this, "Text1", kLossEstimateNotes, 360, notesTop, 8400, 1500);
+    Text1 = NewLossNotes(this, "Text1", kLossEstimateNotes, 360, notesTop, 8400, 2040);
     cmdOK = NewLossButton(this, "cmdOK", "&OK", top);
     cmdCancel = NewLossButton(this, "cmdCancel", "&Cancel", top + 600);
     cmdHelp = NewLossButton(this, "cmdHelp", "&Help", top + 1200);

@@ -816,21 +816,17 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
     Rec.OECActive = -1;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
     Placement();
-    for (const char* item : {"MnuEasy5Steps",     "MnuDesign_Man_Dynamic",
-                             "MnuEdit_Dynamic",   "MnuAnl_Dynamic",
-                             "MnuReview_Dynamic", "MnuLoss_Nominal",
-                             "MnuLoss_General",   "mnuPopStat",
-                             "MnuLoss_Variation", "mnuVarCapab",
-                             "MnuReport_Format",  "MnuReport_Dynamic",
-                             "mnuTipsExcelData",  "mnuImport",
-                             "MnuPlan_About",     "MnuPlan_Reference",
-                             "Mnu_SimulDOE",      "mnKV4Demo",
-                             "Loss_Statistics",   "Mnu_Title5"})
+    for (const char* item :
+         {"MnuEasy5Steps", "MnuDesign_Man_Dynamic", "MnuEdit_Dynamic", "MnuAnl_Dynamic", "MnuReview_Dynamic",
+          "MnuLoss_Variation", "mnuVarCapab", "MnuReport_Format", "MnuReport_Dynamic", "mnuTipsExcelData",
+          "mnuImport", "MnuPlan_About", "MnuPlan_Reference", "Mnu_SimulDOE", "mnKV4Demo", "Loss_Statistics",
+          "Mnu_Title5"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
     // The evaluation-criteria screen (code 41) and the results report are in the program.
-    for (const char* item : {"MnuEdit_EvalCrit", "MnuResult_Multi", "MnuEdit_RemoveDynamic",
-                             "MnuEdit_RemoveOec", "MnuReport_ANOVA", "MnuReport_Optimum",
-                             "MnuReport_MainEffects", "MnuReport_Results", "mnuTransfer", "MnuPlan_HowTo"})
+    for (const char* item :
+         {"MnuEdit_EvalCrit", "MnuResult_Multi", "MnuEdit_RemoveDynamic", "MnuEdit_RemoveOec",
+          "MnuReport_ANOVA", "MnuReport_Optimum", "MnuReport_MainEffects", "MnuReport_Results", "mnuTransfer",
+          "MnuPlan_HowTo", "MnuLoss_Nominal", "MnuLoss_General", "mnuPopStat"})
         EXPECT_TRUE(Item(item)->isEnabled()) << item;
 
     // A screen registered for the automatic design's code makes its item available.

@@ -164,11 +164,12 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
     bool shown = false;
     OnModal<L04NDGRF>([&](L04NDGRF& d) {
         shown = true;
-        EXPECT_EQ(Text(d.txtAVg), "Average  =  9.1625");
+        EXPECT_EQ(Text(d.txtAVg), "Average  =  9.162");
+        EXPECT_EQ(Text(d.txtStDev), "Std.Dev. =  .562");
         EXPECT_EQ(Text(d.txtTarget), "Target    =  0");
         const ChartModel& m = d.Pesgraph1->Model();
         EXPECT_EQ(m.NumPoints(), 500);
-        EXPECT_EQ(m.MarkerLines.size(), 1u);
+        EXPECT_TRUE(m.MarkerLines.empty());  // a target of 0 lies far off the curve
         d.cmdPrint->click();
         d.Command1->click();
     });
