@@ -12,7 +12,7 @@ namespace {
 
 // The panel's two columns of inputs: captions right-aligned before their boxes.
 constexpr double kColumnA = 1800, kColumnB = 4800, kBoxWidth = 900;
-constexpr double kButtonLeft = 3000, kOutputLeft = 5300;
+constexpr double kButtonLeft = 2780, kOutputLeft = 5300;
 
 QLineEdit* PanelInput(QWidget* panel, const char* name, const char* caption, const char* text, double column,
                       double top) {
@@ -25,7 +25,7 @@ QLineEdit* PanelInput(QWidget* panel, const char* name, const char* caption, con
 }
 
 QLineEdit* PanelOutput(QWidget* panel, const char* name, const char* caption, double top) {
-    QLabel* l = NewLabel(panel, "", caption, kOutputLeft - 1250, top, 1230, 255);
+    QLabel* l = NewLabel(panel, "", caption, kOutputLeft - 1500, top, 1480, 255);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* box = new QLineEdit(" ? ", panel);
     box->setObjectName(name);
