@@ -10,7 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr double kNearZeroSigma = 0.00001;
 constexpr double kNegativeSigma = 0.001;
 // A deviation this many times smaller than the limits is rounding noise of a zero, whatever the units.
 constexpr double kVanishingShare = 1e-9;
@@ -25,8 +24,7 @@ int SamplesOf(const ExperimentRecord& r) { return std::clamp<int>(r.NumResultsPe
 // itself, a negative value below 0.00001 in size, or a positive one that vanishes beside the limits; a
 // deviation in millionths of limits in hundredths is a real one.
 double GuardedSigma(double s, double usl, double lsl, std::string& message) {
-    const double scale = std::max(std::fabs(usl), std::fabs(lsl));
-    if (std::fabs(s) < kNearZeroSigma && (s <= 0 || std::fabs(s) <= kVanishingShare * scale)) {
+    if (SigmaNearZero(s, std::max(std::fabs(usl), std::fabs(lsl)))) {
         message = kSigmaNearZeroText;
         s = kNearZeroSigma;
     }
@@ -35,6 +33,19 @@ double GuardedSigma(double s, double usl, double lsl, std::string& message) {
 }
 
 }  // namespace
+
+double CutDecimals(double v, int decimals) {
+    if (!std::isfinite(v)) return v;
+    const double p = std::pow(10.0, decimals);
+    double y = v * p;
+    const double nearest = std::round(y);
+    if (std::fabs(y - nearest) <= 1e-9 * std::max(1.0, std::fabs(y))) y = nearest;
+    return std::floor(y) / p;
+}
+
+bool SigmaNearZero(double s, double scale) {
+    return std::fabs(s) < kNearZeroSigma && (s <= 0 || std::fabs(s) <= kVanishingShare * scale);
+}
 
 int QCOfVarText(const std::string& qc) {
     if (qc == kVarNominalText) return 1;

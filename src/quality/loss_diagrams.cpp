@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
 #include "quality/loss.h"
 #include "quality/number_texts.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
 
 namespace kv {
 namespace {
@@ -24,11 +25,6 @@ double RoundToFigures(double v, int figures) {
 std::string PlainText(double v) { return WithZeroBeforePoint(CStr(v)); }
 std::string PlainTextSingle(float v) { return WithZeroBeforePoint(CStrSingle(v)); }
 std::string TrimmedStrSingle(float v) { return CStrSingle(v); }
-
-double CutDecimals(double v, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::floor(v * scale) / scale;
-}
 
 double CutKeepingFigures(double v, int decimals) {
     if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutDecimals(v, decimals);

@@ -12,9 +12,7 @@ std::string PlainTextSingle(float v);
 // The Str form without its leading blank (".5", "-.5", "70"), of a single.
 std::string TrimmedStrSingle(float v);
 
-// Int(v * 10^n) / 10^n with the product formed in double: the value cut toward minus infinity, never rounded
-// (-1.234 to two decimals is -1.24).
-double CutDecimals(double v, int decimals);
+// Values are cut with CutDecimals (quality/all_calculations.h).
 
 // The cut, unless it would leave fewer than three significant digits of a value that is not 0 (a tolerance
 // of 0.0004 cut to two decimals is 0): then the value rounded to four significant digits.

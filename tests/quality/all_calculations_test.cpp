@@ -62,6 +62,19 @@ TEST(Savings, PercentReductionOfTheMsdCutDownToOneDecimal) {
         double shifted = 0;
         EXPECT_DOUBLE_EQ(PercentReductionFromSN(c.sn1 + 60, c.sn2 + 60, shifted), c.percent);
     }
+    // The colour-density comparison of two television plants (Phadke, Quality Engineering Using Robust
+    // Design, ch. 2, tolerance m +/- 5): output spread uniformly over the tolerance averages a loss of A0/3,
+    // normal output whose +/-3 sigma spans it A0/9. The MSDs (delta^2/3 and delta^2/9) say the same: a third
+    // of the loss, 66.6 cents saved on the dollar, 4.77 dB, in any unit of density.
+    for (double unit : {1.0, 1e-3, 1e3}) {
+        const double delta = 5 * unit;
+        const double uniform = SNFromMSD(delta * delta / 3).value,
+                     normal = SNFromMSD(delta * delta / 9).value;
+        double tenfold = 0;
+        EXPECT_DOUBLE_EQ(PercentReductionFromSN(uniform, normal, tenfold), 66.6) << unit;
+        EXPECT_NEAR(normal - uniform, 10 * std::log10(3.0), 1e-9);
+    }
+
     VariationRecord v;
     EXPECT_DOUBLE_EQ(PercentReductionFromSN(-25.11, -20.9, v), 62.0);
     EXPECT_NEAR(v.VarSavingsPct, 620.7, 0.05);  // ten times the percentage, uncut

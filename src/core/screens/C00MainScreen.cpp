@@ -294,7 +294,7 @@ void C00MainScreen::BuildMenus() {
     QMenu* loss = AddMenu(MenuBar, "MnuLossHD", "&Loss/Savings");
     AddItem(loss, "MnuLoss_Nominal", "Loss - &Nominal Case");
     AddItem(loss, "MnuLoss_General", "Loss - &General Case");
-    AddItem(loss, "Loss_Statistics", "&Loss and Capability Statistics", true, false);
+    AddItem(loss, "Loss_Statistics", "&Loss and Capability Statistics");
     AddItem(loss, "mnuPopStat", "&Population Statistics");
     AddSeparator(loss);
     AddItem(loss, "MnuLoss_Variation", "&Variation Reduction");

@@ -11,6 +11,8 @@ inline constexpr const char* kVariationCommand = "VariationReduction";     // th
 inline constexpr const char* kTransformChoiceCommand = "TransformChoice";  // the results grid's Transform
 inline constexpr const char* kResultGraphCommand = "ResultGraph";          // the results grid's Graph
 inline constexpr const char* kPrintResultsCommand = "PrintResults";        // the results grid's Print
-inline constexpr const char* kNormalDiagramCommand = "NormalDiagram";      // the normal distribution of Var
+// The loss and capability calculator's Plot Normal Distribution: the normal-distribution diagram of the
+// average, deviation and target it left in the variation and capability record.
+inline constexpr const char* kNormalDistributionCommand = "NormalDistribution";
 
 }  // namespace kv

@@ -14,7 +14,7 @@
 namespace kv {
 
 KV_REGISTER_SCREEN(kNormalGraphCode, L04NDGRF);
-KV_REGISTER_SCREEN_COMMAND(kNormalDiagramCommand, ShowNormalDiagram);
+KV_REGISTER_SCREEN_COMMAND(kNormalDistributionCommand, ShowNormalDiagram);
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The normal distribution of the average and standard deviation its opener left in the variation record
 // (VarAvgCurrent, VarStDevCurrent), with the target (VarTarget) as a vertical line. Shown modally by the
 // population statistics and the loss and capability screens; the latter reaches it through the screen
-// command kNormalDiagramCommand.
+// command kNormalDistributionCommand.
 #include <QLineEdit>
 #include <QPushButton>
 

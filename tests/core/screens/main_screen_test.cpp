@@ -162,7 +162,6 @@ TEST_F(MainScreenTest, L8WithThreeSamplesShowsItsWholeArrayAndResults) {
     EXPECT_FALSE(m.Menu("MnuEdit_Noise")->isEnabled());
     EXPECT_FALSE(m.Menu("MnuReport_ANOVA")->isEnabled());
     EXPECT_TRUE(m.Menu("MnuReport_Factor")->isEnabled());
-    EXPECT_FALSE(m.Menu("Loss_Statistics")->isEnabled());
     EXPECT_FALSE(m.Menu("RepNote1")->isEnabled());
     EXPECT_TRUE(m.Menu("MnuOptions_Math")->isChecked() == (App.MathRounding == -1));
 }

@@ -818,9 +818,8 @@ TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
     Placement();
     for (const char* item :
          {"MnuEasy5Steps", "MnuDesign_Man_Dynamic", "MnuEdit_Dynamic", "MnuAnl_Dynamic", "MnuReview_Dynamic",
-          "MnuLoss_Variation", "mnuVarCapab", "MnuReport_Format", "MnuReport_Dynamic", "mnuTipsExcelData",
-          "mnuImport", "MnuPlan_About", "MnuPlan_Reference", "Mnu_SimulDOE", "mnKV4Demo", "Loss_Statistics",
-          "Mnu_Title5"})
+          "MnuReport_Format", "MnuReport_Dynamic", "mnuTipsExcelData", "mnuImport", "MnuPlan_About",
+          "MnuPlan_Reference", "Mnu_SimulDOE", "mnKV4Demo", "Mnu_Title5"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
     // The evaluation-criteria screen (code 41) and the results report are in the program.
     for (const char* item :

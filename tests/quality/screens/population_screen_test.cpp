@@ -196,7 +196,7 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
 
 // The loss and capability screen reaches the diagram by its command; a deviation of 0 shows the example.
 TEST_F(PopulationScreen, NormalDiagramCommandWithAZeroDeviation) {
-    ASSERT_TRUE(HasScreenCommand(kNormalDiagramCommand));
+    ASSERT_TRUE(HasScreenCommand(kNormalDistributionCommand));
     Var.VarAvgCurrent = 5;
     Var.VarStDevCurrent = 0;
     Var.VarTarget = 70;
@@ -206,7 +206,7 @@ TEST_F(PopulationScreen, NormalDiagramCommandWithAZeroDeviation) {
         EXPECT_EQ(Text(d.txtTarget), "Target    =  70");
         d.Command1->click();
     });
-    RunScreenCommand(kNormalDiagramCommand);
+    RunScreenCommand(kNormalDistributionCommand);
     EXPECT_TRUE(ModalActionsDone());
 }
 

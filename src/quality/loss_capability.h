@@ -1,0 +1,51 @@
+#pragma once
+// The loss and capability calculator: capability of a typed average, target, S/N and limits (the MSD, the
+// standard deviation, Cp and Cpk), the MSD of an S/N and back, and the savings of an S/N gain. Each block
+// writes its figures into the variation and capability record, where the report finds them.
+#include <string>
+#include <vector>
+
+#include "quality/all_calculations.h"
+#include "quality/variation_reduction.h"
+
+namespace kv {
+
+// The plain text of a figure cut to three decimals ("0.5", "-25.11", "1999999.999"); a figure the cut would
+// lose (results in millionths) keeps four significant digits.
+std::string CutText(double v);
+
+// The record text of a characteristic as the list or the record names it (" Nominal is the Best" or
+// "Nominal is the Best!", ...); any other text unchanged, which counts as no characteristic.
+std::string VarTextOfChoice(const std::string& choice);
+
+// Block 1 as typed.
+struct CapabilityInput {
+    std::string qcChoice;
+    double average = 0, target = 0, snCurrent = 0, lsl = 0, usl = 0;
+};
+// Checks the input (the S/N within 99 dB, the S/N consistent with the average and target for the
+// characteristic, the average inside the limits), then computes the MSD, the standard deviation (`spread`'s,
+// for a known characteristic), Cp and Cpk into the record. A refusal leaves the computed figures as they
+// were; its messages end with the bad-data one. Accepted, the messages are the near-zero notices.
+struct CapabilityOutcome {
+    bool ok = true;
+    std::vector<ScreenMessage> messages;
+};
+CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in,
+                                      const ResultSpread& spread);
+
+// Block 2: the MSD of an S/N taken within +/-70 dB. Block 3: the S/N of an MSD of at least 1e-07.
+double MSDOfGivenSN(VariationRecord& v, double sn);
+double SNOfGivenMSD(VariationRecord& v, double msd);
+// Block 4: the savings percentage (one decimal) from the current to the improved S/N, kept in the record.
+double SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved);
+std::string CapabilitySavingsText(double savingsPct);  // "<Str> Cents/$Loss"
+
+// The calculator's starting values.
+struct LossCapabilityDefaults {
+    double average = 65, target = 75, snCurrent = -25.11, lsl = 15, usl = 135;
+    double snGiven = -25.11, msdGiven = 0.025, snPairCurrent = -25.11, snPairImproved = -20.5;
+    double plotAverage = 80, plotStDev = 10, plotTarget = 85;
+};
+
+}  // namespace kv

@@ -1,0 +1,221 @@
+#include "quality/variation_reduction.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
+#include "core/normal_density.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
+#include "platform/chart/chart_model.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kCurvePoints = 2000;
+// The curves were laid out with 6.2832 for 2 pi.
+constexpr double kDiagramPi = 3.1416;
+// The densities are scaled to read as frequencies.
+constexpr double kFrequencyScale = 1000;
+// Limits this far apart are rounded to whole numbers for the x range; closer ones are kept as they are, or
+// rounding would move them out of sight (0.2 and 0.4 would both become 0).
+constexpr double kWholeNumberSpan = 100;
+
+void Tell(std::vector<ScreenMessage>& to, const Figure& f) {
+    if (!f.message.empty()) to.push_back({f.message, vbOKOnly, ""});
+}
+
+}  // namespace
+
+ResultSpread SpreadOf(const AnalysisState& a) { return {a.ResultGrandMean, a.ResultStdDev}; }
+
+void ApplyExperimentQC(VariationRecord& v, const ExperimentRecord& r) {
+    v.VarTarget = v.VarAvgCurrent;
+    if (r.QCType == 1) {
+        v.VarQCText = kVarNominalText;
+        v.VarTarget = r.TargetValue;
+    } else if (const char* text = VarTextOfQC(r.QCType)) {
+        v.VarQCText = text;
+    }
+}
+
+void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r) {
+    if (r.ExpectedResult <= 0) r.ExpectedResult = 0.9;
+    if (v.VarAvgCurrent <= 0) v.VarAvgCurrent = 0.000001;
+    v.VarSNImproved =
+        std::fabs(20 * std::log10(std::fabs(v.VarAvgCurrent) / r.ExpectedResult)) + v.VarSNCurrent;
+}
+
+void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
+                          std::vector<ScreenMessage>& messages) {
+    v.VarFlag = kVarFromExperiment;
+    v.VarAvgCurrent = a.ResultGrandMean;
+    if (r.DataType == 1) r.TargetValue = a.StdAnalysisTarget;
+    ApplyExperimentQC(v, r);
+    v.VarSNCurrent = Round3(optCurrentSN);
+    if (r.DataType == 1) {
+        const Figure sn = SNOfAllResults(r, v.VarTarget, v.VarQCText);
+        if (sn.refused)
+            messages.push_back({sn.message, vbOKOnly | vbExclamation, ""});
+        else
+            v.VarSNCurrent = sn.value;
+    }
+    v.VarSNImproved = r.ExpectedResult;
+}
+
+void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
+                            std::vector<ScreenMessage>& messages) {
+    (void)a;
+    v.VarFlag = kVarFromExperiment;
+    const Figure avg = OverallAverage(r);
+    Tell(messages, avg);
+    v.VarAvgCurrent = avg.value;
+    ApplyExperimentQC(v, r);
+    const Figure sn = SNOfAllResults(r, v.VarTarget, v.VarQCText);
+    if (sn.refused)
+        messages.push_back({sn.message, vbOKOnly | vbExclamation, ""});
+    else
+        v.VarSNCurrent = sn.value;
+    if (r.ExpectedResult != 0 && r.DataType != 1)
+        v.VarSNImproved = r.ExpectedResult;
+    else
+        ImprovedSNFromAverages(v, r);
+}
+
+std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r,
+                                                      AnalysisState& a, bool limitsFromSigma, double lsl,
+                                                      double usl) {
+    if (a.ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
+    const ResultSpread spread = SpreadOf(a);
+    v.VarMSDCurrent = MSDFromSN(v.VarSNCurrent);
+    v.VarMSDImproved = MSDFromSN(v.VarSNImproved);
+    v.VarStDevCurrent = CurrentSigmaByQC(v.VarQCText, spread);
+    v.VarStDevImproved = ImprovedSigmaFromSN(v.VarQCText, v, r, spread);
+    v.VarAvgImproved = ImprovedAverageByQC(v.VarQCText, v);
+    v.VarUSL = ThreeSigmaLimit(kUpperLimitSide, v.VarTarget, v.VarStDevCurrent);
+    v.VarLSL = ThreeSigmaLimit(kLowerLimitSide, v.VarTarget, v.VarStDevCurrent);
+    if (!limitsFromSigma) {
+        v.VarLSL = lsl;
+        v.VarUSL = usl;
+    }
+    std::vector<ScreenMessage> notices;
+    const Figure cpCur = CapabilityCp(v.VarUSL, v.VarLSL, v.VarStDevCurrent);
+    const Figure cpImp = CapabilityCp(v.VarUSL, v.VarLSL, v.VarStDevImproved);
+    const Figure cpkCur = CapabilityCpk(v.VarAvgCurrent, v.VarUSL, v.VarLSL, v.VarStDevCurrent);
+    const Figure cpkImp = CapabilityCpk(v.VarAvgImproved, v.VarUSL, v.VarLSL, v.VarStDevImproved);
+    for (const Figure* f : {&cpCur, &cpImp, &cpkCur, &cpkImp}) Tell(notices, *f);
+    v.VarCpCurrent = cpCur.value;
+    v.VarCpImproved = cpImp.value;
+    v.VarCpkCurrent = cpkCur.value;
+    v.VarCpkImproved = cpkImp.value;
+    return notices;
+}
+
+bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
+    if (!(0.1 * a.ResultGrandMean > v.VarStDevCurrent)) return false;
+    const double floor = 0.12 * a.ResultGrandMean;
+    // Cut to two decimals where that keeps the figure; a grand average in thousandths keeps its own digits.
+    a.ResultStdDev = static_cast<float>(std::fabs(floor) >= 1 ? CutDecimals(floor, 2) : floor);
+    return true;
+}
+
+VariationCheck CheckVariationInput(VariationRecord& v) {
+    VariationCheck c;
+    const int critical = vbOKOnly | vbCritical;
+    auto fail = [&](const char* text) {
+        c.ok = false;
+        c.messages.push_back({text, critical, kVariationCheckCaption});
+    };
+    if (std::fabs(v.VarSNCurrent) > 99) {
+        fail("Incorrect input: Current S/N is too high. ");
+        v.VarSNCurrent = 99;
+    }
+    if (v.VarQCText == kVarNominalText) {
+        const double offset = v.VarTarget - v.VarAvgCurrent;
+        if (MSDFromSN(v.VarSNCurrent) < offset * offset)
+            fail("Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.");
+    }
+    if (v.VarLSL > v.VarAvgCurrent || v.VarLSL > v.VarTarget)
+        fail("Incorrect input: LCL limit is greater than average value.");
+    if (v.VarSNImproved < v.VarSNCurrent) fail("Incorrect input: Current S/N greater than Improved S/N.");
+    if (!c.ok) c.messages.push_back({kBadVariationDataText, critical, kVariationCheckCaption});
+    return c;
+}
+
+const VariationExample& VariationExampleOf(int n) {
+    static const double kAverage = std::numeric_limits<double>::quiet_NaN();
+    static const VariationExample examples[] = {
+        {kVarNominalExample, kVarNominalText, 65, 6.5, 70, -25.11, -20.9, false, 15, 135},
+        {kVarSmallerExample, kVarSmallerText, 80, 8, kAverage, -25.2, -22.5, true, 11, 25},
+        {kVarBiggerExample, kVarBiggerText, 120, 12, kAverage, 14.7, 20.5, true, 2, 10},
+    };
+    return examples[std::clamp(n, 1, 3) - 1];
+}
+
+std::string VariationSavingsText(double savingsPct) { return Str(Round3(savingsPct)) + " Cents/$1 Loss"; }
+
+DiagramOutcome BuildVariationDiagram(ChartModel& m, const VariationRecord& v, const std::string& fileName,
+                                     const std::string& dateText) {
+    DiagramOutcome out;
+    m = ChartModel();
+    m.SetKind(ChartKind::XY);
+    m.Title = "Variation Reduction Plot";
+    m.Subtitle = "(Based on Assumed Normal Performance Distributions: Current vs. Improved)";
+    m.YAxisTitle = "Frequency Distribution";
+    m.FontFamily = "Times New Roman";
+    std::string upper = fileName;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    m.XAxisTitle = "Measured Results(y)  [Expt. File: " + upper + " Kestrava-4, " + dateText + " ]";
+
+    double lo = v.VarLSL, hi = v.VarUSL;
+    if (std::fabs(std::nearbyint(hi) - std::nearbyint(lo)) >= kWholeNumberSpan) {
+        lo = std::nearbyint(lo);
+        hi = std::nearbyint(hi);
+    }
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo) || hi == lo) {
+        out.refused = true;
+        out.messages.push_back({"The specification limits LSL = " + CStr(v.VarLSL) + " and USL = " +
+                                    CStr(v.VarUSL) + " leave no range to draw the distributions over.",
+                                vbOKOnly | vbExclamation, ""});
+        return out;
+    }
+
+    m.SetNumSets(2);
+    m.SetNumPoints(kCurvePoints);
+    const double scale = std::max({std::fabs(lo), std::fabs(hi), std::fabs(v.VarAvgCurrent)});
+    const double step = (hi - lo) / kCurvePoints;
+    const struct {
+        double mean, sd;
+        const char* nearZero;
+    } curves[2] = {
+        {v.VarAvgCurrent, v.VarStDevCurrent, " Value of Standard Deviation is near zero (V01VarDiagram)."},
+        {v.VarAvgImproved, v.VarStDevImproved, " Value of Standard Deviation (S2) is near zero."},
+    };
+    for (int c = 0; c < 2; ++c) {
+        double sd = std::fabs(curves[c].sd);
+        if (SigmaNearZero(curves[c].sd, scale)) {
+            out.messages.push_back({curves[c].nearZero, vbOKOnly, ""});
+            sd = kNearZeroSigma;
+        }
+        for (int k = 1; k <= kCurvePoints; ++k) {
+            const double x = k * step + lo;
+            m.SetXY(c + 1, k, x, kFrequencyScale * NormalDensity(x, curves[c].mean, sd, kDiagramPi));
+        }
+    }
+    m.SetLegend(1, "Current Condition");
+    m.SetLegend(2, "New/Improved Condition");
+    m.SetSetColourCode(1, 2);  // dark green
+    m.SetSetColourCode(2, 4);  // dark red
+    m.MarkerLines.push_back({v.VarLSL, PenStyle::Dash, 0xFF0000, "LCL"});
+    m.MarkerLines.push_back({v.VarUSL, PenStyle::Dash, 0xFF0000, "UCL"});
+    m.MarkerLines.push_back({v.VarTarget, PenStyle::DashDot, 0x0000FF, "Target"});
+    m.DrawRequest = kChartDraw;
+    return out;
+}
+
+}  // namespace kv

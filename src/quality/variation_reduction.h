@@ -1,0 +1,107 @@
+#pragma once
+// Variation reduction from the current to the improved condition: the steps of the variation input screen
+// that compute (where its values come from, the standard deviations, limits and capability of both
+// conditions, the checks before plotting) and the diagram of the two assumed normal distributions.
+#include <string>
+#include <vector>
+
+#include "quality/all_calculations.h"
+#include "quality/variation_record.h"
+
+namespace kv {
+
+struct ExperimentRecord;
+struct AnalysisState;
+class ChartModel;
+
+// A message the screen shows, with its icon style and caption (empty: the program's title).
+struct ScreenMessage {
+    std::string text;
+    int style = 0;
+    std::string caption;
+    bool operator==(const ScreenMessage&) const = default;
+};
+
+inline constexpr const char* kVariationCheckCaption = "Variation Reduction (input data check)";
+inline constexpr const char* kBadVariationDataText =
+    "Bad data. Variation statistics cannot be calculated. Check input data and try again.";
+inline constexpr const char* kNotEnoughVariationDataText =
+    "Not enough data. Please make sure all values have been entered for Current and Improved Status.";
+inline constexpr const char* kNoImprovedSNText =
+    "Analysis incomplete or missing S/N for improved condition. A sample data(QC=Nominal) will be entered. "
+    "To "
+    "analyze the experiment results, you must first complete anlysis using ANALYSIS menu option.";
+inline constexpr const char* kAveragesAnalysedText =
+    "Since the results of the experiments are analyzed using AVERAGE of results, the StDev. at improved "
+    "condition is assumed to be unchanged. The performance mean at the improved condition is shifted to the "
+    "estimated (Yopt) condition. ";
+
+// The analysis values the variation steps read besides the record.
+ResultSpread SpreadOf(const AnalysisState& a);
+
+// The characteristic and target of the open experiment: the target is the current average, or the nominal
+// target of a nominal characteristic; QCType 2 and 3 name their characteristic, other values leave it.
+void ApplyExperimentQC(VariationRecord& v, const ExperimentRecord& r);
+
+// An analysis of averages has no improved S/N: the gain in dB is taken from the ratio of the current
+// average to the expected average at the optimum (an expected result of 0 or below counts as 0.9).
+void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r);
+
+// The values of the open experiment as the screen opens, before its boxes are filled: the current average,
+// the target, the S/N ratios. `messages` gets what to tell (a refused S/N of all results).
+void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
+                          std::vector<ScreenMessage>& messages);
+// The same from the raw results again (Reset Experiment Data): also back to the experiment's own values,
+// so that the analysis decides the improved deviation again after an example.
+void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
+                            std::vector<ScreenMessage>& messages);
+
+// The central step: deviations, improved average, the 3-sigma limits about the target, and Cp and Cpk of
+// both conditions. With `limitsFromSigma` false the limits typed (`lsl`, `usl`) replace the 3-sigma ones.
+// A deviation of 0 is first taken as a fifth of the current average (the experiment's ResultStdDev keeps
+// it). Answers the near-zero notices of the four indices.
+std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r,
+                                                      AnalysisState& a, bool limitsFromSigma, double lsl,
+                                                      double usl);
+
+// The floor the screen puts under the experiment's deviation as it opens: 12 % of the grand average, cut to
+// two decimals, when the deviation is below 10 % of it. Answers whether it applied.
+bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a);
+
+// The checks of Plot, in order, each with its message; a current S/N beyond +/-99 dB is taken as 99. When
+// any failed, the last message is the bad-data one and nothing may be plotted.
+struct VariationCheck {
+    bool ok = true;
+    std::vector<ScreenMessage> messages;
+};
+VariationCheck CheckVariationInput(VariationRecord& v);
+
+// The three examples of the screen.
+struct VariationExample {
+    int16_t flag;
+    const char* qcText;
+    double average;
+    double stDev;
+    double target;  // NaN: the average
+    double snCurrent, snImproved;
+    bool limitsFromSigma;
+    double lsl, usl;
+};
+const VariationExample& VariationExampleOf(int n);  // 1 to 3
+
+// The savings of the diagram: the percentage by which the MSD falls, one decimal, as "<Str> Cents/$1 Loss".
+std::string VariationSavingsText(double savingsPct);
+
+// The diagram of the two conditions on an x-y chart: two normal curves of 2000 points each between the
+// limits, the limits and the target as labelled lines, the titles. The x range runs from LSL to USL,
+// rounded to whole numbers when they are far enough apart for that not to move them visibly. A deviation
+// of 0 is drawn as 0.00001 (told once for each curve). Limits that leave nothing to draw (equal, or not
+// numbers) are refused and the chart left empty.
+struct DiagramOutcome {
+    bool refused = false;
+    std::vector<ScreenMessage> messages;
+};
+DiagramOutcome BuildVariationDiagram(ChartModel& m, const VariationRecord& v, const std::string& fileName,
+                                     const std::string& dateText);
+
+}  // namespace kv

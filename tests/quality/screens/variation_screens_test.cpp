@@ -1,0 +1,258 @@
+// The variation screens as a user reaches them: from the optimum's Variation button through the input to the
+// diagram and back, from the menus with no optimum yet (the sample), the bad inputs, and both printouts.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "analysis/analysis_screen_fixture.h"
+#include "analysis/optimum.h"
+#include "analysis/screens/CA00QualChar.h"
+#include "analysis/screens/CA01AnovaScreen.h"
+#include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/OP00Optimum.h"
+#include "core/screens/screen_registry.h"
+#include "platform/basic/conversions.h"
+#include "platform/chart/chart_model.h"
+#include "platform/print/recording_surface.h"
+#include "platform/qt/qt_printer_surface.h"
+#include "quality/loss_capability.h"
+#include "quality/screens/V01VarDiagram.h"
+#include "quality/screens/V01VariationInput.h"
+#include "quality/variation_reduction.h"
+#include "results/screens/RE01Resgrid.h"
+#include "support/pdf_file.h"
+
+namespace kv {
+namespace {
+
+class VariationScreens : public test::AnalysisScreenTest {
+  protected:
+    void SetUp() override {
+        AnalysisScreenTest::SetUp();
+        Opt = OptimumState();
+        ProgramPrinter();
+        oldPrinter_ = SetPrinter(&printer_);
+    }
+    void TearDown() override {
+        SetPrinter(oldPrinter_);
+        AnalysisScreenTest::TearDown();
+    }
+
+    static OP00Optimum& RunToOptimum() {
+        StartSNAnalysis();
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(kQualCharCode);
+        qc.OptSmaller->click();
+        qc.CmdOk->click();
+        ShowByCode<RE01Resgrid>(kResultsGridCode).CmdOk->click();
+        ShowByCode<ME00MainEffectScreen>(kMainEffectsCode).CmdAnova->click();
+        ShowByCode<CA01AnovaScreen>(kAnovaCode).CmdOptimum->click();
+        return ShowByCode<OP00Optimum>(kOptimumCode);
+    }
+
+    static std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+    static void Type(QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->setText(text);
+        emit box->editingFinished();
+    }
+
+    RecordingSurface printer_;
+    Surface* oldPrinter_ = nullptr;
+};
+
+TEST_F(VariationScreens, FromTheOptimumThroughTheInputToTheDiagramAndBack) {
+    OP00Optimum& opt = RunToOptimum();
+    ASSERT_TRUE(opt.cmdVariation->isEnabled());
+    const double currentSN = Opt.OptCurrentSN, expected = Rec.ExpectedResult;
+    bool plotted = false;
+    OnModal<V01VariationInput>([&](V01VariationInput& in) {
+        // The optimum's S/N ratios, cut to three decimals; the experiment's characteristic.
+        EXPECT_EQ(Text(in.txtSNRatio1), CutText(Round3(currentSN)));
+        EXPECT_EQ(Text(in.txtSNRatio2), CutText(expected));
+        EXPECT_EQ(in.cboQualityChar->currentText().toStdString(), kVarSmallerText);
+        EXPECT_TRUE(in.cmdSetExpt->isEnabled());
+        in.chkSigma->click();  // limits at 3 standard deviations about the target
+        EXPECT_TRUE(in.txtLCL->isReadOnly());
+        in.cmdOk->click();
+        EXPECT_TRUE(plotted);
+        in.cmdCancel->click();
+    });
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        plotted = true;
+        const ChartModel& m = d.Pesgraph1->Model();
+        EXPECT_EQ(m.Kind(), ChartKind::XY);
+        EXPECT_EQ(m.NumSets(), 2);
+        EXPECT_EQ(m.NumPoints(), 2000);
+        EXPECT_EQ(m.MarkerLines.size(), 3u);
+        // The improved curve is narrower: its peak is the taller.
+        double peak1 = 0, peak2 = 0;
+        for (int p = 1; p <= 2000; ++p) {
+            peak1 = std::max(peak1, m.Value(1, p));
+            peak2 = std::max(peak2, m.Value(2, p));
+        }
+        EXPECT_GT(peak2, peak1);
+        EXPECT_EQ(Text(d.txtQC), kVarSmallerText);
+        EXPECT_EQ(Text(d.txtSavings), VariationSavingsText(Var.VarSavingsPct));
+        EXPECT_GT(Var.VarSavingsPct, 0);
+        d.cmdOk->click();
+    });
+    opt.cmdVariation->click();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
+    // Back on the optimum with its own next-screen code; the loss screens' refill flag is cleared.
+    EXPECT_TRUE(Forms::IsLoaded<OP00Optimum>());
+    EXPECT_EQ(Rec.WhichForm, kOptimumCode);
+    EXPECT_EQ(LossInputKeep, 0);
+}
+
+TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
+    ASSERT_TRUE(FindScreen(kVariationInputCode));
+    Rec.WhichForm = kVariationInputCode;
+    LossInputKeep = -1;
+    Boxes().Expect("Analysis incomplete or missing S/N for improved condition.",
+                   "Variation Reduction (input data)", vbOK);
+    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    Boxes().Verify();
+    EXPECT_FALSE(in.cmdSetExpt->isEnabled());
+    EXPECT_EQ(Text(in.txtAvg1), "65");
+    EXPECT_EQ(Text(in.txtNominal), "75");
+    EXPECT_EQ(Text(in.txtSNRatio1), "-25.11");
+    EXPECT_EQ(Text(in.txtSNRatio2), "-20.9");
+    EXPECT_EQ(Text(in.txtLCL), "15");
+    EXPECT_EQ(Text(in.txtUCL), "135");
+    EXPECT_FALSE(in.chkSigma->isChecked());
+    EXPECT_EQ(in.lblFileName->text().toStdString().rfind("Expt. File: WEAR.KVW   Kestrava-4  ", 0), 0u);
+
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        EXPECT_EQ(Text(d.txtSavings), " 62 Cents/$1 Loss");
+        EXPECT_EQ(Text(d.txtLcl), "15");
+        EXPECT_EQ(Text(d.txtUcl), "135");
+        EXPECT_NEAR(d.Pesgraph1->Model().X(1, 1), 15.06, 1e-9);
+        d.cmdPrintData->click();
+        d.cmdPrint->click();
+        d.cmdOk->click();
+    });
+    in.cmdOk->click();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_EQ(Var.VarSavingsPct, 62);
+    ASSERT_EQ(printer_.DocumentsEnded(), 2);
+    EXPECT_NE(printer_.FindText("Savings =  62"), nullptr);
+    EXPECT_NE(printer_.FindText("Quality Char =   Nominal is the Best"), nullptr);
+    ASSERT_EQ(printer_.Charts().size(), 1u);
+    EXPECT_EQ(printer_.Charts()[0].chart->Title, "Variation Reduction Plot");
+
+    in.cmdCancel->click();
+    EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(LossInputKeep, 0);
+}
+
+TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
+    Boxes().Expect("Analysis incomplete", "", vbOK);
+    Rec.WhichForm = kVariationInputCode;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+
+    // A current S/N beyond 99 dB: told, taken as 99 and shown so; the next Plot is refused on what it shows.
+    Type(in.txtSNRatio1, "-150");
+    const char* inconsistent =
+        "Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.";
+    Boxes()
+        .Expect("Incorrect input: Current S/N is too high. ", kVariationCheckCaption, vbOK)
+        .Expect(inconsistent, kVariationCheckCaption, vbOK)
+        .Expect("Incorrect input: Current S/N greater than Improved S/N.", kVariationCheckCaption, vbOK)
+        .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
+    in.cmdOk->click();
+    EXPECT_EQ(Text(in.txtSNRatio1), "99");
+    Boxes()
+        .Expect(inconsistent, kVariationCheckCaption, vbOK)
+        .Expect("Incorrect input: Current S/N greater than Improved S/N.", kVariationCheckCaption, vbOK)
+        .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
+    in.cmdOk->click();
+    Boxes().Verify();
+    EXPECT_FALSE(Forms::IsLoaded<V01VarDiagram>());
+
+    // Ticking the 3-sigma box with a value missing: told, and the box stays unticked.
+    in.txtAvg1->clear();
+    Boxes().Expect(kNotEnoughVariationDataText, "Missing Data", vbOK);
+    in.chkSigma->click();
+    EXPECT_FALSE(in.chkSigma->isChecked());
+    EXPECT_FALSE(in.txtLCL->isReadOnly());
+
+    // Garbage reads as its leading number: "12abc" is 12, "abc" 0.
+    Type(in.txtAvg1, "12abc");
+    EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 12);
+    Type(in.txtAvg1, "abc");
+    EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 0);
+    Boxes().Verify();
+}
+
+TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
+    Rec.ExpectedResult = -2.5;  // an optimum was computed (smaller is better S/N)
+    Rec.DataType = 2;
+    Rec.QCType = 2;
+    Ana.ResultGrandMean = 3.917f;
+    Ana.ResultStdDev = 3.2f;
+    Rec.WhichForm = kVariationInputCode;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+
+    // Example 2 shows its limits 11 and 25 but ticks the box, so Plot takes the target +/- 3 standard
+    // deviations; an example never lets the analysis override the improved deviation.
+    in.cmdDummy2->click();
+    EXPECT_EQ(Var.VarFlag, kVarSmallerExample);
+    EXPECT_TRUE(in.chkSigma->isChecked());
+    EXPECT_EQ(Text(in.txtLCL), "11");
+    EXPECT_EQ(Text(in.txtUCL), "25");
+    const double sd = Ana.ResultStdDev;
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        EXPECT_EQ(Text(d.txtLcl), CutText(80 - 3 * sd));
+        EXPECT_EQ(Text(d.txtUcl), CutText(80 + 3 * sd));
+        EXPECT_EQ(Text(d.txtStdImproved), CutText(sd * std::pow(10.0, -(25.2 - 22.5) / 20)));
+        d.cmdCancel->click();
+    });
+    in.cmdOk->click();
+    EXPECT_TRUE(ModalActionsDone());
+
+    // Reset goes back to the experiment's own values, whose flag lets the analysis decide again.
+    in.cmdSetExpt->click();
+    EXPECT_EQ(Var.VarFlag, kVarFromExperiment);
+    EXPECT_FALSE(in.chkSigma->isChecked());
+    EXPECT_DOUBLE_EQ(Var.VarSNImproved, -2.5);
+    EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 81.0 / 24);  // the average of the raw results
+    // The close box after the menu: the main screen follows, not this screen again.
+    in.close();
+    EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+}
+
+TEST_F(VariationScreens, PrintedIntoPdfFiles) {
+    QTemporaryDir dir;
+    const std::string folder = test::ReportPdfFolder(dir);
+    QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
+    SetPrinter(&pdf);
+    Boxes().Expect("Analysis incomplete", "", vbOK);
+    Rec.WhichForm = kVariationInputCode;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    std::vector<std::string> files;
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        Boxes().Expect("report was saved as", "", vbOK).Expect("report was saved as", "", vbOK);
+        d.cmdPrintData->click();
+        files.push_back(pdf.LastPdfPath());
+        d.cmdPrint->click();
+        files.push_back(pdf.LastPdfPath());
+        d.cmdOk->click();
+    });
+    in.cmdOk->click();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_NE(files[0], files[1]);
+    for (const std::string& f : files) {
+        const test::PdfFile file = test::ReadPdf(f);
+        EXPECT_TRUE(file.StartsAsPdf()) << f;
+        EXPECT_TRUE(file.Finished()) << f;
+        EXPECT_EQ(file.Pages(), 1) << f;
+    }
+    SetPrinter(&printer_);
+    in.cmdCancel->click();
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,252 @@
+// Variation reduction: where the values come from, the statistics of both conditions in any units, the
+// checks before plotting, and the diagram of the two distributions.
+#include "quality/variation_reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
+#include "platform/basic/msgbox.h"
+#include "platform/chart/chart_model.h"
+
+namespace kv {
+namespace {
+
+// The nominal example in units scaled by `a` and shifted by `b`: S/N ratios move by -20 log10(a).
+VariationRecord NominalExample(double a, double b) {
+    VariationRecord v;
+    v.VarFlag = kVarNominalExample;
+    v.VarQCText = kVarNominalText;
+    v.VarAvgCurrent = 65 * a + b;
+    v.VarTarget = 70 * a + b;
+    v.VarSNCurrent = -25.11 - 20 * std::log10(a);
+    v.VarSNImproved = -20.9 - 20 * std::log10(a);
+    return v;
+}
+
+TEST(VariationValues, ExperimentAveragesAndTheImprovedSnFromYopt) {
+    // No optimum yet and an analysis of averages: the expected result becomes 0.9 and the gain in dB comes
+    // from 65 against 0.9.
+    VariationRecord v;
+    v.VarAvgCurrent = 65;
+    v.VarSNCurrent = -25.11;
+    ExperimentRecord r;
+    ImprovedSNFromAverages(v, r);
+    EXPECT_DOUBLE_EQ(r.ExpectedResult, 0.9);
+    EXPECT_NEAR(v.VarSNImproved, 12.06, 0.005);
+
+    // Opening on an S/N analysis: the current S/N cut to three decimals, the improved one the expected
+    // result.
+    ExperimentRecord sn;
+    sn.DataType = 2;
+    sn.QCType = 1;
+    sn.TargetValue = 72;
+    sn.ExpectedResult = -20.5;
+    AnalysisState a;
+    a.ResultGrandMean = 70;
+    std::vector<ScreenMessage> told;
+    VariationRecord w;
+    w.VarFlag = kVarBiggerExample;
+    TakeExperimentValues(w, sn, a, -25.11789, told);
+    EXPECT_EQ(w.VarFlag, kVarFromExperiment);
+    EXPECT_EQ(w.VarQCText, kVarNominalText);
+    EXPECT_DOUBLE_EQ(w.VarTarget, 72);
+    EXPECT_DOUBLE_EQ(w.VarSNCurrent, -25.118);
+    EXPECT_DOUBLE_EQ(w.VarSNImproved, -20.5);
+    EXPECT_TRUE(told.empty());
+
+    // Reset after an example: back to the experiment's own values, so the analysis decides again.
+    ExperimentRecord avgs;
+    avgs.DataType = 1;
+    avgs.QCType = 2;
+    avgs.NumTrials = 2;
+    avgs.NumResultsPerTrial = 2;
+    for (int t = 1; t <= 2; ++t)
+        for (int s = 1; s <= 2; ++s) avgs.ResultData(s, t) = static_cast<float>(10 * t + s);
+    avgs.ExpectedResult = 11;
+    VariationRecord x;
+    x.VarFlag = kVarSmallerExample;
+    RetakeExperimentValues(x, avgs, a, told);
+    EXPECT_EQ(x.VarFlag, kVarFromExperiment);
+    EXPECT_DOUBLE_EQ(x.VarAvgCurrent, 16.5);
+    EXPECT_NEAR(x.VarSNCurrent, -10 * std::log10((121 + 144 + 441 + 484) / 4.0), 1e-6);
+    EXPECT_NEAR(x.VarSNImproved, x.VarSNCurrent + 20 * std::log10(16.5 / 11), 1e-9);
+}
+
+TEST(VariationValues, DeviationFloorsOnOpening) {
+    AnalysisState a;
+    a.ResultGrandMean = 50;
+    a.ResultStdDev = 3;
+    VariationRecord v;
+    v.VarStDevCurrent = 3;
+    EXPECT_TRUE(FloorExperimentDeviation(v, a));
+    EXPECT_FLOAT_EQ(a.ResultStdDev, 6);
+    // In thousandths the floor keeps its digits rather than cutting to 0.
+    a.ResultGrandMean = 0.05f;
+    v.VarStDevCurrent = 0.003;
+    EXPECT_TRUE(FloorExperimentDeviation(v, a));
+    EXPECT_FLOAT_EQ(a.ResultStdDev, 0.006f);
+    v.VarStDevCurrent = 0.01;
+    EXPECT_FALSE(FloorExperimentDeviation(v, a));
+}
+
+TEST(VariationStatistics, BothConditionsInAnyUnits) {
+    const double base[][2] = {{1, 0}, {1e-3, 0}, {1e3, 0}, {1, 1e6}};
+    for (const auto& u : base) {
+        const double a = u[0], b = u[1];
+        VariationRecord v = NominalExample(a, b);
+        ExperimentRecord r;
+        AnalysisState an;
+        an.ResultStdDev = static_cast<float>(6.5 * a);
+        const auto notices = ComputeVariationStatistics(v, r, an, false, 15 * a + b, 135 * a + b);
+        EXPECT_TRUE(notices.empty());
+        const double s2 = 6.5 * a * std::pow(10.0, -(25.11 - 20.9) / 20);
+        EXPECT_NEAR(v.VarStDevImproved, s2, 1e-5 * s2) << a;
+        EXPECT_NEAR(v.VarAvgImproved, 70 * a + b, 1e-9 * (70 * a + b));
+        EXPECT_NEAR(v.VarCpCurrent, 120.0 / 39, 1e-5) << a << " " << b;
+        EXPECT_NEAR(v.VarCpkCurrent, 50 / 19.5, 1e-5) << a << " " << b;
+        EXPECT_NEAR(v.VarCpImproved, 120 * a / (6 * s2), 1e-4) << a << " " << b;
+        EXPECT_NEAR(v.VarCpkImproved, 55 * a / (3 * s2), 1e-4) << a << " " << b;
+        EXPECT_NEAR(v.VarMSDCurrent, MSDFromSN(-25.11) * a * a, 1e-9 * MSDFromSN(-25.11) * a * a);
+    }
+
+    // Limits at 3 sigma about the target; a zero deviation becomes a fifth of the average, kept.
+    VariationRecord v = NominalExample(1, 0);
+    ExperimentRecord r;
+    AnalysisState an;
+    ComputeVariationStatistics(v, r, an, true, 0, 0);
+    EXPECT_FLOAT_EQ(an.ResultStdDev, 13);
+    EXPECT_DOUBLE_EQ(v.VarUSL, 70 + 39);
+    EXPECT_DOUBLE_EQ(v.VarLSL, 70 - 39);
+    EXPECT_NEAR(v.VarCpCurrent, 1, 1e-12);
+
+    // Unticked limits read from empty boxes: 0 and 0, Cp 0 and no division by zero.
+    ComputeVariationStatistics(v, r, an, false, 0, 0);
+    EXPECT_DOUBLE_EQ(v.VarCpCurrent, 0);
+}
+
+TEST(VariationChecks, EachFailureToldThenBadData) {
+    struct Case {
+        const char* name;
+        double sn1, sn2, avg, target, lsl;
+        std::vector<std::string> told;
+    };
+    const std::string bad = kBadVariationDataText;
+    const Case cases[] = {
+        {"fine", -25.11, -20.9, 65, 70, 15, {}},
+        {"S/N too high", -150, 100, 65, 65, 15, {"Incorrect input: Current S/N is too high. ", bad}},
+        {"inconsistent",
+         -10,
+         -5,
+         65,
+         75,
+         15,
+         {"Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.", bad}},
+        {"LSL above",
+         -25.11,
+         -20.9,
+         65,
+         70,
+         66,
+         {"Incorrect input: LCL limit is greater than average value.", bad}},
+        {"no gain",
+         -25.11,
+         -30,
+         65,
+         70,
+         15,
+         {"Incorrect input: Current S/N greater than Improved S/N.", bad}},
+    };
+    for (const Case& c : cases) {
+        VariationRecord v;
+        v.VarQCText = kVarNominalText;
+        v.VarSNCurrent = c.sn1;
+        v.VarSNImproved = c.sn2;
+        v.VarAvgCurrent = c.avg;
+        v.VarTarget = c.target;
+        v.VarLSL = c.lsl;
+        const VariationCheck k = CheckVariationInput(v);
+        EXPECT_EQ(k.ok, c.told.empty()) << c.name;
+        std::vector<std::string> texts;
+        for (const ScreenMessage& m : k.messages) {
+            texts.push_back(m.text);
+            EXPECT_EQ(m.caption, kVariationCheckCaption);
+            EXPECT_EQ(m.style, vbOKOnly | vbCritical);
+        }
+        EXPECT_EQ(texts, c.told) << c.name;
+        if (c.sn1 == -150) {
+            EXPECT_DOUBLE_EQ(v.VarSNCurrent, 99);
+        }
+    }
+}
+
+TEST(VariationDiagram, TwoCurvesBetweenTheLimitsWithLabelledLines) {
+    VariationRecord v = NominalExample(1, 0);
+    v.VarLSL = 15;
+    v.VarUSL = 135;
+    v.VarStDevCurrent = 6.5;
+    v.VarStDevImproved = 4;
+    v.VarAvgImproved = 70;
+    ChartModel m;
+    const DiagramOutcome d = BuildVariationDiagram(m, v, "piston.kvw", "12/12/2026");
+    ASSERT_FALSE(d.refused);
+    EXPECT_TRUE(d.messages.empty());
+    EXPECT_EQ(m.Kind(), ChartKind::XY);
+    ASSERT_EQ(m.NumSets(), 2);
+    ASSERT_EQ(m.NumPoints(), 2000);
+    EXPECT_NEAR(m.X(1, 1), 15.06, 1e-9);
+    EXPECT_NEAR(m.X(2, 2000), 135, 1e-9);
+    EXPECT_NEAR(m.X(1, 2) - m.X(1, 1), 0.06, 1e-9);
+    // Heights are 1000 times the density with 6.2832 for 2 pi: the peak of the current curve at 65.
+    const int peak = static_cast<int>(std::lround((65 - 15) / 0.06));
+    const double dz = (m.X(1, peak) - 65) / 6.5;
+    EXPECT_NEAR(m.Value(1, peak), 1000 * std::exp(-dz * dz / 2) / (6.5 * std::sqrt(6.2832)), 1e-9);
+    EXPECT_GT(m.Value(2, static_cast<int>(std::lround((70 - 15) / 0.06))), m.Value(1, peak));
+    EXPECT_EQ(m.Legend(1), "Current Condition");
+    EXPECT_EQ(m.Legend(2), "New/Improved Condition");
+    ASSERT_EQ(m.MarkerLines.size(), 3u);
+    EXPECT_EQ(m.MarkerLines[0], (ChartMarkerLine{15, PenStyle::Dash, 0xFF0000, "LCL"}));
+    EXPECT_EQ(m.MarkerLines[1], (ChartMarkerLine{135, PenStyle::Dash, 0xFF0000, "UCL"}));
+    EXPECT_EQ(m.MarkerLines[2], (ChartMarkerLine{70, PenStyle::DashDot, 0x0000FF, "Target"}));
+    EXPECT_EQ(m.Title, "Variation Reduction Plot");
+    EXPECT_EQ(m.Subtitle, "(Based on Assumed Normal Performance Distributions: Current vs. Improved)");
+    EXPECT_EQ(m.XAxisTitle, "Measured Results(y)  [Expt. File: PISTON.KVW Kestrava-4, 12/12/2026 ]");
+
+    // Narrow limits keep their own values (rounding 0.2 and 0.4 to whole numbers would leave no range);
+    // limits beyond 16 bits and a plant's offset are drawn as they are.
+    const double ranges[][2] = {{0.2, 0.4}, {-50000, 70000}, {1e6 + 15, 1e6 + 135}};
+    for (const auto& lim : ranges) {
+        VariationRecord w = v;
+        w.VarLSL = lim[0];
+        w.VarUSL = lim[1];
+        w.VarAvgCurrent = (lim[0] + lim[1]) / 2;
+        w.VarStDevCurrent = (lim[1] - lim[0]) / 12;
+        ASSERT_FALSE(BuildVariationDiagram(m, w, "", "").refused) << lim[0];
+        EXPECT_NEAR(m.X(1, 2000), lim[1], 1e-9 * std::fabs(lim[1])) << lim[0];
+        EXPECT_NEAR(m.X(1, 1000), w.VarAvgCurrent, 1e-9 * std::fabs(lim[1])) << lim[0];
+        EXPECT_NEAR(m.Value(1, 1000), 1000 / (w.VarStDevCurrent * std::sqrt(6.2832)), 1e-6 * m.Value(1, 1000))
+            << lim[0];
+    }
+
+    // No deviation: each curve told once and drawn with 0.00001; equal limits: nothing to draw.
+    VariationRecord z = v;
+    z.VarStDevCurrent = 0;
+    z.VarStDevImproved = 0;
+    const DiagramOutcome zero = BuildVariationDiagram(m, z, "", "");
+    ASSERT_EQ(zero.messages.size(), 2u);
+    EXPECT_EQ(zero.messages[0].text, " Value of Standard Deviation is near zero (V01VarDiagram).");
+    EXPECT_EQ(zero.messages[1].text, " Value of Standard Deviation (S2) is near zero.");
+    z.VarUSL = z.VarLSL;
+    EXPECT_TRUE(BuildVariationDiagram(m, z, "", "").refused);
+    EXPECT_EQ(m.NumPoints(), 0);
+}
+
+TEST(VariationDiagram, SavingsText) {
+    EXPECT_EQ(VariationSavingsText(62), " 62 Cents/$1 Loss");
+    EXPECT_EQ(VariationSavingsText(-37.2), "-37.2 Cents/$1 Loss");
+}
+
+}  // namespace
+}  // namespace kv
