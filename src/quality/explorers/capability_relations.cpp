@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
 
 namespace kv {
 
@@ -23,8 +24,8 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
     const bool belowTarget = static_cast<float>(avg) <= target;
     out.Cpk = static_cast<float>(belowTarget ? (avg - lsl) / (3 * sd) : (usl - avg) / (3 * sd));
     out.Cp = static_cast<float>((usl - lsl) / (6 * sd));
-    out.CpkText = StrSingle(static_cast<float>(CutDown(out.Cpk, 3)));
-    out.CpText = StrSingle(static_cast<float>(CutDown(out.Cp, 3)));
+    out.CpkText = StrSingle(static_cast<float>(CutDecimals(out.Cpk, 3)));
+    out.CpText = StrSingle(static_cast<float>(CutDecimals(out.Cp, 3)));
 
     const double cp = out.Cp, cpk = out.Cpk;
     CanvasRange r = keep.Range;

@@ -120,16 +120,6 @@ LabelPlacement HideLabel(std::string name) {
     return p;
 }
 
-double CutDown(double v, int n) {
-    const double p = std::pow(10.0, n);
-    double y = v * p;
-    // A product a rounding error short of a whole number is that number: Cp of limits in millionths is 2,
-    // not 1.99. A single stored below its decimal (.24 as 0.2399999946) is well beyond that and stays below.
-    const double nearest = std::round(y);
-    if (std::fabs(y - nearest) <= 1e-9 * std::max(1.0, std::fabs(y))) y = nearest;
-    return Int(y) / p;
-}
-
 MappingOutcome BeginPlot(const CanvasFrame& frame, const CanvasRange& range, std::string title, bool clear,
                          YAxisAt yAxis, ExplorerKeep& keep, ExplorerPlot& plot, DrawingModel& d) {
     MappingOutcome mo = DeriveMapping(frame, range);

@@ -98,10 +98,6 @@ struct ExplorerKeep {
     int16_t ColorIndex = 0;
 };
 
-// Int(v x 10^n) / 10^n: cut toward minus infinity, never rounded (a single just below .24 cuts to .239), a
-// product within rounding error of a whole number taken as that number.
-double CutDown(double v, int n);
-
 // Starts a plot on `range`: when it has a mapping, the range is kept, the title and read-outs are filled,
 // the drawing is cleared (when `clear`) and the frame and axes are drawn, the y axis at XOrigin or on the
 // frame's left edge. A refused range changes nothing.

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
 
 namespace kv {
 
 namespace {
 float Single(const std::string& text) { return static_cast<float>(ValSaturated(text)); }
 // A single cut to n decimals, kept as a single: the cut is of the value as stored.
-float CutSingle(float v, int n) { return static_cast<float>(CutDown(v, n)); }
+float CutSingle(float v, int n) { return static_cast<float>(CutDecimals(v, n)); }
 const char* kZeroTolerance =
     "The customer tolerance is 0: the loss cannot be computed. Enter a tolerance above 0.";
 const char* kTooLarge = "The result is beyond what can be computed. Check the input and try again.";
@@ -73,7 +74,7 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
     const auto c = static_cast<float>(std::pow(10.0, snb / 10.0) * lb);
     lb = CutSingle(lb, 3);
     const float la = CutSingle(static_cast<float>(std::pow(10.0, -sna / 10.0) * c), 3);
-    const double savings = CutDown((static_cast<double>(lb) - la) * vol, 3);
+    const double savings = CutDecimals((static_cast<double>(lb) - la) * vol, 3);
     CalculatorResult r;
     if (!std::isfinite(savings) || !std::isfinite(c)) {
         r.Refusal = kTooLarge;
@@ -124,8 +125,8 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
         return out;
     }
     out.MSD = std::pow(10.0, -snAfter / 10.0);
-    out.StDev = CutDown(std::sqrt(out.MSD), 3);
-    out.MSD = CutDown(out.MSD, 6);
+    out.StDev = CutDecimals(std::sqrt(out.MSD), 3);
+    out.MSD = CutDecimals(out.MSD, 6);
     out.LossK = unitCost / (tol * tol);
     out.LossBefore = CutSingle(static_cast<float>(std::pow(10.0, -snBefore / 10.0) * out.LossK), 2);
     if (out.LossBefore > unitCost) out.LossBefore = unitCost;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
 
 namespace kv {
 
@@ -45,7 +46,7 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
     out.SavingText = StrSingle(out.SavingsPerMonth);
 
     const double cost = ValSaturated(in.UnitCost);
-    const std::string ks = StrSingle(static_cast<float>(CutDown(out.K, 3)));
+    const std::string ks = StrSingle(static_cast<float>(CutDecimals(out.K, 3)));
     const double K = out.K;
     CanvasRange r = keep.Range;
     std::string title;

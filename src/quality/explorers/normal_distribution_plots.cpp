@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
 
 namespace kv {
 
 namespace {
 constexpr double kTeachingPai = 22.0 / 7.0;
 
-std::string AreaText(double area) { return " Area ND =" + Str(CutDown(area, 4)); }
+std::string AreaText(double area) { return " Area ND =" + Str(CutDecimals(area, 4)); }
 }  // namespace
 
 double TeachingNormalDensity(double x, double average, double sd) {

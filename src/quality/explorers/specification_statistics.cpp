@@ -65,9 +65,9 @@ SpecificationOutcome SpecificationCapability(const SpecificationInput& in) {
     const double cp = (usl - lsl) / (6 * s);
     out.Ok = true;
     out.MSD = Str(msd);
-    out.SN = Str(CutDown(sn.value, 2));
-    out.Cp = Str(CutDown(cp, 2));
-    out.Cpk = Str(CutDown(cpk, 2));
+    out.SN = Str(CutDecimals(sn.value, 2));
+    out.Cp = Str(CutDecimals(cp, 2));
+    out.Cpk = Str(CutDecimals(cpk, 2));
     return out;
 }
 
@@ -79,12 +79,12 @@ std::string MSDOfSNText(const std::string& sn) {
 std::string SNOfMSDText(const std::string& msd) {
     double m = ValSaturated(msd);
     if (!(m > 0)) m = 1e-07;
-    return Str(CutDown(SNFromMSD(m).value, 2));
+    return Str(CutDecimals(SNFromMSD(m).value, 2));
 }
 
 std::string SavingsOfSNText(const std::string& snCurrent, const std::string& snImproved) {
     const double sn1 = ValSaturated(snCurrent), sn2 = ValSaturated(snImproved);
-    return Str(CutDown(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2)) + " Cents/$Loss";
+    return Str(CutDecimals(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2)) + " Cents/$Loss";
 }
 
 std::string MSDOfSpreadText(const std::string& average, const std::string& sd, const std::string& target) {
