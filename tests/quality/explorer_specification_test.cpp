@@ -66,13 +66,16 @@ TEST(ExplorerSpecification, ChecksTellEachFailureThenBadData) {
 }
 
 TEST(ExplorerSpecification, Conversions) {
-    EXPECT_EQ(MSDOfSNText("-85"), " 10000000");
-    EXPECT_EQ(MSDOfSNText("-25.11"), " 324.339");
-    EXPECT_EQ(SNOfMSDText("0"), " 70");
-    EXPECT_EQ(SNOfMSDText("0.025"), " 16.02");
-    EXPECT_EQ(SavingsOfSNText("-25.11", "-20.5"), " 65.4 Cents/$Loss");
-    EXPECT_EQ(SavingsOfSNText("-20", "-20"), " 0 Cents/$Loss");
-    EXPECT_EQ(MSDOfSpreadText("80", "10", "85"), " 125");
+    EXPECT_EQ(MSDOfSN("-85").Text, " 10000000");
+    EXPECT_EQ(MSDOfSN("-25.11").Text, " 324.339");
+    EXPECT_EQ(SNOfMSD("0").Text, " 70");
+    EXPECT_EQ(SNOfMSD("0.025").Text, " 16.02");
+    EXPECT_EQ(SavingsOfSN("-25.11", "-20.5").Text, " 65.4 Cents/$Loss");
+    EXPECT_EQ(SavingsOfSN("-20", "-20").Text, " 0 Cents/$Loss");
+    EXPECT_EQ(MSDOfSpread("80", "10", "85").Text, " 125");
+    // Garbage that overflows the doubles has no figure.
+    EXPECT_EQ(SavingsOfSN("1e999", "-1e999").Refusal, kBeyondComputation);
+    EXPECT_EQ(MSDOfSpread("1e999", "1", "0").Refusal, kBeyondComputation);
 }
 
 }  // namespace

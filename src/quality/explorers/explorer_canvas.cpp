@@ -132,6 +132,17 @@ MappingOutcome BeginPlot(const CanvasFrame& frame, const CanvasRange& range, std
     return mo;
 }
 
+CalculatorResult ResultOf(double v, const std::string& suffix) {
+    CalculatorResult r;
+    if (!std::isfinite(v)) {
+        r.Refusal = kBeyondComputation;
+        return r;
+    }
+    r.Value = v;
+    r.Text = Str(v) + suffix;
+    return r;
+}
+
 int16_t NextColourIndex(int16_t index) {
     ++index;
     return index > 15 ? int16_t{0} : index;

@@ -105,6 +105,18 @@ enum class YAxisAt { Origin, LeftEdge };
 MappingOutcome BeginPlot(const CanvasFrame& frame, const CanvasRange& range, std::string title, bool clear,
                          YAxisAt yAxis, ExplorerKeep& keep, ExplorerPlot& plot, DrawingModel& d);
 
+// A calculator's answer: the output text, or why there is none. `Capped` marks a loss held at its cost.
+struct CalculatorResult {
+    std::string Refusal;
+    std::string Text;
+    bool Capped = false;
+    double Value = 0;
+};
+inline constexpr const char* kBeyondComputation =
+    "The result is beyond what can be computed. Check the input and try again.";
+// The Str text of a value and `suffix`, or the refusal of a value that is not finite.
+CalculatorResult ResultOf(double v, const std::string& suffix = "");
+
 // The input filter of the explorers' boxes, run on every change of a box's text. A numeric box empties a
 // text that is not a number (an empty one included); every filtered box empties a text whose leading number
 // lies below `lower` or above 99999. A number on its way ("-", ".", "-.", "1e-") is let stand where it can

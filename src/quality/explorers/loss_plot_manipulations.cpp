@@ -13,16 +13,11 @@ float Single(const std::string& text) { return static_cast<float>(ValSaturated(t
 float CutSingle(float v, int n) { return static_cast<float>(CutDecimals(v, n)); }
 const char* kZeroTolerance =
     "The customer tolerance is 0: the loss cannot be computed. Enter a tolerance above 0.";
-const char* kTooLarge = "The result is beyond what can be computed. Check the input and try again.";
 
+// A single shows its own seven digits.
 CalculatorResult Shown(float v) {
-    CalculatorResult r;
-    if (!std::isfinite(v)) {
-        r.Refusal = kTooLarge;
-        return r;
-    }
-    r.Value = v;
-    r.Text = StrSingle(v);
+    CalculatorResult r = ResultOf(v);
+    if (r.Refusal.empty()) r.Text = StrSingle(v);
     return r;
 }
 }  // namespace
@@ -74,15 +69,7 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
     const auto c = static_cast<float>(std::pow(10.0, snb / 10.0) * lb);
     lb = CutSingle(lb, 3);
     const float la = CutSingle(static_cast<float>(std::pow(10.0, -sna / 10.0) * c), 3);
-    const double savings = CutDecimals((static_cast<double>(lb) - la) * vol, 3);
-    CalculatorResult r;
-    if (!std::isfinite(savings) || !std::isfinite(c)) {
-        r.Refusal = kTooLarge;
-        return r;
-    }
-    r.Value = savings;
-    r.Text = Str(savings);
-    return r;
+    return ResultOf(std::isfinite(c) ? CutDecimals((static_cast<double>(lb) - la) * vol, 3) : c);
 }
 
 CalculatorResult SNFromDeviation(const std::string& count, const std::string& target,
@@ -135,7 +122,7 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
     out.Savings = CutSingle(static_cast<float>((out.LossBefore - out.LossCurrent) * volume), 3);
     if (!std::isfinite(out.MSD) || !std::isfinite(out.LossK) || !std::isfinite(out.LossBefore) ||
         !std::isfinite(out.LossCurrent) || !std::isfinite(out.Savings)) {
-        out.Refusal = kTooLarge;
+        out.Refusal = kBeyondComputation;
         return out;
     }
     out.LossBeforeText = StrSingle(out.LossBefore);

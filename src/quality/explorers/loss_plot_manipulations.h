@@ -9,14 +9,6 @@
 
 namespace kv {
 
-// A calculator's answer: the output text, or why there is none. `Capped` marks a loss held at its cost.
-struct CalculatorResult {
-    std::string Refusal;
-    std::string Text;
-    bool Capped = false;
-    double Value = 0;
-};
-
 // [1] the loss per unit from the production volume, the cost per unit and the parts rejected.
 CalculatorResult LossFromProduction(const std::string& volume, const std::string& cost,
                                     const std::string& rejected);

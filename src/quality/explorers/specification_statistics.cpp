@@ -71,25 +71,25 @@ SpecificationOutcome SpecificationCapability(const SpecificationInput& in) {
     return out;
 }
 
-std::string MSDOfSNText(const std::string& sn) {
+CalculatorResult MSDOfSN(const std::string& sn) {
     const double v = std::clamp(ValSaturated(sn), -70.0, 70.0);
-    return Str(ShownMSD(MSDFromSN(v)));
+    return ResultOf(ShownMSD(MSDFromSN(v)));
 }
 
-std::string SNOfMSDText(const std::string& msd) {
+CalculatorResult SNOfMSD(const std::string& msd) {
     double m = ValSaturated(msd);
     if (!(m > 0)) m = 1e-07;
-    return Str(CutDecimals(SNFromMSD(m).value, 2));
+    return ResultOf(CutDecimals(SNFromMSD(m).value, 2));
 }
 
-std::string SavingsOfSNText(const std::string& snCurrent, const std::string& snImproved) {
+CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& snImproved) {
     const double sn1 = ValSaturated(snCurrent), sn2 = ValSaturated(snImproved);
-    return Str(CutDecimals(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2)) + " Cents/$Loss";
+    return ResultOf(CutDecimals(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2), " Cents/$Loss");
 }
 
-std::string MSDOfSpreadText(const std::string& average, const std::string& sd, const std::string& target) {
+CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target) {
     const double avg = ValSaturated(average), s = ValSaturated(sd), t = ValSaturated(target);
-    return Str(ShownMSD((avg - t) * (avg - t) + s * s));
+    return ResultOf(ShownMSD((avg - t) * (avg - t) + s * s));
 }
 
 }  // namespace kv

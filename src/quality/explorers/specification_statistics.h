@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "quality/explorers/explorer_canvas.h"
+
 namespace kv {
 
 // A message the screen shows: its text, its buttons and icon as MsgBox takes them, and its caption (empty:
@@ -37,14 +39,15 @@ struct SpecificationOutcome {
 };
 SpecificationOutcome SpecificationCapability(const SpecificationInput& in);
 
+// The four conversions; an answer beyond the doubles is refused.
 // The MSD of an S/N taken within +/-70 dB.
-std::string MSDOfSNText(const std::string& sn);
+CalculatorResult MSDOfSN(const std::string& sn);
 // The S/N of an MSD of at least 1e-07.
-std::string SNOfMSDText(const std::string& msd);
+CalculatorResult SNOfMSD(const std::string& msd);
 // The percentage by which the loss falls from the current to the improved S/N, cut to 2 decimals, with
 // " Cents/$Loss".
-std::string SavingsOfSNText(const std::string& snCurrent, const std::string& snImproved);
+CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& snImproved);
 // (average - target)^2 + deviation^2.
-std::string MSDOfSpreadText(const std::string& average, const std::string& sd, const std::string& target);
+CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target);
 
 }  // namespace kv

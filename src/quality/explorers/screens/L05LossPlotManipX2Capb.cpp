@@ -41,6 +41,14 @@ QLineEdit* Output(QWidget* p, const char* label, const char* caption, const char
     return Box(p, name, kOutBox, top, true);
 }
 
+// A conversion's answer in its box, or the message why there is none.
+void ShowAnswer(const CalculatorResult& r, QLineEdit* out) {
+    if (r.Refusal.empty())
+        out->setText(Q(r.Text));
+    else
+        MsgBox(r.Refusal, vbExclamation, "Invalid");
+}
+
 void Separator(QWidget* p, double top) {
     auto* line = new QFrame(p);
     line->setFrameShape(QFrame::HLine);
@@ -125,13 +133,13 @@ void L05LossPlotManipX2Capb::CreateControls() {
 
     connect(cmdCalculate1, &QPushButton::clicked, this, [this] { Calculation1(); });
     connect(cmdCalculate2, &QPushButton::clicked, this,
-            [this] { txtMSDcalculated->setText(Q(MSDOfSNText(Text(txtSNgiven)))); });
+            [this] { ShowAnswer(MSDOfSN(Text(txtSNgiven)), txtMSDcalculated); });
     connect(cmdCalculate3, &QPushButton::clicked, this,
-            [this] { txtSNcalculated->setText(Q(SNOfMSDText(Text(txtMSDgiven)))); });
+            [this] { ShowAnswer(SNOfMSD(Text(txtMSDgiven)), txtSNcalculated); });
     connect(cmdCalculate4, &QPushButton::clicked, this,
-            [this] { txtSavings->setText(Q(SavingsOfSNText(Text(txtSNCurrent), Text(txtSNImproved)))); });
+            [this] { ShowAnswer(SavingsOfSN(Text(txtSNCurrent), Text(txtSNImproved)), txtSavings); });
     connect(Command4, &QPushButton::clicked, this,
-            [this] { txtMSD3->setText(Q(MSDOfSpreadText(Text(txtAvg), Text(txtStDev), Text(txtTarget)))); });
+            [this] { ShowAnswer(MSDOfSpread(Text(txtAvg), Text(txtStDev), Text(txtTarget)), txtMSD3); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
 }
