@@ -7,7 +7,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
-#include "quality/explorers/specification_statistics.h"
+#include "quality/explorers/limits_statistics.h"
 #include "quality/variation_record.h"
 
 namespace kv {
@@ -145,8 +145,8 @@ void L05LossPlotManipX2Capb::CreateControls() {
 }
 
 void L05LossPlotManipX2Capb::SetDefaults() {
-    Var.VarQCText = kSpecNominalText;
-    cboQualityChar->setCurrentText(kSpecNominalText);
+    Var.VarQCText = kChoiceNominalText;
+    cboQualityChar->setCurrentText(kChoiceNominalText);
     txtAvg1->setText("65");
     txtNominal->setText("75");
     txtStDev1->setText("10");
@@ -169,8 +169,8 @@ void L05LossPlotManipX2Capb::Form_Load() {
 void L05LossPlotManipX2Capb::Calculation1() {
     const std::string qc = cboQualityChar->currentText().toStdString();
     Var.VarQCText = qc;
-    const SpecificationOutcome o = SpecificationCapability(
-        {qc, Text(txtAvg1), Text(txtNominal), Text(txtStDev1), Text(txtLCL), Text(txtUCL)});
+    const LimitsOutcome o =
+        LimitsCapability({qc, Text(txtAvg1), Text(txtNominal), Text(txtStDev1), Text(txtLCL), Text(txtUCL)});
     for (const ExplorerMessage& m : o.Messages) MsgBox(m.Text, m.Style, m.Caption);
     if (!o.Ok) return;
     txtMSD1->setText(Q(o.MSD));

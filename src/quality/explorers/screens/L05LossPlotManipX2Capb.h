@@ -1,8 +1,8 @@
 #pragma once
-// The loss function explorer's calculator of specification statistics: the MSD, S/N, Cp and Cpk of a typed
-// process and its limits, an S/N to its MSD and back, the savings of an S/N gain, and the MSD of an average
-// and deviation about a target. It keeps its results on the screen; the characteristic chosen goes into the
-// variation record.
+// The loss function explorer's calculator of a process against its limits: the MSD, S/N, Cp and Cpk of a
+// typed process and its limits, an S/N to its MSD and back, the savings of an S/N gain, and the MSD of an
+// average and deviation about a target. It keeps its results on the screen; the characteristic chosen goes
+// into the variation record.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // The loss function explorer's two companions, opened from its calculators [3] and [4]: the population
-// statistics with their own sample data and a Return that only closes, and the specification statistics
+// statistics with their own sample data and a Return that only closes, and the statistics against limits
 // with their checks, conversions and the characteristic left in the variation record.
 #include <QTest>
 
@@ -48,7 +48,7 @@ TEST_F(CompanionsTest, PopulationStatisticsOfTheSampleDataAndBackToTheExplorer) 
     EXPECT_EQ(LossInputKeep, -1);
 }
 
-TEST_F(CompanionsTest, SpecificationStatisticsChecksAndConversions) {
+TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
     L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
     f.Show();
     LossInputKeep = -1;

@@ -1,7 +1,7 @@
 #pragma once
-// The loss function explorer's calculator of specification statistics: the MSD, S/N, Cp and Cpk of a typed
-// average, target, standard deviation, quality characteristic and limits; an S/N to its MSD and back; the
-// savings of an S/N gain; and the MSD of an average and deviation about a target. Everything comes from
+// The loss function explorer's calculator of a process against its limits: the MSD, S/N, Cp and Cpk of a
+// typed average, target, standard deviation, quality characteristic and limits; an S/N to its MSD and back;
+// the savings of an S/N gain; and the MSD of an average and deviation about a target. Everything comes from
 // what is typed and goes back as texts; nothing is asked here.
 #include <string>
 #include <vector>
@@ -18,12 +18,12 @@ struct ExplorerMessage {
     std::string Caption;
 };
 
-inline constexpr const char* kSpecNominalText = "Nominal is the Best";  // what loading and Reset choose
-inline constexpr const char* kSpecNominalListText = "Nominal is the Best!";
-inline constexpr const char* kSpecSmallerText = "Smaller is Better";
-inline constexpr const char* kSpecBiggerText = "Bigger is Better";
+inline constexpr const char* kChoiceNominalText = "Nominal is the Best";  // what loading and Reset choose
+inline constexpr const char* kChoiceNominalListText = "Nominal is the Best!";
+inline constexpr const char* kChoiceSmallerText = "Smaller is Better";
+inline constexpr const char* kChoiceBiggerText = "Bigger is Better";
 
-struct SpecificationInput {
+struct LimitsInput {
     std::string QC;  // the characteristic as chosen or typed; another text counts as none
     std::string Average, Target, StDev, LSL, USL;
 };
@@ -32,12 +32,12 @@ struct SpecificationInput {
 // digits where that would lose it), S/N cut to 2, and Cp and Cpk (toward the limit on the side of the
 // target where the average lies) cut to 2. Refused: the messages end with the bad-data one and there are no
 // figures.
-struct SpecificationOutcome {
+struct LimitsOutcome {
     bool Ok = false;
     std::vector<ExplorerMessage> Messages;
     std::string MSD, SN, Cp, Cpk;
 };
-SpecificationOutcome SpecificationCapability(const SpecificationInput& in);
+LimitsOutcome LimitsCapability(const LimitsInput& in);
 
 // The four conversions; an answer beyond the doubles is refused.
 // The MSD of an S/N taken within +/-70 dB.

@@ -1,4 +1,4 @@
-#include "quality/explorers/specification_statistics.h"
+#include "quality/explorers/limits_statistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +22,10 @@ double ShownMSD(double msd) { return CutKeepingFigures(msd, 3); }
 
 }  // namespace
 
-SpecificationOutcome SpecificationCapability(const SpecificationInput& in) {
-    SpecificationOutcome out;
-    const bool nominal = in.QC == kSpecNominalText || in.QC == kSpecNominalListText;
-    const bool sideways = in.QC == kSpecSmallerText || in.QC == kSpecBiggerText;
+LimitsOutcome LimitsCapability(const LimitsInput& in) {
+    LimitsOutcome out;
+    const bool nominal = in.QC == kChoiceNominalText || in.QC == kChoiceNominalListText;
+    const bool sideways = in.QC == kChoiceSmallerText || in.QC == kChoiceBiggerText;
     const double avg = ValSaturated(in.Average), s = ValSaturated(in.StDev);
     const double lsl = ValSaturated(in.LSL), usl = ValSaturated(in.USL);
     double target = ValSaturated(in.Target);
