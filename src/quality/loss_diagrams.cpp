@@ -61,7 +61,7 @@ NominalLossDiagram BuildNominalLossDiagram(LossRecord& r, const std::string& dat
                  " )";
     for (int i = 1; i <= kLossPoints; ++i) {
         const double x = range.Lo + (i - 1) * step;
-        c.SetXY(1, i, static_cast<float>(x), static_cast<float>(k * (x - m) * (x - m)));
+        c.SetXY(1, i, x, k * (x - m) * (x - m));
     }
     c.MarkerLines = {{m - tolerance, PenStyle::Dash, kBlue, "LCL"},
                      {m + tolerance, PenStyle::Dash, kBlue, "UCL"},
@@ -92,7 +92,7 @@ GeneralLossDiagram BuildGeneralLossDiagram(LossRecord& r, const std::string& dat
     const double lo = target - tolerance, step = ((target + tolerance) - lo) / kLossPoints;
     for (int i = 1; i <= kLossPoints; ++i) {
         const double x = lo + (i - 1) * step;
-        c.SetXY(1, i, static_cast<float>(x), static_cast<float>(k * (x - m2) * (x - m2)));
+        c.SetXY(1, i, x, k * (x - m2) * (x - m2));
     }
     c.MarkerLines = {{target - tolerance, PenStyle::Dash, kBlue, "LCL"},
                      {target + tolerance, PenStyle::Dash, kBlue, "UCL"},

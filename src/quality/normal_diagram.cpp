@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
 #include "quality/loss_diagrams.h"
 
 namespace kv {
@@ -32,29 +33,37 @@ NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, c
     d.AverageText = "Average  = " + Str(m);
     d.StdDevText = "Std.Dev. = " + Str(s);
     d.TargetText = "Target    = " + Str(target);
+    const std::string given = Str(s);
+    // A deviation that counts as none is drawn as 0.00001, its spread and its curve alike; one in millionths
+    // of an average in millionths is a real one.
+    if (SigmaNearZero(s, m)) {
+        d.NearZeroSigma = true;
+        s = kNearZeroSigma;
+    }
     const WholeRange range = WholeNumberRange(m - 4 * s, m + 4 * s);
     d.Lo = range.Lo;
     d.Hi = range.Hi;
     d.Step = (d.Hi - d.Lo) / kNormalPoints;
+    if (!(d.Hi > d.Lo)) {
+        d.Refusal = "The standard deviation " + CStr(s) + " is too small beside the average " + CStr(m) +
+                    " for its curve to be drawn.";
+        return d;
+    }
 
     ChartModel& c = d.Chart;
     c.SetKind(ChartKind::XY);
     c.Title = "Normal Distribution";
-    c.Subtitle = "(Based on Average = " + Str(m) + ", Std.Dev. = " + Str(s) +
-                 ", and Target = " + Str(target) + ",   Kestrava-4," + dateText + " )";
+    c.Subtitle = "(Based on Average = " + Str(m) + ", Std.Dev. = " + given + ", and Target = " + Str(target) +
+                 ",   Kestrava-4," + dateText + " )";
     c.FontFamily = "Century Schoolbook";
     c.YAxisTitle = "Frequency Distribution";
     c.XAxisTitle = "Measured Results(y)";
     c.SetNumSets(1);
     c.SetNumPoints(kNormalPoints);
-    if (std::fabs(s) < 0.00001) {
-        d.NearZeroSigma = true;
-        s = 0.00001;
-    }
     for (int i = 1; i <= kNormalPoints; ++i) {
         const double x = d.Lo + i * d.Step;
         const double y = 1.0 / (std::sqrt(kTwoPi) * s) * std::exp(-(x - m) * (x - m) / (2 * s * s));
-        c.SetXY(1, i, static_cast<float>(x), static_cast<float>(y * d.Scale));
+        c.SetXY(1, i, x, y * d.Scale);
     }
     d.MarkX = c.X(1, kMarkedPoint);
     d.MarkY = c.Value(1, kMarkedPoint);

@@ -10,7 +10,7 @@ namespace kv {
 struct NormalDiagram {
     bool Drawn = false;
     std::string Refusal;         // why there is no diagram
-    bool NearZeroSigma = false;  // 0 < |s| < 0.00001: drawn with s = 0.00001 after a message
+    bool NearZeroSigma = false;  // a deviation that counts as none: drawn with 0.00001 after a message
     double Scale = 0;            // the frequencies are drawn multiplied by it
     double Lo = 0, Hi = 0, Step = 0;
     double MarkX = 0, MarkY = 0;  // the point that carries the diagram's marker (point 280)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "loss_cases.h"
 #include "quality/loss.h"
@@ -144,6 +146,31 @@ TEST(NormalDiagram, WorkedCases) {
     EXPECT_DOUBLE_EQ(BuildNormalDiagram(0.5, 0.1, 0, "").Scale, 10);
 }
 
+// The worked case a million higher and in millionths: every point keeps its own abscissa, and the curve its
+// height (the scale follows the average).
+TEST(NormalDiagram, ShiftedAndScaled) {
+    for (const auto& [m, s, peak] :
+         {std::tuple{1e6 + 9.162, 0.562, 71.0e6}, std::tuple{9.162e-6, 0.562e-6, 71.0}}) {
+        const NormalDiagram d = BuildNormalDiagram(m, s, 0, "");
+        ASSERT_TRUE(d.Drawn) << m;
+        EXPECT_FALSE(d.NearZeroSigma) << m;
+        double top = 0;
+        for (int i = 2; i <= kNormalPoints; ++i) {
+            EXPECT_GT(d.Chart.X(1, i), d.Chart.X(1, i - 1)) << m << " point " << i;
+            top = std::max(top, d.Chart.Value(1, i));
+        }
+        EXPECT_NEAR(top / peak, 1, 1e-3) << m;
+    }
+    // A deviation beneath the resolution of a huge average leaves nothing to draw.
+    EXPECT_FALSE(BuildNormalDiagram(1e15, 0.00002, 0, "").Drawn);
+
+    LossRecord r = testing::NominalInputs(1000000, 0.02F, 45, 20000, 39.3F, 41.42F);
+    EstimateNominalLoss(r);
+    const NominalLossDiagram loss = BuildNominalLossDiagram(r, "");
+    for (int i = 2; i <= 400; ++i) ASSERT_GT(loss.Chart.X(1, i), loss.Chart.X(1, i - 1)) << i;
+    EXPECT_NEAR(loss.Chart.Value(1, 1), 45, 0.01);  // the rejection cost at the limit
+}
+
 TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndANearZeroDeviation) {
     for (double m : {0.0, -3.0}) {
         const NormalDiagram d = BuildNormalDiagram(m, 1, 0, "");
@@ -151,10 +178,14 @@ TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndANearZeroDeviation) {
         EXPECT_NE(d.Refusal.find("average above 0"), std::string::npos);
     }
     EXPECT_FALSE(BuildNormalDiagram(5, -1, 0, "").Drawn);
-    const NormalDiagram tiny = BuildNormalDiagram(5, 0.000001, 5, "");
+    // A deviation that vanishes beside its average is drawn as 0.00001 after a message; one of a millionth
+    // beside 5 is a real one.
+    const NormalDiagram tiny = BuildNormalDiagram(5, 1e-12, 5, "");
     EXPECT_TRUE(tiny.Drawn);
     EXPECT_TRUE(tiny.NearZeroSigma);
-    EXPECT_EQ(tiny.StdDevText, "Std.Dev. =  1E-06");  // the text keeps the value given
+    EXPECT_EQ(tiny.StdDevText, "Std.Dev. =  1E-12");  // the text keeps the value given
+    EXPECT_NEAR(tiny.Hi - tiny.Lo, 8e-5, 1e-9);
+    EXPECT_FALSE(BuildNormalDiagram(5, 1e-6, 5, "").NearZeroSigma);
 }
 
 }  // namespace

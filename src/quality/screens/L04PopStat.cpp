@@ -1,8 +1,5 @@
 #include "quality/screens/L04PopStat.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
 #include <algorithm>
 
 #include "core/experiment_record.h"
@@ -13,7 +10,6 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/paste_grid.h"
 #include "quality/number_texts.h"
 #include "quality/screens/L04NDGRF.h"
 #include "quality/variation_record.h"
@@ -24,12 +20,8 @@ KV_REGISTER_SCREEN(kPopStatCode, L04PopStat);
 
 namespace {
 
-constexpr int kValueCol = 1;
 constexpr int kGridLeft = 360;
 constexpr int kGridTop = 900;
-constexpr int kNumberColTwips = 720;
-constexpr int kValueColTwips = 1800;
-constexpr int kCellTwips = 285;
 constexpr const char* kNotCalculated = kPopulationNotCalculated;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -56,24 +48,10 @@ void L04PopStat::CreateControls() {
                  kGridLeft, 120, 6600, 600);
     Label2->setWordWrap(true);
 
-    xgdUserData = NewGrid(this, "xgdUserData", 1, 1);
-    numbered_ = 0;
-    xgdUserData->SetScrollBarsEnabled(true);
-    xgdUserData->SetCols(2);
-    xgdUserData->SetColWidth(0, kNumberColTwips);
-    xgdUserData->SetColWidth(1, kValueColTwips);
-    xgdUserData->SetColAlignment(kValueCol, 1);
-    xgdUserData->SetTextMatrix(0, kValueCol, "User Data");
-    xgdUserData->MoveTwips(kGridLeft, kGridTop, kNumberColTwips + kValueColTwips + 330, 6600);
-    Text1 = NewGridEditBox(this, [](const QString&, int) { return true; });
-    Text1->setAlignment(Qt::AlignRight);
-    connect(xgdUserData, &DisplayGrid::RowColChange, this, [this] {
-        if (xgdUserData->Row() >= 1) OpenEditOn(xgdUserData->Row());
-    });
-    connect(xgdUserData, &DisplayGrid::Scroll, this, [this] {
-        if (Text1->Row() >= 1) OpenEditOn(Text1->Row());
-    });
-    connect(xgdUserData, &DisplayGrid::MouseDown, this, [this] { Text1->setFocus(); });
+    column_ = new ValueColumn(this, "xgdUserData", "User Data", kGridLeft, kGridTop, 6600, kPopulationRows,
+                              kPopulationMaxRows);
+    xgdUserData = column_->Grid();
+    Text1 = column_->EditBox();
 
     Frame1 = new QGroupBox("Quality Characteristics", this);
     Frame1->setObjectName("Frame1");
@@ -147,110 +125,10 @@ void L04PopStat::CreateControls() {
 
 void L04PopStat::Form_Load() {
     Center();
-    SetRows(kPopulationRows);
     optQC[0]->setChecked(true);
     txtNominal->setEnabled(false);
     cmdPlotNormal->setEnabled(false);
-    CursorReset();
-}
-
-// --- The grid
-
-int L04PopStat::Rows() const { return xgdUserData->Rows() - 1; }
-
-std::string L04PopStat::Value(int row) const {
-    if (Text1->Row() == row && Text1->isVisible()) return Text1->text().toStdString();
-    return xgdUserData->TextMatrix(row, kValueCol).toStdString();
-}
-
-void L04PopStat::SetValue(int row, const std::string& text) {
-    xgdUserData->SetTextMatrix(row, kValueCol, Q(text));
-    if (Text1->Row() == row) Text1->Reload();
-}
-
-void L04PopStat::SetRows(int rows) {
-    const int before = numbered_;
-    xgdUserData->SetRows(rows + 1);
-    numbered_ = std::max(numbered_, rows);
-    for (int r = before + 1; r <= rows; ++r) {
-        xgdUserData->SetRowHeight(r, kCellTwips);
-        xgdUserData->SetTextMatrix(r, 0, QString::number(r));
-    }
-}
-
-std::vector<std::string> L04PopStat::Cells() {
-    CommitEdit();
-    std::vector<std::string> cells(static_cast<size_t>(Rows()));
-    for (int r = 1; r <= Rows(); ++r)
-        cells[static_cast<size_t>(r - 1)] = xgdUserData->TextMatrix(r, kValueCol).toStdString();
-    return cells;
-}
-
-void L04PopStat::WriteCells(const std::vector<std::string>& cells) {
-    for (int r = 1; r <= Rows(); ++r) {
-        const QString text = Q(cells[static_cast<size_t>(r - 1)]);
-        if (xgdUserData->TextMatrix(r, kValueCol) != text) xgdUserData->SetTextMatrix(r, kValueCol, text);
-    }
-    Text1->Reload();
-}
-
-void L04PopStat::OpenEditOn(int row) {
-    CommitEdit();
-    Text1->OpenOn(xgdUserData, row, kValueCol, kValueColTwips, kCellTwips);
-    Text1->setVisible(xgdUserData->RowPos(row) >= xgdUserData->RowPos(0) + kCellTwips / 2);
-    if (Text1->isVisible()) Text1->selectAll();
-}
-
-void L04PopStat::CommitEdit() {
-    if (Text1->Row() >= 1) Text1->WriteBack();
-}
-
-void L04PopStat::CursorReset() {
-    if (xgdUserData->Row() == 1) OpenEditOn(1);
-    xgdUserData->SetCol(kValueCol);
-    xgdUserData->SetRow(1);
-    xgdUserData->SetTopRow(1);
-    OpenEditOn(1);
-}
-
-int L04PopStat::PasteColumn(const QString& text) {
-    const QList<QStringList> block = PasteGrid::SplitBlock(text);
-    const int start = std::max(1, Text1->Row());
-    const int count = std::min<int>(static_cast<int>(block.size()), kPopulationMaxRows - start + 1);
-    if (start + count - 1 > Rows()) SetRows(start + count - 1);
-    for (int i = 0; i < count; ++i)
-        xgdUserData->SetTextMatrix(start + i, kValueCol,
-                                   block[i].isEmpty() ? QString() : block[i].front().trimmed());
-    Text1->Reload();
-    if (count < block.size())
-        MsgBox("The grid holds " + std::to_string(kPopulationMaxRows) + " values: the first " +
-                   std::to_string(count) + " of " + std::to_string(block.size()) + " were pasted.",
-               vbOKOnly | vbInformation, "Paste");
-    return count;
-}
-
-bool L04PopStat::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Text1 && e->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        const int row = Text1->Row();
-        const bool paste = ke->matches(QKeySequence::Paste) ||
-                           (ke->key() == Qt::Key_Insert && ke->modifiers() == Qt::ShiftModifier);
-        if (paste) {
-            PasteColumn(QApplication::clipboard()->text());
-            return true;
-        }
-        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Down) &&
-            row < Rows()) {
-            xgdUserData->SetRow(row + 1);
-            return true;
-        }
-        if (ke->key() == Qt::Key_Up && row > 1) {
-            xgdUserData->SetRow(row - 1);
-            return true;
-        }
-    }
-    if (watched == Text1 && e->type() == QEvent::FocusOut) CommitEdit();
-    return Form::eventFilter(watched, e);
+    column_->CursorReset();
 }
 
 // --- The commands
@@ -268,17 +146,17 @@ void L04PopStat::SetMSDBoxes(const PopulationTexts& t, bool calculated) {
 }
 
 void L04PopStat::cmdReCalculate_Click() {
-    std::vector<std::string> cells = Cells();
+    std::vector<std::string> cells = column_->Cells();
     const int n = CloseGaps(cells);
-    WriteCells(cells);
-    CursorReset();
+    column_->WriteCells(cells);
+    column_->CursorReset();
     if (n == 0) {
         MsgBox("Please eneter data before calculating", vbOKOnly | vbExclamation, "Cannot Calculate");
         return;
     }
     const PopulationValues values = ReadPopulationValues(cells, n);
     if (values.BadRow != 0) {
-        xgdUserData->SetRow(values.BadRow);
+        column_->SelectRow(values.BadRow);
         MsgBox(NotANumberMessage(values.BadRow, values.BadText), vbOKOnly | vbExclamation,
                "Cannot Calculate");
         return;
@@ -309,43 +187,45 @@ void L04PopStat::cmdReCalculate_Click() {
 }
 
 void L04PopStat::cmdOrderData_Click() {
-    std::vector<std::string> cells = Cells();
+    std::vector<std::string> cells = column_->Cells();
     const int n = CloseGaps(cells);
     const int bad = OrderCells(cells, n);
-    WriteCells(cells);
-    CursorReset();
+    column_->WriteCells(cells);
+    column_->CursorReset();
     if (bad != 0) {
-        xgdUserData->SetRow(bad);
+        column_->SelectRow(bad);
         MsgBox(NotANumberMessage(bad, cells[static_cast<size_t>(bad - 1)]), vbOKOnly | vbExclamation,
                "Cannot Order");
     }
 }
 
 void L04PopStat::cmdDeleteCell_Click() {
-    const int row = Text1->Row();
+    const int row = column_->CurrentRow();
     if (row < 1) return;
-    SetValue(row, std::string());
+    column_->SetValue(row, std::string());
     Text1->setFocus();
 }
 
 void L04PopStat::cmdRest_Click() {
-    std::vector<std::string> cells = Cells();
+    std::vector<std::string> cells = column_->Cells();
     std::fill(cells.begin(), cells.end(), std::string());
-    WriteCells(cells);
+    column_->WriteCells(cells);
     txtNominal->clear();
     for (QLineEdit* box : {txtSNRatio, txtMSD, txtCFtoSS, txtTotalSS, txtAverage, txtStDev, txtRange})
         box->setText(kNotCalculated);
     cmdPlotNormal->setEnabled(false);
-    CursorReset();
+    column_->CursorReset();
 }
 
+// The sample values into the first rows; the rows below keep what they hold.
 void L04PopStat::Command1_Click() {
-    CommitEdit();
-    if (Rows() < static_cast<int>(kPopulationSampleData.size()))
-        SetRows(static_cast<int>(kPopulationSampleData.size()));
-    int row = 1;
-    for (double v : kPopulationSampleData) xgdUserData->SetTextMatrix(row++, kValueCol, Q(PlainText(v)));
-    Text1->Reload();
+    std::vector<std::string> cells = column_->Cells();
+    if (cells.size() < kPopulationSampleData.size()) {
+        column_->SetRows(static_cast<int>(kPopulationSampleData.size()));
+        cells.resize(kPopulationSampleData.size());
+    }
+    for (size_t i = 0; i < kPopulationSampleData.size(); ++i) cells[i] = PlainText(kPopulationSampleData[i]);
+    column_->WriteCells(cells);
 }
 
 void L04PopStat::optQC_Click(int index) {

@@ -14,6 +14,7 @@
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 #include "platform/qt/typed_box.h"
+#include "platform/qt/value_column.h"
 #include "quality/population_statistics.h"
 
 namespace kv {
@@ -55,21 +56,15 @@ class L04PopStat : public Form {
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdReturn = nullptr;
 
-    // The grid's data rows (the heading row aside).
-    int Rows() const;
-    // A data cell (rows from 1) as text; writing an empty text blanks it.
-    std::string Value(int row) const;
-    void SetValue(int row, const std::string& text);
-    // Pastes a block copied from a spreadsheet: the first cell of each line goes down the column from the
-    // current row, the grid growing as needed. Answers how many values were written.
-    int PasteColumn(const QString& text);
+    // The grid's data rows, and a cell as the user sees it (rows from 1).
+    int Rows() const { return column_->Rows(); }
+    std::string Value(int row) const { return column_->Value(row); }
 
     void cmdReCalculate_Click();
 
   protected:
     void CreateControls() override;
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void cmdOrderData_Click();
@@ -80,16 +75,10 @@ class L04PopStat : public Form {
     void optQC_Click(int index);
     void cmdReturn_Click();
 
-    void SetRows(int rows);
-    std::vector<std::string> Cells();
-    void WriteCells(const std::vector<std::string>& cells);
-    void CursorReset();
-    void OpenEditOn(int row);
-    void CommitEdit();
     PopulationQC SelectedQC() const;
     void SetMSDBoxes(const PopulationTexts& t, bool calculated);
 
-    int numbered_ = 0;  // the rows sized and numbered so far
+    ValueColumn* column_ = nullptr;  // the grid xgdUserData with its edit box Text1
 };
 
 // The grid's rows when the screen opens; a paste adds rows as it needs them, up to the most it holds.

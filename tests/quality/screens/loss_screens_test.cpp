@@ -150,6 +150,13 @@ TEST_F(LossScreens, NominalDiagramAndReport) {
     Click(est.cmdPrint);
     EXPECT_NE(printer_.FindText("Savings per month = ( $13.205 - $8.105 ) x 20000 = $ 102012.1"), nullptr);
     EXPECT_NE(printer_.FindText("Loss/Unit of product at improved design = 8.105"), nullptr);
+
+    // A printer that cannot be reached is said; the screen stays as it was.
+    printer_.SetOffline(true);
+    Boxes().Expect("The nominal loss report could not be printed: Printer error", "Print", vbOK);
+    Click(est.cmdPrint);
+    EXPECT_FALSE(printer_.DocumentOpen());
+    EXPECT_TRUE(est.IsLoaded());
 }
 
 // The report end to end into a PDF. KV_KEEP_REPORTS=<folder> keeps it to be looked at.

@@ -9,8 +9,8 @@
 #include <random>
 
 #include "core/screens/screen_commands.h"
-#include "quality/number_texts.h"
 #include "quality/population_statistics.h"
+#include "quality/screens/L03LossCapability.h"
 #include "quality/screens/L04NDGRF.h"
 #include "quality/screens/L04PopStat.h"
 #include "quality/screens/quality_screen_fixture.h"
@@ -125,34 +125,53 @@ TEST_F(PopulationScreen, OrderDeleteAndOneValue) {
     EXPECT_EQ(Text(s.txtTotalSS), "0");
 }
 
-// 10,000 values pasted as a spreadsheet column, a million from 0: the screen shows what a two-pass sum in
-// long double gives.
+// 10,000 values pasted as a spreadsheet column, near 50 and a million higher: the screen shows what a
+// two-pass sum in long double gives, each figure cut to three decimals.
 TEST_F(PopulationScreen, TenThousandPastedValues) {
     L04PopStat& s = Open();
-    std::mt19937 gen(7);
-    std::normal_distribution<double> normal(1e6 + 50, 3);
-    QString column;
-    std::vector<double> y;
-    for (int i = 0; i < 10000; ++i) {
-        const double v = std::round(normal(gen) * 1000) / 1000;
-        y.push_back(v);
-        column += QString::number(v, 'f', 3) + "\r\n";
+    s.optQC[2]->click();
+    for (double shift : {0.0, 1e6}) {
+        std::mt19937 gen(7);
+        std::normal_distribution<double> normal(50, 3);
+        QString column;
+        std::vector<double> y;
+        for (int i = 0; i < 10000; ++i) {
+            const double v = std::round(normal(gen) * 1000) / 1000 + shift;
+            y.push_back(v);
+            column += QString::number(v, 'f', 3) + "\r\n";
+        }
+        Click(s.cmdRest);
+        Retype(s.txtNominal, QString::number(50 + shift, 'f', 0));
+        QApplication::clipboard()->setText(column);
+        s.Text1->setFocus();
+        QTest::keyClick(s.Text1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(s.Rows(), 10000);
+        Click(s.cmdReCalculate);
+
+        const long double n = y.size();
+        long double sum = 0, lo = y[0], hi = y[0];
+        for (double v : y) {
+            sum += v;
+            lo = std::min<long double>(lo, v);
+            hi = std::max<long double>(hi, v);
+        }
+        const long double mean = sum / n;
+        long double ss = 0;
+        for (double v : y) ss += (v - mean) * (v - mean);
+        const long double msd = (mean - 50 - shift) * (mean - 50 - shift) + ss / n;
+        // A figure shown cut to three decimals lies within a thousandth below the exact one.
+        auto expectCut = [&](const QLineEdit* box, long double exact) {
+            const long double shown = std::stold(Text(box));
+            EXPECT_LE(shown, exact + 1e-9L) << box->objectName().toStdString() << " " << shift;
+            EXPECT_GT(shown, exact - 0.001L - 1e-9L) << box->objectName().toStdString() << " " << shift;
+        };
+        expectCut(s.txtAverage, mean);
+        expectCut(s.txtStDev, std::sqrt(ss / (n - 1)));
+        expectCut(s.txtRange, hi - lo);
+        expectCut(s.txtMSD, msd);
+        expectCut(s.txtSNRatio, -10 * std::log10(msd));
+        expectCut(s.txtTotalSS, ss);
     }
-    QApplication::clipboard()->setText(column);
-    s.Text1->setFocus();
-    QTest::keyClick(s.Text1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(s.Rows(), 10000);
-    Click(s.cmdReCalculate);
-    long double sum = 0;
-    for (double v : y) sum += v;
-    const long double mean = sum / y.size();
-    long double ss = 0;
-    for (double v : y) ss += (v - mean) * (v - mean);
-    const double sd = static_cast<double>(std::sqrt(ss / (y.size() - 1)));
-    EXPECT_EQ(Text(s.txtAverage), PlainCut3(static_cast<double>(mean), 1e6));
-    EXPECT_EQ(Text(s.txtStDev), PlainCut3(sd, 1e6));
-    EXPECT_NEAR(std::stod(Text(s.txtStDev)), 3, 0.1);
-    EXPECT_EQ(Text(s.txtTotalSS), PlainCut3(static_cast<double>(ss), 1e10));
 }
 
 // The diagram of the computed average and deviation; the experiment's own target is left alone.
@@ -194,20 +213,39 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
     EXPECT_EQ(LossInputKeep, 0);
 }
 
-// The loss and capability screen reaches the diagram by its command; a deviation of 0 shows the example.
-TEST_F(PopulationScreen, NormalDiagramCommandWithAZeroDeviation) {
+// The loss and capability screen's Plot Normal Distribution reaches the diagram by its command; a deviation
+// of 0 shows the example curve, average 80 and deviation 10.
+TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {
     ASSERT_TRUE(HasScreenCommand(kNormalDistributionCommand));
-    Var.VarAvgCurrent = 5;
-    Var.VarStDevCurrent = 0;
-    Var.VarTarget = 70;
+    // Without an analysis its Cp and Cpk start from a deviation of 0, and it says so for each.
+    for (int i = 0; i < 2; ++i)
+        Boxes().Expect(" Value of Standard Deviation is near zero.", "Kestrava-4", vbOK);
+    L03LossCapability& lc = FromMenu<L03LossCapability>("Loss_Statistics", kLossCapabilityCode);
+    lc.txtAvg->setText("5");
+    lc.txtStDev->setText("0");
+    lc.txtTarget->setText("70");
     OnModal<L04NDGRF>([&](L04NDGRF& d) {
         EXPECT_EQ(Text(d.txtAVg), "Average  =  80");
         EXPECT_EQ(Text(d.txtStDev), "Std.Dev. =  10");
         EXPECT_EQ(Text(d.txtTarget), "Target    =  70");
+        EXPECT_EQ(d.Pesgraph1->Model().MarkerLines.size(), 1u);
         d.Command1->click();
     });
-    RunScreenCommand(kNormalDistributionCommand);
+    Click(lc.Command4);
     EXPECT_TRUE(ModalActionsDone());
+    EXPECT_TRUE(lc.IsLoaded());
+}
+
+// Shown by its code rather than over an opener, the diagram hands back to the main screen on Return.
+TEST_F(PopulationScreen, NormalDiagramByItsCodeReturnsToTheMainScreen) {
+    Var.VarAvgCurrent = 9.162;
+    Var.VarStDevCurrent = 0.562;
+    Rec.WhichForm = kNormalGraphCode;
+    L04NDGRF& d = Next<L04NDGRF>(kNormalGraphCode);
+    EXPECT_EQ(d.Pesgraph1->Model().NumPoints(), 500);
+    Click(d.Command1);
+    EXPECT_FALSE(d.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
 }
 
 }  // namespace
