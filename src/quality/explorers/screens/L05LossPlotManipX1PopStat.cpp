@@ -65,8 +65,11 @@ void L05LossPlotManipX1PopStat::CreateControls() {
 
     Command1->disconnect();
     connect(Command1, &QPushButton::clicked, this, [this] {
+        // Rows 1 to 20 of the value column (column 1); the edit box takes its cell's new text.
         int row = 1;
-        for (double v : kExplorerPopulationSample) SetValue(row++, PlainText(v));
+        for (double v : kExplorerPopulationSample)
+            xgdUserData->SetTextMatrix(row++, 1, QString::fromStdString(PlainText(v)));
+        Text1->Reload();
     });
     cmdReturn->disconnect();
     // Back to the explorer: the next screen and the loss screens' refill flag are left as they are.
