@@ -107,7 +107,7 @@ bool DrawingPainter::PacingOn() {
     return platform != "offscreen" && platform != "minimal";
 }
 
-void DrawingPainter::ShowPaced(size_t first, std::chrono::microseconds perStroke) {
+void DrawingPainter::ShowPaced(size_t first, std::chrono::microseconds perStroke, Input input) {
     if (!surface_) return;
     if (!PacingOn() || Showing() || !surface_->isVisible() || perStroke.count() <= 0 ||
         first >= model_.Strokes().size()) {
@@ -126,7 +126,8 @@ void DrawingPainter::ShowPaced(size_t first, std::chrono::microseconds perStroke
                                        static_cast<double>(model_.Strokes().size()));
         limit_ = static_cast<size_t>(target);
         surface_->repaint();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(input == Input::LetIn ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
         if (limit_ < model_.Strokes().size()) QThread::msleep(static_cast<unsigned long>(kFrame.count()));
     }
     limit_ = kAll;

@@ -46,7 +46,11 @@ class DrawingPainter {
     // Shows the strokes from `first` on one after another, `perStroke` apart; those before `first` show at
     // once. Returns when every stroke shows, the surface has gone or the drawing was cleared. Without pacing,
     // on a hidden surface or when a show is already running, it only asks for a repaint.
-    void ShowPaced(size_t first, std::chrono::microseconds perStroke);
+    // The user's input waits until the show ends, unless `input` lets it in: then a click may close the form
+    // or clear the drawing (which ends the show), and the screen keeps its other buttons from starting
+    // another drawing meanwhile.
+    enum class Input { Waits, LetIn };
+    void ShowPaced(size_t first, std::chrono::microseconds perStroke, Input input = Input::Waits);
     bool Showing() const { return limit_ != kAll; }
     // The number of strokes a repaint shows now.
     size_t Shown() const;

@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -810,24 +812,30 @@ TEST_F(MenusTest, HelpItemsOpenTheMainHelpFileAtTheirTopics) {
     EXPECT_TRUE(MainLoaded());
 }
 
-TEST_F(MenusTest, ItemsWithoutTheirScreenStayGreyedUntilTheScreenJoins) {
-    // A full experiment, so that the state of the experiment would allow every item.
-    OpenSample("Sensor.kvw");
-    Rec.OECActive = -1;
-    Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
-    Placement();
-    for (const char* item : {"MnuLoss_NdPlots", "Mnu_Title5"}) EXPECT_FALSE(Item(item)->isEnabled()) << item;
-    // The evaluation-criteria screen (code 41), the results report and the learning aids are in the program.
-    for (const char* item :
-         {"MnuEdit_EvalCrit", "MnuResult_Multi",   "MnuEdit_RemoveDynamic", "MnuEdit_RemoveOec",
-          "MnuReport_ANOVA",  "MnuReport_Optimum", "MnuReport_MainEffects", "MnuReport_Results",
-          "mnuTransfer",      "MnuPlan_HowTo",     "MnuEasy5Steps",         "MnuReport_Format",
-          "mnuTipsExcelData", "mnuImport",         "MnuPlan_About",         "MnuPlan_Reference",
-          "Mnu_SimulDOE",     "mnKV4Demo",         "MnuDesign_Man_Dynamic", "MnuEdit_Dynamic",
-          "MnuAnl_Dynamic",   "MnuReview_Dynamic", "MnuReport_Dynamic",     "MnuLoss_Nominal",
-          "MnuLoss_General",  "mnuPopStat"})
-        EXPECT_TRUE(Item(item)->isEnabled()) << item;
+// Every item of every menu on two full experiments, one with an outer array and one with dynamic
+// characteristics (an experiment never has both), with criteria and every analysis done: an item greyed in
+// both is one of the notes and headings greyed by design, never one waiting for its screen or command.
+TEST_F(MenusTest, NoItemIsGreyedForWantOfAScreen) {
+    std::map<std::string, bool> enabledSomewhere;
+    for (const char* sample : {"Molding.kvw", "Sensor.kvw"}) {
+        C00MainScreen& main = OpenSample(sample);
+        Rec.OECActive = -1;
+        Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = -1;
+        Placement();
+        for (QAction* a : main.findChildren<QAction*>()) {
+            const std::string name = a->objectName().toStdString();
+            if (name.empty() || a->isSeparator() || a->menu() || !a->isVisible()) continue;
+            enabledSomewhere[name] = enabledSomewhere[name] || a->isEnabled();
+        }
+    }
+    EXPECT_GT(enabledSomewhere.size(), 80u);
+    const std::set<std::string> greyedByDesign = {"RepNote1", "RepNote2", "MnuReport_Stand", "Mnu_Title5"};
+    for (const auto& [name, enabled] : enabledSomewhere)
+        EXPECT_EQ(enabled, !greyedByDesign.count(name)) << name;
+}
 
+TEST_F(MenusTest, AScreenThatJoinsMakesItsItemAvailable) {
+    OpenSample("Sensor.kvw");
     // A screen registered for the automatic design's code makes its item available.
     UseScreen<test::MainStandIn>(15);
     Forms::Get<C00MainScreen>().UnloadSilently();

@@ -1,0 +1,143 @@
+#include "quality/explorers/capability_relations.h"
+
+#include <cmath>
+#include <functional>
+
+#include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
+
+namespace kv {
+
+namespace {
+constexpr double kTeachingPai = 22.0 / 7.0;
+}
+
+CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,
+                                     DrawingModel& d) {
+    CapabilityPlotOutcome out;
+    double sd = ValSaturated(in.StDev);
+    const double avg = ValSaturated(in.Avg);
+    const auto target = static_cast<float>(ValSaturated(in.Target));
+    const auto usl = static_cast<float>(ValSaturated(in.USL));
+    const auto lsl = static_cast<float>(ValSaturated(in.LSL));
+    if (sd == 0) sd = 0.00001;
+    const bool belowTarget = static_cast<float>(avg) <= target;
+    out.Cpk = static_cast<float>(belowTarget ? (avg - lsl) / (3 * sd) : (usl - avg) / (3 * sd));
+    out.Cp = static_cast<float>((usl - lsl) / (6 * sd));
+    out.CpkText = StrSingle(static_cast<float>(CutDecimals(out.Cpk, 3)));
+    out.CpText = StrSingle(static_cast<float>(CutDecimals(out.Cp, 3)));
+
+    const double cp = out.Cp, cpk = out.Cpk;
+    CanvasRange r = keep.Range;
+    std::string title;
+    std::function<double(double)> f;
+    switch (plot) {
+        case kCapabilityDistribution:
+            title = "Distribution for Cp and Cpk";
+            r.Xmin = lsl - static_cast<double>(lsl) / 12;
+            r.Xmax = usl + static_cast<double>(lsl) / 12;
+            if (r.Ymax == 0) r.Ymax = 1.2 / (2 * sd);
+            r.Ymin = -0.2 * r.Ymax;
+            f = [sd, avg](double x) {
+                return 1 / (sd * std::sqrt(2 * kTeachingPai)) *
+                       std::exp(-(x - avg) * (x - avg) / (2 * sd * sd));
+            };
+            break;
+        case kCpkVsStDev:
+            title = "Plot of Cpk  Vs. Std. Deviation";
+            r.Xmin = 0;
+            r.Xmax = 8 * sd;
+            if (r.Ymax == 0) r.Ymax = 3.1 * cpk, r.Ymin = 0;
+            r.Ymax = Int(r.Ymax);
+            f = [=](double x) { return belowTarget ? (avg - lsl) / (3 * x) : (usl - avg) / (3 * x); };
+            break;
+        case kCpkVsAvg:
+            title = "Plot of Cpk Vs. Average";
+            r.Xmin = lsl;
+            r.Xmax = usl;
+            if (r.Ymax == 0) r.Ymax = 2 * cpk, r.Ymin = 0;
+            f = [=](double x) {
+                return static_cast<float>(x) <= target ? (x - lsl) / (3 * sd) : (usl - x) / (3 * sd);
+            };
+            break;
+        case kCpVsStDev:
+            title = "Plot of Cp  Vs. Std. Deviation";
+            r.Xmin = 0;
+            r.Xmax = 8 * sd;
+            if (r.Ymax == 0) r.Ymax = 2.1 * cp, r.Ymin = 0;
+            r.Ymax = Int(r.Ymax);
+            f = [=](double x) { return (usl - lsl) / (6 * x); };
+            break;
+        default:
+            title = "Plot of Cp Vs. Average";
+            r.Xmin = lsl;
+            r.Xmax = usl;
+            // The y scale of this Cp plot comes from Cpk too.
+            if (r.Ymax == 0) r.Ymax = 2 * cpk, r.Ymin = 0;
+            f = [=](double) { return (usl - lsl) / (6 * sd); };
+            break;
+    }
+    const CanvasFrame& fr = kCapabilityFrame;
+    ExplorerPlot& p = out.Plot;
+    const MappingOutcome mo = BeginPlot(fr, r, title, true, YAxisAt::Origin, keep, p, d);
+    if (!mo.Ok) {
+        out.PlotRefusal = mo.Refusal;
+        return out;
+    }
+    keep.ColorIndex = NextColourIndex(keep.ColorIndex);
+    const CanvasMapping& m = mo.Map;
+    // The markers stand where the four values fall on the plot's scale, beyond the frame as may be.
+    const double xa = m.X(avg), xu = m.X(usl), xl = m.X(lsl), xt = m.X(target), yo = m.YOrigin;
+    d.Line(xa, yo, xa, 9 * fr.Top, QBColor(9));
+    d.Line(xu, yo, xu, 15 * fr.Top, QBColor(4));
+    d.Line(xl, yo, xl, 15 * fr.Top, QBColor(4));
+    d.Line(xt, yo, xt, 9 * fr.Top, QBColor(2));
+
+    p.Before = {HideLabel("lblXaxis"), HideLabel("lblFunction")};
+    if (plot == kCapabilityDistribution || plot == kCpkVsAvg || plot == kCpVsAvg) {
+        p.Before.push_back(HideLabel("lblOrigin"));
+        p.Before.push_back(HideLabel("lblYmax"));
+        p.Before.push_back(HideLabel("lblXmax"));
+    }
+    switch (plot) {
+        case kCapabilityDistribution:
+            p.Before.push_back(PlaceLabel("lblUSL", xu - 400, yo + 50));
+            p.Before.push_back(PlaceLabel("lblLSL", xl - 400, yo + 50));
+            p.Before.push_back(PlaceLabel("lblAvg", xa - 250, 900));
+            p.Before.push_back(PlaceLabel("lblTarget", xt - 400, yo + 50));
+            break;
+        case kCpkVsStDev:
+        case kCpVsStDev: {
+            const bool cpkPlot = plot == kCpkVsStDev;
+            p.Before.push_back(PlaceLabel("lblFunction", m.X(sd) + 2000, yo - 4000,
+                                          cpkPlot ? "Note: Cpk is dependent on the population average."
+                                                  : "Note: Cp is independent of the population average."));
+            p.Before.push_back(PlaceLabel("lblXaxis", m.X(2 * sd), yo + 100, "Std. Deviation (Xmin - Xmax)"));
+            p.After.push_back(
+                PlaceLabel("lblYmax", m.XOrigin + 50, 200, Str(r.Ymax) + (cpkPlot ? " Cpk" : " Cp")));
+            p.After.push_back(PlaceLabel("lblOrigin", m.XOrigin, yo + 50, "0, 0"));
+            p.After.push_back(PlaceLabel("lblXmax", fr.Right - 300, yo + 50, Str(r.Xmax)));
+            break;
+        }
+        case kCpkVsAvg:
+            p.Before.push_back(PlaceLabel("lblTarget", xt - 400, yo + 50));
+            p.Before.push_back(PlaceLabel("lblXaxis", xa - 2500, yo + 50, "Average (Xmin - Xmax)"));
+            p.Before.push_back(
+                PlaceLabel("lblFunction", xa + 1100, fr.Top + 2000, "Highest value of Cpk is Cp"));
+            p.Before.push_back(PlaceLabel("lblAvg", xa - 250, 900));
+            break;
+        default:
+            p.Before.push_back(PlaceLabel("lblTarget", xt - 400, yo + 50));
+            p.Before.push_back(PlaceLabel("lblXaxis", xa - 3000, yo + 50, "Average (Xmin - Xmax)"));
+            p.Before.push_back(
+                PlaceLabel("lblFunction", xa + 1200, fr.Top + 2500, "Cp is independent of Avergae."));
+            p.Before.push_back(PlaceLabel("lblAvg", xa - 250, 900));
+            break;
+    }
+    DrawTicks(d, fr, m, m.XOrigin);
+    p.CurveFirst = d.Strokes().size();
+    DrawCurve(d, fr, r, m, f, QBColor(keep.ColorIndex));
+    return out;
+}
+
+}  // namespace kv

@@ -1,0 +1,53 @@
+#pragma once
+// The loss function explorer's calculator of a process against its limits: the MSD, S/N, Cp and Cpk of a
+// typed average, target, standard deviation, quality characteristic and limits; an S/N to its MSD and back;
+// the savings of an S/N gain; and the MSD of an average and deviation about a target. Everything comes from
+// what is typed and goes back as texts; nothing is asked here.
+#include <string>
+#include <vector>
+
+#include "quality/explorers/explorer_canvas.h"
+
+namespace kv {
+
+// A message the screen shows: its text, its buttons and icon as MsgBox takes them, and its caption (empty:
+// the program's title).
+struct ExplorerMessage {
+    std::string Text;
+    int Style = 0;
+    std::string Caption;
+};
+
+inline constexpr const char* kChoiceNominalText = "Nominal is the Best";  // what loading and Reset choose
+inline constexpr const char* kChoiceNominalListText = "Nominal is the Best!";
+inline constexpr const char* kChoiceSmallerText = "Smaller is Better";
+inline constexpr const char* kChoiceBiggerText = "Bigger is Better";
+
+struct LimitsInput {
+    std::string QC;  // the characteristic as chosen or typed; another text counts as none
+    std::string Average, Target, StDev, LSL, USL;
+};
+
+// The checks of the input each with its message, then the figures: MSD (cut to 3 decimals, or 4 significant
+// digits where that would lose it), S/N cut to 2, and Cp and Cpk (toward the limit on the side of the
+// target where the average lies) cut to 2. Refused: the messages end with the bad-data one and there are no
+// figures.
+struct LimitsOutcome {
+    bool Ok = false;
+    std::vector<ExplorerMessage> Messages;
+    std::string MSD, SN, Cp, Cpk;
+};
+LimitsOutcome LimitsCapability(const LimitsInput& in);
+
+// The four conversions; an answer beyond the doubles is refused.
+// The MSD of an S/N taken within +/-70 dB.
+CalculatorResult MSDOfSN(const std::string& sn);
+// The S/N of an MSD of at least 1e-07.
+CalculatorResult SNOfMSD(const std::string& msd);
+// The percentage by which the loss falls from the current to the improved S/N, cut to 2 decimals, with
+// " Cents/$Loss".
+CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& snImproved);
+// (average - target)^2 + deviation^2.
+CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target);
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+#pragma once
+// Normal distribution curves from a typed average and standard deviation: one curve per plot on the axes of
+// the first (to compare distributions), and the growth plot of the distribution before and after an
+// improvement. Both draw the density with 22/7 for pi, as the screens' formula line says.
+#include <string>
+
+#include "platform/chart/drawing_model.h"
+#include "quality/explorers/explorer_canvas.h"
+
+namespace kv {
+
+// 1 / (s x sqrt(2 x 22/7)) x e^(-(x - a)^2 / (2 s^2))
+double TeachingNormalDensity(double x, double average, double sd);
+
+struct NormalPlotOutcome {
+    std::string Refusal;  // empty when drawn
+    double Area = 0;  // the sum of f x StepX over the curve's points (of the curve after, on the growth plot)
+    std::string AreaText;  // " Area ND =" and the area cut to 4 decimals
+    ExplorerPlot Plot;
+};
+
+inline constexpr CanvasFrame kNormalFrame{200, 100, 10200, 5700, 20, 3000};
+inline constexpr int kNormalPacing = 500;
+inline constexpr CanvasFrame kGrowthFrame{200, 100, 11000, 6500, 20, 3000};
+inline constexpr int kGrowthPacing = 200;
+
+// One more curve on the kept range. `clearFirst` starts a new drawing. The colour runs 3, 4, ... 14, 0, 1,
+// ... from a kept index of 2.
+NormalPlotOutcome PlotNormalCurve(const std::string& avgText, const std::string& sdText, bool clearFirst,
+                                  ExplorerKeep& keep, DrawingModel& d);
+
+// The curves after (average and standard deviation `avgText`, `sdText`, in blue) and before the improvement
+// (`avg2Text`, `sd2Text`, in red) on a new drawing and the kept range.
+NormalPlotOutcome PlotGrowthCurves(const std::string& avgText, const std::string& sdText,
+                                   const std::string& avg2Text, const std::string& sd2Text,
+                                   ExplorerKeep& keep, DrawingModel& d);
+
+}  // namespace kv

@@ -1,0 +1,148 @@
+#include "quality/explorers/screens/explorer_screen.h"
+
+#include <QPainter>
+#include <chrono>
+
+#include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
+
+namespace kv {
+
+namespace {
+const QColor kFormGrey(192, 192, 192);
+}
+
+void ExplorerScreen::SetUpForm(const std::string& caption, double widthTwips, double heightTwips) {
+    SetCaption(caption);
+    setFixedSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
+    drawing_.SetArea(widthTwips, heightTwips);
+}
+
+QPushButton* ExplorerScreen::AddButton(const char* name, const QString& text, double left, double top,
+                                       double width, double height) {
+    return NewButton(this, name, text, left, top, width, height);
+}
+
+QPushButton* ExplorerScreen::AddReturn(double left, double top, double width, double height) {
+    QPushButton* b = AddButton("Command1", "Return", left, top, width, height);
+    connect(b, &QPushButton::clicked, this, [this] { Unload(); });
+    return b;
+}
+
+QLineEdit* ExplorerScreen::AddInput(const char* name, const QString& text, double left, double top,
+                                    double width, double height) {
+    auto* box = new QLineEdit(text, this);
+    box->setObjectName(name);
+    PlaceTwips(box, left, top, width, height);
+    return box;
+}
+
+QLineEdit* ExplorerScreen::AddReadout(const char* name, double left, double top, double width,
+                                      double height) {
+    QLineEdit* box = AddInput(name, " ", left, top, width, height);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setStyleSheet("QLineEdit { background: rgb(192, 192, 192); color: rgb(192, 0, 0); }");
+    return box;
+}
+
+QLabel* ExplorerScreen::AddCaption(const char* name, const QString& text, double right, double top,
+                                   double width, double height) {
+    QLabel* l = NewLabel(this, name, text, right - width, top, width, height);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* ExplorerScreen::AddMark(const char* name, const QString& text, double width, double height) {
+    // Under the plot area until a plot places it.
+    QLabel* l = NewLabel(this, name, text, 1000, 6600, width, height);
+    l->hide();
+    return l;
+}
+
+QPlainTextEdit* ExplorerScreen::AddExplanation(const char* name, const QString& text, double left, double top,
+                                               double width, double height) {
+    auto* t = new QPlainTextEdit(text, this);
+    t->setObjectName(name);
+    t->setReadOnly(true);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setStyleSheet("QPlainTextEdit { background: white; color: black; }");
+    PlaceTwips(t, left, top, width, height);
+    return t;
+}
+
+QRadioButton* ExplorerScreen::AddOption(QGroupBox* frame, const char* name, const QString& text, double left,
+                                        double top, double width, double height) {
+    auto* o = new QRadioButton(text, frame);
+    o->setObjectName(name);
+    PlaceTwips(o, left, top, width, height);
+    return o;
+}
+
+void ExplorerScreen::Filter(QLineEdit* box, double lower, bool numericTest) {
+    connect(box, &QLineEdit::textChanged, this, [box, lower, numericTest](const QString& text) {
+        if (FilterExplorerInput(text.toStdString(), lower, numericTest) == FilterVerdict::Keep) return;
+        ScreenBeep();
+        box->setText("");
+    });
+}
+
+std::string ExplorerScreen::TextOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+void ExplorerScreen::ShowReadouts(const CanvasReadouts& r, QLineEdit* xmin, QLineEdit* xmax, QLineEdit* xgrid,
+                                  QLineEdit* ygrid) {
+    xmin->setText(QString::fromStdString(r.Xmin));
+    xmax->setText(QString::fromStdString(r.Xmax));
+    xgrid->setText(QString::fromStdString(r.XGrid));
+    ygrid->setText(QString::fromStdString(r.YGrid));
+}
+
+void ExplorerScreen::Place(const std::vector<LabelPlacement>& labels) {
+    for (const LabelPlacement& p : labels) {
+        auto* l = findChild<QLabel*>(QString::fromStdString(p.Name));
+        if (!l) continue;
+        if (p.Caption) l->setText(QString::fromStdString(*p.Caption));
+        if (p.Moves) PlaceMarkTwips(l, p.Left, p.Top);
+        if (p.Visibility == LabelShow::Show) {
+            l->show();
+            l->raise();
+        } else if (p.Visibility == LabelShow::Hide) {
+            l->hide();
+        }
+    }
+}
+
+void ExplorerScreen::Refuse(const std::string& text) { MsgBox(text, vbExclamation, "Invalid"); }
+
+void ExplorerScreen::ShowPlot(const ExplorerPlot& plot, QLabel* title, Readouts boxes, int pacingCount) {
+    title->setText(QString::fromStdString(plot.Title));
+    ShowReadouts(plot.Readouts, boxes.Xmin, boxes.Xmax, boxes.XGrid, boxes.YGrid);
+    Place(plot.Before);
+    if (Reveal(plot.CurveFirst, pacingCount)) Place(plot.After);
+}
+
+void ExplorerScreen::ClearDrawing() {
+    drawing_.Clear();
+    update();
+}
+
+bool ExplorerScreen::Reveal(size_t first, int pacingCount) {
+    const uint64_t clears = drawing_.ClearCount();
+    revealing_ = true;
+    painter_.ShowPaced(first, std::chrono::microseconds(pacingCount), DrawingPainter::Input::LetIn);
+    revealing_ = false;
+    return IsLoaded() && drawing_.ClearCount() == clears;
+}
+
+void ExplorerScreen::Form_Paint(QPainter& p) {
+    p.fillRect(rect(), kFormGrey);
+    painter_.Paint(p);
+}
+
+void ExplorerScreen::Form_Unload(int& cancel) {
+    (void)cancel;
+    // Ends a curve still growing; the drawing goes with the screen.
+    drawing_.Clear();
+}
+
+}  // namespace kv

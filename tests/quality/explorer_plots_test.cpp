@@ -1,0 +1,387 @@
+// The five explorers' values and curves: the worked defaults, the curve read back from the drawing against
+// the formula at a few points, the kept range and colour, and the inputs that have no plot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "quality/explorers/capability_relations.h"
+#include "quality/explorers/loss_plot_manipulations.h"
+#include "quality/explorers/loss_sdv_relations.h"
+#include "quality/explorers/normal_distribution_plots.h"
+
+namespace kv {
+namespace {
+
+// Point i (1 to 3000) of the curve that starts at stroke `first`, in twips.
+std::pair<double, double> CurvePoint(const DrawingModel& d, size_t first, int i) {
+    const Stroke& s = d.Strokes().at(first + static_cast<size_t>(i) - 1);
+    return i == 1 ? std::pair{s.X, s.Y} : std::pair{s.X2, s.Y2};
+}
+
+// Checks points of the drawn curve against f, mapped and held inside the frame by the test's own arithmetic.
+void ExpectCurve(const DrawingModel& d, size_t first, const CanvasFrame& fr, const CanvasRange& r,
+                 const std::function<double(double)>& f, const char* what) {
+    const double xs = (fr.Right - fr.Left) / (r.Xmax - r.Xmin), ys = (fr.Bottom - fr.Top) / (r.Ymax - r.Ymin);
+    const double y0 = fr.Bottom - std::fabs(r.Ymin) * ys;
+    for (int i : {1, 400, 1000, 1500, 2200, 3000}) {
+        const double x = r.Xmin + i * (r.Xmax - r.Xmin) / 3000;
+        const double px = std::clamp(fr.Left + (x - r.Xmin) * xs, fr.Left, fr.Right);
+        const double py = std::clamp(y0 - f(x) * ys, fr.Top, fr.Bottom);
+        const auto [gx, gy] = CurvePoint(d, first, i);
+        EXPECT_NEAR(gx, px, 1.01) << what << " point " << i;
+        EXPECT_NEAR(gy, py, 1.01) << what << " point " << i << " x " << x;
+    }
+}
+
+const Stroke* LineAt(const DrawingModel& d, double x, Rgb colour) {
+    for (const Stroke& s : d.Strokes())
+        if (s.Kind == StrokeKind::Line && s.Color == colour && std::fabs(s.X - x) < 0.5 && s.X == s.X2)
+            return &s;
+    return nullptr;
+}
+
+const LabelPlacement* Label(const std::vector<LabelPlacement>& v, const std::string& name) {
+    for (const LabelPlacement& l : v)
+        if (l.Name == name) return &l;
+    return nullptr;
+}
+
+// ---- Loss, deviation, MSD and S/N relations
+
+const SdvRelationsInput kSdvDefaults{"70", "20", "45", "20000", "-20.7", "-18.58"};
+
+TEST(ExplorerSdvRelations, DefaultsGiveTheWorkedValuesAndTheLossParabola) {
+    ExplorerKeep keep;
+    DrawingModel d;
+    const SdvRelationsOutcome o = PlotSdvRelation(kLossVsY, kSdvDefaults, keep, d);
+    ASSERT_EQ(o.Refusal, "");
+    ASSERT_EQ(o.PlotRefusal, "");
+    EXPECT_FLOAT_EQ(o.K, 0.1125f);
+    EXPECT_EQ(o.LossText, " 8.112459");
+    EXPECT_EQ(o.StDevText, " 8.49180477230934");
+    EXPECT_EQ(o.MSDText, " 72.11075");
+    EXPECT_EQ(o.SavingText, " 102102.8");
+    EXPECT_EQ(o.Fdef, " Relationship:    Loss =  .112 * (Y - Target) ^ 2  ");
+    EXPECT_EQ(o.Plot.Readouts.Xmin, " 50");
+    EXPECT_EQ(o.Plot.Readouts.Xmax, " 90");
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " 2");
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " 2.25");
+    const Stroke* target = LineAt(d, 4000, QBColor(2));
+    ASSERT_NE(target, nullptr);
+    EXPECT_DOUBLE_EQ(target->Y, 6500);
+    EXPECT_DOUBLE_EQ(target->Y2, 1000);
+    const LabelPlacement* lsl = Label(o.Plot.Before, "lblLSL");
+    ASSERT_NE(lsl, nullptr);
+    EXPECT_DOUBLE_EQ(lsl->Left, -200);
+    EXPECT_DOUBLE_EQ(lsl->Top, 6550);
+    const LabelPlacement* ymax = Label(o.Plot.After, "lblYmax");
+    ASSERT_NE(ymax, nullptr);
+    EXPECT_EQ(*ymax->Caption, " 45 $Loss");
+    EXPECT_DOUBLE_EQ(ymax->Left, 3600);
+    EXPECT_EQ(keep.ColorIndex, 1);
+    ExpectCurve(
+        d, o.Plot.CurveFirst, kSdvFrame, keep.Range, [](double x) { return 0.1125 * (x - 70) * (x - 70); },
+        "loss");
+    // The ends of the parabola reach the top corners, where the loss equals the cost.
+    EXPECT_DOUBLE_EQ(CurvePoint(d, o.Plot.CurveFirst, 3000).second, 500);
+}
+
+TEST(ExplorerSdvRelations, EachPlotHasItsRangeAndCurve) {
+    struct Case {
+        int plot;
+        const char* xmin;
+        const char* xmax;
+        const char* xgrid;
+        const char* ygrid;
+        std::function<double(double)> f;
+    } cases[] = {
+        {kMsdVsStDev, " 0", " 20", " 1", " 20", [](double x) { return x * x; }},
+        {kSnVsStDev, " 0", " 10", " .5", " 2.5", [](double x) { return -20 * std::log10(x); }},
+        {kSnVsMsd, " 0", " 5", " .25", " 2", [](double x) { return -10 * std::log10(x); }},
+        {kLossVsSn, "-30", " 0", " 1.5", " 2.25", [](double x) { return 0.1125 * std::pow(10, -x / 10); }},
+        {kLossVsMsd, " 0", " 400", " 20", " 2.25", [](double x) { return 0.1125 * x; }},
+    };
+    for (const Case& c : cases) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        const SdvRelationsOutcome o = PlotSdvRelation(c.plot, kSdvDefaults, keep, d);
+        ASSERT_EQ(o.PlotRefusal, "") << c.plot;
+        EXPECT_EQ(o.Plot.Readouts.Xmin, c.xmin) << c.plot;
+        EXPECT_EQ(o.Plot.Readouts.Xmax, c.xmax) << c.plot;
+        EXPECT_EQ(o.Plot.Readouts.XGrid, c.xgrid) << c.plot;
+        EXPECT_EQ(o.Plot.Readouts.YGrid, c.ygrid) << c.plot;
+        ExpectCurve(d, o.Plot.CurveFirst, kSdvFrame, keep.Range, c.f, "relation");
+    }
+    // The S/N plot's axis stands 20 units above the bottom; Loss Vs. S/N labels its x end with Xmin.
+    ExplorerKeep keep;
+    DrawingModel d;
+    EXPECT_EQ(*Label(PlotSdvRelation(kLossVsSn, kSdvDefaults, keep, d).Plot.After, "lblXmax")->Caption,
+              "-30");
+}
+
+TEST(ExplorerSdvRelations, KeptRangeColourAndWhatHasNoPlot) {
+    ExplorerKeep keep;
+    DrawingModel d;
+    PlotSdvRelation(kLossVsY, kSdvDefaults, keep, d);
+    SdvRelationsInput moved = kSdvDefaults;
+    moved.Target = "60";
+    const SdvRelationsOutcome o = PlotSdvRelation(kLossVsY, moved, keep, d);
+    EXPECT_EQ(o.Plot.Readouts.Xmin, " 50") << "the first plot's range stays";
+    EXPECT_EQ(keep.ColorIndex, 2);
+    ExpectCurve(
+        d, o.Plot.CurveFirst, kSdvFrame, keep.Range, [](double x) { return 0.1125 * (x - 60) * (x - 60); },
+        "moved");
+
+    // A monthly production of 99999 fits, and equal S/N ratios save nothing.
+    SdvRelationsInput big = kSdvDefaults;
+    big.MonthlyProduction = "99999";
+    EXPECT_NEAR(PlotSdvRelation(kLossVsY, big, keep, d).SavingsPerMonth, 102102.8 * 99999 / 20000, 0.5);
+    big.SNBefore = big.SNAfter;
+    EXPECT_EQ(PlotSdvRelation(kLossVsY, big, keep, d).SavingText, " 0");
+
+    // No tolerance: no values and nothing drawn. No cost on a loss plot: values, but no y range.
+    const size_t strokes = d.Strokes().size();
+    const ExplorerKeep before = keep;
+    SdvRelationsInput bad = kSdvDefaults;
+    bad.Tol = "";
+    EXPECT_NE(PlotSdvRelation(kLossVsY, bad, keep, d).Refusal, "");
+    bad = kSdvDefaults;
+    bad.UnitCost = "0";
+    ExplorerKeep fresh;
+    const SdvRelationsOutcome noCost = PlotSdvRelation(kLossVsMsd, bad, fresh, d);
+    EXPECT_EQ(noCost.Refusal, "");
+    EXPECT_EQ(noCost.PlotRefusal.rfind("The plot range has no height", 0), 0u);
+    EXPECT_EQ(fresh.Range.Ymax, 0);
+    bad = kSdvDefaults;
+    bad.SNAfter = "-400";
+    EXPECT_NE(PlotSdvRelation(kLossVsY, bad, keep, d).Refusal, "");
+    EXPECT_EQ(d.Strokes().size(), strokes);
+    EXPECT_EQ(keep.ColorIndex, before.ColorIndex);
+}
+
+// ---- Capability relations
+
+const CapabilityPlotInput kCapDefaults{"85", "55", "70", "67", "3.5"};
+
+TEST(ExplorerCapability, IndicesBySideOfTheTarget) {
+    struct Case {
+        CapabilityPlotInput in;
+        const char* cpk;
+        const char* cp;
+    } cases[] = {
+        {kCapDefaults, " 1.142", " 1.428"},
+        {{"85", "55", "70", "70", "3.5"}, " 1.428", " 1.428"},
+        {{"85", "55", "70", "75", "3.5"}, " .952", " 1.428"},
+        {{"85", "55", "70", "67", ""}, " 400000", " 500000"},
+        {{"85", "55", "70", "50", "3.5"}, "-.477", " 1.428"},
+        // The same process in other units and shifted: the indices stay.
+        {{"85000", "55000", "70000", "67000", "3500"}, " 1.142", " 1.428"},
+        {{".085", ".055", ".07", ".067", ".0035"}, " 1.142", " 1.428"},
+        {{"10085", "10055", "10070", "10067", "3.5"}, " 1.142", " 1.428"},
+    };
+    for (const Case& c : cases) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        const CapabilityPlotOutcome o = PlotCapability(kCpkVsAvg, c.in, keep, d);
+        EXPECT_EQ(o.CpkText, c.cpk) << c.in.Avg << " " << c.in.StDev;
+        EXPECT_EQ(o.CpText, c.cp) << c.in.Avg << " " << c.in.StDev;
+    }
+}
+
+TEST(ExplorerCapability, PlotsOfTheDefaults) {
+    ExplorerKeep keep;
+    DrawingModel d;
+    CapabilityPlotOutcome o = PlotCapability(kCapabilityDistribution, kCapDefaults, keep, d);
+    ASSERT_EQ(o.PlotRefusal, "");
+    EXPECT_EQ(o.Plot.Readouts.Xmin, " 50.4166666666667");
+    EXPECT_EQ(o.Plot.Readouts.Xmax, " 89.5833333333333");
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " 1.958");
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .01");
+    EXPECT_NEAR(DeriveMapping(kCapabilityFrame, keep.Range).Map.YOrigin, 4766.67, 0.01);
+    ExpectCurve(
+        d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range,
+        [](double x) { return std::exp(-(x - 67) * (x - 67) / 24.5) / (3.5 * std::sqrt(44.0 / 7)); }, "nd");
+
+    keep.Range = {};
+    o = PlotCapability(kCpkVsStDev, kCapDefaults, keep, d);
+    EXPECT_EQ(keep.Range.Xmax, 28);
+    EXPECT_EQ(keep.Range.Ymax, 3);
+    EXPECT_EQ(*Label(o.Plot.After, "lblYmax")->Caption, " 3 Cpk");
+    ExpectCurve(
+        d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range, [](double x) { return 12 / (3 * x); }, "cpk-sd");
+
+    keep.Range = {};
+    o = PlotCapability(kCpkVsAvg, kCapDefaults, keep, d);
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " 1.5");
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .114");
+    EXPECT_NEAR(DeriveMapping(kCapabilityFrame, keep.Range).Map.XOrigin, -14100, 1e-6);
+    ExpectCurve(
+        d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range,
+        [](double x) { return x <= 70 ? (x - 55) / 10.5 : (85 - x) / 10.5; }, "tent");
+
+    // Sixteen presses run through every basic colour once and back to black.
+    ExplorerKeep k2;
+    for (int i = 1; i <= 16; ++i) PlotCapability(kCapabilityDistribution, kCapDefaults, k2, d);
+    EXPECT_EQ(k2.ColorIndex, 0);
+}
+
+TEST(ExplorerCapability, ScalesThatComeOutZeroHaveNoPlot) {
+    DrawingModel d;
+    const size_t none = d.Strokes().size();
+    struct Case {
+        int plot;
+        CapabilityPlotInput in;
+    } cases[] = {
+        {kCpkVsStDev, {"85", "55", "70", "67", "20"}},  // Int(3.1 x Cpk) is 0
+        {kCpVsStDev, {"85", "55", "70", "67", "20"}},   // Int(2.1 x Cp) is 0
+        {kCpkVsAvg, {"60", "60", "60", "60", "1"}},     // no width
+        {kCpVsAvg, {"85", "55", "70", "55", "3.5"}},    // Cpk 0
+        {kCapabilityDistribution, {"0", "0", "0", "0", "1"}},
+    };
+    for (const Case& c : cases) {
+        ExplorerKeep keep;
+        const CapabilityPlotOutcome o = PlotCapability(c.plot, c.in, keep, d);
+        EXPECT_NE(o.PlotRefusal, "") << c.plot;
+        EXPECT_NE(o.CpText, "") << "the indices are still shown";
+        EXPECT_EQ(keep.ColorIndex, 0);
+    }
+    EXPECT_EQ(d.Strokes().size(), none);
+}
+
+// ---- Normal distribution and growth plots
+
+TEST(ExplorerNormal, DefaultsKeptRangeAndColours) {
+    ExplorerKeep keep;
+    keep.ColorIndex = 2;
+    DrawingModel d;
+    const NormalPlotOutcome o = PlotNormalCurve(" 25", " 5", true, keep, d);
+    ASSERT_EQ(o.Refusal, "");
+    EXPECT_EQ(o.Plot.Readouts.Xmin, " 0");
+    EXPECT_EQ(o.Plot.Readouts.Xmax, " 50");
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " 2.5");
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .005");
+    EXPECT_EQ(o.AreaText, " Area ND = .9997");
+    EXPECT_EQ(keep.ColorIndex, 3);
+    const auto f = [](double a, double s) {
+        return [a, s](double x) {
+            return std::exp(-(x - a) * (x - a) / (2 * s * s)) / (s * std::sqrt(44.0 / 7));
+        };
+    };
+    ExpectCurve(d, o.Plot.CurveFirst, kNormalFrame, keep.Range, f(25, 5), "nd");
+    EXPECT_NEAR(TeachingNormalDensity(25, 25, 5), 0.0798, 5e-5);
+
+    // A second curve lands on the first range, added to the drawing.
+    const size_t before = d.Strokes().size();
+    const NormalPlotOutcome o2 = PlotNormalCurve("30", "8", false, keep, d);
+    EXPECT_GT(o2.Plot.CurveFirst, before);
+    EXPECT_EQ(o2.Plot.Readouts.Xmax, " 50");
+    ExpectCurve(d, o2.Plot.CurveFirst, kNormalFrame, keep.Range, f(30, 8), "second");
+    // 3 .. 14, then 0: white never comes.
+    for (int i = 3; i <= 13; ++i) PlotNormalCurve("25", "5", false, keep, d);
+    EXPECT_EQ(keep.ColorIndex, 0);
+
+    // The same distribution a million units up and in millionths: the same picture and area.
+    for (auto [a, s] : {std::pair{"1000025", "5"}, std::pair{".000025", ".000005"}}) {
+        ExplorerKeep k;
+        const NormalPlotOutcome o3 = PlotNormalCurve(a, s, true, k, d);
+        EXPECT_EQ(o3.AreaText, " Area ND = .9997") << a;
+        ExpectCurve(d, o3.Plot.CurveFirst, kNormalFrame, k.Range, f(std::stod(a), std::stod(s)), a);
+    }
+    // A standard deviation of 0 is drawn as 0.0001.
+    ExplorerKeep k0;
+    PlotNormalCurve("25", "0", true, k0, d);
+    EXPECT_DOUBLE_EQ(k0.Range.Ymax, 5000);
+    EXPECT_NEAR(k0.Range.Xmax - k0.Range.Xmin, 0.001, 1e-12);
+}
+
+TEST(ExplorerNormal, GrowthPlotDrawsAfterInBlueAndBeforeInRed) {
+    ExplorerKeep keep;
+    DrawingModel d;
+    const NormalPlotOutcome o = PlotGrowthCurves(" 25", "4", "20.00", "7.00", keep, d);
+    ASSERT_EQ(o.Refusal, "");
+    EXPECT_EQ(o.Plot.Readouts.Xmin, "-3");
+    EXPECT_EQ(o.Plot.Readouts.Xmax, " 45");
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " 2.4");
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .006");
+    EXPECT_EQ(o.AreaText, " Area ND = .9997");
+    const auto f = [](double a, double s) {
+        return [a, s](double x) {
+            return std::exp(-(x - a) * (x - a) / (2 * s * s)) / (s * std::sqrt(44.0 / 7));
+        };
+    };
+    ExpectCurve(d, o.Plot.CurveFirst, kGrowthFrame, keep.Range, f(25, 4), "after");
+    ExpectCurve(d, o.Plot.CurveFirst + 3001, kGrowthFrame, keep.Range, f(20, 7), "before");
+    EXPECT_EQ(d.Strokes()[o.Plot.CurveFirst + 5].Color, QBColor(9));
+    EXPECT_EQ(d.Strokes()[o.Plot.CurveFirst + 3006].Color, QBColor(12));
+
+    const size_t strokes = d.Strokes().size();
+    EXPECT_NE(PlotGrowthCurves("25", "4", "20", "0", keep, d).Refusal, "");
+    EXPECT_EQ(d.Strokes().size(), strokes) << "nothing drawn for a flat distribution before";
+}
+
+// ---- Loss function manipulation
+
+TEST(ExplorerLossManipulation, CalculatorsWithTheDefaults) {
+    EXPECT_EQ(LossFromProduction("5000", "3.0", "400").Text, " .239");
+    EXPECT_EQ(LossAtPerformance("5.0", "0.02", "6.0", "5.01").Text, " 1.5");
+    EXPECT_EQ(SavingsFromSN("0.30", "20000", "11.12", "16.77").Text, " 4380");
+    EXPECT_EQ(SNFromDeviation("60000", "12", "11.90", "0.25").Text, " 11.39");
+    EXPECT_EQ(LossFromSN("0.70", "1.50", "11.80").Text, " .202");
+
+    const CalculatorResult capped = LossFromProduction("1000", "3", "5000");
+    EXPECT_TRUE(capped.Capped);
+    EXPECT_EQ(capped.Text, " 3");
+    EXPECT_TRUE(LossAtPerformance("5", "0.02", "6", "6").Capped);
+    // More rejected parts than 16 bits hold still count.
+    EXPECT_EQ(LossFromProduction("100000", "3", "40000").Text, " 1.2");
+    // n = 1: the S/N from the offset of the average alone.
+    EXPECT_EQ(SNFromDeviation("1", "12", "11", "5").Text, " 0");
+
+    for (const CalculatorResult& r :
+         {LossFromProduction("0", "3", "400"), LossAtPerformance("5", "0", "6", "5.01"),
+          SNFromDeviation("0", "12", "11.9", ".25"), SNFromDeviation("10", "12", "12", "0"),
+          LossFromSN("", "1.5", "11.8")})
+        EXPECT_NE(r.Refusal, "");
+}
+
+TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {
+    ExplorerKeep keep;
+    DrawingModel d;
+    const LossPlotOutcome o =
+        PlotLossFunction({"12.00", "0.35", "20.00", "1500", "13.233", "18.386"}, keep, d);
+    ASSERT_EQ(o.Refusal, "");
+    ASSERT_EQ(o.PlotRefusal, "");
+    EXPECT_EQ(o.LossBeforeText, " 7.75");
+    EXPECT_EQ(o.LossText, " 2.36");
+    EXPECT_EQ(o.StDevText, " .12");
+    EXPECT_EQ(o.MSDText, " .014501");
+    EXPECT_EQ(o.SavingText, " 8085");
+    EXPECT_EQ(o.Plot.Readouts.Xmin, " 11.6500000059605");
+    EXPECT_EQ(o.Plot.Readouts.Xmax, " 12.3499999940395");
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " .034");
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " 1.2");
+    const CanvasMapping m = DeriveMapping(kLossFrame, keep.Range).Map;
+    EXPECT_NEAR(m.X(12), 4000, 1e-6);
+    EXPECT_NEAR(m.XOrigin, -119429, 1);
+    EXPECT_DOUBLE_EQ(m.YOrigin, 5500);
+    ASSERT_NE(LineAt(d, 4000, QBColor(2)), nullptr);
+    const double k = 20 / (0.35 * 0.35);
+    ExpectCurve(
+        d, o.Plot.CurveFirst, kLossFrame, keep.Range, [k](double x) { return k * (x - 12) * (x - 12); },
+        "loss");
+    EXPECT_DOUBLE_EQ(CurvePoint(d, o.Plot.CurveFirst, 3000).second, 500) << "touches the top edge";
+
+    // Equal S/N ratios: no savings. No tolerance, or no cost: no plot, nothing changed.
+    EXPECT_EQ(PlotLossFunction({"12", "0.35", "20", "1500", "18", "18"}, keep, d).SavingText, " 0");
+    const size_t strokes = d.Strokes().size();
+    const int16_t colour = keep.ColorIndex;
+    EXPECT_NE(PlotLossFunction({"12", "", "20", "1500", "13", "18"}, keep, d).Refusal, "");
+    ExplorerKeep fresh;
+    EXPECT_NE(PlotLossFunction({"12", "0.35", "0", "1500", "13", "18"}, fresh, d).PlotRefusal, "");
+    EXPECT_EQ(d.Strokes().size(), strokes);
+    EXPECT_EQ(keep.ColorIndex, colour);
+}
+
+}  // namespace
+}  // namespace kv

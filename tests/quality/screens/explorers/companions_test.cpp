@@ -1,0 +1,105 @@
+// The loss function explorer's two companions, opened from its calculators [3] and [4]: the population
+// statistics with their own sample data and a Return that only closes, and the statistics against limits
+// with their checks, conversions and the characteristic left in the variation record.
+#include <QTest>
+
+#include "core/experiment_record.h"
+#include "core/screen_codes.h"
+#include "core/screens/shared_state.h"
+#include "platform/basic/msgbox.h"
+#include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
+#include "quality/explorers/screens/L05LossPlotManipX2Capb.h"
+#include "quality/explorers/screens/L05LossPlotManipulations.h"
+#include "quality/variation_record.h"
+#include "support/screen_test.h"
+
+namespace kv {
+namespace {
+
+class CompanionsTest : public test::ScreenTest {
+  protected:
+    static std::string Text(const QLineEdit* b) { return b->text().toStdString(); }
+};
+
+TEST_F(CompanionsTest, PopulationStatisticsOfTheSampleDataAndBackToTheExplorer) {
+    L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
+    f.Show();
+    Rec.WhichForm = kSaveAsCode;  // whatever was set last stays
+    LossInputKeep = -1;
+    OnModal<L05LossPlotManipX1PopStat>([&](L05LossPlotManipX1PopStat& p) {
+        EXPECT_FALSE(p.cmdPlotNormal->isVisible());
+        EXPECT_FALSE(p.txtAverage->isEnabled());
+        p.Command1->click();
+        p.cmdReCalculate->click();
+        EXPECT_EQ(Text(p.txtAverage), "10.188");
+        EXPECT_EQ(Text(p.txtStDev), "1.611");
+        EXPECT_EQ(Text(p.txtRange), "5.98");
+        EXPECT_EQ(Text(p.txtSNRatio), "19.843");
+        EXPECT_EQ(Text(p.txtTotalSS), "49.331");
+        p.optQC[1]->click();
+        p.cmdReCalculate->click();
+        EXPECT_EQ(Text(p.txtSNRatio), "-20.265");
+        p.cmdReturn->click();
+    });
+    f.Command2->click();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+    EXPECT_EQ(LossInputKeep, -1);
+}
+
+TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
+    L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
+    f.Show();
+    LossInputKeep = -1;
+    OnModal<L05LossPlotManipX2Capb>([&](L05LossPlotManipX2Capb& c) {
+        EXPECT_EQ(Var.VarQCText, "Nominal is the Best");
+        EXPECT_EQ(Text(c.txtMSD1), " ") << "nothing computed at loading";
+        c.cmdReset->click();
+        EXPECT_EQ(Text(c.txtMSD1), " 200");
+        EXPECT_EQ(Text(c.txtSNRatio1), "-23.02");
+        EXPECT_EQ(Text(c.txtCpCurrent), " 2");
+        EXPECT_EQ(Text(c.txtCpkCurrent), " 1.66");
+
+        c.cboQualityChar->setCurrentText("Smaller is Better");
+        c.txtAvg1->setText("30");
+        c.txtStDev1->setText("5");
+        c.txtLCL->setText("0");
+        c.txtUCL->setText("50");
+        c.cmdCalculate1->click();
+        EXPECT_EQ(Var.VarQCText, "Smaller is Better");
+        EXPECT_EQ(Text(c.txtMSD1), " 25");
+        EXPECT_EQ(Text(c.txtCpkCurrent), " 2");
+
+        // A deviation wider than the limits: its message, then the bad-data one; the figures stay.
+        c.cboQualityChar->setCurrentText("Nominal is the Best!");
+        c.txtNominal->setText("30");
+        c.txtStDev1->setText("60");
+        Boxes()
+            .Expect("Incorrect input: Value of Standard Deviation too high.", "", vbOK)
+            .Expect("Bad data. Variation statistics cannot be calculated. Check input data and try again.",
+                    "Variation Reduction (input data check)", vbOK);
+        c.cmdCalculate1->click();
+        EXPECT_EQ(Text(c.txtMSD1), " 25");
+
+        c.txtSNgiven->setText("-85");
+        c.cmdCalculate2->click();
+        EXPECT_EQ(Text(c.txtMSDcalculated), " 10000000");
+        c.txtMSDgiven->setText("0");
+        c.cmdCalculate3->click();
+        EXPECT_EQ(Text(c.txtSNcalculated), " 70");
+        c.cmdCalculate4->click();
+        EXPECT_EQ(Text(c.txtSavings), " 65.4 Cents/$Loss");
+        c.Command4->click();
+        EXPECT_EQ(Text(c.txtMSD3), " 125");
+        c.cmdReturn->click();
+    });
+    f.Command5->click();
+    EXPECT_TRUE(ModalActionsDone());
+    Boxes().Verify();
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_EQ(LossInputKeep, 0);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,95 @@
+// The loss function explorer driven as a user drives it: the calculators with their defaults and their caps,
+// the plot mode, Refresh, and the background text.
+#include <QTest>
+
+#include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
+#include "quality/explorers/screens/L05LossPlotManipulations.h"
+#include "support/screen_test.h"
+
+namespace kv {
+namespace {
+
+class LossManipulationsTest : public test::ScreenTest {
+  protected:
+    static std::string Text(const QLineEdit* b) { return b->text().toStdString(); }
+};
+
+TEST_F(LossManipulationsTest, CalculatorsWithTheirDefaultsAndCaps) {
+    L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
+    f.Show();
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_FALSE(f.cmdLoss->isEnabled());
+    EXPECT_FALSE(f.cmdClear->isEnabled());
+    for (QPushButton* b : {f.cmdLP, f.cmdLF, f.Command3, f.Command4, f.Command6}) b->click();
+    EXPECT_EQ(Text(f.txtL1), " .239");
+    EXPECT_EQ(Text(f.txtL2), " 1.5");
+    EXPECT_EQ(Text(f.txtSaving5), " 4380");
+    EXPECT_EQ(Text(f.txtSN6), " 11.39");
+    EXPECT_EQ(Text(f.txtLoss7), " .202");
+
+    // A loss above its cost is held at the cost, with a beep and "Max Cost"; the next one says the unit
+    // again.
+    f.txtNPR->setText("5000");
+    f.txtPV->setText("1000");
+    const int beeps = ScreenBeepCount();
+    f.cmdLP->click();
+    EXPECT_EQ(Text(f.txtL1), " 3");
+    EXPECT_EQ(f.Label26->text(), "Max Cost");
+    EXPECT_GT(ScreenBeepCount(), beeps);
+    f.txtNPR->setText("400");
+    f.cmdLP->click();
+    EXPECT_EQ(f.Label26->text(), "$/Unit Product");
+
+    // No volume: a message, and the last answer stays.
+    f.txtPV->setText("0");
+    Boxes().Expect(
+        "The production volume is 0: the loss per unit cannot be computed. Enter a volume above 0.",
+        "Invalid", vbOK);
+    f.cmdLP->click();
+    EXPECT_EQ(Text(f.txtL1), " 1.2");
+    Boxes().Verify();
+}
+
+TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
+    L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
+    f.Show();
+    f.Option2->click();
+    EXPECT_FALSE(f.Frame1->isVisible());
+    ASSERT_TRUE(f.cmdLoss->isEnabled());
+    f.cmdLoss->click();
+    EXPECT_EQ(Text(f.txtLossbefore), " 7.75");
+    EXPECT_EQ(Text(f.txtLoss), " 2.36");
+    EXPECT_EQ(Text(f.txtSaving), " 8085");
+    EXPECT_EQ(Text(f.txtXmax), " 12.3499999940395");
+    EXPECT_EQ(f.lblFdef->text(), " Relationship:    Loss  =  163.2653 * ( Y - Target ) ^ 2  ");
+    EXPECT_EQ(f.lblXaxis->text(), "Loss-Before");
+    EXPECT_TRUE(f.lblLoss->isVisible());
+    const int16_t colour = f.Kept().ColorIndex;
+
+    // A second plot with a smaller tolerance keeps the axes; Refresh shows the calculators over the plot.
+    f.txtTol->setText("0.2");
+    f.cmdLoss->click();
+    EXPECT_EQ(Text(f.txtXmax), " 12.3499999940395");
+    EXPECT_EQ(f.Kept().ColorIndex, colour + 1);
+    f.cmdClear->click();
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_FALSE(f.lblLoss->isVisible());
+    EXPECT_TRUE(f.Drawing().Strokes().empty());
+    EXPECT_TRUE(f.Option2->isChecked());
+
+    // A negative target can be typed in plot mode.
+    f.TxtTarget->clear();
+    QTest::keyClicks(f.TxtTarget, "-12");
+    EXPECT_EQ(Text(f.TxtTarget), "-12");
+
+    OnModal<L05LossPlotManipX3Help>([](L05LossPlotManipX3Help& h) {
+        EXPECT_TRUE(h.txtLossCalc->toPlainText().startsWith("THE QUALITY LOSS FUNCTION"));
+        h.Command1->click();
+    });
+    f.Command7->click();
+    EXPECT_TRUE(ModalActionsDone());
+}
+
+}  // namespace
+}  // namespace kv
