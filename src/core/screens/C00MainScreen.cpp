@@ -282,7 +282,7 @@ void C00MainScreen::BuildMenus() {
     AddItem(plan, "MnuPlan_Result", "4   Measuring Performance or Results");
     AddItem(plan, "MnuPlan_Unit", "5   Identifying Units of Measurements");
     AddItem(plan, "MnuPlan_QC", "6   Determining Evaluation Criteria and Creating OEC Table");
-    AddItem(plan, "MnuPlan_Factor", "7   Brainstorming & Qualifying Factors for Study");
+    AddItem(plan, "MnuPlan_Factor", "7   Brainstorming && Qualifying Factors for Study");
     AddItem(plan, "MnuPlan_Level", "8   Establishing Levels of Study Factors");
     AddItem(plan, "MnuPlan_Interaction", "9   Selecting Interactions and Noise Factors for Study");
     AddItem(plan, "MnuPlan_Sample", "10 Indicating Sample Size for Trial Conditions");
@@ -301,9 +301,9 @@ void C00MainScreen::BuildMenus() {
     AddSeparator(loss);
     AddItem(loss, "Mnu_Title5", "ADDL. CALCULATION CAPABILITIES", true, false);
     AddSeparator(loss);
-    AddItem(loss, "MnuLoss_Manipulations", "Loss & Plot Manipulations");
+    AddItem(loss, "MnuLoss_Manipulations", "Loss && Plot Manipulations");
     AddItem(loss, "MnuLoss_CpkRelations", "Loss, StDev, MSD, and S/N Relations");
-    AddItem(loss, "MnuLoss_Relations", "Capability (Cpk) & Relation Graphs");
+    AddItem(loss, "MnuLoss_Relations", "Capability (Cpk) && Relation Graphs");
     AddSeparator(loss);
     AddItem(loss, "MnuLoss_NdPlots", "&Normal Distribution Growth Plots");
     AddSeparator(loss);
