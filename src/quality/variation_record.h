@@ -32,8 +32,8 @@ struct VariationRecord {
     double VarStDevCurrent = 0;
     double VarStDevImproved = 0;
     std::string VarQCText;  // one of the three texts above, or whatever a screen left there
-    double VarLSL = 0;      // lower specification (or control) limit
-    double VarUSL = 0;      // upper specification (or control) limit
+    double VarLSL = 0;      // lower limit (LSL), of the tolerance or of control
+    double VarUSL = 0;      // upper limit (USL), of the tolerance or of control
     double VarCpCurrent = 0, VarCpImproved = 0;
     double VarCpkCurrent = 0, VarCpkImproved = 0;
     // The conversions of the loss and capability screen, printed by its report.

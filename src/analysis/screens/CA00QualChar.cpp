@@ -65,15 +65,9 @@ void CA00QualChar::CreateControls() {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
     PlaceTwips(Frame1, 240, 2340, 3600, 1380);
-    OptNominal = new QRadioButton("Nominal is the best", Frame1);
-    OptNominal->setObjectName("OptNominal");
-    PlaceTwips(OptNominal, 240, 180, 3120, 315);
-    OptSmaller = new QRadioButton("Smaller is better", Frame1);
-    OptSmaller->setObjectName("OptSmaller");
-    PlaceTwips(OptSmaller, 240, 570, 3120, 315);
-    OptBigger = new QRadioButton("Bigger is better", Frame1);
-    OptBigger->setObjectName("OptBigger");
-    PlaceTwips(OptBigger, 240, 960, 3120, 315);
+    OptNominal = NewOption(Frame1, "OptNominal", "Nominal is the best", 240, 180, 3120, 315);
+    OptSmaller = NewOption(Frame1, "OptSmaller", "Smaller is better", 240, 570, 3120, 315);
+    OptBigger = NewOption(Frame1, "OptBigger", "Bigger is better", 240, 960, 3120, 315);
     for (QRadioButton* o : {OptNominal, OptSmaller, OptBigger}) o->installEventFilter(this);
 
     CmdOk = NewButton(this, "CmdOk", "&OK", 4200, 2400, kButtonWidth, kButtonHeight);

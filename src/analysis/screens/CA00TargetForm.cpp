@@ -30,9 +30,7 @@ void CA00TargetForm::CreateControls() {
         {&OptStDev, "S/N Ratio based on Mean and variance (Simplified form)"}};
     const char* names[] = {"OptMSD", "OptVar", "OptMean", "OptStDev"};
     for (int i = 0; i < 4; ++i) {
-        auto* o = new QRadioButton(options[i].second, this);
-        o->setObjectName(names[i]);
-        PlaceTwips(o, 360, 240 + 420 * i, 6600, 315);
+        auto* o = NewOption(this, names[i], options[i].second, 360, 240 + 420 * i, 6600, 315);
         o->installEventFilter(this);
         *options[i].first = o;
     }

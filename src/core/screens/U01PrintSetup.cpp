@@ -5,6 +5,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/qt_printer_surface.h"
 
 namespace kv {
@@ -15,10 +16,7 @@ Surface* g_testPrinter = nullptr;
 
 QRadioButton* MakeOption(QGroupBox* box, const char* name, int index, const char* caption, double left,
                          double top) {
-    auto* b = new QRadioButton(caption, box);
-    b->setObjectName(QString("%1_%2").arg(name).arg(index));
-    PlaceTwips(b, left, top, 1560, 285);
-    return b;
+    return NewOption(box, QString("%1_%2").arg(name).arg(index), caption, left, top, 1560, 285);
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ namespace {
 
 QRadioButton* Option(QWidget* parent, const char* objectName, const char* caption, double left, double top,
                      double width) {
-    auto* o = new QRadioButton(QString::fromUtf8(caption), parent);
-    o->setObjectName(objectName);
-    PlaceTwips(o, left, top, width, 300);
+    auto* o = NewOption(parent, objectName, QString::fromUtf8(caption), left, top, width, 300);
     return o;
 }
 

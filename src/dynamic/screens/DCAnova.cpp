@@ -178,9 +178,7 @@ void DCAnova::CreateControls() {
     auto* group = new QButtonGroup(Picture1);
     int oy = 420;
     for (int k = 1; k <= 6; ++k) {
-        Option[k] = new QRadioButton(DCOptionCaption(k), Picture1);
-        Option[k]->setObjectName(QString("Option%1").arg(k));
-        PlaceTwips(Option[k], 240, oy, 6300, 285);
+        Option[k] = NewOption(Picture1, QString("Option%1").arg(k), DCOptionCaption(k), 240, oy, 6300, 285);
         group->addButton(Option[k], k);
         connect(Option[k], &QRadioButton::clicked, this, [this, k] { Option_Click(k); });
         oy += k == 1 ? 570 : 315;

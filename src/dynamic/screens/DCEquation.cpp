@@ -36,15 +36,9 @@ void DCEquation::CreateControls() {
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
     PlaceTwips(Picture1, 240, 840, 3000, 2700);
-    OptZero = new QRadioButton("Zero Point Proportional", Picture1);
-    OptZero->setObjectName("OptZero");
-    PlaceTwips(OptZero, 0, 60, 2900, 330);
-    OptRef = new QRadioButton("Reference Point Proportional", Picture1);
-    OptRef->setObjectName("OptRef");
-    PlaceTwips(OptRef, 0, 960, 2900, 330);
-    OptLinear = new QRadioButton("Linear Equation", Picture1);
-    OptLinear->setObjectName("OptLinear");
-    PlaceTwips(OptLinear, 0, 1860, 2900, 330);
+    OptZero = NewOption(Picture1, "OptZero", "Zero Point Proportional", 0, 60, 2900, 330);
+    OptRef = NewOption(Picture1, "OptRef", "Reference Point Proportional", 0, 960, 2900, 330);
+    OptLinear = NewOption(Picture1, "OptLinear", "Linear Equation", 0, 1860, 2900, 330);
 
     const double x = 3360, w = 5400;
     Label3 = NewLabel(this, "Label3",

@@ -84,12 +84,8 @@ void DF05EasySteps::CreateControls() {
     xgdUserResult->horizontalHeader()->setStretchLastSection(true);
     PlaceTwips(xgdUserResult, 5880, 3300, 2040, 2820);
 
-    optBigger = new QRadioButton(" Bigger Result Desired", this);
-    optBigger->setObjectName("optBigger");
-    PlaceTwips(optBigger, 8160, 3300, 3000, 300);
-    optSmaller = new QRadioButton(" Smaller Result Desired", this);
-    optSmaller->setObjectName("optSmaller");
-    PlaceTwips(optSmaller, 8160, 3660, 3000, 300);
+    optBigger = NewOption(this, "optBigger", " Bigger Result Desired", 8160, 3300, 3000, 300);
+    optSmaller = NewOption(this, "optSmaller", " Smaller Result Desired", 8160, 3660, 3000, 300);
 
     Label3 = NewLabel(this, "Label3", ">>", 240, 6300, 2520, 300);
     lblOptCond = NewLabel(this, "lblOptCond", "", 2760, 6300, 8400, 300);

@@ -58,9 +58,8 @@ void SimDOE_L8Array::CreateControls() {
                               "Cubic & Hyperbolic", "Higher Order Polynomial"};
     QRadioButton** options[] = {&Option1, &Option2, &Option3, &Option4, &Option5};
     for (int i = 0; i < 5; ++i) {
-        auto* o = new QRadioButton(captions[i], frameTrigFunc);
-        o->setObjectName(QString("Option%1").arg(i + 1));
-        PlaceTwips(o, 180, 300 + 330 * i, 3780, 300);
+        auto* o = NewOption(frameTrigFunc, QString("Option%1").arg(i + 1), captions[i], 180, 300 + 330 * i,
+                            3780, 300);
         *options[i] = o;
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on) txtPolynomial->setText(SimEquationText(Selected()));

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/qt/form.h"
 
@@ -38,6 +39,14 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, d
     QPushButton* b = NewButton(parent, name, text);
     PlaceTwips(b, left, top, width, height);
     return b;
+}
+
+QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                        double width, double height) {
+    auto* o = new QRadioButton(text, parent);
+    o->setObjectName(name);
+    PlaceTwips(o, left, top, width, height);
+    return o;
 }
 
 void SetUpScreenLook() {

@@ -1,10 +1,11 @@
 #pragma once
-// Small building blocks every screen uses: labels and push buttons made with their object names (tests and
-// the help topics find controls by them), the platform's default sound for a refused key, and the character
-// code a key press delivers to a key filter.
+// Small building blocks every screen uses: labels, push buttons and option buttons made with their object
+// names (tests and the help topics find controls by them), the platform's default sound for a refused key,
+// and the character code a key press delivers to a key filter.
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QString;
 class QWidget;
 
@@ -20,6 +21,10 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, double 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text);
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, double left, double top,
                        double width, double height);
+
+// An option button with its object name and caption, placed in twips.
+QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                        double width, double height);
 
 // The look every screen is laid out for: the Fusion style and a small sans-serif face with the metrics of the
 // classic dialog font, so that captions fit the control sizes given in twips.

@@ -1,7 +1,8 @@
 #pragma once
-// The capability relations explorer: from the specification limits, the target, the average and the standard
-// deviation it computes Cp and Cpk and draws one of five plots: the distribution between the limits, Cpk
-// against the standard deviation or the average, Cp against the standard deviation or the average.
+// The capability relations explorer: from the lower and upper limits (LSL, USL), the target, the average and
+// the standard deviation it computes Cp and Cpk and draws one of five plots: the distribution between the
+// limits, Cpk against the standard deviation or the average, Cp against the standard deviation or the
+// average.
 //
 // Its Cpk measures the distance from the average to the limit on the side of the target where the average
 // lies, not to the nearer limit.

@@ -58,9 +58,7 @@ void L04PopStat::CreateControls() {
     PlaceTwips(Frame1, 3600, kGridTop, 3300, 2100);
     const char* options[] = {"Bigger Is Better", "Smaller Is Better", "Nominal Is The Best"};
     for (int i = 0; i < 3; ++i) {
-        optQC[i] = new QRadioButton(options[i], Frame1);
-        optQC[i]->setObjectName(QString("optQC_%1").arg(i));
-        PlaceTwips(optQC[i], 240, 300 + i * 360, 2880, 300);
+        optQC[i] = NewOption(Frame1, QString("optQC_%1").arg(i), options[i], 240, 300 + i * 360, 2880, 300);
         connect(optQC[i], &QRadioButton::clicked, this, [this, i] { optQC_Click(i); });
     }
     Label6 = NewLabel(Frame1, "Label6", "Nominal/Target Value", 240, 1440, 1800, 285);

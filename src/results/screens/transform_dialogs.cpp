@@ -39,9 +39,8 @@ void TransformOptionDialog::BuildDialog(const std::string& caption, const QStrin
     options_.clear();
     int top = 120;
     for (const auto& [name, text] : options) {
-        auto* option = new QRadioButton(QString::fromUtf8(text), Picture1);
-        option->setObjectName(name);
-        PlaceTwips(option, 240, top, kWidth - 960, kOptionHeight);
+        auto* option =
+            NewOption(Picture1, name, QString::fromUtf8(text), 240, top, kWidth - 960, kOptionHeight);
         option->installEventFilter(this);
         connect(option, &QRadioButton::clicked, this, [this, option] { Emphasise(option); });
         options_.push_back(option);

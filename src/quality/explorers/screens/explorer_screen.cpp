@@ -73,9 +73,7 @@ QPlainTextEdit* ExplorerScreen::AddExplanation(const char* name, const QString& 
 
 QRadioButton* ExplorerScreen::AddOption(QGroupBox* frame, const char* name, const QString& text, double left,
                                         double top, double width, double height) {
-    auto* o = new QRadioButton(text, frame);
-    o->setObjectName(name);
-    PlaceTwips(o, left, top, width, height);
+    auto* o = NewOption(frame, name, text, left, top, width, height);
     return o;
 }
 
