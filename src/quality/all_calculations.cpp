@@ -201,4 +201,42 @@ Figure CapabilityCpk(double avg, double usl, double lsl, double s) {
     return f;
 }
 
+Figure SigmaOfMSD(const std::string& qc, double msd, double average, double target) {
+    Figure f;
+    double variance = 0, whole = msd;  // `whole`: the size of what the variance is the difference of
+    switch (QCOfVarText(qc)) {
+        case 1:
+            variance = msd - (average - target) * (average - target);
+            break;
+        case 2:
+            variance = msd - average * average;
+            break;
+        case 3:
+            whole = msd * average * average;
+            variance = (whole - 1) * average * average / 3;
+            whole *= average * average;
+            break;
+        default:
+            f.refused = true;
+            f.message = "The quality characteristic \"" + qc +
+                        "\" is none of the three, so the S/N ratio gives no standard deviation. Choose one "
+                        "from the list.";
+            return f;
+    }
+    if (!std::isfinite(variance)) {
+        f.refused = true;
+        f.message = "The standard deviation that these values imply is beyond any number. Check the input.";
+        return f;
+    }
+    // What is left of the MSD once the offset is taken away; a rest within rounding of the MSD is none.
+    if (!(variance > 1e-12 * std::fabs(whole))) {
+        f.message =
+            "The S/N ratio, the average and the target leave no spread (the MSD is all offset): "
+            "the standard deviation is 0.";
+        return f;
+    }
+    f.value = std::sqrt(variance);
+    return f;
+}
+
 }  // namespace kv

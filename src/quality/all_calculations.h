@@ -91,4 +91,10 @@ Figure CapabilityCp(double usl, double lsl, double s);
 // guards on s.
 Figure CapabilityCpk(double avg, double usl, double lsl, double s);
 
+// The standard deviation that an MSD implies with an average (and a target) for the characteristic `qc` (a
+// record text): nominal MSD = s^2 + (avg - target)^2, smaller MSD = s^2 + avg^2, bigger MSD = (1 + 3 s^2 /
+// avg^2) / avg^2 (the mean of 1/y^2 to second order). Refused, with the reason, for no characteristic and
+// for a spread beyond the doubles; an MSD that is all offset gives 0 with a notice.
+Figure SigmaOfMSD(const std::string& qc, double msd, double average, double target);
+
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include "core/report_frame.h"
 #include "platform/print/surface.h"
+#include "quality/loss.h"
 #include "quality/loss_capability.h"
 
 namespace kv {
@@ -93,7 +94,12 @@ bool PrintVariationData(Surface& p, const VariationRecord& v, const ReportPage& 
     });
 }
 
-bool PrintLossCapability(Surface& p, const VariationRecord& v, const ReportPage& page, std::string* failure) {
+bool PrintLossCapability(Surface& p, const VariationRecord& v, const CapabilityShown& shown,
+                         const ReportPage& page, std::string* failure) {
+    auto orNot = [](bool stands, const std::string& caption, double value) -> Item {
+        if (stands) return {caption, value};
+        return {caption + kNotCalculated, std::nullopt};
+    };
     return OnePage(p, page, "Loss and Capability Statistics", failure, [&] {
         Section(p, -1, "Input Parameters", 14,
                 {{"Quality Characteristic:  " + v.VarQCText, std::nullopt},
@@ -104,9 +110,9 @@ bool PrintLossCapability(Surface& p, const VariationRecord& v, const ReportPage&
                  {"USL  =  ", v.VarUSL}});
         Section(p, 0.3, "Calculated Output", 14,
                 {{"MSD  =  ", v.VarMSDCurrent},
-                 {"Std. Deviation  =  ", v.VarStDevCurrent},
-                 {"CP  = ", v.VarCpCurrent},
-                 {"CPK  = ", v.VarCpkCurrent}});
+                 orNot(shown.sigma, "Std. Deviation  =  ", v.VarStDevCurrent),
+                 orNot(shown.cp, "CP  = ", v.VarCpCurrent),
+                 orNot(shown.cp, "CPK  = ", v.VarCpkCurrent)});
         // This section stays in the heading's size.
         Section(
             p, 0.4, "Additional Calculations", 16,

@@ -16,7 +16,13 @@ struct ReportPage {
     std::string initials;
 };
 
+// Which of the loss and capability figures stand; the others print as "Not Calculated".
+struct CapabilityShown {
+    bool sigma = true, cp = true;
+};
+
 bool PrintVariationData(Surface& p, const VariationRecord& v, const ReportPage& page, std::string* failure);
-bool PrintLossCapability(Surface& p, const VariationRecord& v, const ReportPage& page, std::string* failure);
+bool PrintLossCapability(Surface& p, const VariationRecord& v, const CapabilityShown& shown,
+                         const ReportPage& page, std::string* failure);
 
 }  // namespace kv

@@ -1,10 +1,8 @@
 #include "quality/loss.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/basic/conversions.h"
-#include "platform/basic/vb_error.h"
 #include "quality/all_calculations.h"
 #include "quality/number_texts.h"
 
@@ -15,15 +13,32 @@ constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 constexpr size_t kMaxBoxLength = 7;
 
-// The current MSD of an S/N above 60 dB is taken as 0.0000001, so that what divides by it stays defined.
-double FlooredCurrentMSD(float sn) {
-    const double msd = MSDFromSN(sn);
-    return msd < 0.000001 ? 0.0000001 : msd;
+std::string Named(const char* caption) { return TrimStr(caption) + ": "; }
+
+std::string NotNegative(const char* caption, double v) {
+    return v < 0 ? Named(caption) + "enter a number of 0 or more." : "";
 }
 
-float Cut(double v, int decimals) { return static_cast<float>(CutDecimals(v, decimals)); }
+// An S/N so far below 0 that its MSD is beyond the doubles.
+std::string MSDProblem(const char* caption, double sn) {
+    return std::isfinite(MSDFromSN(sn))
+               ? ""
+               : Named(caption) + CStr(sn) + " dB is too low: the loss it implies is beyond any number.";
+}
 
-bool FitsSingle(float v) { return std::isfinite(v); }
+constexpr const char* kBeyondNumbers =
+    "These values give losses too large to compute. Check the tolerance and the S/N ratios.";
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// A figure that is no number (a record the checks never saw) is not shown as one.
+std::string CutText(double v, int decimals) {
+    return std::isfinite(v) ? CStr(CutKeepingFigures(v, decimals)) : kNotCalculated;
+}
 
 }  // namespace
 
@@ -35,91 +50,107 @@ bool LossKeyAccepted(const std::string& text, int key) {
     return !(key == '.' && text.find('.') != std::string::npos);
 }
 
-std::optional<float> LossBoxValue(const std::string& text) {
-    double v = 0;
-    try {
-        v = Val(text);
-    } catch (const VbError&) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(v);
+std::string NominalInputProblem(const LossRecord& r) {
+    if (!(r.LossTolerance > 0))
+        return Named(kLossToleranceCaption) +
+               "enter a number greater than 0 (the loss constant K divides by its square).";
+    for (const std::string& p :
+         {NotNegative(kLossCostCaption, r.LossRejectionCost),
+          NotNegative(kLossUnitsCaption, r.LossUnitsPerMonth),
+          MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN), MSDProblem(kLossNewSNCaption, r.LossNewSN)})
+        if (!p.empty()) return p;
+    LossRecord trial = r;
+    EstimateNominalLoss(trial);
+    if (!std::isfinite(trial.LossConstantK))
+        return Named(kLossToleranceCaption) +
+               "too small for the cost of rejection: K would be beyond any number.";
+    if (!AllFinite({trial.LossPerUnitBefore, trial.LossPerUnitAfter, trial.LossMonthlySavings,
+                    trial.LossPctOutBefore, trial.LossPctOutAfter, trial.LossCentsPerDollar}))
+        return kBeyondNumbers;
+    return "";
+}
+
+std::string GeneralInputProblem(const LossRecord& r) {
+    for (const std::string& p :
+         {NotNegative(kLossCurrentLossCaption, r.LossCurrentPerUnitGiven),
+          NotNegative(kLossGeneralUnitsCaption, r.LossUnitsPerMonth),
+          MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN), MSDProblem(kLossNewSNCaption, r.LossNewSN)})
+        if (!p.empty()) return p;
+    if (!(MSDFromSN(r.LossCurrentSN) > 0))
+        return Named(kLossCurrentSNCaption) + CStr(r.LossCurrentSN) +
+               " dB is too high: the loss constant K = loss / MSD would be beyond any number.";
+    LossRecord trial = r;
+    const double savings = EstimateGeneralLoss(trial);
+    if (!AllFinite({trial.LossConstantK, trial.LossPerUnitAfter, savings})) return kBeyondNumbers;
+    return "";
 }
 
 NominalEstimate EstimateNominalLoss(LossRecord& r) {
     NominalEstimate e;
-    const double msdCurrent = FlooredCurrentMSD(r.LossCurrentSN);
-    const double msdNew = MSDFromSN(r.LossNewSN);
-    if (r.LossTolerance < 0.000001F) r.LossTolerance = 0.0000001F;
-    const double tolerance = r.LossTolerance;
-    const float k = static_cast<float>(static_cast<double>(r.LossRejectionCost) / (tolerance * tolerance));
-    r.LossConstantK = Cut(k, 4);
-    r.LossPerUnitBefore = static_cast<float>(r.LossConstantK * msdCurrent);
-    r.LossPerUnitAfter = static_cast<float>(r.LossConstantK * msdNew);
-    const float monthly = (r.LossPerUnitBefore - r.LossPerUnitAfter) * r.LossUnitsPerMonth;
-    r.LossPerUnitBefore = Cut(r.LossPerUnitBefore, 3);
-    r.LossPerUnitAfter = Cut(r.LossPerUnitAfter, 3);
-    r.LossMonthlySavings = Cut(monthly, 2);
+    const double k = r.LossRejectionCost / (r.LossTolerance * r.LossTolerance);
+    r.LossConstantK = k;
+    r.LossPerUnitBefore = k * MSDFromSN(r.LossCurrentSN);
+    r.LossPerUnitAfter = k * MSDFromSN(r.LossNewSN);
+    r.LossMonthlySavings = (r.LossPerUnitBefore - r.LossPerUnitAfter) * r.LossUnitsPerMonth;
 
     e.PercentsDefined = r.LossRejectionCost != 0;
-    r.LossPctOutBefore = r.LossPctOutAfter = 0;
-    if (e.PercentsDefined) {
-        r.LossPctOutBefore = Cut(r.LossPerUnitBefore * 100.0 / r.LossRejectionCost, 2);
-        r.LossPctOutAfter = Cut(r.LossPerUnitAfter * 100.0 / r.LossRejectionCost, 2);
-    }
+    r.LossPctOutBefore = e.PercentsDefined ? r.LossPerUnitBefore * 100 / r.LossRejectionCost : 0;
+    r.LossPctOutAfter = e.PercentsDefined ? r.LossPerUnitAfter * 100 / r.LossRejectionCost : 0;
     e.CentsDefined = r.LossPerUnitBefore != 0;
-    r.LossCentsPerDollar = 0;
-    if (e.CentsDefined) {
-        const double share =
-            (static_cast<double>(r.LossPerUnitBefore) - r.LossPerUnitAfter) / r.LossPerUnitBefore;
-        r.LossCentsPerDollar = static_cast<float>(std::floor(share * 1000.0) / 10.0);
-    }
+    r.LossCentsPerDollar =
+        e.CentsDefined ? (r.LossPerUnitBefore - r.LossPerUnitAfter) / r.LossPerUnitBefore * 100 : 0;
     return e;
 }
 
-float EstimateGeneralLoss(LossRecord& r) {
-    const double msdCurrent = FlooredCurrentMSD(r.LossCurrentSN);
-    const double msdNew = MSDFromSN(r.LossNewSN);
-    r.LossConstantK = Cut(r.LossCurrentPerUnitGiven / msdCurrent, 5);
-    r.LossPerUnitBefore = static_cast<float>(r.LossConstantK * msdCurrent);
-    r.LossPerUnitAfter = static_cast<float>(r.LossConstantK * msdNew);
-    const float savings = (r.LossPerUnitBefore - r.LossPerUnitAfter) * r.LossUnitsPerMonth;
-    r.LossPerUnitBefore = Cut(r.LossPerUnitBefore, 3);
-    r.LossPerUnitAfter = Cut(r.LossPerUnitAfter, 3);
-    return Cut(savings, 2);
+double EstimateGeneralLoss(LossRecord& r) {
+    const double msdCurrent = MSDFromSN(r.LossCurrentSN);
+    r.LossConstantK = r.LossCurrentPerUnitGiven / msdCurrent;
+    // The loss before is the one given; the one after scales it by the MSD ratio.
+    r.LossPerUnitBefore = r.LossCurrentPerUnitGiven;
+    r.LossPerUnitAfter = r.LossCurrentPerUnitGiven * (MSDFromSN(r.LossNewSN) / msdCurrent);
+    return (r.LossPerUnitBefore - r.LossPerUnitAfter) * r.LossUnitsPerMonth;
 }
 
-bool LossFiguresFinite(const LossRecord& r, float generalSavings) {
-    for (float v : {r.LossConstantK, r.LossPerUnitBefore, r.LossPerUnitAfter, r.LossMonthlySavings,
-                    r.LossPctOutBefore, r.LossPctOutAfter, r.LossCentsPerDollar, generalSavings})
-        if (!FitsSingle(v)) return false;
-    return true;
+std::string LossInputText(double v) { return PlainText(v); }
+
+std::string LossFigureText(double v, int decimals) {
+    return std::isfinite(v) ? PlainText(CutKeepingFigures(v, decimals)) : kNotCalculated;
 }
 
-NominalEstimateTexts NominalTexts(const LossRecord& r, const NominalEstimate& e) {
+NominalEstimateTexts NominalTexts(const LossRecord& r) {
     NominalEstimateTexts t;
-    const std::string units = TrimmedStrSingle(r.LossUnitsPerMonth);
-    t.PctBefore = (e.PercentsDefined ? TrimmedStrSingle(r.LossPctOutBefore) : kNotCalculated) +
+    const bool percents = r.LossRejectionCost != 0, cents = r.LossPerUnitBefore != 0;
+    t.K = LossFigureText(r.LossConstantK, kLossKDecimals);
+    t.LossBefore = LossFigureText(r.LossPerUnitBefore, kLossDecimals);
+    t.LossAfter = LossFigureText(r.LossPerUnitAfter, kLossDecimals);
+    t.PctBefore = (percents ? CutText(r.LossPctOutBefore, kLossMoneyDecimals) : kNotCalculated) +
                   std::string(" % OUT OF TOLERANCE");
-    t.PctAfter = (e.PercentsDefined ? TrimmedStrSingle(r.LossPctOutAfter) : kNotCalculated) +
+    t.PctAfter = (percents ? CutText(r.LossPctOutAfter, kLossMoneyDecimals) : kNotCalculated) +
                  std::string(" % OUT OF TOLERANCE");
+    const std::string units = CStr(r.LossUnitsPerMonth);
+    t.SavingsFigure = CutText(r.LossMonthlySavings, kLossMoneyDecimals);
     t.Monthly = "Monthly Savings is calculated based on " + units + " Units/Month at improved condition";
-    t.Savings = "Savings = ( $" + TrimmedStrSingle(r.LossPerUnitBefore) + " - $" +
-                TrimmedStrSingle(r.LossPerUnitAfter) + " )" + " x " + units + " = $" +
-                TrimmedStrSingle(r.LossMonthlySavings) + " per month";
-    t.CostSavings = "     (Savings = " +
-                    (e.CentsDefined ? StrSingle(r.LossCentsPerDollar) : " " + std::string(kNotCalculated)) +
-                    " Cents for every dollar of Loss Before Experiment)";
+    t.SavingsSum = "( $" + CutText(r.LossPerUnitBefore, kLossDecimals) + " - $" +
+                   CutText(r.LossPerUnitAfter, kLossDecimals) + " )" + " x " + units;
+    t.Savings = "Savings = " + t.SavingsSum + " = $" + t.SavingsFigure + " per month";
+    t.CentsFigure = cents && std::isfinite(r.LossCentsPerDollar)
+                        ? Str(CutKeepingFigures(r.LossCentsPerDollar, kLossCentsDecimals))
+                        : " " + std::string(kNotCalculated);
+    t.CostSavings = "     (Savings = " + t.CentsFigure + " Cents for every dollar of Loss Before Experiment)";
     return t;
 }
 
-GeneralEstimateTexts GeneralTexts(const LossRecord& r, float savings) {
-    const std::string units = TrimmedStrSingle(r.LossUnitsPerMonth);
-    return {"Monthly Savings: (Based on " + units + " Units/Month at improved condition)",
-            "Savings = ( $" + TrimmedStrSingle(r.LossPerUnitBefore) + " - $" +
-                TrimmedStrSingle(r.LossPerUnitAfter) + " )" + " x " + units + " = $" +
-                TrimmedStrSingle(savings) + " per month"};
+GeneralEstimateTexts GeneralTexts(const LossRecord& r, double savings) {
+    GeneralEstimateTexts t;
+    t.K = LossFigureText(r.LossConstantK, kLossKDecimals + 1);
+    t.LossBefore = LossInputText(r.LossPerUnitBefore);
+    t.LossAfter = LossFigureText(r.LossPerUnitAfter, kLossDecimals);
+    const std::string units = CStr(r.LossUnitsPerMonth);
+    t.Monthly = "Monthly Savings: (Based on " + units + " Units/Month at improved condition)";
+    t.Savings = "Savings = ( $" + CStr(r.LossPerUnitBefore) + " - $" +
+                CutText(r.LossPerUnitAfter, kLossDecimals) + " )" + " x " + units + " = $" +
+                CutText(savings, kLossMoneyDecimals) + " per month";
+    return t;
 }
 
 }  // namespace kv

@@ -1,74 +1,98 @@
 #pragma once
 // The quality loss of the nominal and the general case by the quadratic loss function: the loss record the
-// loss screens, their diagrams and the nominal report share, the key rule of the loss input boxes, and the
-// two estimates.
-#include <optional>
+// loss screens, their diagrams and the nominal report share, the key rule of the loss input boxes, the checks
+// of what was typed, the two estimates and the texts that show them.
 #include <string>
 
 namespace kv {
 
-// Kept from start-up to the end of the program, never saved. Single precision, as the screens show it.
+// Kept from start-up to the end of the program, never saved. The inputs hold what was typed; the figures are
+// computed in double and cut only where they are shown.
 struct LossRecord {
-    float LossTarget = 0;               // target value m
-    float LossCurrentPerUnitGiven = 0;  // general case: loss per unit of the current production ($)
-    float LossTolerance = 0;            // customer tolerance
-    float LossRejectionCost = 0;        // cost of rejecting one unit ($)
-    float LossUnitsPerMonth = 0;
-    float LossCurrentSN = 0;  // dB
-    float LossNewSN = 0;      // dB
-    float LossPerUnitBefore = 0;
-    float LossPerUnitAfter = 0;
-    float LossConstantK = 0;
-    float LossPctOutBefore = 0;  // the losses as percentages of the rejection cost (nominal case)
-    float LossPctOutAfter = 0;
-    float LossMonthlySavings = 0;  // nominal case
-    float LossCentsPerDollar = 0;  // nominal case: savings per dollar of the loss before
+    double LossTarget = 0;               // target value m
+    double LossCurrentPerUnitGiven = 0;  // general case: loss per unit of the current production ($)
+    double LossTolerance = 0;            // customer tolerance
+    double LossRejectionCost = 0;        // cost of rejecting one unit ($)
+    double LossUnitsPerMonth = 0;
+    double LossCurrentSN = 0;  // dB
+    double LossNewSN = 0;      // dB
+    double LossPerUnitBefore = 0;
+    double LossPerUnitAfter = 0;
+    double LossConstantK = 0;
+    double LossPctOutBefore = 0;  // the losses as percentages of the rejection cost (nominal case)
+    double LossPctOutAfter = 0;
+    double LossMonthlySavings = 0;  // nominal case
+    double LossCentsPerDollar = 0;  // nominal case: savings per dollar of the loss before
 };
 // With the record goes its refill flag LossInputKeep (core/screens/shared_state.h): -1, an input screen that
 // loads refills its boxes from the record; 0, it shows its defaults.
+
+// The captions of the input boxes; a refusal names its box by them.
+inline constexpr const char* kLossTargetCaption = "Target Value of quality characteristic, Yo ";
+inline constexpr const char* kLossToleranceCaption = "Tolerance of quality characteristic ";
+inline constexpr const char* kLossCostCaption = "Cost of rejection at production(Per Unit) ($) ";
+inline constexpr const char* kLossUnitsCaption = "Units of production per month (Total) ";
+inline constexpr const char* kLossGeneralUnitsCaption = "Units of production per month ";
+inline constexpr const char* kLossCurrentSNCaption = "S/N of current design/part ";
+inline constexpr const char* kLossNewSNCaption = "S/N of new design/part ";
+inline constexpr const char* kLossCurrentLossCaption = "Loss associated with current production ($) ";
 
 // The key rule of the loss input boxes for a typed character code on the box's current text: at most 7
 // characters (Backspace and Delete always pass), only digits, "-", ".", blank, Backspace and Delete, and one
 // "." at most.
 bool LossKeyAccepted(const std::string& text, int key);
 
-// A loss box read by its leading number (blanks ignored, "" and "-" give 0, "1-2" gives 1), as a single;
-// nothing when the number lies beyond what a single holds.
-std::optional<float> LossBoxValue(const std::string& text);
+// Why an estimate cannot take the inputs of the record, naming the box: a tolerance that is not above 0, a
+// cost, a volume or a current loss below 0, an S/N whose MSD or losses lie beyond the doubles. Empty when it
+// can.
+std::string NominalInputProblem(const LossRecord& r);
+std::string GeneralInputProblem(const LossRecord& r);
 
-// The nominal estimate: K, the losses before and after, the percentages of the rejection cost, the monthly
-// savings and the cents per dollar, written into the record (a tolerance below 0.000001 becomes 0.0000001
-// there). A rejection cost of 0 leaves the percentages undefined, a loss before of 0 the cents: they stay 0
-// in the record and the flags say so.
+// The nominal estimate: K = cost / tolerance^2, the losses before and after, the percentages of the rejection
+// cost, the monthly savings and the cents per dollar, written into the record. A rejection cost of 0 leaves
+// the percentages undefined, a loss before of 0 the cents: they stay 0 in the record and the flags say so.
+// The inputs are those NominalInputProblem accepts.
 struct NominalEstimate {
     bool PercentsDefined = true;
     bool CentsDefined = true;
 };
 NominalEstimate EstimateNominalLoss(LossRecord& r);
 
-// The general estimate: K from the current loss and the current MSD, the losses before and after, written
-// into the record; the monthly savings, which the record does not keep, is returned.
-float EstimateGeneralLoss(LossRecord& r);
+// The general estimate: K from the current loss and the current MSD; the loss before is the given one, the
+// loss after follows from the MSD ratio. Written into the record; the monthly savings, which the record does
+// not keep, is returned.
+double EstimateGeneralLoss(LossRecord& r);
 
-// Whether every figure the estimate leaves in the record is a number a single holds (an S/N of -999 dB
-// makes the MSD overflow).
-bool LossFiguresFinite(const LossRecord& r, float generalSavings = 0);
+// How the loss figures are shown, on the screens and on paper alike: a typed value as typed; K to four
+// decimals, a loss to three, money and percentages to two, the cents to one, each cut, and with four
+// significant digits where the cut would lose the figure (a loss of 0.0001002 a unit).
+std::string LossInputText(double v);                 // plain: "20000", "-20.7", "0.5"
+std::string LossFigureText(double v, int decimals);  // plain: "0.1125", "13.217", "0.0001002"
+inline constexpr int kLossKDecimals = 4;
+inline constexpr int kLossDecimals = 3;
+inline constexpr int kLossMoneyDecimals = 2;
+inline constexpr int kLossCentsDecimals = 1;
 
-// The texts of the nominal estimate screen (and of its report where they agree).
+// The texts of the nominal estimate screen, which its report prints too.
 struct NominalEstimateTexts {
-    std::string PctBefore;  // "29.34 % OUT OF TOLERANCE"
+    std::string K, LossBefore, LossAfter;
+    std::string PctBefore;  // "29.37 % OUT OF TOLERANCE"
     std::string PctAfter;
     std::string Monthly;  // "Monthly Savings is calculated based on 20000 Units/Month at improved condition"
-    std::string Savings;  // "Savings = ( $13.205 - $8.105 ) x 20000 = $102012.1 per month"
+    std::string Savings;  // "Savings = ( $13.217 - $8.112 ) x 20000 = $102102.76 per month"
+    std::string SavingsSum;   // "( $13.217 - $8.112 ) x 20000"
     std::string CostSavings;  // "     (Savings =  38.6 Cents for every dollar of Loss Before Experiment)"
+    std::string SavingsFigure, CentsFigure;  // "102102.76", " 38.6" or " Not Calculated"
 };
-NominalEstimateTexts NominalTexts(const LossRecord& r, const NominalEstimate& e);
+// The percentages stand as "Not Calculated" for a cost of 0, the cents for a loss before of 0.
+NominalEstimateTexts NominalTexts(const LossRecord& r);
 
 struct GeneralEstimateTexts {
+    std::string K, LossBefore, LossAfter;
     std::string Monthly;  // "Monthly Savings: (Based on 20000 Units/Month at improved condition)"
-    std::string Savings;  // "Savings = ( $4.999 - $3.068 ) x 20000 = $38617.55 per month"
+    std::string Savings;  // "Savings = ( $5 - $3.068 ) x 20000 = $38623.2 per month"
 };
-GeneralEstimateTexts GeneralTexts(const LossRecord& r, float savings);
+GeneralEstimateTexts GeneralTexts(const LossRecord& r, double savings);
 
 // What stands for a percentage or the cents when they cannot be computed.
 inline constexpr const char* kNotCalculated = "Not Calculated";

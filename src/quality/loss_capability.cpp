@@ -1,5 +1,6 @@
 #include "quality/loss_capability.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/basic/conversions.h"
@@ -21,8 +22,7 @@ std::string VarTextOfChoice(const std::string& choice) {
     return choice;
 }
 
-CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in,
-                                      const ResultSpread& spread) {
+CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in) {
     v.VarQCText = VarTextOfChoice(in.qcChoice);
     v.VarTarget = in.target;
     v.VarSNCurrent = in.snCurrent;
@@ -67,13 +67,31 @@ CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput&
     }
 
     v.VarMSDCurrent = m;
-    v.VarStDevCurrent = CurrentSigmaByQC(v.VarQCText, spread);
-    const Figure cp = CapabilityCp(v.VarUSL, v.VarLSL, v.VarStDevCurrent);
-    const Figure cpk = CapabilityCpk(avg, v.VarUSL, v.VarLSL, v.VarStDevCurrent);
-    for (const Figure* f : {&cp, &cpk})
-        if (!f->message.empty()) out.messages.push_back({f->message, vbOKOnly, ""});
-    v.VarCpCurrent = cp.value;
-    v.VarCpkCurrent = cpk.value;
+    v.VarStDevCurrent = v.VarCpCurrent = v.VarCpkCurrent = 0;
+    const Figure sigma = SigmaOfMSD(v.VarQCText, m, avg, v.VarTarget);
+    out.sigmaShown = !sigma.refused;
+    out.cpShown = false;
+    if (!sigma.message.empty()) {
+        out.messages.push_back({sigma.message + (sigma.refused ? "" : " Cp and Cpk cannot be calculated."),
+                                vbOKOnly | vbExclamation, kLossCapabilityTitle});
+        return out;
+    }
+    v.VarStDevCurrent = sigma.value;
+    if (SigmaNearZero(sigma.value, std::max(std::fabs(v.VarUSL), std::fabs(v.VarLSL)))) {
+        out.messages.push_back({kSigmaNearZeroText, vbOKOnly, ""});
+        return out;
+    }
+    const double cp = CapabilityCp(v.VarUSL, v.VarLSL, sigma.value).value;
+    const double cpk = CapabilityCpk(avg, v.VarUSL, v.VarLSL, sigma.value).value;
+    if (!std::isfinite(cp) || !std::isfinite(cpk)) {
+        out.messages.push_back({"LSL and USL: the limits are too far apart for a standard deviation of " +
+                                    CutText(sigma.value) + ", so Cp and Cpk are beyond any number.",
+                                vbOKOnly | vbExclamation, kLossCapabilityTitle});
+        return out;
+    }
+    v.VarCpCurrent = cp;
+    v.VarCpkCurrent = cpk;
+    out.cpShown = true;
     return out;
 }
 
@@ -83,17 +101,30 @@ double MSDOfGivenSN(VariationRecord& v, double sn) {
     return v.VarMSDCalc;
 }
 
-double SNOfGivenMSD(VariationRecord& v, double msd) {
-    v.VarMSDInput = msd > 0 ? msd : 1e-07;
-    v.VarSNCalc = SNFromMSD(v.VarMSDInput).value;
-    return v.VarSNCalc;
+Figure SNOfGivenMSD(VariationRecord& v, double msd) {
+    Figure f = SNFromMSD(msd);
+    if (f.refused) return f;
+    v.VarMSDInput = msd;
+    v.VarSNCalc = f.value;
+    return f;
 }
 
-double SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved) {
+Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved) {
+    Figure f;
+    double tenfold = 0;
+    f.value = PercentReductionFromSN(snCurrent, snImproved, tenfold);
+    if (!std::isfinite(f.value)) {
+        f.refused = true;
+        f.message = "Current + Improved S/N: the current S/N (" + CStr(snCurrent) +
+                    " dB) is so far above the improved one (" + CStr(snImproved) +
+                    " dB) that the loss grows beyond any number. Check the two S/N ratios.";
+        f.value = 0;
+        return f;
+    }
     v.VarSNPairCurrent = snCurrent;
     v.VarSNPairImproved = snImproved;
-    v.VarSavingsPct = PercentReductionFromSN(snCurrent, snImproved, v);
-    return v.VarSavingsPct;
+    v.VarSavingsPct = f.value;
+    return f;
 }
 
 std::string CapabilitySavingsText(double savingsPct) { return Str(savingsPct) + " Cents/$Loss"; }

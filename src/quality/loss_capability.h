@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quality/all_calculations.h"
+#include "quality/number_texts.h"
 #include "quality/variation_reduction.h"
 
 namespace kv {
@@ -24,22 +25,35 @@ struct CapabilityInput {
     double average = 0, target = 0, snCurrent = 0, lsl = 0, usl = 0;
 };
 // Checks the input (the S/N within 99 dB, the S/N consistent with the average and target for the
-// characteristic, the average inside the limits), then computes the MSD, the standard deviation (`spread`'s,
-// for a known characteristic), Cp and Cpk into the record. A refusal leaves the computed figures as they
-// were; its messages end with the bad-data one. Accepted, the messages are the near-zero notices.
+// characteristic, the average inside the limits), then computes from the typed values alone the MSD, the
+// standard deviation they imply (SigmaOfMSD), Cp and Cpk into the record. A refusal leaves the computed
+// figures as they were; its messages end with the bad-data one. Accepted, a standard deviation or a Cp the
+// values cannot give is told once: the record holds 0 for it and `sigmaShown` / `cpShown` say so.
 struct CapabilityOutcome {
     bool ok = true;
     std::vector<ScreenMessage> messages;
+    bool sigmaShown = true, cpShown = true;
 };
-CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in,
-                                      const ResultSpread& spread);
+CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in);
 
-// Block 2: the MSD of an S/N taken within +/-70 dB. Block 3: the S/N of an MSD of at least 1e-07.
+// Block 2: the MSD of an S/N taken within +/-70 dB. Block 3: the S/N of an MSD above 0 (refused otherwise,
+// leaving the record as it was).
 double MSDOfGivenSN(VariationRecord& v, double sn);
-double SNOfGivenMSD(VariationRecord& v, double msd);
-// Block 4: the savings percentage (one decimal) from the current to the improved S/N, kept in the record.
-double SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved);
+Figure SNOfGivenMSD(VariationRecord& v, double msd);
+// Block 4: the savings percentage (one decimal) from the current to the improved S/N, kept in the record;
+// refused, with the record as it was, where the MSD ratio is beyond the doubles (a current S/N thousands of
+// dB above the improved one).
+Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved);
 std::string CapabilitySavingsText(double savingsPct);  // "<Str> Cents/$Loss"
+
+inline constexpr const char* kLossCapabilityTitle = "Loss and Capability Statistics";
+
+// The captions of block 1, 2, 3, 4 and 5's boxes, by which a refusal names them.
+inline constexpr const char* kCapAverageCaption = "Average Performance";
+inline constexpr const char* kCapTargetCaption = "Nominal / Target";
+inline constexpr const char* kCapSNCaption = "S/N Ratio (SN1)";
+inline constexpr const char* kCapLSLCaption = "LSL";
+inline constexpr const char* kCapUSLCaption = "USL";
 
 // The calculator's starting values.
 struct LossCapabilityDefaults {

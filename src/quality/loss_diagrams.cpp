@@ -27,6 +27,9 @@ void SetUpLossChart(ChartModel& m) {
     m.SetLegend(1, "Loss");
 }
 
+// Str text of a figure cut to `decimals`, with four significant digits where the cut would lose it.
+std::string Shown(double v, int decimals) { return Str(CutKeepingFigures(v, decimals)); }
+
 }  // namespace
 
 WholeRange WholeNumberRange(double lo, double hi) {
@@ -35,30 +38,34 @@ WholeRange WholeNumberRange(double lo, double hi) {
     return {wholeLo, wholeHi};
 }
 
-NominalLossDiagram BuildNominalLossDiagram(LossRecord& r, const std::string& dateText) {
+NominalLossDiagram BuildNominalLossDiagram(const LossRecord& r, const std::string& dateText) {
     NominalLossDiagram d;
-    if (r.LossRejectionCost <= 0.01F) {
-        r.LossRejectionCost = 10 * r.LossCurrentPerUnitGiven;
-        d.Assumption =
-            "Assumed Target=" + StrSingle(r.LossTarget) + " and Tolerance=" + StrSingle(r.LossTolerance);
-        d.MaxLoss = "Assumed Cost of Rejection = $" + Str(CutDecimals(r.LossRejectionCost, 2)) + "/Unit";
+    const bool assumed = r.LossRejectionCost <= 0.01 && r.LossCurrentPerUnitGiven > 0;
+    const double cost = assumed ? 10 * r.LossCurrentPerUnitGiven : r.LossRejectionCost;
+    if (assumed) {
+        d.Assumption = "Cost of rejection assumed as 10 x the general case's current loss of $" +
+                       CStr(r.LossCurrentPerUnitGiven) + "/Unit";
+        d.MaxLoss = "Assumed Cost of Rejection = $" + Shown(cost, 2) + "/Unit";
     } else {
-        d.MaxLoss = "Assumed Cost of Rejection = $" + Str(CutDecimals(r.LossRejectionCost, 2));
+        d.MaxLoss = "Cost of Rejection = $" + Shown(cost, 2);
     }
-    d.BeforeLoss = "Before-Experiment Loss = " + Str(CutDecimals(r.LossPerUnitBefore, 2));
-    d.AfterLoss = "After--Experiment Loss = " + Str(CutDecimals(r.LossPerUnitAfter, 2));
+    // The drawing's own estimate: the record's figures, or those of the assumed cost.
+    LossRecord drawn = r;
+    drawn.LossRejectionCost = cost;
+    if (drawn.LossTolerance > 0) EstimateNominalLoss(drawn);
+    d.BeforeLoss = "Before-Experiment Loss = " + Shown(drawn.LossPerUnitBefore, 2);
+    d.AfterLoss = "After--Experiment Loss = " + Shown(drawn.LossPerUnitAfter, 2);
 
-    const double m = r.LossTarget, k = r.LossConstantK, tolerance = r.LossTolerance;
+    const double m = r.LossTarget, k = drawn.LossConstantK, tolerance = r.LossTolerance;
     const WholeRange range = WholeNumberRange(m - tolerance, m + tolerance);
     const double step = (range.Hi - range.Lo) / kLossPoints;
 
     ChartModel& c = d.Chart;
     SetUpLossChart(c);
     c.Title = "Loss Function (Nominal Case)";
-    c.Subtitle = "(Target = " + Str(m) + ", Tolerance = " + StrSingle(r.LossTolerance) +
-                 ", Loss K = " + Str(CutDecimals(k, 3)) +
-                 ", Rejection Cost = " + StrSingle(r.LossRejectionCost) + ",    Kestrava-4,  " + dateText +
-                 " )";
+    c.Subtitle = "(Target = " + Str(m) + ", Tolerance = " + Str(tolerance) + ", Loss K = " + Shown(k, 3) +
+                 (assumed ? ", Assumed Rejection Cost = " : ", Rejection Cost = ") + Str(cost) +
+                 ",    Kestrava-4,  " + dateText + " )";
     for (int i = 1; i <= kLossPoints; ++i) {
         const double x = range.Lo + (i - 1) * step;
         c.SetXY(1, i, x, k * (x - m) * (x - m));
@@ -69,34 +76,30 @@ NominalLossDiagram BuildNominalLossDiagram(LossRecord& r, const std::string& dat
     return d;
 }
 
-GeneralLossDiagram BuildGeneralLossDiagram(LossRecord& r, const std::string& dateText) {
+GeneralLossDiagram BuildGeneralLossDiagram(const LossRecord& r, const std::string& dateText) {
     GeneralLossDiagram d;
-    // Above 40 dB the deviation is below 0.01: it keeps its first figures rather than cutting to 0.
-    r.LossTolerance = static_cast<float>(
-        CutKeepingFigures(std::pow(10.0, -static_cast<double>(r.LossCurrentSN) / 20.0), 2));
-    const double tolerance = r.LossTolerance;
-    r.LossConstantK =
-        static_cast<float>(std::floor(100.0 * r.LossCurrentPerUnitGiven / (tolerance * tolerance)) / 100.0);
-    r.LossTarget = 30 * r.LossTolerance;
-    d.CurrentSN = "S/N at Current performance = " + StrSingle(r.LossCurrentSN);
-    d.CurrentLoss = "Loss at Current status = $" + Str(CutDecimals(r.LossCurrentPerUnitGiven, 2)) + "/Unit";
-    const double m2 = CutKeepingFigures(r.LossTarget, 2);
+    LossRecord estimated = r;
+    EstimateGeneralLoss(estimated);
+    const double k = estimated.LossConstantK;
+    const double tolerance = std::sqrt(MSDFromSN(r.LossCurrentSN));
+    const double target = 30 * tolerance;
+    d.CurrentSN = "S/N at Current performance = " + Str(r.LossCurrentSN);
+    d.CurrentLoss = "Loss at Current status = $" + Str(r.LossCurrentPerUnitGiven) + "/Unit";
 
     ChartModel& c = d.Chart;
     SetUpLossChart(c);
     c.Title = "Loss Function (General Case)";
-    c.Subtitle = "(Assumed: Target = " + Str(m2) + ", Calculated: Tolerance = " + StrSingle(r.LossTolerance) +
-                 ", Loss Constant, K = " + StrSingle(r.LossConstantK) + ",    Kestrava-4,  " + dateText +
-                 " )";
-    const double target = r.LossTarget, k = r.LossConstantK;
-    const double lo = target - tolerance, step = ((target + tolerance) - lo) / kLossPoints;
+    c.Subtitle = "(Assumed: Target = " + Shown(target, 2) +
+                 ", Calculated: Tolerance = " + Shown(tolerance, 2) + ", Loss Constant, K = " + Shown(k, 5) +
+                 ",    Kestrava-4,  " + dateText + " )";
+    const double lo = target - tolerance, step = 2 * tolerance / kLossPoints;
     for (int i = 1; i <= kLossPoints; ++i) {
         const double x = lo + (i - 1) * step;
-        c.SetXY(1, i, x, k * (x - m2) * (x - m2));
+        c.SetXY(1, i, x, k * (x - target) * (x - target));
     }
     c.MarkerLines = {{target - tolerance, PenStyle::Dash, kBlue, "LCL"},
                      {target + tolerance, PenStyle::Dash, kBlue, "UCL"},
-                     {m2, PenStyle::Dash, kRed, "Target"}};
+                     {target, PenStyle::Dash, kRed, "Target"}};
     return d;
 }
 

@@ -12,9 +12,6 @@ namespace {
 constexpr double kHeadingX = 1.5;
 constexpr double kLineX = 1.8;
 
-// A figure of the record as the report prints it: cut to three decimals in plain form.
-std::string Figure(float v) { return PlainTextSingle(Round3(v)); }
-
 void Line(Surface& p, double x, double gap, const std::string& text) {
     p.SetCurrentX(x);
     p.SetCurrentY(p.CurrentY() + gap);
@@ -40,34 +37,31 @@ void PrintLossNominal(Surface& p, const LossRecord& r, const std::string& curren
     PrintReportTitle(p, "Computation of Loss (QC = Nominal)");
     p.SetFontName("Times New Roman");
 
+    // Each figure as the estimate screen shows it: the inputs as typed, the results cut for display only.
+    const NominalEstimateTexts t = NominalTexts(r);
     p.SetCurrentY(1.25);
     Heading(p, "PROBLEM DEFINITION", "1234568");
-    Line(p, kLineX, 0.2, "Target value of quality characteristic  (m)  =  " + Figure(r.LossTarget));
-    Line(p, kLineX, 0.1, "Tolerance of quality characteristic  =  " + Figure(r.LossTolerance));
-    Line(p, kLineX, 0.1, "Cost of rejection at production (Per Unit) ($)  =  " + Figure(r.LossRejectionCost));
-    Line(p, kLineX, 0.1, "Unit of production per month  =  " + Figure(r.LossUnitsPerMonth));
-    Line(p, kLineX, 0.1, "S/N Ratio of current design/part  =  " + Figure(r.LossCurrentSN));
-    Line(p, kLineX, 0.1, "S/N Ratio of new design/part  =  " + Figure(r.LossNewSN));
-    Line(p, kLineX, 0.1, "Constant, K, for Loss Function  =  " + Figure(r.LossConstantK));
+    Line(p, kLineX, 0.2, "Target value of quality characteristic  (m)  =  " + LossInputText(r.LossTarget));
+    Line(p, kLineX, 0.1, "Tolerance of quality characteristic  =  " + LossInputText(r.LossTolerance));
+    Line(p, kLineX, 0.1,
+         "Cost of rejection at production (Per Unit) ($)  =  " + LossInputText(r.LossRejectionCost));
+    Line(p, kLineX, 0.1, "Unit of production per month  =  " + LossInputText(r.LossUnitsPerMonth));
+    Line(p, kLineX, 0.1, "S/N Ratio of current design/part  =  " + LossInputText(r.LossCurrentSN));
+    Line(p, kLineX, 0.1, "S/N Ratio of new design/part  =  " + LossInputText(r.LossNewSN));
+    Line(p, kLineX, 0.1, "Constant, K, for Loss Function  =  " + t.K);
 
-    const bool percents = r.LossRejectionCost != 0;
-    const std::string before = percents ? TrimmedStrSingle(r.LossPctOutBefore) : kNotCalculated;
-    const std::string after = percents ? TrimmedStrSingle(r.LossPctOutAfter) : kNotCalculated;
-    Line(p, kHeadingX, 0.3, "BEFORE EXPERIMENT:  " + before + " % OUT OF TOLERANCE");
-    Line(p, kLineX, 0.1, "Loss/Unit of product at current design = " + Figure(r.LossPerUnitBefore));
-    Line(p, kHeadingX, 0.3, "AFTER EXPERIMENT:  " + after + " % OUT OF TOLERANCE");
-    Line(p, kLineX, 0.1, "Loss/Unit of product at improved design = " + Figure(r.LossPerUnitAfter));
+    Line(p, kHeadingX, 0.3, "BEFORE EXPERIMENT:  " + t.PctBefore);
+    Line(p, kLineX, 0.1, "Loss/Unit of product at current design = " + t.LossBefore);
+    Line(p, kHeadingX, 0.3, "AFTER EXPERIMENT:  " + t.PctAfter);
+    Line(p, kLineX, 0.1, "Loss/Unit of product at improved design = " + t.LossAfter);
 
     p.SetCurrentY(p.CurrentY() + 0.4);
     Heading(p, "SAVINGS", "1");
-    const std::string units = TrimmedStrSingle(r.LossUnitsPerMonth);
-    Line(p, kLineX, 0.1, "Monthly Savings is based on " + units + " Units/Month at improved condition");
     Line(p, kLineX, 0.1,
-         "Savings per month = ( $" + TrimmedStrSingle(r.LossPerUnitBefore) + " - $" +
-             TrimmedStrSingle(r.LossPerUnitAfter) + " )" + " x " + units + " = $ " +
-             Figure(r.LossMonthlySavings));
-    const std::string cents = r.LossPerUnitBefore != 0 ? Figure(r.LossCentsPerDollar) : kNotCalculated;
-    Line(p, kLineX, 0.2, "(Savings in Cents for every Dollar of Loss Before Experiment = " + cents + " )");
+         "Monthly Savings is based on " + CStr(r.LossUnitsPerMonth) + " Units/Month at improved condition");
+    Line(p, kLineX, 0.1, "Savings per month = " + t.SavingsSum + " = $ " + t.SavingsFigure);
+    Line(p, kLineX, 0.2,
+         "(Savings in Cents for every Dollar of Loss Before Experiment = " + TrimStr(t.CentsFigure) + " )");
     p.EndDoc();
 }
 

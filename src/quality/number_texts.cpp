@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/vb_error.h"
 #include "quality/all_calculations.h"
 
 namespace kv {
@@ -35,6 +36,28 @@ std::string PlainCut3(double v, double scale) {
     const double thousandths = std::round(v * 1000);
     if (std::fabs(v * 1000 - thousandths) <= std::fabs(scale) * 1e-9) v = thousandths / 1000;
     return WithZeroBeforePoint(CutKeepingDigits(v));
+}
+
+Figure TypedNumber(const std::string& caption, const std::string& text) {
+    Figure f;
+    const std::string t = TrimStr(text);
+    const std::string box = TrimStr(caption);
+    const std::string quoted = "\"" + (t.size() > 40 ? t.substr(0, 40) + "..." : t) + "\"";
+    size_t used = 0;
+    try {
+        used = t.empty() ? 0 : ScanNumber(t, f.value);
+    } catch (const VbError&) {
+        used = 0;
+        f.message = box + ": " + quoted + " is too large. Enter a smaller number.";
+    }
+    if (t.empty() || used != t.size() || !std::isfinite(f.value)) {
+        f.refused = true;
+        f.value = 0;
+        if (f.message.empty())
+            f.message = t.empty() ? box + ": the box is empty. Enter a number."
+                                  : box + ": " + quoted + " is not a number. Enter a number.";
+    }
+    return f;
 }
 
 }  // namespace kv

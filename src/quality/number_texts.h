@@ -2,6 +2,8 @@
 // How the loss and population screens write and cut their numbers.
 #include <string>
 
+#include "quality/all_calculations.h"
+
 namespace kv {
 
 // The plain form: no leading blank and a zero before the point ("0.5", "-0.25", "20000", "1E-07"); 15
@@ -21,5 +23,10 @@ double CutKeepingFigures(double v, int decimals);
 // A figure cut to three decimals for a display in plain form, or rounded to four significant digits where
 // the cut would lose it (a standard deviation of 0.0000123). `scale` as for ShowsEnoughDigits.
 std::string PlainCut3(double v, double scale = 0);
+
+// A number typed into the box called `caption`: the whole text, blanks around it aside, must be one number
+// within the double range ("65", "-25.11", "1e-3"). An empty box, text that is no number ("abc", "-", "1-2")
+// and a magnitude beyond the doubles are refused with a message that names the box and quotes the text.
+Figure TypedNumber(const std::string& caption, const std::string& text);
 
 }  // namespace kv

@@ -18,10 +18,10 @@ CapabilityInput Defaults() {
     return {" Nominal is the Best", d.average, d.target, d.snCurrent, d.lsl, d.usl};
 }
 
-// The record as the calculator leaves it after opening with no analysis done.
+// The record as the calculator leaves it after opening.
 VariationRecord OpenedCalculator() {
     VariationRecord v;
-    CalculateCapability(v, Defaults(), ResultSpread{});
+    CalculateCapability(v, Defaults());
     const LossCapabilityDefaults d;
     MSDOfGivenSN(v, d.snGiven);
     SNOfGivenMSD(v, d.msdGiven);
@@ -30,24 +30,114 @@ VariationRecord OpenedCalculator() {
     return v;
 }
 
-TEST(LossCapability, DefaultsWithNoAnalysisDone) {
+// Every figure of the capability block from the typed values: the MSD of the S/N, 10^2.511 = 324.3396; the
+// deviation it leaves beside the offset of 10 from the target, sqrt(324.3396 - 100) = 14.97797; Cp = 120 /
+// (6 x 14.97797) = 1.33529; Cpk = (65 - 15) / (3 x 14.97797) = 1.11274. No experiment is asked.
+TEST(LossCapability, DefaultsFromTheTypedValues) {
     VariationRecord v;
-    const CapabilityOutcome out = CalculateCapability(v, Defaults(), ResultSpread{});
+    const CapabilityOutcome out = CalculateCapability(v, Defaults());
     ASSERT_TRUE(out.ok);
-    ASSERT_EQ(out.messages.size(), 2u);  // Cp and Cpk each tell the near-zero deviation
-    EXPECT_EQ(out.messages[0].text, kSigmaNearZeroText);
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_TRUE(out.sigmaShown && out.cpShown);
+    EXPECT_NEAR(v.VarStDevCurrent, 14.97797, 1e-5);
+    EXPECT_NEAR(v.VarCpCurrent, 1.33529, 1e-5);
+    EXPECT_NEAR(v.VarCpkCurrent, 1.11274, 1e-5);
     EXPECT_EQ(CutText(v.VarMSDCurrent), "324.339");
-    EXPECT_EQ(CutText(v.VarCpkCurrent), "1666666.666");
-    EXPECT_EQ(CutText(v.VarCpCurrent), "2000000");
+    EXPECT_EQ(CutText(v.VarStDevCurrent), "14.977");
+    EXPECT_EQ(CutText(v.VarCpCurrent), "1.335");
+    EXPECT_EQ(CutText(v.VarCpkCurrent), "1.112");
 
-    EXPECT_EQ(CutText(SNOfGivenMSD(v, 0.025)), "16.02");
-    EXPECT_EQ(CapabilitySavingsText(SavingsOfSNPair(v, -25.11, -20.5)), " 65.4 Cents/$Loss");
-    // The floors: +/-70 dB, an MSD of at least 1e-07.
+    EXPECT_EQ(CutText(SNOfGivenMSD(v, 0.025).value), "16.02");
+    EXPECT_EQ(CapabilitySavingsText(SavingsOfSNPair(v, -25.11, -20.5).value), " 65.4 Cents/$Loss");
+    // The floor of +/-70 dB.
     EXPECT_DOUBLE_EQ(MSDOfGivenSN(v, 85), 1e-7);
     EXPECT_DOUBLE_EQ(v.VarSNInput, 70);
     EXPECT_DOUBLE_EQ(MSDOfGivenSN(v, -85), 1e7);
-    EXPECT_DOUBLE_EQ(SNOfGivenMSD(v, -1), 70);
-    EXPECT_DOUBLE_EQ(v.VarMSDInput, 1e-7);
+}
+
+// The deviation each characteristic's MSD leaves, on a case made from a known one, and the same case shifted
+// and scaled.
+TEST(LossCapability, DeviationOfEachCharacteristic) {
+    struct Case {
+        const char* qc;
+        double avg, target, sigma, msd;
+    } cases[] = {
+        {kVarNominalText, 65, 75, 14.97797, 14.97797 * 14.97797 + 100},
+        {kVarSmallerText, 10, 0, 2, 104},
+        {kVarBiggerText, 50, 0, 5, (1 + 3 * 25.0 / 2500) / 2500},  // the mean of 1/y^2 to second order
+    };
+    for (const Case& c : cases) {
+        const Figure f = SigmaOfMSD(c.qc, c.msd, c.avg, c.target);
+        EXPECT_FALSE(f.refused) << c.qc;
+        EXPECT_NEAR(f.value / c.sigma, 1, 1e-12) << c.qc;
+    }
+    for (double a : {1e-3, 1.0, 1e3})
+        for (double b : {0.0, 1e6}) {
+            const double sigma = 2 * a;
+            const Figure f = SigmaOfMSD(kVarNominalText, sigma * sigma + 9 * a * a, 5 * a + b, 2 * a + b);
+            EXPECT_NEAR(f.value / sigma, 1, 1e-6) << a << " " << b;
+        }
+    // No spread left: 0 with a notice; no characteristic: refused.
+    const Figure none = SigmaOfMSD(kVarNominalText, 100, 65, 75);
+    EXPECT_FALSE(none.refused);
+    EXPECT_EQ(none.value, 0);
+    EXPECT_FALSE(none.message.empty());
+    EXPECT_TRUE(SigmaOfMSD("tight", 100, 65, 75).refused);
+    EXPECT_TRUE(SigmaOfMSD(kVarBiggerText, 1e300, 1e200, 0).refused);  // beyond the doubles
+}
+
+// Hostile values through the capability, S/N, MSD and savings blocks: each gives a message or a finite
+// figure with its digits, never an infinity.
+TEST(LossCapability, HostileValuesGiveAMessageOrAFiniteFigure) {
+    const double huge = 1e308, tiny = 1e-320;
+    struct Block1 {
+        CapabilityInput in;
+        bool ok;
+        bool cpShown;
+    } block1[] = {
+        {{" Nominal is the Best", 65, 75, -25.11, 15, huge}, true, true},  // Cp of 1.1E+306
+        {{" Nominal is the Best", 65, 75, -25.11, -huge, huge}, true, false},
+        {{" Nominal is the Best", huge, 75, -25.11, 15, huge}, false, false},
+        {{" Nominal is the Best", 65, 75, 0, 15, 135}, false, false},  // MSD 1 < 100
+        {{" Nominal is the Best", 65, 65, tiny, 15, 135}, true, true},
+        {{" Nominal is the Best", 75, 75, -20, 75, 75}, true, true},    // Cp 0
+        {{" Nominal is the Best", 65, 75, -20, 15, 135}, true, false},  // MSD 100 all offset
+        {{"Bigger is Better", huge, 0, -25.11, 15, huge}, true, false},
+        {{"Smaller is Better", 0, 0, -25.11, -1, 135}, true, true},
+        {{" Nominal is the Best", 1.1e-5, 0, 99, 0, 1e6}, true, false},  // sigma near zero beside the limits
+        {{" Nominal is the Best", 65, 75, 7111, 15, 135}, false, false},
+    };
+    for (const Block1& c : block1) {
+        VariationRecord v;
+        const CapabilityOutcome out = CalculateCapability(v, c.in);
+        EXPECT_EQ(out.ok, c.ok) << c.in.usl << " " << c.in.snCurrent;
+        if (!c.ok) continue;
+        EXPECT_EQ(out.cpShown, c.cpShown) << c.in.usl << " " << c.in.snCurrent;
+        EXPECT_LE(out.messages.size(), 1u);  // a figure the values cannot give is told once
+        EXPECT_EQ(out.cpShown, out.messages.empty());
+        for (double f : {v.VarMSDCurrent, v.VarStDevCurrent, v.VarCpCurrent, v.VarCpkCurrent})
+            EXPECT_TRUE(std::isfinite(f)) << c.in.usl << " " << c.in.snCurrent;
+    }
+    VariationRecord v = OpenedCalculator();
+    CalculateCapability(v, block1[0].in);
+    EXPECT_EQ(CutText(v.VarCpCurrent).rfind("1.1127", 0), 0u) << CutText(v.VarCpCurrent);  // 1e308 / 89.868
+    EXPECT_EQ(CutText(v.VarCpCurrent).find("E+306"), CutText(v.VarCpCurrent).size() - 5);
+
+    for (double sn : {0.0, -1.0, huge, -huge, tiny, 7111.0})
+        EXPECT_TRUE(std::isfinite(MSDOfGivenSN(v, sn))) << sn;
+    for (double msd : {0.0, -1.0}) EXPECT_TRUE(SNOfGivenMSD(v, msd).refused) << msd;
+    EXPECT_DOUBLE_EQ(v.VarMSDInput, 0.025);  // a refusal leaves the record as it was
+    EXPECT_NEAR(SNOfGivenMSD(v, tiny).value, 3200, 1);
+    EXPECT_NEAR(SNOfGivenMSD(v, huge).value, -3080, 1);
+
+    const Figure inf = SavingsOfSNPair(v, 7111, 0);
+    EXPECT_TRUE(inf.refused);
+    EXPECT_NE(inf.message.find("7111"), std::string::npos);
+    EXPECT_DOUBLE_EQ(v.VarSNPairCurrent, -25.11);
+    EXPECT_TRUE(SavingsOfSNPair(v, huge, -huge).refused);
+    EXPECT_DOUBLE_EQ(SavingsOfSNPair(v, 0, 7111).value, 100);
+    EXPECT_DOUBLE_EQ(SavingsOfSNPair(v, -huge, huge).value, 100);
+    EXPECT_DOUBLE_EQ(SavingsOfSNPair(v, tiny, 0).value, 0);
 }
 
 TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {
@@ -76,7 +166,7 @@ TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {
     for (const Case& c : cases) {
         VariationRecord v;
         v.VarCpCurrent = 1.5;  // from an earlier calculation
-        const CapabilityOutcome out = CalculateCapability(v, c.in, ResultSpread{70, 5});
+        const CapabilityOutcome out = CalculateCapability(v, c.in);
         EXPECT_FALSE(out.ok) << c.name;
         ASSERT_GE(out.messages.size(), 2u) << c.name;
         EXPECT_EQ(out.messages.front().text.rfind(c.first, 0), 0u)
@@ -85,33 +175,32 @@ TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {
         EXPECT_DOUBLE_EQ(v.VarCpCurrent, 1.5) << c.name;
     }
     VariationRecord v;
-    const CapabilityOutcome high = CalculateCapability(v, cases[4].in, ResultSpread{});
+    const CapabilityOutcome high = CalculateCapability(v, cases[4].in);
     EXPECT_EQ(high.messages.front().caption, "Variation Reduction (input data check) SN1=150");
     EXPECT_DOUBLE_EQ(v.VarSNCurrent, 99);  // what the report then prints
 
-    // A characteristic of the user's own words: no consistency check, no deviation.
-    const CapabilityOutcome own =
-        CalculateCapability(v, {"tight", 20, 20, -20, 15, 135}, ResultSpread{70, 5});
+    // A characteristic of the user's own words: no consistency check, no deviation, told once.
+    const CapabilityOutcome own = CalculateCapability(v, {"tight", 20, 20, -20, 15, 135});
     EXPECT_TRUE(own.ok);
+    EXPECT_FALSE(own.sigmaShown || own.cpShown);
+    EXPECT_EQ(own.messages.size(), 1u);
     EXPECT_EQ(v.VarQCText, "tight");
     EXPECT_DOUBLE_EQ(v.VarStDevCurrent, 0);
 }
 
 TEST(LossCapability, CapabilityStudyInAnyUnits) {
-    // Montgomery's hard-bake flow width (limits 1.00 and 2.00, mean 1.5056, sigma 0.1398): Cp 1.192, and the
-    // S/N about a target of 1.5 from the MSD (mean - target)^2 + sigma^2. (In millionths the S/N passes the
+    // Montgomery's hard-bake flow width (limits 1.00 and 2.00, mean 1.5056, sigma 0.1398): Cp 1.192, from the
+    // S/N about a target of 1.5 of the MSD (mean - target)^2 + sigma^2. (In millionths the S/N passes the
     // calculator's 99 dB bound and is refused as too high.)
     for (double a : {1.0, 1e-3, 1e3}) {
         const double msd = (0.0056 * 0.0056 + 0.1398 * 0.1398) * a * a;
         VariationRecord v;
-        const CapabilityOutcome out =
-            CalculateCapability(v,
-                                {"Nominal is the Best!", 1.5056 * a, 1.5 * a,
-                                 -10 * std::log10(msd) * 0.999999, 1.00 * a, 2.00 * a},
-                                ResultSpread{static_cast<float>(1.5056 * a), static_cast<float>(0.1398 * a)});
+        const CapabilityOutcome out = CalculateCapability(
+            v, {"Nominal is the Best!", 1.5056 * a, 1.5 * a, -10 * std::log10(msd), 1.00 * a, 2.00 * a});
         ASSERT_TRUE(out.ok) << a;
         EXPECT_TRUE(out.messages.empty()) << a;
         EXPECT_NEAR(v.VarCpCurrent, 1.192, 0.0005) << a;
+        EXPECT_NEAR(v.VarStDevCurrent / a, 0.1398, 1e-9) << a;
         EXPECT_NEAR(v.VarCpkCurrent, 0.4944 / (3 * 0.1398), 1e-5) << a;
         EXPECT_NEAR(v.VarMSDCurrent / (a * a), 0.0056 * 0.0056 + 0.1398 * 0.1398, 1e-6) << a;
     }
@@ -130,26 +219,47 @@ bool Has(const std::vector<std::string>& lines, const std::string& text) {
 TEST(CapabilityReports, LossAndCapabilityPageAfterOpening) {
     RecordingSurface p;
     std::string failure;
-    ASSERT_TRUE(PrintLossCapability(p, OpenedCalculator(), {"PISTON.KVW", "AB"}, &failure)) << failure;
+    ASSERT_TRUE(PrintLossCapability(p, OpenedCalculator(), {}, {"PISTON.KVW", "AB"}, &failure)) << failure;
     EXPECT_EQ(p.DocumentsEnded(), 1);
     EXPECT_EQ(p.PageCount(), 1);
     const auto lines = Lines(p);
-    for (const char* text :
-         {"Loss and Capability Statistics", "Input Parameters", "Calculated Output",
-          "Additional Calculations", "Quality Characteristic:   Nominal is the Best", "Average  =  65",
-          "Nominal/Target  = 75", "S/N Raio(SN1)  = -25.11", "LSL   =  15", "USL  =  135", "MSD  =  324.339",
-          "Std. Deviation  =  0", "CPK  = 1666666.666", "S/N Ratio(Input)  =  -25.11",
-          "MSD (calculated)  = 324.339", "MSD(Input)  = 0.025", "S/N Ratio (calculated)  =  16.02",
-          "S/N Ratios (Current and Improved)  =   -25.11    -20.5",
-          "Savings  =  65.4 Cents for each Dollar Loss at current condition"})
+    for (const char* text : {"Loss and Capability Statistics",
+                             "Input Parameters",
+                             "Calculated Output",
+                             "Additional Calculations",
+                             "Quality Characteristic:   Nominal is the Best",
+                             "Average  =  65",
+                             "Nominal/Target  = 75",
+                             "S/N Raio(SN1)  = -25.11",
+                             "LSL   =  15",
+                             "USL  =  135",
+                             "MSD  =  324.339",
+                             "Std. Deviation  =  14.977",
+                             "CP  = 1.335",
+                             "CPK  = 1.112",
+                             "S/N Ratio(Input)  =  -25.11",
+                             "MSD (calculated)  = 324.339",
+                             "MSD(Input)  = 0.025",
+                             "S/N Ratio (calculated)  =  16.02",
+                             "S/N Ratios (Current and Improved)  =   -25.11    -20.5",
+                             "Savings  =  65.4 Cents for each Dollar Loss at current condition"})
         EXPECT_TRUE(Has(lines, text)) << text;
     // The additional section stays in the heading's size, below the calculated output.
     const PrintRecord* saving =
         p.FindText("Savings  =  65.4 Cents for each Dollar Loss at current condition");
     ASSERT_NE(saving, nullptr);
     EXPECT_EQ(saving->font.Size, 16);
-    EXPECT_GT(saving->y1, p.FindText("CPK  = 1666666.666")->y1);
+    EXPECT_GT(saving->y1, p.FindText("CPK  = 1.112")->y1);
     EXPECT_LT(saving->y2, 10.2 - 0.25);  // above the frame's lower rule
+
+    // Figures the typed values could not give print as not calculated.
+    RecordingSurface q;
+    VariationRecord v = OpenedCalculator();
+    CalculateCapability(v, {"tight", 65, 75, -25.11, 15, 135});
+    ASSERT_TRUE(PrintLossCapability(q, v, {false, false}, {}, nullptr));
+    for (const char* text : {"Std. Deviation  =  Not Calculated", "CP  = Not Calculated",
+                             "CPK  = Not Calculated", "Quality Characteristic:  tight"})
+        EXPECT_NE(q.FindText(text), nullptr) << text;
 }
 
 TEST(CapabilityReports, VariationDataPageAndAnUnreachablePrinter) {

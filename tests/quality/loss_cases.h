@@ -4,8 +4,8 @@
 
 namespace kv::testing {
 
-inline LossRecord NominalInputs(float target, float tolerance, float cost, float units, float currentSN,
-                                float newSN) {
+inline LossRecord NominalInputs(double target, double tolerance, double cost, double units, double currentSN,
+                                double newSN) {
     LossRecord r;
     r.LossTarget = target;
     r.LossTolerance = tolerance;
@@ -18,7 +18,7 @@ inline LossRecord NominalInputs(float target, float tolerance, float cost, float
 
 // The nominal input screen's defaults, estimated.
 inline LossRecord NominalDefaultsEstimated() {
-    LossRecord r = NominalInputs(70, 20, 45, 20000, -20.7F, -18.58F);
+    LossRecord r = NominalInputs(70, 20, 45, 20000, -20.7, -18.58);
     EstimateNominalLoss(r);
     return r;
 }
@@ -28,8 +28,8 @@ inline LossRecord GeneralDefaults() {
     LossRecord r;
     r.LossCurrentPerUnitGiven = 5;
     r.LossUnitsPerMonth = 20000;
-    r.LossCurrentSN = -20.7F;
-    r.LossNewSN = -18.58F;
+    r.LossCurrentSN = -20.7;
+    r.LossNewSN = -18.58;
     return r;
 }
 

@@ -26,7 +26,7 @@ TEST(NominalLossDiagram, WorkedCase) {
     ASSERT_EQ(c.NumPoints(), 400);
     EXPECT_DOUBLE_EQ(c.X(1, 1), 50);
     EXPECT_NEAR(c.X(1, 400), 89.9, 1e-4);
-    EXPECT_NEAR(c.Value(1, 1), 44.96, 1e-4);
+    EXPECT_NEAR(c.Value(1, 1), 45, 1e-9);  // the rejection cost at the limit
     EXPECT_NEAR(c.Value(1, 201), 0, 1e-9);
     ASSERT_EQ(c.MarkerLines.size(), 3u);
     EXPECT_EQ(c.MarkerLines[0].X, 50);
@@ -34,34 +34,47 @@ TEST(NominalLossDiagram, WorkedCase) {
     EXPECT_EQ(c.MarkerLines[1].X, 90);
     EXPECT_EQ(c.MarkerLines[2].X, 70);
     EXPECT_EQ(c.MarkerLines[2].Rgb, 0xFF0000u);
-    EXPECT_EQ(d.MaxLoss, "Assumed Cost of Rejection = $ 45");
-    EXPECT_EQ(d.BeforeLoss, "Before-Experiment Loss =  13.2");
-    EXPECT_EQ(d.AfterLoss, "After--Experiment Loss =  8.1");
+    EXPECT_EQ(d.MaxLoss, "Cost of Rejection = $ 45");  // typed, not assumed
+    EXPECT_EQ(d.BeforeLoss, "Before-Experiment Loss =  13.21");
+    EXPECT_EQ(d.AfterLoss, "After--Experiment Loss =  8.11");
     EXPECT_EQ(d.Assumption, "");
     EXPECT_EQ(
         c.Subtitle,
         "(Target =  70, Tolerance =  20, Loss K =  .112, Rejection Cost =  45,    Kestrava-4,  6/11/2024 )");
+    EXPECT_EQ(c.XAxisTitle, "<===  Measured Results (y) ===> ");
     EXPECT_EQ(c.Title, "Loss Function (Nominal Case)");
 }
 
 TEST(NominalLossDiagram, NarrowBandAssumedCostAndAnInexactTarget) {
     LossRecord r = NominalDefaultsEstimated();
-    r.LossTolerance = 0.3F;  // whole-number bounds would be 70 and 70: the exact band is drawn instead
+    r.LossTolerance = 0.3;  // whole-number bounds would be 70 and 70: the exact band is drawn instead
+    EstimateNominalLoss(r);
     NominalLossDiagram d = BuildNominalLossDiagram(r, "");
-    EXPECT_NEAR(d.Chart.X(1, 1), 69.7, 1e-5);
-    EXPECT_NEAR(d.Chart.X(1, 400), 70.3 - 0.6 / 400, 1e-5);
-    EXPECT_GT(d.Chart.Value(1, 1), 0);
+    EXPECT_NEAR(d.Chart.X(1, 1), 69.7, 1e-9);
+    EXPECT_NEAR(d.Chart.X(1, 400), 70.3 - 0.6 / 400, 1e-9);
+    EXPECT_NEAR(d.Chart.Value(1, 1), 45, 1e-9);
 
-    r.LossRejectionCost = 0.01F;
+    // A cost of 0.01 or less is drawn as ten times the general case's loss, said so, and left in the record.
+    r.LossRejectionCost = 0.01;
     r.LossCurrentPerUnitGiven = 5;
+    const LossRecord before = r;
     d = BuildNominalLossDiagram(r, "");
-    EXPECT_FLOAT_EQ(r.LossRejectionCost, 50);
+    EXPECT_DOUBLE_EQ(r.LossRejectionCost, 0.01);
+    EXPECT_EQ(std::tie(r.LossTarget, r.LossTolerance, r.LossConstantK),
+              std::tie(before.LossTarget, before.LossTolerance, before.LossConstantK));
     EXPECT_EQ(d.MaxLoss, "Assumed Cost of Rejection = $ 50/Unit");
-    EXPECT_EQ(d.Assumption, "Assumed Target= 70 and Tolerance= .3");
-
-    r.LossTarget = 70.3F;
+    EXPECT_EQ(d.Assumption, "Cost of rejection assumed as 10 x the general case's current loss of $5/Unit");
+    EXPECT_NE(d.Chart.Subtitle.find("Assumed Rejection Cost =  50,"), std::string::npos);
+    EXPECT_NEAR(d.Chart.Value(1, 1), 50, 1e-9);
+    // With no general loss to go by, nothing is assumed: the typed cost is drawn.
+    r.LossCurrentPerUnitGiven = 0;
     d = BuildNominalLossDiagram(r, "");
-    EXPECT_EQ(d.Chart.Subtitle.rfind("(Target =  70.3000030517578,", 0), 0u);
+    EXPECT_EQ(d.MaxLoss, "Cost of Rejection = $ .01");
+    EXPECT_EQ(d.Assumption, "");
+
+    r.LossTarget = 70.3;
+    d = BuildNominalLossDiagram(r, "");
+    EXPECT_EQ(d.Chart.Subtitle.rfind("(Target =  70.3,", 0), 0u);
 
     // Bounds far beyond 16 bits are no trouble.
     r.LossTarget = 1e6;
@@ -70,42 +83,44 @@ TEST(NominalLossDiagram, NarrowBandAssumedCostAndAnInexactTarget) {
     EXPECT_DOUBLE_EQ(d.Chart.X(1, 1), 950000);
 }
 
-TEST(GeneralLossDiagram, WorkedCaseAndItsAssumptionsInTheRecord) {
+TEST(GeneralLossDiagram, WorkedCaseLeavesTheRecordAsItWas) {
     LossRecord r = GeneralDefaults();
+    r.LossTarget = 70;
+    r.LossTolerance = 20;
+    r.LossRejectionCost = 45;
     EstimateGeneralLoss(r);
+    const LossRecord before = r;
     const GeneralLossDiagram d = BuildGeneralLossDiagram(r, "6/11/2024");
-    EXPECT_FLOAT_EQ(r.LossTolerance, 10.83F);
-    EXPECT_FLOAT_EQ(r.LossConstantK, 0.04F);
-    EXPECT_FLOAT_EQ(r.LossTarget, 324.9F);
+    EXPECT_EQ(
+        std::tie(r.LossTarget, r.LossTolerance, r.LossConstantK, r.LossRejectionCost),
+        std::tie(before.LossTarget, before.LossTolerance, before.LossConstantK, before.LossRejectionCost));
+    // Tolerance: the current root-mean-square deviation, 10^(20.7/20) = 10.8393; target 30 of them.
+    const double tol = std::pow(10.0, 20.7 / 20);
     const ChartModel& c = d.Chart;
-    EXPECT_NEAR(c.X(1, 1), 314.07, 1e-4);
-    EXPECT_NEAR(c.X(1, 2) - c.X(1, 1), 0.05415, 1e-4);
+    EXPECT_NEAR(c.X(1, 1), 29 * tol, 1e-9);
+    EXPECT_NEAR(c.X(1, 2) - c.X(1, 1), 2 * tol / 400, 1e-9);
     ASSERT_EQ(c.MarkerLines.size(), 3u);
-    EXPECT_NEAR(c.MarkerLines[0].X, 314.07, 1e-4);
-    EXPECT_NEAR(c.MarkerLines[1].X, 335.73, 1e-4);
-    EXPECT_NEAR(c.MarkerLines[2].X, 324.89, 1e-9);
+    EXPECT_NEAR(c.MarkerLines[0].X, 29 * tol, 1e-9);
+    EXPECT_NEAR(c.MarkerLines[1].X, 31 * tol, 1e-9);
+    EXPECT_NEAR(c.MarkerLines[2].X, 30 * tol, 1e-9);
+    EXPECT_NEAR(c.Value(1, 1), 5, 1e-9);  // the current loss at the limit: K is the estimate's
     EXPECT_EQ(d.CurrentSN, "S/N at Current performance = -20.7");
     EXPECT_EQ(d.CurrentLoss, "Loss at Current status = $ 5/Unit");
-    EXPECT_EQ(c.Subtitle.rfind(
-                  "(Assumed: Target =  324.89, Calculated: Tolerance =  10.83, Loss Constant, K =  .04,"
-                  "    Kestrava-4,  6/11/2024 )",
-                  0),
-              0u);
+    EXPECT_EQ(c.Subtitle,
+              "(Assumed: Target =  325.17, Calculated: Tolerance =  10.83, Loss Constant, K =  .04255,"
+              "    Kestrava-4,  6/11/2024 )");
 }
 
-// Above 40 dB the deviation is below 0.01: the tolerance keeps its figures instead of cutting to 0, and the
-// curve stays a parabola about its target.
+// Above 40 dB the deviation is below 0.01: the tolerance keeps its figures, and the curve stays a parabola
+// about its target.
 TEST(GeneralLossDiagram, AQuietCurrentDesignKeepsATolerance) {
     LossRecord r;
     r.LossCurrentPerUnitGiven = 5;
     r.LossCurrentSN = 50;
     const GeneralLossDiagram d = BuildGeneralLossDiagram(r, "");
-    EXPECT_NEAR(r.LossTolerance, 0.003162, 1e-7);
-    EXPECT_TRUE(std::isfinite(r.LossConstantK));
-    EXPECT_GT(r.LossConstantK, 0);
-    EXPECT_NEAR(d.Chart.MarkerLines[2].X, 30 * 0.003162, 1e-6);
+    EXPECT_NEAR(d.Chart.MarkerLines[2].X, 30 * 0.0031623, 1e-6);
     EXPECT_NEAR(d.Chart.Value(1, 201), 0, 1e-6);
-    EXPECT_NEAR(d.Chart.Value(1, 1), 5, 0.01);  // the current loss at the limit
+    EXPECT_NEAR(d.Chart.Value(1, 1), 5, 1e-6);  // the current loss at the limit
 }
 
 TEST(NormalDiagram, WorkedCases) {
@@ -164,7 +179,7 @@ TEST(NormalDiagram, ShiftedAndScaled) {
     // A deviation beneath the resolution of a huge average leaves nothing to draw.
     EXPECT_FALSE(BuildNormalDiagram(1e15, 0.00002, 0, "").Drawn);
 
-    LossRecord r = testing::NominalInputs(1000000, 0.02F, 45, 20000, 39.3F, 41.42F);
+    LossRecord r = testing::NominalInputs(1000000, 0.02, 45, 20000, 39.3, 41.42);
     EstimateNominalLoss(r);
     const NominalLossDiagram loss = BuildNominalLossDiagram(r, "");
     for (int i = 2; i <= 400; ++i) ASSERT_GT(loss.Chart.X(1, i), loss.Chart.X(1, i - 1)) << i;

@@ -25,15 +25,15 @@ TEST(NominalLossReport, WorkedDefaultsLineByLine) {
         "Unit of production per month  =  20000",
         "S/N Ratio of current design/part  =  -20.7",
         "S/N Ratio of new design/part  =  -18.58",
-        "Constant, K, for Loss Function  =  0.112",
-        "BEFORE EXPERIMENT:  29.34 % OUT OF TOLERANCE",
-        "Loss/Unit of product at current design = 13.205",
-        "AFTER EXPERIMENT:  18.01 % OUT OF TOLERANCE",
-        // The loss the screen shows as 8.105 prints as 8.105 too, not one thousandth less.
-        "Loss/Unit of product at improved design = 8.105",
+        // Every figure as the estimate screen shows it.
+        "Constant, K, for Loss Function  =  0.1125",
+        "BEFORE EXPERIMENT:  29.37 % OUT OF TOLERANCE",
+        "Loss/Unit of product at current design = 13.217",
+        "AFTER EXPERIMENT:  18.02 % OUT OF TOLERANCE",
+        "Loss/Unit of product at improved design = 8.112",
         "SAVINGS",
         "Monthly Savings is based on 20000 Units/Month at improved condition",
-        "Savings per month = ( $13.205 - $8.105 ) x 20000 = $ 102012.1",
+        "Savings per month = ( $13.217 - $8.112 ) x 20000 = $ 102102.76",
         "(Savings in Cents for every Dollar of Loss Before Experiment = 38.6 )",
     };
     double lastY = 0;
@@ -51,7 +51,7 @@ TEST(NominalLossReport, WorkedDefaultsLineByLine) {
     const PrintRecord* target = p.FindText("Target value of quality characteristic  (m)  =  70");
     EXPECT_NEAR(target->x1, 1.8, 0.01);
     EXPECT_EQ(target->font.Size, 14);
-    EXPECT_NEAR(p.FindText("BEFORE EXPERIMENT:  29.34 % OUT OF TOLERANCE")->x1, 1.5, 0.01);
+    EXPECT_NEAR(p.FindText("BEFORE EXPERIMENT:  29.37 % OUT OF TOLERANCE")->x1, 1.5, 0.01);
     // A rule under each heading, 0.06 inch below the line.
     int rules = 0;
     for (const PrintRecord& s : p.Shapes())
@@ -61,17 +61,25 @@ TEST(NominalLossReport, WorkedDefaultsLineByLine) {
     EXPECT_FALSE(p.DocumentOpen());
 }
 
-TEST(NominalLossReport, FlooredToleranceAndAZeroCost) {
+TEST(NominalLossReport, AZeroCostAndASmallLoss) {
     LossRecord r = NominalDefaultsEstimated();
-    r.LossTolerance = 0;
     r.LossRejectionCost = 0;
     EstimateNominalLoss(r);
     RecordingSurface p;
     PrintLossNominal(p, r, "", "");
-    EXPECT_NE(p.FindText("Tolerance of quality characteristic  =  0"), nullptr);
+    EXPECT_NE(p.FindText("Cost of rejection at production (Per Unit) ($)  =  0"), nullptr);
     EXPECT_NE(p.FindText("BEFORE EXPERIMENT:  Not Calculated % OUT OF TOLERANCE"), nullptr);
     EXPECT_NE(p.FindText("(Savings in Cents for every Dollar of Loss Before Experiment = Not Calculated )"),
               nullptr);
+
+    LossRecord small = testing::NominalInputs(20, 1, 0.002, 50000, 13, 99);
+    EstimateNominalLoss(small);
+    RecordingSurface q;
+    PrintLossNominal(q, small, "", "");
+    EXPECT_NE(q.FindText("Cost of rejection at production (Per Unit) ($)  =  0.002"), nullptr);
+    EXPECT_NE(q.FindText("Loss/Unit of product at current design = 0.0001002"), nullptr);
+    EXPECT_NE(q.FindText("Savings per month = ( $.0001002 - $2.518E-13 ) x 50000 = $ 5.01"), nullptr);
+    EXPECT_NE(q.FindText("(Savings in Cents for every Dollar of Loss Before Experiment = 99.9 )"), nullptr);
 }
 
 }  // namespace

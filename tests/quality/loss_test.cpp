@@ -1,5 +1,6 @@
 // The nominal and general loss estimates on the worked defaults, on a textbook case, on the same problem in
-// other units, and where a division would have no divisor; the key rule and the reading of the boxes.
+// other units, on a loss of a ten-thousandth of a dollar, and where a division would have no divisor; the
+// inputs refused, the key rule and the reading of the boxes.
 #include "quality/loss.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,10 @@
 #include <cmath>
 
 #include "loss_cases.h"
+#include "platform/basic/conversions.h"
+#include "platform/chart/drawing_model.h"
+#include "quality/explorers/loss_sdv_relations.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 namespace {
@@ -15,107 +20,169 @@ using testing::GeneralDefaults;
 constexpr auto Nominal = testing::NominalInputs;
 
 TEST(NominalLoss, TheDefaultsGiveTheWorkedFiguresAndTexts) {
-    LossRecord r = Nominal(70, 20, 45, 20000, -20.7F, -18.58F);
-    const NominalEstimate e = EstimateNominalLoss(r);
-    // 45 / 400 held as a single lies just below 0.1125, so K cuts to 0.1124.
-    EXPECT_FLOAT_EQ(r.LossConstantK, 0.1124F);
-    EXPECT_FLOAT_EQ(r.LossPerUnitBefore, 13.205F);
-    EXPECT_FLOAT_EQ(r.LossPerUnitAfter, 8.105F);
-    EXPECT_NEAR(r.LossMonthlySavings, 102012.06, 0.01);
-    EXPECT_FLOAT_EQ(r.LossPctOutBefore, 29.34F);
-    EXPECT_FLOAT_EQ(r.LossPctOutAfter, 18.01F);
-    EXPECT_FLOAT_EQ(r.LossCentsPerDollar, 38.6F);
-    const NominalEstimateTexts t = NominalTexts(r, e);
-    EXPECT_EQ(t.PctBefore, "29.34 % OUT OF TOLERANCE");
-    EXPECT_EQ(t.PctAfter, "18.01 % OUT OF TOLERANCE");
+    LossRecord r = Nominal(70, 20, 45, 20000, -20.7, -18.58);
+    EstimateNominalLoss(r);
+    // K = 45 / 400 in double; the losses from the MSDs 117.4898 and 72.1107, nothing cut before the savings.
+    EXPECT_DOUBLE_EQ(r.LossConstantK, 0.1125);
+    EXPECT_NEAR(r.LossPerUnitBefore, 13.21760, 1e-5);
+    EXPECT_NEAR(r.LossPerUnitAfter, 8.11246, 1e-5);
+    EXPECT_NEAR(r.LossMonthlySavings, 102102.77, 0.01);
+    const NominalEstimateTexts t = NominalTexts(r);
+    EXPECT_EQ(t.K, "0.1125");
+    EXPECT_EQ(t.LossBefore, "13.217");
+    EXPECT_EQ(t.LossAfter, "8.112");
+    EXPECT_EQ(t.PctBefore, "29.37 % OUT OF TOLERANCE");
+    EXPECT_EQ(t.PctAfter, "18.02 % OUT OF TOLERANCE");
     EXPECT_EQ(t.Monthly, "Monthly Savings is calculated based on 20000 Units/Month at improved condition");
-    EXPECT_EQ(t.Savings, "Savings = ( $13.205 - $8.105 ) x 20000 = $102012.1 per month");
+    EXPECT_EQ(t.Savings, "Savings = ( $13.217 - $8.112 ) x 20000 = $102102.76 per month");
     EXPECT_EQ(t.CostSavings, "     (Savings =  38.6 Cents for every dollar of Loss Before Experiment)");
+
+    // The loss explorer computes the same savings its own way, from the MSD difference.
+    ExplorerKeep keep;
+    DrawingModel d;
+    const SdvRelationsOutcome explorer =
+        PlotSdvRelation(kLossVsY, {"70", "20", "45", "20000", "-20.7", "-18.58"}, keep, d);
+    ASSERT_TRUE(explorer.Refusal.empty()) << explorer.Refusal;
+    EXPECT_NEAR(r.LossMonthlySavings, explorer.SavingsPerMonth, 0.05);
+}
+
+// A loss of a ten-thousandth of a dollar a unit keeps its figures, and the savings come from it uncut.
+TEST(NominalLoss, ASmallLossKeepsItsDigits) {
+    LossRecord r = Nominal(20, 1, 0.002, 50000, 13, 99);
+    EstimateNominalLoss(r);
+    const NominalEstimateTexts t = NominalTexts(r);
+    EXPECT_EQ(t.LossBefore, "0.0001002");
+    EXPECT_EQ(t.LossAfter, "2.518E-13");
+    EXPECT_EQ(t.Savings, "Savings = ( $.0001002 - $2.518E-13 ) x 50000 = $5.01 per month");
+    EXPECT_EQ(t.PctBefore, "5.01 % OUT OF TOLERANCE");
+    EXPECT_EQ(t.PctAfter, "1.259E-08 % OUT OF TOLERANCE");
+    EXPECT_EQ(t.CostSavings, "     (Savings =  99.9 Cents for every dollar of Loss Before Experiment)");
 }
 
 // Phadke, Quality Engineering Using Robust Design (Prentice Hall, 1989), chapter 2: a television power
 // supply of target 115 V fails at a deviation of 20 V with a repair cost of $100, so k = 100 / 20^2 = 0.25
 // $/V^2, and a unit 5 V off target (MSD 25, S/N -13.9794 dB) loses 0.25 x 25 = $6.25.
 TEST(NominalLoss, TextbookPowerSupply) {
-    LossRecord r = Nominal(115, 20, 100, 1000, -13.9794F, 0);  // the new design on target within 1 V
+    LossRecord r = Nominal(115, 20, 100, 1000, -13.9794, 0);  // the new design on target within 1 V
     EstimateNominalLoss(r);
-    EXPECT_FLOAT_EQ(r.LossConstantK, 0.25F);
-    EXPECT_NEAR(r.LossPerUnitBefore, 6.25, 0.001);
-    EXPECT_FLOAT_EQ(r.LossPerUnitAfter, 0.25F);
-    EXPECT_NEAR(r.LossMonthlySavings, 6000, 1);
+    EXPECT_DOUBLE_EQ(r.LossConstantK, 0.25);
+    EXPECT_NEAR(r.LossPerUnitBefore, 6.25, 0.0001);
+    EXPECT_DOUBLE_EQ(r.LossPerUnitAfter, 0.25);
+    EXPECT_NEAR(r.LossMonthlySavings, 6000, 0.1);
 }
 
 // The same problem in units a thousand times smaller (tolerance 0.02, S/N 60 dB higher) and with its target
 // shifted to a million: the money does not change.
 TEST(NominalLoss, OtherUnitsAndAShiftedTargetGiveTheSameMoney) {
-    LossRecord base = Nominal(70, 20, 45, 20000, -20.7F, -18.58F);
-    LossRecord small = Nominal(1000000, 0.02F, 45, 20000, 39.3F, 41.42F);
+    LossRecord base = Nominal(70, 20, 45, 20000, -20.7, -18.58);
+    LossRecord small = Nominal(1000000, 0.02, 45, 20000, 39.3, 41.42);
     EstimateNominalLoss(base);
     EstimateNominalLoss(small);
-    EXPECT_NEAR(small.LossPerUnitBefore / base.LossPerUnitBefore, 1, 2e-3);
-    EXPECT_NEAR(small.LossPerUnitAfter / base.LossPerUnitAfter, 1, 2e-3);
-    EXPECT_NEAR(small.LossCentsPerDollar, base.LossCentsPerDollar, 0.11);
+    EXPECT_NEAR(small.LossPerUnitBefore / base.LossPerUnitBefore, 1, 1e-12);
+    EXPECT_NEAR(small.LossMonthlySavings / base.LossMonthlySavings, 1, 1e-12);
+    EXPECT_EQ(NominalTexts(small).Savings, NominalTexts(base).Savings);
 }
 
 TEST(NominalLoss, NoDivisionByAZeroCostOrAZeroLossBefore) {
-    LossRecord free = Nominal(70, 20, 0, 20000, -20.7F, -18.58F);
+    LossRecord free = Nominal(70, 20, 0, 20000, -20.7, -18.58);
     const NominalEstimate e = EstimateNominalLoss(free);
     EXPECT_FALSE(e.PercentsDefined);
-    EXPECT_FLOAT_EQ(free.LossPctOutBefore, 0);
-    EXPECT_EQ(NominalTexts(free, e).PctBefore, "Not Calculated % OUT OF TOLERANCE");
     EXPECT_FALSE(e.CentsDefined);  // K = 0, so no loss before either
-
-    // cost / tolerance^2 below 0.0001: K cuts to 0 and the loss before with it.
-    LossRecord wide = Nominal(70, 2000, 0.0003F, 20000, -20.7F, -18.58F);
-    const NominalEstimate w = EstimateNominalLoss(wide);
-    EXPECT_TRUE(w.PercentsDefined);
-    EXPECT_FALSE(w.CentsDefined);
-    EXPECT_EQ(NominalTexts(wide, w).CostSavings,
+    EXPECT_DOUBLE_EQ(free.LossPctOutBefore, 0);
+    EXPECT_EQ(NominalTexts(free).PctBefore, "Not Calculated % OUT OF TOLERANCE");
+    EXPECT_EQ(NominalTexts(free).CostSavings,
               "     (Savings =  Not Calculated Cents for every dollar of Loss Before Experiment)");
-    EXPECT_TRUE(LossFiguresFinite(wide));
-}
 
-TEST(NominalLoss, ToleranceFloorNegativeSavingsAndOverflow) {
-    LossRecord r = Nominal(70, 0, 45, 20000, -20.7F, -18.58F);
-    EstimateNominalLoss(r);
-    EXPECT_FLOAT_EQ(r.LossTolerance, 0.0000001F);  // kept in the record, shown and printed
-    EXPECT_TRUE(LossFiguresFinite(r));
+    // A tiny K is not cut away: the cents stand.
+    LossRecord wide = Nominal(70, 2000, 0.0003, 20000, -20.7, -18.58);
+    EXPECT_TRUE(EstimateNominalLoss(wide).CentsDefined);
+    EXPECT_EQ(NominalTexts(wide).K, "7.5E-11");
 
-    LossRecord worse = Nominal(70, 20, 45, 20000, -18.58F, -20.7F);
+    LossRecord worse = Nominal(70, 20, 45, 20000, -18.58, -20.7);
     EstimateNominalLoss(worse);
     EXPECT_LT(worse.LossMonthlySavings, 0);
-    EXPECT_FLOAT_EQ(worse.LossCentsPerDollar, -63.0F);  // -62.92... cut downwards
+    EXPECT_EQ(NominalTexts(worse).CostSavings,
+              "     (Savings = -63 Cents for every dollar of Loss Before Experiment)");  // -62.92 cut down
+}
 
-    LossRecord huge = Nominal(70, 20, 45, 20000, -999999, -18.58F);
-    EstimateNominalLoss(huge);
-    EXPECT_FALSE(LossFiguresFinite(huge));
+TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
+    struct Case {
+        LossRecord r;
+        const char* starts;  // "" when accepted
+    } nominal[] = {
+        {Nominal(70, 20, 45, 20000, -20.7, -18.58), ""},
+        {Nominal(70, 0, 45, 20000, -20.7, -18.58),
+         "Tolerance of quality characteristic: enter a number greater"},
+        {Nominal(70, -5, 45, 20000, -20.7, -18.58),
+         "Tolerance of quality characteristic: enter a number greater"},
+        {Nominal(70, 20, -45, 20000, -20.7, -18.58), "Cost of rejection at production(Per Unit) ($): enter"},
+        {Nominal(70, 20, 45, -1, -20.7, -18.58), "Units of production per month (Total): enter"},
+        {Nominal(70, 20, 45, 20000, -999999, -18.58), "S/N of current design/part: -999999 dB is too low"},
+        {Nominal(70, 20, 45, 20000, -20.7, -999999), "S/N of new design/part: -999999 dB is too low"},
+        {Nominal(70, 1e-200, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too small"},
+        {Nominal(70, 20, 45, 9999999, -3080, -18.58), "These values give losses too large"},
+        {Nominal(-1e6, 1e-3, 0, 0, 9999999, 9999999), ""},  // MSDs of 0: losses of 0
+    };
+    for (const Case& c : nominal) {
+        const std::string problem = NominalInputProblem(c.r);
+        EXPECT_EQ(problem.rfind(c.starts, 0), 0u) << problem;
+        if (*c.starts == 0) {
+            EXPECT_TRUE(problem.empty()) << problem;
+            LossRecord r = c.r;
+            EstimateNominalLoss(r);
+            const NominalEstimateTexts t = NominalTexts(r);
+            for (const std::string& s :
+                 {t.K, t.LossBefore, t.LossAfter, t.PctBefore, t.Savings, t.CostSavings})
+                for (const char* bad : {"Inf", "inf", "NaN", "nan"})
+                    EXPECT_EQ(s.find(bad), std::string::npos) << s;
+        }
+    }
+
+    LossRecord g = GeneralDefaults();
+    EXPECT_EQ(GeneralInputProblem(g), "");
+    g.LossCurrentPerUnitGiven = -5;
+    EXPECT_EQ(GeneralInputProblem(g).rfind("Loss associated with current production ($): enter", 0), 0u);
+    g = GeneralDefaults();
+    g.LossUnitsPerMonth = -1;
+    EXPECT_EQ(GeneralInputProblem(g).rfind("Units of production per month: enter", 0), 0u);
+    g = GeneralDefaults();
+    g.LossCurrentSN = 9999999;  // an MSD of 0 would divide K
+    EXPECT_EQ(GeneralInputProblem(g).rfind("S/N of current design/part: 9999999 dB is too high", 0), 0u);
+    g.LossCurrentSN = -999999;
+    EXPECT_EQ(GeneralInputProblem(g).rfind("S/N of current design/part: -999999 dB is too low", 0), 0u);
+    g.LossCurrentSN = 3085;  // K = loss / 3.2E-309 beyond the doubles
+    EXPECT_EQ(GeneralInputProblem(g).rfind("These values give losses too large", 0), 0u);
 }
 
 TEST(GeneralLoss, TheDefaultsGiveTheWorkedFiguresAndTexts) {
     LossRecord r = GeneralDefaults();
-    const float savings = EstimateGeneralLoss(r);
-    EXPECT_FLOAT_EQ(r.LossConstantK, 0.04255F);
-    EXPECT_FLOAT_EQ(r.LossPerUnitBefore, 4.999F);  // slightly below the given 5: K is cut
-    EXPECT_FLOAT_EQ(r.LossPerUnitAfter, 3.068F);
-    EXPECT_NEAR(savings, 38617.55, 0.01);
+    const double savings = EstimateGeneralLoss(r);
+    EXPECT_NEAR(r.LossConstantK, 5 / 117.4898, 1e-6);
+    EXPECT_DOUBLE_EQ(r.LossPerUnitBefore, 5);  // the loss given, as given
+    EXPECT_NEAR(r.LossPerUnitAfter, 5 * std::pow(10.0, -0.212), 1e-12);
+    EXPECT_NEAR(savings, 38623.8, 0.1);
     const GeneralEstimateTexts t = GeneralTexts(r, savings);
+    EXPECT_EQ(t.K, "0.04255");
+    EXPECT_EQ(t.LossBefore, "5");
+    EXPECT_EQ(t.LossAfter, "3.068");
     EXPECT_EQ(t.Monthly, "Monthly Savings: (Based on 20000 Units/Month at improved condition)");
-    EXPECT_EQ(t.Savings, "Savings = ( $4.999 - $3.068 ) x 20000 = $38617.55 per month");
+    EXPECT_EQ(t.Savings,
+              "Savings = ( $5 - $3.068 ) x 20000 = $" + CStr(CutDecimals(savings, 2)) + " per month");
 }
 
 TEST(GeneralLoss, ZeroLossAndAVeryQuietCurrentDesign) {
     LossRecord r = GeneralDefaults();
     r.LossCurrentPerUnitGiven = 0;
-    EXPECT_FLOAT_EQ(EstimateGeneralLoss(r), 0);
-    EXPECT_FLOAT_EQ(r.LossConstantK, 0);
+    EXPECT_DOUBLE_EQ(EstimateGeneralLoss(r), 0);
+    EXPECT_DOUBLE_EQ(r.LossConstantK, 0);
 
-    // Above 60 dB the current MSD is taken as 0.0000001, so K stays finite.
+    // Far above 60 dB the MSDs are tiny but their ratio is what the loss after needs.
     r.LossCurrentPerUnitGiven = 5;
     r.LossCurrentSN = 80;
     r.LossNewSN = 81;
     EstimateGeneralLoss(r);
-    EXPECT_FLOAT_EQ(r.LossConstantK, 50000000);
-    EXPECT_TRUE(LossFiguresFinite(r));
+    EXPECT_NEAR(r.LossConstantK, 5e8, 1e-3);
+    EXPECT_NEAR(r.LossPerUnitAfter, 5 * std::pow(10.0, -0.1), 1e-12);
 }
 
 TEST(LossBoxes, KeyRule) {
@@ -133,15 +200,33 @@ TEST(LossBoxes, KeyRule) {
         EXPECT_EQ(LossKeyAccepted(c.text, c.key), c.accepted) << c.text << " " << c.key;
 }
 
-TEST(LossBoxes, LeadingNumberAndTheSingleRange) {
+// A box holds a number or is refused by its caption; the text is never read as a part of itself.
+TEST(LossBoxes, TypedNumbers) {
     struct Case {
         const char* text;
-        std::optional<float> value;
+        bool refused;
+        double value;
+        const char* message;
     } cases[] = {
-        {"", 0.0F},        {"-", 0.0F},         {"1-2", 1.0F},          {" 5 0", 50.0F},         {".", 0.0F},
-        {"-20.7", -20.7F}, {"1.5E+07", 1.5e7F}, {"9e99", std::nullopt}, {"1e999", std::nullopt},
+        {"-20.7", false, -20.7, ""},
+        {" 20000 ", false, 20000, ""},
+        {"1.5E+07", false, 1.5e7, ""},
+        {"1e-320", false, 1e-320, ""},
+        {"", true, 0, "Tolerance: the box is empty. Enter a number."},
+        {"   ", true, 0, "Tolerance: the box is empty. Enter a number."},
+        {"-", true, 0, "Tolerance: \"-\" is not a number. Enter a number."},
+        {".", true, 0, "Tolerance: \".\" is not a number. Enter a number."},
+        {"1-2", true, 0, "Tolerance: \"1-2\" is not a number. Enter a number."},
+        {" 5 0", true, 0, "Tolerance: \"5 0\" is not a number. Enter a number."},
+        {"abc", true, 0, "Tolerance: \"abc\" is not a number. Enter a number."},
+        {"1e999", true, 0, "Tolerance: \"1e999\" is too large. Enter a smaller number."},
     };
-    for (const Case& c : cases) EXPECT_EQ(LossBoxValue(c.text), c.value) << c.text;
+    for (const Case& c : cases) {
+        const Figure f = TypedNumber("Tolerance ", c.text);
+        EXPECT_EQ(f.refused, c.refused) << c.text;
+        EXPECT_EQ(f.value, c.value) << c.text;
+        EXPECT_EQ(f.message, c.message) << c.text;
+    }
 }
 
 }  // namespace

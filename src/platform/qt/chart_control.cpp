@@ -35,6 +35,16 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Qt Charts takes chart and axis titles as rich text: a title such as "<===  Measured Results (y) ===> "
+// would be read as a tag and vanish, and its runs of blanks would close up. Titles are the program's plain
+// texts: escaped, with each run of blanks kept.
+QString PlainTitle(const QString& s) {
+    QString html = s.toHtmlEscaped();
+    while (html.contains("  ")) html.replace("  ", "&nbsp; ");
+    return html;
+}
+QString PlainTitle(const std::string& s) { return PlainTitle(Q(s)); }
+
 constexpr double kMinLayoutWidth = 300;  // screen pixels
 constexpr double kMinLayoutHeight = 225;
 constexpr double kPrintTextPoints = 8;  // the smallest text on paper
@@ -340,13 +350,13 @@ QString TitleText(const ChartModel& m, const QFont& font = QFont(), double width
         }
         if (!line.isEmpty()) lines << line;
     }
-    if (lines.size() <= 1 && m.Subtitle.empty()) return Q(m.Title);
+    if (lines.size() <= 1 && m.Subtitle.empty()) return PlainTitle(m.Title);
     if (lines.isEmpty()) lines << Q(m.Title);
-    for (QString& line : lines) line = line.toHtmlEscaped();
+    for (QString& line : lines) line = PlainTitle(line);
     QString html = "<center><b>" + lines.join("<br>") + "</b>";
     if (!m.Subtitle.empty())
-        html += "<br><span style=\"font-size:small; font-weight:normal\">" + Q(m.Subtitle).toHtmlEscaped() +
-                "</span>";
+        html +=
+            "<br><span style=\"font-size:small; font-weight:normal\">" + PlainTitle(m.Subtitle) + "</span>";
     return html + "</center>";
 }
 
@@ -421,9 +431,9 @@ void BuildChart(QChart& chart, const ChartModel& m, double textPoints) {
         axis->setStartValue(-0.5);
         xAxis = axis;
     }
-    xAxis->setTitleText(Q(m.XAxisTitle));
+    xAxis->setTitleText(PlainTitle(m.XAxisTitle));
     QAbstractAxis* yAxis = ValueAxis(m, textPoints > 0);
-    yAxis->setTitleText(Q(m.YAxisTitle));
+    yAxis->setTitleText(PlainTitle(m.YAxisTitle));
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
     if (m.Kind() == ChartKind::XY)
@@ -448,6 +458,7 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     bottom_->setObjectName("BottomTitle");
     bottom_->setAlignment(Qt::AlignCenter);
     bottom_->setWordWrap(true);
+    bottom_->setTextFormat(Qt::PlainText);
     legend_ = new QLabel(this);
     legend_->setObjectName("PaperLegend");
     legend_->setAlignment(Qt::AlignCenter);

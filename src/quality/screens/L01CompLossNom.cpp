@@ -7,7 +7,6 @@
 #include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "quality/loss.h"
-#include "quality/number_texts.h"
 
 namespace kv {
 
@@ -33,18 +32,14 @@ void L01CompLossNom::CreateControls() {
     heading.setBold(true);
     lblSeven->setFont(heading);
 
-    AddLossInputRows(
-        this, kFirstRow, kRowStep,
-        {{&lblOne, "lblOne", "Target Value of quality characteristic, Yo ", &txtTargetQC, "txtTargetQC",
-          "70"},
-         {&lblTwo, "lblTwo", "Tolerance of quality characteristic ", &txtToleranceQC, "txtToleranceQC", "20"},
-         {&lblEight, "lblEight", "Cost of rejection at production(Per Unit) ($) ", &txtCostProd,
-          "txtCostProd", "45"},
-         {&lblNine, "lblNine", "Units of production per month (Total) ", &txtUnitsProd, "txtUnitsProd",
-          "20000"},
-         {&lblFive, "lblFive", "S/N of current design/part ", &txtCurrentSN, "txtCurrentSN", "-20.7"},
-         {&lblSix, "lblSix", "S/N of new design/part ", &txtNewSN, "txtNewSN", "-18.58"}},
-        Label1, "Label1");
+    AddLossInputRows(this, kFirstRow, kRowStep,
+                     {{&lblOne, "lblOne", kLossTargetCaption, &txtTargetQC, "txtTargetQC", "70"},
+                      {&lblTwo, "lblTwo", kLossToleranceCaption, &txtToleranceQC, "txtToleranceQC", "20"},
+                      {&lblEight, "lblEight", kLossCostCaption, &txtCostProd, "txtCostProd", "45"},
+                      {&lblNine, "lblNine", kLossUnitsCaption, &txtUnitsProd, "txtUnitsProd", "20000"},
+                      {&lblFive, "lblFive", kLossCurrentSNCaption, &txtCurrentSN, "txtCurrentSN", "-20.7"},
+                      {&lblSix, "lblSix", kLossNewSNCaption, &txtNewSN, "txtNewSN", "-18.58"}},
+                     Label1, "Label1");
 
     AddFooter(kFirstRow, kFirstRow + 6 * kRowStep + 120, "S/N =  -10*LOG[MSD]     (log based 10)",
               "Enter or update data applicable for your process, then Click OK:\n"
@@ -63,12 +58,12 @@ void L01CompLossNom::Form_Load() {
     Center();
     ClosedByButton = 0;
     if (LossInputKeep == -1) {
-        txtTargetQC->setText(BoxText(PlainTextSingle(Loss.LossTarget)));
-        txtToleranceQC->setText(BoxText(PlainTextSingle(Loss.LossTolerance)));
-        txtCostProd->setText(BoxText(PlainTextSingle(Loss.LossRejectionCost)));
-        txtUnitsProd->setText(BoxText(PlainTextSingle(Loss.LossUnitsPerMonth)));
-        txtCurrentSN->setText(BoxText(PlainTextSingle(Loss.LossCurrentSN)));
-        txtNewSN->setText(BoxText(PlainTextSingle(Loss.LossNewSN)));
+        txtTargetQC->setText(BoxText(LossInputText(Loss.LossTarget)));
+        txtToleranceQC->setText(BoxText(LossInputText(Loss.LossTolerance)));
+        txtCostProd->setText(BoxText(LossInputText(Loss.LossRejectionCost)));
+        txtUnitsProd->setText(BoxText(LossInputText(Loss.LossUnitsPerMonth)));
+        txtCurrentSN->setText(BoxText(LossInputText(Loss.LossCurrentSN)));
+        txtNewSN->setText(BoxText(LossInputText(Loss.LossNewSN)));
     }
     LossInputKeep = -1;
 }
@@ -77,7 +72,7 @@ void L01CompLossNom::cmdOk_Click() {
     const bool accepted = AcceptLossInput(
         {txtTargetQC, txtToleranceQC, txtCostProd, txtUnitsProd, txtCurrentSN, txtNewSN},
         {lblOne, lblTwo, lblEight, lblNine, lblFive, lblSix},
-        [](LossRecord& r, const std::vector<float>& v) {
+        [](LossRecord& r, const std::vector<double>& v) {
             r.LossTarget = v[0];
             r.LossTolerance = v[1];
             r.LossRejectionCost = v[2];
@@ -85,10 +80,7 @@ void L01CompLossNom::cmdOk_Click() {
             r.LossCurrentSN = v[4];
             r.LossNewSN = v[5];
         },
-        [](LossRecord& r) {
-            EstimateNominalLoss(r);
-            return LossFiguresFinite(r);
-        });
+        NominalInputProblem);
     if (accepted) LeaveFor(kLossNominalEstimateCode);
 }
 

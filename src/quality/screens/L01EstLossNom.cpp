@@ -13,7 +13,6 @@
 #include "platform/qt/printing.h"
 #include "quality/loss.h"
 #include "quality/loss_report.h"
-#include "quality/number_texts.h"
 #include "quality/screens/L01LFDiagramNom.h"
 
 namespace kv {
@@ -87,16 +86,16 @@ void L01EstLossNom::CreateControls() {
 void L01EstLossNom::Form_Load() {
     ClosedByButton = 0;
     const NominalEstimate e = EstimateNominalLoss(Loss);
-    lblTarget->setText(BoxText(PlainTextSingle(Loss.LossTarget)));
-    lblTolerance->setText(BoxText(PlainTextSingle(Loss.LossTolerance)));
-    lblCostOfRejection->setText(BoxText(PlainTextSingle(Loss.LossRejectionCost)));
-    lblUnitOfProduction->setText(BoxText(PlainTextSingle(Loss.LossUnitsPerMonth)));
-    lblCurrSN->setText(BoxText(PlainTextSingle(Loss.LossCurrentSN)));
-    lblNewSN->setText(BoxText(PlainTextSingle(Loss.LossNewSN)));
-    lblConstK->setText(BoxText(PlainTextSingle(Loss.LossConstantK)));
-    lblLossCurrent->setText(BoxText(PlainTextSingle(Loss.LossPerUnitBefore)));
-    lblLossPropose->setText(BoxText(PlainTextSingle(Loss.LossPerUnitAfter)));
-    const NominalEstimateTexts t = NominalTexts(Loss, e);
+    const NominalEstimateTexts t = NominalTexts(Loss);
+    lblTarget->setText(BoxText(LossInputText(Loss.LossTarget)));
+    lblTolerance->setText(BoxText(LossInputText(Loss.LossTolerance)));
+    lblCostOfRejection->setText(BoxText(LossInputText(Loss.LossRejectionCost)));
+    lblUnitOfProduction->setText(BoxText(LossInputText(Loss.LossUnitsPerMonth)));
+    lblCurrSN->setText(BoxText(LossInputText(Loss.LossCurrentSN)));
+    lblNewSN->setText(BoxText(LossInputText(Loss.LossNewSN)));
+    lblConstK->setText(BoxText(t.K));
+    lblLossCurrent->setText(BoxText(t.LossBefore));
+    lblLossPropose->setText(BoxText(t.LossAfter));
     lblbeforeexp->setText(BoxText(t.PctBefore));
     lblAfterExper->setText(BoxText(t.PctAfter));
     lblMonthly->setText(BoxText(t.Monthly));

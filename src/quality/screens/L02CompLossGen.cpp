@@ -5,9 +5,9 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
+#include "platform/basic/conversions.h"
 #include "platform/qt/controls.h"
 #include "quality/loss.h"
-#include "quality/number_texts.h"
 
 namespace kv {
 
@@ -35,10 +35,10 @@ void L02CompLossGen::CreateControls() {
     // The current loss starts at "5.0" on every opening: the box is made afresh with the screen.
     AddLossInputRows(
         this, kFirstRow, kRowStep,
-        {{&lblOne, "lblOne", "Loss associated with current production ($) ", &txtdollar, "txtdollar", "5.0"},
-         {&lblTwo, "lblTwo", "Units of production per month ", &txtUnitsOfProd, "txtUnitsOfProd", "20000"},
-         {&lblFive, "lblFive", "S/N of current design/part ", &txtCurrentSN, "txtCurrentSN", "-20.7"},
-         {&lblSix, "lblSix", "S/N of new design/part ", &txtNewSN, "txtNewSN", "-18.58"}},
+        {{&lblOne, "lblOne", kLossCurrentLossCaption, &txtdollar, "txtdollar", "5.0"},
+         {&lblTwo, "lblTwo", kLossGeneralUnitsCaption, &txtUnitsOfProd, "txtUnitsOfProd", "20000"},
+         {&lblFive, "lblFive", kLossCurrentSNCaption, &txtCurrentSN, "txtCurrentSN", "-20.7"},
+         {&lblSix, "lblSix", kLossNewSNCaption, &txtNewSN, "txtNewSN", "-18.58"}},
         Label1, "Label1");
 
     AddFooter(kFirstRow, kFirstRow + 4 * kRowStep + 120, "S/N =  -10*LOG[MSD]       (log based 10 )",
@@ -56,9 +56,9 @@ void L02CompLossGen::Form_Load() {
     Center();
     ClosedByButton = 0;
     if (LossInputKeep == -1) {
-        txtUnitsOfProd->setText(BoxText(TrimmedStrSingle(Loss.LossUnitsPerMonth)));
-        txtCurrentSN->setText(BoxText(TrimmedStrSingle(Loss.LossCurrentSN)));
-        txtNewSN->setText(BoxText(TrimmedStrSingle(Loss.LossNewSN)));
+        txtUnitsOfProd->setText(BoxText(CStr(Loss.LossUnitsPerMonth)));
+        txtCurrentSN->setText(BoxText(CStr(Loss.LossCurrentSN)));
+        txtNewSN->setText(BoxText(CStr(Loss.LossNewSN)));
     }
     LossInputKeep = -1;
 }
@@ -66,13 +66,13 @@ void L02CompLossGen::Form_Load() {
 void L02CompLossGen::cmdOk_Click() {
     const bool accepted = AcceptLossInput(
         {txtdollar, txtUnitsOfProd, txtCurrentSN, txtNewSN}, {lblOne, lblTwo, lblFive, lblSix},
-        [](LossRecord& r, const std::vector<float>& v) {
+        [](LossRecord& r, const std::vector<double>& v) {
             r.LossCurrentPerUnitGiven = v[0];
             r.LossUnitsPerMonth = v[1];
             r.LossCurrentSN = v[2];
             r.LossNewSN = v[3];
         },
-        [](LossRecord& r) { return LossFiguresFinite(r, EstimateGeneralLoss(r)); });
+        GeneralInputProblem);
     if (accepted) LeaveFor(kLossGeneralEstimateCode);
 }
 

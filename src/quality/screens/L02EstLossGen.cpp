@@ -8,7 +8,6 @@
 #include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "quality/loss.h"
-#include "quality/number_texts.h"
 #include "quality/screens/L02LFDiagramGen.h"
 
 namespace kv {
@@ -71,15 +70,15 @@ void L02EstLossGen::CreateControls() {
 void L02EstLossGen::Form_Load() {
     ClosedByButton = 0;
     Center();
-    const float savings = EstimateGeneralLoss(Loss);
-    lblLossPerUnit->setText(BoxText(PlainTextSingle(Loss.LossCurrentPerUnitGiven)));
-    lblUnitOfProd->setText(BoxText(PlainTextSingle(Loss.LossUnitsPerMonth)));
-    lblCurrentSN->setText(BoxText(PlainTextSingle(Loss.LossCurrentSN)));
-    lblNewSN->setText(BoxText(PlainTextSingle(Loss.LossNewSN)));
-    lblConstK->setText(BoxText(PlainTextSingle(Loss.LossConstantK)));
-    lblLossCurrent->setText(BoxText(PlainTextSingle(Loss.LossPerUnitBefore)));
-    lblLossPropos->setText(BoxText(PlainTextSingle(Loss.LossPerUnitAfter)));
+    const double savings = EstimateGeneralLoss(Loss);
     const GeneralEstimateTexts t = GeneralTexts(Loss, savings);
+    lblLossPerUnit->setText(BoxText(LossInputText(Loss.LossCurrentPerUnitGiven)));
+    lblUnitOfProd->setText(BoxText(LossInputText(Loss.LossUnitsPerMonth)));
+    lblCurrentSN->setText(BoxText(LossInputText(Loss.LossCurrentSN)));
+    lblNewSN->setText(BoxText(LossInputText(Loss.LossNewSN)));
+    lblConstK->setText(BoxText(t.K));
+    lblLossCurrent->setText(BoxText(t.LossBefore));
+    lblLossPropos->setText(BoxText(t.LossAfter));
     lblMonthly->setText(BoxText(t.Monthly));
     lblSavings->setText(BoxText(t.Savings));
 }
@@ -87,9 +86,7 @@ void L02EstLossGen::Form_Load() {
 // LossInputKeep stays -1: the input screen comes back refilled.
 void L02EstLossGen::cmdCancel_Click() { LeaveFor(kLossGeneralCode); }
 
-void L02EstLossGen::cmdPlotLoss_Click() {
-    Loss.LossRejectionCost = 0;
-    Forms::Get<L02LFDiagramGen>().Show(vbModal);
-}
+// The diagram reads the record and leaves it, the nominal case's cost included, as it was.
+void L02EstLossGen::cmdPlotLoss_Click() { Forms::Get<L02LFDiagramGen>().Show(vbModal); }
 
 }  // namespace kv

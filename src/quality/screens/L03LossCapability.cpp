@@ -1,8 +1,9 @@
 #include "quality/screens/L03LossCapability.h"
 
 #include <QLabel>
+#include <optional>
+#include <utility>
 
-#include "analysis/analysis_state.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
@@ -15,7 +16,9 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/printing.h"
 #include "quality/capability_reports.h"
+#include "quality/loss.h"
 #include "quality/loss_capability.h"
+#include "quality/number_texts.h"
 #include "quality/screens/quality_screen_support.h"
 #include "quality/variation_reduction.h"
 
@@ -56,17 +59,17 @@ void L03LossCapability::CreateControls() {
     Heading(this, "Label11", "Input Parameter", kInLabel, 120);
     Heading(this, "Label2", "Calculated Output", kOutLabel, 120);
     double y = 480;
-    NewLabel(this, "Label4", "Average Performance", kInLabel, y + 30, 2300, 255);
+    NewLabel(this, "Label4", kCapAverageCaption, kInLabel, y + 30, 2300, 255);
     txtAvg1 = Box(this, "txtAvg1", kInBox, y);
     NewLabel(this, "Label1", "MSD", kOutLabel, y + 30, 1300, 255);
     txtMSD1 = Box(this, "txtMSD1", kOutBox, y, true);
     y += kRow;
-    NewLabel(this, "Label5", "Nominal / Target", kInLabel, y + 30, 2300, 255);
+    NewLabel(this, "Label5", kCapTargetCaption, kInLabel, y + 30, 2300, 255);
     txtNominal = Box(this, "txtNominal", kInBox, y);
     NewLabel(this, "lblStdCurrent", "Std.Deviation", kOutLabel, y + 30, 1300, 255);
     txtAvgCurrent = Box(this, "txtAvgCurrent", kOutBox, y, true);
     y += kRow;
-    NewLabel(this, "Label6", "S/N Ratio (SN1)", kInLabel, y + 30, 2300, 255);
+    NewLabel(this, "Label6", kCapSNCaption, kInLabel, y + 30, 2300, 255);
     txtSNRatio1 = Box(this, "txtSNRatio1", kInBox, y);
     NewLabel(this, "lblCpCurrent", "Cp", kOutLabel, y + 30, 1300, 255);
     txtCpCurrent = Box(this, "txtCpCurrent", kOutBox, y, true);
@@ -81,10 +84,10 @@ void L03LossCapability::CreateControls() {
     NewLabel(this, "lblCpkCurrent", "Cpk", kOutLabel, y + 30, 1300, 255);
     txtCpkCurrent = Box(this, "txtCpkCurrent", kOutBox, y, true);
     y += kRow;
-    NewLabel(this, "Label7", "LSL", kInLabel, y + 30, 2300, 255);
+    NewLabel(this, "Label7", kCapLSLCaption, kInLabel, y + 30, 2300, 255);
     txtLCL = Box(this, "txtLCL", kInBox, y);
     y += kRow;
-    NewLabel(this, "Label10", "USL", kInLabel, y + 30, 2300, 255);
+    NewLabel(this, "Label10", kCapUSLCaption, kInLabel, y + 30, 2300, 255);
     txtUCL = Box(this, "txtUCL", kInBox, y);
     y += kRow + 60;
     SeparatorLine(this, kInLabel, y, 9240);
@@ -195,39 +198,74 @@ void L03LossCapability::FillDefaultCapability() {
     Put(txtUCL, CutText(d.usl));
 }
 
+// The number typed in `box`, or nothing once the user has been told why it is none.
+std::optional<double> L03LossCapability::Typed(const QLineEdit* box, const char* caption) {
+    const Figure f = TypedNumber(caption, box->text().toStdString());
+    if (!f.refused) return f.value;
+    MsgBox(f.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
+    return std::nullopt;
+}
+
 void L03LossCapability::Calculation1() {
-    const CapabilityInput in{cboQualityChar->currentText().toStdString(),
-                             ReadBox(txtAvg1),
-                             ReadBox(txtNominal),
-                             ReadBox(txtSNRatio1),
-                             ReadBox(txtLCL),
-                             ReadBox(txtUCL)};
-    const CapabilityOutcome out = CalculateCapability(Var, in, SpreadOf(Ana));
+    CapabilityInput in{cboQualityChar->currentText().toStdString()};
+    const std::pair<QLineEdit*, std::pair<const char*, double*>> boxes[] = {
+        {txtAvg1, {kCapAverageCaption, &in.average}},
+        {txtNominal, {kCapTargetCaption, &in.target}},
+        {txtSNRatio1, {kCapSNCaption, &in.snCurrent}},
+        {txtLCL, {kCapLSLCaption, &in.lsl}},
+        {txtUCL, {kCapUSLCaption, &in.usl}}};
+    for (const auto& [box, named] : boxes) {
+        const std::optional<double> v = Typed(box, named.first);
+        if (!v) return;
+        *named.second = *v;
+    }
+    const CapabilityOutcome out = CalculateCapability(Var, in);
     TellAll(out.messages);
     if (!out.ok) return;
+    shown_ = {out.sigmaShown, out.cpShown};
     Put(txtMSD1, CutText(Var.VarMSDCurrent));
-    Put(txtAvgCurrent, CutText(Var.VarStDevCurrent));
-    Put(txtCpCurrent, CutText(Var.VarCpCurrent));
-    Put(txtCpkCurrent, CutText(Var.VarCpkCurrent));
+    Put(txtAvgCurrent, out.sigmaShown ? CutText(Var.VarStDevCurrent) : kNotCalculated);
+    Put(txtCpCurrent, out.cpShown ? CutText(Var.VarCpCurrent) : kNotCalculated);
+    Put(txtCpkCurrent, out.cpShown ? CutText(Var.VarCpkCurrent) : kNotCalculated);
 }
 
 void L03LossCapability::cmdCalculate2_Click() {
-    Put(txtMSDcalculated, CutText(MSDOfGivenSN(Var, ReadBox(txtSNgiven))));
+    if (const std::optional<double> sn = Typed(txtSNgiven, "S/N Ratio"))
+        Put(txtMSDcalculated, CutText(MSDOfGivenSN(Var, *sn)));
 }
 
 void L03LossCapability::cmdCalculate3_Click() {
-    Put(txtSNcalculated, CutText(SNOfGivenMSD(Var, ReadBox(txtMSDgiven))));
+    const std::optional<double> msd = Typed(txtMSDgiven, "MSD");
+    if (!msd) return;
+    const Figure sn = SNOfGivenMSD(Var, *msd);
+    if (sn.refused)
+        MsgBox("MSD: " + sn.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
+    else
+        Put(txtSNcalculated, CutText(sn.value));
 }
 
 void L03LossCapability::cmdCalculate4_Click() {
-    Put(txtSavings,
-        CapabilitySavingsText(SavingsOfSNPair(Var, ReadBox(txtSNCurrent), ReadBox(txtSNImproved))));
+    const std::optional<double> current = Typed(txtSNCurrent, "Current S/N");
+    if (!current) return;
+    const std::optional<double> improved = Typed(txtSNImproved, "Improved S/N");
+    if (!improved) return;
+    const Figure savings = SavingsOfSNPair(Var, *current, *improved);
+    if (savings.refused)
+        MsgBox(savings.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
+    else
+        Put(txtSavings, CapabilitySavingsText(savings.value));
 }
 
 void L03LossCapability::Command4_Click() {
-    Var.VarAvgCurrent = ReadBox(txtAvg);
-    Var.VarStDevCurrent = ReadBox(txtStDev);
-    Var.VarTarget = ReadBox(txtTarget);
+    const std::optional<double> avg = Typed(txtAvg, "Average");
+    if (!avg) return;
+    const std::optional<double> sd = Typed(txtStDev, "Std. Deviation");
+    if (!sd) return;
+    const std::optional<double> target = Typed(txtTarget, "Target Value");
+    if (!target) return;
+    Var.VarAvgCurrent = *avg;
+    Var.VarStDevCurrent = *sd;
+    Var.VarTarget = *target;
     RunScreenCommand(kNormalDistributionCommand);
 }
 
@@ -235,7 +273,7 @@ void L03LossCapability::cmdPrint_Click() {
     std::string failure;
     bool printed = true;
     PrintOnProgramPrinter("Loss and Capability Statistics", [&](Surface& p) {
-        printed = PrintLossCapability(p, Var, {Rec.CurrentFileName, App.UserInitials}, &failure);
+        printed = PrintLossCapability(p, Var, shown_, {Rec.CurrentFileName, App.UserInitials}, &failure);
     });
     if (!printed)
         MsgBox("The loss and capability statistics could not be printed: " + failure,

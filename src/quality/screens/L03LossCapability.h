@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "platform/qt/form.h"
+#include "quality/capability_reports.h"
 
 namespace kv {
 
@@ -50,6 +52,7 @@ class L03LossCapability : public Form {
     void Form_Unload(int& cancel) override;
 
   private:
+    std::optional<double> Typed(const QLineEdit* box, const char* caption);
     void FillDefaultCapability();
     void Calculation1();
     void cmdCalculate2_Click();
@@ -58,6 +61,9 @@ class L03LossCapability : public Form {
     void Command4_Click();
     void cmdPrint_Click();
     void cmdReturn_Click();
+
+    // Which figures of the capability block the last calculation could give, for the printout.
+    CapabilityShown shown_;
 };
 
 }  // namespace kv

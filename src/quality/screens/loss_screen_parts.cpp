@@ -12,6 +12,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/typed_box.h"
 #include "quality/loss.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 namespace {
@@ -187,26 +188,23 @@ QPlainTextEdit* NewLossNotes(Form* screen, const char* name, const QString& text
 }
 
 bool AcceptLossInput(const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
-                     const std::function<void(LossRecord&, const std::vector<float>&)>& store,
-                     const std::function<bool(LossRecord&)>& estimateFinite) {
-    std::vector<float> values;
+                     const std::function<void(LossRecord&, const std::vector<double>&)>& store,
+                     const std::function<std::string(const LossRecord&)>& problem) {
+    std::vector<double> values;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const std::optional<float> v = LossBoxValue(boxes[i]->text().toStdString());
-        if (!v) {
-            MsgBox("\"" + boxes[i]->text().toStdString() + "\" is too large for the " +
-                       captions[i]->text().trimmed().toStdString() + ". Enter a smaller number.",
-                   vbOKOnly | vbExclamation, "Invalid");
+        const Figure v = TypedNumber(captions[i]->text().toStdString(), boxes[i]->text().toStdString());
+        if (v.refused) {
+            MsgBox(v.message, vbOKOnly | vbExclamation, "Invalid");
             boxes[i]->setFocus();
             return false;
         }
-        values.push_back(*v);
+        values.push_back(v.value);
     }
     LossRecord entered = Loss;
     store(entered, values);
-    LossRecord trial = entered;
-    if (!estimateFinite(trial)) {
-        MsgBox("These values give losses too large to compute. Check the tolerance and the S/N ratios.",
-               vbOKOnly | vbExclamation, "Invalid");
+    const std::string refusal = problem(entered);
+    if (!refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation, "Invalid");
         return false;
     }
     Loss = entered;

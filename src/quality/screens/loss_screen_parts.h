@@ -113,13 +113,12 @@ QPlainTextEdit* NewLossNotes(Form* screen, const char* name, const QString& text
 // The five notes of the estimate screens.
 extern const char* const kLossEstimateNotes;
 
-// OK of an input screen: the boxes read by their leading numbers and `store`d into a copy of the loss record;
-// when each box holds a number a single holds and `estimate` leaves finite figures in the copy, the copy
-// becomes the record and the answer is true. Otherwise the user is told (a box beyond the single range by its
-// caption) and stays with the texts as typed.
+// OK of an input screen: each box must hold a number (its caption names it when it does not); the numbers are
+// `store`d into a copy of the loss record, and when `problem` finds nothing in the copy it becomes the record
+// and the answer is true. Otherwise the user is told and stays with the texts as typed.
 bool AcceptLossInput(const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
-                     const std::function<void(LossRecord&, const std::vector<float>&)>& store,
-                     const std::function<bool(LossRecord&)>& estimateFinite);
+                     const std::function<void(LossRecord&, const std::vector<double>&)>& store,
+                     const std::function<std::string(const LossRecord&)>& problem);
 
 // Caption of the loss screens: title, a run of blanks, the program's name with the form's.
 std::string LossCaption(const std::string& title, int blanks, const std::string& formName);

@@ -3,7 +3,10 @@
 // the diagrams over the estimates and the nominal report printed.
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
+#include <QChart>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include "quality/loss.h"
 #include "quality/loss_cases.h"
@@ -37,12 +40,12 @@ TEST_F(LossScreens, NominalRoundTripWithTheWorkedFigures) {
     EXPECT_FALSE(in.IsLoaded());
 
     L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
-    EXPECT_EQ(Text(est.lblConstK), "0.1124");
-    EXPECT_EQ(Text(est.lblLossCurrent), "13.205");
-    EXPECT_EQ(Text(est.lblLossPropose), "8.105");
-    EXPECT_EQ(Text(est.lblbeforeexp), "29.34 % OUT OF TOLERANCE");
-    EXPECT_EQ(Text(est.lblAfterExper), "18.01 % OUT OF TOLERANCE");
-    EXPECT_EQ(Text(est.lblSavings), "Savings = ( $13.205 - $8.105 ) x 20000 = $102012.1 per month");
+    EXPECT_EQ(Text(est.lblConstK), "0.1125");
+    EXPECT_EQ(Text(est.lblLossCurrent), "13.217");
+    EXPECT_EQ(Text(est.lblLossPropose), "8.112");
+    EXPECT_EQ(Text(est.lblbeforeexp), "29.37 % OUT OF TOLERANCE");
+    EXPECT_EQ(Text(est.lblAfterExper), "18.02 % OUT OF TOLERANCE");
+    EXPECT_EQ(Text(est.lblSavings), "Savings = ( $13.217 - $8.112 ) x 20000 = $102102.76 per month");
     EXPECT_EQ(Text(est.lblCostSavings),
               "     (Savings =  38.6 Cents for every dollar of Loss Before Experiment)");
 
@@ -53,9 +56,8 @@ TEST_F(LossScreens, NominalRoundTripWithTheWorkedFigures) {
     Retype(again.txtUnitsProd, "1000");
     Click(again.cmdOK);
     L01EstLossNom& est2 = Next<L01EstLossNom>(kLossNominalEstimateCode);
-    EXPECT_EQ(
-        Text(est2.lblSavings),
-        "Savings = ( $13.205 - $8.105 ) x 1000 = $5100.6 per month");  // from the losses before they are cut
+    EXPECT_EQ(Text(est2.lblSavings),
+              "Savings = ( $13.217 - $8.112 ) x 1000 = $5105.13 per month");  // from the losses uncut
 
     // OK hands back to the main screen, and the next visit starts from the defaults.
     Click(est2.cmdOK);
@@ -77,27 +79,64 @@ TEST_F(LossScreens, TypedKeysKeepToTheRule) {
     EXPECT_EQ(ScreenBeepCount() - beeps, 3);
 }
 
-// Text that is no number reads as its leading number; a value whose losses cannot be computed is refused
-// and the user stays with the texts as typed.
+// A box that holds no number, or a value the estimate cannot take, is refused by the box's name; the user
+// stays with the texts as typed and the record keeps what it had.
 TEST_F(LossScreens, NominalBoxesThatHoldNoNumber) {
     L01CompLossNom& in = NominalInput();
-    Retype(in.txtCurrentSN, "-999999");
-    Boxes().Expect("These values give losses too large to compute. Check the tolerance and the S/N ratios.",
-                   "Invalid", vbOK);
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {in.txtCurrentSN, "-999999", "S/N of current design/part: -999999 dB is too low"},
+        {in.txtNewSN, "-999999", "S/N of new design/part: -999999 dB is too low"},
+        {in.txtTargetQC, "", "Target Value of quality characteristic, Yo: the box is empty. Enter a number."},
+        {in.txtTargetQC, "1-2", "Target Value of quality characteristic, Yo: \"1-2\" is not a number."},
+        {in.txtNewSN, "-", "S/N of new design/part: \"-\" is not a number."},
+        {in.txtToleranceQC, "", "Tolerance of quality characteristic: the box is empty."},
+        {in.txtToleranceQC, ".", "Tolerance of quality characteristic: \".\" is not a number."},
+        {in.txtToleranceQC, "0", "Tolerance of quality characteristic: enter a number greater than 0"},
+        {in.txtToleranceQC, "-5", "Tolerance of quality characteristic: enter a number greater than 0"},
+        {in.txtToleranceQC, "-0.0", "Tolerance of quality characteristic: enter a number greater than 0"},
+        {in.txtCostProd, "-45",
+         "Cost of rejection at production(Per Unit) ($): enter a number of 0 or more."},
+        {in.txtUnitsProd, "-1", "Units of production per month (Total): enter a number of 0 or more."},
+    };
+    for (const Case& c : cases) {
+        const QString old = c.box->text();
+        Retype(c.box, c.text);
+        Boxes().Expect(c.message, "Invalid", vbOK);
+        Click(in.cmdOK);
+        Boxes().Verify();
+        EXPECT_TRUE(in.IsLoaded()) << c.text;
+        EXPECT_EQ(Text(c.box), c.text);
+        EXPECT_DOUBLE_EQ(Loss.LossTolerance, 0);  // nothing stored
+        Retype(c.box, old);
+    }
     Click(in.cmdOK);
-    EXPECT_TRUE(in.IsLoaded());
-    EXPECT_EQ(Text(in.txtCurrentSN), "-999999");
-    EXPECT_FLOAT_EQ(Loss.LossCurrentSN, 0);  // nothing stored
-
-    Retype(in.txtCurrentSN, "-20.7");
-    Retype(in.txtTargetQC, "");
-    Retype(in.txtToleranceQC, "1-2");
-    Retype(in.txtNewSN, "-");
-    Click(in.cmdOK);
-    EXPECT_FLOAT_EQ(Loss.LossTarget, 0);
-    EXPECT_FLOAT_EQ(Loss.LossTolerance, 1);
-    EXPECT_FLOAT_EQ(Loss.LossNewSN, 0);
     EXPECT_EQ(Rec.WhichForm, kLossNominalEstimateCode);
+}
+
+// A loss of a ten-thousandth of a dollar a unit keeps its figures on the screen: target 20, tolerance 1,
+// cost 0.002, so K = 0.002; S/N 13 gives an MSD of 0.050119 and a loss of 0.00010024 a unit, 50000 of them
+// $5.01 a month.
+TEST_F(LossScreens, ASmallLossThroughTheNominalScreens) {
+    L01CompLossNom& in = NominalInput();
+    Retype(in.txtTargetQC, "20");
+    Retype(in.txtToleranceQC, "1");
+    Retype(in.txtCostProd, "0.002");
+    Retype(in.txtUnitsProd, "50000");
+    Retype(in.txtCurrentSN, "13");
+    Retype(in.txtNewSN, "99");
+    Click(in.cmdOK);
+    L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    EXPECT_EQ(Text(est.lblCostOfRejection), "0.002");  // as typed
+    EXPECT_EQ(Text(est.lblConstK), "0.002");
+    EXPECT_EQ(Text(est.lblLossCurrent), "0.0001002");
+    EXPECT_EQ(Text(est.lblbeforeexp), "5.01 % OUT OF TOLERANCE");
+    EXPECT_EQ(Text(est.lblSavings), "Savings = ( $.0001002 - $2.518E-13 ) x 50000 = $5.01 per month");
+    EXPECT_EQ(Text(est.lblCostSavings),
+              "     (Savings =  99.9 Cents for every dollar of Loss Before Experiment)");
 }
 
 TEST_F(LossScreens, AZeroCostIsSaidInsteadOfDividedBy) {
@@ -132,11 +171,18 @@ TEST_F(LossScreens, NominalDiagramAndReport) {
     bool shown = false;
     OnModal<L01LFDiagramNom>([&](L01LFDiagramNom& d) {
         shown = true;
-        EXPECT_EQ(Text(d.txtMaxLoss), "Assumed Cost of Rejection = $ 45");
-        EXPECT_EQ(Text(d.txtBefLoss), "Before-Experiment Loss =  13.2");
+        EXPECT_EQ(Text(d.txtMaxLoss), "Cost of Rejection = $ 45");
+        EXPECT_EQ(Text(d.txtBefLoss), "Before-Experiment Loss =  13.21");
         const ChartModel& m = d.Pesgraph1->Model();
         EXPECT_EQ(m.NumPoints(), 400);
-        EXPECT_NEAR(m.Value(1, 1), 44.96, 1e-4);
+        EXPECT_NEAR(m.Value(1, 1), 45, 1e-9);
+        // The axis titles read as they are written, "<" and all.
+        const auto axes = d.Pesgraph1->Chart()->axes();
+        ASSERT_EQ(axes.size(), 2);
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(axes[0]->titleText()).toPlainText().toStdString(),
+                  "<===  Measured Results (y) ===> ");
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(axes[1]->titleText()).toPlainText().toStdString(),
+                  "$Loss/Unit of Product");
         d.cmdPrint->click();
         d.cmdReturn->click();
     });
@@ -148,8 +194,8 @@ TEST_F(LossScreens, NominalDiagramAndReport) {
 
     // The report at once: no question, no initials.
     Click(est.cmdPrint);
-    EXPECT_NE(printer_.FindText("Savings per month = ( $13.205 - $8.105 ) x 20000 = $ 102012.1"), nullptr);
-    EXPECT_NE(printer_.FindText("Loss/Unit of product at improved design = 8.105"), nullptr);
+    EXPECT_NE(printer_.FindText("Savings per month = ( $13.217 - $8.112 ) x 20000 = $ 102102.76"), nullptr);
+    EXPECT_NE(printer_.FindText("Loss/Unit of product at improved design = 8.112"), nullptr);
 
     // A printer that cannot be reached is said; the screen stays as it was.
     printer_.SetOffline(true);
@@ -157,6 +203,33 @@ TEST_F(LossScreens, NominalDiagramAndReport) {
     Click(est.cmdPrint);
     EXPECT_FALSE(printer_.DocumentOpen());
     EXPECT_TRUE(est.IsLoaded());
+}
+
+// A cost of 0.01 or less is drawn as ten times the general case's loss, said to be assumed, and the report
+// printed afterwards still shows the cost typed, with its percentages.
+TEST_F(LossScreens, PlotLossLeavesTheTypedCost) {
+    L02CompLossGen& gen = FromMenu<L02CompLossGen>("MnuLoss_General", kLossGeneralCode);
+    Click(gen.cmdOK);
+    L02EstLossGen& genEst = Next<L02EstLossGen>(kLossGeneralEstimateCode);
+    OnModal<L02LFDiagramGen>([&](L02LFDiagramGen& d) { d.cmdReturn->click(); });
+    Click(genEst.cmdPlotLoss);
+    Click(genEst.cmdOK);
+
+    L01CompLossNom& in = NominalInput();
+    Retype(in.txtCostProd, "0.005");
+    Click(in.cmdOK);
+    L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    OnModal<L01LFDiagramNom>([&](L01LFDiagramNom& d) {
+        EXPECT_EQ(Text(d.txtMaxLoss), "Assumed Cost of Rejection = $ 50/Unit");
+        EXPECT_EQ(Text(d.txtAssumption),
+                  "Cost of rejection assumed as 10 x the general case's current loss of $5/Unit");
+        d.cmdReturn->click();
+    });
+    Click(est.cmdLFDiagram);
+    EXPECT_DOUBLE_EQ(Loss.LossRejectionCost, 0.005);
+    Click(est.cmdPrint);
+    EXPECT_NE(printer_.FindText("Cost of rejection at production (Per Unit) ($)  =  0.005"), nullptr);
+    EXPECT_NE(printer_.FindText("BEFORE EXPERIMENT:  29.37 % OUT OF TOLERANCE"), nullptr);
 }
 
 // The report end to end into a PDF. KV_KEEP_REPORTS=<folder> keeps it to be looked at.
@@ -174,16 +247,19 @@ TEST_F(LossScreens, NominalReportToPdf) {
 }
 
 TEST_F(LossScreens, GeneralRoundTripDiagramAndRefill) {
+    Loss.LossTarget = 70;
+    Loss.LossTolerance = 20;
+    Loss.LossRejectionCost = 45;
     L02CompLossGen& in = FromMenu<L02CompLossGen>("MnuLoss_General", kLossGeneralCode);
     EXPECT_EQ(Text(in.txtdollar), "5.0");
     EXPECT_EQ(Text(in.txtNewSN), "-18.58");
     Click(in.cmdOK);
     L02EstLossGen& est = Next<L02EstLossGen>(kLossGeneralEstimateCode);
     EXPECT_EQ(Text(est.lblConstK), "0.04255");
-    EXPECT_EQ(Text(est.lblLossCurrent), "4.999");
+    EXPECT_EQ(Text(est.lblLossCurrent), "5");  // as typed
     EXPECT_EQ(Text(est.lblLossPropos), "3.068");
     EXPECT_EQ(Text(est.lblMonthly), "Monthly Savings: (Based on 20000 Units/Month at improved condition)");
-    EXPECT_EQ(Text(est.lblSavings), "Savings = ( $4.999 - $3.068 ) x 20000 = $38617.55 per month");
+    EXPECT_EQ(Text(est.lblSavings).rfind("Savings = ( $5 - $3.068 ) x 20000 = $38623.", 0), 0u);
 
     OnModal<L02LFDiagramGen>([&](L02LFDiagramGen& d) {
         EXPECT_EQ(Text(d.txtCSN), "S/N at Current performance = -20.7");
@@ -194,10 +270,10 @@ TEST_F(LossScreens, GeneralRoundTripDiagramAndRefill) {
     });
     Click(est.cmdPlotLoss);
     EXPECT_EQ(printer_.Charts().size(), 1u);
-    // The diagram's assumptions stay in the shared record.
-    EXPECT_FLOAT_EQ(Loss.LossRejectionCost, 0);
-    EXPECT_FLOAT_EQ(Loss.LossTolerance, 10.83F);
-    EXPECT_FLOAT_EQ(Loss.LossTarget, 324.9F);
+    // The diagram's assumptions are its own: the nominal case's inputs stay as they were.
+    EXPECT_DOUBLE_EQ(Loss.LossRejectionCost, 45);
+    EXPECT_DOUBLE_EQ(Loss.LossTolerance, 20);
+    EXPECT_DOUBLE_EQ(Loss.LossTarget, 70);
 
     // Cancel: the current loss back at its default, the rest as entered.
     Click(est.cmdCancel);

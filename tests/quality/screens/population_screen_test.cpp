@@ -217,9 +217,6 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
 // of 0 shows the example curve, average 80 and deviation 10.
 TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {
     ASSERT_TRUE(HasScreenCommand(kNormalDistributionCommand));
-    // Without an analysis its Cp and Cpk start from a deviation of 0, and it says so for each.
-    for (int i = 0; i < 2; ++i)
-        Boxes().Expect(" Value of Standard Deviation is near zero.", "Kestrava-4", vbOK);
     L03LossCapability& lc = FromMenu<L03LossCapability>("Loss_Statistics", kLossCapabilityCode);
     lc.txtAvg->setText("5");
     lc.txtStDev->setText("0");
