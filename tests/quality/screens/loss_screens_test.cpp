@@ -117,6 +117,34 @@ TEST_F(LossScreens, NominalBoxesThatHoldNoNumber) {
     EXPECT_EQ(Rec.WhichForm, kLossNominalEstimateCode);
 }
 
+TEST_F(LossScreens, GeneralBoxesThatHoldNoNumber) {
+    L02CompLossGen& in = FromMenu<L02CompLossGen>("MnuLoss_General", kLossGeneralCode);
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {in.txtdollar, "-", "Loss associated with current production ($): \"-\" is not a number."},
+        {in.txtdollar, "-5", "Loss associated with current production ($): enter a number of 0 or more."},
+        {in.txtUnitsOfProd, "", "Units of production per month: the box is empty."},
+        {in.txtCurrentSN, "9999999", "S/N of current design/part: 9999999 dB is too high"},
+        {in.txtCurrentSN, "-999999", "S/N of current design/part: -999999 dB is too low"},
+        {in.txtNewSN, "1-2", "S/N of new design/part: \"1-2\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        const QString old = c.box->text();
+        Retype(c.box, c.text);
+        Boxes().Expect(c.message, "Invalid", vbOK);
+        Click(in.cmdOK);
+        Boxes().Verify();
+        EXPECT_TRUE(in.IsLoaded()) << c.text;
+        EXPECT_DOUBLE_EQ(Loss.LossCurrentPerUnitGiven, 0);  // nothing stored
+        Retype(c.box, old);
+    }
+    Click(in.cmdOK);
+    EXPECT_EQ(Rec.WhichForm, kLossGeneralEstimateCode);
+}
+
 // A loss of a ten-thousandth of a dollar a unit keeps its figures on the screen: target 20, tolerance 1,
 // cost 0.002, so K = 0.002; S/N 13 gives an MSD of 0.050119 and a loss of 0.00010024 a unit, 50000 of them
 // $5.01 a month.
