@@ -38,6 +38,7 @@ double CutDecimals(double v, int decimals) {
     if (!std::isfinite(v)) return v;
     const double p = std::pow(10.0, decimals);
     double y = v * p;
+    if (!std::isfinite(y)) return v;  // near the top of the doubles there are no decimals left to cut
     const double nearest = std::round(y);
     if (std::fabs(y - nearest) <= 1e-9 * std::max(1.0, std::fabs(y))) y = nearest;
     return std::floor(y) / p;

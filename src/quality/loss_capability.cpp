@@ -8,12 +8,7 @@
 
 namespace kv {
 
-std::string CutText(double v) {
-    std::string s = CutKeepingDigits(v);
-    if (!s.empty() && s[0] == '.') return "0" + s;
-    if (s.size() > 1 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
-    return s;
-}
+std::string CutText(double v) { return PlainText(CutKeepingFigures(v, 3)); }
 
 std::string VarTextOfChoice(const std::string& choice) {
     if (choice == "Nominal is the Best!") return kVarNominalText;

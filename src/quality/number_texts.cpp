@@ -1,6 +1,7 @@
 #include "quality/number_texts.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/vb_error.h"
@@ -15,10 +16,13 @@ std::string WithZeroBeforePoint(std::string s) {
     return s;
 }
 
+// In long double, so that the power of ten of a value near the ends of the doubles (1e-320 needs 10^323)
+// stays finite.
 double RoundToFigures(double v, int figures) {
     const int places = figures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    return places >= 0 ? std::round(v * std::pow(10.0, places)) / std::pow(10.0, places)
-                       : std::round(v / std::pow(10.0, -places)) * std::pow(10.0, -places);
+    const long double scale = std::pow(10.0L, std::abs(places));
+    const long double x = v;
+    return static_cast<double>(places >= 0 ? std::round(x * scale) / scale : std::round(x / scale) * scale);
 }
 
 }  // namespace

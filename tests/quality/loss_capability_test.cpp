@@ -106,6 +106,7 @@ TEST(LossCapability, HostileValuesGiveAMessageOrAFiniteFigure) {
         {{"Smaller is Better", 0, 0, -25.11, -1, 135}, true, true},
         {{" Nominal is the Best", 1.1e-5, 0, 99, 0, 1e6}, true, false},  // sigma near zero beside the limits
         {{" Nominal is the Best", 65, 75, 7111, 15, 135}, false, false},
+        {{" Nominal is the Best", 0, 0, -25.11, -tiny, tiny}, true, true},  // a Cp of 1.85E-322
     };
     for (const Block1& c : block1) {
         VariationRecord v;
@@ -115,8 +116,10 @@ TEST(LossCapability, HostileValuesGiveAMessageOrAFiniteFigure) {
         EXPECT_EQ(out.cpShown, c.cpShown) << c.in.usl << " " << c.in.snCurrent;
         EXPECT_LE(out.messages.size(), 1u);  // a figure the values cannot give is told once
         EXPECT_EQ(out.cpShown, out.messages.empty());
-        for (double f : {v.VarMSDCurrent, v.VarStDevCurrent, v.VarCpCurrent, v.VarCpkCurrent})
+        for (double f : {v.VarMSDCurrent, v.VarStDevCurrent, v.VarCpCurrent, v.VarCpkCurrent}) {
             EXPECT_TRUE(std::isfinite(f)) << c.in.usl << " " << c.in.snCurrent;
+            EXPECT_EQ(CutText(f).find_first_of("IN"), std::string::npos) << CutText(f);  // no Inf, no NaN
+        }
     }
     VariationRecord v = OpenedCalculator();
     CalculateCapability(v, block1[0].in);
