@@ -1,6 +1,7 @@
 #include "learning/screens/simulation_controls.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -96,10 +97,16 @@ void ShowListingLines(DisplayGrid* grid, const std::vector<std::string>& lines) 
 void AppendListingLines(DisplayGrid* grid, const std::vector<std::string>& lines) {
     int row = grid->Rows();
     grid->SetRows(row + static_cast<int>(lines.size()));
+    // The column widens to the longest line, so that no line is cut (the grid scrolls sideways instead).
+    const QFontMetrics metrics(grid->table()->font());
+    int widest = grid->ColWidth(0);
     for (const std::string& line : lines) {
+        const QString text = QString::fromStdString(line);
+        widest = std::max(widest, static_cast<int>(PixelsToTwipsX(metrics.horizontalAdvance(text) + 12)));
         grid->SetRowHeight(row, kLineHeight);
-        grid->SetTextMatrix(row++, 0, QString::fromStdString(line));
+        grid->SetTextMatrix(row++, 0, text);
     }
+    if (widest > grid->ColWidth(0)) grid->SetColWidth(0, widest);
 }
 
 void ScrollListingToEnd(DisplayGrid* grid) {

@@ -213,6 +213,16 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
     EXPECT_EQ(LossInputKeep, 0);
 }
 
+// The close box leaves as Return does: the main screen follows, not the population screen again.
+TEST_F(PopulationScreen, CloseBoxLeavesAsReturnDoes) {
+    L04PopStat& s = Open();
+    LossInputKeep = 1;
+    s.close();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(LossInputKeep, 0);
+}
+
 // The loss and capability screen's Plot Normal Distribution reaches the diagram by its command; a deviation
 // of 0 shows the example curve, average 80 and deviation 10.
 TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {
