@@ -12,7 +12,9 @@ namespace kv {
 
 namespace {
 
-constexpr int kLineHeight = 225;  // twips
+constexpr int kLineHeight = 225;   // twips
+constexpr int kListingMargin = 8;  // pixels of the cell's own padding
+constexpr double kSmallestListingPoints = 5.5;
 constexpr int kBoxLeft = 1800, kBoxStep = 900, kBoxWidth = 780, kBoxHeight = 300;
 
 QLineEdit* NewBox(Form* form, const QString& name, const char* text, int left, int top) {
@@ -97,16 +99,24 @@ void ShowListingLines(DisplayGrid* grid, const std::vector<std::string>& lines) 
 void AppendListingLines(DisplayGrid* grid, const std::vector<std::string>& lines) {
     int row = grid->Rows();
     grid->SetRows(row + static_cast<int>(lines.size()));
-    // The column widens to the longest line, so that no line is cut (the grid scrolls sideways instead).
-    const QFontMetrics metrics(grid->table()->font());
-    int widest = grid->ColWidth(0);
+    QString longest;
     for (const std::string& line : lines) {
         const QString text = QString::fromStdString(line);
-        widest = std::max(widest, static_cast<int>(PixelsToTwipsX(metrics.horizontalAdvance(text) + 12)));
+        if (text.size() > longest.size()) longest = text;
         grid->SetRowHeight(row, kLineHeight);
         grid->SetTextMatrix(row++, 0, text);
     }
-    if (widest > grid->ColWidth(0)) grid->SetColWidth(0, widest);
+    // A line wider than the column (the trial number after "L-8 #") takes a smaller font rather than being
+    // cut: the one column cannot scroll sideways.
+    const int room = grid->table()->columnWidth(0) - kListingMargin;
+    QFont font = grid->table()->font();
+    bool smaller = false;
+    while (QFontMetrics(font).horizontalAdvance(longest) > room &&
+           font.pointSizeF() > kSmallestListingPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        smaller = true;
+    }
+    if (smaller) grid->table()->setFont(font);
 }
 
 void ScrollListingToEnd(DisplayGrid* grid) {

@@ -73,8 +73,9 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Xmin = std::min<double>(lsl, avg);
             r.Xmax = std::max<double>(usl, avg);
             if (r.Ymax == 0 || cpk < r.Ymin) {
+                // The tent peaks at Cp midway between the limits: the scale shows its top too.
                 if (cpk > 0) {
-                    r.Ymax = 2 * cpk, r.Ymin = 0;
+                    r.Ymax = std::max(2 * cpk, 1.2 * cp), r.Ymin = 0;
                 } else {
                     r.Ymax = 2 * cp, r.Ymin = 2 * cpk;
                 }
