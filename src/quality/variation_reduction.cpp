@@ -200,6 +200,9 @@ VariationCheck CheckVariationLimits(const VariationRecord& v) {
         c.ok = false;
         c.messages.push_back({text, critical, kVariationCheckCaption});
     };
+    // As a lower limit above the average is refused, so is an upper one below it.
+    if (v.VarUSL < v.VarAvgCurrent || v.VarUSL < v.VarTarget)
+        fail("Incorrect input: USL limit is less than average value.");
     if (!(v.VarUSL > v.VarLSL))
         fail("Incorrect input: USL limit (" + CStr(v.VarUSL) + ") is not greater than LSL limit (" +
              CStr(v.VarLSL) + "): the limits leave no range to plot.");

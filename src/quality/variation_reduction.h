@@ -101,8 +101,9 @@ inline constexpr double kLargestVariationValue = 1e30;
 // Why the text of a value box cannot be taken, naming the box by its caption; empty when it is a number.
 std::string VariationBoxProblem(const std::string& caption, const std::string& text);
 
-// The checks after the statistics are computed, before the diagram opens: limits that leave a range (the
-// USL above the LSL) and figures that are finite. When any failed, the last message is the bad-data one.
+// The checks after the statistics are computed, before the diagram opens: a USL not below the average and
+// the target, limits that leave a range (the USL above the LSL) and figures that are finite. When any failed,
+// the last message is the bad-data one.
 VariationCheck CheckVariationLimits(const VariationRecord& v);
 
 // The savings of the diagram: the percentage by which the MSD falls, one decimal, as "<Str> Cents/$1 Loss".

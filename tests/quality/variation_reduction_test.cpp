@@ -302,15 +302,16 @@ TEST(VariationChecks, LimitsThatLeaveNoRangeOrFiguresBeyondTheDoublesAreRefused)
     struct Case {
         double lsl, usl;
         bool ok;
-    } cases[] = {{15, 135, true}, {15, 15, false}, {135, 15, false}, {15, 0, false}, {-1e300, 1e300, true}};
+    } cases[] = {{15, 135, true}, {15, 15, false}, {135, 15, false},
+                 {15, 0, false},  {15, 68, false}, {-1e300, 1e300, true}};
     for (const Case& c : cases) {
         ComputeVariationStatistics(v, r, an, false, c.lsl, c.usl);
         const VariationCheck check = CheckVariationLimits(v);
         EXPECT_EQ(check.ok, c.ok) << c.lsl << " " << c.usl;
         if (!c.ok) {
-            ASSERT_EQ(check.messages.size(), 2u);
+            ASSERT_GE(check.messages.size(), 2u);
             EXPECT_NE(check.messages[0].text.find("USL limit"), std::string::npos);
-            EXPECT_EQ(check.messages[1].text, kBadVariationDataText);
+            EXPECT_EQ(check.messages.back().text, kBadVariationDataText);
         }
     }
     v.VarCpCurrent = std::numeric_limits<double>::infinity();

@@ -212,7 +212,8 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     for (const char* usl : {"10", "15"}) {
         Type(in.txtUCL, usl);
         Boxes()
-            .Expect("Incorrect input: USL limit", kVariationCheckCaption, vbOK)
+            .Expect("Incorrect input: USL limit is less than average value.", kVariationCheckCaption, vbOK)
+            .Expect("leave no range to plot", kVariationCheckCaption, vbOK)
             .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
         in.cmdOk->click();
         Boxes().Verify();
