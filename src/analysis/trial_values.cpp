@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -117,7 +118,7 @@ TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType
         out.floored = true;
     }
     out.msd = msd;
-    out.sn = nominalType == 3 ? 10.0 * std::log10(msd) : -10.0 * std::log10(msd);
+    out.sn = nominalType == 3 ? -SNRatioOfMSD(msd) : SNRatioOfMSD(msd);
     return out;
 }
 

@@ -11,5 +11,7 @@ double NormalDensity(double x, double mean, double sd, double pi = std::numbers:
 
 // The rounded pi of the teaching plots of normal distributions.
 inline constexpr double kTeachingPi = 22.0 / 7.0;
+// The pi of the variation and normal-distribution diagrams, laid out with 6.2832 for 2 pi.
+inline constexpr double kDiagramPi = 3.1416;
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/experiment_record.h"
+#include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -68,7 +69,7 @@ const char* VarTextOfQC(int qcType) {
     }
 }
 
-double MSDFromSN(double sn) { return std::pow(10.0, -sn / 10.0); }
+double MSDFromSN(double sn) { return MSDOfSNRatio(sn); }
 
 Figure SNFromMSD(double msd) {
     Figure f;
@@ -77,7 +78,7 @@ Figure SNFromMSD(double msd) {
         f.message = "The MSD must be greater than 0 to have an S/N ratio.";
         return f;
     }
-    f.value = -10.0 * std::log10(msd);
+    f.value = SNRatioOfMSD(msd);
     return f;
 }
 

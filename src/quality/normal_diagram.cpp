@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/normal_density.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
 #include "quality/loss_diagrams.h"
@@ -10,7 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr double kTwoPi = 6.2832;
 constexpr unsigned kBlue = 0x0000FF;
 constexpr int kMarkedPoint = 280;  // Int(500 * 0.56)
 
@@ -40,6 +40,11 @@ NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, c
         d.NearZeroSigma = true;
         s = kNearZeroSigma;
     }
+    if (!std::isfinite(m + 4 * s) || !std::isfinite(m - 4 * s) || !std::isfinite(8 * s)) {
+        d.Refusal = "The standard deviation " + CStr(s) + " is too large beside the average " + CStr(m) +
+                    " for its curve to be drawn.";
+        return d;
+    }
     const WholeRange range = WholeNumberRange(m - 4 * s, m + 4 * s);
     d.Lo = range.Lo;
     d.Hi = range.Hi;
@@ -62,7 +67,7 @@ NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, c
     c.SetNumPoints(kNormalPoints);
     for (int i = 1; i <= kNormalPoints; ++i) {
         const double x = d.Lo + i * d.Step;
-        const double y = 1.0 / (std::sqrt(kTwoPi) * s) * std::exp(-(x - m) * (x - m) / (2 * s * s));
+        const double y = NormalDensity(x, m, s, kDiagramPi);
         c.SetXY(1, i, x, y * d.Scale);
     }
     d.MarkX = c.X(1, kMarkedPoint);

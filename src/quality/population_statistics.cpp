@@ -90,7 +90,9 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
     t.MSD = " " + CutKeepingDigits(s.MSD);
     t.SNRatio = PlainText(CutDecimals(s.SNRatio, 3));
     t.CorrectionFactor = FigureText(s.CorrectionFactor, s.CorrectionFactor);
-    t.TotalSS = FigureText(s.TotalSS, s.N * s.Magnitude);
+    // Summed about the mean, it carries no noise of the data's size: a spread in millionths of data near 1
+    // keeps its figures.
+    t.TotalSS = FigureText(s.TotalSS, s.TotalSS);
     return t;
 }
 
@@ -121,16 +123,33 @@ PopulationValues ReadPopulationValues(const std::vector<std::string>& cells, int
     const int count = std::clamp(n, 0, static_cast<int>(cells.size()));
     out.Values.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const std::optional<double> v = CellNumber(cells[static_cast<size_t>(i)]);
-        if (!v) {
+        const std::string& text = cells[static_cast<size_t>(i)];
+        const std::optional<double> v = CellNumber(text);
+        const std::string problem = v ? PopulationSizeProblem("Row " + std::to_string(i + 1), text, *v)
+                                      : NotANumberMessage(i + 1, text);
+        if (!problem.empty()) {
             out.Values.clear();
             out.BadRow = i + 1;
-            out.BadText = cells[static_cast<size_t>(i)];
+            out.BadText = text;
+            out.Message = problem;
             return out;
         }
         out.Values.push_back(*v);
     }
     return out;
+}
+
+std::string PopulationSizeProblem(const std::string& what, const std::string& text, double v) {
+    const double size = std::fabs(v);
+    if (size > kLargestPopulationValue)
+        return what + " holds " + TrimStr(text) +
+               ", too large for the statistics (its square passes the range of numbers). Enter a value "
+               "between -1E+100 and 1E+100, then try again.";
+    if (size != 0 && size < kSmallestPopulationValue)
+        return what + " holds " + TrimStr(text) +
+               ", too small for the statistics (its square is lost below the range of numbers). Enter 0 "
+               "or a value of at least 1E-100 in size, then try again.";
+    return {};
 }
 
 std::string NotANumberMessage(int row, const std::string& text) {

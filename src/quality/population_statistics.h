@@ -25,7 +25,8 @@ struct PopulationStatistics {
     double Magnitude = 0;         // the largest |y|: the size of the data, which tells a zero from its noise
 };
 
-// Two passes in double about the mean, so that data shifted far from 0 keep their spread. Bigger is better
+// Two passes in double about the mean, so that data shifted far from 0 keep their spread. The values (and
+// the nominal) are of the sizes ReadPopulationValues takes. Bigger is better
 // takes a value of 0 as 0.000001 (its 1/y^2 is 10^12). Needs one value at least.
 PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, PopulationQC qc,
                                                  double nominal);
@@ -53,13 +54,21 @@ int CountFilled(const std::vector<std::string>& cells);
 std::optional<double> CellNumber(const std::string& text);
 
 // The first n cells as numbers, or the first row (from 1) whose text is not one.
+// A number too large or too small in size (not 0) for its square to stay within the doubles is refused too.
 struct PopulationValues {
     std::vector<double> Values;
     int BadRow = 0;
     std::string BadText;
+    std::string Message;  // what to tell about the bad row
 };
 PopulationValues ReadPopulationValues(const std::vector<std::string>& cells, int n);
 std::string NotANumberMessage(int row, const std::string& text);
+// The sizes a value may have: 0, or between these two.
+inline constexpr double kSmallestPopulationValue = 1e-100;
+inline constexpr double kLargestPopulationValue = 1e100;
+// Why `v`, typed as `text` and named by `what` ("Row 3", "The nominal value"), cannot be taken; empty when
+// it can.
+std::string PopulationSizeProblem(const std::string& what, const std::string& text, double v);
 
 // Orders the first n cells by their values, smallest at the top; cells of equal value keep their order.
 // Refused (nothing moves) when a cell is not a number: the row is answered, else 0.

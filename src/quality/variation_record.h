@@ -43,6 +43,9 @@ struct VariationRecord {
     // screens replace it by the percentage with one decimal.
     double VarSavingsPct = 0;
     int16_t VarFlag = kVarFromExperiment;
+    // The current deviation an example brings, used in place of the experiment's while VarFlag names the
+    // example; 0: none.
+    double VarStDevGiven = 0;
 };
 
 }  // namespace kv

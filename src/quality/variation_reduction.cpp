@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
@@ -11,14 +12,13 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/chart/chart_model.h"
+#include "quality/population_statistics.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kCurvePoints = 2000;
-// The curves were laid out with 6.2832 for 2 pi.
-constexpr double kDiagramPi = 3.1416;
 // The densities are scaled to read as frequencies.
 constexpr double kFrequencyScale = 1000;
 // Limits this far apart are rounded to whole numbers for the x range; closer ones are kept as they are, or
@@ -53,6 +53,7 @@ void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r) {
 void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
                           std::vector<ScreenMessage>& messages) {
     v.VarFlag = kVarFromExperiment;
+    v.VarStDevGiven = 0;
     v.VarAvgCurrent = a.ResultGrandMean;
     if (r.DataType == 1) r.TargetValue = a.StdAnalysisTarget;
     ApplyExperimentQC(v, r);
@@ -71,6 +72,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
                             std::vector<ScreenMessage>& messages) {
     (void)a;
     v.VarFlag = kVarFromExperiment;
+    v.VarStDevGiven = 0;
     const Figure avg = OverallAverage(r);
     Tell(messages, avg);
     v.VarAvgCurrent = avg.value;
@@ -86,11 +88,18 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
         ImprovedSNFromAverages(v, r);
 }
 
+void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
+    if (a.ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
+}
+
 std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r,
                                                       AnalysisState& a, bool limitsFromSigma, double lsl,
                                                       double usl) {
-    if (a.ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
-    const ResultSpread spread = SpreadOf(a);
+    AssumeDeviationWhenNone(v, a);
+    ResultSpread spread = SpreadOf(a);
+    // An example brings its own deviation: the diagram shows the one its label gives.
+    if (v.VarFlag != kVarFromExperiment && v.VarStDevGiven > 0)
+        spread.ResultStdDev = static_cast<float>(v.VarStDevGiven);
     v.VarMSDCurrent = MSDFromSN(v.VarSNCurrent);
     v.VarMSDImproved = MSDFromSN(v.VarSNImproved);
     v.VarStDevCurrent = CurrentSigmaByQC(v.VarQCText, spread);
@@ -154,6 +163,61 @@ const VariationExample& VariationExampleOf(int n) {
         {kVarBiggerExample, kVarBiggerText, 120, 12, kAverage, 14.7, 20.5, true, 2, 10},
     };
     return examples[std::clamp(n, 1, 3) - 1];
+}
+
+void TakeVariationExample(VariationRecord& v, AnalysisState& a, int n) {
+    const VariationExample& e = VariationExampleOf(n);
+    v.VarFlag = e.flag;
+    v.VarQCText = e.qcText;
+    v.VarAvgCurrent = e.average;
+    v.VarStDevCurrent = e.stDev;
+    v.VarStDevGiven = e.stDev;
+    AssumeDeviationWhenNone(v, a);
+    v.VarTarget = std::isnan(e.target) ? e.average : e.target;
+    v.VarSNCurrent = e.snCurrent;
+    v.VarSNImproved = e.snImproved;
+    v.VarLSL = e.lsl;
+    v.VarUSL = e.usl;
+}
+
+std::string VariationBoxProblem(const std::string& caption, const std::string& text) {
+    const std::string t = TrimStr(text);
+    if (t.empty()) return "The box " + caption + " is empty. Enter a number in it and plot again.";
+    const std::optional<double> v = CellNumber(t);
+    if (!v)
+        return "The box " + caption + " holds \"" + t +
+               "\", which is not a number. Correct it and plot again.";
+    if (std::fabs(*v) > kLargestVariationValue)
+        return "The box " + caption + " holds " + t +
+               ", too large for the statistics. Enter a value between -1E+30 and 1E+30.";
+    return {};
+}
+
+VariationCheck CheckVariationLimits(const VariationRecord& v) {
+    VariationCheck c;
+    const int critical = vbOKOnly | vbCritical;
+    auto fail = [&](const std::string& text) {
+        c.ok = false;
+        c.messages.push_back({text, critical, kVariationCheckCaption});
+    };
+    // As a lower limit above the average is refused, so is an upper one below it.
+    if (v.VarUSL < v.VarAvgCurrent || v.VarUSL < v.VarTarget)
+        fail("Incorrect input: USL limit is less than average value.");
+    if (!(v.VarUSL > v.VarLSL))
+        fail("Incorrect input: USL limit (" + CStr(v.VarUSL) + ") is not greater than LSL limit (" +
+             CStr(v.VarLSL) + "): the limits leave no range to plot.");
+    for (double f :
+         {v.VarStDevCurrent, v.VarStDevImproved, v.VarAvgImproved, v.VarLSL, v.VarUSL, v.VarCpCurrent,
+          v.VarCpImproved, v.VarCpkCurrent, v.VarCpkImproved, v.VarMSDCurrent, v.VarMSDImproved}) {
+        if (!std::isfinite(f)) {
+            fail(
+                "Incorrect input: the deviations, limits or indices computed from these values are beyond "
+                "the range of numbers.");
+            break;
+        }
+    }
+    if (!c.ok) c.messages.push_back({kBadVariationDataText, critical, kVariationCheckCaption});
+    return c;
 }
 
 std::string VariationSavingsText(double savingsPct) { return Str(Round3(savingsPct)) + " Cents/$1 Loss"; }

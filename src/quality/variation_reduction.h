@@ -56,10 +56,14 @@ void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState
 void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                             std::vector<ScreenMessage>& messages);
 
+// When the results have no deviation (0), a fifth of the current average is taken for it (the experiment's
+// ResultStdDev keeps it).
+void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a);
+
 // The central step: deviations, improved average, the 3-sigma limits about the target, and Cp and Cpk of
 // both conditions. With `limitsFromSigma` false the limits typed (`lsl`, `usl`) replace the 3-sigma ones.
-// A deviation of 0 is first taken as a fifth of the current average (the experiment's ResultStdDev keeps
-// it). Answers the near-zero notices of the four indices.
+// The current deviation is the experiment's (after AssumeDeviationWhenNone), or an example's own while the
+// record holds an example. Answers the near-zero notices of the four indices.
 std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r,
                                                       AnalysisState& a, bool limitsFromSigma, double lsl,
                                                       double usl);
@@ -88,6 +92,19 @@ struct VariationExample {
     double lsl, usl;
 };
 const VariationExample& VariationExampleOf(int n);  // 1 to 3
+// Puts example n (1 to 3) into the record: its characteristic, average, deviation, target, S/N ratios and
+// limits. The screen shows them.
+void TakeVariationExample(VariationRecord& v, AnalysisState& a, int n);
+
+// The largest size a typed value may have: the deviations and limits computed from it stay finite.
+inline constexpr double kLargestVariationValue = 1e30;
+// Why the text of a value box cannot be taken, naming the box by its caption; empty when it is a number.
+std::string VariationBoxProblem(const std::string& caption, const std::string& text);
+
+// The checks after the statistics are computed, before the diagram opens: a USL not below the average and
+// the target, limits that leave a range (the USL above the LSL) and figures that are finite. When any failed,
+// the last message is the bad-data one.
+VariationCheck CheckVariationLimits(const VariationRecord& v);
 
 // The savings of the diagram: the percentage by which the MSD falls, one decimal, as "<Str> Cents/$1 Loss".
 std::string VariationSavingsText(double savingsPct);

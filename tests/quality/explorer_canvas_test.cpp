@@ -95,11 +95,14 @@ TEST(ExplorerCanvas, CurveRunsAlongTheEdgesItLeavesAndDropsOntoTheAxis) {
     EXPECT_TRUE(std::isfinite(area));
 }
 
-TEST(ExplorerCanvas, ColourCycleSkipsNoneAndWrapsAfterWhite) {
+TEST(ExplorerCanvas, ColourCycleStepsOverTheFormsGreyAndWrapsAfterWhite) {
     int16_t c = 0;
     std::string seq;
-    for (int i = 0; i < 17; ++i) seq += std::to_string(c = NextColourIndex(c)) + ",";
-    EXPECT_EQ(seq, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,0,1,");
+    for (int i = 0; i < 16; ++i) seq += std::to_string(c = NextColourIndex(c)) + ",";
+    EXPECT_EQ(seq, "1,2,3,4,5,6,8,9,10,11,12,13,14,15,0,1,");
+    seq.clear();
+    for (int i = 0; i < 15; ++i) seq += std::to_string(c = NextColourIndex(c, 14)) + ",";
+    EXPECT_EQ(seq, "2,3,4,5,6,8,9,10,11,12,13,14,0,1,2,");
 }
 
 TEST(ExplorerCanvas, InputFilterEmptiesWhatCannotBeANumberInBounds) {

@@ -15,8 +15,11 @@ TEST(ExplorerLimits, CapabilityOfTheDefaultsAndTheSameProcessScaledAndShifted) {
     } cases[] = {
         {{kChoiceNominalText, "65", "75", "10", "15", "135"}, " 200", "-23.02", " 2", " 1.66"},
         {{kChoiceNominalListText, "65", "75", "10", "15", "135"}, " 200", "-23.02", " 2", " 1.66"},
-        // Smaller is better judges about its own average: Cpk from the lower limit.
-        {{kChoiceSmallerText, "30", "99", "5", "0", "50"}, " 25", "-13.98", " 1.66", " 2"},
+        // Smaller is better judges about its own average; Cpk is to the nearer limit, 20 / 15.
+        {{kChoiceSmallerText, "30", "99", "5", "0", "50"}, " 25", "-13.98", " 1.66", " 1.33"},
+        // The target near the upper limit: Cpk still to the nearer limit, never above Cp.
+        {{kChoiceNominalText, "78", "80", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .66"},
+        {{kChoiceNominalText, "62", "60", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .66"},
         // Shifted by a million: the MSD and indices stay.
         {{kChoiceNominalText, "1000065", "1000075", "10", "1000015", "1000135"},
          " 200",

@@ -2,9 +2,13 @@
 // the formula at a few points, the kept range and colour, and the inputs that have no plot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
+#include "core/normal_density.h"
+#include "quality/all_calculations.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/loss_plot_manipulations.h"
 #include "quality/explorers/loss_sdv_relations.h"
@@ -220,9 +224,12 @@ TEST(ExplorerCapability, PlotsOfTheDefaults) {
         d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range,
         [](double x) { return x <= 70 ? (x - 55) / 10.5 : (85 - x) / 10.5; }, "tent");
 
-    // Sixteen presses run through every basic colour once and back to black.
+    // Fifteen presses run through every basic colour but the form's own grey once and back to black.
     ExplorerKeep k2;
-    for (int i = 1; i <= 16; ++i) PlotCapability(kCapabilityDistribution, kCapDefaults, k2, d);
+    for (int i = 1; i <= 15; ++i) {
+        PlotCapability(kCapabilityDistribution, kCapDefaults, k2, d);
+        EXPECT_NE(k2.ColorIndex, 7) << i;
+    }
     EXPECT_EQ(k2.ColorIndex, 0);
 }
 
@@ -236,7 +243,7 @@ TEST(ExplorerCapability, ScalesThatComeOutZeroHaveNoPlot) {
         {kCpkVsStDev, {"85", "55", "70", "67", "20"}},  // Int(3.1 x Cpk) is 0
         {kCpVsStDev, {"85", "55", "70", "67", "20"}},   // Int(2.1 x Cp) is 0
         {kCpkVsAvg, {"60", "60", "60", "60", "1"}},     // no width
-        {kCpVsAvg, {"85", "55", "70", "55", "3.5"}},    // Cpk 0
+        {kCpVsAvg, {"55", "85", "70", "70", "3.5"}},    // USL below LSL
         {kCapabilityDistribution, {"0", "0", "0", "0", "1"}},
     };
     for (const Case& c : cases) {
@@ -247,6 +254,71 @@ TEST(ExplorerCapability, ScalesThatComeOutZeroHaveNoPlot) {
         EXPECT_EQ(keep.ColorIndex, 0);
     }
     EXPECT_EQ(d.Strokes().size(), none);
+}
+
+TEST(ExplorerCapability, CpkIsTheCapabilityRoutinesWithTheTargetOffCentre) {
+    // Limits 55 to 85 with the target near either limit and the average beside it: Cpk measures to the
+    // nearer limit and never exceeds Cp.
+    const CapabilityPlotInput cases[] = {
+        {"85", "55", "80", "78", "3.5"},
+        {"85", "55", "60", "62", "3.5"},
+        {"85", "55", "80", "60", "3.5"},
+        {"85", "55", "60", "82", "3.5"},
+        {"85", "55", "80", "90", "3.5"},
+        {"85", "55", "60", "50", "3.5"},
+        {"85000", "55000", "80000", "78000", "3500"},
+        {"10085", "10055", "10080", "10078", "3.5"},
+    };
+    for (const CapabilityPlotInput& c : cases) {
+        for (int plot = kCapabilityDistribution; plot <= kCpVsAvg; ++plot) {
+            ExplorerKeep keep;
+            DrawingModel d;
+            const CapabilityPlotOutcome o = PlotCapability(plot, c, keep, d);
+            const double avg = std::stod(c.Avg), usl = std::stod(c.USL), lsl = std::stod(c.LSL);
+            const double sd = std::stod(c.StDev);
+            EXPECT_FLOAT_EQ(o.Cpk, static_cast<float>(CapabilityCpk(avg, usl, lsl, sd).value)) << c.Avg;
+            EXPECT_LE(o.Cpk, o.Cp) << c.Avg;
+        }
+    }
+    ExplorerKeep keep;
+    DrawingModel d;
+    const CapabilityPlotOutcome o = PlotCapability(kCpkVsAvg, {"85", "55", "80", "78", "3.5"}, keep, d);
+    EXPECT_EQ(o.CpkText, " .666");
+    EXPECT_EQ(o.CpText, " 1.428");
+    // The Cpk curve against the average peaks at Cp midway between the limits, wherever the target is.
+    ExpectCurve(
+        d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range,
+        [](double x) { return std::min(x - 55, 85 - x) / 10.5; }, "tent");
+}
+
+TEST(ExplorerCapability, ANegativeCpkIsDrawnBelowTheAxis) {
+    // An average of 90 above the USL of 85: Cpk is -0.476.
+    const CapabilityPlotInput beyond{"85", "55", "70", "90", "3.5"};
+    for (int plot : {kCpkVsStDev, kCpkVsAvg, kCpVsAvg}) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        const CapabilityPlotOutcome o = PlotCapability(plot, beyond, keep, d);
+        ASSERT_EQ(o.PlotRefusal, "") << plot;
+        EXPECT_EQ(o.CpkText, "-.477");
+        EXPECT_GT(keep.Range.Ymax, keep.Range.Ymin) << plot;
+        EXPECT_GT(keep.Range.Ymax, 0) << plot;
+        if (plot != kCpVsAvg) {
+            EXPECT_LE(keep.Range.Ymin, -0.476) << plot;
+        }
+        if (plot != kCpkVsStDev) {
+            EXPECT_GE(keep.Range.Xmax, 90) << "the average is on the plot";
+        }
+        const MappingOutcome mo = DeriveMapping(kCapabilityFrame, keep.Range);
+        ASSERT_TRUE(mo.Ok);
+        EXPECT_GT(mo.Map.YScale, 0) << "drawn upright";
+    }
+    // A kept positive scale is widened when the next Cpk is below it.
+    ExplorerKeep keep;
+    DrawingModel d;
+    PlotCapability(kCpkVsStDev, kCapDefaults, keep, d);
+    EXPECT_EQ(keep.Range.Ymin, 0);
+    PlotCapability(kCpkVsStDev, beyond, keep, d);
+    EXPECT_LT(keep.Range.Ymin, 0);
 }
 
 // ---- Normal distribution and growth plots
@@ -269,7 +341,7 @@ TEST(ExplorerNormal, DefaultsKeptRangeAndColours) {
         };
     };
     ExpectCurve(d, o.Plot.CurveFirst, kNormalFrame, keep.Range, f(25, 5), "nd");
-    EXPECT_NEAR(TeachingNormalDensity(25, 25, 5), 0.0798, 5e-5);
+    EXPECT_NEAR(NormalDensity(25, 25, 5, kTeachingPi), 0.0798, 5e-5);
 
     // A second curve lands on the first range, added to the drawing.
     const size_t before = d.Strokes().size();
@@ -277,8 +349,8 @@ TEST(ExplorerNormal, DefaultsKeptRangeAndColours) {
     EXPECT_GT(o2.Plot.CurveFirst, before);
     EXPECT_EQ(o2.Plot.Readouts.Xmax, " 50");
     ExpectCurve(d, o2.Plot.CurveFirst, kNormalFrame, keep.Range, f(30, 8), "second");
-    // 3 .. 14, then 0: white never comes.
-    for (int i = 3; i <= 13; ++i) PlotNormalCurve("25", "5", false, keep, d);
+    // 3 .. 14 but the form's grey, then 0: white never comes.
+    for (int i = 3; i <= 12; ++i) PlotNormalCurve("25", "5", false, keep, d);
     EXPECT_EQ(keep.ColorIndex, 0);
 
     // The same distribution a million units up and in millionths: the same picture and area.

@@ -205,3 +205,24 @@ TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndANearZeroDeviation) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// Averages and deviations too large for the curve's range are refused with a reason; none is drawn with
+// points that are not numbers.
+TEST(NormalDiagram, HugeValuesAreRefusedOrFinite) {
+    const double cases[][2] = {{80, 1e308},  {1e308, 1e308}, {1e308, 1},
+                               {80, 1e-320}, {1e-320, 1},    {80, 1e300}};
+    for (const auto& c : cases) {
+        const NormalDiagram d = BuildNormalDiagram(c[0], c[1], 0, "");
+        if (!d.Refusal.empty()) continue;
+        for (int k = 1; k <= d.Chart.NumPoints(); ++k)
+            ASSERT_TRUE(std::isfinite(d.Chart.X(1, k)) && std::isfinite(d.Chart.Value(1, k)))
+                << c[0] << " " << c[1];
+    }
+    EXPECT_NE(BuildNormalDiagram(80, 1e308, 0, "").Refusal.find("too large"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv

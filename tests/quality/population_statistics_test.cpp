@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace kv {
 namespace {
@@ -192,6 +194,62 @@ TEST(PopulationCells, GapsOrderAndNumbers) {
     } cases[] = {{"0", 0.0},          {" -2.5 ", -2.5},      {"1e3", 1000.0},         {"", std::nullopt},
                  {" ", std::nullopt}, {"1-2", std::nullopt}, {"1e999", std::nullopt}, {"abc", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(CellNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+bool Finite(const std::string& text) {
+    return text.find("Inf") == std::string::npos && text.find("NaN") == std::string::npos &&
+           text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+}
+
+// Hostile texts in a cell among ordinary ones and in the nominal box, under each characteristic: a message
+// naming the row (or the nominal), or figures that are all finite.
+TEST(PopulationCells, HostileInputIsToldOrGivesFiniteFigures) {
+    const char* hostile[] = {"", "abc", "0", "-5", "1e308", "1e-320"};
+    for (const char* text : hostile) {
+        for (QC qc : {QC::Bigger, QC::Smaller, QC::Nominal}) {
+            const std::vector<std::string> cells{"9.5", text, text, "8.3"};
+            const PopulationValues read = ReadPopulationValues(cells, 4);
+            const std::string t = text;
+            if (t == "" || t == "abc" || t == "1e308" || t == "1e-320") {
+                EXPECT_EQ(read.BadRow, 2) << text;
+                EXPECT_EQ(read.Message.rfind("Row 2 holds ", 0), 0u) << read.Message;
+                continue;
+            }
+            ASSERT_EQ(read.BadRow, 0) << text;
+            const PopulationTexts p =
+                PopulationStatisticsTexts(ComputePopulationStatistics(read.Values, qc, 9), qc);
+            for (const std::string& f :
+                 {p.Average, p.StdDev, p.Range, p.MSD, p.SNRatio, p.CorrectionFactor, p.TotalSS})
+                EXPECT_TRUE(Finite(f)) << text << " " << f;
+        }
+        const std::optional<double> nominal = CellNumber(text);
+        if (nominal) {
+            const std::string problem = PopulationSizeProblem("The nominal value", text, *nominal);
+            EXPECT_EQ(problem.empty(), std::string(text) != "1e308" && std::string(text) != "1e-320") << text;
+        }
+    }
+    // The edges of the sizes taken.
+    EXPECT_EQ(PopulationSizeProblem("Row 1", "1e100", 1e100), "");
+    EXPECT_EQ(PopulationSizeProblem("Row 1", "-1e-100", -1e-100), "");
+    EXPECT_NE(PopulationSizeProblem("Row 1", "2e100", 2e100), "");
+}
+
+// Data in millionths: the total sum of squares keeps its figures beside a deviation of 1E-06.
+TEST(PopulationStatistics, TotalSumOfSquaresInMillionthsKeepsItsFigures) {
+    for (double shift : {0.0, 5e-6, 1.0}) {
+        const std::vector<double> y{shift + 1e-6, shift + 2e-6, shift + 3e-6};
+        const PopulationStatistics s = ComputePopulationStatistics(y, QC::Smaller, 0);
+        const PopulationTexts t = PopulationStatisticsTexts(s, QC::Smaller);
+        EXPECT_NEAR(s.TotalSS, 2e-12, 1e-18) << shift;
+        EXPECT_NE(t.TotalSS, "0") << shift;
+        EXPECT_NEAR(std::stod(t.TotalSS), 2e-12, 1e-15) << shift << " " << t.TotalSS;
+    }
 }
 
 }  // namespace

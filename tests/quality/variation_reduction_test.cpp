@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
@@ -246,6 +249,112 @@ TEST(VariationDiagram, TwoCurvesBetweenTheLimitsWithLabelledLines) {
 TEST(VariationDiagram, SavingsText) {
     EXPECT_EQ(VariationSavingsText(62), " 62 Cents/$1 Loss");
     EXPECT_EQ(VariationSavingsText(-37.2), "-37.2 Cents/$1 Loss");
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Whether every figure of the two conditions is a finite number.
+bool AllFinite(const VariationRecord& v) {
+    for (double f :
+         {v.VarAvgImproved, v.VarStDevCurrent, v.VarStDevImproved, v.VarLSL, v.VarUSL, v.VarCpCurrent,
+          v.VarCpImproved, v.VarCpkCurrent, v.VarCpkImproved, v.VarMSDCurrent, v.VarMSDImproved})
+        if (!std::isfinite(f)) return false;
+    return true;
+}
+
+TEST(VariationExamples, EachPlotsTheDeviationItShows) {
+    for (double experimentSd : {13.0, 0.0}) {
+        for (int n : {1, 2, 3}) {
+            const VariationExample& e = VariationExampleOf(n);
+            VariationRecord v;
+            ExperimentRecord r;
+            AnalysisState an;
+            an.ResultStdDev = static_cast<float>(experimentSd);
+            TakeVariationExample(v, an, n);
+            // With no deviation of the results, a fifth of the example's average is taken for them.
+            EXPECT_FLOAT_EQ(an.ResultStdDev, experimentSd == 0 ? 0.2 * e.average : experimentSd);
+            ComputeVariationStatistics(v, r, an, true, 0, 0);
+            EXPECT_DOUBLE_EQ(v.VarStDevCurrent, e.stDev) << n;
+            EXPECT_DOUBLE_EQ(v.VarUSL, v.VarTarget + 3 * e.stDev) << n;
+        }
+    }
+    // Back to the experiment, its own deviation counts again.
+    VariationRecord v;
+    ExperimentRecord r;
+    AnalysisState an;
+    an.ResultStdDev = 13;
+    TakeVariationExample(v, an, 2);
+    std::vector<ScreenMessage> told;
+    TakeExperimentValues(v, r, an, 0, told);
+    ComputeVariationStatistics(v, r, an, true, 0, 0);
+    EXPECT_DOUBLE_EQ(v.VarStDevCurrent, 13);
+}
+
+TEST(VariationChecks, LimitsThatLeaveNoRangeOrFiguresBeyondTheDoublesAreRefused) {
+    VariationRecord v = NominalExample(1, 0);
+    ExperimentRecord r;
+    AnalysisState an;
+    an.ResultStdDev = 6.5;
+    struct Case {
+        double lsl, usl;
+        bool ok;
+    } cases[] = {{15, 135, true}, {15, 15, false}, {135, 15, false},
+                 {15, 0, false},  {15, 68, false}, {-1e300, 1e300, true}};
+    for (const Case& c : cases) {
+        ComputeVariationStatistics(v, r, an, false, c.lsl, c.usl);
+        const VariationCheck check = CheckVariationLimits(v);
+        EXPECT_EQ(check.ok, c.ok) << c.lsl << " " << c.usl;
+        if (!c.ok) {
+            ASSERT_GE(check.messages.size(), 2u);
+            EXPECT_NE(check.messages[0].text.find("USL limit"), std::string::npos);
+            EXPECT_EQ(check.messages.back().text, kBadVariationDataText);
+        }
+    }
+    v.VarCpCurrent = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(CheckVariationLimits(v).ok);
+}
+
+// Hostile texts through every box of the input screen: a box that cannot be taken is named; what is taken
+// either fails a check or gives finite figures and a diagram of finite points.
+TEST(VariationChecks, HostileInputThroughEveryBox) {
+    const char* hostile[] = {"", "abc", "0", "-5", "1e308", "1e-320"};
+    for (int box = 0; box < 6; ++box) {
+        for (const char* text : hostile) {
+            const std::string problem = VariationBoxProblem("X", text);
+            const bool taken =
+                std::string(text) == "0" || std::string(text) == "-5" || std::string(text) == "1e-320";
+            EXPECT_EQ(problem.empty(), taken) << text;
+            if (!taken) {
+                EXPECT_EQ(problem.rfind("The box X ", 0), 0u) << problem;
+                continue;
+            }
+            VariationRecord v = NominalExample(1, 0);
+            double lsl = 15, usl = 135;
+            const double value = std::strtod(text, nullptr);
+            double* fields[] = {&v.VarAvgCurrent, &v.VarTarget, &v.VarSNCurrent,
+                                &v.VarSNImproved, &lsl,         &usl};
+            *fields[box] = value;
+            ExperimentRecord r;
+            AnalysisState an;
+            an.ResultStdDev = 6.5;
+            VariationCheck check = CheckVariationInput(v);
+            if (!check.ok) continue;
+            ComputeVariationStatistics(v, r, an, false, lsl, usl);
+            check = CheckVariationLimits(v);
+            if (!check.ok) continue;
+            EXPECT_TRUE(AllFinite(v)) << box << " " << text;
+            ChartModel m;
+            const DiagramOutcome d = BuildVariationDiagram(m, v, "", "");
+            ASSERT_FALSE(d.refused) << box << " " << text;
+            for (int set = 1; set <= m.NumSets(); ++set)
+                for (int k = 1; k <= m.NumPoints(); ++k)
+                    ASSERT_TRUE(std::isfinite(m.Value(set, k)) && std::isfinite(m.X(set, k))) << box << text;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "learning/screens/simulation_controls.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -11,7 +12,9 @@ namespace kv {
 
 namespace {
 
-constexpr int kLineHeight = 225;  // twips
+constexpr int kLineHeight = 225;   // twips
+constexpr int kListingMargin = 8;  // pixels of the cell's own padding
+constexpr double kSmallestListingPoints = 5.5;
 constexpr int kBoxLeft = 1800, kBoxStep = 900, kBoxWidth = 780, kBoxHeight = 300;
 
 QLineEdit* NewBox(Form* form, const QString& name, const char* text, int left, int top) {
@@ -96,10 +99,24 @@ void ShowListingLines(DisplayGrid* grid, const std::vector<std::string>& lines) 
 void AppendListingLines(DisplayGrid* grid, const std::vector<std::string>& lines) {
     int row = grid->Rows();
     grid->SetRows(row + static_cast<int>(lines.size()));
+    QString longest;
     for (const std::string& line : lines) {
+        const QString text = QString::fromStdString(line);
+        if (text.size() > longest.size()) longest = text;
         grid->SetRowHeight(row, kLineHeight);
-        grid->SetTextMatrix(row++, 0, QString::fromStdString(line));
+        grid->SetTextMatrix(row++, 0, text);
     }
+    // A line wider than the column (the trial number after "L-8 #") takes a smaller font rather than being
+    // cut: the one column cannot scroll sideways.
+    const int room = grid->table()->columnWidth(0) - kListingMargin;
+    QFont font = grid->table()->font();
+    bool smaller = false;
+    while (QFontMetrics(font).horizontalAdvance(longest) > room &&
+           font.pointSizeF() > kSmallestListingPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        smaller = true;
+    }
+    if (smaller) grid->table()->setFont(font);
 }
 
 void ScrollListingToEnd(DisplayGrid* grid) {

@@ -1,16 +1,14 @@
 #include "quality/explorers/capability_relations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "core/normal_density.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
 
 namespace kv {
-
-namespace {
-constexpr double kTeachingPai = 22.0 / 7.0;
-}
 
 CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,
                                      DrawingModel& d) {
@@ -20,12 +18,26 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
     const auto target = static_cast<float>(ValSaturated(in.Target));
     const auto usl = static_cast<float>(ValSaturated(in.USL));
     const auto lsl = static_cast<float>(ValSaturated(in.LSL));
-    if (sd == 0) sd = 0.00001;
-    const bool belowTarget = static_cast<float>(avg) <= target;
-    out.Cpk = static_cast<float>(belowTarget ? (avg - lsl) / (3 * sd) : (usl - avg) / (3 * sd));
-    out.Cp = static_cast<float>((usl - lsl) / (6 * sd));
+    if (sd < 0) {
+        out.PlotRefusal = "The standard deviation cannot be negative. It is " + CStr(sd) + ".";
+        return out;
+    }
+    // No deviation at all is drawn as a very small one; so is one that vanishes beside the limits, as the
+    // capability routine takes it.
+    if (SigmaNearZero(sd, std::max(std::fabs(usl), std::fabs(lsl)))) sd = kNearZeroSigma;
+    out.Cpk = static_cast<float>(CapabilityCpk(avg, usl, lsl, sd).value);
+    out.Cp = static_cast<float>(CapabilityCp(usl, lsl, sd).value);
+    if (!std::isfinite(out.Cp) || !std::isfinite(out.Cpk)) {
+        out.PlotRefusal = "Cp and Cpk cannot be computed from these values. Check the input and plot again.";
+        return out;
+    }
     out.CpkText = StrSingle(static_cast<float>(CutDecimals(out.Cpk, 3)));
     out.CpText = StrSingle(static_cast<float>(CutDecimals(out.Cp, 3)));
+    if (!(usl > lsl)) {
+        out.PlotRefusal = "The USL (" + Str(usl) + ") is not above the LSL (" + Str(lsl) +
+                          "): the limits leave no range to plot. Enter a USL above the LSL.";
+        return out;
+    }
 
     const double cp = out.Cp, cpk = out.Cpk;
     CanvasRange r = keep.Range;
@@ -38,27 +50,37 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Xmax = usl + static_cast<double>(lsl) / 12;
             if (r.Ymax == 0) r.Ymax = 1.2 / (2 * sd);
             r.Ymin = -0.2 * r.Ymax;
-            f = [sd, avg](double x) {
-                return 1 / (sd * std::sqrt(2 * kTeachingPai)) *
-                       std::exp(-(x - avg) * (x - avg) / (2 * sd * sd));
-            };
+            f = [sd, avg](double x) { return NormalDensity(x, avg, sd, kTeachingPi); };
             break;
         case kCpkVsStDev:
             title = "Plot of Cpk  Vs. Std. Deviation";
             r.Xmin = 0;
             r.Xmax = 8 * sd;
-            if (r.Ymax == 0) r.Ymax = 3.1 * cpk, r.Ymin = 0;
-            r.Ymax = Int(r.Ymax);
-            f = [=](double x) { return belowTarget ? (avg - lsl) / (3 * x) : (usl - avg) / (3 * x); };
+            // An average beyond a limit has a negative Cpk: the y axis then runs down to it.
+            if (r.Ymax == 0 || cpk < r.Ymin) {
+                if (cpk >= 0) {
+                    r.Ymax = 3.1 * cpk, r.Ymin = 0;
+                } else {
+                    r.Ymin = Int(3.1 * cpk), r.Ymax = -0.2 * r.Ymin;
+                }
+            }
+            if (r.Ymin == 0) r.Ymax = Int(r.Ymax);
+            f = [=](double x) { return CapabilityCpk(avg, usl, lsl, x).value; };
             break;
         case kCpkVsAvg:
             title = "Plot of Cpk Vs. Average";
-            r.Xmin = lsl;
-            r.Xmax = usl;
-            if (r.Ymax == 0) r.Ymax = 2 * cpk, r.Ymin = 0;
-            f = [=](double x) {
-                return static_cast<float>(x) <= target ? (x - lsl) / (3 * sd) : (usl - x) / (3 * sd);
-            };
+            // The x range reaches an average beyond a limit, and the y axis its negative Cpk.
+            r.Xmin = std::min<double>(lsl, avg);
+            r.Xmax = std::max<double>(usl, avg);
+            if (r.Ymax == 0 || cpk < r.Ymin) {
+                // The tent peaks at Cp midway between the limits: the scale shows its top too.
+                if (cpk > 0) {
+                    r.Ymax = std::max(2 * cpk, 1.2 * cp), r.Ymin = 0;
+                } else {
+                    r.Ymax = 2 * cp, r.Ymin = 2 * cpk;
+                }
+            }
+            f = [=](double x) { return CapabilityCpk(x, usl, lsl, sd).value; };
             break;
         case kCpVsStDev:
             title = "Plot of Cp  Vs. Std. Deviation";
@@ -66,15 +88,15 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Xmax = 8 * sd;
             if (r.Ymax == 0) r.Ymax = 2.1 * cp, r.Ymin = 0;
             r.Ymax = Int(r.Ymax);
-            f = [=](double x) { return (usl - lsl) / (6 * x); };
+            f = [=](double x) { return CapabilityCp(usl, lsl, x).value; };
             break;
         default:
             title = "Plot of Cp Vs. Average";
-            r.Xmin = lsl;
-            r.Xmax = usl;
-            // The y scale of this Cp plot comes from Cpk too.
-            if (r.Ymax == 0) r.Ymax = 2 * cpk, r.Ymin = 0;
-            f = [=](double) { return (usl - lsl) / (6 * sd); };
+            r.Xmin = std::min<double>(lsl, avg);
+            r.Xmax = std::max<double>(usl, avg);
+            // The y scale of this Cp plot comes from Cpk too, or from Cp when Cpk is 0 or below.
+            if (r.Ymax == 0) r.Ymax = cpk > 0 ? 2 * cpk : 2 * cp, r.Ymin = 0;
+            f = [line = CapabilityCp(usl, lsl, sd).value](double) { return line; };
             break;
     }
     const CanvasFrame& fr = kCapabilityFrame;

@@ -4,8 +4,7 @@
 // limits, Cpk against the standard deviation or the average, Cp against the standard deviation or the
 // average.
 //
-// Its Cpk measures the distance from the average to the limit on the side of the target where the average
-// lies, not to the nearer limit.
+// Cp and Cpk are those of the capability routine: Cpk measures to the nearer limit, so it never exceeds Cp.
 #include <string>
 
 #include "platform/chart/drawing_model.h"

@@ -143,9 +143,11 @@ CalculatorResult ResultOf(double v, const std::string& suffix) {
     return r;
 }
 
-int16_t NextColourIndex(int16_t index) {
+int16_t NextColourIndex(int16_t index, int16_t last) {
+    constexpr int16_t kFormGrey = 7;
     ++index;
-    return index > 15 ? int16_t{0} : index;
+    if (index == kFormGrey) ++index;
+    return index > last ? int16_t{0} : index;
 }
 
 namespace {

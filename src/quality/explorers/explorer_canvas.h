@@ -63,8 +63,11 @@ void DrawTicks(DrawingModel& d, const CanvasFrame& frame, const CanvasMapping& m
 double DrawCurve(DrawingModel& d, const CanvasFrame& frame, const CanvasRange& range,
                  const CanvasMapping& map, const std::function<double(double)>& f, Rgb colour);
 
-// The colour cycle of most explorers: one up, and past 15 back to 0.
-int16_t NextColourIndex(int16_t index);
+// The colour cycle of the explorers: one up, and past `last` back to 0. Basic colour 7 is the light grey
+// of the form itself, so the cycle steps over it.
+int16_t NextColourIndex(int16_t index, int16_t last = 15);
+// A basic colour that shows on the grey form, for lines that stand back from the curves.
+inline constexpr int kFaintLineColour = 8;
 
 // Red as the canvas draws its frame and ticks.
 inline constexpr Rgb kCanvasRed{255, 0, 0};

@@ -48,10 +48,10 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
         fail(kBadData, vbCritical, kCheckCaption);
         return out;
     }
-    if (s == 0) {
+    if (SigmaNearZero(s, std::max(std::fabs(usl), std::fabs(lsl)))) {
         fail(
-            "The standard deviation is 0: Cp and Cpk have no finite value. Enter a standard deviation above "
-            "0.",
+            "The standard deviation is 0 (or too small beside the limits): Cp and Cpk have no finite value. "
+            "Enter a standard deviation above 0.",
             vbExclamation, "Invalid");
         return out;
     }
@@ -61,8 +61,8 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
         fail("The MSD of these values is 0: the S/N ratio cannot be computed.", vbExclamation, "Invalid");
         return out;
     }
-    const double cpk = avg <= target ? (avg - lsl) / (3 * s) : (usl - avg) / (3 * s);
-    const double cp = (usl - lsl) / (6 * s);
+    const double cpk = CapabilityCpk(avg, usl, lsl, s).value;
+    const double cp = CapabilityCp(usl, lsl, s).value;
     out.Ok = true;
     out.MSD = Str(msd);
     out.SN = Str(CutDecimals(sn.value, 2));

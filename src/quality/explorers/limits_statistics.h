@@ -29,8 +29,8 @@ struct LimitsInput {
 };
 
 // The checks of the input each with its message, then the figures: MSD (cut to 3 decimals, or 4 significant
-// digits where that would lose it), S/N cut to 2, and Cp and Cpk (toward the limit on the side of the
-// target where the average lies) cut to 2. Refused: the messages end with the bad-data one and there are no
+// digits where that would lose it), S/N cut to 2, and Cp and Cpk (of the capability routine: toward the
+// nearer limit) cut to 2. Refused: the messages end with the bad-data one and there are no
 // figures.
 struct LimitsOutcome {
     bool Ok = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
 
@@ -66,9 +67,9 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
     const double vol = ValSaturated(volume);
     const float snb = Single(snBefore), sna = Single(snAfter);
     // The loss divided by the MSD before.
-    const auto c = static_cast<float>(std::pow(10.0, snb / 10.0) * lb);
+    const auto c = static_cast<float>(MSDOfSNRatio(-snb) * lb);
     lb = CutSingle(lb, 3);
-    const float la = CutSingle(static_cast<float>(std::pow(10.0, -sna / 10.0) * c), 3);
+    const float la = CutSingle(static_cast<float>(MSDOfSNRatio(sna) * c), 3);
     return ResultOf(std::isfinite(c) ? CutDecimals((static_cast<double>(lb) - la) * vol, 3) : c);
 }
 
@@ -88,7 +89,7 @@ CalculatorResult SNFromDeviation(const std::string& count, const std::string& ta
             "computed.";
         return r;
     }
-    return Shown(CutSingle(static_cast<float>(-10 * std::log10(msd)), 2));
+    return Shown(CutSingle(static_cast<float>(SNRatioOfMSD(msd)), 2));
 }
 
 CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cost, const std::string& sn) {
@@ -98,8 +99,7 @@ CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cos
         r.Refusal = kZeroTolerance;
         return r;
     }
-    return Shown(
-        CutSingle(static_cast<float>(std::pow(10.0, -s / 10.0) * c / (static_cast<double>(tol) * tol)), 3));
+    return Shown(CutSingle(static_cast<float>(MSDOfSNRatio(s) * c / (static_cast<double>(tol) * tol)), 3));
 }
 
 LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, DrawingModel& d) {
@@ -111,13 +111,13 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
         out.Refusal = kZeroTolerance;
         return out;
     }
-    out.MSD = std::pow(10.0, -snAfter / 10.0);
+    out.MSD = MSDOfSNRatio(snAfter);
     out.StDev = CutDecimals(std::sqrt(out.MSD), 3);
     out.MSD = CutDecimals(out.MSD, 6);
     out.LossK = unitCost / (tol * tol);
-    out.LossBefore = CutSingle(static_cast<float>(std::pow(10.0, -snBefore / 10.0) * out.LossK), 2);
+    out.LossBefore = CutSingle(static_cast<float>(MSDOfSNRatio(snBefore) * out.LossK), 2);
     if (out.LossBefore > unitCost) out.LossBefore = unitCost;
-    out.LossCurrent = CutSingle(static_cast<float>(std::pow(10.0, -snAfter / 10.0) * out.LossK), 2);
+    out.LossCurrent = CutSingle(static_cast<float>(MSDOfSNRatio(snAfter) * out.LossK), 2);
     if (out.LossCurrent > unitCost) out.LossCurrent = unitCost;
     out.Savings = CutSingle(static_cast<float>((out.LossBefore - out.LossCurrent) * volume), 3);
     if (!std::isfinite(out.MSD) || !std::isfinite(out.LossK) || !std::isfinite(out.LossBefore) ||
@@ -149,9 +149,9 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
     d.Line(xt, yo, xt, 2.2 * fr.Top, QBColor(2));
     // The two loss levels, read back from their boxes as shown. Light grey: only their labels show them.
     const double yb = m.Y(Val(out.LossBeforeText));
-    d.Line(fr.Left, yb, fr.Right, yb, QBColor(7));
+    d.Line(fr.Left, yb, fr.Right, yb, QBColor(kFaintLineColour));
     const double yc = m.Y(Val(out.LossText));
-    d.Line(fr.Left, yc, fr.Right, yc, QBColor(7));
+    d.Line(fr.Left, yc, fr.Right, yc, QBColor(kFaintLineColour));
     p.Before = {PlaceLabel("lblXaxis", xt + 1750, yb - 250, "Loss-Before"),
                 PlaceLabel("lblLoss", xt + 1750, yc - 270, "Loss-Current"),
                 PlaceLabel("lblTarget", xt - 600, yo + 50),

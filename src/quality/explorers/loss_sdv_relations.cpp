@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
 
@@ -25,8 +26,8 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
             "computed. Enter a tolerance above 0.";
         return out;
     }
-    const double msdAfter = std::pow(10.0, -static_cast<double>(snAfter) / 10);
-    const double msdBefore = std::pow(10.0, -static_cast<double>(snBefore) / 10);
+    const double msdAfter = MSDOfSNRatio(snAfter);
+    const double msdBefore = MSDOfSNRatio(snBefore);
     out.K = unitCost / (tol * tol);
     out.MSD = static_cast<float>(msdAfter);
     out.StDev = std::sqrt(static_cast<double>(out.MSD));
@@ -64,14 +65,14 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
             out.Fdef = " Relationship:    S/N  =  - 10 * Log (StDev^2)  ";
             if (r.Xmax == 0) r.Xmin = 0, r.Xmax = 10;
             if (r.Ymax == 0) r.Ymin = -20, r.Ymax = 30;
-            f = [](double x) { return -10 * std::log10(x * x); };
+            f = [](double x) { return SNRatioOfMSD(x * x); };
             break;
         case kSnVsMsd:
             title = "S/N Vs. MSD ";
             out.Fdef = " Relationship:    S/N  =  -10 * Log (MSD)  ";
             if (r.Xmax == 0) r.Xmin = 0, r.Xmax = 5;
             if (r.Ymax == 0) r.Ymin = -20, r.Ymax = 20;
-            f = [](double x) { return -10 * std::log10(x); };
+            f = [](double x) { return SNRatioOfMSD(x); };
             break;
         case kLossVsY:
             title = "Loss Function ";
@@ -87,7 +88,7 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
             // Its Xmax is 0, so the x range is set again at every plot.
             if (r.Xmax == 0) r.Xmin = -30, r.Xmax = 0;
             if (r.Ymax == 0) r.Ymin = 0, r.Ymax = cost;
-            f = [K](double x) { return K * std::pow(10.0, -x / 10); };
+            f = [K](double x) { return K * MSDOfSNRatio(x); };
             break;
         default:
             title = "Loss Vs. MSD ";

@@ -2,22 +2,14 @@
 
 #include <cmath>
 
+#include "core/normal_density.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
 
 namespace kv {
 
 namespace {
-constexpr double kTeachingPai = 22.0 / 7.0;
-
 std::string AreaText(double area) { return " Area ND =" + Str(CutDecimals(area, 4)); }
-}  // namespace
-
-double TeachingNormalDensity(double x, double average, double sd) {
-    return 1 / (sd * std::sqrt(2 * kTeachingPai)) * std::exp(-(x - average) * (x - average) / (2 * sd * sd));
-}
-
-namespace {
 
 // The average and standard deviation as read for a curve, a deviation of 0 drawn as 0.0001, and the range of
 // a first plot from them: `sdsBelow` standard deviations below the average to 5 above.
@@ -38,7 +30,7 @@ CanvasRange RangeFor(CanvasRange r, Curve c, double sdsBelow) {
 double DrawDensity(DrawingModel& d, const CanvasFrame& fr, const CanvasRange& r, const CanvasMapping& m,
                    Curve c, Rgb colour) {
     return DrawCurve(
-        d, fr, r, m, [c](double x) { return TeachingNormalDensity(x, c.a, c.s); }, colour);
+        d, fr, r, m, [c](double x) { return NormalDensity(x, c.a, c.s, kTeachingPi); }, colour);
 }
 // The markers at the average (after the curve), and the area read-out.
 void Finish(NormalPlotOutcome& out, const CanvasFrame& fr, const CanvasMapping& m, double xa) {
@@ -60,8 +52,7 @@ NormalPlotOutcome PlotNormalCurve(const std::string& avgText, const std::string&
         out.Refusal = mo.Refusal;
         return out;
     }
-    ++keep.ColorIndex;
-    if (keep.ColorIndex >= 15) keep.ColorIndex = 0;  // white would not show
+    keep.ColorIndex = NextColourIndex(keep.ColorIndex, 14);  // white would not show
     const CanvasMapping& m = mo.Map;
     const double xa = m.X(c.a);
     d.Line(xa, m.YOrigin, xa, 3 * fr.Top, QBColor(keep.ColorIndex));

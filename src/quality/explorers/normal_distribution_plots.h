@@ -9,9 +9,6 @@
 
 namespace kv {
 
-// 1 / (s x sqrt(2 x 22/7)) x e^(-(x - a)^2 / (2 s^2))
-double TeachingNormalDensity(double x, double average, double sd);
-
 struct NormalPlotOutcome {
     std::string Refusal;  // empty when drawn
     double Area = 0;  // the sum of f x StepX over the curve's points (of the curve after, on the growth plot)

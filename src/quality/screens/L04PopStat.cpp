@@ -155,8 +155,7 @@ void L04PopStat::cmdReCalculate_Click() {
     const PopulationValues values = ReadPopulationValues(cells, n);
     if (values.BadRow != 0) {
         column_->SelectRow(values.BadRow);
-        MsgBox(NotANumberMessage(values.BadRow, values.BadText), vbOKOnly | vbExclamation,
-               "Cannot Calculate");
+        MsgBox(values.Message, vbOKOnly | vbExclamation, "Cannot Calculate");
         return;
     }
     const PopulationQC qc = SelectedQC();
@@ -179,6 +178,14 @@ void L04PopStat::cmdReCalculate_Click() {
         SetMSDBoxes(t, false);
         MsgBox("The nominal value entered is invalid.", vbOKOnly | vbExclamation, "Not A Valid Number");
         return;
+    }
+    if (qc == PopulationQC::Nominal) {
+        const std::string problem = PopulationSizeProblem("The nominal value", nominalText, *nominal);
+        if (!problem.empty()) {
+            SetMSDBoxes(t, false);
+            MsgBox(problem, vbOKOnly | vbExclamation, "Not A Valid Number");
+            return;
+        }
     }
     SetMSDBoxes(t, !t.MSDZero);
     if (t.MSDZero) MsgBox("MSD = 0. Cannot calculate S/N Ratio", vbOKOnly | vbInformation, "Cannot Proceed");
@@ -245,9 +252,20 @@ void L04PopStat::cmdPlotNormal_Click() {
 }
 
 void L04PopStat::cmdReturn_Click() {
+    LeaveToMainScreen();
+    Unload();
+}
+
+// The close box leaves as Return does; under its own code the screen would come straight back. Shown over
+// an explorer (as its companion) it leaves the codes alone, as its Return does there.
+void L04PopStat::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == kPopStatCode) LeaveToMainScreen();
+}
+
+void L04PopStat::LeaveToMainScreen() {
     Rec.WhichForm = kMainScreenCode;
     LossInputKeep = 0;
-    Unload();
 }
 
 }  // namespace kv

@@ -65,6 +65,7 @@ class L04PopStat : public Form {
   protected:
     void CreateControls() override;
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
   private:
     void cmdOrderData_Click();
@@ -74,6 +75,7 @@ class L04PopStat : public Form {
     void cmdPlotNormal_Click();
     void optQC_Click(int index);
     void cmdReturn_Click();
+    void LeaveToMainScreen();
 
     PopulationQC SelectedQC() const;
     void SetMSDBoxes(const PopulationTexts& t, bool calculated);

@@ -2,6 +2,8 @@
 
 #include <QPalette>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "analysis/analysis_state.h"
 #include "analysis/optimum.h"
@@ -216,26 +218,20 @@ void V01VariationInput::LoadSample() {
 }
 
 void V01VariationInput::LoadExample(int n) {
-    const VariationExample& e = VariationExampleOf(n);
-    Var.VarFlag = e.flag;
-    Var.VarQCText = e.qcText;
+    TakeVariationExample(Var, Ana, n);
+    const VariationRecord example = Var;
     cboQualityChar->setCurrentText(QString::fromStdString(Var.VarQCText));
-    txtAvg1->setText(QString::fromStdString(CutText(e.average)));
-    Var.VarStDevCurrent = e.stDev;
-    ShowStDev(e.stDev);
-    Var.VarAvgCurrent = ReadBox(txtAvg1);
-    if (Ana.ResultStdDev == 0) Ana.ResultStdDev = static_cast<float>(0.2 * Var.VarAvgCurrent);
-    txtNominal->setText(QString::fromStdString(CutText(std::isnan(e.target) ? e.average : e.target)));
-    Var.VarTarget = ReadBox(txtNominal);
-    txtSNRatio1->setText(QString::fromStdString(CutText(e.snCurrent)));
-    Var.VarSNCurrent = ReadBox(txtSNRatio1);
-    txtSNRatio2->setText(QString::fromStdString(CutText(e.snImproved)));
-    Var.VarSNImproved = ReadBox(txtSNRatio2);
-    chkSigma->setChecked(e.limitsFromSigma);
-    txtLCL->setText(QString::fromStdString(CutText(e.lsl)));
-    Var.VarLSL = ReadBox(txtLCL);
-    txtUCL->setText(QString::fromStdString(CutText(e.usl)));
-    Var.VarUSL = ReadBox(txtUCL);
+    ShowStDev(Var.VarStDevCurrent);
+    txtAvg1->setText(QString::fromStdString(CutText(example.VarAvgCurrent)));
+    txtNominal->setText(QString::fromStdString(CutText(example.VarTarget)));
+    txtSNRatio1->setText(QString::fromStdString(CutText(example.VarSNCurrent)));
+    txtSNRatio2->setText(QString::fromStdString(CutText(example.VarSNImproved)));
+    chkSigma->setChecked(VariationExampleOf(n).limitsFromSigma);
+    // The example's own limits stand in the boxes, also when the tick has just computed the 3-sigma ones.
+    txtLCL->setText(QString::fromStdString(CutText(example.VarLSL)));
+    txtUCL->setText(QString::fromStdString(CutText(example.VarUSL)));
+    Var.VarLSL = example.VarLSL;
+    Var.VarUSL = example.VarUSL;
 }
 
 void V01VariationInput::cmdSetExpt_Click() {
@@ -283,7 +279,28 @@ void V01VariationInput::LeaveBox(QLineEdit* box) {
     if (chkSigma->isChecked()) ComputeStatistics();
 }
 
+// Every box the statistics read must hold a number; the first that does not is named and takes the focus.
+bool V01VariationInput::BoxesHoldNumbers() {
+    std::vector<std::pair<QLineEdit*, const char*>> boxes{{txtAvg1, "Average Performance"},
+                                                          {txtNominal, "Nominal / Target"},
+                                                          {txtSNRatio1, "S/N Ratio (SN1)"},
+                                                          {txtSNRatio2, "S/N Ratio (SN2)"}};
+    if (!chkSigma->isChecked()) {
+        boxes.emplace_back(txtLCL, "LSL");
+        boxes.emplace_back(txtUCL, "USL");
+    }
+    for (const auto& [box, caption] : boxes) {
+        const std::string problem = VariationBoxProblem(caption, box->text().toStdString());
+        if (problem.empty()) continue;
+        MsgBox(problem, vbOKOnly | vbExclamation, "Invalid");
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void V01VariationInput::cmdOk_Click() {
+    if (!BoxesHoldNumbers()) return;
     const double typedSN = Var.VarSNCurrent;
     const VariationCheck check = CheckVariationInput(Var);
     // A current S/N taken as 99 dB shows as 99, so that a second Plot never uses a value the box hides.
@@ -292,6 +309,9 @@ void V01VariationInput::cmdOk_Click() {
     if (!check.ok) return;
     ShowStDev(Var.VarStDevCurrent);
     ComputeStatistics();
+    const VariationCheck limits = CheckVariationLimits(Var);
+    TellAll(limits.messages);
+    if (!limits.ok) return;
     Forms::Get<V01VarDiagram>().Show(vbModal);
     Forms::Unload<V01VarDiagram>();
 }

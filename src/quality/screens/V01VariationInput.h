@@ -53,6 +53,7 @@ class V01VariationInput : public Form {
     void chkSigma_Click();
     void LeaveBox(QLineEdit* box);
     void cmdOk_Click();
+    bool BoxesHoldNumbers();
     void cmdCancel_Click();
 };
 

@@ -1,7 +1,9 @@
 // The two simulator screens driven as a user drives them: from the Simulations menu, Compute and Find DOE
 // Optimum, the refusals that leave the listing as it was, the background texts and the second simulator.
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "learning/screens/SimDOE_Additional.h"
 #include "learning/screens/SimDOE_L8Array.h"
@@ -47,6 +49,12 @@ TEST_F(SimulatorScreens, LinearListingAndTheExactPrediction) {
         EXPECT_EQ(lines[134].substr(0, 9), "      71 ");
         EXPECT_EQ(lines[134].substr(lines[134].size() - 5), "14.55");
         EXPECT_NE(lines[4 + 105].find("<====  L-8 #  8"), std::string::npos);
+        // Every line fits its column whole: the trial number after "L-8 #" is never cut.
+        const QFontMetrics metrics(s.lstSolution->table()->font());
+        for (const std::string& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)),
+                      s.lstSolution->table()->columnWidth(0))
+                << line;
         ASSERT_TRUE(s.cmdOptimum->isVisible());
 
         // Another equation chosen now changes only the equation text; the analysis is of the listing shown.

@@ -213,6 +213,43 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
     EXPECT_EQ(LossInputKeep, 0);
 }
 
+// Values too large or too small for their squares are refused with their row, and the figures shown stay
+// finite; so is a nominal of that size.
+TEST_F(PopulationScreen, HugeAndTinyValuesAreToldByRow) {
+    L04PopStat& s = Open();
+    for (const char* value : {"1e-320", "1e308"}) {
+        Click(s.cmdRest);
+        TypeInto(s, 1, value);
+        TypeInto(s, 2, value);
+        Boxes().Expect(std::string("Row 1 holds ") + value, "Cannot Calculate", vbOK);
+        Click(s.cmdReCalculate);
+        Boxes().Verify();
+        for (const std::string& t : Results(s)) {
+            EXPECT_EQ(t.find("NaN"), std::string::npos) << value;
+            EXPECT_EQ(t.find("Inf"), std::string::npos) << value;
+        }
+    }
+    Click(s.cmdRest);
+    TypeInto(s, 1, "9.5");
+    TypeInto(s, 2, "8.3");
+    s.optQC[2]->click();
+    Retype(s.txtNominal, "1e308");
+    Boxes().Expect("The nominal value holds 1e308", "Not A Valid Number", vbOK);
+    Click(s.cmdReCalculate);
+    Boxes().Verify();
+    EXPECT_EQ(Text(s.txtMSD), "Not Calculated");
+}
+
+// The close box leaves as Return does: the main screen follows, not the population screen again.
+TEST_F(PopulationScreen, CloseBoxLeavesAsReturnDoes) {
+    L04PopStat& s = Open();
+    LossInputKeep = 1;
+    s.close();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(LossInputKeep, 0);
+}
+
 // The loss and capability screen's Plot Normal Distribution reaches the diagram by its command; a deviation
 // of 0 shows the example curve, average 80 and deviation 10.
 TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {

@@ -184,6 +184,42 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Type(in.txtAvg1, "abc");
     EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 0);
     Boxes().Verify();
+
+    // Plot refuses a box that holds no number, naming it, and one too large for the statistics; then limits
+    // that leave no range. The screen stays and no diagram opens.
+    Type(in.txtAvg1, "65");
+    Type(in.txtSNRatio1, "-25.11");
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* told;
+    } cases[] = {
+        {in.txtSNRatio2, "", "The box S/N Ratio (SN2) is empty."},
+        {in.txtSNRatio2, "abc", "The box S/N Ratio (SN2) holds \"abc\", which is not a number."},
+        {in.txtUCL, "", "The box USL is empty."},
+        {in.txtUCL, "1e308", "The box USL holds 1e308, too large for the statistics."},
+        {in.txtLCL, "x", "The box LSL holds \"x\", which is not a number."},
+    };
+    for (const Case& c : cases) {
+        const QString was = c.box->text();
+        Type(c.box, c.text);
+        Boxes().Expect(c.told, "Invalid", vbOK);
+        in.cmdOk->click();
+        Boxes().Verify();
+        EXPECT_FALSE(Forms::IsLoaded<V01VarDiagram>()) << c.text;
+        Type(c.box, was.toStdString().c_str());
+    }
+    for (const char* usl : {"10", "15"}) {
+        Type(in.txtUCL, usl);
+        Boxes()
+            .Expect("Incorrect input: USL limit is less than average value.", kVariationCheckCaption, vbOK)
+            .Expect("leave no range to plot", kVariationCheckCaption, vbOK)
+            .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
+        in.cmdOk->click();
+        Boxes().Verify();
+        EXPECT_FALSE(Forms::IsLoaded<V01VarDiagram>()) << usl;
+        EXPECT_TRUE(in.IsLoaded());
+    }
 }
 
 TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
@@ -195,14 +231,16 @@ TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
     Rec.WhichForm = kVariationInputCode;
     V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
 
-    // Example 2 shows its limits 11 and 25 but ticks the box, so Plot takes the target +/- 3 standard
+    // Example 2 shows its limits 11 and 25 but ticks the box, so Plot takes the target +/- 3 of its standard
     // deviations; an example never lets the analysis override the improved deviation.
     in.cmdDummy2->click();
     EXPECT_EQ(Var.VarFlag, kVarSmallerExample);
     EXPECT_TRUE(in.chkSigma->isChecked());
     EXPECT_EQ(Text(in.txtLCL), "11");
     EXPECT_EQ(Text(in.txtUCL), "25");
-    const double sd = Ana.ResultStdDev;
+    // The deviation plotted is the example's own, 8, as its label shows, not the experiment's.
+    EXPECT_EQ(in.lblStDev1->text().toStdString(), "StDev. =  8");
+    const double sd = 8;
     OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
         EXPECT_EQ(Text(d.txtLcl), CutText(80 - 3 * sd));
         EXPECT_EQ(Text(d.txtUcl), CutText(80 + 3 * sd));

@@ -159,9 +159,9 @@ void L05LossSdvRelations::Option_Click(int n) {
     plot_ = n;
     keep_.Range.Xmin = keep_.Range.Xmax = keep_.Range.Ymax = 0;
     ClearDrawing();
-    lblUSL->setVisible(n == kLossVsY);
-    lblTarget->setVisible(n == kLossVsY);
-    lblLSL->show();
+    // The labels of the last plot go with its drawing; the next plot shows its own.
+    for (QLabel* l : {lblOrigin, lblYmax, lblXmax, lblUSL, lblLSL, lblTarget}) l->hide();
+    captionsPending_ = true;
     for (QLineEdit* box : {TxtTarget, txtTol, txtPucost, txtPVol, txtSnBefore, txtSnAfter})
         box->setEnabled(n == kLossVsY ||
                         ((n == kLossVsSn || n == kLossVsMsd) && (box == txtTol || box == txtPucost)));
@@ -188,6 +188,13 @@ void L05LossSdvRelations::cmdLoss_Click() {
         return;
     }
     txtSnStDev->hide();
+    // The axis captions come with the first plot of a choice; the plots after it move them as they are.
+    if (captionsPending_) {
+        lblUSL->setVisible(plot_ == kLossVsY);
+        lblTarget->setVisible(plot_ == kLossVsY);
+        lblLSL->show();
+        captionsPending_ = false;
+    }
     lblFdef->setText(QString::fromStdString(o.Fdef));
     ShowPlot(o.Plot, lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid}, kSdvPacing);
 }

@@ -36,6 +36,9 @@ class L05LossSdvRelations : public ExplorerScreen {
     void cmdClear_Click();
 
     int plot_ = kLossVsY;
+
+    // The axis captions wait, hidden, for the first plot after a choice of plot.
+    bool captionsPending_ = false;
     // Kept for the program's run: the colours go on where they were when the screen opens again.
     ExplorerKeep keep_;
 };

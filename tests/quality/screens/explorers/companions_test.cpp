@@ -69,7 +69,9 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
         c.cmdCalculate1->click();
         EXPECT_EQ(Var.VarQCText, "Smaller is Better");
         EXPECT_EQ(Text(c.txtMSD1), " 25");
-        EXPECT_EQ(Text(c.txtCpkCurrent), " 2");
+        // Cpk to the nearer limit, 20 / 15, as the capability routine gives it, below Cp 50 / 30.
+        EXPECT_EQ(Text(c.txtCpkCurrent), " 1.33");
+        EXPECT_EQ(Text(c.txtCpCurrent), " 1.66");
 
         // A deviation wider than the limits: its message, then the bad-data one; the figures stay.
         c.cboQualityChar->setCurrentText("Nominal is the Best!");

@@ -61,6 +61,9 @@ TEST_F(SdvRelationsTest, LossFunctionOfTheDefaults) {
     // disabled.
     f.Option[kSnVsStDev]->click();
     EXPECT_TRUE(f.Drawing().Strokes().empty());
+    // The labels of the last plot go with its drawing.
+    for (QLabel* l : {f.lblOrigin, f.lblYmax, f.lblXmax, f.lblUSL, f.lblLSL, f.lblTarget})
+        EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
     EXPECT_FALSE(f.txtTol->isEnabled());
     f.cmdLoss->click();
     EXPECT_EQ(Text(f.txtXmax), " 10");

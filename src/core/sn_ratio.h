@@ -1,0 +1,12 @@
+#pragma once
+// The S/N ratio of a mean squared deviation and the MSD of an S/N ratio, shared by the analysis, the loss
+// and variation calculators and the explorers.
+
+namespace kv {
+
+// -10 log10(msd). The MSD must be above 0: the caller refuses an MSD of 0 or below.
+double SNRatioOfMSD(double msd);
+// 10^(-sn / 10).
+double MSDOfSNRatio(double sn);
+
+}  // namespace kv
