@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/vb_error.h"
 
@@ -144,6 +145,15 @@ TargetTextKind ReadTargetText(const std::string& text, float& value) {
         return TargetTextKind::NotANumber;
     value = static_cast<float>(v);
     return TargetTextKind::Number;
+}
+
+std::string DataTypeText(ExperimentRecord& r) {
+    r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
+    return AnalysisDataLabel(r.DataType, r.DCDataType);
+}
+
+std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown) {
+    return AnalysisQCLabel(r.QCType, nominalShown);
 }
 
 }  // namespace kv

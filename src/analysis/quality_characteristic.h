@@ -6,6 +6,8 @@
 
 namespace kv {
 
+struct ExperimentRecord;
+
 // What the per-trial values of an analysis are, from DataType and, for a dynamic characteristic, DCDataType.
 enum class AnalysedQuantity { Average, StdDev, SignalToNoise, DynamicSN, Beta, Sigma, Unknown };
 AnalysedQuantity AnalysedQuantityOf(uint8_t dataType, int16_t dcDataType);
@@ -29,6 +31,10 @@ std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);
 // for a dynamic characteristic " Beta - DC", " Sigma - DC" or " S/N Ratio - DC"; empty for any other data
 // type.
 std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType);
+// The same two labels for the record as it stands: the analysed data type (AnalysisDataLabel), for which the
+// Beta and Sigma of a dynamic characteristic also set QCType (3 and 2), and AnalysisQCLabel of its QC type.
+std::string DataTypeText(ExperimentRecord& r);
+std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown);
 // The QC of the previous analysis on the quality-characteristic screen: none yet (0) reads as smaller.
 std::string PreviousQCLabel(uint8_t qcType);
 // " Standard Experiment", " Expt. With Outer Array", " With Dynamic Characteristics"; empty otherwise.

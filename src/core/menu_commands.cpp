@@ -3,17 +3,13 @@
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/screen_codes.h"
-#include "design/array_editor.h"
-#include "design/array_names.h"
 #include "platform/basic/msgbox.h"
-#include "results/results_grid.h"
 
 namespace kv {
 
 namespace {
 
 constexpr double kSignalNotEntered = -999999.0;
-constexpr int kMaxPrintedSamples = 36;
 
 bool Yes(const std::string& text, int style, const std::string& caption) {
     return MsgBox(text, style, caption) == vbYes;
@@ -277,25 +273,6 @@ MenuExit DesignFiveEasySteps(ExperimentRecord& r) { return Go(r, kEasyStepsCode,
 
 // ---------------------------------------------------------------- Edit
 
-MenuExit EditInnerPart(ExperimentRecord& r, int code) {
-    if (code == kFactorGridCode) BackUpEditedArray(r, true);
-    r.EditMode = "EDIT";
-    r.EditArray = "INNER";
-    SetInnerArrayName(r);
-    return Go(r, static_cast<int16_t>(code), MenuExit::HideAndLeave);
-}
-
-MenuExit EditOuterPart(ExperimentRecord& r, int code) {
-    if (code == kFactorGridCode) BackUpEditedArray(r, false);
-    r.EditArray = "OUTER";
-    r.EditMode = "EDIT";
-    r.CurrentArrayName = "L" + std::to_string(r.NumOuterTrials);
-    // The noise factors go through the factor grid with the main screen hidden first; the outer array's
-    // editor takes over without.
-    return Go(r, static_cast<int16_t>(code),
-              code == kFactorGridCode ? MenuExit::HideAndLeave : MenuExit::Leave);
-}
-
 MenuExit EditDynamic(ExperimentRecord& r) {
     r.DCKeepPrevious = 0;
     r.AnalysisReady = 0;
@@ -478,12 +455,6 @@ MenuExit MultipleCriteria(ExperimentRecord& r) {
         reset_OEC(r);
     }
     return Go(r, kEvalCritCode, MenuExit::Leave);
-}
-
-bool ResultsReportFits(const ExperimentRecord& r) {
-    if (r.NumResultsPerTrial <= kMaxPrintedSamples) return true;
-    MsgBox(PrintLimitText(), vbCritical | vbOKOnly, PrintLimitCaption(r.NumResultsPerTrial));
-    return false;
 }
 
 // ---------------------------------------------------------------- Options and side screens

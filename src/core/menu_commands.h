@@ -66,11 +66,7 @@ MenuExit DesignFiveEasySteps(ExperimentRecord& r);
 
 // ---------------------------------------------------------------- Edit
 
-// Factor && Levels (code 5), Inner Array (6) and Notes (7) of the inner array: edit mode, the array's name
-// from its size; Factor && Levels also asks the array editor to restore the array the factor screen saved.
-MenuExit EditInnerPart(ExperimentRecord& r, int code);
-// Noise Factors (code 5) and Outer Array (6).
-MenuExit EditOuterPart(ExperimentRecord& r, int code);
+// (The items for the parts of a design are the design's: design/design_menu_commands.h.)
 MenuExit EditDynamic(ExperimentRecord& r);
 MenuExit EditResults(ExperimentRecord& r);
 MenuExit EditEvaluationCriteria(ExperimentRecord& r);
@@ -101,9 +97,6 @@ MenuExit ReviewConditions(ExperimentRecord& r, const std::string& mode);
 MenuExit ReviewDynamicConditions(ExperimentRecord& r);
 MenuExit EnterResults(ExperimentRecord& r);
 MenuExit MultipleCriteria(ExperimentRecord& r);
-// Report > Results refuses more samples per trial than its layout holds, with a message; true when it may
-// print.
-bool ResultsReportFits(const ExperimentRecord& r);
 
 // ---------------------------------------------------------------- Options and side screens
 

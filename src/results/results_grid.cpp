@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -106,15 +105,6 @@ std::string NominalText(float target) {
 std::string GrandAverageText(float mean, bool cut) {
     if (cut && !ShowsEnoughDigits(mean, 3)) return CutKeepingDigits(DecimalOfSingle(mean));
     return TrimStr(StrSingle(cut ? Round3(mean) : mean));
-}
-
-std::string DataTypeText(ExperimentRecord& r) {
-    r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
-    return AnalysisDataLabel(r.DataType, r.DCDataType);
-}
-
-std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown) {
-    return AnalysisQCLabel(r.QCType, nominalShown);
 }
 
 std::string TrialValueHeading(const ExperimentRecord& r) {

@@ -81,11 +81,8 @@ std::string AdviceText();                                // the view mode's note
 std::string AllResultsText(double mean, double stdDev);  // "(All results: Avg.= 12.5,  StDev.= .5)"
 std::string NominalText(float target);                   // "Nominal = 12.5" / "Nominal Arbitrary "
 std::string GrandAverageText(float mean, bool cut);      // the Str form without its leading blank
-// The analysed data type (AnalysisDataLabel of the record); the Beta and Sigma of a dynamic characteristic
-// also set QCType (3 and 2).
-std::string DataTypeText(ExperimentRecord& r);
-// AnalysisQCLabel of the record's QC type.
-std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown);
+// (The data-type and QC labels are the analysis's: DataTypeText and QualityCharacteristicText in
+// analysis/quality_characteristic.h.)
 // The heading of the per-trial value column, which the results report prints too.
 std::string TrialValueHeading(const ExperimentRecord& r);
 // "Sample# 3", "Trial# 8", "Signal 2", "Noise 1", "Replicate 3" (numbers counted from 1).

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "analysis/quality_characteristic.h"
 #include "core/experiment_record.h"
 
 namespace kv {

@@ -20,7 +20,6 @@
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
-#include "results/results_grid.h"
 
 namespace kv {
 

@@ -7,6 +7,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/anova.h"
 #include "analysis/pooling.h"
+#include "analysis/quality_characteristic.h"
 #include "analysis/screens/anova_printing.h"
 #include "analysis/screens/pool_messages.h"
 #include "core/app_state.h"
@@ -26,7 +27,6 @@
 #include "platform/qt/display_grid.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/hourglass_guard.h"
-#include "results/results_grid.h"
 
 namespace kv {
 

@@ -24,7 +24,6 @@
 #include "platform/qt/display_grid.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
-#include "results/results_grid.h"
 
 namespace kv {
 

@@ -1,5 +1,6 @@
 #include "analysis/screens/Op02EstTransform.h"
 
+#include "analysis/expected_sn.h"
 #include "analysis/screens/Op01Estimate.h"
 
 namespace kv {
@@ -28,7 +29,7 @@ Op02EstTransform::Op02EstTransform() : TransformScreen(Design()) {}
 float Op02EstTransform::SourceSN() const {
     auto* estimate = Forms::Find<Op01Estimate>();
     if (!estimate || !estimate->IsLoaded()) return 0;
-    return SNFromCaption(estimate->ExpResLabel->text().toStdString());
+    return ExpectedSN(estimate->Table());
 }
 
 }  // namespace kv

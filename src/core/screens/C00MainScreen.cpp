@@ -115,42 +115,6 @@ C00MainScreen* LoadedMainScreen() {
 
 // ---------------------------------------------------------------- controls
 
-QMenu* C00MainScreen::AddMenu(QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* m = bar->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    items_[name] = m->menuAction();
-    return m;
-}
-
-QMenu* C00MainScreen::AddSubmenu(QMenu* parent, const char* name, const char* caption) {
-    QMenu* m = parent->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    items_[name] = m->menuAction();
-    return m;
-}
-
-QAction* C00MainScreen::AddItem(QMenu* menu, const char* name, const char* caption, bool shown,
-                                bool enabled) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(name);
-    a->setVisible(shown);
-    a->setEnabled(enabled);
-    items_[name] = a;
-    return a;
-}
-
-QAction* C00MainScreen::AddSeparator(QMenu* menu, const char* name, bool shown) {
-    QAction* a = menu->addSeparator();
-    if (name) {
-        a->setObjectName(name);
-        items_[name] = a;
-    }
-    a->setVisible(shown);
-    return a;
-}
-
 QAction* C00MainScreen::Menu(const std::string& name) const {
     auto it = items_.find(name);
     return it == items_.end() ? nullptr : it->second;
@@ -158,183 +122,6 @@ QAction* C00MainScreen::Menu(const std::string& name) const {
 
 QAction* C00MainScreen::MnuFile_File(int index) const {
     return index >= 0 && index < 4 ? fileEntries_[index] : nullptr;
-}
-
-// The whole menu tree with the captions and names the rest of the program refers to. The items start in their
-// designed states; SetInvalidMenuDim then follows the experiment. What each item does is wired up by the menu
-// handlers.
-void C00MainScreen::BuildMenus() {
-    items_.clear();
-    QMenu* file = AddMenu(MenuBar, "MnuFileHD", "&File");
-    AddItem(file, "MnuFile_New", "&New");
-    AddItem(file, "MnuFile_Open", "&Open");
-    AddSeparator(file);
-    AddItem(file, "MnuFile_save", "&Save");
-    AddItem(file, "MnuFile_SaveAs", "Save &As");
-    AddSeparator(file);
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = file->addAction(Q(RecentFileCaption(i, "")));
-        a->setObjectName("MnuFile_File");
-        a->setProperty("Index", i);
-        fileEntries_[i] = a;
-    }
-    AddSeparator(file, "MnuFile_FileSep");
-    AddItem(file, "MnuFile_Exit", "E&xit ");
-
-    QMenu* edit = AddMenu(MenuBar, "MnuEditHD", "&Edit");
-    AddItem(edit, "MnuEdit_Factor", "&Factor && Levels");
-    AddItem(edit, "MnuEdit_Inner", "&Inner Array");
-    AddSeparator(edit);
-    AddItem(edit, "MnuEdit_Noise", "&Noise Factors");
-    AddItem(edit, "MnuEdit_Outer", "&Outer Array");
-    AddItem(edit, "MnuEdit_RemoveOuter", "Remove Outer &Array");
-    AddSeparator(edit);
-    AddItem(edit, "MnuEdit_Dynamic", "&Dynamic Characteristics");
-    AddItem(edit, "MnuEdit_RemoveDynamic", "Re&move Dynamic Characteristics");
-    AddSeparator(edit);
-    AddItem(edit, "MnuEdit_notes", "N&otes");
-    AddSeparator(edit);
-    AddItem(edit, "MnuEdit_Results", "&Results");
-    AddItem(edit, "MnuEdit_EvalCrit", "&Evaluation Criteria (OEC)");
-    AddItem(edit, "MnuEdit_RemoveOec", "&Remove OEC");
-
-    QMenu* design = AddMenu(MenuBar, "MnuDesignHD", "&Design");
-    QMenu* manual = AddSubmenu(design, "MnuDesign_Manual", "&Manual Design");
-    AddItem(manual, "MnuDesign_Man_Inner", "&Inner Array");
-    AddItem(manual, "MnuDesign_Man_Outer", "&Outer Array");
-    AddItem(manual, "MnuDesign_Man_Dynamic", "&Dynamic Characteristics");
-    AddSeparator(design);
-    AddItem(design, "MnuDesign_Automat", "&Automatic Design");
-    AddSeparator(design);
-    AddItem(design, "MnuEasy5Steps", "&Five Easy Steps To Solving Production Problems");
-
-    QMenu* review = AddMenu(MenuBar, "MnuReviewHD", "&Conditions");
-    AddItem(review, "MnuReview_Trial", "&Trial Conditions");
-    AddItem(review, "MnuReview_Noise", "&Noise Conditions");
-    AddSeparator(review, "MnuSep13_5");
-    AddItem(review, "MnuReview_Dynamic", "&Dynamic Test Conditions");
-
-    QMenu* result = AddMenu(MenuBar, "MnuResultHD", "&Results");
-    AddItem(result, "MnuResult_Enter", "&Enter Results");
-    AddItem(result, "MnuResult_Accum", "&Accum. Analysis Results", false, false);
-    AddSeparator(result, "mnusep11");
-    AddItem(result, "MnuResult_Multi", "&Multiple Criteria (OEC)");
-    AddItem(result, "mnuTransfer", "Transfer Results (from MS Excel or Word)");
-    QMenu* import = AddSubmenu(result, "MnuResult_Import", "&Import Results");
-    AddItem(import, "MnuResults_Import_RES", "As .&RES File");
-    AddItem(import, "mnuTipsExcelData", "Tips - Excel Data File");
-    AddItem(import, "MnuResult_Import_Lotus", "As &Lotus File", false);
-    QMenu* exportMenu = AddSubmenu(result, "MnuResult_Export", "E&xport Results");
-    AddItem(exportMenu, "MnuResults_Export_RES", "As .&RES File");
-    AddItem(exportMenu, "MnuResult_Export_Lotus", "As &Lotus File", false);
-    AddItem(result, "mnuImport", "Tips for &Importing ..");
-    AddItem(result, "MnuResult_Alter", "Alter &Data Status", false, false);
-
-    QMenu* analysis = AddMenu(MenuBar, "MnuAnalysisHD", "&Analysis");
-    QMenu* standard = AddSubmenu(analysis, "mnuAnl_Stand", "&Standard Analysis");
-    AddItem(standard, "mnuAnl_StandAvg", "Using Average of Results");
-    AddItem(standard, "mnuAnl_StandDev", "Using Std.Dev. of Results");
-    AddItem(analysis, "MnuAnl_SN", "S/&N Analysis");
-    AddSeparator(analysis, "MnuSep8_5");
-    AddItem(analysis, "mnuAnalysis_NF", "Noise Factors", false);
-    AddSeparator(analysis, "mnusep1", false);
-    AddItem(analysis, "MnuAnl_Dynamic", "&Dynamic Characteristics");
-    AddSeparator(analysis, "mnnusep9", false);
-    AddItem(analysis, "MnuAnl_Accum", "&Accum. Analysis", false, false);
-    AddSeparator(analysis, "mnusep9", false);
-    AddItem(analysis, "MnuAnl_Distr", "Distributions && &Cpk.", false, false);
-    AddSeparator(analysis, "mnusep10", false);
-    AddItem(analysis, "MnuAnl_Compat", "C&heck Compatibility", false, false);
-
-    QMenu* report = AddMenu(MenuBar, "MnuReportHD", "Re&port");
-    AddItem(report, "RepNote1", "[Follow format recommended  in option below.", true, false);
-    AddItem(report, "RepNote2", " Capture Kestrava-4 screens for electronic report .]", true, false);
-    AddItem(report, "MnuReport_Format", "&Recommended Format");
-    AddItem(report, "MnuReport_Stand", "&Standard Report", true, false);
-    AddSeparator(report, "mnusep14", false);
-    AddItem(report, "MnuReport_Factor", "&Factor");
-    AddItem(report, "MnuReport_Array", "&Array");
-    AddItem(report, "MnuReport_Noise", "&Noise Factor");
-    AddItem(report, "MnuReport_Outer", "O&uter Array");
-    AddItem(report, "MnuReport_Trial", "&Trial Conditions");
-    AddItem(report, "MnuReport_NoiseCond", "Noise &Conditions");
-    AddItem(report, "MnuReport_Dynamic", "&Dynamic Condition");
-    AddItem(report, "MnuReport_Results", "R&esults");
-    AddItem(report, "MnuReport_MainEffects", "&Main Effects");
-    AddItem(report, "MnuReport_ANOVA", "ANO&VA");
-    AddItem(report, "MnuReport_Optimum", "&Optimum");
-    AddItem(report, "mnuVarCapab", "&Variation and capabilities");
-    AddSeparator(report, "mnusep17", false);
-    AddItem(report, "MnuReport_OEC", "OE&C Evaluations", false);
-    AddItem(report, "MnuReport_MEPlot", "Main &Effects Plot", false);
-    AddItem(report, "MnuReport_Inter", "&Interaction Plot", false);
-    AddItem(report, "MnuReport_Pie", "ANOVA - &Pie Diagram", false);
-    AddItem(report, "MnuReport_Bar", "ANOVA - &Bar Graph", false);
-    AddItem(report, "MnuReport_OptimumBar", "Optim&um - Bar Graph", false);
-    AddItem(report, "MnuReport_Normal", "Normal &Distibution Graph", false);
-
-    QMenu* plan = AddMenu(MenuBar, "MnuPlanHD", "&Plan");
-    AddItem(plan, "MnuPlan_HowTo", "HOW TO: (Experiment Planning Guide)");
-    AddItem(plan, "MnuPlan_About", "     About this HOW TO Guide");
-    AddItem(plan, "MnuPlan_Forming", "1   Forming Experiment Planning Team for Brainstorming");
-    AddItem(plan, "MnuPlan_Title", "2   Selecting Project Title");
-    AddItem(plan, "MnuPlan_Objective", "3   Describing Objectives of Experiment");
-    AddItem(plan, "MnuPlan_Result", "4   Measuring Performance or Results");
-    AddItem(plan, "MnuPlan_Unit", "5   Identifying Units of Measurements");
-    AddItem(plan, "MnuPlan_QC", "6   Determining Evaluation Criteria and Creating OEC Table");
-    AddItem(plan, "MnuPlan_Factor", "7   Brainstorming && Qualifying Factors for Study");
-    AddItem(plan, "MnuPlan_Level", "8   Establishing Levels of Study Factors");
-    AddItem(plan, "MnuPlan_Interaction", "9   Selecting Interactions and Noise Factors for Study");
-    AddItem(plan, "MnuPlan_Sample", "10 Indicating Sample Size for Trial Conditions");
-    AddItem(plan, "MnuPlan_Instruction", "11 Preparing Instructions for Conducting Tests");
-    AddItem(plan, "MnuPlan_Report",
-            "12 Report on Experiment Planning, Design, and Analysis (At end of project)");
-    AddItem(plan, "MnuPlan_Reference", "     Reference Web Sites and Literature");
-
-    QMenu* loss = AddMenu(MenuBar, "MnuLossHD", "&Loss/Savings");
-    AddItem(loss, "MnuLoss_Nominal", "Loss - &Nominal Case");
-    AddItem(loss, "MnuLoss_General", "Loss - &General Case");
-    AddItem(loss, "Loss_Statistics", "&Loss and Capability Statistics");
-    AddItem(loss, "mnuPopStat", "&Population Statistics");
-    AddSeparator(loss);
-    AddItem(loss, "MnuLoss_Variation", "&Variation Reduction");
-    AddSeparator(loss);
-    AddItem(loss, "Mnu_Title5", "ADDL. CALCULATION CAPABILITIES", true, false);
-    AddSeparator(loss);
-    AddItem(loss, "MnuLoss_Manipulations", "Loss && Plot Manipulations");
-    AddItem(loss, "MnuLoss_CpkRelations", "Loss, StDev, MSD, and S/N Relations");
-    AddItem(loss, "MnuLoss_Relations", "Capability (Cpk) && Relation Graphs");
-    AddSeparator(loss);
-    AddItem(loss, "MnuLoss_NdPlots", "&Normal Distribution Growth Plots");
-    AddSeparator(loss);
-
-    QMenu* sim = AddMenu(MenuBar, "MnuSimulations", "&Simulations");
-    AddItem(sim, "Mnu_SimulDOE", "DOE L-8 Simulation Study");
-
-    QMenu* options = AddMenu(MenuBar, "MnuOptionsHD", "&Options");
-    QAction* math = AddItem(options, "MnuOptions_Math", "&Math Rounding");
-    math->setCheckable(true);
-    math->setChecked(true);
-
-    QMenu* practice = AddMenu(MenuBar, "mnuPractice", "&Practice Tips");
-    AddItem(practice, "mnuGetting123", "&Getting Started 123");
-    AddItem(practice, "mnuSpecial", "&Special Application Tips");
-    AddItem(practice, "mnuHowto", "&KV4 Capabilities");
-    AddItem(practice, "mnCapture", "&Capturing and Pasting Screens");
-    AddItem(practice, "mnKV4Demo", "&Capability Demonstration Strategy");
-
-    QMenu* help = AddMenu(MenuBar, "MnuHelpHD", "&Help");
-    QMenu* notice = AddSubmenu(help, "MnuHelp_Notice", "Find HELP on-screen in Windows VISTA");
-    AddItem(notice, "MnuHelp_Contents", "&Contents");
-    AddItem(notice, "MnuHelp_KEST", "About &KESTRAVA-4");
-    AddItem(notice, "MnuHelp_BRELLON", "About &BRELLON");
-    AddItem(notice, "MnuHelp_Taguchi", "&Taguchi Approach");
-    AddItem(notice, "MnuHelp_Started", "&How to get started");
-    AddItem(notice, "MnuHelp_Acknowledge", "&Acknowledgements");
-    AddItem(notice, "MnuHelp_Topics", "&Search Topics..");
-
-    ConnectMenus();
-    DimUnavailableItems();
 }
 
 void C00MainScreen::CreateControls() {
@@ -783,6 +570,10 @@ void reset_form() {
         m->reset_form();
     else
         Rec.CurrentFilePath.clear();
+}
+
+void FollowMenuExit(MenuExit exit) {
+    if (C00MainScreen* m = LoadedMainScreen()) m->Follow(exit);
 }
 
 void SetInvalidMenuDim() {

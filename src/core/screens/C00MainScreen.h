@@ -93,6 +93,8 @@ class C00MainScreen : public Form {
     void RemoveNamesFromMenu();
     // Greys the items whose screen or report the program does not have, whatever the experiment's state.
     void DimUnavailableItems();
+    // What an item does once its menu command has done its work: stay, redraw, or give way to WhichForm.
+    void Follow(MenuExit exit);
 
     // --- Event procedures
     void Combo1_Click();
@@ -104,22 +106,17 @@ class C00MainScreen : public Form {
     void Label2_Click() {}
     void Form_LostFocus() {}
 
-    // --- Menu handlers, one per item (C00MainScreenMenus.cpp). Items whose screen or report the program
-    // does not have are disabled there, in one list.
+    // --- The handlers of the items this screen runs itself (C00MainScreenMenus.cpp); the other items run
+    // the commands their subsystems register.
     void MnuFile_New_Click();
     void MnuFile_Open_Click();
     void MnuFile_save_Click();
     void MnuFile_SaveAs_click();
     void MnuFile_File_Click(int16_t index);
     void MnuFile_Exit_Click();
-    void MnuEdit_Factor_Click();
-    void MnuEdit_Inner_Click();
-    void MnuEdit_Noise_Click();
-    void MnuEdit_Outer_Click();
     void MnuEdit_RemoveOuter_Click();
     void MnuEdit_Dynamic_Click();
     void MnuEdit_RemoveDynamic_Click();
-    void MnuEdit_notes_Click();
     void MnuEdit_Results_Click();
     void MnuEdit_EvalCrit_Click();
     void MnuEdit_RemoveOec_Click();
@@ -160,16 +157,9 @@ class C00MainScreen : public Form {
     void Form_Resize() override;
 
   private:
+    // The menu bar from the table of its lines, every item connected (C00MainScreenMenus.cpp).
     void BuildMenus();
-    // Connects every item to its handler (C00MainScreenMenus.cpp).
     void ConnectMenus();
-    // What a handler does once the menu command has done its work: stay, redraw, or give way to WhichForm.
-    void Follow(MenuExit exit);
-    QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption);
-    QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption);
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool shown = true,
-                     bool enabled = true);
-    QAction* AddSeparator(QMenu* menu, const char* name = nullptr, bool shown = true);
     void CreateWindowLabels();
     void DrawInner();
     void DrawResults();
@@ -194,6 +184,8 @@ class C00MainScreen : public Form {
 // CheckForValidNames still tidies the list.
 void Placement();
 void reset_form();
+// A registered menu command's last step: the loaded main screen stays, redraws or gives way to WhichForm.
+void FollowMenuExit(MenuExit exit);
 void SetInvalidMenuDim();
 void CheckForValidNames();
 

@@ -1,8 +1,8 @@
-// The main screen's menu items: what each one does when chosen. The work on the experiment is done by the
-// menu commands (core/menu_commands.h); here the screen asks the dialogs, starts the reports, redraws itself
-// or gives way to the screen of the next-screen code.
+// The main screen's menus: the table of their lines (captions, names, starting states, and what each item
+// runs), and what the screen's own items do when chosen. The work on the experiment is done by the menu
+// commands (core/menu_commands.h, and the subsystems' own, which they register); here the screen asks the
+// dialogs, redraws itself or gives way to the screen of the next-screen code.
 #include <QAction>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -26,121 +26,285 @@ namespace kv {
 
 namespace {
 
-// Items that hand control to a screen of the navigation loop, with its code. Such an item is enabled only
-// while a screen is registered for the code, so a screen that joins the program later makes its items
-// available by registering itself; until then the item is greyed rather than leading back to this screen.
-struct LoopItem {
-    const char* name;
-    int code;
-};
-constexpr LoopItem kLoopItems[] = {
-    {"MnuFile_New", kInnerArrayCode},
-    {"MnuDesign_Man_Inner", kInnerArrayCode},
-    {"MnuDesign_Man_Outer", kInnerArrayCode},
-    {"MnuDesign_Man_Dynamic", kParameterDiagramCode},
-    {"MnuDesign_Automat", kAutoDesignCode},
-    {"MnuEasy5Steps", kEasyStepsCode},
-    {"MnuEdit_Factor", kFactorGridCode},
-    {"MnuEdit_Inner", kInnerTableCode},
-    {"MnuEdit_notes", kCommentCode},
-    {"MnuEdit_Noise", kFactorGridCode},
-    {"MnuEdit_Outer", kInnerTableCode},
-    {"MnuEdit_Dynamic", kParameterDiagramCode},
-    {"MnuEdit_Results", kResultsGridCode},
-    {"MnuEdit_EvalCrit", kEvalCritCode},
-    {"mnuAnl_StandAvg", kQualCharCode},
-    {"mnuAnl_StandDev", kQualCharCode},
-    {"MnuAnl_SN", kQualCharCode},
-    {"MnuAnl_Dynamic", kParameterDiagramCode},
-    {"MnuReview_Trial", kTrialConditionCode},
-    {"MnuReview_Noise", kTrialConditionCode},
-    {"MnuReview_Dynamic", kDCConditionsCode},
-    {"MnuResult_Enter", kResultsGridCode},
-    {"MnuResult_Multi", kEvalCritCode},
-    {"MnuLoss_Nominal", kLossNominalCode},
-    {"MnuLoss_General", kLossGeneralCode},
-    {"mnuPopStat", kPopStatCode},
-    {"MnuLoss_Variation", kVariationInputCode},
-    {"mnuVarCapab", kVariationInputCode},
-};
-
-// Heading lines that are enabled yet do nothing when chosen, by design.
-constexpr const char* kHeadingLines[] = {"MnuPlan_HowTo"};
-
 using Handler = void (C00MainScreen::*)();
 
-// The items this screen handles itself. Every other item runs the command registered for it
-// (screen_registry.h) and is greyed while there is none.
-const std::map<std::string, Handler>& OwnHandlers() {
-    static const std::map<std::string, Handler> handlers = {
-        {"MnuFile_New", &C00MainScreen::MnuFile_New_Click},
-        {"MnuFile_Open", &C00MainScreen::MnuFile_Open_Click},
-        {"MnuFile_save", &C00MainScreen::MnuFile_save_Click},
-        {"MnuFile_SaveAs", &C00MainScreen::MnuFile_SaveAs_click},
-        {"MnuFile_Exit", &C00MainScreen::MnuFile_Exit_Click},
-        {"MnuEdit_Factor", &C00MainScreen::MnuEdit_Factor_Click},
-        {"MnuEdit_Inner", &C00MainScreen::MnuEdit_Inner_Click},
-        {"MnuEdit_Noise", &C00MainScreen::MnuEdit_Noise_Click},
-        {"MnuEdit_Outer", &C00MainScreen::MnuEdit_Outer_Click},
-        {"MnuEdit_RemoveOuter", &C00MainScreen::MnuEdit_RemoveOuter_Click},
-        {"MnuEdit_Dynamic", &C00MainScreen::MnuEdit_Dynamic_Click},
-        {"MnuEdit_RemoveDynamic", &C00MainScreen::MnuEdit_RemoveDynamic_Click},
-        {"MnuEdit_notes", &C00MainScreen::MnuEdit_notes_Click},
-        {"MnuEdit_Results", &C00MainScreen::MnuEdit_Results_Click},
-        {"MnuEdit_EvalCrit", &C00MainScreen::MnuEdit_EvalCrit_Click},
-        {"MnuEdit_RemoveOec", &C00MainScreen::MnuEdit_RemoveOec_Click},
-        {"MnuDesign_Man_Inner", &C00MainScreen::MnuDesign_Man_Inner_Click},
-        {"MnuDesign_Man_Outer", &C00MainScreen::MnuDesign_Man_Outer_Click},
-        {"MnuDesign_Man_Dynamic", &C00MainScreen::MnuDesign_Man_Dynamic_Click},
-        {"MnuDesign_Automat", &C00MainScreen::MnuDesign_Automat_Click},
-        {"MnuEasy5Steps", &C00MainScreen::MnuEasy5Steps_Click},
-        {"mnuAnl_StandAvg", &C00MainScreen::mnuAnl_StandAvg_Click},
-        {"mnuAnl_StandDev", &C00MainScreen::mnuAnl_StandDev_Click},
-        {"MnuAnl_SN", &C00MainScreen::MnuAnl_SN_Click},
-        {"MnuAnl_Dynamic", &C00MainScreen::MnuAnl_Dynamic_Click},
-        {"MnuReview_Trial", &C00MainScreen::MnuReview_Trial_Click},
-        {"MnuReview_Noise", &C00MainScreen::MnuReview_Noise_Click},
-        {"MnuReview_Dynamic", &C00MainScreen::MnuReview_Dynamic_Click},
-        {"MnuResult_Enter", &C00MainScreen::MnuResult_Enter_Click},
-        {"MnuResult_Multi", &C00MainScreen::MnuResult_Multi_Click},
-        {"MnuResults_Import_RES", &C00MainScreen::MnuResults_Import_RES_Click},
-        {"MnuResults_Export_RES", &C00MainScreen::MnuResults_Export_RES_Click},
-        {"mnuVarCapab", &C00MainScreen::mnuVarCapab_Click},
-        {"MnuLoss_Nominal", &C00MainScreen::MnuLoss_Nominal_Click},
-        {"MnuLoss_General", &C00MainScreen::MnuLoss_General_Click},
-        {"mnuPopStat", &C00MainScreen::mnuPopStat_Click},
-        {"MnuLoss_Variation", &C00MainScreen::MnuLoss_Variation_Click},
-        {"MnuOptions_Math", &C00MainScreen::MnuOptions_Math_Click},
-        {"MnuHelp_Contents", &C00MainScreen::MnuHelp_Contents_Click},
-        {"MnuHelp_KEST", &C00MainScreen::MnuHelp_KEST_Click},
-        {"MnuHelp_BRELLON", &C00MainScreen::MnuHelp_BRELLON_Click},
-        {"MnuHelp_Taguchi", &C00MainScreen::MnuHelp_Taguchi_Click},
-        {"MnuHelp_Started", &C00MainScreen::MnuHelp_Started_Click},
-        {"MnuHelp_Acknowledge", &C00MainScreen::MnuHelp_Acknowledge_Click},
-        {"MnuHelp_Topics", &C00MainScreen::MnuHelp_Topics_Click},
-    };
-    return handlers;
+enum class RowKind { Menu, Item, Separator, RecentFiles };
+enum RowFlags : unsigned {
+    kHidden = 1,   // starts invisible
+    kGreyed = 2,   // starts disabled
+    kHeading = 4,  // enabled yet does nothing when chosen, by design
+    kChecked = 8,  // checkable, starts checked
+};
+
+// One line of the menu tree. An item with a handler is this screen's own; any other runs the command
+// registered for its name (screen_registry.h) and is greyed while there is none. An item with a next-screen
+// code is greyed while no screen is registered for the code, so a screen that joins the program later makes
+// its items available by registering itself.
+struct MenuRow {
+    int depth = 1;  // 0 a menu of the bar, 1 a line of it, 2 a line of the submenu above
+    RowKind kind = RowKind::Item;
+    const char* name = nullptr;     // the object name the rest of the program refers to
+    const char* caption = nullptr;  // with its access key
+    Handler handler = nullptr;
+    int code = 0;
+    unsigned flags = 0;
+};
+
+constexpr MenuRow Bar(const char* name, const char* caption) { return {0, RowKind::Menu, name, caption}; }
+constexpr MenuRow Submenu(const char* name, const char* caption) { return {1, RowKind::Menu, name, caption}; }
+constexpr MenuRow Item(const char* name, const char* caption, Handler handler = nullptr, int code = 0,
+                       unsigned flags = 0) {
+    return {1, RowKind::Item, name, caption, handler, code, flags};
+}
+// An item with a starting state and no handler of this screen's.
+constexpr MenuRow Line(const char* name, const char* caption, unsigned flags) {
+    return Item(name, caption, nullptr, 0, flags);
+}
+constexpr MenuRow Separator(const char* name = nullptr, unsigned flags = 0) {
+    return {1, RowKind::Separator, name, nullptr, nullptr, 0, flags};
+}
+// A line of the submenu above.
+constexpr MenuRow Sub(MenuRow row) {
+    row.depth = 2;
+    return row;
 }
 
-bool IsHeadingLine(const std::string& name) {
-    for (const char* h : kHeadingLines)
-        if (name == h) return true;
-    return false;
+using M = C00MainScreen;
+
+// The whole menu tree with the captions, names and starting states the rest of the program refers to.
+// SetInvalidMenuDim then follows the experiment.
+constexpr MenuRow kMenuRows[] = {
+    Bar("MnuFileHD", "&File"),
+    Item("MnuFile_New", "&New", &M::MnuFile_New_Click, kInnerArrayCode),
+    Item("MnuFile_Open", "&Open", &M::MnuFile_Open_Click),
+    Separator(),
+    Item("MnuFile_save", "&Save", &M::MnuFile_save_Click),
+    Item("MnuFile_SaveAs", "Save &As", &M::MnuFile_SaveAs_click),
+    Separator(),
+    {1, RowKind::RecentFiles, "MnuFile_File"},  // four entries, Index 0..3
+    Separator("MnuFile_FileSep"),
+    Item("MnuFile_Exit", "E&xit ", &M::MnuFile_Exit_Click),
+
+    Bar("MnuEditHD", "&Edit"),
+    Item("MnuEdit_Factor", "&Factor && Levels", nullptr, kFactorGridCode),
+    Item("MnuEdit_Inner", "&Inner Array", nullptr, kInnerTableCode),
+    Separator(),
+    Item("MnuEdit_Noise", "&Noise Factors", nullptr, kFactorGridCode),
+    Item("MnuEdit_Outer", "&Outer Array", nullptr, kInnerTableCode),
+    Item("MnuEdit_RemoveOuter", "Remove Outer &Array", &M::MnuEdit_RemoveOuter_Click),
+    Separator(),
+    Item("MnuEdit_Dynamic", "&Dynamic Characteristics", &M::MnuEdit_Dynamic_Click, kParameterDiagramCode),
+    Item("MnuEdit_RemoveDynamic", "Re&move Dynamic Characteristics", &M::MnuEdit_RemoveDynamic_Click),
+    Separator(),
+    Item("MnuEdit_notes", "N&otes", nullptr, kCommentCode),
+    Separator(),
+    Item("MnuEdit_Results", "&Results", &M::MnuEdit_Results_Click, kResultsGridCode),
+    Item("MnuEdit_EvalCrit", "&Evaluation Criteria (OEC)", &M::MnuEdit_EvalCrit_Click, kEvalCritCode),
+    Item("MnuEdit_RemoveOec", "&Remove OEC", &M::MnuEdit_RemoveOec_Click),
+
+    Bar("MnuDesignHD", "&Design"),
+    Submenu("MnuDesign_Manual", "&Manual Design"),
+    Sub(Item("MnuDesign_Man_Inner", "&Inner Array", &M::MnuDesign_Man_Inner_Click, kInnerArrayCode)),
+    Sub(Item("MnuDesign_Man_Outer", "&Outer Array", &M::MnuDesign_Man_Outer_Click, kInnerArrayCode)),
+    Sub(Item("MnuDesign_Man_Dynamic", "&Dynamic Characteristics", &M::MnuDesign_Man_Dynamic_Click,
+             kParameterDiagramCode)),
+    Separator(),
+    Item("MnuDesign_Automat", "&Automatic Design", &M::MnuDesign_Automat_Click, kAutoDesignCode),
+    Separator(),
+    Item("MnuEasy5Steps", "&Five Easy Steps To Solving Production Problems", &M::MnuEasy5Steps_Click,
+         kEasyStepsCode),
+
+    Bar("MnuReviewHD", "&Conditions"),
+    Item("MnuReview_Trial", "&Trial Conditions", &M::MnuReview_Trial_Click, kTrialConditionCode),
+    Item("MnuReview_Noise", "&Noise Conditions", &M::MnuReview_Noise_Click, kTrialConditionCode),
+    Separator("MnuSep13_5"),
+    Item("MnuReview_Dynamic", "&Dynamic Test Conditions", &M::MnuReview_Dynamic_Click, kDCConditionsCode),
+
+    Bar("MnuResultHD", "&Results"),
+    Item("MnuResult_Enter", "&Enter Results", &M::MnuResult_Enter_Click, kResultsGridCode),
+    Line("MnuResult_Accum", "&Accum. Analysis Results", kHidden | kGreyed),
+    Separator("mnusep11"),
+    Item("MnuResult_Multi", "&Multiple Criteria (OEC)", &M::MnuResult_Multi_Click, kEvalCritCode),
+    Item("mnuTransfer", "Transfer Results (from MS Excel or Word)"),
+    Submenu("MnuResult_Import", "&Import Results"),
+    Sub(Item("MnuResults_Import_RES", "As .&RES File", &M::MnuResults_Import_RES_Click)),
+    Sub(Item("mnuTipsExcelData", "Tips - Excel Data File")),
+    Sub(Line("MnuResult_Import_Lotus", "As &Lotus File", kHidden)),
+    Submenu("MnuResult_Export", "E&xport Results"),
+    Sub(Item("MnuResults_Export_RES", "As .&RES File", &M::MnuResults_Export_RES_Click)),
+    Sub(Line("MnuResult_Export_Lotus", "As &Lotus File", kHidden)),
+    Item("mnuImport", "Tips for &Importing .."),
+    Line("MnuResult_Alter", "Alter &Data Status", kHidden | kGreyed),
+
+    Bar("MnuAnalysisHD", "&Analysis"),
+    Submenu("mnuAnl_Stand", "&Standard Analysis"),
+    Sub(Item("mnuAnl_StandAvg", "Using Average of Results", &M::mnuAnl_StandAvg_Click, kQualCharCode)),
+    Sub(Item("mnuAnl_StandDev", "Using Std.Dev. of Results", &M::mnuAnl_StandDev_Click, kQualCharCode)),
+    Item("MnuAnl_SN", "S/&N Analysis", &M::MnuAnl_SN_Click, kQualCharCode),
+    Separator("MnuSep8_5"),
+    Line("mnuAnalysis_NF", "Noise Factors", kHidden),
+    Separator("mnusep1", kHidden),
+    Item("MnuAnl_Dynamic", "&Dynamic Characteristics", &M::MnuAnl_Dynamic_Click, kParameterDiagramCode),
+    Separator("mnnusep9", kHidden),
+    Line("MnuAnl_Accum", "&Accum. Analysis", kHidden | kGreyed),
+    Separator("mnusep9", kHidden),
+    Line("MnuAnl_Distr", "Distributions && &Cpk.", kHidden | kGreyed),
+    Separator("mnusep10", kHidden),
+    Line("MnuAnl_Compat", "C&heck Compatibility", kHidden | kGreyed),
+
+    Bar("MnuReportHD", "Re&port"),
+    Line("RepNote1", "[Follow format recommended  in option below.", kGreyed),
+    Line("RepNote2", " Capture Kestrava-4 screens for electronic report .]", kGreyed),
+    Item("MnuReport_Format", "&Recommended Format"),
+    Line("MnuReport_Stand", "&Standard Report", kGreyed),
+    Separator("mnusep14", kHidden),
+    Item("MnuReport_Factor", "&Factor"),
+    Item("MnuReport_Array", "&Array"),
+    Item("MnuReport_Noise", "&Noise Factor"),
+    Item("MnuReport_Outer", "O&uter Array"),
+    Item("MnuReport_Trial", "&Trial Conditions"),
+    Item("MnuReport_NoiseCond", "Noise &Conditions"),
+    Item("MnuReport_Dynamic", "&Dynamic Condition"),
+    Item("MnuReport_Results", "R&esults"),
+    Item("MnuReport_MainEffects", "&Main Effects"),
+    Item("MnuReport_ANOVA", "ANO&VA"),
+    Item("MnuReport_Optimum", "&Optimum"),
+    Item("mnuVarCapab", "&Variation and capabilities", &M::mnuVarCapab_Click, kVariationInputCode),
+    Separator("mnusep17", kHidden),
+    Line("MnuReport_OEC", "OE&C Evaluations", kHidden),
+    Line("MnuReport_MEPlot", "Main &Effects Plot", kHidden),
+    Line("MnuReport_Inter", "&Interaction Plot", kHidden),
+    Line("MnuReport_Pie", "ANOVA - &Pie Diagram", kHidden),
+    Line("MnuReport_Bar", "ANOVA - &Bar Graph", kHidden),
+    Line("MnuReport_OptimumBar", "Optim&um - Bar Graph", kHidden),
+    Line("MnuReport_Normal", "Normal &Distibution Graph", kHidden),
+
+    Bar("MnuPlanHD", "&Plan"),
+    Line("MnuPlan_HowTo", "HOW TO: (Experiment Planning Guide)", kHeading),
+    Item("MnuPlan_About", "     About this HOW TO Guide"),
+    Item("MnuPlan_Forming", "1   Forming Experiment Planning Team for Brainstorming"),
+    Item("MnuPlan_Title", "2   Selecting Project Title"),
+    Item("MnuPlan_Objective", "3   Describing Objectives of Experiment"),
+    Item("MnuPlan_Result", "4   Measuring Performance or Results"),
+    Item("MnuPlan_Unit", "5   Identifying Units of Measurements"),
+    Item("MnuPlan_QC", "6   Determining Evaluation Criteria and Creating OEC Table"),
+    Item("MnuPlan_Factor", "7   Brainstorming && Qualifying Factors for Study"),
+    Item("MnuPlan_Level", "8   Establishing Levels of Study Factors"),
+    Item("MnuPlan_Interaction", "9   Selecting Interactions and Noise Factors for Study"),
+    Item("MnuPlan_Sample", "10 Indicating Sample Size for Trial Conditions"),
+    Item("MnuPlan_Instruction", "11 Preparing Instructions for Conducting Tests"),
+    Item("MnuPlan_Report", "12 Report on Experiment Planning, Design, and Analysis (At end of project)"),
+    Item("MnuPlan_Reference", "     Reference Web Sites and Literature"),
+
+    Bar("MnuLossHD", "&Loss/Savings"),
+    Item("MnuLoss_Nominal", "Loss - &Nominal Case", &M::MnuLoss_Nominal_Click, kLossNominalCode),
+    Item("MnuLoss_General", "Loss - &General Case", &M::MnuLoss_General_Click, kLossGeneralCode),
+    Item("Loss_Statistics", "&Loss and Capability Statistics"),
+    Item("mnuPopStat", "&Population Statistics", &M::mnuPopStat_Click, kPopStatCode),
+    Separator(),
+    Item("MnuLoss_Variation", "&Variation Reduction", &M::MnuLoss_Variation_Click, kVariationInputCode),
+    Separator(),
+    Line("Mnu_Title5", "ADDL. CALCULATION CAPABILITIES", kGreyed),
+    Separator(),
+    Item("MnuLoss_Manipulations", "Loss && Plot Manipulations"),
+    Item("MnuLoss_CpkRelations", "Loss, StDev, MSD, and S/N Relations"),
+    Item("MnuLoss_Relations", "Capability (Cpk) && Relation Graphs"),
+    Separator(),
+    Item("MnuLoss_NdPlots", "&Normal Distribution Growth Plots"),
+    Separator(),
+
+    Bar("MnuSimulations", "&Simulations"),
+    Item("Mnu_SimulDOE", "DOE L-8 Simulation Study"),
+
+    Bar("MnuOptionsHD", "&Options"),
+    Item("MnuOptions_Math", "&Math Rounding", &M::MnuOptions_Math_Click, 0, kChecked),
+
+    Bar("mnuPractice", "&Practice Tips"),
+    Item("mnuGetting123", "&Getting Started 123"),
+    Item("mnuSpecial", "&Special Application Tips"),
+    Item("mnuHowto", "&KV4 Capabilities"),
+    Item("mnCapture", "&Capturing and Pasting Screens"),
+    Item("mnKV4Demo", "&Capability Demonstration Strategy"),
+
+    Bar("MnuHelpHD", "&Help"),
+    Submenu("MnuHelp_Notice", "Find HELP on-screen in Windows VISTA"),
+    Sub(Item("MnuHelp_Contents", "&Contents", &M::MnuHelp_Contents_Click)),
+    Sub(Item("MnuHelp_KEST", "About &KESTRAVA-4", &M::MnuHelp_KEST_Click)),
+    Sub(Item("MnuHelp_BRELLON", "About &BRELLON", &M::MnuHelp_BRELLON_Click)),
+    Sub(Item("MnuHelp_Taguchi", "&Taguchi Approach", &M::MnuHelp_Taguchi_Click)),
+    Sub(Item("MnuHelp_Started", "&How to get started", &M::MnuHelp_Started_Click)),
+    Sub(Item("MnuHelp_Acknowledge", "&Acknowledgements", &M::MnuHelp_Acknowledge_Click)),
+    Sub(Item("MnuHelp_Topics", "&Search Topics..", &M::MnuHelp_Topics_Click)),
+};
+
+// The row of a named item (the first, for a name two separators share), or nullptr.
+const MenuRow* RowOf(const std::string& name) {
+    for (const MenuRow& row : kMenuRows)
+        if (row.name && name == row.name) return &row;
+    return nullptr;
 }
 
-// An item that leads somewhere when chosen: a submenu, one of this screen's own items, a heading line, or an
-// item with a registered command.
+// An item that leads somewhere when chosen: a submenu, a separator, one of this screen's own items, a heading
+// line, or an item with a registered command.
 bool LeadsSomewhere(const std::string& name, const QAction* a) {
-    return a->menu() || a->isSeparator() || OwnHandlers().count(name) || IsHeadingLine(name) ||
-           FindMenuCommand(name);
+    if (a->menu() || a->isSeparator() || FindMenuCommand(name)) return true;
+    const MenuRow* row = RowOf(name);
+    return row && (row->handler || (row->flags & kHeading));
 }
 
 }  // namespace
 
+void C00MainScreen::BuildMenus() {
+    items_.clear();
+    QMenu* menuAt[2] = {};  // the menu that the lines of depth 1 and 2 go into
+    for (const MenuRow& row : kMenuRows) {
+        QMenu* parent = row.depth > 0 ? menuAt[row.depth - 1] : nullptr;
+        switch (row.kind) {
+            case RowKind::Menu: {
+                QMenu* m = parent ? parent->addMenu(row.caption) : MenuBar->addMenu(row.caption);
+                m->setObjectName(row.name);
+                m->menuAction()->setObjectName(row.name);
+                items_[row.name] = m->menuAction();
+                menuAt[row.depth] = m;
+                break;
+            }
+            case RowKind::Item: {
+                QAction* a = parent->addAction(row.caption);
+                a->setObjectName(row.name);
+                a->setVisible(!(row.flags & kHidden));
+                a->setEnabled(!(row.flags & kGreyed));
+                a->setCheckable(row.flags & kChecked);
+                a->setChecked(row.flags & kChecked);
+                items_[row.name] = a;
+                break;
+            }
+            case RowKind::Separator: {
+                QAction* a = parent->addSeparator();
+                if (row.name) {
+                    a->setObjectName(row.name);
+                    items_[row.name] = a;
+                }
+                a->setVisible(!(row.flags & kHidden));
+                break;
+            }
+            case RowKind::RecentFiles:
+                for (int i = 0; i < 4; ++i) {
+                    QAction* a = parent->addAction(QString::fromStdString(RecentFileCaption(i, "")));
+                    a->setObjectName(row.name);
+                    a->setProperty("Index", i);
+                    fileEntries_[i] = a;
+                }
+                break;
+        }
+    }
+    ConnectMenus();
+    DimUnavailableItems();
+}
+
 void C00MainScreen::DimUnavailableItems() {
-    for (const LoopItem& item : kLoopItems)
-        if (!FindScreen(item.code))
-            if (QAction* a = Menu(item.name)) a->setEnabled(false);
+    for (const MenuRow& row : kMenuRows)
+        if (row.code && !FindScreen(row.code))
+            if (QAction* a = Menu(row.name)) a->setEnabled(false);
     for (const auto& [name, action] : items_)
         if (!LeadsSomewhere(name, action)) action->setEnabled(false);
 }
@@ -148,8 +312,8 @@ void C00MainScreen::DimUnavailableItems() {
 void C00MainScreen::ConnectMenus() {
     for (const auto& [name, action] : items_) {
         if (action->menu() || action->isSeparator()) continue;
-        if (auto own = OwnHandlers().find(name); own != OwnHandlers().end()) {
-            connect(action, &QAction::triggered, this, [this, h = own->second] { (this->*h)(); });
+        if (const MenuRow* row = RowOf(name); row && row->handler) {
+            connect(action, &QAction::triggered, this, [this, h = row->handler] { (this->*h)(); });
         } else {
             // Looked up when chosen, so that a command registered after the menus were built is found.
             connect(action, &QAction::triggered, this, [item = name] {
@@ -264,11 +428,6 @@ void C00MainScreen::MnuFile_Exit_Click() {
 
 // ---------------------------------------------------------------- Edit
 
-void C00MainScreen::MnuEdit_Factor_Click() { Follow(EditInnerPart(Rec, kFactorGridCode)); }
-void C00MainScreen::MnuEdit_Inner_Click() { Follow(EditInnerPart(Rec, kInnerTableCode)); }
-void C00MainScreen::MnuEdit_notes_Click() { Follow(EditInnerPart(Rec, kCommentCode)); }
-void C00MainScreen::MnuEdit_Noise_Click() { Follow(EditOuterPart(Rec, kFactorGridCode)); }
-void C00MainScreen::MnuEdit_Outer_Click() { Follow(EditOuterPart(Rec, kInnerTableCode)); }
 void C00MainScreen::MnuEdit_Dynamic_Click() { Follow(EditDynamic(Rec)); }
 void C00MainScreen::MnuEdit_Results_Click() { Follow(EditResults(Rec)); }
 void C00MainScreen::MnuEdit_EvalCrit_Click() { Follow(EditEvaluationCriteria(Rec)); }

@@ -1,10 +1,11 @@
 #pragma once
 // Carries the program's icon and background picture. Loaded at start-up and never shown; the other screens
-// take their icon (and some their background) from it when they load.
+// take their icon (ProgramIcon, platform/qt/program_icon.h) and some their background from it when they load.
 #include <QIcon>
 #include <QPixmap>
 
 #include "platform/qt/form.h"
+#include "platform/qt/program_icon.h"
 
 namespace kv {
 
@@ -22,8 +23,5 @@ class PictureForm : public Form {
     QIcon icon_;
     QPixmap picture_;
 };
-
-// The program's icon, loading PictureForm when needed.
-QIcon ProgramIcon();
 
 }  // namespace kv

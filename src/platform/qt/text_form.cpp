@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/screens/PictureForm.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/program_icon.h"
 
 namespace kv {
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
+#include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"

@@ -67,11 +67,11 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
         EXPECT_EQ(Text(e.TotContrLabel->text()), " 1.406");
         EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.187");
 
-        // Its back-transformation starts from its own expected result.
+        // Its back-transformation starts from its own expected result, with the digits the label cuts off.
         OnModal<Op02EstTransform>([](Op02EstTransform& t) {
             Pump();  // drawn when it becomes active
-            EXPECT_FLOAT_EQ(t.Result().SNValue, 18.187f);
-            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = 18.187");
+            EXPECT_EQ(t.Result().SNValue, 18.1875f);
+            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = 18.1875");
             t.CmdOk->click();
         });
         e.CmdTrans->click();

@@ -429,32 +429,6 @@ TEST(DesignMenuTest, DynamicDesignStartsANewDefinitionOrReplacesTheOldOne) {
 
 // ---------------------------------------------------------------- edit items
 
-TEST(EditMenuTest, ArrayNamesComeFromTheArraySizes) {
-    struct Case {
-        int trials, columns;
-        const char* before;
-        const char* after;
-    };
-    for (const Case& c :
-         {Case{8, 7, "", "L8"}, Case{16, 5, "L16", "M16"}, Case{32, 10, "", "M32"}, Case{54, 26, "", "L54"},
-          Case{64, 63, "", "L64"}, Case{8, 6, "L9", "L9"}, Case{0, 0, "L4", "L4"}}) {
-        ExperimentRecord r;
-        r.NumTrials = static_cast<int16_t>(c.trials);
-        r.NumColumns = static_cast<int16_t>(c.columns);
-        r.CurrentArrayName = c.before;
-        EXPECT_EQ(EditInnerPart(r, 6), MenuExit::HideAndLeave);
-        EXPECT_EQ(r.CurrentArrayName, c.after) << c.trials << "x" << c.columns;
-        EXPECT_EQ(r.RestoreInnerArray, 0);
-    }
-    ExperimentRecord r;
-    r.NumOuterTrials = 16;
-    r.NumOuterColumns = 5;
-    EXPECT_EQ(EditOuterPart(r, 5), MenuExit::HideAndLeave);
-    EXPECT_EQ(r.CurrentArrayName, "L16") << "an outer array is named by its rows alone";
-    EXPECT_EQ(EditOuterPart(r, 6), MenuExit::Leave);
-    EXPECT_EQ(r.EditArray, "OUTER");
-}
-
 TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
     BoxScript boxes;
     ExperimentRecord r;
@@ -504,18 +478,6 @@ TEST(ResultsMenuTest, EnterResultsClearsTheSamplesButNotTheAnalysisValuesOrTheCo
     EXPECT_EQ(r.WhichForm, 26);
     EXPECT_EQ(r.EditMode, "NEW");
     EXPECT_EQ(r.OpenLastUsedFile, 0);
-}
-
-TEST(ResultsMenuTest, ResultsReportHoldsThirtySixSamples) {
-    BoxScript boxes;
-    ExperimentRecord r;
-    r.NumResultsPerTrial = 36;
-    EXPECT_TRUE(ResultsReportFits(r));
-    r.NumResultsPerTrial = 37;
-    boxes.Expect("Result printing is not available for sample results over 36",
-                 "Limits of Results Print    (Nr = 37)", vbOK);
-    EXPECT_FALSE(ResultsReportFits(r));
-    boxes.Verify();
 }
 
 }  // namespace

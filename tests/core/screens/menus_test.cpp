@@ -761,6 +761,14 @@ TEST_F(MenusTest, ReportItemsPrintWithoutAQuestionAndAskForInitialsWhenWanted) {
     // The analysis reports wait for their analysis.
     for (const char* item : {"MnuReport_MainEffects", "MnuReport_ANOVA", "MnuReport_Optimum"})
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
+
+    // More samples per trial than the results report lays out: the refusal, and nothing printed.
+    Rec.NumResultsPerTrial = 37;
+    printer_.Clear();
+    Boxes().Expect("Result printing is not available for sample results over 36",
+                   "Limits of Results Print    (Nr = 37)", vbOK);
+    Choose("MnuReport_Results");
+    EXPECT_EQ(printer_.DocumentsEnded(), 0);
 }
 
 // ---------------------------------------------------------------- Options, Help and what is not there yet

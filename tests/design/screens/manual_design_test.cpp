@@ -13,6 +13,7 @@
 #include "datagen/standard_arrays.h"
 #include "design/array_editor.h"
 #include "design/design_fixture.h"
+#include "design/design_menu_commands.h"
 #include "design/screens/Comment.h"
 #include "design/screens/DM01InnArray.h"
 #include "platform/basic/conversions.h"
