@@ -119,28 +119,58 @@ TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {
     EXPECT_EQ(FactorCellWidth(kLevel1Col + 3, true), 9u);
     const std::string name16(16, 'n'), name17(17, 'n'), level8(8, 'l'), level9(9, 'l');
     struct Case {
-        std::string text;
+        std::string before, after;
         int key;
         size_t width;
         bool accepted;
     };
     const Case cases[] = {
-        {"", 'A', 17, true},     {"", ' ', 9, true},      {"", '~', 17, true},
-        {"", ',', 17, false},    {"", 13, 17, false},     {"", 9, 9, false},
-        {"", 200, 17, false},    {name16, 'x', 17, true}, {name17, 'x', 17, false},
-        {name17, 8, 17, true},   {name17, 127, 17, true}, {level8, 'x', 9, true},
-        {level9, 'x', 9, false}, {level9, 8, 9, true},    {"  " + level8 + "  ", 'x', 9, true},
+        {"", "", 'A', 17, true},
+        {"", "", '~', 17, true},
+        {"", "", ',', 17, false},
+        {"", "", 13, 17, false},
+        {"", "", 9, 9, false},
+        {"", "", 200, 17, false},
+        {name16, "", 'x', 17, true},
+        {name17, "", 'x', 17, false},
+        {name17, "", 8, 17, true},
+        {name17, "", 127, 17, true},
+        {level8, "", 'x', 9, true},
+        {level9, "", 'x', 9, false},
+        {level9, "", 8, 9, true},
+        // The file keeps nine characters of "lead and t" and gives back "lead and": the t is refused.
+        {"lead and ", "", 't', 9, false},
+        {"lead", "and", ' ', 9, true},
+        {"lead", " and", 'x', 9, true},
+        {"lead", " and ", 'x', 9, true},  // a blank at the end is dropped anyway
+        {"lead", " andx", 'x', 9, false},
+        // Blanks in front of a text never come back from the file, so none is typed there.
+        {"", "", ' ', 9, false},
+        {"", "lead", ' ', 9, false},
+        {"  ", "", ' ', 9, false},
+        {"l", "", ' ', 9, true},
+        // A name of 17 with a blank at the limit takes no 18th character.
+        {"Sixteen-letter-n ", "", 'q', 17, false},
+        // A name the file padded to 17 still takes a letter within its text.
+        {"Factor-1-AB", "      ", 'X', 17, true},
+        // A double quote would open a quoted item of the file.
+        {"", "", '"', 17, false},
+        {"ab", "", '"', 17, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FactorKeyAccepted(c.text, c.key, c.width), c.accepted)
-            << "length " << c.text.size() << " key " << c.key << " width " << c.width;
+        EXPECT_EQ(FactorKeyAccepted(c.before, c.after, c.key, c.width), c.accepted)
+            << "'" << c.before << "' + " << c.key << " + '" << c.after << "' width " << c.width;
 }
 
-TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesCommas) {
-    EXPECT_TRUE(CommentKeyAccepted(std::string(70, 'a'), 'b'));
-    EXPECT_FALSE(CommentKeyAccepted(std::string(71, 'a'), 'b'));
-    EXPECT_TRUE(CommentKeyAccepted(std::string(71, 'a'), 8));
-    EXPECT_FALSE(CommentKeyAccepted("", ','));
+TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesWhatTheFileChanges) {
+    EXPECT_TRUE(CommentKeyAccepted(std::string(70, 'a'), "", 'b'));
+    EXPECT_FALSE(CommentKeyAccepted(std::string(71, 'a'), "", 'b'));
+    EXPECT_FALSE(CommentKeyAccepted(std::string(60, 'a'), std::string(11, 'a'), 'b'));
+    EXPECT_TRUE(CommentKeyAccepted(std::string(71, 'a'), "", 8));
+    EXPECT_FALSE(CommentKeyAccepted("", "", ','));
+    EXPECT_FALSE(CommentKeyAccepted("Title ", "", '"'));
+    EXPECT_FALSE(CommentKeyAccepted("", "Title", ' '));
+    EXPECT_TRUE(CommentKeyAccepted("Title", "", ' '));
 }
 
 TEST(StoredTexts, MarkersOfOlderFilesShowAsTheGridsMarkers) {
