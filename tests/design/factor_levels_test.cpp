@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace kv {
@@ -107,6 +108,31 @@ TEST(LevelLimits, L16CountsFiveColumnsAndReleasesEmptyOnesOnlyAtTheLimit) {
     EXPECT_EQ(k.MultiLevelRows(2), 6);
     EXPECT_EQ(k.MultiLevelRows(4), 0);
     EXPECT_EQ(k.MultiLevelCount, 4);
+}
+
+TEST(ColumnLevels, AnEditedArrayHoldsTheLevelsOfItsStoredColumns) {
+    // Noise factors on an L-9 whose column 2 was given two levels in the array editor.
+    auto r = std::make_unique<ExperimentRecord>();
+    r->EditMode = "EDIT";
+    r->EditArray = "OUTER";
+    for (int t = 1; t <= 9; ++t)
+        for (int c = 1; c <= 4; ++c)
+            r->OuterArray(c, t) = static_cast<uint8_t>(c == 2 ? t % 2 + 1 : t % 3 + 1);
+    const std::vector<int> levels = ColumnLevelCapacity(*r, 9, 4);
+    ASSERT_EQ(levels.size(), 5u);
+    EXPECT_EQ(levels[1], 3);
+    EXPECT_EQ(levels[2], 2);
+    const LevelLimitOutcome third = ColumnLevelLimit(levels, kLevel3Col, 2);
+    EXPECT_TRUE(third.refused);
+    EXPECT_EQ(third.message, "This column of the array holds only 2 levels.");
+    EXPECT_EQ(third.col, kLevel2Col);
+    EXPECT_FALSE(ColumnLevelLimit(levels, kLevel3Col, 1).refused);
+    EXPECT_EQ(ColumnLevelLimit(levels, kLevel4Col, 1).col, kLevel3Col);
+    EXPECT_FALSE(ColumnLevelLimit(levels, kLevel2Col, 2).refused) << "Level 1 and 2 are never limited";
+    // A new manual design is shaped in the array editor afterwards: nothing is limited here.
+    r->EditMode = "DESIGN";
+    EXPECT_TRUE(ColumnLevelCapacity(*r, 9, 4).empty());
+    EXPECT_FALSE(ColumnLevelLimit({}, kLevel4Col, 1).refused);
 }
 
 TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {
