@@ -205,9 +205,8 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
                                         "81. Import activity will be cancelled.");
         ResultCells cells(*in);
         const std::optional<float> count = cells.First();
-        if (!count || *count < 1 || *count > kMaxSamples)
-            return ReadOutcome::Refused(path, BadFormatText(path));
-        const int cols = CInt(*count);
+        const int cols = count ? CInt(*count) : 0;
+        if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
         const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);
         table.values.reserve(wanted);
         while (table.values.size() < wanted) {
