@@ -1,6 +1,8 @@
 #include "core/results_file.h"
 
 #include <cctype>
+#include <cfloat>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,108 @@ bool IsNumericText(const std::string& s) {
     }
     return i == s.size();
 }
+
+// The trial count's line as the count is read from it: its first three characters, up to a comma (a sheet
+// saved as values separated by commas ends the line with its empty cells), without the blanks around them.
+std::string CountText(const std::string& line) {
+    std::string head = line.substr(0, 3);
+    if (const size_t comma = head.find(','); comma != std::string::npos) head.resize(comma);
+    return TrimStr(head);
+}
+
+const char* const kFillInAdvice =
+    " Empty cells can only follow the last result of a trial. Please complete the results and try again.";
+
+// The cells of the results lines, line by line. A cell holds a value (several values separated by blanks
+// read as several cells, as they always did) or nothing: a sheet saved with its empty cells writes them as
+// commas with nothing between, and such a cell is no value at all rather than a 0, so that no result moves
+// into another trial's place.
+class ResultCells {
+  public:
+    explicit ResultCells(TextFileReader& in) : in_(in) {}
+
+    int Line() const { return line_; }
+
+    // The first cell of the next line that holds anything: the count of results per trial. The rest of its
+    // line stays to be read as results. Nothing when that cell is empty.
+    std::optional<float> First() {
+        do Next();
+        while (blank_);
+        if (cells_.empty() || !cells_.front()) return std::nullopt;
+        return *cells_[next_++];
+    }
+
+    // Adds the values of the rest of the current line (the next line once it is used up) to `values`, up to
+    // `wanted` of them in all. Answers why the line cannot be read as its sheet shows it: a value after an
+    // empty cell, or empty cells that end a line in the middle of a trial's results. Empty otherwise.
+    std::string TakeLine(std::vector<float>& values, size_t wanted, int perTrial) {
+        if (next_ >= cells_.size()) Next();
+        bool emptySeen = false;
+        for (; next_ < cells_.size() && values.size() < wanted; ++next_) {
+            if (!cells_[next_]) {
+                emptySeen = true;
+            } else if (emptySeen) {
+                return " has an empty cell before a result.";
+            } else {
+                values.push_back(*cells_[next_]);
+            }
+        }
+        const size_t held = values.size() % static_cast<size_t>(perTrial);
+        if (emptySeen && held != 0)
+            return " holds " + std::to_string(held) + " of the " + std::to_string(perTrial) +
+                   " results of trial " + std::to_string(values.size() / static_cast<size_t>(perTrial) + 1) +
+                   " and then empty cells.";
+        next_ = cells_.size();
+        return {};
+    }
+
+  private:
+    // Reads and splits the next line; a value that is not a number raises the type mismatch.
+    void Next() {
+        const std::string line = in_.LineInput();
+        line_ = in_.LineNumber();
+        cells_.clear();
+        next_ = 0;
+        blank_ = TrimBlanksAndTabs(line).empty();
+        if (blank_) return;
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = line.find(',', start);
+            AddCell(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+
+    void AddCell(const std::string& cell) {
+        std::string text = TrimBlanksAndTabs(cell);
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            text = TrimBlanksAndTabs(text.substr(1, text.size() - 2));
+        if (text.empty()) {
+            cells_.push_back(std::nullopt);
+            return;
+        }
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t end = text.find_first_of(" \t", pos);
+            const std::string word =
+                text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+            if (!IsNumericText(word)) RaiseError(kErrTypeMismatch);
+            const double v = Val(word);
+            if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) RaiseError(kErrOverflow);
+            cells_.push_back(static_cast<float>(v));
+            if (end == std::string::npos) break;
+            pos = text.find_first_not_of(" \t", end);
+            if (pos == std::string::npos) break;
+        }
+    }
+
+    TextFileReader& in_;
+    std::vector<std::optional<float>> cells_;
+    size_t next_ = 0;
+    bool blank_ = false;
+    int line_ = 0;
+};
 
 void RestoreExperimentName(ExperimentRecord& r) { r.CurrentFileName = FileNameOf(r.CurrentFilePath); }
 
@@ -91,7 +195,7 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
     try {
         // Comment lines are skipped up to the first line that starts with a number.
         std::string head;
-        do head = TrimStr(in->LineInput().substr(0, 3));
+        do head = CountText(in->LineInput());
         while (!IsNumericText(head));
         const int rows = CInt(Val(head));
         if (rows < 4 || rows > kMaxTrials)
@@ -99,10 +203,20 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
                                         " The first line of data is invalid for the experiment size. This "
                                         "number must be between 4 and "
                                         "81. Import activity will be cancelled.");
-        const int cols = ReadInt16(*in);
+        ResultCells cells(*in);
+        const std::optional<float> count = cells.First();
+        const int cols = count ? CInt(*count) : 0;
         if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
-        table.values.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-        for (int i = 0; i < rows * cols; ++i) table.values.push_back(ReadSingle(*in));
+        const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+        table.values.reserve(wanted);
+        while (table.values.size() < wanted) {
+            if (const std::string why = cells.TakeLine(table.values, wanted, cols); !why.empty()) {
+                table = ResultsFileTable{};
+                return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
+                                                      " of the results file " + UpperCase(FileNameOf(path)) +
+                                                      why + kFillInAdvice);
+            }
+        }
         table.rows = rows;
         table.cols = cols;
     } catch (const std::exception&) {

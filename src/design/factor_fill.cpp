@@ -1,5 +1,6 @@
 #include "design/factor_fill.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/interactions.h"
@@ -65,7 +66,7 @@ FillPlan PlanFor(const std::string& name) {
 DummyFillRule DummyFillRuleFor(const std::string& arrayName) { return PlanFor(arrayName).rule; }
 
 void FillDummyFactors(const std::string& arrayName, std::vector<FactorRowTexts>& rows,
-                      const std::function<float()>& draw) {
+                      const std::function<float()>& draw, const std::vector<int>& columnLevels) {
     const FillPlan p = PlanFor(arrayName);
     if (!p.rule.fills) return;
     int highRows = 0;  // rows given a Level 3 or 4 text (the L-16 limit)
@@ -101,6 +102,8 @@ void FillDummyFactors(const std::string& arrayName, std::vector<FactorRowTexts>&
                     if (level >= 3 && highRows >= 5) top = 2;
                     break;
             }
+            if (index + 1 < columnLevels.size() && columnLevels[index + 1] != 0)
+                top = std::min(top, std::max(columnLevels[index + 1], 2));
             if (level > top) continue;
             row.level[level] = "F" + std::to_string(i) + "-Lev " + std::to_string(level);
             if (p.plan == LevelPlan::DrawnCountedHigh && level >= 3 && !counted) {

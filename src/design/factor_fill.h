@@ -25,8 +25,9 @@ DummyFillRule DummyFillRuleFor(const std::string& arrayName);
 // Fills the empty cells of the rows (rows 1..N at indexes 0..N-1) with "Factor i" and "Fi-Lev l" (short
 // enough for the file's level-1 field). A row whose name is not empty keeps all its cells; a level cell that
 // is not empty is kept. `draw` gives the next number of the pseudo-random source, uniform in [0, 1); it is
-// called once per row when the rule draws, also for rows left alone.
+// called once per row when the rule draws, also for rows left alone. A row gets no more levels than its
+// array column holds (`columnLevels`, from ColumnLevelCapacity, where known).
 void FillDummyFactors(const std::string& arrayName, std::vector<FactorRowTexts>& rows,
-                      const std::function<float()>& draw);
+                      const std::function<float()>& draw, const std::vector<int>& columnLevels = {});
 
 }  // namespace kv

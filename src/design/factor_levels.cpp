@@ -1,6 +1,10 @@
 #include "design/factor_levels.h"
 
+#include <algorithm>
+
 #include "core/file_widths.h"
+#include "design/array_editor.h"
+#include "design/array_names.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
 
@@ -82,15 +86,28 @@ size_t FactorCellWidth(int gridCol, bool outer) {
     return gridCol == kLevel1Col ? file_width::LevelDesc1 : 13;
 }
 
-bool FactorKeyAccepted(const std::string& boxText, int key, size_t width) {
-    if (key != 8 && key != 127 && TrimStr(boxText).size() >= width) return false;
-    if (key == 8 || key == 32 || key == 127) return true;
-    return key >= 33 && key <= 126 && key != 44;
+namespace {
+
+// What the experiment file cannot give back as typed: a comma or a double quote ends or opens an item there,
+// and the blanks in front of a text are dropped on reading.
+bool FileTakesKey(const std::string& before, int key) {
+    if (key == ',' || key == '"') return false;
+    return !(key == ' ' && before.find_first_not_of(' ') == std::string::npos);
 }
 
-bool CommentKeyAccepted(const std::string& boxText, int key) {
-    if (key == 44 || key < 0 || !HasCp1252Form(static_cast<char32_t>(key))) return false;
-    return !(Utf8Length(boxText) > 70 && key != 8 && key != 127);
+}  // namespace
+
+bool FactorKeyAccepted(const std::string& before, const std::string& after, int key, size_t width) {
+    if (key == 8 || key == 127) return true;
+    if (key < 32 || key > 126 || !FileTakesKey(before, key)) return false;
+    std::string left = before + static_cast<char>(key) + after;
+    left.erase(left.find_last_not_of(' ') + 1);
+    return Utf8Length(left) <= width;
+}
+
+bool CommentKeyAccepted(const std::string& before, const std::string& after, int key) {
+    if (key < 0 || !HasCp1252Form(static_cast<char32_t>(key)) || !FileTakesKey(before, key)) return false;
+    return !(Utf8Length(before) + Utf8Length(after) > 70 && key != 8 && key != 127);
 }
 
 std::string GridLevelText(const std::string& stored, int level, bool outer) {
@@ -129,6 +146,53 @@ LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, 
         return {};
     }
     return {};
+}
+
+std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, int arrayColumns) {
+    const bool edit = r.EditMode == "EDIT";
+    if (!edit && r.EditMode != "AUTO") return {};
+    const bool inner = r.EditArray == "INNER";
+    const int rows = std::clamp(arrayRows, 0, kMaxTrials);
+    const int columns = std::clamp(arrayColumns, 0, kMaxColumns);
+    std::string name = ArrayNameForSizes(rows, columns);
+    if (name.empty()) name = r.CurrentArrayName;
+    Table2<uint8_t> standard = EmptyLevelTable();
+    int16_t standardRows = 0, standardColumns = 0;
+    std::string problem;
+    const bool haveStandard =
+        ReadArrayDataFile(ArrayDataFilePath(name), standard, standardRows, standardColumns, problem) &&
+        standardRows == rows && standardColumns == columns;
+    // Both tables hold trials by columns.
+    Table2<uint8_t> laid = EmptyLevelTable();
+    if (edit) {
+        const Table2<uint8_t>& stored = inner ? r.InnerArray : r.OuterArray;
+        for (int t = 1; t <= rows; ++t)
+            for (int c = 1; c <= columns; ++c) laid(t, c) = stored(c, t);
+    } else if (haveStandard) {
+        laid = standard;
+        if (inner) MarkTableColumns(laid, Table<int16_t>(1, 1), rows, columns, "AUTO", r.AutoColumnCode);
+    }
+    auto highest = [rows](const Table2<uint8_t>& t, int c) {
+        int h = 0;
+        for (int row = 1; row <= rows; ++row) h = std::max<int>(h, t(row, c));
+        return h;
+    };
+    std::vector<int> levels(static_cast<size_t>(columns) + 1, 0);
+    for (int c = 1; c <= columns; ++c) {
+        int h = highest(laid, c);
+        if (h == 0 && haveStandard) h = highest(standard, c);
+        levels[static_cast<size_t>(c)] = h;
+    }
+    return levels;
+}
+
+LevelLimitOutcome ColumnLevelLimit(const std::vector<int>& levels, int col, int row) {
+    if (!IsHighLevelCol(col) || row < 1 || static_cast<size_t>(row) >= levels.size()) return {};
+    const int held = levels[static_cast<size_t>(row)];
+    if (held == 0 || col - kNameCol <= held) return {};
+    const int last = std::max(held, 2);
+    return Refuse("This column of the array holds only " + std::to_string(last) + " levels.",
+                  kNameCol + last);
 }
 
 int16_t FactorRowStatus(const FactorRowTexts& row) {

@@ -36,13 +36,17 @@ const ArrayType* FindArrayType(const std::string& name);
 // inner array's levels 2 to 4, which the file keeps whole, take 13.
 size_t FactorCellWidth(int gridCol, bool outer);
 
-// The edit box's key filter: `key` is the character code (8 Backspace, 127 Delete). A key other than those
-// two is refused once the trimmed text holds `width` characters; otherwise the blank and the printable codes
-// 33..126 but the comma pass.
-bool FactorKeyAccepted(const std::string& boxText, int key, size_t width);
-// Limit of the project description's boxes: more than 70 characters or a comma is refused, and so is a
-// character that the experiment file cannot hold (it has no Windows-1252 form). `key` is a character code.
-bool CommentKeyAccepted(const std::string& boxText, int key);
+// The edit box's key filter. `before` and `after` are the box's text in front of and behind the place the key
+// goes (the selected text it replaces taken out); `key` is the character code (8 Backspace, 127 Delete).
+// The experiment file keeps `width` characters of a cell and drops the blanks around a text, so a key other
+// than those two is refused when the text it leaves, blanks at its end aside, would be longer than `width`,
+// and a blank is refused at the start of the text; otherwise the blank and the printable codes 33..126 but
+// the comma and the double quote pass.
+bool FactorKeyAccepted(const std::string& before, const std::string& after, int key, size_t width);
+// Limit of the project description's boxes: a key other than Backspace and Delete is refused when the box
+// already holds more than 70 characters; a comma, a double quote, a blank at the start of the text and a
+// character that the experiment file cannot hold (it has no Windows-1252 form) are refused too.
+bool CommentKeyAccepted(const std::string& before, const std::string& after, int key);
 
 // A stored level description as the grid shows it when an experiment is edited.
 std::string GridLevelText(const std::string& stored, int level, bool outer);
@@ -67,6 +71,18 @@ struct LevelLimitOutcome {
 // array column). Only Level 3 and Level 4 are ever limited. May count the row or release counted rows.
 LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, int col, int row,
                                    LevelCounting& counting, const HighLevelsEmpty& highLevelsEmpty);
+
+// How many levels each column of the array being described holds (indexes 1..arrayColumns; 0 where it is not
+// known), by the array that the array editor goes on with after the grid: in an edit ("EDIT") the stored
+// array; in an automatic design ("AUTO") the standard array laid out by the design's column codes (the inner
+// array) or as it stands (the outer). A column left empty there (unused or upgraded) holds what the standard
+// array's column holds. A new manual design gets an empty list: its array is shaped in the array editor.
+std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, int arrayColumns);
+inline constexpr const char* kResetColAdvice =
+    " Use Reset Col to clear the column and describe its levels again.";
+// Refuses Level 3 or Level 4 of grid row `row` beyond the levels its array column holds (`levels` from
+// ColumnLevelCapacity; a column not known is never refused), sending the box to the column's last level.
+LevelLimitOutcome ColumnLevelLimit(const std::vector<int>& levels, int col, int row);
 
 // The texts of one grid row: name and levels 1..4 (index 0 unused).
 struct FactorRowTexts {

@@ -9,8 +9,12 @@
 #include <string>
 
 #include "core/experiment_record.h"
+#include "core/screens/C00MainScreen.h"
+#include "core/screens/F01Openfile.h"
+#include "core/screens/F02SaveAs.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
+#include "core/screens/startup.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/InnerTable.h"
 #include "platform/ini/profile.h"
@@ -35,6 +39,37 @@ class DesignTest : public ScreenTest {
     // Points the INI file's data folder at `folder` (ending in '/').
     void UseDataFolder(const std::string& folder) {
         std::ofstream(ProgramConfigDir() + "/" + kIniFileName) << "[Paths]\r\nDataPath=" << folder << "\r\n";
+    }
+
+    // An INI file naming the installed data folder and a save folder in the test's home, which the
+    // experiment keeps as its own; answers that folder.
+    std::string UseSaveFolder() {
+        const std::string saves = HomeDir() + "/Kestrava-4";
+        QDir().mkpath(QString::fromStdString(saves));
+        std::ofstream(ProgramConfigDir() + "/" + kIniFileName)
+            << "[Paths]\r\nDataPath=" << SourceDataFolder() << "\r\nSAVEPATH=" << saves << "\r\n";
+        Rec.SavePath = saves;
+        return saves;
+    }
+    // The Save As dialog that ends a design: `name` and OK.
+    void SaveAs(const char* name) {
+        F02SaveAs& save = Next<F02SaveAs>(3);
+        save.FileText->setText(name);
+        Click(save.CmdOK);
+        EXPECT_FALSE(save.IsLoaded());
+    }
+    // File > Open on the main screen, as a user reads a file back, `name` typed into the dialog.
+    void OpenOnMainScreen(const char* name) {
+        Rec.WhichForm = kMainScreenCode;
+        CaseForms();
+        OnModal<F01Openfile>([name](F01Openfile& d) {
+            d.FileText->clear();
+            QTest::keyClicks(d.FileText, name);
+            d.CmdOK->click();
+        });
+        Forms::Get<C00MainScreen>().Menu("MnuFile_Open")->trigger();
+        Pump();
+        EXPECT_TRUE(ModalActionsDone());
     }
 
     // A data folder of the test's own holding copies of the installed files named, so that a test can spoil

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace kv {
@@ -109,6 +110,31 @@ TEST(LevelLimits, L16CountsFiveColumnsAndReleasesEmptyOnesOnlyAtTheLimit) {
     EXPECT_EQ(k.MultiLevelCount, 4);
 }
 
+TEST(ColumnLevels, AnEditedArrayHoldsTheLevelsOfItsStoredColumns) {
+    // Noise factors on an L-9 whose column 2 was given two levels in the array editor.
+    auto r = std::make_unique<ExperimentRecord>();
+    r->EditMode = "EDIT";
+    r->EditArray = "OUTER";
+    for (int t = 1; t <= 9; ++t)
+        for (int c = 1; c <= 4; ++c)
+            r->OuterArray(c, t) = static_cast<uint8_t>(c == 2 ? t % 2 + 1 : t % 3 + 1);
+    const std::vector<int> levels = ColumnLevelCapacity(*r, 9, 4);
+    ASSERT_EQ(levels.size(), 5u);
+    EXPECT_EQ(levels[1], 3);
+    EXPECT_EQ(levels[2], 2);
+    const LevelLimitOutcome third = ColumnLevelLimit(levels, kLevel3Col, 2);
+    EXPECT_TRUE(third.refused);
+    EXPECT_EQ(third.message, "This column of the array holds only 2 levels.");
+    EXPECT_EQ(third.col, kLevel2Col);
+    EXPECT_FALSE(ColumnLevelLimit(levels, kLevel3Col, 1).refused);
+    EXPECT_EQ(ColumnLevelLimit(levels, kLevel4Col, 1).col, kLevel3Col);
+    EXPECT_FALSE(ColumnLevelLimit(levels, kLevel2Col, 2).refused) << "Level 1 and 2 are never limited";
+    // A new manual design is shaped in the array editor afterwards: nothing is limited here.
+    r->EditMode = "DESIGN";
+    EXPECT_TRUE(ColumnLevelCapacity(*r, 9, 4).empty());
+    EXPECT_FALSE(ColumnLevelLimit({}, kLevel4Col, 1).refused);
+}
+
 TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {
     // Name 17 and level 1 nine characters (the file's fields), inner levels 2 to 4 thirteen; noise levels
     // nine.
@@ -119,28 +145,58 @@ TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {
     EXPECT_EQ(FactorCellWidth(kLevel1Col + 3, true), 9u);
     const std::string name16(16, 'n'), name17(17, 'n'), level8(8, 'l'), level9(9, 'l');
     struct Case {
-        std::string text;
+        std::string before, after;
         int key;
         size_t width;
         bool accepted;
     };
     const Case cases[] = {
-        {"", 'A', 17, true},     {"", ' ', 9, true},      {"", '~', 17, true},
-        {"", ',', 17, false},    {"", 13, 17, false},     {"", 9, 9, false},
-        {"", 200, 17, false},    {name16, 'x', 17, true}, {name17, 'x', 17, false},
-        {name17, 8, 17, true},   {name17, 127, 17, true}, {level8, 'x', 9, true},
-        {level9, 'x', 9, false}, {level9, 8, 9, true},    {"  " + level8 + "  ", 'x', 9, true},
+        {"", "", 'A', 17, true},
+        {"", "", '~', 17, true},
+        {"", "", ',', 17, false},
+        {"", "", 13, 17, false},
+        {"", "", 9, 9, false},
+        {"", "", 200, 17, false},
+        {name16, "", 'x', 17, true},
+        {name17, "", 'x', 17, false},
+        {name17, "", 8, 17, true},
+        {name17, "", 127, 17, true},
+        {level8, "", 'x', 9, true},
+        {level9, "", 'x', 9, false},
+        {level9, "", 8, 9, true},
+        // The file keeps nine characters of "lead and t" and gives back "lead and": the t is refused.
+        {"lead and ", "", 't', 9, false},
+        {"lead", "and", ' ', 9, true},
+        {"lead", " and", 'x', 9, true},
+        {"lead", " and ", 'x', 9, true},  // a blank at the end is dropped anyway
+        {"lead", " andx", 'x', 9, false},
+        // Blanks in front of a text never come back from the file, so none is typed there.
+        {"", "", ' ', 9, false},
+        {"", "lead", ' ', 9, false},
+        {"  ", "", ' ', 9, false},
+        {"l", "", ' ', 9, true},
+        // A name of 17 with a blank at the limit takes no 18th character.
+        {"Sixteen-letter-n ", "", 'q', 17, false},
+        // A name the file padded to 17 still takes a letter within its text.
+        {"Factor-1-AB", "      ", 'X', 17, true},
+        // A double quote would open a quoted item of the file.
+        {"", "", '"', 17, false},
+        {"ab", "", '"', 17, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FactorKeyAccepted(c.text, c.key, c.width), c.accepted)
-            << "length " << c.text.size() << " key " << c.key << " width " << c.width;
+        EXPECT_EQ(FactorKeyAccepted(c.before, c.after, c.key, c.width), c.accepted)
+            << "'" << c.before << "' + " << c.key << " + '" << c.after << "' width " << c.width;
 }
 
-TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesCommas) {
-    EXPECT_TRUE(CommentKeyAccepted(std::string(70, 'a'), 'b'));
-    EXPECT_FALSE(CommentKeyAccepted(std::string(71, 'a'), 'b'));
-    EXPECT_TRUE(CommentKeyAccepted(std::string(71, 'a'), 8));
-    EXPECT_FALSE(CommentKeyAccepted("", ','));
+TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesWhatTheFileChanges) {
+    EXPECT_TRUE(CommentKeyAccepted(std::string(70, 'a'), "", 'b'));
+    EXPECT_FALSE(CommentKeyAccepted(std::string(71, 'a'), "", 'b'));
+    EXPECT_FALSE(CommentKeyAccepted(std::string(60, 'a'), std::string(11, 'a'), 'b'));
+    EXPECT_TRUE(CommentKeyAccepted(std::string(71, 'a'), "", 8));
+    EXPECT_FALSE(CommentKeyAccepted("", "", ','));
+    EXPECT_FALSE(CommentKeyAccepted("Title ", "", '"'));
+    EXPECT_FALSE(CommentKeyAccepted("", "Title", ' '));
+    EXPECT_TRUE(CommentKeyAccepted("Title", "", ' '));
 }
 
 TEST(StoredTexts, MarkersOfOlderFilesShowAsTheGridsMarkers) {

@@ -8,6 +8,7 @@
 #include "design/auto/auto_placement.h"
 #include "design/auto/ranked_design.h"
 #include "design/auto/standard_design.h"
+#include "design/factor_levels.h"
 #include "platform/basic/text_file.h"
 
 namespace kv {
@@ -18,10 +19,10 @@ size_t AutoEntryLimit(int kind, bool noise) {
     return kind == 1 ? file_width::LevelDesc1 : kFreeLevelTextLimit;
 }
 
-bool AutoEntryKeyAccepted(const std::string& text, int key, size_t limit) {
+bool AutoEntryKeyAccepted(const std::string& before, const std::string& after, int key, size_t limit) {
     if (key == 8 || key == 127) return true;
-    if (Utf8Length(text) >= limit) return false;
-    return key == 32 || (key >= 33 && key <= 126 && key != 44);
+    if (Utf8Length(before) + Utf8Length(after) >= limit) return false;
+    return FactorKeyAccepted(before, after, key, limit);
 }
 
 bool AutoEntriesComplete(const Table2<std::string>& table, int n, int k) {

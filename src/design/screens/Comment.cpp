@@ -55,7 +55,7 @@ void Comment::CreateControls() {
         box->installEventFilter(this);
         // Pasted or dropped text keeps to the rule of typed keys, and line breaks and tabs stay out.
         KeepInsertionsToKeyRule(box, [](const QString& text, int key) {
-            return key >= 32 && key != 127 && CommentKeyAccepted(text.toStdString(), key);
+            return key >= 32 && key != 127 && CommentKeyAccepted(text.toStdString(), {}, key);
         });
         *boxes[i] = box;
         ShowFocus(box, false);
@@ -122,7 +122,8 @@ bool Comment::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusOut) ShowFocus(box, false);
     if (e->type() == QEvent::KeyPress) {
         const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
-        if (key != 0 && !CommentKeyAccepted(box->text().toStdString(), key)) {
+        const TextAroundKey around = TextAroundTypedKey(box);
+        if (key != 0 && !CommentKeyAccepted(around.before, around.after, key)) {
             ScreenBeep();
             return true;
         }

@@ -70,7 +70,8 @@ void FactorGrid::CreateControls() {
     FactGrid->table()->setFocusPolicy(Qt::ClickFocus);
 
     Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
-        return FactorKeyAccepted(text.toStdString(), key,
+        // Pasted or dropped text is judged as if it went at the end of the box.
+        return FactorKeyAccepted(text.toStdString(), {}, key,
                                  FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));
     });
     QPalette p = Text1->palette();
@@ -136,6 +137,7 @@ void FactorGrid::Form_Load() {
         ArrayLabel->setText(t ? t->label : "");
     }
 
+    columnLevels_ = ColumnLevelCapacity(Rec, ArrayRows, ArrayColumns);
     EnableInteractionButtons();
     FactGrid->SetRows(ArrayColumns + 1);
     FactGrid->SetFixedRows(1);
@@ -295,10 +297,13 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
         auto none = [](const QString& s) { return s.isEmpty() || s == kNoLevelText; };
         return none(FactGrid->TextMatrix(r, kLevel3Col)) && none(FactGrid->TextMatrix(r, kLevel4Col));
     };
-    if (col == kLevel3Col || col == kLevel4Col)
-        CountRowsHoldingHighLevels(Rec.CurrentArrayName, GridRows(), row, MultiLevel);
-    const LevelLimitOutcome limit =
-        ApplyLevelLimits(Rec.CurrentArrayName, ArrayRows, col, row, MultiLevel, empty);
+    // A column's array holds so many levels whatever the array type would allow.
+    LevelLimitOutcome limit = ColumnLevelLimit(columnLevels_, col, row);
+    if (!limit.refused) {
+        if (col == kLevel3Col || col == kLevel4Col)
+            CountRowsHoldingHighLevels(Rec.CurrentArrayName, GridRows(), row, MultiLevel);
+        limit = ApplyLevelLimits(Rec.CurrentArrayName, ArrayRows, col, row, MultiLevel, empty);
+    }
     if (limit.refused) {
         MsgBox(limit.message);
         col = static_cast<int16_t>(limit.col);
@@ -390,7 +395,8 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
 
 void FactorGrid::Text1_KeyPress(int& keyAscii) {
     // A key replaces the selected text (a new cell's text is selected when the box arrives).
-    if (!FactorKeyAccepted(TextKeptByKey(Text1).toStdString(), keyAscii,
+    const TextAroundKey around = TextAroundTypedKey(Text1);
+    if (!FactorKeyAccepted(around.before, around.after, keyAscii,
                            FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))) {
         keyAscii = 0;
         ScreenBeep();
@@ -488,7 +494,8 @@ void FactorGrid::cmdOk_Click() {
     WriteBackEditBox();
     // A level the array cannot hold (written by the test fill or kept in an edited experiment) is never
     // stored: the user resets that column or empties the level first.
-    if (const LevelBreach breach = FindLevelBreach(Rec.CurrentArrayName, ArrayRows, GridRows(), MultiLevel);
+    if (const LevelBreach breach =
+            FindLevelBreach(Rec.CurrentArrayName, ArrayRows, GridRows(), MultiLevel, columnLevels_);
         breach.row != 0) {
         hourglass.Release();
         MsgBox("Column " + std::to_string(breach.row) + ": " + breach.message, vbOKOnly, kCheckCaption);

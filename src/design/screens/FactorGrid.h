@@ -108,6 +108,8 @@ class FactorGrid : public Form {
     // dropped until the user chooses a cell, so that none lands where the user did not mean it to.
     bool keysHeld_ = false;
     bool syncingScroll_ = false;
+    // How many levels each array column holds, where the array is known before the array editor shapes it.
+    std::vector<int> columnLevels_;
     void WriteBackOnLeaving();
 };
 

@@ -90,7 +90,8 @@ void FactorGrid::CmdTest_Click() {
     App.FactorGridBusy = -1;
     std::vector<FactorRowTexts> rows = GridRows();
     if (DummyFillRuleFor(Rec.CurrentArrayName).draws) RandomizeFromClock();
-    FillDummyFactors(Rec.CurrentArrayName, rows, [] { return Rnd(); });
+    FillDummyFactors(
+        Rec.CurrentArrayName, rows, [] { return Rnd(); }, columnLevels_);
     for (int r = 1; r <= ArrayColumns; ++r) WriteGridRow(*this, r, rows[static_cast<size_t>(r - 1)]);
     if (ArrayColumns > 0) {
         SetCurrent(1, kNameCol);

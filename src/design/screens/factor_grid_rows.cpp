@@ -62,7 +62,8 @@ void CountRowsHoldingHighLevels(const std::string& arrayName, const std::vector<
 }
 
 LevelBreach FindLevelBreach(const std::string& arrayName, int arrayRows,
-                            const std::vector<FactorRowTexts>& rows, LevelCounting counting) {
+                            const std::vector<FactorRowTexts>& rows, LevelCounting counting,
+                            const std::vector<int>& columnLevels) {
     const HighLevelsEmpty empty = [&](int r) {
         return r < 1 || r > static_cast<int>(rows.size()) ||
                !HoldsHighLevel(rows[static_cast<size_t>(r - 1)]);
@@ -71,6 +72,8 @@ LevelBreach FindLevelBreach(const std::string& arrayName, int arrayRows,
         const FactorRowTexts& t = rows[static_cast<size_t>(r - 1)];
         if (!HoldsHighLevel(t)) continue;
         const int col = NoLevel(t.level[4]) ? kLevel3Col : kLevel4Col;
+        if (const LevelLimitOutcome o = ColumnLevelLimit(columnLevels, col, r); o.refused)
+            return {r, o.message + kResetColAdvice};
         const LevelLimitOutcome o = ApplyLevelLimits(arrayName, arrayRows, col, r, counting, empty);
         if (o.refused) return {r, o.message};
     }

@@ -22,15 +22,16 @@ bool HoldsHighLevel(const FactorRowTexts& t);
 // the edit box put it there or an edited experiment, the test fill or a dialog did.
 void CountRowsHoldingHighLevels(const std::string& arrayName, const std::vector<FactorRowTexts>& rows,
                                 int target, LevelCounting& counting);
-// The first grid row (from 1) whose third or fourth level the array cannot hold beside the rows counted so
-// far (`counting`, the screen's own, keeps its rows first), with the level rule's message; row 0 when every
-// row keeps to the rules.
+// The first grid row (from 1) whose third or fourth level its array column (`columnLevels`, from
+// ColumnLevelCapacity) or the array type cannot hold beside the rows counted so far (`counting`, the screen's
+// own, keeps its rows first), with the level rule's message; row 0 when every row keeps to the rules.
 struct LevelBreach {
     int row = 0;
     std::string message;
 };
 LevelBreach FindLevelBreach(const std::string& arrayName, int arrayRows,
-                            const std::vector<FactorRowTexts>& rows, LevelCounting counting);
+                            const std::vector<FactorRowTexts>& rows, LevelCounting counting,
+                            const std::vector<int>& columnLevels = {});
 
 // Makes a cell current with the grid's handler held off.
 void SetGridCellQuietly(FactorGrid& g, int row, int col);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/file_test_support.h"
 #include "core/sample_experiments.h"
 #include "core/screens/file_commands.h"
@@ -102,6 +104,24 @@ std::string Rows(int rows, int cols, double first = 1) {
     return s;
 }
 
+// The same lines as a spreadsheet saves them when its widest row has `width` cells: every line is filled up
+// with empty cells.
+std::string AsSheet(const std::string& lines, int width) {
+    std::string out, line;
+    for (char ch : lines) {
+        if (ch == '\r') continue;
+        if (ch != '\n') {
+            line += ch;
+            continue;
+        }
+        int cells = 1;
+        for (char c : line) cells += c == ',';
+        out += line + std::string(static_cast<size_t>(std::max(0, width - cells)), ',') + "\r\n";
+        line.clear();
+    }
+    return out;
+}
+
 struct ImportCase {
     const char* name;
     int trials, samples;  // the experiment
@@ -169,6 +189,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "8\r\n3\r\n1,2\r\n3\r\n11,12,13,21,22,23\r\n" + Rows(5, 3, 31),
                    {},
                    true,
+                   3},
+        // A sheet of 5 columns saved with its empty cells: they hold nothing, and no result moves.
+        ImportCase{
+            "spreadsheet_with_empty_cells", 8, 3, AsSheet(kRem + "8\r\n3\r\n" + Rows(8, 3), 5), {}, true, 3},
+        ImportCase{"spreadsheet_row_short_of_a_result",
+                   8,
+                   3,
+                   AsSheet("REM\r\n\r\n8\r\n3\r\n" + Rows(1, 3) + Rows(1, 2, 11) + Rows(7, 3, 21), 5),
+                   {{"Line 6 of the results file DATA.RES holds 2 of the 3 results of trial 2 and then empty "
+                     "cells. Empty cells can only follow the last result of a trial.",
+                     vbOK}},
+                   false,
+                   3},
+        ImportCase{"spreadsheet_empty_cell_within_a_row",
+                   8,
+                   3,
+                   "8,,,\r\n3,,,\r\n1,,2,3\r\n" + Rows(7, 3),
+                   {{"Line 3 of the results file DATA.RES has an empty cell before a result.", vbOK}},
+                   false,
                    3},
         ImportCase{"count_of_3", 8, 3, "3\r\n3\r\n" + Rows(3, 3), {{kInvalidCount, vbOK}}, false, 3},
         ImportCase{"count_of_82", 8, 3, "82\r\n3\r\n", {{kInvalidCount, vbOK}}, false, 3},

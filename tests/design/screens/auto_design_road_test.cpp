@@ -7,6 +7,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/F01Openfile.h"
@@ -375,11 +376,7 @@ TEST_F(AutoDesignRoad, TheChoiceOffersWhatTheQuestionPromised) {
 // The texts of an automatic design come back from its file as the entry screens showed them: each box takes
 // no more than the file keeps of its text, and refuses the rest while it is typed.
 TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
-    const std::string saves = HomeDir() + "/Kestrava-4";
-    std::filesystem::create_directories(saves);
-    std::ofstream(ProgramConfigDir() + "/" + kIniFileName)
-        << "[Paths]\r\nDataPath=" << test::SourceDataFolder() << "\r\nSAVEPATH=" << saves << "\r\n";
-    Rec.SavePath = saves;
+    UseSaveFolder();
 
     DA01autodesign& s = Start();
     Count(s.Check3D1, s.Lev2Scroll, 3);
@@ -427,23 +424,8 @@ TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
     ThroughGridAndEditor(" L-4");
     Click(Next<FactorGrid>(5).cmdOk);
     Click(Next<InnerTable>(6).CmdOk);
-    F02SaveAs& save = Next<F02SaveAs>(3);
-    save.FileText->setText("AUTOTXT");
-    Click(save.CmdOK);
-    EXPECT_FALSE(save.IsLoaded());
-
-    // File > Open on the main screen, as a user reads the file back.
-    Rec.WhichForm = kMainScreenCode;
-    CaseForms();
-    C00MainScreen& main = Forms::Get<C00MainScreen>();
-    OnModal<F01Openfile>([](F01Openfile& d) {
-        d.FileText->clear();
-        QTest::keyClicks(d.FileText, "AUTOTXT");
-        d.CmdOK->click();
-    });
-    main.Menu("MnuFile_Open")->trigger();
-    Pump();
-    EXPECT_TRUE(ModalActionsDone());
+    SaveAs("AUTOTXT");
+    OpenOnMainScreen("AUTOTXT");
     ASSERT_EQ(Rec.CurrentFileName, "AUTOTXT.KVW");
     ASSERT_EQ(Rec.NumOuterColumns, 3);
 
@@ -458,6 +440,84 @@ TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
             EXPECT_EQ(held(Rec.NoiseLevelDesc(c, l)), noise[c - 1][l]);
         }
     }
+}
+
+TEST_F(AutoDesignRoad, NoLevelTextLandsBeyondTheLevelsOfAColumnsArray) {
+    UseSaveFolder();
+    const std::string twoLevels = "This column of the array holds only 2 levels.";
+
+    // Five two-level factors on an L-8 and two noise factors on an L-4.
+    DA01autodesign& s = Start();
+    Count(s.Check3D1, s.Lev2Scroll, 5);
+    Count(s.Check3D5, s.OutScroll, 2);
+    Confirm(s, "");
+    DA02autodesign& f = Next<DA02autodesign>(16);
+    Click(f.CmdTest);
+    Click(f.CmdOK);
+    nosfactdsn1& n = Next<nosfactdsn1>(20);
+    Click(n.CmdTest);
+    Click(n.CmdOK);
+
+    // Already in the design's own grid the two-level column refuses a third level.
+    FactorGrid& ag = Next<FactorGrid>(5);
+    ASSERT_EQ(ag.ArrayLabel->text(), " L-8");
+    Boxes().Expect(twoLevels, "", vbOK);
+    ClickCell(ag.FactGrid, 1, kLevel4Col);
+    Boxes().Verify();
+    EXPECT_EQ(ag.FactGrid->Col(), kLevel2Col);
+    Type(ag, "CC");
+    EXPECT_EQ(Cell(ag, 1, kLevel3Col), kNoLevelText);
+    EXPECT_NE(ag.Text1->text(), "CC");
+    Click(ag.cmdOk);
+    Click(Next<Comment>(7).CmdOK);
+    Click(Next<InnerTable>(6).CmdOk);
+    Click(Next<FactorGrid>(5).cmdOk);
+    Click(Next<InnerTable>(6).CmdOk);
+    SaveAs("LEVELS");
+
+    // Edit > Factors && Levels: a click, arrows, Tab and Return never put the box on a third level.
+    Rec.WhichForm = kMainScreenCode;
+    CaseForms();
+    Forms::Get<C00MainScreen>().Menu("MnuEdit_Factor")->trigger();
+    Pump();
+    FactorGrid& g = Next<FactorGrid>(5);
+    ASSERT_EQ(Rec.EditMode, "EDIT");
+    Boxes().Expect(twoLevels, "", vbOK);
+    ClickCell(g.FactGrid, 1, kLevel4Col);
+    Boxes().Verify();
+    EXPECT_EQ(g.FactGrid->Col(), kLevel2Col);
+    Type(g, "CC");
+    ClickCell(g.FactGrid, 2, kLevel2Col);
+    Boxes().Expect(twoLevels, "", vbOK);
+    CtrlRight(g);
+    Boxes().Verify();
+    EXPECT_EQ(g.FactGrid->Col(), kLevel2Col);
+    Type(g, "CC");
+    ClickCell(g.FactGrid, 3, kLevel2Col);
+    QTest::keyClick(g.Text1, Qt::Key_Tab);
+    QTest::keyClick(g.Text1, Qt::Key_Return);
+    Type(g, "CC");
+    for (int r = 1; r <= 7; ++r) {
+        EXPECT_EQ(Cell(g, r, kLevel3Col), kNoLevelText) << "row " << r;
+        EXPECT_EQ(Cell(g, r, kLevel4Col), kNoLevelText) << "row " << r;
+    }
+
+    // A third level that reached the grid otherwise (an older file) is refused by OK, naming the row.
+    g.FactGrid->SetTextMatrix(4, kLevel3Col, "CC");
+    Boxes().Expect("Column 4: " + twoLevels, "Check", vbOK);
+    Click(g.cmdOk);
+    Boxes().Verify();
+    EXPECT_TRUE(g.isVisible());
+    g.FactGrid->SetTextMatrix(4, kLevel3Col, kNoLevelText);
+    Click(g.cmdOk);
+    Click(Next<Comment>(7).CmdOK);
+    Click(Next<InnerTable>(6).CmdOk);
+    SaveAs("LEVELS2");
+    OpenOnMainScreen("LEVELS2");
+    ASSERT_EQ(Rec.CurrentFileName, "LEVELS2.KVW");
+    for (int c = 1; c <= 7; ++c)
+        for (int l : {3, 4})
+            EXPECT_EQ(GridLevelText(Rec.LevelDesc(c, l), l, false), kNoLevelText) << c << " " << l;
 }
 
 }  // namespace

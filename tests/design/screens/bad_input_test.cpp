@@ -182,8 +182,9 @@ TEST_F(BadInput, FactorGridLevelTextsAreRefusedWhileTypingOrComeBackAsStored) {
         {"accents pasted", How::Pasted, kAccented, "Caf Grn", "Caf Grn"},
         {"beyond the code page pasted", How::Pasted, kBeyond + "x", "x", "x"},
         {"composed by an input method", How::Composed, kBeyond + "x,y", "xy", "xy"},
-        {"leading quote typed", How::Typed, "\"Hot", "\"Hot", "'Hot"},
-        {"surrounding blanks", How::Typed, "  Hot  ", "  Hot  ", "Hot"},
+        // The file would open a quoted item at a double quote and drop the blanks in front of a text.
+        {"quote typed", How::Typed, "\"Hot", "Hot", "Hot"},
+        {"surrounding blanks", How::Typed, "  Hot  ", "Hot  ", "Hot"},
         {"pasted block", How::Pasted, "1\t2\t3\r\n4\t5\t6\r\n", "123456", "123456"},
     };
     for (const TextCase& c : cases) {
@@ -241,8 +242,8 @@ TEST_F(BadInput, ProjectTextsAreRefusedWhileTypingOrComeBackAsStored) {
         {"composed by an input method", How::Composed, kBeyond + "é,", "é", "é"},
         {"line break pasted", How::Pasted, "one\r\ntwo", "onetwo", "onetwo"},
         {"tab pasted", How::Pasted, "one\ttwo", "onetwo", "onetwo"},
-        {"leading quote typed", How::Typed, "\"Best\" rings", "\"Best\" rings", "'Best' rings"},
-        {"surrounding blanks", How::Typed, "  Rings  ", "  Rings  ", "Rings"},
+        {"quotes typed", How::Typed, "\"Best\" rings", "Best rings", "Best rings"},
+        {"surrounding blanks", How::Typed, "  Rings  ", "Rings  ", "Rings"},
         {"empty", How::Typed, "", "", ""},
     };
     for (const TextCase& c : cases) {

@@ -166,20 +166,22 @@ TEST_F(FactorGridScreen, LevelRulesShowTheirMessageAndMoveTheBox) {
 }
 
 TEST_F(FactorGridScreen, AnEditedL8KeepsItsLevelsToTheOneColumnThatHasThem) {
-    // An L8 stored with three levels in column 2 and two in every other.
+    // An L8 stored with a four-level column 2, described by three levels, and two levels in every other.
     Rec.NumTrials = 8;
     Rec.NumColumns = 7;
     for (int c = 1; c <= 7; ++c) {
         Rec.FactorName(c) = "F" + std::to_string(c);
         Rec.LevelDesc(c, 1) = "lo";
         Rec.LevelDesc(c, 2) = "hi";
+        for (int t = 1; t <= 8; ++t)
+            Rec.InnerArray(c, t) = static_cast<uint8_t>(c == 2 ? (t + 1) / 2 : t % 2 + 1);
     }
     Rec.LevelDesc(2, 3) = "top";
     FactorGrid& g = Open("L8", "INNER", "EDIT");
     const int beeps = ScreenBeepCount();
     for (int col : {kLevel4Col, kLevel3Col}) {
         SCOPED_TRACE(col);
-        Boxes().Expect("An L-8 array can only have one column with three or four levels.", "", vbOK);
+        Boxes().Expect("This column of the array holds only 2 levels.", "", vbOK);
         ClickCell(g.FactGrid, 5, col);
         Boxes().Verify();
         EXPECT_EQ(g.FactGrid->Col(), kLevel2Col) << "the box never sits in a level column 5 cannot hold";

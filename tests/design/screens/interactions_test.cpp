@@ -217,6 +217,11 @@ TEST(DummyFill, LevelCountsFollowTheArrayAndTheDraws) {
     Draws top{{0.99999994f}};
     FillDummyFactors("L8", rows, std::ref(top));
     EXPECT_EQ(LevelsOf(rows[0]), 4);
+    // An edited L-8 whose columns hold two levels each gets no third level.
+    rows = EmptyRows(7);
+    Draws again{{0.99999994f}};
+    FillDummyFactors("L8", rows, std::ref(again), std::vector<int>(8, 2));
+    EXPECT_EQ(LevelsOf(rows[0]), 2);
 }
 
 TEST(DummyFill, TextsAndWhatIsKept) {

@@ -69,7 +69,7 @@ void AutoEntryScreen::CreateControls() {
         const size_t limit = AutoEntryLimit(c, s.noise);
         box->setMaxLength(static_cast<int>(limit));
         KeepInsertionsToKeyRule(box, [limit](const QString& text, int key) {
-            return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), key, limit);
+            return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), {}, key, limit);
         });
         Text1.push_back(box);
     }
@@ -243,10 +243,9 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
             // Enter belongs to the default button; keys that type nothing to the box.
             if (key == 0 || key == 13) return false;
             // A key typed over a selection replaces it.
-            QString kept = Text1[box]->text();
-            if (Text1[box]->hasSelectedText())
-                kept.remove(Text1[box]->selectionStart(), Text1[box]->selectedText().size());
-            if (!AutoEntryKeyAccepted(kept.toStdString(), key, AutoEntryLimit(box % K(), layout_.noise))) {
+            const TextAroundKey around = TextAroundTypedKey(Text1[box]);
+            if (!AutoEntryKeyAccepted(around.before, around.after, key,
+                                      AutoEntryLimit(box % K(), layout_.noise))) {
                 ScreenBeep();
                 return true;
             }

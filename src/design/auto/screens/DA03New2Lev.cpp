@@ -13,8 +13,10 @@
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 #include "design/auto/screens/ranked_screen.h"
+#include "design/factor_levels.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -24,7 +26,8 @@ namespace {
 
 enum GridColumn { kName = 0, kLevel1 = 1, kLevel2 = 2 };
 
-// Typing into a name or Level 1 cell stops at what the experiment file keeps of its text.
+// Typing into a name or Level 1 cell stops at what the experiment file keeps of its text, and no cell takes
+// what the file would not give back as typed.
 class FileWidthCells : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -32,8 +35,13 @@ class FileWidthCells : public QStyledItemDelegate {
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* box = qobject_cast<QLineEdit*>(editor)) {
-            if (index.column() == kName) box->setMaxLength(static_cast<int>(file_width::FactorName));
-            if (index.column() == kLevel1) box->setMaxLength(static_cast<int>(file_width::LevelDesc1));
+            const size_t width = index.column() == kName     ? file_width::FactorName
+                                 : index.column() == kLevel1 ? file_width::LevelDesc1
+                                                             : static_cast<size_t>(box->maxLength());
+            box->setMaxLength(static_cast<int>(width));
+            KeepInsertionsToKeyRule(box, [width](const QString& text, int key) {
+                return FactorKeyAccepted(text.toStdString(), {}, key, width);
+            });
         }
         return editor;
     }
