@@ -35,6 +35,13 @@ bool LossKeyAccepted(const std::string& text, int key) {
     return !(key == '.' && text.find('.') != std::string::npos);
 }
 
+std::string LossKeyRefusal(const std::string& text, int key) {
+    if (text.size() >= kMaxBoxLength)
+        return "a value here takes at most " + std::to_string(kMaxBoxLength) + " characters";
+    if (key == '.') return "a number has one decimal point";
+    return "a value here is typed with digits, \"-\" and \".\"";
+}
+
 std::optional<float> LossBoxValue(const std::string& text) {
     double v = 0;
     try {

@@ -31,6 +31,8 @@ struct LossRecord {
 // characters (Backspace and Delete always pass), only digits, "-", ".", blank, Backspace and Delete, and one
 // "." at most.
 bool LossKeyAccepted(const std::string& text, int key);
+// Why that rule refuses a key, for the note that shows the refusal.
+std::string LossKeyRefusal(const std::string& text, int key);
 
 // A loss box read by its leading number (blanks ignored, "" and "-" give 0, "1-2" gives 1), as a single;
 // nothing when the number lies beyond what a single holds.
