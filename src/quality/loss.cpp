@@ -39,7 +39,7 @@ std::string LossKeyRefusal(const std::string& text, int key) {
     if (text.size() >= kMaxBoxLength)
         return "a value here takes at most " + std::to_string(kMaxBoxLength) + " characters";
     if (key == '.') return "a number has one decimal point";
-    return "a value here is typed with digits, \"-\" and \".\"";
+    return "a value here is typed with digits, the minus sign and one decimal point";
 }
 
 std::optional<float> LossBoxValue(const std::string& text) {
