@@ -15,6 +15,7 @@
 #include "design/screens/design_controls.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -123,7 +124,7 @@ bool Comment::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
         if (key != 0 && !CommentKeyAccepted(box->text().toStdString(), key)) {
-            ScreenBeep();
+            ShowRefusedKey(box, key, {});
             return true;
         }
     }

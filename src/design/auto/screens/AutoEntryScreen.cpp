@@ -14,6 +14,7 @@
 #include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -247,7 +248,7 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
             if (Text1[box]->hasSelectedText())
                 kept.remove(Text1[box]->selectionStart(), Text1[box]->selectedText().size());
             if (!AutoEntryKeyAccepted(kept.toStdString(), key, AutoEntryLimit(box % K(), layout_.noise))) {
-                ScreenBeep();
+                ShowRefusedKey(Text1[box], key, {});
                 return true;
             }
             return false;
