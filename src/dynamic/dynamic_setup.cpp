@@ -20,6 +20,11 @@ bool PrintableNameKey(const std::string& text, int key, size_t width) {
     return key >= 32 && key <= 126 && key != '*' && key != '"';
 }
 
+std::string NameKeyRefusal(const std::string& text, size_t width) {
+    if (text.size() >= width) return "this text takes at most " + std::to_string(width) + " characters";
+    return "a name is typed with printable characters other than \"*\" and the double quote";
+}
+
 }  // namespace
 
 int ResultsPerCellLimit(int signalLevels, int noiseLevels) {
@@ -40,6 +45,21 @@ bool SignalValueKeyAccepted(const std::string& text, int key) {
     if (text.size() >= file_width::SignalValueText) return false;
     if (key == kDelete || (key >= '0' && key <= '9')) return true;
     return key == '.' && text.find('.') == std::string::npos;
+}
+
+std::string SignalValueKeyRefusal(const std::string& text, int key) {
+    if (text.size() >= file_width::SignalValueText)
+        return "a signal level takes at most " + std::to_string(file_width::SignalValueText) + " characters";
+    if (key == '.') return "a signal level has one decimal point";
+    return "a signal level is a number typed with digits and one decimal point";
+}
+
+std::string DescriptionKeyRefusal(const std::string& text, int) {
+    return NameKeyRefusal(text, file_width::SignalName);
+}
+
+std::string NoiseLevelKeyRefusal(const std::string& text, int) {
+    return NameKeyRefusal(text, file_width::NoiseLevelName);
 }
 
 bool DescriptionKeyAccepted(const std::string& text, int key) {

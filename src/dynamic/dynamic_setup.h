@@ -39,6 +39,10 @@ bool SignalValueKeyAccepted(const std::string& text, int key);
 // double quote, which the experiment file cannot keep inside a text that also holds a comma.
 bool DescriptionKeyAccepted(const std::string& text, int key);
 bool NoiseLevelKeyAccepted(const std::string& text, int key);
+// Why those rules refuse a key, for the note that shows the refusal.
+std::string SignalValueKeyRefusal(const std::string& text, int key);
+std::string DescriptionKeyRefusal(const std::string& text, int key);
+std::string NoiseLevelKeyRefusal(const std::string& text, int key);
 
 // The levels screen's cells when it opens: the stored levels when the previous ones are kept (up to the
 // smaller of the previous and the new count; a signal level without a value shows empty), else empty.

@@ -50,6 +50,13 @@ bool LossKeyAccepted(const std::string& text, int key) {
     return !(key == '.' && text.find('.') != std::string::npos);
 }
 
+std::string LossKeyRefusal(const std::string& text, int key) {
+    if (text.size() >= kMaxBoxLength)
+        return "a value here takes at most " + std::to_string(kMaxBoxLength) + " characters";
+    if (key == '.') return "a number has one decimal point";
+    return "a value here is typed with digits, the minus sign and one decimal point";
+}
+
 std::string NominalInputProblem(const LossRecord& r) {
     if (!(r.LossTolerance > 0))
         return Named(kLossToleranceCaption) +

@@ -41,6 +41,8 @@ inline constexpr const char* kLossCurrentLossCaption = "Loss associated with cur
 // characters (Backspace and Delete always pass), only digits, "-", ".", blank, Backspace and Delete, and one
 // "." at most.
 bool LossKeyAccepted(const std::string& text, int key);
+// Why that rule refuses a key, for the note that shows the refusal.
+std::string LossKeyRefusal(const std::string& text, int key);
 
 // Why an estimate cannot take the inputs of the record, naming the box: a tolerance that is not above 0, a
 // cost, a volume or a current loss below 0, an S/N whose MSD or losses lie beyond the doubles. Empty when it

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 
 namespace kv {
 
@@ -131,28 +132,6 @@ bool CountKeyAllowed(const std::string& text, int key) {
     return key >= '0' && key <= '9' && text.size() < 3;
 }
 
-namespace {
-std::string Utf8OfCodePoint(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-}  // namespace
-
 bool ResultKeyAllowed(const std::string& text, int key) {
     if (key != 'e' && key != 'E') return EntryKeyAllowed(text, key);
     return static_cast<int>(text.size()) < kMaxTypedChars &&
@@ -161,15 +140,7 @@ bool ResultKeyAllowed(const std::string& text, int key) {
 }
 
 std::string RefusedKeyText(const std::string& text, int key, int row, int col) {
-    std::string name;
-    if (key == 32)
-        name = "The blank";
-    else if (key < 32 || key == 127)
-        name = "A control key";
-    else if (key >= 0xD800 && key <= 0xDFFF)
-        name = "The key";  // half of a character beyond the basic plane: it cannot be shown alone
-    else
-        name = "The key \"" + Utf8OfCodePoint(static_cast<char32_t>(key)) + "\"";
+    const std::string name = KeyNameText(key);
     std::string why;
     if (static_cast<int>(text.size()) >= kMaxTypedChars)
         why = "a result takes at most " + std::to_string(kMaxTypedChars) + " characters.";

@@ -31,6 +31,14 @@ struct ResultsGridState {
 
     // Columns of the transfer screen's last Dummy Data in this run of the program (0 until then).
     int16_t DummyColumns = 0;
+
+    // The results before an accepted transfer, until the results screen that follows keeps or drops it.
+    struct SavedResults {
+        Table2<float> data;
+        int16_t resultsPerTrial = 0;
+        std::string editMode;
+    };
+    std::optional<SavedResults> BeforeTransfer;
 };
 
 // Visible part of the grid, in cells, and the sizes of its cells in twips.

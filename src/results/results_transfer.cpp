@@ -49,10 +49,20 @@ ColumnsAnswer ReadColumnsAnswer(const std::string& answer) {
 
 PastedCell ReadPastedCell(const std::string& text) {
     PastedCell c;
+    std::string compact;
+    for (char ch : text)
+        if (ch != ' ' && ch != '\t' && ch != '\n' && ch != '\r') compact += ch;
+    if (compact.empty()) {
+        c.kind = PastedCellKind::Empty;
+        return c;
+    }
     double v = 0;
     try {
-        v = Val(text);
-    } catch (const VbError&) {
+        if (ScanNumber(compact, v) != compact.size()) {
+            c.kind = PastedCellKind::NotANumber;
+            return c;
+        }
+    } catch (const VbError&) {  // digits beyond any number's range
         c.kind = PastedCellKind::TooLarge;
         return c;
     }
@@ -60,34 +70,65 @@ PastedCell ReadPastedCell(const std::string& text) {
         c.kind = PastedCellKind::TooLarge;
         return c;
     }
-    c.kind = PastedCellKind::Value;
     c.value = static_cast<float>(v);
     return c;
 }
 
-TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr) {
-    TransferStore out;
+TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr) {
+    TransferCheck out;
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
     const int samples = std::clamp<int>(nr, 0, kMaxSamples);
-    // Every cell is read before anything is stored, so that a refusal leaves the results as they were.
-    std::vector<PastedCell> cells;
-    cells.reserve(static_cast<size_t>(trials) * samples);
     for (int t = 1; t <= trials; ++t)
         for (int s = 1; s <= samples; ++s) {
-            cells.push_back(ReadPastedCell(cell(t - 1, s - 1)));
-            if (cells.back().kind == PastedCellKind::TooLarge) {
+            const std::string text = cell(t - 1, s - 1);
+            const PastedCell c = ReadPastedCell(text);
+            if (c.kind == PastedCellKind::Empty) {
+                ++out.emptyCells;
+                continue;
+            }
+            out.coveredTrials = t;
+            if (c.kind != PastedCellKind::Value && !out.Refused()) {
+                out.refused = c.kind;
                 out.row = t - 1;
                 out.col = s - 1;
-                return out;
+                out.text = text;
             }
         }
-    size_t i = 0;
+    return out;
+}
+
+TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr) {
+    TransferStore out;
+    const TransferCheck check = CheckTransferredResults(r, cell, nr);
+    if (check.Refused()) {
+        out.row = check.row;
+        out.col = check.col;
+        return out;
+    }
+    const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    const int samples = std::clamp<int>(nr, 0, kMaxSamples);
     for (int t = 1; t <= trials; ++t)
-        for (int s = 1; s <= samples; ++s, ++i) r.ResultData(s, t) = cells[i].value;
+        for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadPastedCell(cell(t - 1, s - 1)).value;
     r.NumResultsPerTrial = static_cast<int16_t>(samples);
     out.ok = true;
     return out;
 }
+
+void KeepResultsBeforeTransfer(const ExperimentRecord& r, ResultsGridState& g) {
+    if (g.BeforeTransfer) return;
+    g.BeforeTransfer = ResultsGridState::SavedResults{r.ResultData, r.NumResultsPerTrial, r.EditMode};
+}
+
+bool RestoreResultsBeforeTransfer(ExperimentRecord& r, ResultsGridState& g) {
+    if (!g.BeforeTransfer) return false;
+    r.ResultData = g.BeforeTransfer->data;
+    r.NumResultsPerTrial = g.BeforeTransfer->resultsPerTrial;
+    r.EditMode = g.BeforeTransfer->editMode;
+    g.BeforeTransfer.reset();
+    return true;
+}
+
+void ForgetResultsBeforeTransfer(ResultsGridState& g) { g.BeforeTransfer.reset(); }
 
 std::string InvalidColumnsText(const std::string& answer) {
     return "INVALID VALUE ENTERED!  '" + answer + "' You entered is not a valid number";
@@ -109,6 +150,28 @@ std::string ReplaceResultsText(int trials, int nr) {
            "option "
            "to modify and save results as you proceed.  [Result matrix: " +
            std::to_string(trials) + ", " + std::to_string(nr) + "]";
+}
+
+std::string NotANumberCellText(int row, int col, const std::string& text) {
+    const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    return "Row " + std::to_string(row + 1) + ", column " + SheetColumnHeading(col) + " (trial " +
+           std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" + shown +
+           "\", which is not a number. Correct it or delete it, then try again.";
+}
+
+std::string ShortBlockText(int trials, int nr, const TransferCheck& c) {
+    const std::string n = std::to_string(trials);
+    std::string text;
+    if (c.coveredTrials == 0)
+        text = "The sheet holds no results for the " + n + " trials of the experiment.";
+    else if (c.coveredTrials < trials)
+        text = "The pasted results cover trials 1 to " + std::to_string(c.coveredTrials) + " only; the " +
+               "experiment has " + n + " trials.";
+    else
+        text = "The pasted results leave cells of the " + n + " trials by " + std::to_string(nr) +
+               " samples empty.";
+    return text + " " + std::to_string(c.emptyCells) + (c.emptyCells == 1 ? " result" : " results") +
+           " without a pasted value will be 0 in place of the present one. Transfer anyway?";
 }
 
 std::string TooLargeCellText(int row, int col) {

@@ -33,24 +33,43 @@ struct ColumnsAnswer {
 };
 ColumnsAnswer ReadColumnsAnswer(const std::string& answer);
 
-// What a pasted cell stores: the number the text begins with, blanks anywhere skipped; 0 when it begins
-// with none, an empty or blank cell too, so that no result of before survives among the pasted ones. A
-// number beyond the single range cannot be stored.
-enum class PastedCellKind { Value, TooLarge };
+// What a pasted cell holds: a number (blanks anywhere in it skipped, "1 234" is 1234), nothing (an empty or
+// blank cell), a text that is not a number ("abc", "12abc", "1,5"), or a number beyond the single range,
+// which no result can keep.
+enum class PastedCellKind { Value, Empty, NotANumber, TooLarge };
 struct PastedCell {
     PastedCellKind kind = PastedCellKind::Value;
     float value = 0;
 };
 PastedCell ReadPastedCell(const std::string& text);
 
-// Stores the sheet's trials 1..NumTrials, samples 1..nr as the experiment's results and makes nr the count
-// of results per trial. Refuses, storing nothing, when a cell holds a number too large for a result; the
+// The sheet's trials 1..NumTrials, samples 1..nr looked over before anything is stored: the first cell that
+// cannot be stored (its row and column from 0, its text), and how far the pasted block reaches.
+struct TransferCheck {
+    PastedCellKind refused = PastedCellKind::Value;  // NotANumber or TooLarge when a cell is refused
+    int row = -1, col = -1;
+    std::string text;
+    int coveredTrials = 0;  // the last trial with a pasted cell; 0 when nothing is pasted
+    int emptyCells = 0;     // cells of trials 1..NumTrials, samples 1..nr left empty
+    bool Refused() const { return refused != PastedCellKind::Value; }
+};
+TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr);
+
+// Stores the sheet's trials 1..NumTrials, samples 1..nr as the experiment's results (an empty cell stores 0)
+// and makes nr the count of results per trial. Refuses, storing nothing, when a cell cannot be stored; the
 // row and column (from 0) of that cell are then given back.
 struct TransferStore {
     bool ok = false;
     int row = -1, col = -1;
 };
 TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr);
+
+// The results as they stood before a transfer was accepted. The results screen that follows puts them back
+// unless its OK keeps what it shows; a second transfer there keeps the first one's.
+void KeepResultsBeforeTransfer(const ExperimentRecord& r, ResultsGridState& g);
+// Puts them back (results, count per trial and entry mode) and forgets them; false when none were kept.
+bool RestoreResultsBeforeTransfer(ExperimentRecord& r, ResultsGridState& g);
+void ForgetResultsBeforeTransfer(ResultsGridState& g);
 
 // Messages.
 inline constexpr const char* kColumnsPrompt =
@@ -62,5 +81,9 @@ std::string ColumnsLimitedText(int sheetColumns);
 std::string OuterArrayNoticeText(int outerTrials);
 std::string ReplaceResultsText(int trials, int nr);
 std::string TooLargeCellText(int row, int col);
+// 'Row 1, column A (trial 1, sample 1) holds "abc", which is not a number. ...'
+std::string NotANumberCellText(int row, int col, const std::string& text);
+// The question when the block leaves cells of the experiment empty, which then store 0.
+std::string ShortBlockText(int trials, int nr, const TransferCheck& c);
 
 }  // namespace kv

@@ -110,36 +110,111 @@ TEST(ResultsTransfer, ColumnAnswers) {
     }
 }
 
-TEST(ResultsTransfer, CellsStoreTheirLeadingNumberAndBlankCellsStoreZero) {
+TEST(ResultsTransfer, APastedCellIsANumberNothingOrRefused) {
+    const struct {
+        const char* text;
+        PastedCellKind kind;
+        float value;
+    } cases[] = {
+        {"12.5", PastedCellKind::Value, 12.5f},   {"1 234", PastedCellKind::Value, 1234},
+        {" 2. 10", PastedCellKind::Value, 2.1f},  {"-.5", PastedCellKind::Value, -0.5f},
+        {"1e-6", PastedCellKind::Value, 1e-6f},   {"", PastedCellKind::Empty, 0},
+        {" \t", PastedCellKind::Empty, 0},        {"abc", PastedCellKind::NotANumber, 0},
+        {"12abc", PastedCellKind::NotANumber, 0}, {"1,5", PastedCellKind::NotANumber, 0},
+        {"-", PastedCellKind::NotANumber, 0},     {"NaN", PastedCellKind::NotANumber, 0},
+        {"1e39", PastedCellKind::TooLarge, 0},    {"-1e999", PastedCellKind::TooLarge, 0},
+    };
+    for (const auto& c : cases) {
+        const PastedCell p = ReadPastedCell(c.text);
+        EXPECT_EQ(p.kind, c.kind) << c.text;
+        EXPECT_FLOAT_EQ(p.value, c.value) << c.text;
+    }
+}
+
+// The piston experiment's eight trials with a block of 2 rows by 3 columns pasted at the top.
+struct Sheet {
+    std::map<std::pair<int, int>, std::string> cells;
+    CellText Reader() {
+        return [this](int row, int col) { return cells[{row, col}]; };
+    }
+};
+
+TEST(ResultsTransfer, TheCheckNamesTheFirstRefusedCellAndHowFarTheBlockReaches) {
+    ExperimentRecord r;
+    r.NumTrials = 8;
+    Sheet sheet;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) sheet.cells[{row, col}] = "4.5";
+    TransferCheck c = CheckTransferredResults(r, sheet.Reader(), 3);
+    EXPECT_FALSE(c.Refused());
+    EXPECT_EQ(c.coveredTrials, 2);
+    EXPECT_EQ(c.emptyCells, 18);
+    EXPECT_EQ(
+        ShortBlockText(8, 3, c),
+        "The pasted results cover trials 1 to 2 only; the experiment has 8 trials. 18 results without a "
+        "pasted value will be 0 in place of the present one. Transfer anyway?");
+
+    sheet.cells[{1, 2}] = "abc";
+    sheet.cells[{5, 0}] = "1e39";
+    c = CheckTransferredResults(r, sheet.Reader(), 3);
+    EXPECT_EQ(c.refused, PastedCellKind::NotANumber) << "the first refused cell, row by row";
+    EXPECT_EQ(c.row, 1);
+    EXPECT_EQ(c.col, 2);
+    EXPECT_EQ(c.coveredTrials, 6);
+    EXPECT_EQ(
+        NotANumberCellText(c.row, c.col, c.text),
+        "Row 2, column C (trial 2, sample 3) holds \"abc\", which is not a number. Correct it or delete "
+        "it, then try again.");
+    // A refused block stores nothing.
+    r.ResultData(3, 2) = 7;
+    r.NumResultsPerTrial = 1;
+    EXPECT_FALSE(StoreTransferredResults(r, sheet.Reader(), 3).ok);
+    EXPECT_EQ(r.ResultData(3, 2), 7);
+    EXPECT_EQ(r.NumResultsPerTrial, 1);
+
+    // Nothing pasted at all says so.
+    EXPECT_EQ(ShortBlockText(8, 2, CheckTransferredResults(r, Sheet().Reader(), 2)).substr(0, 68),
+              "The sheet holds no results for the 8 trials of the experiment. 16 re");
+}
+
+TEST(ResultsTransfer, StoredCellsReplaceTheResultsAndTheFormerOnesComeBackOnRestore) {
     ExperimentRecord r;
     r.NumTrials = 2;
     r.NumResultsPerTrial = 1;
+    r.EditMode = "NEW";
     r.ResultData(1, 1) = 7;
     r.ResultData(2, 1) = 8;
-    r.ResultData(3, 1) = 9;
     r.ResultData(1, 2) = 10;
-    std::map<std::pair<int, int>, std::string> sheet = {
-        {{0, 0}, "abc"},   {{0, 1}, " "},      {{0, 2}, ""},    {{0, 3}, "12abc"},
-        {{1, 0}, "1 234"}, {{1, 1}, " 2. 10"}, {{1, 2}, "-.5"}, {{1, 3}, "3"}};
-    const CellText cell = [&](int row, int col) { return sheet[{row, col}]; };
-    ASSERT_TRUE(StoreTransferredResults(r, cell, 4).ok);
-    EXPECT_EQ(r.NumResultsPerTrial, 4);
-    EXPECT_EQ(r.ResultData(1, 1), 0.0f);
-    EXPECT_EQ(r.ResultData(2, 1), 0.0f);  // no earlier result survives among the pasted ones
-    EXPECT_EQ(r.ResultData(3, 1), 0.0f);
-    EXPECT_EQ(r.ResultData(4, 1), 12.0f);
-    EXPECT_EQ(r.ResultData(1, 2), 1234.0f);
-    EXPECT_FLOAT_EQ(r.ResultData(2, 2), 2.1f);
-    EXPECT_EQ(r.ResultData(3, 2), -0.5f);
+    ResultsGridState g;
+    Sheet sheet;
+    sheet.cells = {{{0, 0}, "1 234"}, {{0, 1}, "-.5"}, {{1, 0}, "3"}};
+    KeepResultsBeforeTransfer(r, g);
+    ASSERT_TRUE(StoreTransferredResults(r, sheet.Reader(), 2).ok);
+    r.EditMode = "EDIT";
+    EXPECT_EQ(r.NumResultsPerTrial, 2);
+    EXPECT_EQ(r.ResultData(1, 1), 1234.0f);
+    EXPECT_EQ(r.ResultData(2, 1), -0.5f);
+    EXPECT_EQ(r.ResultData(1, 2), 3.0f);
+    EXPECT_EQ(r.ResultData(2, 2), 0.0f) << "an empty cell stores 0";
 
-    // A number no result can hold refuses the whole transfer and names its cell.
-    sheet[{1, 2}] = "1e39";
-    const TransferStore refused = StoreTransferredResults(r, cell, 4);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.row, 1);
-    EXPECT_EQ(refused.col, 2);
-    EXPECT_EQ(r.ResultData(3, 2), -0.5f);
-    EXPECT_EQ(TooLargeCellText(1, 2).substr(0, 29), "The value of trial 2, sample ");
+    // A second transfer keeps the results of before the first.
+    sheet.cells[{0, 0}] = "5";
+    KeepResultsBeforeTransfer(r, g);
+    ASSERT_TRUE(StoreTransferredResults(r, sheet.Reader(), 2).ok);
+    ASSERT_TRUE(RestoreResultsBeforeTransfer(r, g));
+    EXPECT_EQ(r.NumResultsPerTrial, 1);
+    EXPECT_EQ(r.EditMode, "NEW");
+    EXPECT_EQ(r.ResultData(1, 1), 7.0f);
+    EXPECT_EQ(r.ResultData(2, 1), 8.0f);
+    EXPECT_EQ(r.ResultData(1, 2), 10.0f);
+    EXPECT_FALSE(RestoreResultsBeforeTransfer(r, g)) << "once only";
+
+    // Kept by OK: forgotten, nothing comes back.
+    KeepResultsBeforeTransfer(r, g);
+    StoreTransferredResults(r, sheet.Reader(), 2);
+    ForgetResultsBeforeTransfer(g);
+    EXPECT_FALSE(RestoreResultsBeforeTransfer(r, g));
+    EXPECT_EQ(r.ResultData(1, 1), 5.0f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -62,7 +63,7 @@ bool NominalVal::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Text1 && e->type() == QEvent::KeyPress) {
         const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
         if (key != 0 && key != 13 && key != 27 && !TargetKeyAccepted(Text1->text().toStdString(), key)) {
-            ScreenBeep();
+            ShowRefusedKey(Text1, key, {});
             return true;
         }
     }

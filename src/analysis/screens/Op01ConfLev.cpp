@@ -9,6 +9,7 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -71,7 +72,7 @@ bool Op01ConfLev::Text1_KeyPress(int keyAscii) {
     const bool whole = text.empty() ||
                        (Text1->selectionStart() == 0 && Text1->selectedText().size() == Text1->text().size());
     if (ConfidenceLevelKeyAccepted(text, whole, keyAscii)) return true;
-    ScreenBeep();
+    ShowRefusedKey(Text1, keyAscii, {});
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/refused_key.h"
 
 namespace kv {
 
@@ -154,7 +155,7 @@ void Op01Estimate::InputText_KeyPress(int keyAscii) {
     const bool accepted = keyAscii > 0 && keyAscii < 128 &&
                           EstimateKeyAccepted(table_, CurrentRow, static_cast<char>(keyAscii));
     if (!accepted || !EstimateSetLevel(Rec, table_, CurrentRow, keyAscii - '0')) {
-        ScreenBeep();
+        ShowRefusedKey(InputText, keyAscii, {});
         return;
     }
     // A factor's level can move the rows of its interactions with it.

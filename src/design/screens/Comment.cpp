@@ -15,6 +15,7 @@
 #include "design/screens/design_controls.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -124,7 +125,7 @@ bool Comment::eventFilter(QObject* watched, QEvent* e) {
         const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
         const TextAroundKey around = TextAroundTypedKey(box);
         if (key != 0 && !CommentKeyAccepted(around.before, around.after, key)) {
-            ScreenBeep();
+            ShowRefusedKey(box, key, {});
             return true;
         }
     }

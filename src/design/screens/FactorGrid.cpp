@@ -26,6 +26,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -366,7 +367,8 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
         if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
         int key = KeyAsciiOf(ke);
         if (keysHeld_ && (key != 0 || ke->key() == Qt::Key_Delete || ke->key() == Qt::Key_Backspace)) {
-            ScreenBeep();
+            ShowRefusedKey(Text1, key != 0 ? key : 127,
+                           "the program moved the box; click the cell to type in");
             return true;
         }
         if (key == 0) return false;
@@ -398,8 +400,8 @@ void FactorGrid::Text1_KeyPress(int& keyAscii) {
     const TextAroundKey around = TextAroundTypedKey(Text1);
     if (!FactorKeyAccepted(around.before, around.after, keyAscii,
                            FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))) {
+        ShowRefusedKey(Text1, keyAscii, {});
         keyAscii = 0;
-        ScreenBeep();
     }
 }
 

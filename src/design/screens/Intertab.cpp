@@ -15,6 +15,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -118,8 +119,8 @@ bool Intertab::eventFilter(QObject* watched, QEvent* e) {
 void Intertab::Box_KeyPress(QLineEdit* box, int& keyAscii) {
     const bool accepted = IsEraseKey(keyAscii) || (box->text().size() < 2 && IsDigitKey(keyAscii));
     if (!accepted) {
+        ShowRefusedKey(box, keyAscii, {});
         keyAscii = 0;
-        ScreenBeep();
     }
 }
 

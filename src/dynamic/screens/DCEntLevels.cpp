@@ -12,6 +12,7 @@
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 #include "dynamic/dynamic_setup.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
@@ -30,11 +31,21 @@ constexpr int kGridLeft = 240, kSignalGridTop = 1080, kNoiseGridTop = 2940;
 
 std::string S(const QString& q) { return q.toStdString(); }
 
-QLineEdit* NewNameBox(QWidget* parent, const char* name, double top, KeyRule rule) {
+// The note of a refused key, made from the rule's reason.
+template <typename Reason>
+RefusalNote NoteOf(Reason why) {
+    return [why](const QString& t, int key) {
+        return QString::fromStdString(KeyRefusedText(key, why(S(t), key)));
+    };
+}
+
+QLineEdit* NewNameBox(QWidget* parent, const char* name, double top) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     PlaceTwips(box, 2400, top, 4200, kEditorHeight);
-    KeepInsertionsToKeyRule(box, std::move(rule));
+    KeepInsertionsToKeyRule(
+        box, [](const QString& t, int key) { return DescriptionKeyAccepted(S(t), key); },
+        NoteOf(DescriptionKeyRefusal));
     return box;
 }
 
@@ -55,13 +66,12 @@ void DCEntLevels::CreateControls() {
     Move(0, 0, 9840, 4440);
     setFixedSize(size());
 
-    const auto description = [](const QString& t, int key) { return DescriptionKeyAccepted(S(t), key); };
     QFont bold = font();
     bold.setBold(true);
     Label1 = NewLabel(this, "Label1", "Signal Factor", kGridLeft, 180, 1800, 285);
     Label1->setFont(bold);
     Label2 = NewLabel(this, "Label2", "Description", kGridLeft, 450, 1800, 285);
-    SignalDescText = NewNameBox(this, "SignalDescText", 420, description);
+    SignalDescText = NewNameBox(this, "SignalDescText", 420);
     Label3 = NewLabel(this, "Label3", "Levels (numeric values only)", kGridLeft, 810, 4000, 285);
     SignalGrid = NewGrid(this, "SignalGrid", 1, 0);
     SignalGrid->SetScrollBarsEnabled(false);
@@ -71,7 +81,7 @@ void DCEntLevels::CreateControls() {
     Label4 = NewLabel(this, "Label4", "Noise Factor", kGridLeft, 2040, 1800, 285);
     Label4->setFont(bold);
     Label5 = NewLabel(this, "Label5", "Description", kGridLeft, 2310, 1800, 285);
-    NoiseDescText = NewNameBox(this, "NoiseDescText", 2280, description);
+    NoiseDescText = NewNameBox(this, "NoiseDescText", 2280);
     Label6 =
         NewLabel(this, "Label6", "Levels (alphanumeric/numeric descriptions)", kGridLeft, 2670, 4000, 285);
     NoiseGrid = NewGrid(this, "NoiseGrid", 1, 0);
@@ -80,12 +90,14 @@ void DCEntLevels::CreateControls() {
     NoiseScroll->setObjectName("NoiseScroll");
 
     // The cell editors are built after the grids so that they lie above them.
-    SignalText =
-        NewGridEditBox(this, [](const QString& t, int key) { return SignalValueKeyAccepted(S(t), key); });
+    SignalText = NewGridEditBox(
+        this, [](const QString& t, int key) { return SignalValueKeyAccepted(S(t), key); },
+        NoteOf(SignalValueKeyRefusal));
     SignalText->setObjectName("SignalText");
     SignalText->setFrame(true);
-    NoiseText =
-        NewGridEditBox(this, [](const QString& t, int key) { return NoiseLevelKeyAccepted(S(t), key); });
+    NoiseText = NewGridEditBox(
+        this, [](const QString& t, int key) { return NoiseLevelKeyAccepted(S(t), key); },
+        NoteOf(NoiseLevelKeyRefusal));
     NoiseText->setObjectName("NoiseText");
     NoiseText->setFrame(true);
     for (QWidget* w : {static_cast<QWidget*>(SignalDescText), static_cast<QWidget*>(NoiseDescText)})

@@ -23,6 +23,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
+#include "platform/qt/refused_key.h"
 
 namespace kv {
 
@@ -628,7 +629,7 @@ bool R02EvalCrit::Text1_KeyPress(int key) {
     }
     const int column = EditInDescGrid == 0 ? -1 : DescEditCol;
     if (EditKeyAccepted(column, S(Text1->text()), key)) return false;
-    ScreenBeep();
+    ShowRefusedKey(Text1, key, {});
     return true;
 }
 

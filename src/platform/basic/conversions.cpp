@@ -501,4 +501,10 @@ std::string FormatSingleKeepingDigits(float v, const std::string& pattern, doubl
     return FormatKeepingDigits(DecimalOfSingle(v), pattern, scale);
 }
 
+std::string SheetColumnHeading(int col) {
+    std::string s;
+    for (int n = col + 1; n > 0; n = (n - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return s;
+}
+
 }  // namespace kv

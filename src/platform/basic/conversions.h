@@ -70,5 +70,7 @@ std::string FormatSingleKeepingDigits(float v, const std::string& pattern, doubl
 std::string TrimVar(double v);
 std::string TrimStr(const std::string& s);
 std::string TrimVarSingle(float v);  // a single with its 7 digits: 0.1f -> ".1"
+// The heading of a spreadsheet's column counted from 0: A..Z, AA, AB ...
+std::string SheetColumnHeading(int col);
 
 }  // namespace kv

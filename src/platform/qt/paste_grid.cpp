@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "platform/basic/conversions.h"
 #include "platform/basic/vb_error.h"
 #include "platform/qt/display_grid.h"
 
@@ -19,11 +20,7 @@ PasteGrid::PasteGrid(QWidget* parent) : QTableWidget(parent) {
     SetCols(5);
 }
 
-QString PasteGrid::ColumnHeading(int col) {
-    QString s;
-    for (int n = col + 1; n > 0; n = (n - 1) / 26) s.prepend(QChar('A' + (n - 1) % 26));
-    return s;
-}
+QString PasteGrid::ColumnHeading(int col) { return QString::fromStdString(SheetColumnHeading(col)); }
 
 void PasteGrid::SetRows(int n) {
     if (n < 0) RaiseError(kErrIllegalCall);

@@ -1,10 +1,15 @@
 #include "platform/qt/typed_box.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <memory>
 
+#include "platform/basic/key_text.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
+#include "platform/qt/refused_key.h"
 
 namespace kv {
 
@@ -14,49 +19,108 @@ QString TextKeptByKey(const QLineEdit* box) {
     return kept;
 }
 
-void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept) {
+void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note) {
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal.
     auto before = std::make_shared<QString>(box->text());
     QObject::connect(box, &QLineEdit::textChanged, box, [box, before] { *before = box->text(); });
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, before, accept = std::move(accept)] {
-        const QString now = box->text();
-        const QString& was = *before;
-        qsizetype head = 0;
-        while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
-        qsizetype tail = 0;
-        while (tail < now.size() - head && tail < was.size() - head &&
-               now[now.size() - 1 - tail] == was[was.size() - 1 - tail])
-            ++tail;
-        const QString inserted = now.mid(head, now.size() - head - tail);
-        QString kept;
-        bool refused = false;
-        for (qsizetype i = 0; i < inserted.size(); ++i) {
-            // An emoji's two halves stand or fall together.
-            const qsizetype n = inserted[i].isHighSurrogate() && i + 1 < inserted.size() ? 2 : 1;
-            if (accept(now.left(head) + kept + now.right(tail), inserted[i].unicode()))
-                kept += inserted.mid(i, n);
-            else
-                refused = true;
-            i += n - 1;
-        }
-        if (!refused) return;
-        box->setText(now.left(head) + kept + now.right(tail));
-        box->setCursorPosition(static_cast<int>(head + kept.size()));
-        box->setModified(true);
-        ScreenBeep();
-    });
+    QObject::connect(
+        box, &QLineEdit::textEdited, box, [box, before, accept = std::move(accept), note = std::move(note)] {
+            const QString now = box->text();
+            const QString& was = *before;
+            qsizetype head = 0;
+            while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
+            qsizetype tail = 0;
+            while (tail < now.size() - head && tail < was.size() - head &&
+                   now[now.size() - 1 - tail] == was[was.size() - 1 - tail])
+                ++tail;
+            const QString inserted = now.mid(head, now.size() - head - tail);
+            QString kept;
+            QString firstNote;
+            bool refused = false;
+            for (qsizetype i = 0; i < inserted.size(); ++i) {
+                // An emoji's two halves stand or fall together.
+                const qsizetype n = inserted[i].isHighSurrogate() && i + 1 < inserted.size() ? 2 : 1;
+                const QString judged = now.left(head) + kept + now.right(tail);
+                const int key = inserted[i].unicode();
+                if (accept(judged, key)) {
+                    kept += inserted.mid(i, n);
+                } else if (!refused) {
+                    refused = true;
+                    firstNote = note ? note(judged, key) : QString::fromStdString(KeyRefusedText(key, {}));
+                }
+                i += n - 1;
+            }
+            if (!refused) return;
+            box->setText(now.left(head) + kept + now.right(tail));
+            box->setCursorPosition(static_cast<int>(head + kept.size()));
+            box->setModified(true);
+            ShowRefusedKey(box, firstNote);
+        });
 }
 
 GridEditBox::GridEditBox(QWidget* parent) : QLineEdit(parent) {}
 
 void GridEditBox::Bind(DisplayGrid* grid, int row, int col) {
+    caretEditing_ = false;
     grid_ = grid;
     row_ = row;
     col_ = col;
 }
 
 void GridEditBox::Unbind() { Bind(nullptr, -1, -1); }
+
+void GridEditBox::SelectWhole() {
+    caretEditing_ = false;
+    selectAll();
+}
+
+void GridEditBox::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || caretEditing_) {
+        QLineEdit::mousePressEvent(e);
+        return;
+    }
+    // A click chooses the cell: its text is selected, whatever the caret did before.
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    selectAll();
+    e->accept();
+}
+
+void GridEditBox::mouseMoveEvent(QMouseEvent* e) {
+    // Without the caret inside, a drag would make a selection from a press that chose the cell.
+    if (!caretEditing_ && (e->buttons() & Qt::LeftButton)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void GridEditBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(e);
+        return;
+    }
+    caretEditing_ = true;
+    deselect();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    e->accept();
+}
+
+void GridEditBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F2 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        caretEditing_ = true;
+        deselect();
+        end(false);
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void GridEditBox::focusOutEvent(QFocusEvent* e) {
+    caretEditing_ = false;
+    QLineEdit::focusOutEvent(e);
+}
 
 void GridEditBox::OpenOn(DisplayGrid* grid, int row, int col, int widthTwips, int heightTwips) {
     PlaceTwips(this, grid->LeftTwips() + grid->ColPos(col), grid->TopTwips() + grid->RowPos(row), widthTwips,
@@ -78,18 +142,22 @@ bool GridEditBox::WriteBack() {
 }
 
 void GridEditBox::Reload() {
+    caretEditing_ = false;
     if (CellExists()) setText(grid_->TextMatrix(row_, col_));
 }
 
-GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept) {
+GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept, RefusalNote note) {
     auto* box = new GridEditBox(screen);
     box->setObjectName("Text1");
     box->setFrame(false);
     box->hide();
     box->installEventFilter(screen);
-    KeepInsertionsToKeyRule(box, [accept = std::move(accept)](const QString& text, int key) {
-        return key >= 32 && key != 127 && accept(text, key);
-    });
+    KeepInsertionsToKeyRule(
+        box,
+        [accept = std::move(accept)](const QString& text, int key) {
+            return key >= 32 && key != 127 && accept(text, key);
+        },
+        std::move(note));
     return box;
 }
 

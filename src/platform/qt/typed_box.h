@@ -2,11 +2,12 @@
 // The typed-only text box: a text box held to the rule its key filter applies to typed keys, whichever way
 // text comes in besides: pasted, dropped, composed by an input method or brought back by undo. Every
 // character the user's edit inserts is put to `accept` (the box's text so far without what the edit replaced,
-// the character's code; an emoji comes as its first half) in turn; refused ones are dropped with one beep.
-// Texts set by code are not judged.
+// the character's code; an emoji comes as its first half) in turn; refused ones are dropped, and the refusal
+// is heard and seen once (ShowRefusedKey) with the note `note` gives for the first refused key (the text
+// kept before it, the key), or a note that names the key alone. Texts set by code are not judged.
 //
-// A screen whose typed keys are filtered in its KeyPress handler (with the beep there) calls this with the
-// same rule, so that nothing reaches the box by another road.
+// A screen whose typed keys are filtered in its KeyPress handler (showing the refusal there) calls this with
+// the same rule, so that nothing reaches the box by another road.
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -19,8 +20,9 @@ class QWidget;
 namespace kv {
 
 using KeyRule = std::function<bool(const QString& text, int key)>;
+using RefusalNote = std::function<QString(const QString& text, int key)>;
 
-void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept);
+void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note = {});
 
 // What a box holds once a typed key has replaced its selected text: the text a key rule judges the key by.
 QString TextKeptByKey(const QLineEdit* box);
@@ -28,6 +30,10 @@ QString TextKeptByKey(const QLineEdit* box);
 // The edit box that floats over a grid's cell ("Text1"), frameless and hidden until the screen places it: a
 // typed-only box whose keys and focus changes go first to the screen (its event filter), with `accept` as
 // the rule for what comes in besides typing (control characters never do).
+//
+// As in a spreadsheet, a click on the box selects its whole text, so that typing replaces it; a double-click
+// puts the caret where it was clicked and F2 at the end, to edit the text inside. That lasts until the box
+// loses the focus or takes a cell's text again (OpenOn, Bind, Reload, SelectWhole).
 //
 // The box serves one cell at a time: the cell it was opened on (or bound to). Its text goes back into that
 // cell and nowhere else, however the grid's current cell has moved since, so that nothing typed lands in a
@@ -52,14 +58,27 @@ class GridEditBox : public QLineEdit {
     bool WriteBack();
     // Takes its cell's text again, after code has refilled the grid.
     void Reload();
+    // Leaves editing inside the text and selects the whole of it (for a screen that fills the box itself).
+    void SelectWhole();
+    // Whether a double-click or F2 has put the caret inside the text.
+    bool CaretEditing() const { return caretEditing_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
   private:
     bool CellExists() const;
+
+    bool caretEditing_ = false;
 
     QPointer<DisplayGrid> grid_;
     int row_ = -1, col_ = -1;
 };
 
-GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept);
+GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept, RefusalNote note = {});
 
 }  // namespace kv

@@ -8,8 +8,10 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/shared_state.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 #include "quality/loss.h"
 #include "quality/number_texts.h"
@@ -30,7 +32,7 @@ class LossKeyFilter : public QObject {
         const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
         if (key == 0 || key == 27) return false;  // keys that type nothing; Escape is the screen's
         if (LossKeyAccepted(box->text().toStdString(), key)) return false;
-        ScreenBeep();
+        ShowRefusedKey(box, key, LossKeyRefusal(box->text().toStdString(), key));
         return true;
     }
 };
@@ -40,8 +42,11 @@ QLineEdit* NewLossBox(Form* screen, const char* name, const QString& text, doubl
     box->setObjectName(name);
     PlaceTwips(box, left, top - 30, 1500, 345);
     box->installEventFilter(new LossKeyFilter(box));
-    KeepInsertionsToKeyRule(box,
-                            [](const QString& t, int key) { return LossKeyAccepted(t.toStdString(), key); });
+    KeepInsertionsToKeyRule(
+        box, [](const QString& t, int key) { return LossKeyAccepted(t.toStdString(), key); },
+        [](const QString& t, int key) {
+            return QString::fromStdString(KeyRefusedText(key, LossKeyRefusal(t.toStdString(), key)));
+        });
     return box;
 }
 

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -26,9 +25,11 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
+#include "results/results_transfer.h"
 #include "results/screens/RE02ResTransfer.h"
 #include "results/screens/RT03DummyData.h"
 
@@ -89,11 +90,9 @@ void RE01Resgrid::CreateControls() {
     Label1 = NewLabel(this, "Label1", "");
 
     // What a paste or a drop brings in keeps to the same rule as typing, and a refusal shows the same way.
-    Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
-        if (ResultKeyAllowed(text.toStdString(), key)) return true;
-        ShowRefusedKey(text, key);
-        return false;
-    });
+    Text1 = NewGridEditBox(
+        this, [](const QString& text, int key) { return ResultKeyAllowed(text.toStdString(), key); },
+        [this](const QString& text, int key) { return RefusedKeyNote(text, key); });
     Text1->setFrame(true);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Text, QColor(0, 0, 128));
@@ -115,6 +114,7 @@ void RE01Resgrid::CreateControls() {
         red.setColor(QPalette::WindowText, QColor(176, 0, 0));
         lblKeyRefused->setPalette(red);
     }
+    SetRefusedKeyLine(this, lblKeyRefused);
 
     CmdResCell = NewButton(this, "CmdResCell", "Reset &Cell");
     CmdResCol = NewButton(this, "CmdResCol", "&Reset Column");
@@ -431,9 +431,7 @@ void RE01Resgrid::Move_Text_Box(int row, int col) {
     Text1_GotFocus();
 }
 
-void RE01Resgrid::Text1_GotFocus() {
-    if (!Text1->text().isEmpty()) Text1->selectAll();
-}
+void RE01Resgrid::Text1_GotFocus() { Text1->SelectWhole(); }
 
 void RE01Resgrid::Text1_LostFocus() {
     if (!ready_ || ResGrid.ResGridRows <= 0 || ResGrid.ResGridCols <= 0) return;
@@ -446,16 +444,9 @@ void RE01Resgrid::Text1_LostFocus() {
     ShowAllResultsLine();
 }
 
-void RE01Resgrid::ShowRefusedKey(const QString& kept, int key) {
-    lblKeyRefused->setText(QString::fromStdString(
-        RefusedKeyText(kept.toStdString(), key, ResGrid.ResGridRow, ResGrid.ResGridCol)));
-    lblKeyRefused->show();
-    Text1->setProperty("refusedFlash", true);
-    Text1->setStyleSheet("QLineEdit { background: #f4a0a0; }");
-    QTimer::singleShot(350, Text1, [box = Text1] {
-        box->setProperty("refusedFlash", false);
-        box->setStyleSheet(QString());
-    });
+QString RE01Resgrid::RefusedKeyNote(const QString& kept, int key) const {
+    return QString::fromStdString(
+        RefusedKeyText(kept.toStdString(), key, ResGrid.ResGridRow, ResGrid.ResGridCol));
 }
 
 void RE01Resgrid::ShowAllResultsLine() {
@@ -486,8 +477,7 @@ bool RE01Resgrid::Text1_KeyPress(int key) {
         const QString kept = TextKeptByKey(Text1);
         if (ResultKeyAllowed(kept.toStdString(), key)) return false;
         // A refused key is heard and seen, so that "4x7" is not taken as 47 unnoticed.
-        ScreenBeep();
-        ShowRefusedKey(kept, key);
+        ShowRefusedKey(Text1, RefusedKeyNote(kept, key));
         return true;
     }
     const int row = MainGrid->Row(), col = MainGrid->Col();
@@ -562,7 +552,7 @@ bool RE01Resgrid::Text1_KeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void RE01Resgrid::Text1_KeyUp() {
-    if (NavKeyHandled == -1) Text1->selectAll();
+    if (NavKeyHandled == -1) Text1->SelectWhole();
     NavKeyHandled = 0;
 }
 
@@ -692,6 +682,8 @@ void RE01Resgrid::CmdHelp_Click() {
 
 void RE01Resgrid::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
+    // A transfer made on the way here is not kept either.
+    RestoreResultsBeforeTransfer(Rec, ResGrid);
     // Entry began by erasing the results: leaving without any means there are none.
     if (Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
     Rec.WhichForm = kMainScreenCode;
@@ -709,6 +701,7 @@ void RE01Resgrid::cmdOk_Click() {
         const auto cell = [this](int r, int c) { return MainGrid->TextMatrix(r, c).toStdString(); };
         const ResultsAcceptance a =
             AcceptResultGrid(Rec, App, cell, ResGrid.ResGridRows, ResGrid.ResGridCols);
+        if (a.outcome == AcceptOutcome::Stored) ForgetResultsBeforeTransfer(ResGrid);
         if (a.outcome != AcceptOutcome::Stored) {
             hourglass.Release();
             if (a.outcome == AcceptOutcome::Missing) {
@@ -751,6 +744,8 @@ void RE01Resgrid::Form_Unload(int& cancel) {
     ready_ = false;
     ResGrid.ResGridTextRow = 0;
     ResGrid.ResGridTextCol = 0;
+    // Leaving other than by OK keeps no transfer made on the way here (OK has already forgotten it).
+    RestoreResultsBeforeTransfer(Rec, ResGrid);
     // The analysis worked on its own copy of the results, so the entered results are as they were: there is
     // nothing to copy back.
     if (Rec.WhichForm == kResultsGridCode) {

@@ -11,6 +11,7 @@
 
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -25,7 +26,7 @@ class RE01Resgrid : public Form {
     DisplayGrid* SignalGrid = nullptr;
     DisplayGrid* NoiseGrid = nullptr;
     DisplayGrid* ReplicateGrid = nullptr;
-    QLineEdit* Text1 = nullptr;
+    GridEditBox* Text1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QPlainTextEdit* Text2 = nullptr;
@@ -79,8 +80,8 @@ class RE01Resgrid : public Form {
     void MainGrid_RowColChange();
     void Text1_GotFocus();
     bool Text1_KeyPress(int key);  // true: the key is swallowed
-    // A refused key is seen, not only heard: the box flashes and the line beside the grid names the key.
-    void ShowRefusedKey(const QString& kept, int key);
+    // The note of a refused key, for the line beside the grid: the key, the cell, and why.
+    QString RefusedKeyNote(const QString& kept, int key) const;
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
     void Text1_KeyUp();
     void hscroll1_Change();

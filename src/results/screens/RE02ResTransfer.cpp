@@ -191,17 +191,29 @@ void RE02ResTransfer::cmdAcceptData_Click() {
         nr = Rec.NumOuterTrials;
     }
     nr = static_cast<int16_t>(std::min<int>(nr, xgdTransferData->Cols()));
-    MsgBox(ReplaceResultsText(Rec.NumTrials, nr), vbOKOnly);
 
     const auto cell = [this](int r, int c) {
         xgdTransferData->SetTargetCell(c, r);
         return xgdTransferData->Value().toStdString();
     };
-    const TransferStore stored = StoreTransferredResults(Rec, cell, nr);
-    if (!stored.ok) {
-        MsgBox(TooLargeCellText(stored.row, stored.col), vbOKOnly | vbExclamation);
+    // Every cell is looked at before anything is replaced: one that cannot be stored is named and shown.
+    const TransferCheck check = CheckTransferredResults(Rec, cell, nr);
+    if (check.Refused()) {
+        xgdTransferData->setCurrentCell(check.row, check.col);
+        xgdTransferData->scrollToItem(xgdTransferData->item(check.row, check.col));
+        MsgBox(check.refused == PastedCellKind::NotANumber
+                   ? NotANumberCellText(check.row, check.col, check.text)
+                   : TooLargeCellText(check.row, check.col),
+               vbOKOnly | vbExclamation);
         return;
     }
+    MsgBox(ReplaceResultsText(Rec.NumTrials, nr), vbOKOnly);
+    if (check.emptyCells > 0 &&
+        MsgBox(ShortBlockText(Rec.NumTrials, nr, check), vbYesNo | vbQuestion) != vbYes)
+        return;
+
+    KeepResultsBeforeTransfer(Rec, ResGrid);
+    StoreTransferredResults(Rec, cell, nr);  // every cell was looked over above
     nr_ = nr;
     accepted_ = true;
     Rec.WhichForm = kResultsGridCode;

@@ -8,6 +8,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 #include "results/dummy_data.h"
 #include "results/results_grid.h"
@@ -118,7 +119,7 @@ bool RT03DummyData::eventFilter(QObject* watched, QEvent* e) {
         if (box == SamplesText) {
             if (!CountKeyAllowed(text, key)) return true;  // swallowed without a sound
         } else if (!EntryKeyAllowed(text, key)) {
-            ScreenBeep();
+            ShowRefusedKey(box, key, {});
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "dynamic/dynamic_setup.h"
@@ -14,6 +15,7 @@
 #include "dynamic/screens/dynamic_screen_fixture.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/refused_key.h"
 
 namespace kv {
 namespace {
@@ -163,6 +165,37 @@ TEST_F(DynamicSetupScreens, LevelsAreTypedThroughTheCellEditorsAndStoredByOk) {
     EXPECT_EQ(Rec.NoiseLevelName(2), "Hot");
     EXPECT_EQ(Rec.SignalName, "Fieldstrength");
     EXPECT_EQ(Rec.NoiseName, "Temperature");
+}
+
+// A refused key is seen as well as heard: the box flashes and a note below it names the key and why.
+TEST_F(DynamicSetupScreens, ARefusedKeyInALevelBoxIsShownBelowTheBox) {
+    Rec.EditMode = "EDIT";
+    Rec.NumSignalLevels = 3;
+    Rec.NumNoiseLevels = 2;
+    Rec.NumResultsPerCell = 2;
+    DCEntLevels& s = OpenLevels();
+    const int beeps = ScreenBeepCount();
+    TypeLevel(s.SignalGrid, s.SignalText, 0, "1x0");
+    EXPECT_EQ(s.SignalText->text(), "10");
+    EXPECT_EQ(ScreenBeepCount(), beeps + 1);
+    EXPECT_TRUE(RefusedKeyFlashing(s.SignalText));
+    QLabel* note = RefusedKeyNote(s.SignalText);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(
+        note->text(),
+        "The key \"x\" was refused: a signal level is a number typed with digits and one decimal point.");
+    EXPECT_GE(note->y(), s.SignalText->geometry().bottom()) << "just below the box, clear of it";
+    EXPECT_LE(note->geometry().bottom(), s.height());
+
+    // The same for a name, and the note goes when the box loses the focus.
+    s.NoiseDescText->setFocus();
+    QTest::keyClicks(s.NoiseDescText, "a*");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith("The key \"*\" was refused: a name is typed with"));
+    s.SignalDescText->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), s.SignalDescText);
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(DynamicSetupScreens, AnEmptyLevelIsRefusedAndCancelLeavesTheStoredLevels) {

@@ -98,28 +98,45 @@ const char* const kHostileBlock =
     "9\t9\t9\r\n"
     "10\t10\t10\r\n";
 
-TEST_F(ResultsBadInput, AHostilePasteIsStoredAsReadShownAsNumbersAndKeptByOk) {
+TEST_F(ResultsBadInput, AHostilePasteIsRefusedCellByCellThenStoredAsReadAndKeptByOk) {
     App.MathRounding = -1;  // the grid then cuts what it shows to three decimals
     StartEdit();
     Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     const float first = Rec.ResultData(1, 1);
 
-    // The cell of 1e999 is refused first and nothing is stored; once corrected the block goes through.
+    // Every cell that is not a number is named in turn, and nothing is stored; the user empties the words,
+    // corrects 1e999, and the block then goes through with the empty cells storing 0 on the user's word.
+    const struct {
+        int row, col;
+        const char* text;
+    } words[] = {{0, 0, "NaN"}, {0, 1, "inf"}, {0, 2, "1,5"}, {1, 0, "3.4.5"}, {1, 1, "\xC3\xA9"}};
+    for (const auto& w : words)
+        Boxes()
+            .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+            .Expect(NotANumberCellText(w.row, w.col, w.text), "Kestrava-4", vbOK);
     Boxes()
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
-        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
         .Expect(TooLargeCellText(7, 0), "Kestrava-4", vbOK)
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
-        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
-    OnModal<RE02ResTransfer>([first](RE02ResTransfer& x) {
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
+        .Expect("The pasted results leave cells of the 8 trials by 3 samples empty. 8 results", "Kestrava-4",
+                vbYes);
+    OnModal<RE02ResTransfer>([first, &words](RE02ResTransfer& x) {
         QApplication::clipboard()->setText(kHostileBlock);
         x.xgdTransferData->setCurrentCell(0, 0);
         QTest::keyClick(x.xgdTransferData, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(x.xgdTransferData->Rows(), 8) << "rows beyond the trials are dropped";
+        for (const auto& w : words) {
+            x.cmdAcceptData->click();
+            EXPECT_TRUE(x.isVisible());
+            EXPECT_EQ(x.xgdTransferData->currentRow(), w.row) << "the refused cell is shown";
+            EXPECT_EQ(x.xgdTransferData->currentColumn(), w.col);
+            EXPECT_EQ(Rec.ResultData(1, 1), first) << "nothing stored yet";
+            x.xgdTransferData->SetTargetCell(w.col, w.row);
+            x.xgdTransferData->SetValue("");
+        }
         x.cmdAcceptData->click();
-        EXPECT_TRUE(x.isVisible());
-        EXPECT_EQ(Rec.ResultData(1, 1), first) << "nothing stored yet";
         x.xgdTransferData->SetTargetCell(0, 7);
         x.xgdTransferData->SetValue("8");
         x.cmdAcceptData->click();
@@ -128,9 +145,9 @@ TEST_F(ResultsBadInput, AHostilePasteIsStoredAsReadShownAsNumbersAndKeptByOk) {
     Boxes().Verify();
 
     const float expected[8][3] = {
-        {0, 0, 1},      {3.4f, 0, 1e30f}, {-1e30f, 1e36f, -3e38f},
+        {0, 0, 0},      {0, 0, 1e30f}, {-1e30f, 1e36f, -3e38f},
         {1e-30f, 0, 7},  // the cells pasted empty store 0
-        {5, 0, 0},      {6, 6, 6},        {7, 7, 7},
+        {5, 0, 0},      {6, 6, 6},     {7, 7, 7},
         {8, 8, 8},
     };
     ASSERT_EQ(Rec.NumResultsPerTrial, 3);

@@ -19,6 +19,7 @@
 #include "platform/ini/profile.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/refused_key.h"
 #include "results/results_screen_fixture.h"
 
 namespace kv {
@@ -479,7 +480,8 @@ TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) 
     EXPECT_TRUE(g.lblKeyRefused->isVisible());
     EXPECT_TRUE(g.lblKeyRefused->text().startsWith("The key \"x\" typed in trial 1, sample 1 was refused"))
         << g.lblKeyRefused->text().toStdString();
-    EXPECT_TRUE(g.Text1->property("refusedFlash").toBool());
+    EXPECT_TRUE(RefusedKeyFlashing(g.Text1));
+    EXPECT_EQ(RefusedKeyNote(g.Text1), g.lblKeyRefused) << "the screen's own line holds the note";
     QTest::keyClick(g.Text1, Qt::Key_Return);
     EXPECT_TRUE(g.lblKeyRefused->text().contains("trial 1, sample 1")) << "the line stays after Enter";
     // A paste keeps to the same rule and shows the same way.
@@ -508,6 +510,66 @@ TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) 
     ASSERT_EQ(Rec.NumResultsPerTrial, 1);
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 47);
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 2), App.MathRounding != 0 ? 0.0f : 1.5e-6f);
+}
+
+// A click on the box selects its text, as a click on any cell does, so that typing replaces it; a
+// double-click or F2 puts the caret inside to edit it.
+TEST_F(ResultsTyping, AClickOnTheBoxsCellSelectsItsTextAndOnlyADoubleClickEditsInside) {
+    StartNewEntry();
+    Rec.NumResultsPerTrial = 0;
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    const auto clickBox = [&g] {
+        QTest::mouseClick(g.Text1, Qt::LeftButton, {}, g.Text1->rect().center());
+        Pump();
+    };
+    // After the refusal at OK of a number too large to keep.
+    Type(g, "4");
+    Type(g, "1e99");
+    for (int t = 2; t < 8; ++t) Type(g, "2");
+    Boxes().Expect("The result of trial 2, sample 1 (1e99) lies beyond the range", "Warning!", vbOK);
+    g.CmdOk->click();
+    Boxes().Verify();
+    ASSERT_EQ(g.Text1->text(), "1e99");
+    clickBox();
+    Type(g, "20", 0);
+    EXPECT_EQ(g.Text1->text(), "20");
+
+    g.CmdCancel->click();
+
+    // After Enter wrapped from the last row to the next column, onto a stored result.
+    BuildPistonExperiment(Rec);
+    StartEdit();
+    Rec.ResultData(2, 1) = 25.9f;
+    RE01Resgrid& e = OpenGrid();
+    ClickCell(e, 7, 0);
+    QTest::keyClick(e.Text1, Qt::Key_Return);
+    ASSERT_EQ(e.MainGrid->Col(), 1);
+    ASSERT_EQ(e.Text1->text(), "25.9");
+    QTest::mouseClick(e.Text1, Qt::LeftButton, {}, e.Text1->rect().center());
+    Pump();
+    Type(e, "1100", Qt::Key_Down);
+    EXPECT_EQ(Cell(e, 0, 1), "1100") << "not 25.91100";
+    ClickCell(e, 0, 1);
+    ASSERT_EQ(e.Text1->text(), "1100");
+
+    // A double-click puts the caret where it is clicked; F2 at the end.
+    ClickCell(e, 0, 1);
+    QTest::mouseDClick(e.Text1, Qt::LeftButton, {}, QPoint(e.Text1->width() - 2, e.Text1->height() / 2));
+    Pump();
+    EXPECT_TRUE(e.Text1->CaretEditing());
+    EXPECT_FALSE(e.Text1->hasSelectedText());
+    Type(e, "5", 0);
+    EXPECT_EQ(e.Text1->text(), "11005");
+    QTest::mouseClick(e.Text1, Qt::LeftButton, {}, e.Text1->rect().center());
+    EXPECT_FALSE(e.Text1->hasSelectedText()) << "a click while editing inside moves the caret";
+    Type(e, "", Qt::Key_Down);
+    EXPECT_EQ(Cell(e, 0, 1), "11005");
+    EXPECT_FALSE(e.Text1->CaretEditing()) << "a new cell starts with its text selected";
+    ClickCell(e, 0, 1);
+    QTest::keyClick(e.Text1, Qt::Key_F2);
+    Type(e, "7", Qt::Key_Down);
+    EXPECT_EQ(Cell(e, 0, 1), "110057");
 }
 
 TEST_F(ResultsTyping, ANewEmptyGridShowsNoFiguresOfAnEarlierExperiment) {

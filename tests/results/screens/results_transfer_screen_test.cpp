@@ -131,6 +131,117 @@ TEST_F(Transfer, FromTheResultsGridTheGridShowsTheTransferredValues) {
     EXPECT_EQ(Rec.WhichForm, 3);
 }
 
+// Pastes a block of text at the sheet's first cell, as Shift+Ins does.
+void PasteBlock(RE02ResTransfer& x, const char* block) {
+    QApplication::clipboard()->setText(block);
+    x.xgdTransferData->setCurrentCell(0, 0);
+    QTest::keyClick(x.xgdTransferData, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+struct StoredResults {
+    Table2<float> data;
+    int16_t count;
+};
+StoredResults Stored() { return {Rec.ResultData, Rec.NumResultsPerTrial}; }
+void ExpectUnchanged(const StoredResults& before) {
+    EXPECT_EQ(Rec.NumResultsPerTrial, before.count);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), before.data(s, t)) << t << "," << s;
+}
+
+TEST_F(Transfer, ATextCellIsRefusedAndNamedAndNothingIsReplaced) {
+    const StoredResults before = Stored();
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Row 1, column A (trial 1, sample 1) holds \"abc\", which is not a number.", "Kestrava-4",
+                vbOK)
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Row 2, column C (trial 2, sample 3) holds \"12abc\", which is not a number.", "Kestrava-4",
+                vbOK);
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        PasteBlock(x, "abc\tabc\tabc\r\nabc\tabc\tabc\r\n");
+        x.cmdAcceptData->click();
+        EXPECT_TRUE(x.isVisible()) << "the user stays on the sheet";
+        EXPECT_EQ(x.xgdTransferData->currentRow(), 0);
+        EXPECT_EQ(x.xgdTransferData->currentColumn(), 0);
+        PasteBlock(x, "1\t2\t3\r\n4\t5\t12abc\r\n");
+        x.cmdAcceptData->click();
+        EXPECT_EQ(x.xgdTransferData->currentRow(), 1);
+        EXPECT_EQ(x.xgdTransferData->currentColumn(), 2);
+        x.cmdReturn->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    Boxes().Verify();
+    EXPECT_FALSE(Forms::Get<RE02ResTransfer>().Accepted());
+    ExpectUnchanged(before);
+}
+
+TEST_F(Transfer, ABlockShortOfTheTrialsAsksFirst) {
+    const StoredResults before = Stored();
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
+        .Expect(
+            "The pasted results cover trials 1 to 2 only; the experiment has 8 trials. 18 results "
+            "without a pasted value will be 0 in place of the present one. Transfer anyway?",
+            "Kestrava-4", vbNo)
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
+        .Expect("The pasted results cover trials 1 to 2 only", "Kestrava-4", vbYes);
+    OnModal<RE02ResTransfer>([&before](RE02ResTransfer& x) {
+        PasteBlock(x, "1\t2\t3\r\n4\t5\t6\r\n");
+        x.cmdAcceptData->click();
+        EXPECT_TRUE(x.isVisible());
+        ExpectUnchanged(before);
+        x.cmdAcceptData->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    Boxes().Verify();
+    ASSERT_TRUE(Forms::Get<RE02ResTransfer>().Accepted());
+    EXPECT_EQ(Rec.ResultData(3, 2), 6.0f);
+    for (int t = 3; t <= 8; ++t) EXPECT_EQ(Rec.ResultData(1, t), 0.0f) << "on the user's word";
+}
+
+TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
+    const StoredResults before = Stored();
+    // From the main screen's menu: the results screen opens on the pasted values.
+    Rec.WhichForm = kMainScreenCode;
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        PasteCopied(x);
+        x.cmdAcceptData->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    ASSERT_EQ(Rec.WhichForm, kResultsGridCode);
+    ExpectCopiedStored();
+    RE01Resgrid& g = OpenGrid();
+    EXPECT_EQ(Cell(g, 0, 0), "11.5");
+    g.CmdCancel->click();
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    ExpectUnchanged(before);
+
+    // From the results screen itself, twice over, and the window closed: the results of before the first.
+    StartEdit();
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& again = OpenGrid();
+    for (int i = 0; i < 2; ++i) {
+        Boxes()
+            .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+            .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
+        OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+            PasteCopied(x);
+            x.cmdAcceptData->click();
+        });
+        again.cmdTransferData->click();
+    }
+    ExpectCopiedStored();
+    again.close();
+    EXPECT_FALSE(again.IsLoaded());
+    ExpectUnchanged(before);
+}
+
 TEST_F(Transfer, AnOuterArrayTakesItsRunsOnlyAndAsksNoColumnCount) {
     Rec.NumOuterTrials = 4;
     Boxes()

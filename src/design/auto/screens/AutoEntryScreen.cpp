@@ -14,6 +14,7 @@
 #include "design/screens/design_controls.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -246,7 +247,7 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
             const TextAroundKey around = TextAroundTypedKey(Text1[box]);
             if (!AutoEntryKeyAccepted(around.before, around.after, key,
                                       AutoEntryLimit(box % K(), layout_.noise))) {
-                ScreenBeep();
+                ShowRefusedKey(Text1[box], key, {});
                 return true;
             }
             return false;
