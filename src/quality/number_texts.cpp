@@ -14,12 +14,6 @@ std::string WithZeroBeforePoint(std::string s) {
     return s;
 }
 
-double RoundToFigures(double v, int figures) {
-    const int places = figures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    return places >= 0 ? std::round(v * std::pow(10.0, places)) / std::pow(10.0, places)
-                       : std::round(v / std::pow(10.0, -places)) * std::pow(10.0, -places);
-}
-
 }  // namespace
 
 std::string PlainText(double v) { return WithZeroBeforePoint(CStr(v)); }
@@ -28,7 +22,7 @@ std::string TrimmedStrSingle(float v) { return CStrSingle(v); }
 
 double CutKeepingFigures(double v, int decimals) {
     if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutDecimals(v, decimals);
-    return RoundToFigures(v, 4);
+    return RoundToSignificant(v, 4);
 }
 
 std::string PlainCut3(double v, double scale) {
