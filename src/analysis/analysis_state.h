@@ -38,8 +38,8 @@ struct AnalysisState {
     int16_t TargetEntered = 0;    // hand-shake of the target and variant dialogs: -1 confirmed, 0 cancelled
     uint8_t SelectedQC = 0;       // QC taken at OK: 1 nominal, 2 smaller, 3 bigger
     float StdAnalysisTarget = 0;  // target typed for a standard nominal analysis (results shifted by it)
-    float ResultGrandMean = 0;    // mean of all entered results, cut to three decimals
-    float ResultStdDev = 0;       // their standard deviation (n - 1), cut to three decimals
+    float ResultGrandMean = 0;    // mean of all entered results, cut (Round3KeepingDigits)
+    float ResultStdDev = 0;       // their standard deviation (n - 1), cut the same way
     // The same two uncut, for the results screen's label: on results in thousandths the cut loses them.
     double ResultGrandMeanUncut = 0, ResultStdDevUncut = 0;
     float TrialValueMean = 0;         // mean of the per-trial values

@@ -117,16 +117,30 @@ AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum) 
         return out;
     }
     const int nc = std::min<int>(r.NumColumns, kMaxColumns);
-    for (int c = 1; c <= nc; ++c) {
-        if (!Poolable(r, c)) continue;
-        a.ColumnConfidence = kConfidenceAutoCode;
-        if (a.FRatioValue(c) >= 1) a.ColumnConfidence = ColumnConfidenceLevel(r, a, c);
-        if (a.ColumnConfidence <= minimum) {
-            MoveToError(r, a, c);
-            out.pooled.push_back(c);
+    // Each step judges the unpooled columns on the table as it now stands and pools the weakest; the table is
+    // computed again before the next step. A factor is never pooled on an F that earlier pooling has made
+    // stale, and whichever column comes first is not judged against the smallest error DOF.
+    for (;;) {
+        int weakest = 0;
+        float weakestLevel = 0;
+        for (int c = 1; c <= nc; ++c) {
+            if (!Poolable(r, c)) continue;
+            const float level = a.FRatioValue(c) >= 1 ? ColumnConfidenceLevel(r, a, c) : kConfidenceAutoCode;
+            const bool weaker =
+                level < weakestLevel || (level == weakestLevel && a.FRatioValue(c) < a.FRatioValue(weakest));
+            if (weakest == 0 || weaker) {
+                weakest = c;
+                weakestLevel = level;
+            }
         }
+        if (weakest == 0 || weakestLevel > minimum) break;
+        a.ColumnConfidence = weakestLevel;
+        MoveToError(r, a, weakest);
+        RecomputeAfterPooling(r, a);
+        out.pooled.push_back(weakest);
     }
-    ErrorTermsChanged(r, a);
+    std::sort(out.pooled.begin(), out.pooled.end());
+    FillAnovaTable(r, a);
     return out;
 }
 

@@ -67,10 +67,11 @@ struct AutoPoolOutcome {
     std::vector<int> pooled;  // columns pooled, in column order
 };
 
-// One pass in column order over the unpooled rows: a column whose confidence (its F as before the pass,
-// against the error DOF grown by the columns pooled before it) is at most `minimum` is pooled; a column with
-// F below 1 has no level and counts as the automatic code 1.2. The error variance stays exact. F, S', P, the
-// error share, the totals and the table are recomputed after the pass.
+// Pools, one at a time, the unpooled column with the lowest confidence while that confidence is at most
+// `minimum`; after each, F, S', P and the error terms are computed again, so every column is judged on its F
+// against the error as it then stands. A column with F below 1 has no level and counts as the automatic code
+// 1.2 (ties go to the smaller F, then to column order). The error variance stays exact. The table shown is
+// the computation with the final pooled set; `pooled` lists the columns in column order.
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum);
 // The same with the typed text of the prompt (the number at its start; no number counts as 0).
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, const std::string& minimumText);

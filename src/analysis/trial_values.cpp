@@ -151,7 +151,7 @@ void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
         for (int s = 1; s <= nr; ++s) sum += r.ResultData(s, t);
     const double count = static_cast<double>(nt) * nr;
     const double mean = count > 0 ? sum / count : 0;
-    a.ResultGrandMean = Round3(static_cast<float>(mean));
+    a.ResultGrandMean = Round3KeepingDigits(static_cast<float>(mean));
     a.ResultGrandMeanUncut = mean;
     double q = 0;
     for (int t = 1; t <= nt; ++t)
@@ -160,7 +160,7 @@ void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
             q += d * d;
         }
     a.ResultStdDevUncut = count > 1 ? std::sqrt(q / (count - 1)) : 0;
-    a.ResultStdDev = Round3(static_cast<float>(a.ResultStdDevUncut));
+    a.ResultStdDev = Round3KeepingDigits(static_cast<float>(a.ResultStdDevUncut));
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) r.ResultBackup(s, t) = 0;
     a.TargetEntered = 0;

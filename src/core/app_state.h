@@ -17,7 +17,7 @@ struct AppState {
     int16_t FactorGridBusy = 0;
 
     // Options and printing
-    int16_t MathRounding = 0;  // -1: results and analysis values cut to three decimals
+    int16_t MathRounding = 0;  // -1: results and analysis values cut (Round3KeepingDigits)
     int16_t AskInitials = 0;   // -1: ask for initials before printing
     int16_t InitialEntryState = 0;
     std::string UserInitials;

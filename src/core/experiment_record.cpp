@@ -111,6 +111,36 @@ void Reset_DC(ExperimentRecord& r) {
     });
 }
 
+void reset_analysis(ExperimentRecord& r) {
+    Trapped("reset_analysis", kModule, [&] {
+        r.DataType = 0;
+        r.QCType = 0;
+        r.TargetValue = 0;
+        r.StandardAnalysis = 0;
+        r.StdDevAnalysis = 0;
+        r.AnalysisReady = 0;
+        r.DCDataType = 0;
+        r.TrialValue.Fill(0.0f);
+        r.ResultBackup.Fill(0.0f);
+        r.LevelAverage.Fill(0.0);
+        r.MaxLevels = 0;
+        r.ColumnSumSq.Fill(0.0);
+        r.ColumnPercent.Fill(0.0);
+        r.ColumnPooled.Fill(0.0f);
+        r.ErrorDOF = 0;
+        r.ExpectedResult = 0;
+        r.MainEffectsDone = 0;
+        r.AnovaDone = 0;
+        r.OptimumDone = 0;
+        r.AnovaRow.Fill(AnovaRowRec{});
+        r.AnovaPrintRows.Fill(AnovaPrintRec{});
+        r.OptPrintRows.Fill(OptPrintRec{});
+        r.OptPrintTotal.clear();
+        r.OptPrintGrandAvg.clear();
+        r.OptPrintExpected.clear();
+    });
+}
+
 namespace {
 
 // Status of one column from its largest level and its level-1 marker.

@@ -179,5 +179,8 @@ void reset_results(ExperimentRecord& r);
 void reset_OEC(ExperimentRecord& r);
 void Reset_DC(ExperimentRecord& r);
 void SetColumnStatusForDefault(ExperimentRecord& r);
+// The analysis choice and every analysis result the record keeps (per-trial values, level averages, ANOVA,
+// pooling, optimum, printed texts, done flags) back to their start; the experiment itself is not touched.
+void reset_analysis(ExperimentRecord& r);
 
 }  // namespace kv

@@ -16,15 +16,6 @@ std::string WithZeroBeforePoint(std::string s) {
     return s;
 }
 
-// In long double, so that the power of ten of a value near the ends of the doubles (1e-320 needs 10^323)
-// stays finite.
-double RoundToFigures(double v, int figures) {
-    const int places = figures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    const long double scale = std::pow(10.0L, std::abs(places));
-    const long double x = v;
-    return static_cast<double>(places >= 0 ? std::round(x * scale) / scale : std::round(x / scale) * scale);
-}
-
 }  // namespace
 
 std::string PlainText(double v) { return WithZeroBeforePoint(CStr(v)); }
@@ -33,7 +24,7 @@ std::string TrimmedStrSingle(float v) { return CStrSingle(v); }
 
 double CutKeepingFigures(double v, int decimals) {
     if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutDecimals(v, decimals);
-    return RoundToFigures(v, 4);
+    return RoundToSignificant(v, 4);
 }
 
 std::string PlainCut3(double v, double scale) {

@@ -44,7 +44,7 @@ std::string GridForm(float v) {
     return s;
 }
 
-std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3(v) : v); }
+std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3KeepingDigits(v) : v); }
 
 float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial) {
     const bool analysisCopy = r.DataType != 3 && a.AnalysisTrials == r.NumTrials &&
@@ -161,7 +161,7 @@ float TypedResult(const std::string& text, bool cut) {
     } catch (const VbError&) {
         v = 0;  // a magnitude beyond any number: nothing a result can hold
     }
-    if (cut) v = Round3(v);
+    if (cut) v = Round3KeepingDigits(v);
     return SaturatedSingle(v);
 }
 

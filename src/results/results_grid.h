@@ -75,7 +75,8 @@ DynamicColumn DynamicColumnOf(const ExperimentRecord& r, int j);
 // A single-precision value as a grid cell shows it: seven significant digits, no trailing zeros, a zero
 // before the point of a value between -1 and 1 ("0.5", "-0.25", "12.5").
 std::string GridForm(float v);
-// A stored value in a cell: cut to three decimals first when `cut` is set.
+// A stored value in a cell: cut to three decimals first when `cut` is set, or to four significant digits
+// where three decimals would lose them (Round3KeepingDigits).
 std::string ResultCellText(float v, bool cut);
 
 // What a view-mode cell shows: the results the analysis worked on (its own copy, which holds the deviations
@@ -112,7 +113,7 @@ bool ResultKeyAllowed(const std::string& text, int key);
 std::string RefusedKeyText(const std::string& text, int key, int row, int col);
 
 // A typed text read as a number (blanks anywhere skipped, reading stops at the first character that cannot
-// continue it, no number reads as 0), cut to three decimals when `cut` is set, in single precision.
+// continue it, no number reads as 0), cut as a cell shows it when `cut` is set, in single precision.
 float TypedResult(const std::string& text, bool cut);
 
 // Accepting the grid.

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "analysis_fixture.h"
+#include "platform/basic/conversions.h"
+#include "results/results_grid.h"
 
 namespace kv {
 namespace {
@@ -119,6 +121,32 @@ TEST(NoiseEffects, TableTextsDifferencesAndAxis) {
     small.Compute();
     EXPECT_EQ(NoiseAverageText(small.n, 1, 2), "1.7E-05");
     EXPECT_EQ(small.n.DifferenceText(1), "6E-06 ");
+}
+
+TEST(NoiseEffects, ResultsTypedInTenThousandthsKeepTheirEffectsUnderMathRounding) {
+    // Results of ten-thousandths typed into the grid and stored as OK stores them, with and without Math
+    // Rounding: the effects agree to four significant digits (a cut to three decimals lost them).
+    for (const Worked& w : kWorked) {
+        SCOPED_TRACE(w.name);
+        NoiseExperiment plain(*w.inner, w.trial, w.condition, 1e-4),
+            rounded(*w.inner, w.trial, w.condition, 1e-4);
+        for (int t = 1; t <= plain.r.NumTrials; ++t)
+            for (int s = 1; s <= 4; ++s) {
+                const std::string typed = CStr(DecimalOfSingle(plain.r.ResultData(s, t)));
+                plain.r.ResultData(s, t) = TypedResult(typed, false);
+                rounded.r.ResultData(s, t) = TypedResult(typed, true);
+            }
+        plain.Compute();
+        rounded.Compute();
+        for (int c = 1; c <= 3; ++c) {
+            const double effect = plain.n.NoiseLevelAverage(c, 2) - plain.n.NoiseLevelAverage(c, 1);
+            EXPECT_NEAR(effect, (w.averages[c - 1][1] - w.averages[c - 1][0]) * 1e-4, 1e-9) << c;
+            EXPECT_NEAR(rounded.n.NoiseLevelAverage(c, 2) - rounded.n.NoiseLevelAverage(c, 1), effect,
+                        5e-4 * std::fabs(effect))
+                << c;
+            EXPECT_EQ(NoiseAverageText(rounded.n, c, 1), NoiseAverageText(plain.n, c, 1)) << c;
+        }
+    }
 }
 
 TEST(NoiseEffects, PresenceGoesByCountsNotByValue) {

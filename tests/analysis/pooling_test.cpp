@@ -158,18 +158,73 @@ struct AutoPoolCase : ::testing::Test {
     }
 };
 
-TEST_F(AutoPoolCase, SinglePassWithGrowingErrorDOFAndExactVariance) {
+TEST_F(AutoPoolCase, OneAtATimeAgainstTheErrorAsItStandsWithExactVariance) {
     AutoPoolOutcome out = AutoPool(e.r, e.a, std::string(kAutoPoolDefaultMinimum));
-    // Column 1: level on (1, 4) = 86.1 <= 90, pooled; column 2 then on (1, 5) with its old F: 87.54, pooled.
+    // Column 1: level on (1, 4) = 86.1 <= 90, pooled. Then Ve = 7.5234 / 5 and column 2 has F = 2.26 on
+    // (1, 5): 80.6, pooled.
     EXPECT_EQ(out.status, AutoPoolStatus::Done);
     EXPECT_EQ(out.pooled, (std::vector<int>{1, 2}));
-    EXPECT_EQ(e.a.ColumnConfidence, 87.54f);
+    EXPECT_EQ(e.a.ColumnConfidence, FConfidenceLevel(1, 5, static_cast<float>(3.4 / (7.5234 / 5))));
+    EXPECT_NEAR(e.a.ColumnConfidence, 80.6, 0.1);
     EXPECT_EQ(e.r.ErrorDOF, 6);
     EXPECT_DOUBLE_EQ(e.a.ErrorVariance, (4.1234 + 6.8) / 6);  // 1.820566..., not cut to 1.82
     EXPECT_EQ(e.a.NumPooled, 2);
     EXPECT_EQ(e.a.AnovaTable(1).Text[kCellPure], " (CL=86.1%)");
-    EXPECT_EQ(e.a.AnovaTable(2).Text[kCellPure], " (CL=87.54%)");
+    EXPECT_EQ(e.a.AnovaTable(2).Text[kCellPure], PooledConfidenceText(e.a.ColumnConfidence));
     EXPECT_EQ(e.a.ErrorText[kCellVariance], "1.82 ");
+}
+
+// An L8 with column 7 left to the error and a strong factor in column 4 among weak ones, scaled and shifted:
+// judged on its F from before any pooling against the error DOF grown to 4, column 4 would be pooled (F 3.3,
+// 85.6 %); with F recomputed after each pool it reaches about 96 % and stays.
+TEST(AutoPool, AFactorStrongOnceTheWeakArePooledStays) {
+    const double half[] = {0.1, 0.2, 0.15, 1.0, 0.6, 0.3, 0.55};  // half the level difference of each column
+    struct Units {
+        double scale, shift;
+    };
+    for (Units u : {Units{1, 0}, Units{1000, 500}, Units{1e-4, 0}}) {
+        SCOPED_TRACE(std::to_string(u.scale) + " +" + std::to_string(u.shift));
+        Experiment e(testing::kL8);
+        e.MarkUnused(7);
+        std::vector<double> y;
+        for (int t = 1; t <= 8; ++t) {
+            double v = 10;
+            for (int c = 1; c <= 7; ++c) v += (e.Level(c, t) == 2 ? 1 : -1) * half[c - 1];
+            y.push_back(v * u.scale + u.shift);
+        }
+        e.TrialValues(y);
+        testing::RunAnova(e);
+        ASSERT_EQ(e.r.ErrorDOF, 1);
+        EXPECT_LT(FConfidenceLevel(1, 4, static_cast<float>(e.a.FRatioValue(4))), 90)
+            << "the single pass pools it";
+
+        const AutoPoolOutcome out = AutoPool(e.r, e.a, 90.0);
+        EXPECT_EQ(out.pooled, (std::vector<int>{1, 2, 3, 5, 6}));
+        EXPECT_FALSE(IsPooled(e.r, 4));
+        EXPECT_GT(ColumnConfidenceLevel(e.r, e.a, 4), 95);
+
+        // The same pooled set computed anew: every number and text of the table agrees.
+        Experiment fresh(testing::kL8);
+        fresh.MarkUnused(7);
+        fresh.TrialValues(y);
+        testing::RunAnova(fresh);
+        for (int c : out.pooled) PoolColumn(fresh.r, fresh.a, c);
+        EXPECT_EQ(e.r.ErrorDOF, fresh.r.ErrorDOF);
+        EXPECT_NEAR(e.a.ErrorVariance, fresh.a.ErrorVariance, 1e-12 * fresh.a.TotSumValue);
+        for (int c = 1; c <= 6; ++c) {
+            EXPECT_NEAR(e.a.FRatioValue(c), fresh.a.FRatioValue(c), 1e-9 * fresh.a.FRatioValue(c)) << c;
+            EXPECT_NEAR(e.a.PureValue(c), fresh.a.PureValue(c), 1e-12 * fresh.a.TotSumValue) << c;
+            EXPECT_NEAR(e.r.ColumnPercent(c), fresh.r.ColumnPercent(c), 1e-9) << c;
+        }
+        const TableTexts shown = Snapshot(e.a), anew = Snapshot(fresh.a);
+        EXPECT_EQ(shown.error, anew.error);
+        EXPECT_EQ(shown.totals, anew.totals);
+        ASSERT_EQ(shown.rows.size(), anew.rows.size());
+        for (size_t k = 0; k < shown.rows.size(); ++k)
+            for (int i : {kCellDOF, kCellSumSq, kCellVariance, kCellFRatio, kCellPercent})
+                EXPECT_EQ(shown.rows[k][i], anew.rows[k][i]) << k << " " << i;
+        EXPECT_EQ(shown.rows[3][kCellPure], anew.rows[3][kCellPure]);  // column 4's S'
+    }
 }
 
 TEST_F(AutoPoolCase, MinimumLevels) {

@@ -80,6 +80,48 @@ TEST(ResetResults, ClearsEverySampleAndOnlyCurrentColumnsLevelAverages) {
     EXPECT_EQ(r2->MaxLevels, 0);
 }
 
+TEST(ResetAnalysis, ClearsEveryAnalysisFigureAndKeepsTheExperiment) {
+    auto r = FilledL8();
+    r->AnovaRow.ReDim(0, 62);
+    r->DataType = 2;
+    r->QCType = 3;
+    r->TargetValue = 5;
+    r->StandardAnalysis = r->AnalysisReady = -1;
+    r->DCDataType = 1;
+    r->TrialValue(3) = 6.232f;
+    r->ColumnSumSq(4) = 12;
+    r->ColumnPercent(4) = 45.9;
+    r->ColumnPooled(2) = 1.1f;
+    r->ErrorDOF = 4;
+    r->ExpectedResult = 16.127;
+    r->AnovaRow(1).Source = "Oil Grade";
+    r->OptPrintExpected = "16.127";
+    reset_analysis(*r);
+    EXPECT_EQ(r->DataType, 0);
+    EXPECT_EQ(r->QCType, 0);
+    EXPECT_EQ(r->TargetValue, 0);
+    EXPECT_EQ(r->StandardAnalysis, 0);
+    EXPECT_EQ(r->AnalysisReady, 0);
+    EXPECT_EQ(r->DCDataType, 0);
+    EXPECT_EQ(r->TrialValue(3), 0);
+    EXPECT_EQ(r->LevelAverage(1, 1), 0);
+    EXPECT_EQ(r->ColumnSumSq(4), 0);
+    EXPECT_EQ(r->ColumnPercent(4), 0);
+    EXPECT_EQ(r->ColumnPooled(2), 0);
+    EXPECT_EQ(r->ErrorDOF, 0);
+    EXPECT_EQ(r->ExpectedResult, 0);
+    EXPECT_EQ(r->MainEffectsDone + r->AnovaDone + r->OptimumDone, 0);
+    EXPECT_EQ(r->AnovaRow.Hi(), 62);
+    EXPECT_EQ(r->AnovaRow(1).Source, "");
+    EXPECT_EQ(r->OptPrintExpected, "");
+    // The experiment stays: design, results, texts.
+    EXPECT_EQ(r->NumTrials, 8);
+    EXPECT_EQ(r->NumResultsPerTrial, 3);
+    EXPECT_EQ(r->FactorName(4), "F4");
+    EXPECT_EQ(r->ResultData(1, 81), 7);
+    EXPECT_EQ(r->ProjectInfo(1), "text");
+}
+
 TEST(ResetDC, KeepsTableSizesButZeroesCounts) {
     ExperimentRecord r;
     r.NumSignalLevels = 5;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/basic/conversions.h"
@@ -156,6 +158,47 @@ TEST(Conversions, SmallFiguresKeepTheirDigits) {
     // A pattern with more places needs fewer extra: 0.00042 shows 2 digits in "#####0.0####".
     EXPECT_EQ(FormatKeepingDigits(0.000421234, "#####0.0####"), "0.0004212");
     EXPECT_EQ(FormatKeepingDigits(0.00421234, "#####0.0####"), "0.00421");
+}
+
+// Every finite double keeps four digits, from the smallest subnormal to the largest double, in both signs.
+TEST(Conversions, KeptDigitsAtTheEndsOfTheRange) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        double value;
+        double rounded;    // RoundToSignificant to 4 digits
+        const char* text;  // CutKeepingDigits
+    } cases[] = {
+        {1e-320, 1e-320, "1E-320"},
+        {-1.23456e-315, -1.235e-315, "-1.235E-315"},
+        {kTiny, kTiny, "4.941E-324"},
+        {std::numeric_limits<double>::min(), 2.225e-308, "2.225E-308"},
+        {1.2345678e-306, 1.235e-306, "1.235E-306"},
+        // Large values show the general form whole (three decimals keep their digits).
+        {kMax, 1.797e308, "1.79769313486232E+308"},
+        {-kMax, -1.797e308, "-1.79769313486232E+308"},
+        {1e308, 1e308, "1E+308"},
+        {-9.9996e307, -1e308, "-9.9996E+307"},
+    };
+    for (const auto& c : cases) {
+        const double r = RoundToSignificant(c.value, 4);
+        EXPECT_TRUE(std::isfinite(r)) << c.value;
+        EXPECT_NEAR(r / c.rounded, 1, 1e-15) << c.value;
+        EXPECT_EQ(CutKeepingDigits(c.value), c.text) << c.value;
+        EXPECT_EQ(FormatKeepingDigits(c.value, "0.000").find_first_of("NnIi"), std::string::npos) << c.value;
+    }
+    // Round3KeepingDigits: three decimals where they keep three digits, four digits where they would not.
+    for (auto [typed, kept] : {std::pair{.00095, .00095},
+                               {.00156, .00156},
+                               {-.0001234, -.0001234},
+                               {2.71828, 2.718},
+                               {-1.2345, -1.235},
+                               {-.0015, -.0015},
+                               {.1239, .123}}) {
+        EXPECT_DOUBLE_EQ(Round3KeepingDigits(typed), kept) << typed;
+        EXPECT_EQ(Round3KeepingDigits(static_cast<float>(typed)), static_cast<float>(kept)) << typed;
+    }
+    EXPECT_EQ(Round3KeepingDigits(0.7f), 0.7f);  // a single a hair below .7 is still .7
 }
 
 TEST(Conversions, FormatPatterns) {

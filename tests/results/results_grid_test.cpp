@@ -9,6 +9,7 @@
 
 #include "analysis/quality_characteristic.h"
 #include "core/experiment_record.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -185,11 +186,29 @@ TEST(ResultGridKeys, ResultsTakeAnExponentOnceAfterADigitAndRefusalsSayWhy) {
 }
 
 TEST(ResultGridKeys, TypedTextReadAsANumber) {
-    const std::tuple<const char*, bool, float> cases[] = {
-        {"2.71828", true, 2.718f}, {"-0.0015", true, -0.002f}, {"2.71828", false, 2.71828f}, {"-", false, 0},
-        {".", false, 0},           {"5-3", false, 5},          {"1 5", false, 15},           {"", false, 0},
-        {"-.5", false, -0.5f}};
-    for (const auto& [text, cut, v] : cases) EXPECT_FLOAT_EQ(TypedResult(text, cut), v) << text;
+    // Math Rounding keeps three decimals, or four significant digits where three decimals would lose them.
+    const std::tuple<const char*, bool, float> cases[] = {{"2.71828", true, 2.718f},
+                                                          {"-0.0015", true, -0.0015f},
+                                                          {".00095", true, 0.00095f},
+                                                          {".00156", true, 0.00156f},
+                                                          {"-.0001234", true, -0.0001234f},
+                                                          {"-1.2345", true, -1.235f},
+                                                          {"2.71828", false, 2.71828f},
+                                                          {"-", false, 0},
+                                                          {".", false, 0},
+                                                          {"5-3", false, 5},
+                                                          {"1 5", false, 15},
+                                                          {"", false, 0},
+                                                          {"-.5", false, -0.5f}};
+    for (const auto& [text, cut, v] : cases) {
+        EXPECT_FLOAT_EQ(TypedResult(text, cut), v) << text;
+        // The cell shows what was stored.
+        if (cut) {
+            EXPECT_EQ(Val(ResultCellText(TypedResult(text, cut), true)), DecimalOfSingle(v)) << text;
+        }
+    }
+    EXPECT_EQ(ResultCellText(TypedResult(".00095", true), true), "0.00095");
+    EXPECT_EQ(ResultCellText(TypedResult("-.0001234", true), true), "-0.0001234");
 }
 
 TEST(ResultGridAcceptance, CountsToTheLastStartedColumnAndStoresOnlyWhenComplete) {
@@ -263,7 +282,7 @@ TEST(ResultGridTexts, AllResultsLineDescribesTheCells) {
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(1000002, 1));
     cells.text = {{{0, 0}, "12.5"}};
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(12.5, 0));
-    // Read as OK stores them: cut to three decimals when rounding is on.
+    // Read as OK stores them: cut when rounding is on.
     cells.text = {{{0, 0}, "2.71828"}, {{1, 0}, "2.71828"}};
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, true), AllResultsText(2.718f, 0));
     cells.text[{2, 0}] = "1e99";
@@ -279,11 +298,11 @@ TEST(ResultGridAcceptance, OuterArrayNeedsEveryRunAndRoundingCuts) {
     Cells cells;
     for (int c = 0; c < 7; ++c) cells.Column(c, 8, "2.71828");
     EXPECT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 8).outcome, AcceptOutcome::Missing);
-    cells.Column(7, 8, "-0.0015");
+    cells.Column(7, 8, "-0.00154321");
     ASSERT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 8).outcome, AcceptOutcome::Stored);
     EXPECT_EQ(r->NumResultsPerTrial, 8);
     EXPECT_FLOAT_EQ(r->ResultData(1, 1), 2.718f);
-    EXPECT_FLOAT_EQ(r->ResultData(8, 8), -0.002f);
+    EXPECT_FLOAT_EQ(r->ResultData(8, 8), -0.001543f);
 }
 
 TEST(ResultGridCommands, NegativeResultsRefuseTheGraph) {

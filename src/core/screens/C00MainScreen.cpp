@@ -423,6 +423,7 @@ void C00MainScreen::reset_form() {
 
 void C00MainScreen::ShowOpened(const OpenOutcome& outcome) {
     if (outcome.experiment == OpenOutcome::Experiment::Kept) return;
+    ClearAnalysisOfPreviousExperiment();
     ClearDisplay();
     Label12->setVisible(outcome.lastUsedNotice);
     if (outcome.headsRecentList) CheckForValidNames();

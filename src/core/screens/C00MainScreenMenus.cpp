@@ -347,6 +347,7 @@ void C00MainScreen::Follow(MenuExit exit) {
 void C00MainScreen::MnuFile_New_Click() {
     const MenuExit exit = FileNew(Rec);
     if (Leaves(exit)) {
+        ClearAnalysisOfPreviousExperiment();
         ClearDisplay();
         Label12->hide();
         Label18->setText(QString());
@@ -454,6 +455,7 @@ void C00MainScreen::MnuEdit_RemoveOec_Click() {
 void C00MainScreen::MnuDesign_Man_Inner_Click() {
     const MenuExit exit = DesignManualInner(Rec);
     if (Leaves(exit)) {
+        ClearAnalysisOfPreviousExperiment();
         ClearDisplay();
         Label12->hide();
     }
@@ -465,6 +467,7 @@ void C00MainScreen::MnuDesign_Man_Dynamic_Click() { Follow(DesignManualDynamic(R
 
 void C00MainScreen::MnuDesign_Automat_Click() {
     const MenuExit exit = DesignAutomatic(Rec);
+    if (Leaves(exit)) ClearAnalysisOfPreviousExperiment();
     if (Leaves(exit)) Label12->hide();
     Follow(exit);
 }

@@ -6,6 +6,7 @@
 #include "analysis/optimum.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/previous_analysis.h"
 #include "core/print_setup.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
@@ -34,6 +35,10 @@ VariationRecord Var;
 int16_t LossInputKeep = 0;
 NoiseState NoiseAna;
 LossRecord Loss;
+
+void ClearAnalysisOfPreviousExperiment() {
+    ForgetPreviousAnalysis({Rec, App, Ana, Opt, Inter, Dyn, NoiseAna, Var});
+}
 
 void ResetSharedState() {
     Rec = ExperimentRecord();

@@ -54,6 +54,10 @@ extern NoiseState NoiseAna;
 // The loss record the nominal and general loss screens, their diagrams and the nominal report share.
 extern LossRecord Loss;
 
+// On opening, creating or designing anew: every figure the analyses computed from the experiment held before
+// goes (ForgetPreviousAnalysis on the states above), so that each screen shows the experiment now held.
+void ClearAnalysisOfPreviousExperiment();
+
 // Everything above back to its start, and the random sequence to its first seed, so that no test depends on
 // what an earlier one of the same program left behind.
 void ResetSharedState();

@@ -430,13 +430,52 @@ bool ShowsEnoughDigits(double v, int decimals, double scale) {
     return decimals + LeadingExponent(v) + 1 >= kFewestDigits;
 }
 
-std::string CutKeepingDigits(double v, double scale) {
-    if (ShowsEnoughDigits(v, 3, scale)) return CStr(Round3(v));
+namespace {
+// v times 10^places. A power of ten beyond the double range (a subnormal needs 10^323) is applied in steps,
+// so that neither the power nor the product overflows on the way.
+double ScaleByPowerOfTen(double v, int places) {
+    constexpr int kStep = 300;
+    for (; places > kStep; places -= kStep) v *= 1e300;
+    for (; places < -kStep; places += kStep) v /= 1e300;
+    return places >= 0 ? v * std::pow(10.0, places) : v / std::pow(10.0, -places);
+}
+}  // namespace
+
+double RoundToSignificant(double v, int figures) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    const int places = figures - 1 - LeadingExponent(v);
+    double whole = std::round(ScaleByPowerOfTen(v, places));
+    double rounded = ScaleByPowerOfTen(whole, -places);
+    // The largest doubles round up beyond the range: they keep the digits below instead.
+    if (!std::isfinite(rounded)) {
+        whole -= std::copysign(1.0, whole);
+        rounded = ScaleByPowerOfTen(whole, -places);
+    }
+    return rounded;
+}
+
+double Round3KeepingDigits(double v, double scale) {
     // Rounded, not cut: a small value is often a difference of single-precision figures, and a cut would show
     // the noise of their last digits (-.00025 as -.0002501).
-    const int places = kKeptDigits - 1 - LeadingExponent(v);
-    const double whole = std::round(places >= 0 ? v * std::pow(10.0, places) : v / std::pow(10.0, -places));
-    return CStr(places >= 0 ? whole / std::pow(10.0, places) : whole * std::pow(10.0, -places));
+    return ShowsEnoughDigits(v, 3, scale) ? Round3(v) : RoundToSignificant(v, kKeptDigits);
+}
+
+float Round3KeepingDigits(float v) {
+    if (ShowsEnoughDigits(v, 3)) return Round3(v);
+    return SaturatedSingle(RoundToSignificant(DecimalOfSingle(v), kKeptDigits));
+}
+
+std::string CutKeepingDigits(double v, double scale) {
+    const double kept = Round3KeepingDigits(v, scale);
+    if (kept == 0 || std::fabs(kept) >= std::numeric_limits<double>::min()) return CStr(kept);
+    // A subnormal holds fewer digits than the general form prints: its four are written out instead of the
+    // fifteen of its binary neighbour (1E-320, not 9.99988671826831E-321).
+    char buf[32];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, kept, std::chars_format::scientific, kKeptDigits - 1);
+    const std::string text(buf, res.ptr);
+    const size_t e = text.find('e');
+    return CStr(Val(text.substr(0, e))) + "E-" + text.substr(e + 2);
 }
 
 namespace {
@@ -475,7 +514,7 @@ std::string FormatKeepingDigits(double v, const std::string& pattern, double sca
         return Format(v, wider);
     }
     // Exponent form; the mantissa can round up to 10.
-    double mantissa = v / std::pow(10.0, e);
+    double mantissa = ScaleByPowerOfTen(v, -e);
     if (std::fabs(Val(Format(mantissa, "0.000"))) >= 10) {
         ++e;
         mantissa /= 10;

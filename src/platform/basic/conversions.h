@@ -58,7 +58,14 @@ float Round3(float v);
 // the display's own text stands. A value within 1e-9 of `scale` (the size of the quantities it was computed
 // from) is rounding noise of a zero and keeps the display's own text too.
 bool ShowsEnoughDigits(double v, int decimals, double scale = 0);
-// CStr(Round3(v)), or v rounded to 4 significant digits in the same general form: .01253, 4.2E-05.
+// v rounded to `figures` significant digits (half away from zero), finite for every finite v: a subnormal
+// keeps its digits as far as it holds them, and the largest doubles round down rather than beyond the range.
+double RoundToSignificant(double v, int figures);
+// Round3(v) where three decimals keep 3 significant digits, else v rounded to 4 significant digits:
+// 2.71828 -> 2.718, .00156 -> .00156, -.0015 -> -.0015. The single form works on the single's 7 digits.
+double Round3KeepingDigits(double v, double scale = 0);
+float Round3KeepingDigits(float v);
+// CStr(Round3KeepingDigits(v)): .01253, 4.2E-05.
 std::string CutKeepingDigits(double v, double scale = 0);
 // Format(v, pattern), or v rounded to 4 significant digits in the pattern's style: "##,##0.000" gives
 // 0.0004123 and 4.123E-05.

@@ -275,8 +275,8 @@ TEST_F(AnovaScreen, AutoPoolAtATypedLevelThenUnpoolAllGivesBackTheFirstTable) {
     EXPECT_TRUE(ModalActionsDone());
     EXPECT_EQ(Shown(s), first);
 
-    // At 80%: column 1 (F 3.891 on 1 and 3 DOF) stays; column 2 (F 1.575) is pooled, so column 4 is judged
-    // on 1 and 4 DOF with its F as before the pass and stays; column 7 has no level and is pooled.
+    // At 80%: column 7 (F 0.41, no level) is the weakest and pooled first; then column 2 (F 1.848 on 1 and 4
+    // DOF); against that error columns 1 and 4 (F 3.902 and 3.507 on 1 and 5 DOF) lie above 80% and stay.
     OnModal<M00AllMsg>([](M00AllMsg& f) {
         f.Text1->setText(" 80 ");
         f.CmdYes->click();

@@ -99,7 +99,7 @@ const char* const kHostileBlock =
     "10\t10\t10\r\n";
 
 TEST_F(ResultsBadInput, AHostilePasteIsRefusedCellByCellThenStoredAsReadAndKeptByOk) {
-    App.MathRounding = -1;  // the grid then cuts what it shows to three decimals
+    App.MathRounding = -1;  // the grid then cuts what it shows, keeping four digits of small values
     StartEdit();
     Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
@@ -154,19 +154,19 @@ TEST_F(ResultsBadInput, AHostilePasteIsRefusedCellByCellThenStoredAsReadAndKeptB
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), expected[t - 1][s - 1]) << t << "," << s;
 
-    // The grid shows every transferred value as a number, cut to three decimals.
+    // The grid shows every transferred value as a number, cut as Math Rounding cuts.
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_FALSE(ShowsNonNumber(Cell(g, r, c))) << r << "," << c << " " << Cell(g, r, c);
     EXPECT_EQ(Cell(g, 2, 1), "1E+36");
-    EXPECT_EQ(Cell(g, 3, 0), "0");
+    EXPECT_EQ(Cell(g, 3, 0), "1E-30");
 
-    // OK stores what the grid shows: the huge values as they were, the tiny one as its cut 0.
+    // OK stores what the grid shows: the huge and the tiny values as they were.
     g.CmdOk->click();
     EXPECT_EQ(Rec.WhichForm, 3);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) {
-            const float want = (t == 4 && s == 1) ? 0.0f : Round3(expected[t - 1][s - 1]);
+            const float want = Round3KeepingDigits(expected[t - 1][s - 1]);
             EXPECT_EQ(Rec.ResultData(s, t), want) << t << "," << s;
         }
     EXPECT_EQ(Rec.ResultData(2, 3), 1e36f);
