@@ -169,6 +169,13 @@ EffectChartLabels NoiseEffectLabels(const ExperimentRecord& r, int column) {
     return t;
 }
 
+EffectListing NoiseEffectListing(const ExperimentRecord& r, const NoiseState& n) {
+    return ListEffects(
+        ListedNoiseColumns(r, n), NoiseEffectAxis(n), n.NoiseMaxLevels,
+        [&](int c) { return NoiseEffectLevels(n, c); }, [&](int c) { return NoiseEffectLabels(r, c); },
+        [&](int c, int l) { return NoiseAverageText(n, c, l); });
+}
+
 std::vector<EmptyInteractionCell> ComputeNoiseInteraction(const ExperimentRecord& r, const AppState& app,
                                                           const NoiseState& n, InteractionState& s) {
     const int c1 = s.InterColumn1, c2 = s.InterColumn2, R = n.Conditions;

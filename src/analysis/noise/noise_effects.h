@@ -84,6 +84,8 @@ int StepNoiseColumn(const ExperimentRecord& r, const NoiseState& n, int column, 
 // The graphs of one noise column: its present levels' averages and its labels.
 EffectLevels NoiseEffectLevels(const NoiseState& n, int column);
 EffectChartLabels NoiseEffectLabels(const ExperimentRecord& r, int column);
+// The listed noise columns with their level averages, as the noise effect graphs show them.
+EffectListing NoiseEffectListing(const ExperimentRecord& r, const NoiseState& n);
 
 // The interaction of noise columns c1 and c2 over the outer array, from the noise-condition averages, into
 // slot InterPairIndex and the work data, named by the noise factors. The best cell is the smallest or the

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
-#include "analysis/trial_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -359,23 +358,16 @@ void DCAnova::CmdAccept_Click() {
 // --- Moving on
 
 void DCAnova::cmdOk_Click() {
-    if (Dyn.ComputedDefinition == 0 || !refusal_.empty()) {
+    // A set-up refused since the table was computed leaves the table standing but not to be handed on.
+    if (!refusal_.empty()) {
         MsgBox(refusal_, vbOKOnly | vbExclamation, "Dynamic Analysis");
         return;
     }
-    // The values go on uncut: the analysis works on them, and the screens cut them only to show them.
-    double sum = 0;
-    for (int t = 1; t <= Rec.NumTrials; ++t) {
-        Rec.TrialValue(t) = Rec.ResultData(0, t);
-        sum += Rec.TrialValue(t);
+    const DynamicHandOn h = HandDynamicValuesOn(Rec, Ana, Dyn);
+    if (!h.ok) {
+        MsgBox(h.message, vbOKOnly | vbExclamation, "Dynamic Analysis");
+        return;
     }
-    BeginTrialValues(Rec, Ana);
-    Ana.TrialValueMean = static_cast<float>(sum / Rec.NumTrials);
-    Rec.DataType = 3;
-    Rec.QCType = 1;
-    Rec.StandardAnalysis = 0;
-    Rec.StdDevAnalysis = 0;
-    Rec.AnalysisReady = -1;
     Rec.WhichForm = kResultsGridCode;
     Unload();
 }
