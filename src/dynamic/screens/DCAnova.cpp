@@ -36,7 +36,9 @@ namespace {
 constexpr int kLeft = 120;
 constexpr int kGridTop = 1200;
 constexpr int kColTwips = 1005;
-constexpr int kRowTwips = 300;
+// A row of 300 twips with its grid line: the heading and eight trials fill the full grid exactly, so no
+// ninth trial shows cut at its foot.
+constexpr int kRowTwips = 315;
 constexpr int kGridWidth = 8190;
 constexpr int kFullGridHeight = 2865;  // the heading row and 8 trials
 constexpr int kVisibleTrials = 8;

@@ -3,6 +3,7 @@
 // set-ups it refuses to hand on. The Sensor sample goes from here to the optimum.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -141,6 +142,10 @@ TEST_F(DCAnovaScreen, EquationsAndGridSizes) {
         EXPECT_EQ(d.DCAnovaGrid->HeightTwips(), z.height) << z.trials;
         EXPECT_EQ(d.VScroll1->isVisible(), z.scroll) << z.trials;
         if (z.scroll) {
+            // The heading and eight trials fill the grid: no ninth trial shows cut at its foot.
+            const QTableWidget* t = d.DCAnovaGrid->table();
+            EXPECT_GE(t->rowViewportPosition(9), t->viewport()->height());
+            EXPECT_LE(t->rowViewportPosition(8) + t->rowHeight(8), t->viewport()->height());
             EXPECT_EQ(d.VScroll1->maximum(), 2);
             d.VScroll1->setValue(2);
             EXPECT_EQ(d.DCAnovaGrid->TopRow(), 2);
