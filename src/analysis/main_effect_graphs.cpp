@@ -86,25 +86,6 @@ void BuildSmallEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<
     m.DrawRequest = kChartDraw;
 }
 
-int BuildMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column,
-                         const std::string& date) {
-    return BuildEffectChart(m, MainEffectLevels(r, a, column), MainEffectAxis(a), MainEffectLabels(r, column),
-                            date);
-}
-
-int StepAnalysedColumn(const ExperimentRecord& r, const AnalysisState& a, int column, int step) {
-    const int n = r.NumColumns;
-    if (n < 1) return 0;
-    int c = std::clamp(column, 1, n);
-    for (int i = 0; i < n; ++i) {
-        c += step;
-        if (c > n) c = 1;
-        if (c < 1) c = n;
-        if (a.ColumnAnalysed(c)) return c;
-    }
-    return 0;
-}
-
 size_t EffectListing::Step(size_t k, int step) const {
     const size_t n = Columns.size();
     if (n == 0) return 0;

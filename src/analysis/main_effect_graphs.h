@@ -67,14 +67,4 @@ void BuildSmallEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<
 // The value axis every main-effect graph shares: the listed averages' range widened by a fifth each way.
 std::pair<double, double> MainEffectAxis(const AnalysisState& a);
 
-// The graph of one analysed column: a point at the average of every present level, labelled by its level
-// number, joined by a line, with the dashed mean line; titles as the screen shows them (date as given).
-// Answers the number of levels plotted.
-int BuildMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column,
-                         const std::string& date);
-
-// The analysed column after (step 1) or before (step -1) `column`, round the end; `column` itself when it is
-// the only one, 0 when there is none. One pass at most.
-int StepAnalysedColumn(const ExperimentRecord& r, const AnalysisState& a, int column, int step);
-
 }  // namespace kv
