@@ -44,8 +44,11 @@ bool PlottedValuePresent(const InteractionState& s, int levelX, int levelY) {
 
 std::string PlottedValueText(const InteractionState& s, int levelX, int levelY) {
     std::string t = "X" + std::to_string(levelX) + "Y" + std::to_string(levelY) + ":";
-    if (PlottedValuePresent(s, levelX, levelY))
-        t += " " + TrimVar(CutTwoDecimals(s.InteractionCells(levelX, levelY)));
+    if (PlottedValuePresent(s, levelX, levelY)) {
+        // Two decimals, or four significant digits where two decimals would lose the value.
+        const double v = s.InteractionCells(levelX, levelY);
+        t += " " + (ShowsEnoughDigits(v, 2) ? TrimVar(CutTwoDecimals(v)) : CutKeepingDigits(v));
+    }
     return t;
 }
 

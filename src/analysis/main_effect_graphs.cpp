@@ -17,7 +17,7 @@ std::pair<double, double> MainEffectAxis(const AnalysisState& a) {
 namespace {
 
 // Points 1..highest present level; absent levels are left out of the line.
-int FillLevels(ChartModel& m, const EffectLevels& levels, bool floored) {
+int FillLevels(ChartModel& m, const EffectLevels& levels) {
     int highest = 0;
     for (int l = 1; l <= kMaxLevels; ++l)
         if (levels.Present[l]) highest = l;
@@ -28,8 +28,7 @@ int FillLevels(ChartModel& m, const EffectLevels& levels, bool floored) {
         m.SetPointLabel(l, std::to_string(l));
         m.SetPointLeftOut(l, !levels.Present[l]);
         if (!levels.Present[l]) continue;
-        const double v = levels.Average[l];
-        m.SetValue(1, l, floored ? FlooredAverage(v) : v);
+        m.SetValue(1, l, levels.Average[l]);
         ++plotted;
     }
     return plotted;
@@ -59,7 +58,7 @@ int BuildEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<double
                      const EffectChartLabels& labels, const std::string& date) {
     m = ChartModel();
     m.SetKind(ChartKind::Line);
-    const int plotted = FillLevels(m, levels, false);
+    const int plotted = FillLevels(m, levels);
     m.AxisBottom = axis.first;
     m.AxisTop = axis.second;
     m.MeanLine = true;
@@ -77,7 +76,7 @@ void BuildSmallEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<
                            const EffectChartLabels& labels) {
     m = ChartModel();
     m.SetKind(ChartKind::Line);
-    FillLevels(m, levels, true);
+    FillLevels(m, levels);
     m.AxisBottom = axis.first;
     m.AxisTop = axis.second;
     m.MeanLine = true;
@@ -87,31 +86,35 @@ void BuildSmallEffectChart(ChartModel& m, const EffectLevels& levels, std::pair<
     m.DrawRequest = kChartDraw;
 }
 
-int BuildMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column,
-                         const std::string& date) {
-    return BuildEffectChart(m, MainEffectLevels(r, a, column), MainEffectAxis(a), MainEffectLabels(r, column),
-                            date);
+size_t EffectListing::Step(size_t k, int step) const {
+    const size_t n = Columns.size();
+    if (n == 0) return 0;
+    return step > 0 ? (k + 1) % n : (k + n - 1) % n;
 }
 
-int StepAnalysedColumn(const ExperimentRecord& r, const AnalysisState& a, int column, int step) {
-    const int n = r.NumColumns;
-    if (n < 1) return 0;
-    int c = std::clamp(column, 1, n);
-    for (int i = 0; i < n; ++i) {
-        c += step;
-        if (c > n) c = 1;
-        if (c < 1) c = n;
-        if (a.ColumnAnalysed(c)) return c;
+EffectListing ListEffects(const std::vector<int16_t>& columns, std::pair<double, double> axis, int levelRows,
+                          const std::function<EffectLevels(int)>& levels,
+                          const std::function<EffectChartLabels(int)>& labels,
+                          const std::function<std::string(int, int)>& levelText) {
+    EffectListing listing;
+    listing.Axis = axis;
+    listing.LevelRows = std::clamp(levelRows, 2, kMaxLevels);
+    for (int16_t c : columns) {
+        EffectColumn e;
+        e.Number = c;
+        e.Levels = levels(c);
+        e.Labels = labels(c);
+        for (int l = 1; l <= kMaxLevels; ++l)
+            if (e.Levels.Present[l]) e.LevelText[l] = levelText(c, l);
+        listing.Columns.push_back(std::move(e));
     }
-    return 0;
+    return listing;
 }
 
-// Averages are kept as singles: taken as the decimal the single shows before the cut, so -3.2 stays -3.2
-// and does not become -3.201, as on the main-effects table.
-double FlooredAverage(double v) { return Round3(DecimalOfSingle(static_cast<float>(v))); }
-
-void BuildSmallMainEffectChart(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a, int column) {
-    BuildSmallEffectChart(m, MainEffectLevels(r, a, column), MainEffectAxis(a), MainEffectLabels(r, column));
+EffectListing MainEffectListing(const ExperimentRecord& r, const AnalysisState& a) {
+    return ListEffects(
+        ListedColumns(r, a), MainEffectAxis(a), r.MaxLevels, [&](int c) { return MainEffectLevels(r, a, c); },
+        [&](int c) { return MainEffectLabels(r, c); }, [&](int c, int l) { return LevelValueText(r, c, l); });
 }
 
 }  // namespace kv

@@ -536,9 +536,8 @@ std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double 
             if (below) text = " Check QC Selection for S/N  or rerun analysis.";
             break;
         case 3:
-            if (r.DCDataType != 2 && below)
-                text = " Check QC Selection for DC-S/N or Beta or rerun analysis.";
-            if (r.DCDataType == 2 && above) text = " Check QC Selection for DC-Sigma or rerun analysis.";
+            if (qc == 3 && below) text = " Check QC Selection for DC-S/N or Beta or rerun analysis.";
+            if (qc == 2 && above) text = " Check QC Selection for DC-Sigma or rerun analysis.";
             break;
         default:
             break;

@@ -18,8 +18,9 @@ AnalysedQuantity AnalysedQuantityOf(uint8_t dataType, int16_t dcDataType) {
         case 2:
             return AnalysedQuantity::SignalToNoise;
         case 3:
-            if (dcDataType == 1) return AnalysedQuantity::Beta;
-            if (dcDataType == 2) return AnalysedQuantity::Sigma;
+            if (dcDataType == kDCTypeBeta) return AnalysedQuantity::Beta;
+            if (dcDataType == kDCTypeSigma) return AnalysedQuantity::Sigma;
+            if (dcDataType == kDCTypeSNVe) return AnalysedQuantity::DynamicSNVe;
             return AnalysedQuantity::DynamicSN;
         default:
             return AnalysedQuantity::Unknown;
@@ -27,13 +28,13 @@ AnalysedQuantity AnalysedQuantityOf(uint8_t dataType, int16_t dcDataType) {
 }
 
 uint8_t ReportedQCType(AnalysedQuantity q, uint8_t qcType) {
-    if (q == AnalysedQuantity::Beta) return 3;
-    if (q == AnalysedQuantity::Sigma) return 2;
+    if (q == AnalysedQuantity::Beta || q == AnalysedQuantity::DynamicSN) return 3;
+    if (q == AnalysedQuantity::Sigma || q == AnalysedQuantity::DynamicSNVe) return 2;
     return qcType;
 }
 
 uint8_t EffectiveQCType(AnalysedQuantity q, uint8_t qcType) {
-    if (q == AnalysedQuantity::SignalToNoise || q == AnalysedQuantity::DynamicSN) return 3;
+    if (q == AnalysedQuantity::SignalToNoise) return 3;
     return ReportedQCType(q, qcType);
 }
 
@@ -79,9 +80,20 @@ std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType) {
         case 2:
             return " S/N Ratio";
         case 3:
-            if (dcDataType == 1) return " Beta - DC";
-            if (dcDataType == 2) return " Sigma - DC";
-            return " S/N Ratio - DC";
+            switch (dcDataType) {
+                case kDCTypeBeta:
+                    return " Beta - DC";
+                case kDCTypeSigma:
+                    return " Sigma - DC";
+                case kDCTypeSNVe:
+                    return " S/N (10 log Ve) - DC";
+                case kDCTypeSNSb:
+                    return " S/N (10 log Sb) - DC";
+                case kDCTypeSNBetaK:
+                    return " S/N (Beta^k/Sigma) - DC";
+                default:
+                    return " S/N Ratio - DC";
+            }
         default:
             return {};
     }

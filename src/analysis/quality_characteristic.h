@@ -8,12 +8,22 @@ namespace kv {
 
 struct ExperimentRecord;
 
+// DCDataType: which dynamic value the per-trial values are. Every S/N ratio but the one of the error
+// variance grows as the system improves; 10 log10(Ve) falls.
+inline constexpr int16_t kDCTypeSN = 0;  // 10 log10((Beta / sigma)^2)
+inline constexpr int16_t kDCTypeBeta = 1;
+inline constexpr int16_t kDCTypeSigma = 2;
+inline constexpr int16_t kDCTypeSNVe = 3;     // 10 log10(Ve)
+inline constexpr int16_t kDCTypeSNSb = 4;     // 10 log10(Sb)
+inline constexpr int16_t kDCTypeSNBetaK = 5;  // 10 log10(Beta^k / sigma)
+
 // What the per-trial values of an analysis are, from DataType and, for a dynamic characteristic, DCDataType.
-enum class AnalysedQuantity { Average, StdDev, SignalToNoise, DynamicSN, Beta, Sigma, Unknown };
+enum class AnalysedQuantity { Average, StdDev, SignalToNoise, DynamicSN, DynamicSNVe, Beta, Sigma, Unknown };
 AnalysedQuantity AnalysedQuantityOf(uint8_t dataType, int16_t dcDataType);
 
 // The quality characteristic an analysis is labelled and judged by (1 nominal, 2 smaller, 3 bigger): a
-// slope Beta is better bigger and a Sigma smaller, whatever was chosen; otherwise the chosen `qcType`.
+// slope Beta and a dynamic S/N are better bigger, a Sigma and the S/N of the error variance smaller,
+// whatever was chosen; otherwise the chosen `qcType`.
 uint8_t ReportedQCType(AnalysedQuantity q, uint8_t qcType);
 // The characteristic the best level is searched by: as reported, except that every S/N ratio is better
 // bigger (the nominal and smaller kinds are already turned around in the ratio).
@@ -28,8 +38,8 @@ BestDirection BestDirectionOf(AnalysedQuantity q, uint8_t qcType);
 // shown), " Smaller is Better", " Bigger is Better"; empty for any other value.
 std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);
 // The analysed data as the later screens name them: " Average Values", " StDev. Values", " S/N Ratio", and
-// for a dynamic characteristic " Beta - DC", " Sigma - DC" or " S/N Ratio - DC"; empty for any other data
-// type.
+// for a dynamic characteristic " Beta - DC", " Sigma - DC", " S/N Ratio - DC" or the S/N ratio named by
+// what it is formed of; empty for any other data type.
 std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType);
 // The same two labels for the record as it stands: the analysed data type (AnalysisDataLabel), for which the
 // Beta and Sigma of a dynamic characteristic also set QCType (3 and 2), and AnalysisQCLabel of its QC type.

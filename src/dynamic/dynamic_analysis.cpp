@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "analysis/analysis_state.h"
+#include "analysis/quality_characteristic.h"
+#include "analysis/trial_values.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -12,6 +15,7 @@ namespace kv {
 namespace {
 
 constexpr double kSignalNotEntered = -999999.0;
+constexpr double kMaxSignalMagnitude = std::numeric_limits<float>::max();
 // A stored reference is the single-precision copy of one signal value: it matches that value within the
 // absolute tolerance the reference list has always allowed, or within single precision for large or tiny
 // signal values.
@@ -104,6 +108,12 @@ DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r) {
         if (m == kSignalNotEntered || !std::isfinite(m))
             return Refuse("Signal level " + std::to_string(h) +
                           " has no value. Enter every signal value before the dynamic analysis.");
+        // Beyond single precision the squares of the signal deviations overflow the sums of squares.
+        if (std::fabs(m) > kMaxSignalMagnitude)
+            return Refuse("Signal level " + std::to_string(h) + " has the value " + TrimVar(m) +
+                          ", too large for the dynamic analysis. Signal values must lie between -" +
+                          TrimVar(kMaxSignalMagnitude) + " and " + TrimVar(kMaxSignalMagnitude) +
+                          ". Enter the signal values again.");
         s.signal.push_back(m);
     }
     const int n = DynamicSampleCount(r);
@@ -211,6 +221,11 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
     } else {
         t.EtaDefined = false;
     }
+    // A divider too small for double leaves Eta beyond it: undefined rather than shown as infinite.
+    if (!std::isfinite(t.Eta)) {
+        t.Eta = 0;
+        t.EtaDefined = false;
+    }
 
     // The S/N ratios take sigma from the floored Ve, so a trial on an exact line is not a division by 0.
     double v = std::numeric_limits<double>::quiet_NaN();
@@ -247,9 +262,54 @@ std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& 
 }
 
 int16_t DCDataTypeOf(int definition) {
-    if (definition == kDCBeta) return 1;
-    if (definition == kDCSigma) return 2;
-    return 0;
+    switch (definition) {
+        case kDCSNBetaPowerK:
+            return kDCTypeSNBetaK;
+        case kDCSNSb:
+            return kDCTypeSNSb;
+        case kDCSNVe:
+            return kDCTypeSNVe;
+        case kDCBeta:
+            return kDCTypeBeta;
+        case kDCSigma:
+            return kDCTypeSigma;
+        default:
+            return kDCTypeSN;
+    }
+}
+
+DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const DynamicState& s) {
+    DynamicHandOn h;
+    const int trials = r.NumTrials;
+    if (s.ComputedDefinition == 0 || trials < 1 || static_cast<int>(s.DCAnovaTable.size()) != trials) {
+        h.message =
+            "There are no dynamic analysis values to hand on. Correct the set-up and compute them first.";
+        return h;
+    }
+    std::vector<int> undefined;
+    for (int t = 1; t <= trials; ++t)
+        if (!s.DCAnovaTable[static_cast<size_t>(t - 1)].ValueDefined) undefined.push_back(t);
+    if (!undefined.empty()) {
+        h.message = UndefinedTrialsText(undefined);
+        return h;
+    }
+    BeginTrialValues(r, a);
+    double sum = 0;
+    for (int t = 1; t <= trials; ++t) {
+        const float v = static_cast<float>(s.DCAnovaTable[static_cast<size_t>(t - 1)].Value);
+        r.TrialValue(t) = v;
+        r.ResultData(0, t) = v;
+        sum += v;
+    }
+    a.TrialValueMean = static_cast<float>(sum / trials);
+    r.DataType = 3;
+    r.DCDataType = DCDataTypeOf(s.ComputedDefinition);
+    r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
+    r.StandardAnalysis = 0;
+    r.StdDevAnalysis = 0;
+    r.AnalysisReady = -1;
+    h.ok = true;
+    return h;
 }
 
 std::string UndefinedTrialsText(const std::vector<int>& trials) {
@@ -276,7 +336,15 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
     std::vector<DCTrialResult> table;
     table.reserve(static_cast<size_t>(r.NumTrials));
     for (int t = 1; t <= r.NumTrials; ++t) {
-        table.push_back(ComputeDCTrial(check.setup, TrialSamples(r, check.setup, t), definition));
+        const std::vector<double> y = TrialSamples(r, check.setup, t);
+        for (size_t k = 0; k < y.size(); ++k) {
+            if (!std::isfinite(y[k])) {
+                a.message = "Trial " + std::to_string(t) + ", sample " + std::to_string(k + 1) +
+                            " holds no finite number. Correct the results before the dynamic analysis.";
+                return a;
+            }
+        }
+        table.push_back(ComputeDCTrial(check.setup, y, definition));
         if (!table.back().ValueDefined) a.undefinedTrials.push_back(t);
     }
     for (int t = 1; t <= r.NumTrials; ++t)

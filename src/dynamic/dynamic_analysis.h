@@ -109,7 +109,18 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
 
 // The one message naming the trials whose chosen value is undefined; empty for none.
 std::string UndefinedTrialsText(const std::vector<int>& trials);
-// DCDataType of a definition: 1 Beta, 2 sigma, else 0 (an S/N ratio).
+// DCDataType of a definition: which value the later analysis screens name and which way they search it.
 int16_t DCDataTypeOf(int definition);
+
+struct AnalysisState;
+struct DynamicHandOn {
+    bool ok = false;
+    std::string message;  // why nothing was handed on
+};
+// Hands the computed values of every trial on to the standard analysis: TrialValue and sample 0 take the
+// table's values uncut, TrialValueMean their mean, and the record is marked as holding dynamic analysis
+// values (DataType 3) whose quality characteristic is the direction the value improves in. Refused, with
+// nothing changed, before any computation or while a trial's value is undefined.
+DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const DynamicState& s);
 
 }  // namespace kv

@@ -28,6 +28,8 @@ ReportTable DynamicAnovaTable() {
                  {"Eta", 0.8, CellAlign::Right, 0.08}, {"S/N or\nBeta", 0.9, CellAlign::Right, 0.08}};
     t.Left = 0.6;
     t.HeadHeight = 0.4;
+    // The trial numbers head their column in print like every other column, not in a filled key cell.
+    t.KeyColumn = false;
     t.RuleAtRightEdge = true;
     t.RowsFirstPage = 30;
     t.RowsLaterPages = 30;  // room for the summary under a full last page

@@ -74,11 +74,10 @@ double PrintDCParameters(Surface& p, const ExperimentRecord& r, double x, double
     grid(y + 1.4, r.NumNoiseLevels, [&](int k) { return TrimStr(NoiseAt(r, k)); });
 
     const int perTrial = DynamicSampleCount(r);
-    PrintTextAt(
-        p, x + 0.2, y + 2.1,
-        "Number of repititions per cell (Nls x Nln x Nrc) : " + Counts(r, " x ") + " = " + T(perTrial));
+    PrintTextAt(p, x + 0.2, y + 2.1,
+                "Number of samples per trial (Nls x Nln x Nrc) : " + Counts(r, " x ") + " = " + T(perTrial));
     PrintTextAt(p, x + 0.2, y + 2.3,
-                "Total number of samples per trial (Nls x Nln x Nrc x Ne) : " + Counts(r, " x ") + " x " +
+                "Total number of samples in all trials (Nls x Nln x Nrc x Ne) : " + Counts(r, " x ") + " x " +
                     T(r.NumTrials) + " = " + T(perTrial * r.NumTrials));
     PrintTextAt(
         p, x + 0.2, y + 2.6,

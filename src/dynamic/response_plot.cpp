@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/experiment_record.h"
+#include "dynamic/dynamic_anova_report.h"
 #include "platform/basic/conversions.h"
 #include "platform/chart/pen_style.h"
 
@@ -33,7 +34,7 @@ ChartModel ResponsePlotModel(const ExperimentRecord& r, int trial, const std::op
             const double x = r.SignalValue(h);
             m.SetXY(set, h, x, FittedResponse(*fit, x));
         }
-        m.SetLegend(set, "Fitted line, Beta = " + FormatKeepingDigits(fit->Beta, "0.000"));
+        m.SetLegend(set, "Fitted line, Beta = " + DCCellText(fit->Beta, true));
         m.SetSetColourRgb(set, 0x000000);
         m.SetSetLineStyle(set, PenStyle::Dash);
     }

@@ -111,9 +111,7 @@ std::string GrandAverageText(float mean, bool cut) {
 std::string TrialValueHeading(const ExperimentRecord& r) {
     if (r.StandardAnalysis == -1) return r.StdDevAnalysis == 1 ? " Std.Dev." : " Averages";
     if (r.DataType == 2) return "S/N Ratio";
-    if (r.DCDataType == 1) return " Beta - DC";
-    if (r.DCDataType == 2) return " Sigma - DC";
-    return " S/N Ratio - DC";
+    return AnalysisDataLabel(3, r.DCDataType);
 }
 
 std::string SampleHeading(int sample) { return "Sample# " + std::to_string(sample); }

@@ -27,13 +27,15 @@ TEST(AnalysisGraphModels, MainEffectGraphStepsOnlyThroughAnalysedColumnsAndLeave
     e.TrialValues({1, 2, 3, 4, 5, 6, 7, 8, 9});
     for (int c : {1, 3, 4}) e.MarkUnused(c);
     ComputeLevelAverages(e.r, e.a);
-    // Column 2 alone is analysed: both ways lead back to it.
-    EXPECT_EQ(StepAnalysedColumn(e.r, e.a, 2, 1), 2);
-    EXPECT_EQ(StepAnalysedColumn(e.r, e.a, 2, -1), 2);
-    EXPECT_EQ(StepAnalysedColumn(e.r, e.a, 4, 1), 2);
+    // Column 2 alone is analysed: it alone is listed, and both ways lead back to it.
+    const EffectListing one = MainEffectListing(e.r, e.a);
+    ASSERT_EQ(one.Columns.size(), 1u);
+    EXPECT_EQ(one.Columns[0].Number, 2);
+    EXPECT_EQ(one.Step(0, 1), 0u);
+    EXPECT_EQ(one.Step(0, -1), 0u);
     e.MarkUnused(2);
     ComputeLevelAverages(e.r, e.a);
-    EXPECT_EQ(StepAnalysedColumn(e.r, e.a, 1, 1), 0);
+    EXPECT_TRUE(MainEffectListing(e.r, e.a).Columns.empty());
 
     // Column 1 with its level 3 renumbered 4: no trial at level 3, which the line leaves out.
     Experiment f(kL9);
@@ -42,7 +44,11 @@ TEST(AnalysisGraphModels, MainEffectGraphStepsOnlyThroughAnalysedColumnsAndLeave
         if (f.r.InnerArray(1, t) == 3) f.r.InnerArray(1, t) = 4;
     ComputeLevelAverages(f.r, f.a);
     ChartModel m;
-    EXPECT_EQ(BuildMainEffectChart(m, f.r, f.a, 1, "d"), 3);
+    const EffectListing listing = MainEffectListing(f.r, f.a);
+    const EffectColumn& first = listing.Columns.at(0);
+    EXPECT_EQ(BuildEffectChart(m, first.Levels, listing.Axis, first.Labels, "d"), 3);
+    EXPECT_EQ(first.LevelText[3], "");
+    EXPECT_EQ(first.LevelText[4], LevelValueText(f.r, 1, 4));
     ASSERT_EQ(m.NumPoints(), 4);
     EXPECT_TRUE(m.PointLeftOut(3));
     EXPECT_FALSE(m.PointLeftOut(4));

@@ -189,13 +189,16 @@ TEST(LevelAverages, DifferencesAreCutAsDecimalNumbers) {
     }
 }
 
-TEST(LevelAverages, DynamicBetaAndSigmaSetTheEffectiveQC) {
+// A dynamic value sets the QC by the way it improves: Beta and every S/N but that of Ve bigger, Sigma and
+// 10 log10(Ve) smaller.
+TEST(LevelAverages, DynamicValuesSetTheEffectiveQC) {
     struct Case {
         uint8_t dataType;
         int16_t dc;
         uint8_t qcIn, qcOut;
     };
-    for (Case c : {Case{3, 1, 1, 3}, Case{3, 2, 3, 2}, Case{3, 0, 1, 1}, Case{2, 1, 1, 1}}) {
+    for (Case c : {Case{3, 1, 1, 3}, Case{3, 2, 3, 2}, Case{3, 0, 1, 3}, Case{3, 3, 1, 2}, Case{3, 4, 1, 3},
+                   Case{2, 1, 1, 1}}) {
         Experiment e(testing::kL4);
         e.r.DataType = c.dataType;
         e.r.DCDataType = c.dc;

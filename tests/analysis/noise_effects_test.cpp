@@ -192,14 +192,20 @@ TEST(NoiseEffects, SteppingMakesOnePassAtMost) {
     NoiseExperiment e(testing::kL8, kWorked[0].trial, kWorked[0].condition);
     e.r.NoiseLevelDesc(1, 1) = "*UNUSED*";
     e.Compute();
+    const EffectListing listing = NoiseEffectListing(e.r, e.n);
+    ASSERT_EQ(listing.Columns.size(), 2u);
+    EXPECT_EQ(listing.Columns[0].Number, 2);
+    EXPECT_EQ(listing.Columns[1].Number, 3);
     struct Step {
-        int from, step, to;
+        size_t from;
+        int step;
+        size_t to;
     };
-    for (Step s : {Step{1, 1, 2}, Step{2, 1, 3}, Step{3, 1, 2}, Step{2, -1, 3}, Step{1, -1, 3}})
-        EXPECT_EQ(StepNoiseColumn(e.r, e.n, s.from, s.step), s.to) << s.from << " " << s.step;
+    for (Step s : {Step{0, 1, 1}, Step{1, 1, 0}, Step{0, -1, 1}, Step{1, -1, 0}})
+        EXPECT_EQ(listing.Step(s.from, s.step), s.to) << s.from << " " << s.step;
     for (int c = 2; c <= 3; ++c) e.n.NoiseColumnListed(c) = 0;
-    EXPECT_EQ(StepNoiseColumn(e.r, e.n, 1, 1), 0);
-    EXPECT_EQ(StepNoiseColumn(e.r, e.n, 1, -1), 0);
+    EXPECT_TRUE(NoiseEffectListing(e.r, e.n).Columns.empty());
+    EXPECT_EQ(EffectListing().Step(0, 1), 0u);
 }
 
 TEST(NoiseEffects, InteractionOfTwoNoiseColumnsUsesTheOuterArray) {

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"SNWithNominalQC", 2, 1, 0, -20, -25, -18, 3},
         LevelCase{"DynamicSNBigger", 3, 2, 0, 1, 3, 2, 2},
         LevelCase{"DynamicBetaBigger", 3, 1, 1, 1, 3, 2, 2},
-        LevelCase{"DynamicSigmaSmaller", 3, 3, 2, 1, 0.5, 2, 2}),
+        LevelCase{"DynamicSigmaSmaller", 3, 3, 2, 1, 0.5, 2, 2},
+        LevelCase{"DynamicErrorVarianceSNSmaller", 3, 1, 3, -6.88, -9.5, -8, 2}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Optimum, LevelWithoutTrialsIsNeverChosen) {

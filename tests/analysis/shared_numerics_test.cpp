@@ -26,11 +26,19 @@ TEST(SharedNumerics, QualityCharacteristicAndBestDirectionByAnalysedQuantity) {
         B best;
     } cases[] = {
         {1, 0, 1, Q::Average, 1, 1, B::ClosestToZero},  // deviations from the target
-        {1, 0, 2, Q::Average, 2, 2, B::Smallest},      {1, 0, 3, Q::Average, 3, 3, B::Largest},
-        {12, 0, 2, Q::StdDev, 2, 2, B::Smallest},      {12, 0, 3, Q::StdDev, 3, 3, B::Largest},
+        {1, 0, 2, Q::Average, 2, 2, B::Smallest},
+        {1, 0, 3, Q::Average, 3, 3, B::Largest},
+        {12, 0, 2, Q::StdDev, 2, 2, B::Smallest},
+        {12, 0, 3, Q::StdDev, 3, 3, B::Largest},
         {2, 0, 1, Q::SignalToNoise, 1, 3, B::Largest},  // labelled nominal, searched bigger
-        {2, 0, 2, Q::SignalToNoise, 2, 3, B::Largest}, {3, 0, 1, Q::DynamicSN, 1, 3, B::Largest},
-        {3, 1, 1, Q::Beta, 3, 3, B::Largest},          {3, 2, 1, Q::Sigma, 2, 2, B::Smallest},
+        {2, 0, 2, Q::SignalToNoise, 2, 3, B::Largest},
+        // A dynamic S/N is labelled by the way it is searched: 10 log10(Ve) falls as the system improves.
+        {3, 0, 1, Q::DynamicSN, 3, 3, B::Largest},
+        {3, 4, 1, Q::DynamicSN, 3, 3, B::Largest},
+        {3, 5, 1, Q::DynamicSN, 3, 3, B::Largest},
+        {3, 3, 1, Q::DynamicSNVe, 2, 2, B::Smallest},
+        {3, 1, 1, Q::Beta, 3, 3, B::Largest},
+        {3, 2, 1, Q::Sigma, 2, 2, B::Smallest},
         {2, 2, 2, Q::SignalToNoise, 2, 3, B::Largest},  // a Sigma flag left from a dynamic analysis
     };
     for (const Case& c : cases) {

@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_fixture.h"
+#include "analysis/optimum.h"
 #include "dynamic_fixture.h"
 
 namespace kv {
@@ -291,6 +293,13 @@ TEST(DynamicAnalysis, SetUpsThatCannotBeAnalysedChangeNothing) {
          },
          "no error degree of freedom"},
         {"no trials", [](ExperimentRecord& r) { r.NumTrials = 0; }, "no trials"},
+        // Squares of a signal value beyond single precision overflow every sum of squares.
+        {"huge signal", [](ExperimentRecord& r) { r.SignalValue(3) = 1e308; },
+         "Signal level 3 has the value 1"},
+        {"huge negative signal", [](ExperimentRecord& r) { r.SignalValue(1) = -1e39; }, "too large"},
+        {"sample not a number",
+         [](ExperimentRecord& r) { r.ResultData(4, 1) = std::numeric_limits<float>::infinity(); },
+         "Trial 1, sample 4"},
     };
     for (const auto& c : cases) {
         auto r = DynamicRecord(kSignal123, 1, 2, 1);
@@ -374,6 +383,86 @@ TEST(DynamicAnalysis, AnovaOfScaledResultsIsUnchanged) {
             }
         }
     }
+}
+
+// The largest signal value the analysis takes gives finite figures everywhere.
+TEST(DynamicAnalysis, LargestSignalValuesGiveFiniteFigures) {
+    const double big = std::numeric_limits<float>::max();
+    for (uint8_t equation = 1; equation <= 3; ++equation) {
+        auto r = DynamicRecord({-big, 0, big}, 1, 2, equation, 0);
+        SetTrials(*r, {{-3e38, -2e38, 1, 2, 3e38, 2e38}, {1, 2, 3, 4, 5, 6}});
+        for (int definition = 1; definition <= 6; ++definition) {
+            DynamicState s;
+            ASSERT_TRUE(SetUpDCAnova(*r, s, definition).ok) << int(equation);
+            for (const DCTrialResult& t : s.DCAnovaTable)
+                for (double v : {t.Beta, t.St, t.Sb, t.Se, t.Ve, t.Sigma, t.Eta, t.Value})
+                    EXPECT_TRUE(std::isfinite(v)) << int(equation) << "/" << definition;
+        }
+    }
+}
+
+// An L8 whose column 4 sets the noise: level 1 spreads the samples about the line, level 2 barely. Every
+// value that measures the noise, handed on to the standard analysis, finds level 2 best, searched the way
+// the value improves; the screens name the value and that way.
+TEST(DynamicAnalysis, HandedOnValuesAreSearchedTheWayTheyImprove) {
+    const struct {
+        int definition;
+        const char* data;
+        const char* qc;
+    } cases[] = {{kDCSNVe, " S/N (10 log Ve) - DC", " Smaller is Better"},
+                 {kDCSigma, " Sigma - DC", " Smaller is Better"},
+                 {kDCSNBetaOverSigma, " S/N Ratio - DC", " Bigger is Better"},
+                 {kDCSNBetaPowerK, " S/N (Beta^k/Sigma) - DC", " Bigger is Better"}};
+    for (const auto& c : cases) {
+        for (double scale : {1.0, 1e-4}) {
+            testing::Experiment e(testing::kL8);
+            for (int col : {3, 5, 6}) e.MarkUnused(col);
+            e.r.NumSignalLevels = 3;
+            e.r.NumNoiseLevels = 2;
+            e.r.NumResultsPerCell = 2;
+            e.r.SignalValue.ReDim(1, 3);
+            for (int h = 1; h <= 3; ++h) e.r.SignalValue(h) = h;
+            e.r.DCEquationType = 1;
+            e.r.NumResultsPerTrial = 12;
+            e.r.QCType = 1;
+            for (int t = 1; t <= 8; ++t) {
+                const double spread = e.Level(4, t) == 1 ? 0.6 : 0.05;
+                for (int k = 1; k <= 12; ++k) {
+                    const double noise = ((k % 4) - 1.5) * spread * (1 + 0.1 * e.Level(1, t));
+                    e.r.ResultData(k, t) = static_cast<float>((2 * ((k - 1) / 4 + 1) + noise) * scale);
+                }
+            }
+            DynamicState s;
+            ASSERT_TRUE(SetUpDCAnova(e.r, s, c.definition).ok);
+            const DynamicHandOn h = HandDynamicValuesOn(e.r, e.a, s);
+            ASSERT_TRUE(h.ok) << h.message;
+            EXPECT_EQ(e.r.DataType, 3);
+            for (int t = 1; t <= 8; ++t) {
+                EXPECT_EQ(e.r.TrialValue(t), static_cast<float>(s.DCAnovaTable[t - 1].Value));
+                EXPECT_EQ(e.r.ResultData(0, t), e.r.TrialValue(t));
+            }
+            testing::RunAnova(e);
+            OptimumState o;
+            const OptimumTable opt = LoadOptimum(e.r, e.a, o);
+            EXPECT_EQ(opt.OptimumLevel(4), 2) << c.definition << " scale " << scale;
+            EXPECT_EQ(opt.DataLabel, c.data);
+            EXPECT_EQ(opt.QCLabel, c.qc);
+        }
+    }
+}
+
+TEST(DynamicAnalysis, NothingIsHandedOnBeforeAComputationOrWithAnUndefinedTrial) {
+    auto r = DynamicRecord(kSignal123, 1, 2, 3);
+    SetTrials(*r, {{1, 1.5, 2, 2.5, 3, 3.5}, {5, 5, 5, 5, 5, 5}});
+    r->DataType = 2;
+    auto a = std::make_unique<AnalysisState>();
+    DynamicState s;
+    EXPECT_FALSE(HandDynamicValuesOn(*r, *a, s).ok);
+    ASSERT_TRUE(SetUpDCAnova(*r, s, kDCSNBetaOverSigma).ok);
+    const DynamicHandOn h = HandDynamicValuesOn(*r, *a, s);
+    EXPECT_FALSE(h.ok);
+    EXPECT_EQ(h.message, UndefinedTrialsText({2}));
+    EXPECT_EQ(r->DataType, 2);
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ TEST(DynamicConditionsReport, ParametersBlockThenTheTableOfCells) {
         {"5:  8", 1.5, 1.95},
         {"Noise Factor : Temp", 1.2, 2.45},
         {"2:  Hot", 2.75, 2.65},
-        {"Number of repititions per cell (Nls x Nln x Nrc) : 5 x 2 x 3 = 30", 1.2, 3.35},
-        {"Total number of samples per trial (Nls x Nln x Nrc x Ne) : 5 x 2 x 3 x 8 = 240", 1.2, 3.55},
+        {"Number of samples per trial (Nls x Nln x Nrc) : 5 x 2 x 3 = 30", 1.2, 3.35},
+        {"Total number of samples in all trials (Nls x Nln x Nrc x Ne) : 5 x 2 x 3 x 8 = 240", 1.2, 3.55},
         {"The signal and noise conditions indicated below apply to all trial conditions of the experiment.",
          1.2, 3.85},
     };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dynamic/dynamic_anova_report.h"
 #include "dynamic/dynamic_fixture.h"
 
 namespace kv {
@@ -45,6 +46,20 @@ TEST(ResponsePlot, CellAveragesAndTheFittedLineFollowTheDataAtAnyScale) {
         }
         EXPECT_EQ(m.Legend(2), "Hot");
     }
+}
+
+// The legend's Beta is the figure the ANOVA table shows for it: a slope of 2.2128 is 2.212 in both.
+TEST(ResponsePlot, TheLegendShowsBetaAsTheTableDoes) {
+    auto r = testing::DynamicRecord({1, 2}, 1, 1, 1);
+    r->NoiseLevelName.ReDim(1, 1);
+    testing::SetTrials(*r, {{2.2128, 2 * 2.2128}});
+    const DynamicSetupCheck check = CheckDynamicSetup(*r);
+    ASSERT_TRUE(check.ok) << check.message;
+    const DCTrialResult fit =
+        ComputeDCTrial(check.setup, TrialSamples(*r, check.setup, 1), kDCSNBetaOverSigma);
+    const ChartModel m = ResponsePlotModel(*r, 1, fit);
+    EXPECT_EQ(m.Legend(2), "Fitted line, Beta = " + DCCellText(fit.Beta, true));
+    EXPECT_EQ(DCCellText(fit.Beta, true), "2.212");
 }
 
 TEST(ResponsePlot, WithoutAFitOnlyTheNoiseLevelsAreDrawn) {

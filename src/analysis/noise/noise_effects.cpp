@@ -137,19 +137,6 @@ void SelectNoiseDifference(const ExperimentRecord& r, NoiseState& n, const std::
     for (int16_t c : ListedNoiseColumns(r, n)) n.DifferenceText(++k) = NoiseDifferenceText(n, c, la, lb);
 }
 
-int StepNoiseColumn(const ExperimentRecord& r, const NoiseState& n, int column, int step) {
-    const int count = OuterColumns(r);
-    if (count < 1) return 0;
-    int c = std::clamp(column, 1, count);
-    for (int i = 0; i < count; ++i) {
-        c += step;
-        if (c > count) c = 1;
-        if (c < 1) c = count;
-        if (n.NoiseColumnListed(c)) return c;
-    }
-    return 0;
-}
-
 EffectLevels NoiseEffectLevels(const NoiseState& n, int column) {
     EffectLevels e;
     for (int l = 1; l <= kMaxLevels; ++l) {
@@ -167,6 +154,13 @@ EffectChartLabels NoiseEffectLabels(const ExperimentRecord& r, int column) {
     t.FileName = r.CurrentFileName;
     t.ValueTitle = "Average of Results";
     return t;
+}
+
+EffectListing NoiseEffectListing(const ExperimentRecord& r, const NoiseState& n) {
+    return ListEffects(
+        ListedNoiseColumns(r, n), NoiseEffectAxis(n), n.NoiseMaxLevels,
+        [&](int c) { return NoiseEffectLevels(n, c); }, [&](int c) { return NoiseEffectLabels(r, c); },
+        [&](int c, int l) { return NoiseAverageText(n, c, l); });
 }
 
 std::vector<EmptyInteractionCell> ComputeNoiseInteraction(const ExperimentRecord& r, const AppState& app,

@@ -77,13 +77,11 @@ std::string NoiseDifferenceText(const NoiseState& n, int column, int la, int lb)
 // Chooses a difference ("L2 - L1"): fills DifferenceItem and DifferenceText. Another text changes nothing.
 void SelectNoiseDifference(const ExperimentRecord& r, NoiseState& n, const std::string& item);
 
-// The noise column after (step 1) or before (step -1) `column` that is listed, round the end; `column`
-// itself when it is the only one, 0 when none is. One pass at most.
-int StepNoiseColumn(const ExperimentRecord& r, const NoiseState& n, int column, int step);
-
 // The graphs of one noise column: its present levels' averages and its labels.
 EffectLevels NoiseEffectLevels(const NoiseState& n, int column);
 EffectChartLabels NoiseEffectLabels(const ExperimentRecord& r, int column);
+// The listed noise columns with their level averages, as the noise effect graphs show them.
+EffectListing NoiseEffectListing(const ExperimentRecord& r, const NoiseState& n);
 
 // The interaction of noise columns c1 and c2 over the outer array, from the noise-condition averages, into
 // slot InterPairIndex and the work data, named by the noise factors. The best cell is the smallest or the

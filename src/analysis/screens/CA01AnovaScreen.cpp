@@ -283,7 +283,7 @@ void CA01AnovaScreen::Form_Load() {
     VScroll1->show();
 
     FileLabel->setText(QString::fromStdString(UpperCase(Rec.CurrentFileName)));
-    // The data type of a dynamic characteristic also fixes which way is better (Beta bigger, Sigma smaller).
+    // The value of a dynamic characteristic also fixes which way is better (its label names both).
     Datalabel->setText(QString::fromStdString(DataTypeText(Rec)));
     QCLabel->setText(QString::fromStdString(QualityCharacteristicText(Rec, Ana.NominalSNTypeShown)));
 

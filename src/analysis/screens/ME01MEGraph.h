@@ -11,20 +11,9 @@ class ME01MEGraph : public EffectGraphScreen {
     Q_OBJECT
 
   public:
+    ME01MEGraph();
     int GraphColumn() const { return GraphColumn_; }
     int PlottedLevels() const { return PlottedLevels_; }
-
-  protected:
-    std::string GraphCaption() const override;
-    int StepColumn(int column, int step) const override;
-    int LastColumn() const override;
-    int BuildChart(ChartModel& m, int column) const override;
-    bool LevelShown(int column, int level) const override;
-    std::string LevelText(int column, int level) const override;
-    const char* NoColumnText() const override { return "No analysed column"; }
-    QString DataCaption() const override;
-    int32_t HelpContext() const override;
-    Form* OpenedFrom() const override;
 };
 
 }  // namespace kv

@@ -10,21 +10,8 @@ class ME01MultMe : public EffectMultiGraphScreen {
     Q_OBJECT
 
   public:
+    ME01MultMe();
     int MultiFirst() const { return First_; }
-
-  protected:
-    std::string GraphsCaption() const override;
-    const char* ReturnCaption() const override { return "&Return"; }
-    std::vector<int16_t> ListColumns() const override;
-    int LevelRows() const override;
-    void BuildSmallChart(ChartModel& m, int column) const override;
-    std::string ColumnName(int column) const override;
-    std::string LevelCellText(int column, int level) const override;
-    QString QCText() const override;
-    QString DataText() const override;
-    int32_t HelpContext() const override;
-    void PrintReport() override;
-    EffectGraphScreen& FreshGraph() override;
 };
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "core/screens/graph_print_screen.h"
 #include "core/screens/screen_help.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/datetime.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
 
@@ -20,7 +21,7 @@ constexpr int kRowStep = 300;
 }  // namespace
 
 void EffectGraphScreen::CreateControls() {
-    LineGraph = SetUpGraphWindow(*this, GraphCaption(), 11400, 7800, "LineGraph");
+    LineGraph = SetUpGraphWindow(*this, kind_.Caption, 11400, 7800, "LineGraph");
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::Box);
@@ -64,34 +65,41 @@ void EffectGraphScreen::CreateControls() {
         HourglassGuard hourglass;
         Unload();
     });
-    connect(CmdHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(HelpContext()); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(kind_.HelpContext); });
 }
 
 void EffectGraphScreen::Form_Load() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
-    DataLabel->setText(DataCaption());
+    DataLabel->setText(kind_.DataCaption());
     QCLabel->setText(AnalysisQCCaption());
-    ShowColumn(StepColumn(LastColumn(), 1));
+    listing_ = kind_.List();
+    entry_ = 0;
+    GraphColumn_ = 0;
+    PlottedLevels_ = 0;
+    ShowColumn(0);
     Form_Resize();
 }
 
-void EffectGraphScreen::ShowColumn(int column) {
-    if (column < 1) {
-        ColNumLabel->setText(NoColumnText());
+void EffectGraphScreen::ShowColumn(size_t entry) {
+    if (entry >= listing_.Columns.size()) {
+        ColNumLabel->setText(kind_.NoColumnText);
         for (QPushButton* b : {CmdDown, CmdUp, CmdPrint}) b->setEnabled(false);
         return;
     }
-    GraphColumn_ = column;
-    PlottedLevels_ = BuildChart(LineGraph->Model(), column);
-    ColNumLabel->setText(QString("Column (%1)").arg(column));
+    entry_ = entry;
+    const EffectColumn& column = listing_.Columns[entry];
+    GraphColumn_ = column.Number;
+    PlottedLevels_ =
+        BuildEffectChart(LineGraph->Model(), column.Levels, listing_.Axis, column.Labels, ShortDateText());
+    ColNumLabel->setText(QString("Column (%1)").arg(column.Number));
     for (int l = 1; l <= kMaxLevels; ++l) {
-        const bool shown = LevelShown(column, l);
+        const bool shown = column.Levels.Present[l];
         Label2[l - 1]->setVisible(shown);
         Label3[l - 1]->setVisible(shown);
         if (!shown) continue;
         Label2[l - 1]->setText(QString::fromStdString(Str(l)));
-        Label3[l - 1]->setText(QString::fromStdString(LevelText(column, l)));
+        Label3[l - 1]->setText(QString::fromStdString(column.LevelText[l]));
     }
     Frame1->resize(Frame1->width(), TwipsToPixelsY(PlottedLevels_ > 3   ? 3510
                                                    : PlottedLevels_ > 2 ? 3030
@@ -102,9 +110,9 @@ void EffectGraphScreen::ShowColumn(int column) {
     LineGraph->Draw();
 }
 
-void EffectGraphScreen::CmdUp_Click() { ShowColumn(StepColumn(GraphColumn_, 1)); }
+void EffectGraphScreen::CmdUp_Click() { ShowColumn(listing_.Step(entry_, 1)); }
 
-void EffectGraphScreen::CmdDown_Click() { ShowColumn(StepColumn(GraphColumn_, -1)); }
+void EffectGraphScreen::CmdDown_Click() { ShowColumn(listing_.Step(entry_, -1)); }
 
 bool EffectGraphScreen::CmdPrint_Click() {
     if (GraphColumn_ < 1) return false;
@@ -114,7 +122,7 @@ bool EffectGraphScreen::CmdPrint_Click() {
 }
 
 void EffectGraphScreen::Form_Resize() {
-    FollowWindowState(WindowState(), {OpenedFrom()});
+    FollowWindowState(WindowState(), {kind_.OpenedFrom()});
     LayOutGraphWindow(*this, LineGraph, kPanelWidth, {CmdDown, CmdUp, CmdPrint, CmdMERet, CmdHelp}, nullptr);
     const int left = width() - TwipsToPixelsX(kPanelWidth);
     Frame1->move(left, TwipsToPixelsY(120));

@@ -3,19 +3,32 @@
 // graph of one column's level averages as a line over its levels, with the values listed beside it; << and
 // >> step through the columns the screen lists (round the end, one pass at most); Print prints the graph
 // alone on a page. The multiple-graph screens load it hidden and drive its Print and >> to print them all.
-// A screen says what it lists and how a column is drawn; the window, its panel and its buttons are here.
+// A screen is told what it lists (an EffectListing) and the texts of its kind; the window, its panel and its
+// buttons are here.
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/main_effect_graphs.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form.h"
 
 namespace kv {
 
-class ChartModel;
+// What makes one effect graph screen: its caption, what it lists, its texts and where it was opened from.
+struct EffectGraphKind {
+    std::string Caption;  // title, blanks, program and form name
+    const char* NoColumnText = "";
+    std::function<EffectListing()> List;
+    std::function<QString()> DataCaption;  // what the values are, beside "Data Type:"
+    int32_t HelpContext = 0;
+    // The screen the graph was opened from, whose window state follows the graph's.
+    std::function<Form*()> OpenedFrom;
+};
 
 class EffectGraphScreen : public Form {
     Q_OBJECT
@@ -47,23 +60,7 @@ class EffectGraphScreen : public Form {
     void CmdDown_Click();
 
   protected:
-    // The window's caption (title, blanks, program and form name).
-    virtual std::string GraphCaption() const = 0;
-    // The listed column after (1) or before (-1) `column`, round the end; 0 when none is listed. The first
-    // column shown is the one after the last column of the array.
-    virtual int StepColumn(int column, int step) const = 0;
-    virtual int LastColumn() const = 0;
-    // Draws the column into the chart; answers the number of levels plotted.
-    virtual int BuildChart(ChartModel& m, int column) const = 0;
-    // A level of the column with a point, and its value as the panel lists it.
-    virtual bool LevelShown(int column, int level) const = 0;
-    virtual std::string LevelText(int column, int level) const = 0;
-    virtual const char* NoColumnText() const = 0;
-    // What the values are, beside "Data Type:".
-    virtual QString DataCaption() const = 0;
-    virtual int32_t HelpContext() const = 0;
-    // The screen the graph was opened from, whose window state follows the graph's.
-    virtual Form* OpenedFrom() const = 0;
+    explicit EffectGraphScreen(EffectGraphKind kind) : kind_(std::move(kind)) {}
 
     void CreateControls() override;
     void Form_Load() override;
@@ -73,7 +70,11 @@ class EffectGraphScreen : public Form {
     int PlottedLevels_ = 0;
 
   private:
-    void ShowColumn(int column);
+    void ShowColumn(size_t entry);
+
+    EffectGraphKind kind_;
+    EffectListing listing_;
+    size_t entry_ = 0;
 };
 
 }  // namespace kv

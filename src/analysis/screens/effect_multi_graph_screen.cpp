@@ -24,7 +24,7 @@ int EffectMultiGraphScreen::Shown() const {
 }
 
 void EffectMultiGraphScreen::CreateControls() {
-    SetCaption(GraphsCaption());
+    SetCaption(kind_.Caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinMaxButtonsHint);
     setWindowIcon(ProgramIcon());
@@ -42,8 +42,8 @@ void EffectMultiGraphScreen::CreateControls() {
     }
     Command5 = NewButton(Frame1, "Command5", "&Print");
     Command4 = NewButton(Frame1, "Command4", "&Help");
-    Command3 = NewButton(Frame1, "Command3", ReturnCaption());
-    Command4->setEnabled(HelpContext() != 0);
+    Command3 = NewButton(Frame1, "Command3", kind_.ReturnCaption);
+    Command4->setEnabled(kind_.HelpContext != 0);
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
     Graph1.clear();
@@ -61,16 +61,18 @@ void EffectMultiGraphScreen::CreateControls() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { ShowScreenHelp(HelpContext()); });
+    connect(Command4, &QPushButton::clicked, this, [this] { ShowScreenHelp(kind_.HelpContext); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
 void EffectMultiGraphScreen::Form_Load() {
     Text1[0]->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
-    Text1[1]->setText(QCText());
-    Text1[2]->setText(DataText());
+    Text1[1]->setText(kind_.QCText());
+    Text1[2]->setText(kind_.DataText());
     First_ = 1;
-    columns_ = ListColumns();
+    listing_ = kind_.List();
+    columns_.clear();
+    for (const EffectColumn& c : listing_.Columns) columns_.push_back(static_cast<int16_t>(c.Number));
     Position(Shown());
     FillGraphs();
     Command1->setEnabled(static_cast<int>(columns_.size()) > kGraphs);
@@ -93,7 +95,7 @@ void EffectMultiGraphScreen::Position(int n) {
         right -= 60;
     }
     Grid1->SetCols(n + 1);
-    Grid1->SetRows(1 + std::clamp(LevelRows(), 2, kMaxLevels));
+    Grid1->SetRows(1 + listing_.LevelRows);
     Grid1->SetFixedRows(1);
     Grid1->SetFixedCols(1);
     const int gridW = W - 267, gridH = H * 3 / 16;
@@ -128,12 +130,12 @@ void EffectMultiGraphScreen::position_graphs(int n) {
 void EffectMultiGraphScreen::FillGraphs() {
     const int n = Shown();
     for (int i = 0; i < n; ++i) {
-        const int c = columns_[static_cast<size_t>(First_ - 1 + i)];
-        BuildSmallChart(Graph1[i]->Model(), c);
+        const EffectColumn& c = listing_.Columns[static_cast<size_t>(First_ - 1 + i)];
+        BuildSmallEffectChart(Graph1[i]->Model(), c.Levels, listing_.Axis, c.Labels);
         Graph1[i]->Draw();
-        Grid1->SetTextMatrix(0, i + 1, QString::fromStdString(ColumnName(c)));
+        Grid1->SetTextMatrix(0, i + 1, QString::fromStdString(c.Labels.Name));
         for (int l = 1; l < Grid1->Rows(); ++l)
-            Grid1->SetTextMatrix(l, i + 1, QString::fromStdString(LevelCellText(c, l)));
+            Grid1->SetTextMatrix(l, i + 1, QString::fromStdString(c.LevelText[l]));
     }
     for (int l = 1; l < Grid1->Rows(); ++l)
         Grid1->SetTextMatrix(l, 0, QString::fromStdString("Level" + Str(l)));
@@ -157,8 +159,8 @@ void EffectMultiGraphScreen::Command2_Click() {
 void EffectMultiGraphScreen::Command5_Click() {
     // The report first, then each listed column's graph, each with its own question and print setup; a
     // fresh graph screen, so that it starts at the first listed column and ends after the last.
-    EffectGraphScreen& graph = FreshGraph();
-    PrintReport();
+    EffectGraphScreen& graph = kind_.FreshGraph();
+    kind_.PrintReport();
     for (size_t k = 0; k < columns_.size(); ++k) {
         graph.CmdPrint_Click();
         graph.CmdUp_Click();

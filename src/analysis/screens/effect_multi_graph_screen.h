@@ -2,22 +2,44 @@
 // What the multiple effect graph screens share (main effects and noise effects): up to six listed columns
 // at once, each a small line graph on the common value axis, with their level averages in a grid below;
 // << and >> move the window of six by one column, and Print prints the screen's report and then the graph
-// of every listed column, each by the single graph screen. A screen says what it lists and how a column is
-// drawn; the window, its layout and its buttons are here.
+// of every listed column, each by the single graph screen. A screen is told what it lists (an EffectListing)
+// and the texts of its kind; the window, its layout and its buttons are here.
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/main_effect_graphs.h"
+#include "analysis/screens/effect_graph_screen.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
 
 namespace kv {
 
-class ChartModel;
-class EffectGraphScreen;
+// What makes one multiple-graph screen: its caption, what it lists, its texts, the report printed before the
+// graphs (it asks its own question) and the single graph screen, freshly loaded and hidden, that prints them.
+struct EffectMultiGraphKind {
+    std::string Caption;
+    const char* ReturnCaption = "";
+    std::function<EffectListing()> List;
+    std::function<QString()> QCText, DataText;
+    int32_t HelpContext = 0;  // 0: no help of its own
+    std::function<void()> PrintReport;
+    std::function<EffectGraphScreen&()> FreshGraph;
+};
+
+// The single graph screen G, unloaded and loaded afresh (hidden), so that it starts at the first column.
+template <class G>
+EffectGraphScreen& FreshGraphScreen() {
+    Forms::Unload<G>();
+    G& graph = Forms::Get<G>();
+    graph.Load();
+    return graph;
+}
 
 class EffectMultiGraphScreen : public Form {
     Q_OBJECT
@@ -39,20 +61,7 @@ class EffectMultiGraphScreen : public Form {
     int Shown() const;
 
   protected:
-    virtual std::string GraphsCaption() const = 0;
-    virtual const char* ReturnCaption() const = 0;
-    virtual std::vector<int16_t> ListColumns() const = 0;
-    virtual int LevelRows() const = 0;  // level rows of the grid, 2 to 4
-    virtual void BuildSmallChart(ChartModel& m, int column) const = 0;
-    virtual std::string ColumnName(int column) const = 0;
-    virtual std::string LevelCellText(int column, int level) const = 0;  // "" for an absent level
-    virtual QString QCText() const = 0;
-    virtual QString DataText() const = 0;
-    virtual int32_t HelpContext() const = 0;  // 0: no help of its own
-    // The report printed before the graphs (it asks its own question), and the single graph screen, freshly
-    // loaded and hidden, that prints them.
-    virtual void PrintReport() = 0;
-    virtual EffectGraphScreen& FreshGraph() = 0;
+    explicit EffectMultiGraphScreen(EffectMultiGraphKind kind) : kind_(std::move(kind)) {}
 
     void CreateControls() override;
     void Form_Load() override;
@@ -67,6 +76,8 @@ class EffectMultiGraphScreen : public Form {
     void Command2_Click();
     void Command5_Click();
 
+    EffectMultiGraphKind kind_;
+    EffectListing listing_;
     std::vector<int16_t> columns_;
 };
 

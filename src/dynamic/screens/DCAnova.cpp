@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
-#include "analysis/trial_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -37,7 +36,9 @@ namespace {
 constexpr int kLeft = 120;
 constexpr int kGridTop = 1200;
 constexpr int kColTwips = 1005;
-constexpr int kRowTwips = 300;
+// A row of 300 twips with its grid line: the heading and eight trials fill the full grid exactly, so no
+// ninth trial shows cut at its foot.
+constexpr int kRowTwips = 315;
 constexpr int kGridWidth = 8190;
 constexpr int kFullGridHeight = 2865;  // the heading row and 8 trials
 constexpr int kVisibleTrials = 8;
@@ -359,23 +360,16 @@ void DCAnova::CmdAccept_Click() {
 // --- Moving on
 
 void DCAnova::cmdOk_Click() {
-    if (Dyn.ComputedDefinition == 0 || !refusal_.empty()) {
+    // A set-up refused since the table was computed leaves the table standing but not to be handed on.
+    if (!refusal_.empty()) {
         MsgBox(refusal_, vbOKOnly | vbExclamation, "Dynamic Analysis");
         return;
     }
-    // The values go on uncut: the analysis works on them, and the screens cut them only to show them.
-    double sum = 0;
-    for (int t = 1; t <= Rec.NumTrials; ++t) {
-        Rec.TrialValue(t) = Rec.ResultData(0, t);
-        sum += Rec.TrialValue(t);
+    const DynamicHandOn h = HandDynamicValuesOn(Rec, Ana, Dyn);
+    if (!h.ok) {
+        MsgBox(h.message, vbOKOnly | vbExclamation, "Dynamic Analysis");
+        return;
     }
-    BeginTrialValues(Rec, Ana);
-    Ana.TrialValueMean = static_cast<float>(sum / Rec.NumTrials);
-    Rec.DataType = 3;
-    Rec.QCType = 1;
-    Rec.StandardAnalysis = 0;
-    Rec.StdDevAnalysis = 0;
-    Rec.AnalysisReady = -1;
     Rec.WhichForm = kResultsGridCode;
     Unload();
 }

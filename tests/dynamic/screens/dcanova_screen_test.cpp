@@ -3,6 +3,7 @@
 // set-ups it refuses to hand on. The Sensor sample goes from here to the optimum.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -141,6 +142,10 @@ TEST_F(DCAnovaScreen, EquationsAndGridSizes) {
         EXPECT_EQ(d.DCAnovaGrid->HeightTwips(), z.height) << z.trials;
         EXPECT_EQ(d.VScroll1->isVisible(), z.scroll) << z.trials;
         if (z.scroll) {
+            // The heading and eight trials fill the grid: no ninth trial shows cut at its foot.
+            const QTableWidget* t = d.DCAnovaGrid->table();
+            EXPECT_GE(t->rowViewportPosition(9), t->viewport()->height());
+            EXPECT_LE(t->rowViewportPosition(8) + t->rowHeight(8), t->viewport()->height());
             EXPECT_EQ(d.VScroll1->maximum(), 2);
             d.VScroll1->setValue(2);
             EXPECT_EQ(d.DCAnovaGrid->TopRow(), 2);
@@ -158,7 +163,11 @@ TEST_F(DCAnovaScreen, TheChosenValueIsHandedOnAsComputed) {
         int definition;
         int16_t dcDataType;
         const char* name;
-    } cases[] = {{kDCBeta, 1, "Beta - DC "}, {kDCSigma, 2, "Sigma - DC"}, {kDCSNSb, 0, "S/N - DC"}};
+        uint8_t qc;  // the way the value improves
+    } cases[] = {{kDCBeta, 1, "Beta - DC ", 3},
+                 {kDCSigma, 2, "Sigma - DC", 2},
+                 {kDCSNSb, 4, "S/N - DC", 3},
+                 {kDCSNVe, 3, "S/N - DC", 2}};
     for (const auto& c : cases) {
         MakeDynamic(1);
         DCAnova& s = Show();
@@ -173,7 +182,7 @@ TEST_F(DCAnovaScreen, TheChosenValueIsHandedOnAsComputed) {
         EXPECT_FALSE(Forms::IsLoaded<DCAnova>());
         EXPECT_EQ(Rec.WhichForm, kResultsGridCode);
         EXPECT_EQ(Rec.DataType, 3);
-        EXPECT_EQ(Rec.QCType, 1);
+        EXPECT_EQ(Rec.QCType, c.qc);
         double sum = 0;
         for (int t = 1; t <= 8; ++t) {
             const DCTrialResult& r = Dyn.DCAnovaTable.at(static_cast<size_t>(t - 1));
@@ -249,10 +258,18 @@ TEST_F(DCAnovaScreen, PrintsTheTable) {
     Boxes().Verify();
 }
 
-// The Sensor sample from the file to the optimum, with the S/N (bigger is better) and with sigma (smaller is
-// better): each factor of the optimum stands at its best level by the direction of the analysed value.
+// The Sensor sample from the file to the optimum, with the S/N (bigger is better), with sigma and with
+// 10 log10(Ve) (smaller is better): each factor of the optimum stands at its best level by the direction of
+// the analysed value, and every screen on the way names the value and that direction.
 TEST_F(DCAnovaScreen, SensorSampleAnalysesToTheOptimum) {
-    for (int definition : {int(kDCSNBetaOverSigma), int(kDCSigma)}) {
+    const struct {
+        int definition;
+        const char* data;
+        bool bigger;
+    } cases[] = {{kDCSNBetaOverSigma, " S/N Ratio - DC", true},
+                 {kDCSigma, " Sigma - DC", false},
+                 {kDCSNVe, " S/N (10 log Ve) - DC", false}};
+    for (const auto& k : cases) {
         TearDown();
         SetUp();
         const char* root = std::getenv("KV_SOURCE_DIR");
@@ -261,21 +278,31 @@ TEST_F(DCAnovaScreen, SensorSampleAnalysesToTheOptimum) {
         EnterAsThePDiagramDoes();
         DCAnova& s = Show();
         ASSERT_EQ(Dyn.ComputedDefinition, kDCSNBetaOverSigma) << "the sample analyses as it stands";
-        if (definition != kDCSNBetaOverSigma) Choose(s, definition);
+        if (k.definition != kDCSNBetaOverSigma) Choose(s, k.definition);
         s.CmdOk->click();
-        ShowByCode<RE01Resgrid>(kResultsGridCode).CmdOk->click();
-        ShowByCode<ME00MainEffectScreen>(kMainEffectsCode).CmdAnova->click();
-        ShowByCode<CA01AnovaScreen>(kAnovaCode).CmdOptimum->click();
+        const std::string qc = k.bigger ? " Bigger is Better" : " Smaller is Better";
+        RE01Resgrid& results = ShowByCode<RE01Resgrid>(kResultsGridCode);
+        EXPECT_EQ(Str(results.DataLabel->text()), k.data);
+        EXPECT_EQ(Str(results.QCLabel->text()), qc);
+        results.CmdOk->click();
+        ME00MainEffectScreen& me = ShowByCode<ME00MainEffectScreen>(kMainEffectsCode);
+        EXPECT_EQ(Str(me.DataLabel->text()), k.data);
+        EXPECT_EQ(Str(me.QCLabel->text()), qc);
+        me.CmdAnova->click();
+        CA01AnovaScreen& anova = ShowByCode<CA01AnovaScreen>(kAnovaCode);
+        EXPECT_EQ(Str(anova.Datalabel->text()), k.data);
+        EXPECT_EQ(Str(anova.QCLabel->text()), qc);
+        anova.CmdOptimum->click();
         OP00Optimum& o = ShowByCode<OP00Optimum>(kOptimumCode);
         ASSERT_GT(Opt.OptRowCount, 0);
-        const bool bigger = definition != kDCSigma;
-        EXPECT_EQ(Str(o.QCLabel->text()), bigger ? " Nominal is the Best" : " Smaller is Better");
+        EXPECT_EQ(Str(o.DataLabel->text()), k.data);
+        EXPECT_EQ(Str(o.QCLabel->text()), qc);
         for (int c = 1; c <= Rec.NumColumns; ++c) {
             const int level = Opt.OptimumLevel(c);
             if (level == 0) continue;
             ASSERT_GE(Ana.ColumnLevels(c), 2) << c;
             for (int l = 1; l <= Ana.ColumnLevels(c); ++l)
-                if (bigger)
+                if (k.bigger)
                     EXPECT_GE(Rec.LevelAverage(c, level), Rec.LevelAverage(c, l)) << c;
                 else
                     EXPECT_LE(Rec.LevelAverage(c, level), Rec.LevelAverage(c, l)) << c;

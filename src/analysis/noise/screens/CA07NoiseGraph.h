@@ -11,21 +11,9 @@ class CA07NoiseGraph : public EffectGraphScreen {
     Q_OBJECT
 
   public:
+    CA07NoiseGraph();
     int NoiseGraphColumn() const { return GraphColumn_; }
     int NoiseGraphPoints() const { return PlottedLevels_; }
-
-  protected:
-    std::string GraphCaption() const override;
-    int StepColumn(int column, int step) const override;
-    int LastColumn() const override;
-    int BuildChart(ChartModel& m, int column) const override;
-    bool LevelShown(int column, int level) const override;
-    std::string LevelText(int column, int level) const override;
-    const char* NoColumnText() const override { return "No noise column listed"; }
-    // The averages of the results themselves, whatever the analysis of the control factors.
-    QString DataCaption() const override { return " Average Noise Effects"; }
-    int32_t HelpContext() const override;
-    Form* OpenedFrom() const override;
 };
 
 }  // namespace kv

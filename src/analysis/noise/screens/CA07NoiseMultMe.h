@@ -10,22 +10,8 @@ class CA07NoiseMultMe : public EffectMultiGraphScreen {
     Q_OBJECT
 
   public:
+    CA07NoiseMultMe();
     int NoisePlotFirst() const { return First_; }
-
-  protected:
-    std::string GraphsCaption() const override;
-    const char* ReturnCaption() const override { return "&OK"; }
-    std::vector<int16_t> ListColumns() const override;
-    int LevelRows() const override;
-    void BuildSmallChart(ChartModel& m, int column) const override;
-    std::string ColumnName(int column) const override;
-    std::string LevelCellText(int column, int level) const override;
-    QString QCText() const override;
-    QString DataText() const override { return "Data type - Average Noise Effects"; }
-    // The help of these graphs is that of the noise effects screen they were opened from.
-    int32_t HelpContext() const override { return 0; }
-    void PrintReport() override;
-    EffectGraphScreen& FreshGraph() override;
 };
 
 }  // namespace kv

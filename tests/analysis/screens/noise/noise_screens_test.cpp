@@ -8,8 +8,10 @@
 #include "analysis/noise/screens/CA07NoiseEffect.h"
 #include "analysis/noise/screens/CA07NoiseGraph.h"
 #include "analysis/noise/screens/CA07NoiseMultMe.h"
+#include "analysis/screens/ME05InterPlot.h"
 #include "core/app_state.h"
 #include "core/screens/U01PrintSetup.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
@@ -180,6 +182,52 @@ TEST_F(NoiseScreens, InteractionPickRefusesMarkedAndRepeatedColumns) {
     ShowByCode<CA06NoiseResult>(53).CmdOk->click();
     ShowByCode<CA07NoiseEffect>(54);
     EXPECT_EQ(Inter.InterColumn1, 0);
+}
+
+// Results in ten-thousandths: every noise graph draws its averages as they are, however close, and the grid
+// below and the interaction panel keep four significant digits of them.
+TEST_F(NoiseScreens, ResultsInTenThousandthsAreDrawnAndListedUncut) {
+    Outer(8, 3, TwoLevels);
+    for (int t = 1; t <= Rec.NumTrials; ++t)
+        for (int s = 1; s <= 8; ++s)
+            Rec.ResultData(s, t) =
+                static_cast<float>(0.0017 + 0.00007 * ((s - 1) & 1) + 0.00013 * ((s - 1) >> 1 & 1) +
+                                   0.00021 * ((s - 1) >> 2 & 1) + 0.00001 * t);
+    CA07NoiseEffect& effects = OpenEffects();
+    ASSERT_EQ(effects.ListedCount(), 3);
+    OnModal<CA07NoiseMultMe>([](CA07NoiseMultMe& m) {
+        ASSERT_EQ(m.Shown(), 3);
+        for (int c = 1; c <= 3; ++c) {
+            const ChartModel& g = m.Graph1[c - 1]->Model();
+            ASSERT_EQ(g.NumPoints(), 2) << c;
+            for (int l = 1; l <= 2; ++l) {
+                const double average = NoiseAna.NoiseLevelAverage(c, l);
+                EXPECT_EQ(g.Value(1, l), average) << c;
+                const std::string cell = m.Grid1->TextMatrix(l, c).toStdString();
+                EXPECT_EQ(cell, NoiseAverageText(NoiseAna, c, l));
+                EXPECT_NEAR(std::stod(cell), average, 5e-4 * average) << cell;
+            }
+            EXPECT_GT(g.Value(1, 2) - g.Value(1, 1), 5e-5) << "column " << c << " drawn flat";
+            EXPECT_LT(g.Value(1, 2), g.AxisTop);
+            EXPECT_GT(g.Value(1, 1), g.AxisBottom);
+        }
+        m.Command3->click();
+    });
+    effects.cmdMultME->click();
+
+    OnModal<ME05InterPlot>([](ME05InterPlot& p) {
+        for (int j = 1; j <= 2; ++j)
+            for (int i = 1; i <= 2; ++i) {
+                const std::string text = p.ValueLabels[j - 1][i - 1]->text().toStdString();
+                const std::string prefix = "X" + std::to_string(i) + "Y" + std::to_string(j) + ": ";
+                ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+                const double cell = Inter.InteractionCells(i, j);
+                EXPECT_NEAR(std::stod(text.substr(prefix.size())), cell, 5e-4 * cell) << text;
+            }
+        p.CmdOk->click();
+    });
+    effects.FactorGrid_DblClick(0);
+    effects.FactorGrid_DblClick(1);
 }
 
 }  // namespace
