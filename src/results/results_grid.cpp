@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
 

@@ -6,7 +6,6 @@
 #include "analysis/optimum.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
-#include "core/previous_analysis.h"
 #include "core/print_setup.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
@@ -37,7 +36,14 @@ NoiseState NoiseAna;
 LossRecord Loss;
 
 void ClearAnalysisOfPreviousExperiment() {
-    ForgetPreviousAnalysis({Rec, App, Ana, Opt, Inter, Dyn, NoiseAna, Var});
+    reset_analysis(Rec);
+    App.ProjectQCType = 0;
+    Ana = AnalysisState();
+    Opt = OptimumState();
+    Inter = InteractionState();
+    Dyn = DynamicState();
+    NoiseAna = NoiseState();
+    Var = VariationRecord();
 }
 
 void ResetSharedState() {
