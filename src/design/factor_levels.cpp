@@ -1,6 +1,7 @@
 #include "design/factor_levels.h"
 
 #include "core/file_widths.h"
+#include "core/screen_codes.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
 
@@ -187,7 +188,7 @@ FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& array
     else
         reset_outer(r);
     StoreFactorTexts(r, rows, arrayRows);
-    r.WhichForm = inner ? 7 : 6;
+    r.WhichForm = inner ? kCommentCode : kInnerTableCode;
     r.LoadStandardArray = -1;
     return FactorGridVerdict::Accepted;
 }
