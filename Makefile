@@ -24,7 +24,7 @@ run: build
 
 # The test build always holds warnings as errors, also in a build folder configured before that was so.
 test: deps format-check
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_WERROR=ON >/dev/null
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=ON -DKV_WERROR=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -R '^SourceRules'
 	@JOBS=$(JOBS) .ci/run-programs build-asan

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/file_widths.h"
+#include "core/screen_codes.h"
 #include "design/array_editor.h"
 #include "design/array_names.h"
 #include "platform/basic/conversions.h"
@@ -251,7 +252,7 @@ FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& array
     else
         reset_outer(r);
     StoreFactorTexts(r, rows, arrayRows);
-    r.WhichForm = inner ? 7 : 6;
+    r.WhichForm = inner ? kCommentCode : kInnerTableCode;
     r.LoadStandardArray = -1;
     return FactorGridVerdict::Accepted;
 }

@@ -2,6 +2,7 @@
 // and the placement of every chosen design checked against the standard array itself.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -167,7 +168,53 @@ std::string Label(const Counts& c, float design) {
            std::to_string(c.inter) + " design " + std::to_string(design);
 }
 
-TEST(AutoDesignPlacement, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
+// Every count set the start screen accepts, placed, in slices of the sets one case each, so that a program
+// run in shards places them side by side. Each slice also counts its sets that match no design and names the
+// designs it reaches first: counted over all the sets by hand from the decision table, 9042 match none
+// (design 33 limited to four such factors), and every one of the 60 designs is reachable.
+struct PlacementSlice {
+    int noMatch;
+    std::vector<float> firstReached;
+};
+
+const PlacementSlice kPlacementSlices[] = {
+    {116, {3, 1, 4, 5, 6, 7, 17, 21, 16, 15, 31, 60}},
+    {700, {35, 28, 30, 29, 12, 22, 25, 27, 26, 8, 55, 48, 61, 9,  49, 13, 50, 23, 51, 52, 54, 43,
+           20, 44, 14, 19, 45, 53, 46, 47, 24, 2, 42, 57, 36, 37, 38, 56, 39, 40, 59, 58, 41, 18}},
+    {795, {20.1f, 32, 10}},
+    {805, {33}},
+    {798, {}},
+    {832, {}},
+    {832, {}},
+    {833, {}},
+    {832, {}},
+    {832, {}},
+    {832, {}},
+    {835, {}},
+};
+constexpr int kSliceCount = static_cast<int>(std::size(kPlacementSlices));
+
+TEST(AutoDesignPlacement, TheSlicesCountEverySetAndReachEveryDesignOnce) {
+    int noMatch = 0;
+    std::set<float> designs;
+    size_t listed = 0;
+    for (const PlacementSlice& slice : kPlacementSlices) {
+        noMatch += slice.noMatch;
+        designs.insert(slice.firstReached.begin(), slice.firstReached.end());
+        listed += slice.firstReached.size();
+    }
+    EXPECT_EQ(noMatch, 9042);
+    EXPECT_EQ(designs.size(), 60u);
+    EXPECT_EQ(listed, 60u) << "a design is listed twice";
+}
+
+class AutoDesignPlacementSlice : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoDesignPlacementSlice, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
+    const std::vector<Counts> every = EveryCountSet();
+    const size_t from = every.size() * static_cast<size_t>(GetParam()) / kSliceCount;
+    const size_t to = every.size() * static_cast<size_t>(GetParam() + 1) / kSliceCount;
+    const PlacementSlice& expected = kPlacementSlices[GetParam()];
     int noMatch = 0;
     std::set<float> designsSeen;
     std::map<std::string, OrthogonalArray> arrays;
@@ -175,15 +222,16 @@ TEST(AutoDesignPlacement, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
     // One record and one design state, cleared as the main menu and the start screen clear them.
     ExperimentRecord r;
     AutoDesignState a;
-    for (const Counts& c : EveryCountSet()) {
+    for (size_t set = from; set < to; ++set) {
+        const Counts& c = every[set];
         if (!ChooseStandardDesign(r, a, c.f2, c.f3, c.f4, c.inter, 0)) {
             ++noMatch;
             EXPECT_EQ(r.NumTrials, 0);
             EXPECT_EQ(r.NumColumns, 0);
             continue;
         }
-        const std::string label = Label(c, r.DesignNumber);
         designsSeen.insert(r.DesignNumber);
+        const std::string label = Label(c, r.DesignNumber);
         r.FactorName.Fill(std::string());
         r.LevelDesc.Fill(std::string());
         ClearAutoDesign(r, a);
@@ -282,10 +330,12 @@ TEST(AutoDesignPlacement, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal) {
             }
         }
     }
-    // Counted over the same sets by hand from the decision table, design 33 limited to four such factors.
-    EXPECT_EQ(noMatch, 9042);
-    EXPECT_EQ(designsSeen.size(), 60u) << "every design number is reachable";
+    EXPECT_EQ(noMatch, expected.noMatch);
+    for (float design : expected.firstReached)
+        EXPECT_EQ(designsSeen.count(design), 1u) << "design " << design;
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, AutoDesignPlacementSlice, ::testing::Range(0, kSliceCount));
 
 // Column sequences and fixed layouts as the user meets them.
 struct LayoutCase {

@@ -1,6 +1,10 @@
 #include "support/test_environment.h"
 
+#include <dirent.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 // Sanitizer defaults live here rather than in the test environment, so a test program run by hand behaves as
 // it does under CTest. Leak checking is on; what Qt and fontconfig keep until exit is suppressed by the list
@@ -18,11 +22,28 @@ void SetIfEmpty(const char* name, const char* value) {
     if (now == nullptr || *now == '\0') setenv(name, value, 1);
 }
 
+// The threads of this process as the system lists them; -1 when it cannot tell.
+int ThreadCount() {
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) return -1;
+    int count = 0;
+    while (const dirent* entry = readdir(tasks))
+        if (entry->d_name[0] != '.') ++count;
+    closedir(tasks);
+    return count;
+}
+
 }  // namespace
 
 void SetTestEnvironmentDefaults() {
     SetIfEmpty("KV_SOURCE_DIR", KV_SOURCE_DIR_DEFAULT);
     SetIfEmpty("KV_FIXTURES", KV_FIXTURES_DEFAULT);
+}
+
+void AwaitOtherThreadsGone() {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(10);
+    while (ThreadCount() > 1 && steady_clock::now() < deadline) std::this_thread::sleep_for(milliseconds(1));
 }
 
 }  // namespace kv::test

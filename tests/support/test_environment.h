@@ -6,4 +6,9 @@ namespace kv::test {
 
 void SetTestEnvironmentDefaults();
 
+// Waits until the program's main thread is its only thread (for a few seconds at most). Qt's threads are
+// detached: waiting for one returns before the system has ended it, and LeakSanitizer's check at exit fails
+// at random when a thread is still ending as it stops the others to look at their memory.
+void AwaitOtherThreadsGone();
+
 }  // namespace kv::test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "platform/qt/controls.h"
 #include "support/test_environment.h"
@@ -9,8 +10,15 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     kv::test::SetTestEnvironmentDefaults();
-    QApplication app(argc, argv);
-    kv::SetUpScreenLook();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        kv::SetUpScreenLook();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+        // Image scaling and conversion run on Qt's thread pool; its threads end here, not at exit.
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    kv::test::AwaitOtherThreadsGone();
+    return result;
 }
