@@ -55,8 +55,8 @@ extern NoiseState NoiseAna;
 extern LossRecord Loss;
 
 // On opening, creating or designing anew: every figure the analyses computed from the experiment held before
-// goes (the record's analysis fields by reset_analysis, the analysis, optimum, interaction, dynamic, noise and
-// variation states above, and the quality characteristic chosen on the project description), so that each
+// goes (the record's analysis fields by reset_analysis, the analysis, optimum, interaction, dynamic, noise
+// and variation states above, and the quality characteristic chosen on the project description), so that each
 // screen shows the experiment now held. The experiment itself is not touched.
 void ClearAnalysisOfPreviousExperiment();
 
