@@ -1,6 +1,7 @@
-# Front door: `make run` builds and starts the program, `make test` checks the formatting, builds with
-# sanitizers and warnings as errors, checks the source rules, runs each test program whole (once in order, once
-# shuffled) and, when clang is there, the fuzz drivers for a short while. `ctest -R <name>` in build-asan runs
+# Front door: `make run` builds and starts the program, `make test` checks the formatting, builds the program,
+# its tests and its benchmarks with sanitizers and warnings as errors, checks the source rules, runs each test
+# program (once in order, once shuffled; engine programs in shards) and, when clang is there, the fuzz drivers
+# for a short while. `ctest -R <name>` in build-asan runs
 # single cases.
 JOBS      ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
