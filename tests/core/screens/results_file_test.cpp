@@ -1,3 +1,6 @@
+// Results > Import as the menu command runs it (core/screens/file_commands.h): the questions and notices by
+// the counts of the file and of the experiment, each refusal told in one message, and the results stored or
+// kept as they were.
 #include "core/results_file.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +18,6 @@ namespace {
 
 using test::BoxScript;
 using test::FreshRecord;
-using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
@@ -37,62 +39,33 @@ const char* const kAdvice =
     "data "
     "file.]";
 
-TEST(ResultsFile, ExportWritesTheLayoutAndImportsBackWithoutQuestions) {
+// Results > Import of a file the program exported: no question, the results as they were, the analysis to run
+// again. (The layout of the file and its failures are the engine's: tests/core/results_file_test.cpp.)
+TEST(ResultsFile, ExportedFileImportsBackWithoutQuestions) {
     TempDir dir;
     auto r = FreshRecord();
     BuildPistonExperiment(*r);
     r->ResultData(1, 2) = -0.5f;
     r->ResultData(2, 2) = 1e-5f;
     r->CurrentFilePath = dir / "Piston.kvw";
-    r->CurrentFileName = "PISTON.RES";  // as the Save As dialog leaves it
     BoxScript boxes;
     ASSERT_TRUE(ExportResults(*r, dir / "PISTON.RES"));
-    EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
-
-    const std::string expected =
-        "REM - This file represents the result EXPORT/IMPORT format (PISTON.RES)\r\n"
-        "REM - [THE *.RES FILE YOU CREATE MUST CONTAIN ABOVE LINE]\r\n"
-        "REM - The number of results on each line is determined by NR\r\n"
-        "REM - but; the amount that can fit on a line in a text file\r\n"
-        "REM - is dependent on the text editor you're using (usually 1022 characters)\r\n"
-        "REM - All files of this type must be in this format.  There can be as many\r\n"
-        "REM - of these REM lines as desired with no blank lines in between. Then, \r\n"
-        "REM - there must be one blank line after the REM lines.  The next line must\r\n"
-        "REM - be the NE value.  The NR value follows in the line after. Then each\r\n"
-        "REM - subsequent line must contain the rows of trial results. The results \r\n"
-        "REM - must be separated only by a comma as shown below.\r\n"
-        "REM - *** (The file must have at least one such REM line of text) ***\r\n"
-        "\r\n"
-        " 8 \r\n"
-        " 3 \r\n"
-        "24.6,25.9,23.8\r\n"
-        "-.5,1E-05,20.7\r\n";
-    EXPECT_EQ(ReadBytes(dir / "PISTON.RES").substr(0, expected.size()), expected);
 
     auto into = FreshRecord();
     BuildPistonExperiment(*into);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) into->ResultData(s, t) = 0;
     into->MainEffectsDone = -1;
+    into->CurrentFilePath = dir / "Piston.kvw";
+    into->CurrentFileName = "PISTON.RES";  // as the Open dialog leaves it
     ASSERT_TRUE(ImportResults(*into, dir / "PISTON.RES"));
     boxes.Verify();
+    EXPECT_TRUE(boxes.Shown().empty());
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) EXPECT_FLOAT_EQ(into->ResultData(s, t), r->ResultData(s, t));
     EXPECT_EQ(into->NumResultsPerTrial, 3);
     EXPECT_EQ(into->MainEffectsDone, 0);  // the analysis must run again
-}
-
-TEST(ResultsFile, FailedExportSaysSo) {
-    TempDir dir;
-    auto r = FreshRecord();
-    BuildPistonExperiment(*r);
-    BoxScript boxes;
-    const WriteOutcome written = ExportResults(*r, dir / "no/such/folder/X.RES");
-    EXPECT_FALSE(written);
-    EXPECT_EQ(NotWrittenMessage(written).rfind(
-                  "The results could not be written to\n" + dir / "no/such/folder/X.RES", 0),
-              0u);
-    EXPECT_TRUE(boxes.Shown().empty());  // the menu command tells
+    EXPECT_EQ(into->CurrentFileName, "Piston.kvw");
 }
 
 std::string Rows(int rows, int cols, double first = 1) {

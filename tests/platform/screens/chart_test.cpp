@@ -1,5 +1,6 @@
-// The chart model through its numbered settings, its drawing on the recording printer, the graph print
-// rectangle, and the Qt control drawing a model into an image and a PDF.
+// The chart model through its numbered settings, and the Qt control drawing a model into an image and,
+// through the graph printing (tested on the recording printer in tests/core/graph_printing_test.cpp), into a
+// PDF.
 #include <gtest/gtest.h>
 
 #include <QBarSet>
@@ -12,7 +13,6 @@
 #include "core/graph_printing.h"
 #include "platform/basic/vb_error.h"
 #include "platform/chart/chart_model.h"
-#include "platform/print/recording_surface.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_printer_surface.h"
 #include "support/pdf_file.h"
@@ -129,77 +129,6 @@ TEST(ChartModel, ValueRangeFollowsTheDataUnlessTheAxisIsSet) {
     m.Set(kChartAxisTop, 9);
     m.Set(kChartAxisBottom, -1);
     EXPECT_EQ(m.ValueRange(), std::make_pair(-1.0, 9.0));
-}
-
-// Letter, 0.25 inch margins: 8.0 by 10.5 printable in portrait.
-TEST(GraphPrinting, RectangleByPositionStaysOnThePrintableArea) {
-    struct Case {
-        double w, h;
-        int hpos, vpos;
-        GraphRect expected;
-    };
-    const Case cases[] = {
-        {4, 3, 1, 1, {2.0, 3.75, 6.0, 6.75}},
-        {4, 3, 0, 0, {0, 7.5, 4, 10.5}},    // left, top: upper edge at the top
-        {4, 3, 2, 2, {4, 0, 7.99, 3}},      // right: 0.01 short of the edge; bottom edge at the bottom
-        {4, 3, 5, 7, {0, 0, 4, 3}},         // positions outside 0 to 2 leave the edges at 0
-        {9, 12, 1, 0, {0, 0, 7.99, 10.5}},  // larger than the area: cut to it
-    };
-    for (const Case& c : cases) {
-        GraphPrintSettings s;
-        s.GraphPrintWidth = c.w;
-        s.GraphPrintHeight = c.h;
-        s.GraphPrintHPos = static_cast<int16_t>(c.hpos);
-        s.GraphPrintVPos = static_cast<int16_t>(c.vpos);
-        const GraphRect r = GraphPrintRectangle(s, 8.0, 10.5);
-        EXPECT_NEAR(r.x1, c.expected.x1, 1e-9) << c.hpos << c.vpos;
-        EXPECT_NEAR(r.y1, c.expected.y1, 1e-9);
-        EXPECT_NEAR(r.x2, c.expected.x2, 1e-9);
-        EXPECT_NEAR(r.y2, c.expected.y2, 1e-9);
-    }
-}
-
-TEST(GraphPrinting, OneDocumentWithTheChartInItsRectangleAndTurnedAsSet) {
-    const ChartModel m = TwoSetsBySettings();
-    for (int orientation : {0, 1})
-        for (bool framed : {false, true}) {
-            RecordingSurface p;
-            GraphPrintSettings s;
-            s.GraphPrintOrientation = static_cast<int16_t>(orientation);
-            s.GraphPrintVPos = 0;  // top
-            int frames = 0;
-            std::function<void(Surface&)> frame;
-            if (framed) frame = [&](Surface&) { ++frames; };
-            PrintGraph(p, m, s, frame);
-            EXPECT_EQ(GraphPrintMode(s), orientation == 1 ? 4 : 2);
-            const auto charts = p.Charts();
-            ASSERT_EQ(charts.size(), 1u);
-            EXPECT_EQ(charts[0].orientation, orientation == 1 ? vbPRORLandscape : vbPRORPortrait);
-            const double pw = orientation == 1 ? 10.5 : 8.0, ph = orientation == 1 ? 8.0 : 10.5;
-            EXPECT_NEAR(charts[0].x1, (pw - 4) / 2, 1e-9);
-            // Top: at the top of the printable area, or just below the frame's upper rule (0.5 of 11 units).
-            const double top = framed ? 0.5 / 11 * ph + 0.05 : 0;
-            EXPECT_NEAR(charts[0].y1, top, 1e-9);
-            EXPECT_NEAR(charts[0].y2, top + 3, 1e-9);
-            EXPECT_EQ(*charts[0].chart, m);
-            EXPECT_EQ(frames, framed ? 1 : 0);
-            EXPECT_EQ(p.DocumentsEnded(), 1);
-            EXPECT_EQ(p.PageCount(), 1);
-        }
-}
-
-TEST(GraphPrinting, AFramedGraphKeepsClearOfTheFrameAndFooter) {
-    // A page-sized graph at the bottom right of a portrait page: cut to the room between the rules.
-    const GraphRect r = FitInsidePageFrame({0, 0, 7.99, 10.5}, 8.0, 10.5);
-    EXPECT_NEAR(r.x1, 0.82 / 8.5 * 8, 1e-9);
-    EXPECT_NEAR(r.x2, 8.29 / 8.5 * 8, 1e-9);
-    EXPECT_NEAR(r.y1, 10.5 - 10.2 / 11 * 10.5 + 0.05, 1e-9);  // above the lower rule and the footer
-    EXPECT_NEAR(r.y2, 10.5 - 0.5 / 11 * 10.5 - 0.05, 1e-9);
-    // A small one that fits is only moved in.
-    const GraphRect s = FitInsidePageFrame({6, 0, 7.99, 1.5}, 8.0, 10.5);
-    EXPECT_NEAR(s.x2 - s.x1, 1.99, 1e-9);
-    EXPECT_NEAR(s.y2 - s.y1, 1.5, 1e-9);
-    EXPECT_LE(s.x2, 8.29 / 8.5 * 8 + 1e-9);
 }
 
 // Fraction of the image's pixels near `rgb`.

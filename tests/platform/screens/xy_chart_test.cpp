@@ -1,5 +1,6 @@
 // The x-y kind of chart (curves of many points, vertical marker lines, a shaded band) from the model to the
-// screen and to paper, and the round ticks every numbered axis takes.
+// screen and to a PDF (what the printer is handed: tests/core/graph_printing_test.cpp), and the round ticks
+// every numbered axis takes.
 #include <gtest/gtest.h>
 
 #include <QAreaSeries>
@@ -17,7 +18,6 @@
 
 #include "core/graph_printing.h"
 #include "platform/chart/chart_model.h"
-#include "platform/print/recording_surface.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_printer_surface.h"
 #include "support/pdf_file.h"
@@ -67,7 +67,7 @@ double Share(const QImage& img, QRgb rgb, int tolerance) {
     return static_cast<double>(hits) / (img.width() * img.height());
 }
 
-TEST(XYChart, TwoThousandPointsWithLinesAndABandShowPrintAndReadBack) {
+TEST(XYChart, TwoThousandPointsWithLinesAndABandShowAndDraw) {
     const ChartModel m = Distributions();
     EXPECT_EQ(m.KindCode(), 1);
     EXPECT_EQ(m.SetColourRgb(1), 0x008000u);  // colour code 2
@@ -116,25 +116,6 @@ TEST(XYChart, TwoThousandPointsWithLinesAndABandShowPrintAndReadBack) {
                                             {qRgb(0xDD, 0xEE, 0xDD), 8}};
     for (const auto& [colour, tolerance] : colours)
         EXPECT_GT(Share(img, colour, tolerance), 0.0005) << std::hex << colour;
-
-    // Printed without a page frame, and read back from the recording printer.
-    RecordingSurface printer;
-    GraphPrintSettings s;
-    s.GraphPrintOrientation = 1;
-    PrintGraph(printer, m, s);
-    const auto charts = printer.Charts();
-    ASSERT_EQ(charts.size(), 1u);
-    const ChartModel& printed = *charts[0].chart;
-    EXPECT_EQ(printed.Kind(), ChartKind::XY);
-    ASSERT_EQ(printed.NumPoints(), 2000);
-    EXPECT_DOUBLE_EQ(printed.X(2, 2000), 15 + 2000 * 0.06);
-    EXPECT_DOUBLE_EQ(printed.Value(1, 917), m.Value(1, 917));
-    ASSERT_EQ(printed.MarkerLines.size(), 2u);
-    EXPECT_EQ(printed.MarkerLines[1].Label, "UCL");
-    EXPECT_EQ(printed.MarkerLines[1].Rgb, 0x0000FFu);
-    EXPECT_EQ(printed.Band->To, 90);
-    EXPECT_EQ(printed, m);
-    EXPECT_EQ(printer.PageCount(), 1);
 }
 
 TEST(XYChart, PrintedGraphIsAPdfNamedAfterTheGraph) {
@@ -148,8 +129,6 @@ TEST(XYChart, PrintedGraphIsAPdfNamedAfterTheGraph) {
     const test::PdfFile pdf = test::ReadPdf(printer.LastPdfPath());
     EXPECT_TRUE(pdf.Finished());
     EXPECT_EQ(pdf.Pages(), 1);
-    ChartModel untitled;
-    EXPECT_EQ(GraphDocumentName(untitled), "Graph");
 }
 
 TEST(XYChart, PointsWithoutAnXStandAtTheirNumberAndBadValuesAreLeftOut) {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/file_test_support.h"
+#include "core/scripted_boxes.h"
 #include "platform/basic/text_file.h"
-#include "support/box_script.h"
 
 namespace kv {
 namespace {
 
-using test::BoxScript;
+using test::ScriptedBoxes;
 using test::TempDir;
 using test::WriteBytes;
 
@@ -50,7 +50,7 @@ TEST(DialogFileName, LengthsAndTheFirstDotDecide) {
         {"..", FileDialogKind::Open, nullptr, ".. is an invalid filename."},
     };
     for (const Case& c : cases) {
-        BoxScript boxes;
+        ScriptedBoxes boxes;
         if (c.message) boxes.Expect(c.message, "", vbOK);
         std::string text = c.typed;
         const auto name = CheckDialogFileName(text, ".KVW", c.kind);
@@ -75,11 +75,15 @@ TEST(DialogFileName, OfferedSaveName) {
     EXPECT_EQ(SuggestedSaveName("", ".KVW", dir.Path()), "NONAME04.KVW");
     for (int n = 4; n <= 9; ++n) WriteBytes(dir / ("Noname0" + std::to_string(n) + ".kvw"), "");
     EXPECT_EQ(SuggestedSaveName("", ".KVW", dir.Path()), "NONAME10.KVW");
+    // Only the part before the first dot is kept.
+    EXPECT_EQ(SuggestedSaveName("run.2.kvw", ".RES", dir.Path()), "RUN.RES");
+    EXPECT_EQ(FolderWithSlash(dir.Path()), dir.Path() + "/");
+    EXPECT_EQ(FolderWithSlash(dir.Path() + "/"), dir.Path() + "/");
 }
 
 TEST(MakeDirectories, MakesEveryMissingFolderOrSaysItCannot) {
     TempDir dir;
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     EXPECT_TRUE(MakeDirectories(dir / "a/b/c"));
     EXPECT_TRUE(FolderExists(dir / "a/b/c"));
     EXPECT_TRUE(MakeDirectories(dir / "a/b/c/"));  // all there already

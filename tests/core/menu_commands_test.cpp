@@ -1,5 +1,6 @@
 // What the main screen's menu items do to the experiment: the analysis items' count checks and notices, the
-// questions of the design items and what each answer clears, the fresh start of a new design.
+// questions of the design items and what each answer clears, the fresh start of a new design, the questions
+// of File > Save and of the removals, and the items that only hand on to their screen.
 #include "core/menu_commands.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,15 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "support/box_script.h"
+#include "core/file_test_support.h"
+#include "core/sample_experiments.h"
+#include "core/screen_codes.h"
+#include "core/scripted_boxes.h"
 
 namespace kv {
 namespace {
 
-using test::BoxScript;
+using test::ScriptedBoxes;
 
 void Inner(ExperimentRecord& r) {
     r.NumTrials = 8;
@@ -101,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- analysis items
 
 TEST(AnalysisMenuTest, AverageOfOneResultGoesStraightOnWithoutANotice) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 1);
@@ -132,7 +136,7 @@ TEST(AnalysisMenuTest, NoticesAdviseTheBetterAnalysisAndNoChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int answer : {vbNo, vbYes}) {
-            BoxScript boxes;
+            ScriptedBoxes boxes;
             ExperimentRecord r;
             Inner(r);
             Results(r, 12);
@@ -159,7 +163,7 @@ TEST(AnalysisMenuTest, NoticesAdviseTheBetterAnalysisAndNoChangesNothing) {
 }
 
 TEST(AnalysisMenuTest, StandardDeviationNeedsTwoSamplesAndSetsItsFlags) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 1);
@@ -182,7 +186,7 @@ TEST(AnalysisMenuTest, StandardDeviationNeedsTwoSamplesAndSetsItsFlags) {
 }
 
 TEST(AnalysisMenuTest, SignalToNoiseLeavesTheReadyFlagToTheNextScreen) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 4);
@@ -201,7 +205,7 @@ TEST(AnalysisMenuTest, SignalToNoiseLeavesTheReadyFlagToTheNextScreen) {
 }
 
 TEST(AnalysisMenuTest, DynamicAnalysisSaysWhatIsMissing) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     Inner(r);
     Dynamic(r, 3, 2, 2);
@@ -262,7 +266,7 @@ TEST_P(FreshStartTest, NoKeepsEverythingYesStartsEmptyWhateverTheLastMode) {
         r.OpenLastUsedFile = -1;
     };
     {
-        BoxScript boxes;
+        ScriptedBoxes boxes;
         ExperimentRecord r;
         full(r);
         boxes.Expect(c.question, c.caption, vbNo);
@@ -274,7 +278,7 @@ TEST_P(FreshStartTest, NoKeepsEverythingYesStartsEmptyWhateverTheLastMode) {
         EXPECT_EQ(r.CurrentFileName, "Piston.kvw");
         EXPECT_EQ(r.WhichForm, 0);
     }
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     full(r);
     boxes.Expect(c.question, c.caption, vbYes);
@@ -311,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(DesignMenuTest, ManualDesignsSetTheArrayAndModeTheDesignScreensRead) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     Inner(r);
     r.OpenLastUsedFile = -1;
@@ -347,7 +351,7 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
     };
     const std::string dcQuestion = "DC already exists. Do you wish to erase this?";
     {
-        BoxScript boxes;
+        ScriptedBoxes boxes;
         ExperimentRecord r;
         start(r);
         boxes.Expect(dcQuestion, "Notice", vbNo);
@@ -363,7 +367,7 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
     for (const Case& c : {Case{vbCancel, MenuExit::Redraw, 4}, Case{vbNo, MenuExit::HideAndLeave, 4},
                           Case{vbYes, MenuExit::HideAndLeave, 0}}) {
         SCOPED_TRACE(c.answer);
-        BoxScript boxes;
+        ScriptedBoxes boxes;
         ExperimentRecord r;
         start(r);
         boxes.Expect(dcQuestion, "Notice", vbYes);
@@ -384,7 +388,7 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
 }
 
 TEST(DesignMenuTest, DynamicDesignStartsANewDefinitionOrReplacesTheOldOne) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     // First definition over an outer array and results kept (No): outer array gone, the texts emptied.
     ExperimentRecord r;
     Inner(r);
@@ -430,7 +434,7 @@ TEST(DesignMenuTest, DynamicDesignStartsANewDefinitionOrReplacesTheOldOne) {
 // ---------------------------------------------------------------- edit items
 
 TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 3);
@@ -459,7 +463,7 @@ TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
 }
 
 TEST(ResultsMenuTest, EnterResultsClearsTheSamplesButNotTheAnalysisValuesOrTheCount) {
-    BoxScript boxes;
+    ScriptedBoxes boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 120);
@@ -478,6 +482,204 @@ TEST(ResultsMenuTest, EnterResultsClearsTheSamplesButNotTheAnalysisValuesOrTheCo
     EXPECT_EQ(r.WhichForm, 26);
     EXPECT_EQ(r.EditMode, "NEW");
     EXPECT_EQ(r.OpenLastUsedFile, 0);
+}
+
+// ---------------------------------------------------------------- File > Save and unsaved changes
+
+TEST(FileMenuTest, SaveWritesToTheExperimentsOwnFileOrSaysWhyNot) {
+    test::TempDir dir;
+    auto r = test::FreshRecord();
+    BuildPistonExperiment(*r);
+    {
+        // Never saved: the notice, nothing written, and the caller goes on to Save As.
+        ScriptedBoxes boxes;
+        boxes.Expect("Old file not found!", kProgramTitle, vbOK);
+        EXPECT_FALSE(SaveToCurrentFile(*r));
+        boxes.Verify();
+        EXPECT_EQ(r->SaveExtension, ".KVW");
+    }
+    {
+        ScriptedBoxes boxes;
+        r->CurrentFilePath = dir / "Piston.kvw";
+        r->ResultData(2, 3) = 31.5f;
+        EXPECT_TRUE(SaveToCurrentFile(*r));
+        EXPECT_TRUE(boxes.Shown().empty());
+        auto back = test::FreshRecord();
+        ASSERT_TRUE(test::OpenPath(*back, dir / "Piston.kvw"));
+        test::ExpectSameExperiment(*r, *back);
+        EXPECT_FLOAT_EQ(back->ResultData(2, 3), 31.5f);
+    }
+    // A folder that is not there: the failure told in one critical box naming the file, and false.
+    ScriptedBoxes boxes;
+    r->CurrentFilePath = dir / "gone/Piston.kvw";
+    boxes.Expect("The experiment could not be written to\n" + (dir / "gone/Piston.kvw"), kProgramTitle, vbOK);
+    EXPECT_FALSE(SaveToCurrentFile(*r));
+    boxes.Verify();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].style, vbCritical);
+    EXPECT_NE(boxes.Shown()[0].text.find("The file on disk has not been changed."), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
+}
+
+TEST(FileMenuTest, UnsavedChangesAskWithTheFilesNameAndTheAnswerSaysWhatToDo) {
+    test::TempDir dir;
+    auto scratch = test::FreshRecord();
+    auto r = test::FreshRecord();
+    BuildPistonExperiment(*r);
+    ASSERT_TRUE(WriteExperimentFile(*r, dir / "Piston.kvw"));
+    r = test::FreshRecord();
+    ASSERT_TRUE(test::OpenPath(*r, dir / "Piston.kvw"));
+    {
+        ScriptedBoxes boxes;
+        EXPECT_EQ(AskAboutUnsavedChanges(*r, *scratch), UnsavedChanges::None);
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+    r->ResultData(1, 1) = 99.0f;
+    // The name as the main screen shows it, in capitals; a box closed counts as Cancel.
+    const std::string question = "Save the changes to PISTON.KVW?";
+    EXPECT_EQ(SaveChangesQuestion(*r), question);
+    const std::pair<int, UnsavedChanges> answers[] = {
+        {vbYes, UnsavedChanges::Save}, {vbNo, UnsavedChanges::Discard}, {vbCancel, UnsavedChanges::Keep}};
+    for (const auto& [answer, meaning] : answers) {
+        SCOPED_TRACE(answer);
+        ScriptedBoxes boxes;
+        boxes.Expect(question, kSaveChangesCaption, answer);
+        EXPECT_EQ(AskAboutUnsavedChanges(*r, *scratch), meaning);
+        boxes.Verify();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, question);
+        EXPECT_EQ(boxes.Shown()[0].style, vbYesNoCancel | vbExclamation);
+    }
+    EXPECT_FLOAT_EQ(r->ResultData(1, 1), 99.0f) << "asking changes nothing";
+
+    // A design that never had a file.
+    auto fresh = test::FreshRecord();
+    BuildPistonExperiment(*fresh);
+    ScriptedBoxes boxes;
+    boxes.Expect("Save the changes to the new experiment?", kSaveChangesCaption, vbNo);
+    EXPECT_EQ(AskAboutUnsavedChanges(*fresh, *scratch), UnsavedChanges::Discard);
+    boxes.Verify();
+}
+
+// ---------------------------------------------------------------- removals
+
+TEST(EditMenuTest, EachRemovalAsksAndTakesItsOwnPartOnly) {
+    struct Case {
+        const char* name;
+        bool (*item)(ExperimentRecord&);
+        const char* question;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"outer", RemoveOuterArray, "Are you sure you wish to remove OUTER ARRAY?", "Remove Outer Array?"},
+        {"dynamic", RemoveDynamicCharacteristics, "Are you sure you wish to remove Dynamic Characteristics?",
+         "Remove Dynamic Characterictic Data?"},
+        {"criteria", RemoveEvaluationCriteria, "Are you sure you wish to remove OEC Evaluation?",
+         "Remove OEC Data?"},
+    };
+    // An outer array and a dynamic characteristic never come together in an experiment, but the record can
+    // hold both: so each removal shows it leaves the other parts alone.
+    auto full = [](ExperimentRecord& r) {
+        Inner(r);
+        Results(r, 12);
+        Outer(r, 4);
+        Dynamic(r, 3, 2, 2);
+        Criteria(r);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int answer : {vbNo, vbYes}) {
+            ScriptedBoxes boxes;
+            ExperimentRecord r;
+            full(r);
+            boxes.Expect(c.question, c.caption, answer);
+            EXPECT_EQ(c.item(r), answer == vbYes);
+            boxes.Verify();
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].style, vbYesNo | vbQuestion);
+            const std::string removed = answer == vbYes ? c.name : "";
+            EXPECT_EQ(r.NumOuterTrials, removed == "outer" ? 0 : 4);
+            EXPECT_EQ(r.NoiseFactorName(1), removed == "outer" ? "" : "Humidity");
+            EXPECT_EQ(r.NumSignalLevels, removed == "dynamic" ? 0 : 3);
+            EXPECT_EQ(r.SignalName, removed == "dynamic" ? "" : "Force");
+            EXPECT_EQ(r.OECActive, removed == "criteria" ? 0 : -1);
+            EXPECT_EQ(r.NumCriteria, removed == "criteria" ? 0 : 2);
+            // The results stay in every case: criteria removed leave their values as plain results.
+            EXPECT_EQ(r.NumResultsPerTrial, 12);
+            EXPECT_EQ(r.ResultData(1, 1), 3.0f);
+            EXPECT_EQ(r.NumTrials, 8);
+            EXPECT_EQ(r.WhichForm, 0);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- items that hand on
+
+TEST(HandOnMenuTest, ItemsLeaveForTheirScreenInTheirMode) {
+    ScriptedBoxes boxes;
+    ExperimentRecord r;
+    Inner(r);
+    Dynamic(r, 3, 2, 2);
+    Results(r, 12);
+    r.AnalysisReady = -1;
+    r.DCKeepPrevious = -1;
+
+    EXPECT_EQ(EditDynamic(r), MenuExit::Leave);
+    EXPECT_EQ(r.WhichForm, kParameterDiagramCode);
+    EXPECT_EQ(r.EditMode, "EDIT");
+    EXPECT_EQ(r.DCKeepPrevious, 0);
+    EXPECT_EQ(r.AnalysisReady, 0);
+
+    r.AnalysisReady = -1;
+    r.EditMode = "NEW";
+    EXPECT_EQ(EditResults(r), MenuExit::HideAndLeave);
+    EXPECT_EQ(r.WhichForm, kResultsGridCode);
+    EXPECT_EQ(r.EditMode, "EDIT");
+    EXPECT_EQ(r.AnalysisReady, 0);
+    EXPECT_EQ(r.ResultData(1, 1), 3.0f) << "edited, not cleared";
+
+    for (const char* mode : {"TRIAL", "NOISE"}) {
+        r.WhichForm = kMainScreenCode;
+        EXPECT_EQ(ReviewConditions(r, mode), MenuExit::Leave);
+        EXPECT_EQ(r.WhichForm, kTrialConditionCode);
+        EXPECT_EQ(r.ConditionMode, mode);
+    }
+    EXPECT_EQ(ReviewDynamicConditions(r), MenuExit::Leave);
+    EXPECT_EQ(r.WhichForm, kDCConditionsCode);
+    EXPECT_EQ(DesignFiveEasySteps(r), MenuExit::Leave);
+    EXPECT_EQ(r.WhichForm, kEasyStepsCode);
+    for (int code : {kLossNominalCode, kVariationInputCode}) {
+        EXPECT_EQ(LeaveFor(r, code), MenuExit::Leave);
+        EXPECT_EQ(r.WhichForm, code);
+    }
+
+    // None of them asked or touched the experiment.
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(r.NumTrials, 8);
+    EXPECT_EQ(r.NumSignalLevels, 3);
+    EXPECT_EQ(r.NumResultsPerTrial, 12);
+}
+
+TEST(HandOnMenuTest, EditResultsWithoutResultsWarnsAndStays) {
+    ScriptedBoxes boxes;
+    ExperimentRecord r;
+    Inner(r);
+    r.AnalysisReady = -1;
+    r.EditMode = "DESIGN";
+    boxes.Expect("No results have been entered in order to use EDIT.", "WARNING!", vbOK);
+    EXPECT_EQ(EditResults(r), MenuExit::Stay);
+    boxes.Verify();
+    EXPECT_EQ(r.WhichForm, 0);
+    EXPECT_EQ(r.EditMode, "DESIGN");
+    EXPECT_EQ(r.AnalysisReady, -1);
+}
+
+TEST(OptionsMenuTest, MathRoundingFollowsTheCheckMark) {
+    AppState app;
+    for (bool checked : {false, true, true, false}) {
+        SetMathRounding(app, checked);
+        EXPECT_EQ(app.MathRounding, checked ? -1 : 0);
+    }
 }
 
 }  // namespace

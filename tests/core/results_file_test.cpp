@@ -1,0 +1,234 @@
+// The results text file: its layout as written, the reader's tables and refusals, and how a table read is
+// stored. The questions and notices of Results > Import are the menu command's (tests/core/screens/).
+#include "core/results_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/file_test_support.h"
+#include "core/sample_experiments.h"
+#include "core/scripted_boxes.h"
+#include "platform/basic/text_file.h"
+
+namespace kv {
+namespace {
+
+using test::FreshRecord;
+using test::ReadBytes;
+using test::ScriptedBoxes;
+using test::TempDir;
+using test::WriteBytes;
+
+TEST(ResultsFile, ExportWritesTheLayoutAndReadsBackAsWritten) {
+    TempDir dir;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    r->ResultData(1, 2) = -0.5f;
+    r->ResultData(2, 2) = 1e-5f;
+    r->CurrentFilePath = dir / "Piston.kvw";
+    r->CurrentFileName = "PISTON.RES";  // as the Save As dialog leaves it
+    ScriptedBoxes boxes;
+    ASSERT_TRUE(ExportResults(*r, dir / "PISTON.RES"));
+    EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
+
+    const std::string expected =
+        "REM - This file represents the result EXPORT/IMPORT format (PISTON.RES)\r\n"
+        "REM - [THE *.RES FILE YOU CREATE MUST CONTAIN ABOVE LINE]\r\n"
+        "REM - The number of results on each line is determined by NR\r\n"
+        "REM - but; the amount that can fit on a line in a text file\r\n"
+        "REM - is dependent on the text editor you're using (usually 1022 characters)\r\n"
+        "REM - All files of this type must be in this format.  There can be as many\r\n"
+        "REM - of these REM lines as desired with no blank lines in between. Then, \r\n"
+        "REM - there must be one blank line after the REM lines.  The next line must\r\n"
+        "REM - be the NE value.  The NR value follows in the line after. Then each\r\n"
+        "REM - subsequent line must contain the rows of trial results. The results \r\n"
+        "REM - must be separated only by a comma as shown below.\r\n"
+        "REM - *** (The file must have at least one such REM line of text) ***\r\n"
+        "\r\n"
+        " 8 \r\n"
+        " 3 \r\n"
+        "24.6,25.9,23.8\r\n"
+        "-.5,1E-05,20.7\r\n";
+    EXPECT_EQ(ReadBytes(dir / "PISTON.RES").substr(0, expected.size()), expected);
+
+    // Read back and stored over zeros: the same results, and the analysis must run again.
+    ResultsFileTable table;
+    ASSERT_TRUE(ReadResultsFile(dir / "PISTON.RES", table));
+    EXPECT_EQ(table.rows, 8);
+    EXPECT_EQ(table.cols, 3);
+    ASSERT_EQ(table.values.size(), 24u);
+    auto into = FreshRecord();
+    BuildPistonExperiment(*into);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) into->ResultData(s, t) = 0;
+    into->MainEffectsDone = -1;
+    StoreImportedResults(*into, table);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 3; ++s) EXPECT_FLOAT_EQ(into->ResultData(s, t), r->ResultData(s, t));
+    EXPECT_EQ(into->NumResultsPerTrial, 3);
+    EXPECT_EQ(into->MainEffectsDone, 0);
+    EXPECT_TRUE(boxes.Shown().empty());  // writing and reading ask and tell nothing
+}
+
+TEST(ResultsFile, FailedExportSaysSo) {
+    TempDir dir;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    ScriptedBoxes boxes;
+    const WriteOutcome written = ExportResults(*r, dir / "no/such/folder/X.RES");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(NotWrittenMessage(written).rfind(
+                  "The results could not be written to\n" + dir / "no/such/folder/X.RES", 0),
+              0u);
+    EXPECT_TRUE(boxes.Shown().empty());  // the menu command tells
+}
+
+// `rows` lines of `cols` values; line i (from 0) holds first + 10 i, first + 10 i + 1, ...
+std::string Rows(int rows, int cols, int first = 1) {
+    std::string s;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) s += (j ? "," : "") + std::to_string(first + i * 10 + j);
+        s += "\r\n";
+    }
+    return s;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    int rows, cols;      // of the table read; 0 when refused
+    const char* reason;  // a part of the refusal's reason, or nullptr
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultsFileReadCases : public ::testing::TestWithParam<ReadCase> {};
+
+// The values come row by row; a table read in full holds trial 3's second value at index 7 whatever the lines
+// were like. A refusal leaves no table behind.
+TEST_P(ResultsFileReadCases, TableOrTheReasonWhyNot) {
+    const ReadCase& c = GetParam();
+    TempDir dir;
+    WriteBytes(dir / "data.res", c.file);
+    ResultsFileTable table;
+    table.rows = 99;
+    table.values = {1, 2};
+    ScriptedBoxes boxes;
+    const ReadOutcome read = ReadResultsFile(dir / "data.res", table);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(read.path, dir / "data.res");
+    EXPECT_EQ(table.rows, c.rows);
+    EXPECT_EQ(table.cols, c.cols);
+    if (c.reason) {
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
+        EXPECT_TRUE(table.values.empty());
+        return;
+    }
+    ASSERT_TRUE(read) << read.reason;
+    ASSERT_EQ(table.values.size(), static_cast<size_t>(c.rows * c.cols));
+    EXPECT_FLOAT_EQ(table.values[0], 1);
+    EXPECT_FLOAT_EQ(table.values[static_cast<size_t>(2 * c.cols + 1)], 22);
+    EXPECT_FLOAT_EQ(table.values.back(), static_cast<float>(1 + (c.rows - 1) * 10 + (c.cols - 1)));
+}
+
+const std::string kRem = "REM - any comment\r\nREM - 1 more\r\n\r\n";
+const char* const kCountRefused = "This number must be between 4 and 81.";
+const char* const kBadFormat =
+    "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not match";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResultsFileReadCases,
+    ::testing::Values(
+        ReadCase{"comment_lines_then_counts", kRem + " 8 \r\n 3 \r\n" + Rows(8, 3), 8, 3, nullptr},
+        ReadCase{"count_followed_by_text", "12 trials\r\n3\r\n" + Rows(12, 3), 12, 3, nullptr},
+        ReadCase{"comment_starting_with_digits", "Results of May\r\n\r\n12a text\r\n 8\r\n3\r\n" + Rows(8, 3),
+                 8, 3, nullptr},
+        // The reader takes what the file holds; cutting it to the experiment is the import's question.
+        ReadCase{"larger_than_any_experiment_of_8", "81\r\n120\r\n" + Rows(81, 120), 81, 120, nullptr},
+        ReadCase{"values_spread_over_lines", "8\r\n3\r\n1,2\r\n3\r\n11,12,13,21,22,23\r\n" + Rows(5, 3, 31),
+                 8, 3, nullptr},
+        // Quotes around a cell, and values separated by blanks within one cell.
+        ReadCase{"quoted_and_blank_separated", "8\r\n3\r\n\"1\",2 3\r\n11 12 13\r\n" + Rows(6, 3, 21), 8, 3,
+                 nullptr},
+        ReadCase{"empty_cells_ending_the_lines", "8,,,\r\n3,,,\r\n1,2,3,,\r\n" + Rows(7, 3, 11), 8, 3,
+                 nullptr},
+        ReadCase{"empty_cells_in_the_middle_of_a_trial", "8\r\n3\r\n1,2,3\r\n11,12,,\r\n" + Rows(6, 3, 21), 0,
+                 0, "Line 4 of the results file DATA.RES holds 2 of the 3 results of trial 2 and then empty"},
+        ReadCase{"empty_cell_before_a_result", "8\r\n3\r\n1,,2,3\r\n" + Rows(7, 3), 0, 0,
+                 "Line 3 of the results file DATA.RES has an empty cell before a result."},
+        ReadCase{"count_of_3", "3\r\n3\r\n" + Rows(3, 3), 0, 0, kCountRefused},
+        ReadCase{"count_of_82", "82\r\n3\r\n", 0, 0, kCountRefused},
+        ReadCase{"not_a_number", "8\r\n3\r\n1,2,x\r\n", 0, 0, kBadFormat},
+        ReadCase{"beyond_single_precision", "8\r\n3\r\n1,2,1e39\r\n" + Rows(7, 3), 0, 0, kBadFormat},
+        ReadCase{"file_ends_early", "8\r\n3\r\n" + Rows(7, 3), 0, 0, kBadFormat},
+        ReadCase{"no_count_line", "REM only\r\n", 0, 0, kBadFormat},
+        ReadCase{"121_columns", "81\r\n121\r\n", 0, 0, kBadFormat},
+        ReadCase{"no_columns", "8\r\n0\r\n", 0, 0, kBadFormat}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST(ResultsFile, MissingOrHugeFileIsRefusedWithItsReason) {
+    TempDir dir;
+    ResultsFileTable table;
+    ReadOutcome read = ReadResultsFile(dir / "gone.res", table);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason,
+              "The results file " + (dir / "gone.res") + " could not be read. There is no such file.");
+    // Good results with a huge tail are not read at all.
+    std::string rows = " 8 \r\n 3 \r\n";
+    for (int t = 1; t <= 8; ++t) rows += "1,2,3\r\n";
+    WriteBytes(dir / "huge.res", rows);
+    std::filesystem::resize_file(dir / "huge.res", TextFileLimits{}.maxBytes + 1);
+    read = ReadResultsFile(dir / "huge.res", table);
+    EXPECT_FALSE(read);
+    EXPECT_NE(read.reason.find("It is too large to be a results file."), std::string::npos) << read.reason;
+    EXPECT_EQ(table.rows, 0);
+    EXPECT_TRUE(table.values.empty());
+}
+
+TEST(ResultsFile, StoredTableClearsTheResultsAndKeepsTheExperimentsCount) {
+    struct Case {
+        const char* name;
+        int samples;  // the experiment's results per trial
+        int rows, cols;
+        int samplesAfter;
+    };
+    for (const Case& c : {Case{"smaller_table", 4, 4, 2, 4}, Case{"wider_table", 4, 8, 6, 4},
+                          Case{"experiment_without_results", 0, 8, 6, 6}}) {
+        SCOPED_TRACE(c.name);
+        auto r = FreshRecord();
+        r->NumTrials = 8;
+        r->NumColumns = 7;
+        r->NumResultsPerTrial = static_cast<int16_t>(c.samples);
+        for (int t = 1; t <= 81; ++t)
+            for (int s = 0; s <= 120; ++s) r->ResultData(s, t) = 0.25f;
+        r->MainEffectsDone = r->AnovaDone = r->OptimumDone = -1;
+        ResultsFileTable table;
+        table.rows = c.rows;
+        table.cols = c.cols;
+        for (int i = 0; i < c.rows; ++i)
+            for (int j = 0; j < c.cols; ++j)
+                table.values.push_back(static_cast<float>(100 * (i + 1) + j + 1));
+        StoreImportedResults(*r, table);
+        EXPECT_EQ(r->NumResultsPerTrial, c.samplesAfter);
+        EXPECT_EQ(r->NumTrials, 8);
+        // Trial t's sample s is value 100 t + s; what the table does not reach is cleared, sample 0 too.
+        for (int t = 1; t <= 8; ++t) {
+            EXPECT_EQ(r->ResultData(0, t), 0.0f) << t;
+            for (int s = 1; s <= c.samplesAfter; ++s)
+                EXPECT_EQ(r->ResultData(s, t), t <= c.rows && s <= c.cols ? 100.0f * t + s : 0.0f)
+                    << t << "," << s;
+        }
+        EXPECT_EQ(r->ResultData(1, 81), 0.0f);
+        EXPECT_EQ(r->MainEffectsDone, 0);
+        EXPECT_EQ(r->AnovaDone, 0);
+        EXPECT_EQ(r->OptimumDone, 0);
+    }
+}
+
+}  // namespace
+}  // namespace kv
