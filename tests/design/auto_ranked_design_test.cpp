@@ -2,6 +2,7 @@
 // ranked interactions by the interaction table, and the write-back of the chosen array.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -9,16 +10,23 @@
 #include "core/shell_utilities.h"
 #include "datagen/standard_arrays.h"
 #include "design/auto/ranked_design.h"
-#include "design/design_fixture.h"
 
 namespace kv {
 namespace {
+
+// The source tree's data folder: KV_SOURCE_DIR when the runner sets it, else found from this file's place.
+std::string SourceDataFolder() {
+    const char* root = std::getenv("KV_SOURCE_DIR");
+    if (root && *root) return std::string(root) + "/data/";
+    const std::string here = __FILE__;
+    return here.substr(0, here.rfind("/tests/")) + "/data/";
+}
 
 const Table2<uint8_t>& InstalledTable() {
     static const AppState app = [] {
         AppState a;
         ExperimentRecord r;
-        EXPECT_TRUE(LoadInteractionTable64From(test::SourceDataFolder() + "DATA-T64", a, r));
+        EXPECT_TRUE(LoadInteractionTable64From(SourceDataFolder() + "DATA-T64", a, r));
         return a;
     }();
     return app.InteractionTable64;
@@ -388,6 +396,26 @@ TEST(RankedReview, WriteBackOfTheFourFactorDesign) {
     EXPECT_EQ(noisy.CurrentArrayName, "");
     EXPECT_EQ(noisy.EditMode, "");
     EXPECT_EQ(noisy.OuterDesignPending, -1);
+}
+
+TEST(RankedReview, AnArraySmallerThanThePlacementTakesOnlyItsOwnColumns) {
+    // The four-factor design reaches column 12; written on the L8, S (column 8) and R x S (column 12) find
+    // no column there and columns 6 and 7 are unused.
+    RankedDesignState s = WithFactors({"P", "Q", "R", "S"});
+    PlaceRankedInteractions(s, Pairs({{"P", "Q"}, {"R", "S"}, {"P", "R"}}), InstalledTable());
+    ExperimentRecord r;
+    WriteRankedDesign(r, s, 8);
+    EXPECT_EQ(r.NumTrials, 8);
+    EXPECT_EQ(r.NumColumns, 7);
+    EXPECT_EQ(r.ColumnStatus.Hi(), 8);
+    const char* const names[] = {"P", "Q", "P x Q", "R", "P x R", "COLUMN UNUSED", "COLUMN UNUSED"};
+    const int status[] = {2, 2, 1, 2, 1, 0, 0};
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_EQ(r.FactorName(c), names[c - 1]) << c;
+        EXPECT_EQ(r.ColumnStatus(c), status[c - 1]) << c;
+    }
+    EXPECT_EQ(r.FactorName(8), "");
+    EXPECT_EQ(r.FactorName(12), "");
 }
 
 // An interaction whose factors' names together pass what the file keeps of a name is named by the factors'
