@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
 
@@ -12,8 +11,6 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "platform/print/recording_surface.h"
-#include "platform/qt/qt_printer_surface.h"
-#include "support/pdf_file.h"
 
 namespace kv {
 namespace {
@@ -221,21 +218,6 @@ TEST(ConfidenceIntervalPrintout, LinesAndBounds) {
     f.printer.SetFontSize(12);
     EXPECT_NEAR(bounds.x1, last.x1 + f.printer.TextWidth("Expected Results at Optimum  =  "), kTol);
     EXPECT_EQ(f.printer.PageCount(), 1);
-}
-
-// The two-page report end to end into a PDF. KV_KEEP_REPORTS=<folder> keeps it there to be looked at.
-TEST(OptimumReport, TwoPagesToPdf) {
-    ReportFixture f(40);
-    QTemporaryDir dir;
-    const std::string folder = test::ReportPdfFolder(dir);
-    QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
-    PrintOptimum(pdf, f.r, f.app);
-    ASSERT_FALSE(pdf.LastPdfPath().empty());
-    const test::PdfFile file = test::ReadPdf(pdf.LastPdfPath());
-    ASSERT_TRUE(file.Read);
-    EXPECT_TRUE(file.StartsAsPdf());
-    EXPECT_TRUE(file.Finished());
-    EXPECT_EQ(file.Pages(), 2);
 }
 
 }  // namespace

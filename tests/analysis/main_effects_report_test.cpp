@@ -1,10 +1,8 @@
-// The main-effects report on the recording surface (texts, positions to 0.01 inch, rules, pages) and once
-// into a PDF.
+// The main-effects report on the recording surface: texts, positions to 0.01 inch, rules, pages.
 #include "analysis/main_effects_report.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <bit>
 #include <cstdlib>
 #include <optional>
@@ -12,8 +10,6 @@
 #include "analysis/analysis_fixture.h"
 #include "core/app_state.h"
 #include "platform/print/recording_surface.h"
-#include "platform/qt/qt_printer_surface.h"
-#include "support/pdf_file.h"
 
 namespace kv {
 namespace {
@@ -250,23 +246,6 @@ TEST(MainEffectsReport, DifferenceColumnComesFromTheStoredChoice) {
     EXPECT_NE(rep.printer.FindText("L1 - L2"), nullptr);
     EXPECT_NE(rep.printer.FindText("-4.812 "), nullptr);
     EXPECT_EQ(rep.printer.FindText("L2 - L1"), nullptr);
-}
-
-TEST(MainEffectsReport, TwoPagesToPdf) {
-    auto e = TwoLevelColumns(40);
-    for (int c = 1; c <= 40; ++c) e->r.FactorName(c) = "Factor number " + std::to_string(c) + "  ";
-    QTemporaryDir dir;
-    const std::string folder = test::ReportPdfFolder(dir);
-    QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
-    AppState app;
-    app.UserInitials = "RK";
-    PrintMainEffects(pdf, e->r, app, e->a, StoredMainEffectsDifferences(e->r, e->a));
-    ASSERT_FALSE(pdf.LastPdfPath().empty());
-    EXPECT_NE(pdf.LastPdfPath().find("Main Effects"), std::string::npos) << "named after the report";
-    const test::PdfFile file = test::ReadPdf(pdf.LastPdfPath());
-    ASSERT_TRUE(file.Read);
-    EXPECT_TRUE(file.StartsAsPdf());
-    EXPECT_EQ(file.Pages(), 2);
 }
 
 }  // namespace

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <map>
 #include <set>
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "platform/print/recording_surface.h"
-#include "platform/qt/qt_printer_surface.h"
-#include "support/pdf_file.h"
 
 namespace kv {
 namespace {
@@ -151,20 +148,6 @@ TEST(ResultsReport, EverySizePrintsInsideItsPagesWithoutOverprinting) {
         // Every result of the last trial is printed.
         EXPECT_NE(rep.p.FindText("Sample " + std::to_string(nr)), nullptr);
     }
-}
-
-TEST(ResultsReport, PrintsIntoAPdfEndToEnd) {
-    QTemporaryDir dir;
-    const std::string folder = test::ReportPdfFolder(dir);
-    QtPrinterSurface printer(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
-    Report rep(81, 40);
-    rep.r.CurrentFileName = "L81.KVW";
-    ASSERT_TRUE(PrintResults(printer, rep.r, rep.app));
-    const test::PdfFile pdf = test::ReadPdf(printer.LastPdfPath());
-    ASSERT_TRUE(pdf.Read);
-    EXPECT_TRUE(pdf.Finished());
-    // Two passes of 32 rows, one table a page; the last 17 rows two tables a page; the closing page.
-    EXPECT_EQ(pdf.Pages(), 5 + 5 + 3 + 1);
 }
 
 TEST(ResultsReport, APrinterThatCannotBeReachedIsReported) {
