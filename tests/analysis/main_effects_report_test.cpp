@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdlib>
 #include <optional>
 
 #include "analysis/analysis_fixture.h"
+#include "analysis/main_effects_report_fixture.h"
 #include "core/app_state.h"
 #include "platform/print/recording_surface.h"
 
@@ -131,23 +131,6 @@ TEST(MainEffectsReport, TwoLevelTableWithItsRulesHeadingsAndRows) {
     EXPECT_EQ(rep.printer.FindText("3"), nullptr) << "unused columns are left out without a gap";
 }
 
-// A 64-run array of two-level columns (column c at level 1 + parity of (t - 1) & c) with the first `listed`
-// columns analysed and the rest marked unused.
-std::unique_ptr<Experiment> TwoLevelColumns(int listed) {
-    std::vector<std::vector<uint8_t>> rows(64, std::vector<uint8_t>(63));
-    for (int t = 1; t <= 64; ++t)
-        for (int c = 1; c <= 63; ++c)
-            rows[t - 1][c - 1] = static_cast<uint8_t>(1 + std::popcount(unsigned(t - 1) & unsigned(c)) % 2);
-    auto e = std::make_unique<Experiment>(rows);
-    std::vector<double> y;
-    for (int t = 1; t <= 64; ++t) y.push_back(0.5 * t);
-    e->TrialValues(y);
-    for (int c = listed + 1; c <= 63; ++c) e->MarkUnused(c);
-    ComputeLevelAverages(e->r, e->a);
-    SelectLevelDifference(e->r, e->a, "L2 - L1");
-    return e;
-}
-
 TEST(MainEffectsReport, ThirtyOneRowsToAPageAndTheRestOnAContinuationPage) {
     const struct Case {
         int listed;
@@ -156,7 +139,7 @@ TEST(MainEffectsReport, ThirtyOneRowsToAPageAndTheRestOnAContinuationPage) {
     } cases[] = {{0, 1, 0.3, 0}, {31, 1, 6.5, 0}, {32, 2, 6.5, 0.5}, {63, 2, 6.5, 6.7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.listed);
-        auto e = TwoLevelColumns(c.listed);
+        auto e = testing::TwoLevelColumns(c.listed);
         // Distinct difference texts, so that each row's own text can be found where it belongs.
         for (int k = 1; k <= c.listed; ++k) e->a.MainEffectsDifferenceText(k) = "d" + std::to_string(k);
         Report rep;

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "analysis/anova.h"
-#include "core/app_state.h"
-#include "core/experiment_record.h"
+#include "analysis/optimum_report_fixture.h"
 #include "platform/print/recording_surface.h"
 
 namespace kv {
@@ -17,32 +16,10 @@ namespace {
 
 constexpr double kTol = 0.01;
 
-// A record whose first `listed` columns are analysed and stored for printing, with column 2 pooled between
-// them (when there are more than two) and the rest without a sum of squares.
-struct ReportFixture {
-    std::unique_ptr<ExperimentRecord> rec = std::make_unique<ExperimentRecord>();
-    ExperimentRecord& r = *rec;
-    AppState app;
+// The report's record printed on the recording surface.
+struct ReportFixture : testing::OptimumReportRecord {
+    using OptimumReportRecord::OptimumReportRecord;
     RecordingSurface printer;
-
-    explicit ReportFixture(int analysed, bool poolColumn2 = true) {
-        r.NumColumns = 63;
-        r.AnovaPrintRows.ReDim(1, 63);
-        r.OptPrintRows.ReDim(1, 63);
-        for (int c = 1; c <= analysed; ++c) {
-            r.ColumnSumSq(c) = 1;
-            r.AnovaPrintRows(c).Text[kCellFRatio] = "12.5";
-            r.OptPrintRows(c) = {std::to_string(c) + " Factor" + std::to_string(c), " Hi", "   2",
-                                 std::to_string(c) + ".25 "};
-        }
-        if (poolColumn2 && analysed > 2) {
-            r.AnovaPrintRows(2).Text[kCellFRatio] = kPooledFRatioText;
-            r.OptPrintRows(2) = {};
-        }
-        r.OptPrintTotal = "1234.5";
-        r.OptPrintGrandAvg = "-.3341";
-        r.OptPrintExpected = "1234.1659";
-    }
 
     const PrintRecord& Text(const std::string& t, int occurrence = 1) {
         const PrintRecord* p = printer.FindText(t, occurrence);
