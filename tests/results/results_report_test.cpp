@@ -1,0 +1,162 @@
+// The results report on the recording printer: table positions and widths, page breaks, continuation
+// titles, the closing page, and every size of design printing inside its pages.
+#include "results/results_report.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/app_state.h"
+#include "core/experiment_record.h"
+#include "platform/print/recording_surface.h"
+
+namespace kv {
+namespace {
+
+struct Report {
+    ExperimentRecord r;
+    AppState app;
+    RecordingSurface p;
+
+    Report(int trials, int nr) {
+        r.NumTrials = static_cast<int16_t>(trials);
+        r.NumResultsPerTrial = static_cast<int16_t>(nr);
+        for (int t = 1; t <= trials; ++t)
+            for (int s = 1; s <= nr; ++s) r.ResultData(s, t) = static_cast<float>(t * 1000 + s) / 8;
+    }
+    void Print() { ASSERT_TRUE(PrintResults(p, r, app)); }
+    // Heading boxes (the 6-wide ones) by page: their tops and widths.
+    std::vector<PrintRecord> Tables() const {
+        std::vector<PrintRecord> out;
+        for (const PrintRecord& s : p.Shapes())
+            if (s.kind == PrintRecord::Kind::Box && s.drawWidth == 6) out.push_back(s);
+        return out;
+    }
+};
+
+TEST(ResultsReport, TablesStackAndBreakAsTheirHeightsRequire) {
+    const struct {
+        int trials, nr;
+        std::vector<std::pair<int, double>> pageAndTop;  // of each table
+    } cases[] = {
+        {4, 36, {{1, 1.25}, {1, 2.85}, {1, 4.45}, {1, 6.05}, {1, 7.65}}},
+        {8, 32, {{1, 1.25}, {1, 3.65}, {1, 6.05}, {2, 1.25}}},
+        {9, 24, {{1, 1.25}, {1, 3.85}, {1, 6.45}}},
+        {12, 36, {{1, 1.25}, {1, 4.45}, {2, 1.25}, {2, 4.45}, {3, 1.25}}},
+        {16, 16, {{1, 1.25}, {1, 5.25}}},
+        {64, 9, {{1, 1.25}, {2, 1.25}, {3, 1.25}, {4, 1.25}}},
+        {18, 9, {{1, 1.25}, {1, 5.65}}},  // 3.9 inch tables
+    };
+    for (const auto& c : cases) {
+        Report rep(c.trials, c.nr);
+        rep.Print();
+        const auto tables = rep.Tables();
+        ASSERT_EQ(tables.size(), c.pageAndTop.size()) << c.trials << "x" << c.nr;
+        for (size_t i = 0; i < tables.size(); ++i) {
+            EXPECT_EQ(tables[i].page, c.pageAndTop[i].first) << c.trials << " table " << i;
+            EXPECT_NEAR(tables[i].y1, c.pageAndTop[i].second, 1e-5) << c.trials << " table " << i;
+        }
+        // The closing page follows on a page of its own.
+        EXPECT_EQ(rep.p.PageCount(), c.pageAndTop.back().first + 1);
+        EXPECT_EQ(rep.p.DocumentsEnded(), 1);
+    }
+}
+
+TEST(ResultsReport, BlockWidthsHeadingsValuesAndContinuationTitles) {
+    Report rep(8, 9);
+    rep.r.ResultData(1, 1) = 0.5f;
+    rep.r.ResultData(2, 1) = -12;
+    rep.r.ResultData(3, 1) = 3.25f;
+    rep.Print();
+    const auto tables = rep.Tables();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_NEAR(tables[0].x2 - tables[0].x1, 6.6, 1e-9);
+    EXPECT_NEAR(tables[1].x2 - tables[1].x1, 1.35, 1e-9);
+    ASSERT_NE(rep.p.FindText("Sample 9"), nullptr);
+    EXPECT_EQ(rep.p.FindText("Sample 10"), nullptr);
+    for (const char* v : {".5", "-12", "3.25", "Trial 8"}) EXPECT_NE(rep.p.FindText(v), nullptr) << v;
+    // Values share their heading's left edge, one row 0.2 inch below the next.
+    const PrintRecord* s2 = rep.p.FindText("Sample 2");
+    const PrintRecord* v2 = rep.p.FindText("-12");
+    EXPECT_NEAR(s2->x1, v2->x1, 1e-9);
+
+    Report many(8, 40);  // beyond 36 samples: a sixth table, on a continuation page
+    many.Print();
+    EXPECT_EQ(many.Tables().size(), 5u);
+    EXPECT_NE(many.p.FindText("Sample 40"), nullptr);
+    EXPECT_NE(many.p.FindText("Experimental Trial Results (cont.)"), nullptr);
+}
+
+TEST(ResultsReport, ClosingPageTakesTheAnalysisValuesFromTheExperiment) {
+    Report rep(32, 2);
+    rep.r.AnalysisReady = -1;
+    rep.r.StandardAnalysis = -1;
+    rep.r.StdDevAnalysis = 1;
+    for (int t = 1; t <= 32; ++t) rep.r.TrialValue(t) = t + 0.25f;
+    rep.Print();
+    const int last = rep.p.PageCount();
+    const auto texts = rep.p.Texts(last);
+    auto find = [&](const std::string& s) -> const PrintRecord* {
+        for (const PrintRecord& t : texts)
+            if (t.text == s) return &t;
+        return nullptr;
+    };
+    ASSERT_NE(find("Averages of Experimental Trial Results"), nullptr);
+    ASSERT_NE(find(" Std.Dev."), nullptr);
+    // Two columns of 16: trial 17 heads the right column at the height of trial 1.
+    const PrintRecord* t1 = find(" 1");
+    const PrintRecord* t17 = find(" 17");
+    ASSERT_TRUE(t1 && t17);
+    EXPECT_NEAR(t1->y1, t17->y1, 1e-9);
+    EXPECT_NEAR(t17->x1, 4.5, 1e-9);
+    EXPECT_NE(find("32.25"), nullptr);
+
+    Report entry(5, 2);  // entry mode: trial numbers without values
+    entry.Print();
+    EXPECT_NE(entry.p.FindText("S/N Ratios of Experimental Trial Results"), nullptr);
+    EXPECT_EQ(entry.p.FindText("5.25"), nullptr);
+}
+
+// Every text inside the printable area, and no two texts of a page on one line where they meet.
+void ExpectReadable(const RecordingSurface& p, const std::string& what) {
+    for (int page = 1; page <= p.PageCount(); ++page) {
+        const auto texts = p.Texts(page);
+        for (const PrintRecord& t : texts) {
+            EXPECT_GE(t.x1, -1e-9) << what << " " << t.text;
+            EXPECT_LE(t.x2, 8.0 + 1e-9) << what << " " << t.text;
+            EXPECT_LE(t.y2, 10.5 + 1e-9) << what << " " << t.text;
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const PrintRecord &a = texts[i], &b = texts[j];
+                const bool overlap =
+                    a.x1 < b.x2 - 1e-6 && b.x1 < a.x2 - 1e-6 && a.y1 < b.y2 - 1e-6 && b.y1 < a.y2 - 1e-6;
+                EXPECT_FALSE(overlap)
+                    << what << " page " << page << ": \"" << a.text << "\" on \"" << b.text << "\"";
+            }
+    }
+}
+
+TEST(ResultsReport, EverySizePrintsInsideItsPagesWithoutOverprinting) {
+    for (auto [trials, nr] : {std::pair{8, 3}, {18, 5}, {27, 12}, {54, 9}, {81, 40}, {81, 120}}) {
+        Report rep(trials, nr);
+        rep.r.AnalysisReady = -1;
+        for (int t = 1; t <= trials; ++t) rep.r.TrialValue(t) = -1234.567f;
+        rep.Print();
+        ExpectReadable(rep.p, std::to_string(trials) + "x" + std::to_string(nr));
+        // Every result of the last trial is printed.
+        EXPECT_NE(rep.p.FindText("Sample " + std::to_string(nr)), nullptr);
+    }
+}
+
+TEST(ResultsReport, APrinterThatCannotBeReachedIsReported) {
+    Report rep(4, 2);
+    rep.p.SetOffline(true);
+    std::string failure;
+    EXPECT_FALSE(PrintResults(rep.p, rep.r, rep.app, &failure));
+    EXPECT_FALSE(failure.empty());
+}
+
+}  // namespace
+}  // namespace kv
