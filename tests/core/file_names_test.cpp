@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/file_test_support.h"
-#include "core/scripted_boxes.h"
 #include "platform/basic/text_file.h"
+#include "support/box_script.h"
 
 namespace kv {
 namespace {
 
-using test::ScriptedBoxes;
+using test::BoxScript;
 using test::TempDir;
 using test::WriteBytes;
 
@@ -50,7 +50,7 @@ TEST(DialogFileName, LengthsAndTheFirstDotDecide) {
         {"..", FileDialogKind::Open, nullptr, ".. is an invalid filename."},
     };
     for (const Case& c : cases) {
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         if (c.message) boxes.Expect(c.message, "", vbOK);
         std::string text = c.typed;
         const auto name = CheckDialogFileName(text, ".KVW", c.kind);
@@ -83,7 +83,7 @@ TEST(DialogFileName, OfferedSaveName) {
 
 TEST(MakeDirectories, MakesEveryMissingFolderOrSaysItCannot) {
     TempDir dir;
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     EXPECT_TRUE(MakeDirectories(dir / "a/b/c"));
     EXPECT_TRUE(FolderExists(dir / "a/b/c"));
     EXPECT_TRUE(MakeDirectories(dir / "a/b/c/"));  // all there already

@@ -13,12 +13,12 @@
 #include "core/file_test_support.h"
 #include "core/sample_experiments.h"
 #include "core/screen_codes.h"
-#include "core/scripted_boxes.h"
+#include "support/box_script.h"
 
 namespace kv {
 namespace {
 
-using test::ScriptedBoxes;
+using test::BoxScript;
 
 void Inner(ExperimentRecord& r) {
     r.NumTrials = 8;
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- analysis items
 
 TEST(AnalysisMenuTest, AverageOfOneResultGoesStraightOnWithoutANotice) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 1);
@@ -136,7 +136,7 @@ TEST(AnalysisMenuTest, NoticesAdviseTheBetterAnalysisAndNoChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int answer : {vbNo, vbYes}) {
-            ScriptedBoxes boxes;
+            BoxScript boxes;
             ExperimentRecord r;
             Inner(r);
             Results(r, 12);
@@ -163,7 +163,7 @@ TEST(AnalysisMenuTest, NoticesAdviseTheBetterAnalysisAndNoChangesNothing) {
 }
 
 TEST(AnalysisMenuTest, StandardDeviationNeedsTwoSamplesAndSetsItsFlags) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 1);
@@ -186,7 +186,7 @@ TEST(AnalysisMenuTest, StandardDeviationNeedsTwoSamplesAndSetsItsFlags) {
 }
 
 TEST(AnalysisMenuTest, SignalToNoiseLeavesTheReadyFlagToTheNextScreen) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 4);
@@ -205,7 +205,7 @@ TEST(AnalysisMenuTest, SignalToNoiseLeavesTheReadyFlagToTheNextScreen) {
 }
 
 TEST(AnalysisMenuTest, DynamicAnalysisSaysWhatIsMissing) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     Dynamic(r, 3, 2, 2);
@@ -266,7 +266,7 @@ TEST_P(FreshStartTest, NoKeepsEverythingYesStartsEmptyWhateverTheLastMode) {
         r.OpenLastUsedFile = -1;
     };
     {
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         ExperimentRecord r;
         full(r);
         boxes.Expect(c.question, c.caption, vbNo);
@@ -278,7 +278,7 @@ TEST_P(FreshStartTest, NoKeepsEverythingYesStartsEmptyWhateverTheLastMode) {
         EXPECT_EQ(r.CurrentFileName, "Piston.kvw");
         EXPECT_EQ(r.WhichForm, 0);
     }
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     full(r);
     boxes.Expect(c.question, c.caption, vbYes);
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(DesignMenuTest, ManualDesignsSetTheArrayAndModeTheDesignScreensRead) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     r.OpenLastUsedFile = -1;
@@ -351,7 +351,7 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
     };
     const std::string dcQuestion = "DC already exists. Do you wish to erase this?";
     {
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         ExperimentRecord r;
         start(r);
         boxes.Expect(dcQuestion, "Notice", vbNo);
@@ -367,7 +367,7 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
     for (const Case& c : {Case{vbCancel, MenuExit::Redraw, 4}, Case{vbNo, MenuExit::HideAndLeave, 4},
                           Case{vbYes, MenuExit::HideAndLeave, 0}}) {
         SCOPED_TRACE(c.answer);
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         ExperimentRecord r;
         start(r);
         boxes.Expect(dcQuestion, "Notice", vbYes);
@@ -388,7 +388,7 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
 }
 
 TEST(DesignMenuTest, DynamicDesignStartsANewDefinitionOrReplacesTheOldOne) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     // First definition over an outer array and results kept (No): outer array gone, the texts emptied.
     ExperimentRecord r;
     Inner(r);
@@ -434,7 +434,7 @@ TEST(DesignMenuTest, DynamicDesignStartsANewDefinitionOrReplacesTheOldOne) {
 // ---------------------------------------------------------------- edit items
 
 TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 3);
@@ -463,7 +463,7 @@ TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
 }
 
 TEST(ResultsMenuTest, EnterResultsClearsTheSamplesButNotTheAnalysisValuesOrTheCount) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     Results(r, 120);
@@ -492,14 +492,14 @@ TEST(FileMenuTest, SaveWritesToTheExperimentsOwnFileOrSaysWhyNot) {
     BuildPistonExperiment(*r);
     {
         // Never saved: the notice, nothing written, and the caller goes on to Save As.
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         boxes.Expect("Old file not found!", kProgramTitle, vbOK);
         EXPECT_FALSE(SaveToCurrentFile(*r));
         boxes.Verify();
         EXPECT_EQ(r->SaveExtension, ".KVW");
     }
     {
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         r->CurrentFilePath = dir / "Piston.kvw";
         r->ResultData(2, 3) = 31.5f;
         EXPECT_TRUE(SaveToCurrentFile(*r));
@@ -510,7 +510,7 @@ TEST(FileMenuTest, SaveWritesToTheExperimentsOwnFileOrSaysWhyNot) {
         EXPECT_FLOAT_EQ(back->ResultData(2, 3), 31.5f);
     }
     // A folder that is not there: the failure told in one critical box naming the file, and false.
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     r->CurrentFilePath = dir / "gone/Piston.kvw";
     boxes.Expect("The experiment could not be written to\n" + (dir / "gone/Piston.kvw"), kProgramTitle, vbOK);
     EXPECT_FALSE(SaveToCurrentFile(*r));
@@ -530,7 +530,7 @@ TEST(FileMenuTest, UnsavedChangesAskWithTheFilesNameAndTheAnswerSaysWhatToDo) {
     r = test::FreshRecord();
     ASSERT_TRUE(test::OpenPath(*r, dir / "Piston.kvw"));
     {
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         EXPECT_EQ(AskAboutUnsavedChanges(*r, *scratch), UnsavedChanges::None);
         EXPECT_TRUE(boxes.Shown().empty());
     }
@@ -542,7 +542,7 @@ TEST(FileMenuTest, UnsavedChangesAskWithTheFilesNameAndTheAnswerSaysWhatToDo) {
         {vbYes, UnsavedChanges::Save}, {vbNo, UnsavedChanges::Discard}, {vbCancel, UnsavedChanges::Keep}};
     for (const auto& [answer, meaning] : answers) {
         SCOPED_TRACE(answer);
-        ScriptedBoxes boxes;
+        BoxScript boxes;
         boxes.Expect(question, kSaveChangesCaption, answer);
         EXPECT_EQ(AskAboutUnsavedChanges(*r, *scratch), meaning);
         boxes.Verify();
@@ -555,7 +555,7 @@ TEST(FileMenuTest, UnsavedChangesAskWithTheFilesNameAndTheAnswerSaysWhatToDo) {
     // A design that never had a file.
     auto fresh = test::FreshRecord();
     BuildPistonExperiment(*fresh);
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     boxes.Expect("Save the changes to the new experiment?", kSaveChangesCaption, vbNo);
     EXPECT_EQ(AskAboutUnsavedChanges(*fresh, *scratch), UnsavedChanges::Discard);
     boxes.Verify();
@@ -589,7 +589,7 @@ TEST(EditMenuTest, EachRemovalAsksAndTakesItsOwnPartOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int answer : {vbNo, vbYes}) {
-            ScriptedBoxes boxes;
+            BoxScript boxes;
             ExperimentRecord r;
             full(r);
             boxes.Expect(c.question, c.caption, answer);
@@ -616,7 +616,7 @@ TEST(EditMenuTest, EachRemovalAsksAndTakesItsOwnPartOnly) {
 // ---------------------------------------------------------------- items that hand on
 
 TEST(HandOnMenuTest, ItemsLeaveForTheirScreenInTheirMode) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     Dynamic(r, 3, 2, 2);
@@ -661,7 +661,7 @@ TEST(HandOnMenuTest, ItemsLeaveForTheirScreenInTheirMode) {
 }
 
 TEST(HandOnMenuTest, EditResultsWithoutResultsWarnsAndStays) {
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ExperimentRecord r;
     Inner(r);
     r.AnalysisReady = -1;

@@ -11,15 +11,15 @@
 
 #include "core/file_test_support.h"
 #include "core/sample_experiments.h"
-#include "core/scripted_boxes.h"
 #include "platform/basic/text_file.h"
+#include "support/box_script.h"
 
 namespace kv {
 namespace {
 
+using test::BoxScript;
 using test::FreshRecord;
 using test::ReadBytes;
-using test::ScriptedBoxes;
 using test::TempDir;
 using test::WriteBytes;
 
@@ -31,7 +31,7 @@ TEST(ResultsFile, ExportWritesTheLayoutAndReadsBackAsWritten) {
     r->ResultData(2, 2) = 1e-5f;
     r->CurrentFilePath = dir / "Piston.kvw";
     r->CurrentFileName = "PISTON.RES";  // as the Save As dialog leaves it
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     ASSERT_TRUE(ExportResults(*r, dir / "PISTON.RES"));
     EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
 
@@ -78,7 +78,7 @@ TEST(ResultsFile, FailedExportSaysSo) {
     TempDir dir;
     auto r = FreshRecord();
     BuildPistonExperiment(*r);
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     const WriteOutcome written = ExportResults(*r, dir / "no/such/folder/X.RES");
     EXPECT_FALSE(written);
     EXPECT_EQ(NotWrittenMessage(written).rfind(
@@ -117,7 +117,7 @@ TEST_P(ResultsFileReadCases, TableOrTheReasonWhyNot) {
     ResultsFileTable table;
     table.rows = 99;
     table.values = {1, 2};
-    ScriptedBoxes boxes;
+    BoxScript boxes;
     const ReadOutcome read = ReadResultsFile(dir / "data.res", table);
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(read.path, dir / "data.res");

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/message_boxes.h"
-
 namespace kv::test {
 
 namespace {

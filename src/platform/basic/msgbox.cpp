@@ -40,6 +40,21 @@ InputBoxHandler& InputHandler() {
 
 }  // namespace
 
+int CloseAnswer(int style) {
+    switch (style & 7) {
+        case vbOKCancel:
+        case vbYesNoCancel:
+        case vbRetryCancel:
+            return vbCancel;
+        case vbYesNo:
+            return vbNo;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        default:
+            return vbOK;
+    }
+}
+
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler h) {
     MsgBoxHandler old = MsgHandler();
     MsgHandler() = h ? std::move(h) : MsgBoxHandler(DefaultMsgBox);

@@ -42,6 +42,11 @@ using MsgBoxHandler = std::function<int(const std::string& text, int style, cons
 using InputBoxHandler = std::function<std::string(const std::string& prompt, const std::string& caption,
                                                   const std::string& defaultText)>;
 
+// The answer a box gives when closed without a button: Cancel when it has a Cancel button, No for Yes/No,
+// Abort for Abort/Retry/Ignore and OK otherwise (also what a test script answers to a box it does not
+// expect).
+int CloseAnswer(int style);
+
 // Installs a handler; returns the previous one so that a caller can restore it.
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler h);
 InputBoxHandler SetInputBoxHandler(InputBoxHandler h);

@@ -62,21 +62,6 @@ QMessageBox::Icon IconOf(int style) {
 
 }  // namespace
 
-int CloseAnswer(int style) {
-    switch (style & 7) {
-        case vbOKCancel:
-        case vbYesNoCancel:
-        case vbRetryCancel:
-            return vbCancel;
-        case vbYesNo:
-            return vbNo;
-        case vbAbortRetryIgnore:
-            return vbAbort;
-        default:
-            return vbOK;
-    }
-}
-
 int ShowQtMessageBox(const std::string& text, int style, const std::string& caption) {
     QMessageBox box(IconOf(style), QString::fromStdString(caption), DisplayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());

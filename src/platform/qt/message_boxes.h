@@ -13,8 +13,4 @@ int ShowQtMessageBox(const std::string& text, int style, const std::string& capt
 std::string ShowQtInputBox(const std::string& prompt, const std::string& caption,
                            const std::string& defaultText);
 
-// The answer a box gives when closed without a button (also what a test script answers to a box it does not
-// expect).
-int CloseAnswer(int style);
-
 }  // namespace kv
