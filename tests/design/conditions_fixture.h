@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/experiment_record.h"
+#include "platform/basic/datetime.h"
 #include "platform/basic/table.h"
+#include "platform/temp_folder.h"
 
 namespace kv::test {
 
@@ -83,5 +85,19 @@ inline void ExpectSameLines(const std::vector<std::string>& got, const std::vect
         EXPECT_EQ(i < got.size() ? got[i] : "<missing>", i < want.size() ? want[i] : "<extra>")
             << "line " << i + 1;
 }
+
+// A scratch folder for the written files, and a fixed date for their headings.
+class ConditionFilesTest : public TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        SetTodayForTests(CivilDate{2026, 12, 10});
+    }
+    void TearDown() override {
+        SetTodayForTests(std::nullopt);
+        TempFolderTest::TearDown();
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+};
 
 }  // namespace kv::test

@@ -116,18 +116,7 @@ TEST(Conditions, ItemLinePadsNameAndDescription) {
     for (const Case& c : cases) EXPECT_EQ(ConditionItemLine(c.item), c.line);
 }
 
-class ConditionFiles : public test::TempFolderTest {
-  protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        SetTodayForTests(CivilDate{2026, 12, 10});
-    }
-    void TearDown() override {
-        SetTodayForTests(std::nullopt);
-        TempFolderTest::TearDown();
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-};
+using ConditionFiles = test::ConditionFilesTest;
 
 TEST_F(ConditionFiles, AFileIsWrittenAsItsFixtureOverAnOldOneWithoutAsking) {
     const std::string path = Put("PISTON.TRL", "old conditions");

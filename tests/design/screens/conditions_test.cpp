@@ -18,18 +18,8 @@ namespace {
 using test::Order;
 using test::PistonRecord;
 
-class ConditionFiles : public test::TempFolderTest {
+class ConditionFiles : public test::ConditionFilesTest {
   protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        SetTodayForTests(CivilDate{2026, 12, 10});
-    }
-    void TearDown() override {
-        SetTodayForTests(std::nullopt);
-        TempFolderTest::TearDown();
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
     test::BoxScript boxes_;
 };
 
