@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "platform/basic/conversions.h"
-#include "platform/basic/vb_error.h"
 #include "quality/all_calculations.h"
 #include "quality/number_texts.h"
 #include "quality/variation_record.h"
@@ -106,16 +105,9 @@ int CountFilled(const std::vector<std::string>& cells) {
 }
 
 std::optional<double> CellNumber(const std::string& text) {
-    const std::string t = TrimStr(text);
-    if (t.empty()) return std::nullopt;
-    double v = 0;
-    try {
-        if (ScanNumber(t, v) != t.size()) return std::nullopt;
-    } catch (const VbError&) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    const Figure f = TypedNumber("", text);
+    if (f.refused) return std::nullopt;
+    return f.value;
 }
 
 PopulationValues ReadPopulationValues(const std::vector<std::string>& cells, int n) {

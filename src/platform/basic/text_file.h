@@ -11,6 +11,8 @@
 namespace kv {
 
 std::string Cp1252ToUtf8(const std::string& bytes);
+// Appends the UTF-8 form of a code point (up to U+10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(const std::string& text);
 // Whether a character (a code point; a lone surrogate half has none) can be written to our files.
