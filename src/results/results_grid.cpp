@@ -1,13 +1,13 @@
 #include "results/results_grid.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <vector>
 
 #include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
+#include "results/results_transfer.h"
 
 namespace kv {
 
@@ -193,15 +193,19 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
                 return a;
             }
 
+    // Each cell is read as a pasted one is: a number as a whole (blanks aside) that a result can hold.
     const bool cut = app.MathRounding != 0;
     for (int c = 0; c < count; ++c)
-        for (int row = 0; row < rows; ++row)
-            if (!(std::fabs(ValSaturated(cell(row, c))) <= FLT_MAX)) {
-                a.outcome = AcceptOutcome::BeyondRange;
-                a.row = row;
-                a.col = c;
-                return a;
-            }
+        for (int row = 0; row < rows; ++row) {
+            const PastedCellKind kind = ReadPastedCell(cell(row, c)).kind;
+            if (kind == PastedCellKind::Value) continue;
+            a.outcome = kind == PastedCellKind::Empty        ? AcceptOutcome::Missing
+                        : kind == PastedCellKind::NotANumber ? AcceptOutcome::NotANumber
+                                                             : AcceptOutcome::BeyondRange;
+            a.row = row;
+            a.col = c;
+            return a;
+        }
     const int trials = std::min(rows, kMaxTrials);
     for (int t = 1; t <= trials; ++t)
         for (int s = 1; s <= count; ++s) r.ResultData(s, t) = TypedResult(cell(t - 1, s - 1), cut);
@@ -217,14 +221,21 @@ std::string BeyondRangeText(int row, int col, const std::string& text) {
            "correct it.";
 }
 
+std::string NotANumberResultText(int row, int col, const std::string& text) {
+    const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " (" +
+           shown + ") is not a number. Please correct it.";
+}
+
 std::string GridResultsText(const CellText& cell, int rows, int cols, bool cut) {
     std::vector<double> values;
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r) {
             const std::string text = cell(r, c);
-            if (text.empty()) continue;
-            // A number that cannot be kept has no figure OK would store: none is shown until it is corrected.
-            if (!(std::fabs(ValSaturated(text)) <= FLT_MAX)) return {};
+            const PastedCellKind kind = ReadPastedCell(text).kind;
+            if (kind == PastedCellKind::Empty) continue;
+            // A text OK would refuse has no figure it would store: none is shown until it is corrected.
+            if (kind != PastedCellKind::Value) return {};
             values.push_back(TypedResult(text, cut));
         }
     if (values.empty()) return {};

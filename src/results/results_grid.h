@@ -126,18 +126,20 @@ inline constexpr const char* kNoResultsText =
 
 // A typed number beyond what a result can be kept in (single precision).
 std::string BeyondRangeText(int row, int col, const std::string& text);
+// A typed text that is not a number as a whole ("1-.5"): no part of it is taken for the result.
+std::string NotANumberResultText(int row, int col, const std::string& text);
 
-enum class AcceptOutcome { Stored, Missing, NoResults, BeyondRange };
+enum class AcceptOutcome { Stored, Missing, NoResults, BeyondRange, NotANumber };
 struct ResultsAcceptance {
     AcceptOutcome outcome = AcceptOutcome::NoResults;
     int16_t resultsPerTrial = 0;  // the count the grid gives (stored only when accepted)
-    int row = -1, col = -1;       // the first empty cell of a started column, or the first beyond range
+    int row = -1, col = -1;       // the first empty cell of a started column, or the first refused
 };
 // The count of results per trial is the outer array's runs, the dynamic characteristic's cells, or the last
 // column of the grid that holds any text. Every cell of the columns up to it must hold text. When all is
 // complete, NumResultsPerTrial takes the count and samples 1..count of every trial take the cells, read as
-// typed numbers (cut when MathRounding is on). A grid without any text, with a gap, or with a number beyond
-// the single-precision range changes nothing.
+// typed numbers (cut when MathRounding is on). A grid without any text, with a gap, with a text that is not a
+// number as a whole, or with a number beyond the single-precision range changes nothing.
 ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,
                                    int cols);
 

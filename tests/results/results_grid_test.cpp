@@ -272,6 +272,41 @@ TEST(ResultGridAcceptance, ANumberBeyondTheSingleRangeIsNamedAndNothingIsStored)
     EXPECT_FLOAT_EQ(r->ResultData(1, 2), 1.5e-6f) << "taken whole in exponent form";
 }
 
+// A text whose number stops short of its end would be stored as the part before ("1-.000123" as 1): it is
+// named instead, and a cell of blanks only is as missing as an empty one.
+TEST(ResultGridAcceptance, ATextThatIsNotANumberAsAWholeIsNamedAndNothingIsStored) {
+    AppState app;
+    const struct {
+        const char* typed;
+        AcceptOutcome outcome;
+    } cases[] = {{"1-.000123", AcceptOutcome::NotANumber}, {"-", AcceptOutcome::NotANumber},
+                 {".", AcceptOutcome::NotANumber},         {"2e", AcceptOutcome::NotANumber},
+                 {"1.5.2", AcceptOutcome::NotANumber},     {"  ", AcceptOutcome::Missing}};
+    for (const auto& c : cases) {
+        auto r = L8();
+        r->NumResultsPerTrial = 1;
+        Cells cells;
+        cells.Column(0, 8, "2");
+        cells.text[{2, 0}] = c.typed;
+        const ResultsAcceptance a = AcceptResultGrid(*r, app, cells.Reader(), 8, 120);
+        EXPECT_EQ(a.outcome, c.outcome) << c.typed;
+        EXPECT_EQ(a.row, 2) << c.typed;
+        EXPECT_EQ(a.col, 0) << c.typed;
+        EXPECT_EQ(r->ResultData(1, 1), 0.0f) << "nothing stored";
+        EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false) == "",
+                  c.outcome == AcceptOutcome::NotANumber)
+            << "no figures from a text OK refuses: " << c.typed;
+    }
+    EXPECT_EQ(NotANumberResultText(2, 3, "1-.000123"),
+              "The result of trial 3, sample 4 (1-.000123) is not a number. Please correct it.");
+    // Blanks inside a number are read past, as they always were.
+    auto r = L8();
+    Cells cells;
+    cells.Column(0, 8, "1 5");
+    ASSERT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 120).outcome, AcceptOutcome::Stored);
+    EXPECT_FLOAT_EQ(r->ResultData(1, 1), 15.0f);
+}
+
 TEST(ResultGridTexts, AllResultsLineDescribesTheCells) {
     Cells cells;
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), "") << "no results, no figures";

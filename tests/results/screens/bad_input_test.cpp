@@ -38,11 +38,13 @@ void TypeEach(QWidget* w, const QString& text) {
     }
 }
 
-// What the edit box keeps of a typed text and what OK makes of it; an empty box leaves a gap in the column.
+// What the edit box keeps of a typed text and what OK makes of it; an empty box leaves a gap in the column,
+// and a text that is no number as a whole is named at OK rather than stored as some part of it.
 struct TypedCase {
     std::string typed, kept;
     bool gap;
     float stored;
+    bool notANumber = false;
 };
 
 TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
@@ -51,8 +53,8 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         {"-1e-30", "-1e-30", false, -1e-30f},
         {"NaN", "", true, 0},
         {"inf", "", true, 0},
-        {"-", "-", false, 0},
-        {".", ".", false, 0},
+        {"-", "-", false, 0, true},
+        {".", ".", false, 0, true},
         {"3.4.5", "3.45", false, 3.45f},
         {"1,5", "15", false, 15},
         {"\xC3\xA9\xE2\x82\xAC", "", true, 0},
@@ -71,9 +73,10 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         QTest::keyClick(g.Text1, Qt::Key_Return);
         for (int t = 1; t < 8; ++t) Type(g, "2");
         if (c.gap) Boxes().Expect(kMissingResultsText, kMissingResultsCaption, vbOK);
+        if (c.notANumber) Boxes().Expect(NotANumberResultText(0, 0, c.kept), kMissingResultsCaption, vbOK);
         g.CmdOk->click();
         Boxes().Verify();
-        if (c.gap) {
+        if (c.gap || c.notANumber) {
             EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "nothing stored";
             g.CmdCancel->click();
             continue;
