@@ -123,7 +123,7 @@ void L05LossPlotManipulations::CreateControls() {
 }
 
 void L05LossPlotManipulations::CreatePlotControls() {
-    lblTitle = NewLabel(this, "lblTitle", "Plot Functions", 1440, 840, 4935, 375);
+    lblTitle = NewLabel(this, "lblTitle", kPlotFunctionsTitle, 1440, 840, 4935, 375);
     lblTitle->setAlignment(Qt::AlignCenter);
     QFont serif("Liberation Serif");
     serif.setPointSizeF(15.75);
@@ -305,23 +305,26 @@ void L05LossPlotManipulations::Form_Load() {
     for (QLabel* l : {lblUSL, lblLSL, lblTarget, lblXaxis}) l->hide();
 }
 
+void L05LossPlotManipulations::ForgetPlot() {
+    keep_.Range.Xmax = keep_.Range.Xmin = keep_.Range.Ymax = 0;
+    ClearDrawing();
+    // The title and the relationship come back with the next plot.
+    for (QLabel* l : {lblTitle, lblFdef, lblUSL, lblLSL, lblTarget, lblXaxis, lblLoss}) l->hide();
+    ForgetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
+}
+
 void L05LossPlotManipulations::Option1_Click() {
     Frame1->show();
     Frame1->raise();
-    for (QLabel* l : {lblUSL, lblLSL, lblTarget, lblXaxis}) l->hide();
     cmdClear->setEnabled(false);
     cmdLoss->setEnabled(false);
-    keep_.Range.Xmax = keep_.Range.Xmin = keep_.Range.Ymax = 0;
-    ClearDrawing();
+    ForgetPlot();
 }
 
 void L05LossPlotManipulations::Option2_Click() {
     cmdClear->setEnabled(true);
     cmdLoss->setEnabled(true);
-    lblTarget->hide();
-    lblXaxis->hide();
-    keep_.Range.Xmax = keep_.Range.Xmin = keep_.Range.Ymax = 0;
-    ClearDrawing();
+    ForgetPlot();
     Frame1->hide();
 }
 

@@ -49,6 +49,8 @@ class L05LossPlotManipulations : public ExplorerScreen {
     void CreatePlotControls();
     void Option1_Click();
     void Option2_Click();
+    // A change of mode: the drawing, the kept range, the labels, title and read-outs of the last plot go.
+    void ForgetPlot();
     void cmdLoss_Click();
     void cmdClear_Click();
     // Shows a calculator's answer in `out`, or tells why there is none; a capped loss beeps and says so in

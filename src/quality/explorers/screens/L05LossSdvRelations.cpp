@@ -43,18 +43,22 @@ const char* kExplanation =
 
 }  // namespace
 
+namespace {
+const char* const kRelationshipCaption = "Functional Relationship";  // before a plot names its own
+}  // namespace
+
 void L05LossSdvRelations::CreateControls() {
     SetUpForm("Relationships Among Statistics of Performance Measure" + std::string(32, ' ') +
                   "Kestrava-4 (L05LossSdvRelations)",
               12630, 9045);
     // The plot labels first, so that the explanation lies above them.
-    lblTitle = NewLabel(this, "lblTitle", "Plot Functions", 1440, 600, 4935, 375);
+    lblTitle = NewLabel(this, "lblTitle", kPlotFunctionsTitle, 1440, 600, 4935, 375);
     lblTitle->setAlignment(Qt::AlignCenter);
     QFont serif("Liberation Serif");
     serif.setPointSizeF(15.75);
     lblTitle->setFont(serif);
     lblTitle->setStyleSheet("color: rgb(0, 0, 255);");
-    lblFdef = NewLabel(this, "lblFdef", "Functional Relationship", 600, 1080, 6975, 375);
+    lblFdef = NewLabel(this, "lblFdef", kRelationshipCaption, 600, 1080, 6975, 375);
     lblFdef->setAlignment(Qt::AlignCenter);
     lblFdef->setStyleSheet("color: rgb(0, 0, 192); background: white;");
     lblOrigin = AddMark("lblOrigin", "Origin", 1095);
@@ -159,8 +163,11 @@ void L05LossSdvRelations::Option_Click(int n) {
     plot_ = n;
     keep_.Range.Xmin = keep_.Range.Xmax = keep_.Range.Ymax = 0;
     ClearDrawing();
-    // The labels of the last plot go with its drawing; the next plot shows its own.
+    // The labels, title, relationship and read-outs of the last plot go with its drawing; the next plot
+    // shows its own.
     for (QLabel* l : {lblOrigin, lblYmax, lblXmax, lblUSL, lblLSL, lblTarget}) l->hide();
+    ForgetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
+    lblFdef->setText(kRelationshipCaption);
     captionsPending_ = true;
     for (QLineEdit* box : {TxtTarget, txtTol, txtPucost, txtPVol, txtSnBefore, txtSnAfter})
         box->setEnabled(n == kLossVsY ||

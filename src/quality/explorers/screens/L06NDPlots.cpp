@@ -50,7 +50,7 @@ void L06NDPlots::CreateControls() {
     SetUpForm(
         " Normal Distribution Plot (Gaussian Formula)" + std::string(63, ' ') + "Kestrava-4  (L06NDPlots)",
         13005, 8760);
-    lblTitle = NewLabel(this, "lblTitle", "Plot Functions", 360, 360, 2775, 375);
+    lblTitle = NewLabel(this, "lblTitle", kPlotFunctionsTitle, 360, 360, 2775, 375);
     lblTitle->setAlignment(Qt::AlignCenter);
     lblAvg = AddMark("lblAvg", "Avg.", 495);
     lblTarget = AddMark("lblTarget", "Target", 975);
@@ -122,7 +122,7 @@ void L06NDPlots::cmdClear_Click() {
 void L06NDGrowthPlots::CreateControls() {
     SetUpForm("Quality Growth Representation" + std::string(64, ' ') + "Kestrava-4 (L06NDGrowthPlots)", 12975,
               8850);
-    lblTitle = NewLabel(this, "lblTitle", "Plot Functions", 240, 240, 2775, 375);
+    lblTitle = NewLabel(this, "lblTitle", kPlotFunctionsTitle, 240, 240, 2775, 375);
     lblTitle->setAlignment(Qt::AlignCenter);
     lblAvg = AddMark("lblAvg", "Avg.", 495);
     lblTarget = AddMark("lblTarget", "Target", 975);

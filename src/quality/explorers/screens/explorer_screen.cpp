@@ -119,6 +119,11 @@ void ExplorerScreen::ShowPlot(const ExplorerPlot& plot, QLabel* title, Readouts 
     if (Reveal(plot.CurveFirst, pacingCount)) Place(plot.After);
 }
 
+void ExplorerScreen::ForgetPlotTexts(QLabel* title, Readouts boxes) {
+    title->setText(kPlotFunctionsTitle);
+    ShowReadouts({" ", " ", " ", " "}, boxes.Xmin, boxes.Xmax, boxes.XGrid, boxes.YGrid);
+}
+
 void ExplorerScreen::ClearDrawing() {
     drawing_.Clear();
     update();

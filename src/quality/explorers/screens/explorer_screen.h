@@ -21,6 +21,9 @@
 
 namespace kv {
 
+// The title label's caption before the first plot, and again once a plot is gone.
+inline constexpr const char* kPlotFunctionsTitle = "Plot Functions";
+
 class ExplorerScreen : public Form {
     Q_OBJECT
 
@@ -67,6 +70,9 @@ class ExplorerScreen : public Form {
         QLineEdit *Xmin, *Xmax, *XGrid, *YGrid;
     };
     void ShowPlot(const ExplorerPlot& plot, QLabel* title, Readouts boxes, int pacingCount);
+    // The last plot's title and read-outs go with its drawing: the title reads kPlotFunctionsTitle again and
+    // the read-outs hold their one blank.
+    void ForgetPlotTexts(QLabel* title, Readouts boxes);
 
     void ClearDrawing();
     // Shows the strokes from `first` growing, `pacingCount` microseconds apart (immediate in tests). False

@@ -78,6 +78,16 @@ TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
     EXPECT_TRUE(f.Drawing().Strokes().empty());
     EXPECT_TRUE(f.Option2->isChecked());
 
+    // Back to the calculators and to plot mode again: no title, relationship or read-outs of the plot
+    // that has gone.
+    f.cmdLoss->click();
+    f.Option1->click();
+    f.Option2->click();
+    EXPECT_TRUE(f.Drawing().Strokes().empty());
+    EXPECT_FALSE(f.lblTitle->isVisible());
+    EXPECT_FALSE(f.lblFdef->isVisible());
+    EXPECT_EQ(Text(f.txtXmax), " ");
+
     // A negative target can be typed in plot mode.
     f.TxtTarget->clear();
     QTest::keyClicks(f.TxtTarget, "-12");

@@ -61,9 +61,12 @@ TEST_F(SdvRelationsTest, LossFunctionOfTheDefaults) {
     // disabled.
     f.Option[kSnVsStDev]->click();
     EXPECT_TRUE(f.Drawing().Strokes().empty());
-    // The labels of the last plot go with its drawing.
+    // The labels, title, relationship and read-outs of the last plot go with its drawing.
     for (QLabel* l : {f.lblOrigin, f.lblYmax, f.lblXmax, f.lblUSL, f.lblLSL, f.lblTarget})
         EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
+    EXPECT_EQ(f.lblTitle->text(), "Plot Functions");
+    EXPECT_EQ(f.lblFdef->text(), "Functional Relationship");
+    for (QLineEdit* b : {f.txtXmin, f.txtXmax, f.txtXgrid, f.txtYgrid}) EXPECT_EQ(Text(b), " ");
     EXPECT_FALSE(f.txtTol->isEnabled());
     f.cmdLoss->click();
     EXPECT_EQ(Text(f.txtXmax), " 10");
