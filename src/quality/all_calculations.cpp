@@ -241,4 +241,38 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
     return f;
 }
 
+Figure MSDByQC(int qcType, double average, double s, double target) {
+    Figure f;
+    switch (qcType) {
+        case 1:
+            f.value = (average - target) * (average - target) + s * s;
+            break;
+        case 2:
+            f.value = average * average + s * s;
+            break;
+        case 3:
+            if (average == 0) {
+                f.refused = true;
+                f.message =
+                    "A bigger-is-better average of 0 has no MSD (the mean of 1/y^2). Check the average.";
+                return f;
+            }
+            f.value = (1 + 3 * s * s / (average * average)) / (average * average);
+            break;
+        default:
+            f.refused = true;
+            f.message =
+                "The quality characteristic is none of the three, so there is no MSD. Choose one from the "
+                "list.";
+            return f;
+    }
+    if (!std::isfinite(f.value)) {
+        f.refused = true;
+        f.message =
+            "The MSD of these values is beyond any number. Check the average and the standard deviation.";
+        f.value = 0;
+    }
+    return f;
+}
+
 }  // namespace kv

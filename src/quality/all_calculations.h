@@ -97,4 +97,10 @@ Figure CapabilityCpk(double avg, double usl, double lsl, double s);
 // for a spread beyond the doubles; an MSD that is all offset gives 0 with a notice.
 Figure SigmaOfMSD(const std::string& qc, double msd, double average, double target);
 
+// The MSD of an average and a standard deviation for a characteristic numbered as QCType numbers it: the
+// relation SigmaOfMSD inverts (nominal about `target`, smaller and bigger about their own average). Refused,
+// with the reason, for no characteristic, for a bigger-is-better average of 0 and for an MSD beyond the
+// doubles.
+Figure MSDByQC(int qcType, double average, double s, double target);
+
 }  // namespace kv

@@ -55,4 +55,13 @@ Figure TypedNumber(const std::string& caption, const std::string& text) {
     return f;
 }
 
+std::string ReadTypedBoxes(std::initializer_list<TypedBox> boxes) {
+    for (const TypedBox& b : boxes) {
+        const Figure f = TypedNumber(b.Caption, b.Text);
+        if (f.refused) return f.message;
+        b.Value = f.value;
+    }
+    return "";
+}
+
 }  // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
 // How the loss and population screens write and cut their numbers.
+#include <initializer_list>
 #include <string>
 
 #include "quality/all_calculations.h"
@@ -28,5 +29,14 @@ std::string PlainCut3(double v, double scale = 0);
 // within the double range ("65", "-25.11", "1e-3"). An empty box, text that is no number ("abc", "-", "1-2")
 // and a magnitude beyond the doubles are refused with a message that names the box and quotes the text.
 Figure TypedNumber(const std::string& caption, const std::string& text);
+
+// Several boxes read in turn as TypedNumber reads one, each into its value: the message of the first box
+// that holds no number (the values after it untouched), or empty when every box holds one.
+struct TypedBox {
+    const char* Caption;
+    const std::string& Text;
+    double& Value;
+};
+std::string ReadTypedBoxes(std::initializer_list<TypedBox> boxes);
 
 }  // namespace kv

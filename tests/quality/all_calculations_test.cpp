@@ -244,5 +244,39 @@ TEST(Sigma, CurrentAndImprovedByWhatWasAnalysed) {
     }
 }
 
+// The MSD of an average and a deviation for each characteristic is the relation SigmaOfMSD inverts: the
+// figures of the worked cases, in other units (the MSD with the square of the unit, the inverse for
+// bigger-is-better), and back to the deviation.
+TEST(MsdOfSpread, EachCharacteristicInAnyUnitsAndBackToItsDeviation) {
+    struct Case {
+        int qc;
+        const char* text;
+        double avg, s, target, msd;
+    } cases[] = {
+        {1, kVarNominalText, 65, 10, 75, 200},
+        {2, kVarSmallerText, 5, 1, 0, 26},  // the target plays no part
+        {2, kVarSmallerText, 5, 1, 99, 26},
+        {3, kVarBiggerText, 30, 5, 0, (1 + 3 * 25.0 / 900) / 900},
+    };
+    for (const Case& c : cases)
+        for (double unit : {1e-6, 1.0, 1e3}) {
+            const Figure m = MSDByQC(c.qc, c.avg * unit, c.s * unit, c.target * unit);
+            ASSERT_FALSE(m.refused) << c.qc;
+            const double expected = c.qc == 3 ? c.msd / (unit * unit) : c.msd * unit * unit;
+            EXPECT_NEAR(m.value, expected, 1e-12 * expected) << c.qc << " unit " << unit;
+            const Figure s = SigmaOfMSD(c.text, m.value, c.avg * unit, c.target * unit);
+            EXPECT_NEAR(s.value, c.s * unit, 1e-6 * c.s * unit) << c.qc << " unit " << unit;
+        }
+    // Nominal shifted by a million: only the offset from the target counts.
+    EXPECT_DOUBLE_EQ(MSDByQC(1, 1000065, 10, 1000075).value, 200);
+    // No characteristic, a bigger-is-better average of 0 and an MSD beyond the doubles have none.
+    for (const Figure& f :
+         {MSDByQC(0, 5, 1, 0), MSDByQC(3, 0, 1, 0), MSDByQC(2, 1e200, 1e200, 0), MSDByQC(3, 1e-200, 1, 0)}) {
+        EXPECT_TRUE(f.refused);
+        EXPECT_NE(f.message, "");
+        EXPECT_EQ(f.value, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -15,7 +15,14 @@
 namespace kv {
 namespace {
 
-const std::vector<std::string> kHostile{"", "abc", "0", "-5", "1e308", "-1e308", "1e-320", "99999"};
+const std::vector<std::string> kHostile{"",   "-",     "-.",     ".",      "abc",   "7a",   "0",
+                                        "-5", "1e308", "-1e308", "1e-320", "1e999", "99999"};
+// Of them, the texts that are no number a box can hold.
+bool NoNumber(const std::string& t) {
+    for (const char* n : {"", "-", "-.", ".", "abc", "7a", "1e999"})
+        if (t == n) return true;
+    return false;
+}
 
 bool Finite(const std::string& t) {
     for (const char* bad : {"Inf", "inf", "NaN", "nan"})
@@ -54,33 +61,85 @@ void ExpectCalculator(const CalculatorResult& r, const std::string& where) {
     }
 }
 
-TEST(ExplorerHostileInput, CapabilityExplorerAndLimitsCompanion) {
+// Every box of the capability explorer and of the limits companion: a text that is no number, and a value
+// that cannot serve, is refused with a message naming the box and no figure beside it; anything else gives
+// finite figures.
+TEST(ExplorerHostileInput, CapabilityExplorerAndLimitsCompanionNameTheBoxOrShowFiniteFigures) {
+    const std::vector<std::string> capBoxes{kCapUSLBox, kCapLSLBox, kCapTargetBox, kCapAvgBox, kCapStDevBox};
     for (int plot = kCapabilityDistribution; plot <= kCpVsAvg; ++plot)
-        ThroughEveryBox({"85", "55", "70", "67", "3.5"}, [&](const auto& in, const std::string& where) {
-            ExplorerKeep keep;
-            DrawingModel d;
-            const CapabilityPlotOutcome o =
-                PlotCapability(plot, {in[0], in[1], in[2], in[3], in[4]}, keep, d);
-            ExpectFinite({o.CpText, o.CpkText}, where);
-            if (o.PlotRefusal.empty()) ExpectFinitePlot(o.Plot, where);
-        });
+        for (size_t box = 0; box < capBoxes.size(); ++box)
+            for (const std::string& h : kHostile) {
+                std::vector<std::string> in{"85", "55", "70", "67", "3.5"};
+                in[box] = h;
+                const std::string where = capBoxes[box] + " = \"" + h + "\", plot " + std::to_string(plot);
+                ExplorerKeep keep;
+                DrawingModel d;
+                const CapabilityPlotOutcome o =
+                    PlotCapability(plot, {in[0], in[1], in[2], in[3], in[4]}, keep, d);
+                // A standard deviation of 0 or below, or one that vanishes, serves no index.
+                const bool cannotServe =
+                    box == 4 && (h == "0" || h == "-5" || h == "-1e308" || h == "1e-320");
+                if (NoNumber(h) || cannotServe) {
+                    EXPECT_EQ(o.Refusal.rfind(capBoxes[box] + ":", 0), 0u) << where << ": " << o.Refusal;
+                }
+                if (!o.Refusal.empty()) {
+                    EXPECT_NE(o.Refusal.find(capBoxes[box]), std::string::npos) << where << ": " << o.Refusal;
+                    EXPECT_EQ(o.CpText + o.CpkText, "") << where;
+                    EXPECT_TRUE(d.Strokes().empty()) << where;
+                    continue;
+                }
+                ASSERT_NE(o.CpText, "") << where;
+                ExpectFinite({o.CpText, o.CpkText}, where);
+                if (o.PlotRefusal.empty()) ExpectFinitePlot(o.Plot, where);
+            }
+
+    const std::vector<std::string> limitBoxes{kLimitsAverageCaption, kLimitsTargetCaption,
+                                              kLimitsStDevCaption, kLimitsLSLCaption, kLimitsUSLCaption};
     for (const char* qc : {kChoiceNominalText, kChoiceSmallerText, kChoiceBiggerText})
-        ThroughEveryBox({"65", "75", "10", "15", "135"}, [&](const auto& in, const std::string& where) {
-            const LimitsOutcome o = LimitsCapability({qc, in[0], in[1], in[2], in[3], in[4]});
-            if (o.Ok)
-                ExpectFinite({o.MSD, o.SN, o.Cp, o.Cpk}, where);
-            else
-                EXPECT_FALSE(o.Messages.empty()) << where;
-        });
+        for (size_t box = 0; box < limitBoxes.size(); ++box)
+            for (const std::string& h : kHostile) {
+                std::vector<std::string> in{"65", "75", "10", "15", "135"};
+                in[box] = h;
+                const std::string where = std::string(qc) + ", " + limitBoxes[box] + " = \"" + h + "\"";
+                const LimitsOutcome o = LimitsCapability({qc, in[0], in[1], in[2], in[3], in[4]});
+                if (NoNumber(h)) {
+                    ASSERT_EQ(o.Messages.size(), 1u) << where;
+                    EXPECT_EQ(o.Messages[0].Text.rfind(limitBoxes[box] + ":", 0), 0u) << where;
+                }
+                if (box == 2 && (h == "0" || h == "1e-320")) {
+                    ASSERT_FALSE(o.Messages.empty()) << where;
+                    EXPECT_EQ(o.Messages[0].Text.rfind(kLimitsStDevCaption, 0), 0u) << where;
+                }
+                if (o.Ok) {
+                    EXPECT_TRUE(o.Messages.empty()) << where;
+                    ExpectFinite({o.MSD, o.SN, o.Cp, o.Cpk}, where);
+                } else {
+                    EXPECT_FALSE(o.Messages.empty()) << where;
+                    EXPECT_EQ(o.MSD + o.SN + o.Cp + o.Cpk, "") << where;
+                }
+            }
+
+    // The conversions: a refusal names the box it read, and has no figure.
+    auto expectNamed = [](const CalculatorResult& r, const std::string& box, const std::string& h) {
+        if (NoNumber(h)) {
+            EXPECT_EQ(r.Refusal.rfind(box + ":", 0), 0u) << box << " = \"" << h << "\": " << r.Refusal;
+        }
+        if (r.Refusal.empty()) {
+            EXPECT_TRUE(Finite(r.Text)) << box << " = \"" << h << "\": " << r.Text;
+        } else {
+            EXPECT_NE(r.Refusal.find(box), std::string::npos) << box << " = \"" << h << "\": " << r.Refusal;
+            EXPECT_EQ(r.Text, "") << box << " = \"" << h << "\"";
+        }
+    };
     for (const std::string& h : kHostile) {
-        ExpectCalculator(MSDOfSN(h), h);
-        ExpectCalculator(SNOfMSD(h), h);
-        ExpectCalculator(SavingsOfSN(h, "3"), h);
-        ExpectCalculator(SavingsOfSN("3", h), h);
+        expectNamed(MSDOfSN(h), kLimitsSNGivenCaption, h);
+        expectNamed(SNOfMSD(h), kLimitsMSDGivenCaption, h);
+        expectNamed(SavingsOfSN(h, "-20.5"), kLimitsSNCurrentCaption, h);
+        expectNamed(SavingsOfSN("-25.11", h), kLimitsSNImprovedCaption, h);
+        expectNamed(MSDOfSpread(h, "10", "85"), kLimitsSpreadAverageCaption, h);
+        expectNamed(MSDOfSpread("80", h, "85"), kLimitsSpreadStDevCaption, h);
+        expectNamed(MSDOfSpread("80", "10", h), kLimitsSpreadTargetCaption, h);
     }
-    ThroughEveryBox({"67", "3.5", "70"}, [&](const auto& in, const std::string& where) {
-        ExpectCalculator(MSDOfSpread(in[0], in[1], in[2]), where);
-    });
 }
 
 TEST(ExplorerHostileInput, LossFunctionExplorer) {

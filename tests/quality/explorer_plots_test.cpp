@@ -177,7 +177,8 @@ TEST(ExplorerCapability, IndicesBySideOfTheTarget) {
         {kCapDefaults, " 1.142", " 1.428"},
         {{"85", "55", "70", "70", "3.5"}, " 1.428", " 1.428"},
         {{"85", "55", "70", "75", "3.5"}, " .952", " 1.428"},
-        {{"85", "55", "70", "67", ""}, " 400000", " 500000"},
+        // Indices of a few thousandths keep four figures.
+        {{"85", "55", "70", "67", "700"}, " .005714", " .007143"},
         {{"85", "55", "70", "50", "3.5"}, "-.477", " 1.428"},
         // The same process in other units and shifted: the indices stay.
         {{"85000", "55000", "70000", "67000", "3500"}, " 1.142", " 1.428"},
@@ -198,9 +199,10 @@ TEST(ExplorerCapability, PlotsOfTheDefaults) {
     DrawingModel d;
     CapabilityPlotOutcome o = PlotCapability(kCapabilityDistribution, kCapDefaults, keep, d);
     ASSERT_EQ(o.PlotRefusal, "");
-    EXPECT_EQ(o.Plot.Readouts.Xmin, " 50.4166666666667");
-    EXPECT_EQ(o.Plot.Readouts.Xmax, " 89.5833333333333");
-    EXPECT_EQ(o.Plot.Readouts.XGrid, " 1.958");
+    // From four deviations below the average (53) to the USL (85), with a twelfth of that either side.
+    EXPECT_EQ(o.Plot.Readouts.Xmin, " 50.3333333333333");
+    EXPECT_EQ(o.Plot.Readouts.Xmax, " 87.6666666666667");
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " 1.866");
     EXPECT_EQ(o.Plot.Readouts.YGrid, " .01");
     EXPECT_NEAR(DeriveMapping(kCapabilityFrame, keep.Range).Map.YOrigin, 4766.67, 0.01);
     ExpectCurve(
@@ -233,27 +235,109 @@ TEST(ExplorerCapability, PlotsOfTheDefaults) {
     EXPECT_EQ(k2.ColorIndex, 0);
 }
 
-TEST(ExplorerCapability, ScalesThatComeOutZeroHaveNoPlot) {
-    DrawingModel d;
-    const size_t none = d.Strokes().size();
+// The x of every vertical marker line in `colour` (average 9, limits 4, target 2).
+std::vector<double> MarkersOf(const DrawingModel& d, Rgb colour) {
+    std::vector<double> xs;
+    for (const Stroke& s : d.Strokes())
+        if (s.Kind == StrokeKind::Line && s.Color == colour && s.X == s.X2 && s.Y != s.Y2) xs.push_back(s.X);
+    return xs;
+}
+
+TEST(ExplorerCapability, SmallIndicesHaveAScaleOfTheirOwn) {
+    // Limits 10 to 20, average 18, deviation 2.5: Cp .666 and Cpk .266, too small for a whole-number scale.
+    // The scale keeps two figures below 1, and the same process in other units has the same scale.
     struct Case {
         int plot;
         CapabilityPlotInput in;
+        double ymax;
+        const char* label;
+        std::function<double(double)> f;  // x in units of the case
     } cases[] = {
-        {kCpkVsStDev, {"85", "55", "70", "67", "20"}},  // Int(3.1 x Cpk) is 0
-        {kCpVsStDev, {"85", "55", "70", "67", "20"}},   // Int(2.1 x Cp) is 0
-        {kCpkVsAvg, {"60", "60", "60", "60", "1"}},     // no width
-        {kCpVsAvg, {"55", "85", "70", "70", "3.5"}},    // USL below LSL
-        {kCapabilityDistribution, {"0", "0", "0", "0", "1"}},
+        {kCpkVsStDev,
+         {"20", "10", "15", "18", "2.5"},
+         0.82,
+         " .82 Cpk",
+         [](double x) { return 2 / (3 * x); }},
+        {kCpVsStDev, {"20", "10", "15", "18", "2.5"}, 1, " 1 Cp", [](double x) { return 10 / (6 * x); }},
+        {kCpkVsStDev,
+         {"20000", "10000", "15000", "18000", "2500"},
+         0.82,
+         " .82 Cpk",
+         [](double x) { return 2000 / (3 * x); }},
+        // An average on a limit has Cpk 0: a line along the axis, on the scale of Cp.
+        {kCpkVsStDev, {"20", "10", "15", "20", "2.5"}, 2, " 2 Cpk", [](double) { return 0.0; }},
     };
     for (const Case& c : cases) {
         ExplorerKeep keep;
+        DrawingModel d;
         const CapabilityPlotOutcome o = PlotCapability(c.plot, c.in, keep, d);
-        EXPECT_NE(o.PlotRefusal, "") << c.plot;
-        EXPECT_NE(o.CpText, "") << "the indices are still shown";
-        EXPECT_EQ(keep.ColorIndex, 0);
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << c.label;
+        EXPECT_DOUBLE_EQ(keep.Range.Ymax, c.ymax) << c.label;
+        EXPECT_EQ(keep.Range.Ymin, 0) << c.label;
+        EXPECT_EQ(*Label(o.Plot.After, "lblYmax")->Caption, c.label);
+        ExpectCurve(d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range, c.f, c.label);
     }
-    EXPECT_EQ(d.Strokes().size(), none);
+}
+
+TEST(ExplorerCapability, TheDistributionHoldsItsCurveBothLimitsAndTheTarget) {
+    const CanvasFrame& fr = kCapabilityFrame;
+    struct Case {
+        CapabilityPlotInput in;
+        double xmin, xmax;
+    } cases[] = {
+        // Limits in tenths of a per mille of their size: a margin of a twelfth of the span, not of the LSL.
+        {{"100.1", "99.9", "100", "100", ".03"}, 99.86, 100.14},
+        // The average beyond the USL: the whole curve, four deviations either side, and the LSL.
+        {{"85", "55", "70", "95", "3.5"}, 55 - 54.0 / 12, 109 + 54.0 / 12},
+        // A target beyond the limits, a negative LSL.
+        {{"85", "-55", "90", "0", "3.5"}, -55 - 145.0 / 12, 90 + 145.0 / 12},
+    };
+    for (const Case& c : cases) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        const CapabilityPlotOutcome o = PlotCapability(kCapabilityDistribution, c.in, keep, d);
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << c.in.Avg;
+        EXPECT_NEAR(keep.Range.Xmin, c.xmin, 1e-9) << c.in.Avg;
+        EXPECT_NEAR(keep.Range.Xmax, c.xmax, 1e-9) << c.in.Avg;
+        for (int colour : {9, 4, 2})
+            for (double x : MarkersOf(d, QBColor(colour))) {
+                EXPECT_GT(x, fr.Left) << c.in.Avg << " colour " << colour;
+                EXPECT_LT(x, fr.Right) << c.in.Avg << " colour " << colour;
+            }
+        EXPECT_EQ(MarkersOf(d, QBColor(4)).size(), 2u);
+        const double avg = std::stod(c.in.Avg), sd = std::stod(c.in.StDev);
+        ExpectCurve(
+            d, o.Plot.CurveFirst, fr, keep.Range,
+            [=](double x) { return NormalDensity(x, avg, sd, kTeachingPi); }, "nd");
+        // The curve has come down to the axis at both ends of the frame.
+        const double yAxis = DeriveMapping(fr, keep.Range).Map.YOrigin;
+        EXPECT_NEAR(CurvePoint(d, o.Plot.CurveFirst, 1).second, yAxis, 1.01) << c.in.Avg;
+        EXPECT_NEAR(CurvePoint(d, o.Plot.CurveFirst, 3000).second, yAxis, 1.01) << c.in.Avg;
+    }
+    // Against the average too, the target beyond a limit is on the plot.
+    for (int plot : {kCpkVsAvg, kCpVsAvg}) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        ASSERT_EQ(PlotCapability(plot, {"85", "55", "90", "67", "3.5"}, keep, d).PlotRefusal, "");
+        EXPECT_EQ(keep.Range.Xmax, 90) << plot;
+        EXPECT_GT(keep.Range.Ymax, 30 / 21.0) << "the Cp line under the top edge";
+    }
+}
+
+TEST(ExplorerCapability, LimitsThatContradictEachOtherHaveNoFigures) {
+    DrawingModel d;
+    for (int plot = kCapabilityDistribution; plot <= kCpVsAvg; ++plot)
+        for (const CapabilityPlotInput& in : {CapabilityPlotInput{"60", "60", "60", "60", "1"},
+                                              CapabilityPlotInput{"55", "85", "70", "70", "3.5"}}) {
+            ExplorerKeep keep;
+            keep.ColorIndex = 4;
+            const CapabilityPlotOutcome o = PlotCapability(plot, in, keep, d);
+            EXPECT_EQ(o.Refusal, "USL and LSL: the USL (" + in.USL + ") is not above the LSL (" + in.LSL +
+                                     "), so there is no tolerance. Enter a USL above the LSL.");
+            EXPECT_EQ(o.CpText + o.CpkText, "");
+            EXPECT_EQ(keep.ColorIndex, 4);
+        }
+    EXPECT_TRUE(d.Strokes().empty());
 }
 
 TEST(ExplorerCapability, CpkIsTheCapabilityRoutinesWithTheTargetOffCentre) {

@@ -7,96 +7,128 @@
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
+#include "quality/number_texts.h"
 
 namespace kv {
+
+namespace {
+
+// The distribution reaches this many standard deviations either side of its average before it meets the axis.
+constexpr double kCurveReach = 4;
+
+// A y scale's end as its label shows it: whole above 1, two significant figures below, so that a small
+// index still has a scale of its own.
+double ScaleEnd(double v) {
+    if (v >= 1 || !(v > 0)) return Int(v);
+    const double cut = CutDecimals(v, 1 - static_cast<int>(std::floor(std::log10(v))));
+    return cut > 0 ? cut : v;
+}
+
+// The top of the plots against the average: twice Cpk, and above the tent's peak Cp, so that the Cpk tent
+// and the Cp line are drawn on one scale.
+double AverageAxisTop(double cp, double cpk) { return std::max(2 * cpk, 1.2 * cp); }
+
+}  // namespace
 
 CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,
                                      DrawingModel& d) {
     CapabilityPlotOutcome out;
-    double sd = ValSaturated(in.StDev);
-    const double avg = ValSaturated(in.Avg);
-    const auto target = static_cast<float>(ValSaturated(in.Target));
-    const auto usl = static_cast<float>(ValSaturated(in.USL));
-    const auto lsl = static_cast<float>(ValSaturated(in.LSL));
-    if (sd < 0) {
-        out.PlotRefusal = "The standard deviation cannot be negative. It is " + CStr(sd) + ".";
+    double sd = 0, avg = 0, target = 0, usl = 0, lsl = 0;
+    out.Refusal = ReadTypedBoxes({{kCapStDevBox, in.StDev, sd},
+                                  {kCapAvgBox, in.Avg, avg},
+                                  {kCapTargetBox, in.Target, target},
+                                  {kCapUSLBox, in.USL, usl},
+                                  {kCapLSLBox, in.LSL, lsl}});
+    if (!out.Refusal.empty()) return out;
+    if (!(sd > 0)) {
+        out.Refusal = std::string(kCapStDevBox) + ": a standard deviation of " + CStr(sd) +
+                      " has no Cp or Cpk. Enter a standard deviation above 0.";
         return out;
     }
-    // No deviation at all is drawn as a very small one; so is one that vanishes beside the limits, as the
-    // capability routine takes it.
-    if (SigmaNearZero(sd, std::max(std::fabs(usl), std::fabs(lsl)))) sd = kNearZeroSigma;
-    out.Cpk = static_cast<float>(CapabilityCpk(avg, usl, lsl, sd).value);
-    out.Cp = static_cast<float>(CapabilityCp(usl, lsl, sd).value);
-    if (!std::isfinite(out.Cp) || !std::isfinite(out.Cpk)) {
-        out.PlotRefusal = "Cp and Cpk cannot be computed from these values. Check the input and plot again.";
-        return out;
-    }
-    out.CpkText = StrSingle(static_cast<float>(CutDecimals(out.Cpk, 3)));
-    out.CpText = StrSingle(static_cast<float>(CutDecimals(out.Cp, 3)));
     if (!(usl > lsl)) {
-        out.PlotRefusal = "The USL (" + Str(usl) + ") is not above the LSL (" + Str(lsl) +
-                          "): the limits leave no range to plot. Enter a USL above the LSL.";
+        out.Refusal = std::string(kCapUSLBox) + " and " + kCapLSLBox + ": the USL (" + CStr(usl) +
+                      ") is not above the LSL (" + CStr(lsl) +
+                      "), so there is no tolerance. Enter a USL above the "
+                      "LSL.";
         return out;
     }
+    // One that vanishes beside the limits is rounding noise of a zero, as the capability routine takes it.
+    if (SigmaNearZero(sd, std::max(std::fabs(usl), std::fabs(lsl)))) {
+        out.Refusal = std::string(kCapStDevBox) + ": a standard deviation of " + CStr(sd) +
+                      " is too small beside the limits to give Cp and Cpk. Enter a larger one.";
+        return out;
+    }
+    const double cp = CapabilityCp(usl, lsl, sd).value;
+    const double cpk = CapabilityCpk(avg, usl, lsl, sd).value;
+    if (!std::isfinite(cp) || !std::isfinite(cpk)) {
+        out.Refusal = std::string(std::isfinite(cp) ? "Avg, " : "") + kCapUSLBox + ", " + kCapLSLBox +
+                      " and " + kCapStDevBox +
+                      ": Cp and Cpk of these values are beyond any number. Check them.";
+        return out;
+    }
+    out.Cp = cp;
+    out.Cpk = cpk;
+    out.CpkText = Str(CutKeepingFigures(cpk, 3));
+    out.CpText = Str(CutKeepingFigures(cp, 3));
 
-    const double cp = out.Cp, cpk = out.Cpk;
     CanvasRange r = keep.Range;
     std::string title;
     std::function<double(double)> f;
     switch (plot) {
-        case kCapabilityDistribution:
+        case kCapabilityDistribution: {
             title = "Distribution for Cp and Cpk";
-            r.Xmin = lsl - static_cast<double>(lsl) / 12;
-            r.Xmax = usl + static_cast<double>(lsl) / 12;
+            // The curve, both limits and the target, with a margin either side.
+            const double lo = std::min({lsl, target, avg - kCurveReach * sd});
+            const double hi = std::max({usl, target, avg + kCurveReach * sd});
+            const double margin = (hi - lo) / 12;
+            r.Xmin = lo - margin;
+            r.Xmax = hi + margin;
             if (r.Ymax == 0) r.Ymax = 1.2 / (2 * sd);
             r.Ymin = -0.2 * r.Ymax;
             f = [sd, avg](double x) { return NormalDensity(x, avg, sd, kTeachingPi); };
             break;
+        }
         case kCpkVsStDev:
             title = "Plot of Cpk  Vs. Std. Deviation";
             r.Xmin = 0;
             r.Xmax = 8 * sd;
-            // An average beyond a limit has a negative Cpk: the y axis then runs down to it.
+            // An average beyond a limit has a negative Cpk: the y axis then runs down to it. An average on a
+            // limit draws along the axis, on the scale Cpk would have at the centre.
             if (r.Ymax == 0 || cpk < r.Ymin) {
-                if (cpk >= 0) {
-                    r.Ymax = 3.1 * cpk, r.Ymin = 0;
+                if (cpk > 0) {
+                    r.Ymax = ScaleEnd(3.1 * cpk), r.Ymin = 0;
+                } else if (cpk == 0) {
+                    r.Ymax = ScaleEnd(3.1 * cp), r.Ymin = 0;
                 } else {
-                    r.Ymin = Int(3.1 * cpk), r.Ymax = -0.2 * r.Ymin;
+                    r.Ymin = -ScaleEnd(-3.1 * cpk), r.Ymax = -0.2 * r.Ymin;
                 }
             }
-            if (r.Ymin == 0) r.Ymax = Int(r.Ymax);
             f = [=](double x) { return CapabilityCpk(avg, usl, lsl, x).value; };
             break;
-        case kCpkVsAvg:
+        case kCpkVsAvg: {
             title = "Plot of Cpk Vs. Average";
-            // The x range reaches an average beyond a limit, and the y axis its negative Cpk.
-            r.Xmin = std::min<double>(lsl, avg);
-            r.Xmax = std::max<double>(usl, avg);
-            if (r.Ymax == 0 || cpk < r.Ymin) {
-                // The tent peaks at Cp midway between the limits: the scale shows its top too.
-                if (cpk > 0) {
-                    r.Ymax = std::max(2 * cpk, 1.2 * cp), r.Ymin = 0;
-                } else {
-                    r.Ymax = 2 * cp, r.Ymin = 2 * cpk;
-                }
-            }
+            // The x range reaches an average or a target beyond a limit, and the y axis the lowest Cpk drawn.
+            r.Xmin = std::min({lsl, avg, target});
+            r.Xmax = std::max({usl, avg, target});
+            const double low = 1.2 * std::min({0.0, CapabilityCpk(r.Xmin, usl, lsl, sd).value,
+                                               CapabilityCpk(r.Xmax, usl, lsl, sd).value});
+            if (r.Ymax == 0 || low < r.Ymin) r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = low;
             f = [=](double x) { return CapabilityCpk(x, usl, lsl, sd).value; };
             break;
+        }
         case kCpVsStDev:
             title = "Plot of Cp  Vs. Std. Deviation";
             r.Xmin = 0;
             r.Xmax = 8 * sd;
-            if (r.Ymax == 0) r.Ymax = 2.1 * cp, r.Ymin = 0;
-            r.Ymax = Int(r.Ymax);
+            if (r.Ymax == 0) r.Ymax = ScaleEnd(2.1 * cp), r.Ymin = 0;
             f = [=](double x) { return CapabilityCp(usl, lsl, x).value; };
             break;
         default:
             title = "Plot of Cp Vs. Average";
-            r.Xmin = std::min<double>(lsl, avg);
-            r.Xmax = std::max<double>(usl, avg);
-            // The y scale of this Cp plot comes from Cpk too, or from Cp when Cpk is 0 or below.
-            if (r.Ymax == 0) r.Ymax = cpk > 0 ? 2 * cpk : 2 * cp, r.Ymin = 0;
-            f = [line = CapabilityCp(usl, lsl, sd).value](double) { return line; };
+            r.Xmin = std::min({lsl, avg, target});
+            r.Xmax = std::max({usl, avg, target});
+            if (r.Ymax == 0) r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = 0;
+            f = [cp](double) { return cp; };
             break;
     }
     const CanvasFrame& fr = kCapabilityFrame;

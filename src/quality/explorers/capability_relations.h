@@ -5,6 +5,8 @@
 // average.
 //
 // Cp and Cpk are those of the capability routine: Cpk measures to the nearer limit, so it never exceeds Cp.
+// Every box is read as one whole number; a box that holds none, or a value that cannot serve (a standard
+// deviation of 0 or below, a USL not above the LSL), is refused naming the box, with no figures.
 #include <string>
 
 #include "platform/chart/drawing_model.h"
@@ -24,10 +26,18 @@ struct CapabilityPlotInput {
     std::string USL, LSL, Target, Avg, StDev;
 };
 
+// The captions of the input boxes, by which a refusal names them.
+inline constexpr const char* kCapUSLBox = "USL";
+inline constexpr const char* kCapLSLBox = "LSL";
+inline constexpr const char* kCapTargetBox = "Target";
+inline constexpr const char* kCapAvgBox = "Avg";
+inline constexpr const char* kCapStDevBox = "StDev";
+
 struct CapabilityPlotOutcome {
-    float Cp = 0, Cpk = 0;
+    std::string Refusal;  // the input gives no figures: why, naming the box; CpText and CpkText are empty
+    double Cp = 0, Cpk = 0;
     std::string CpText, CpkText;
-    std::string PlotRefusal;  // empty when drawn
+    std::string PlotRefusal;  // the figures stand but the plot cannot be drawn; empty when drawn
     ExplorerPlot Plot;
 };
 
@@ -35,7 +45,9 @@ inline constexpr CanvasFrame kCapabilityFrame{200, 100, 8000, 5700, 20, 3000};
 inline constexpr int kCapabilityPacing = 500;
 
 // Computes Cp and Cpk and draws the plot into `d` (cleared first) on the kept y scale, raising the kept
-// colour. A refused plot leaves `d` and `keep` as they were.
+// colour. The x range holds the curve, both limits and the target; a y range is recomputed while it is 0
+// (or when the curve falls below it) from the figures plotted. A refused input or plot leaves `d` and `keep`
+// as they were.
 CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,
                                      DrawingModel& d);
 

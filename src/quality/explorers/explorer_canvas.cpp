@@ -44,13 +44,24 @@ MappingOutcome DeriveMapping(const CanvasFrame& frame, const CanvasRange& range)
     return out;
 }
 
+namespace {
+
+// A tick spacing in user units cut to 3 decimals; one too large to carry decimals stands as it is.
+std::string TickText(double twips, double scale) {
+    const double v = twips / scale;
+    const double thousandths = v * 1000;
+    return Str(std::isfinite(thousandths) ? Int(thousandths) / 1000 : v);
+}
+
+}  // namespace
+
 CanvasReadouts ReadoutsOf(const CanvasFrame& frame, const CanvasRange& range, const CanvasMapping& map) {
     (void)frame;
     CanvasReadouts r;
     r.Xmin = Str(range.Xmin);
     r.Xmax = Str(range.Xmax);
-    r.XGrid = Str(Int(map.GridStepX * 1000 / map.XScale) / 1000);
-    r.YGrid = Str(Int(map.GridStepY * 1000 / map.YScale) / 1000);
+    r.XGrid = TickText(map.GridStepX, map.XScale);
+    r.YGrid = TickText(map.GridStepY, map.YScale);
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
@@ -16,29 +17,63 @@ namespace {
 constexpr const char* kCheckCaption = "Variation Reduction (input data check)";
 constexpr const char* kBadData =
     "Bad data. Variation statistics cannot be calculated. Check input data and try again.";
+constexpr const char* kRefusalCaption = "Invalid";
 
 // An MSD as the calculator shows it: cut to 3 decimals unless that loses it (an MSD in millionths).
 double ShownMSD(double msd) { return CutKeepingFigures(msd, 3); }
+
+// The characteristic as QCType numbers it, 0 for a text that names none.
+int QCOfChoice(const std::string& qc) {
+    if (qc == kChoiceNominalText || qc == kChoiceNominalListText) return 1;
+    if (qc == kChoiceSmallerText) return 2;
+    if (qc == kChoiceBiggerText) return 3;
+    return 0;
+}
+
+CalculatorResult Refused(std::string why) {
+    CalculatorResult r;
+    r.Refusal = std::move(why);
+    return r;
+}
+
+// A result, or the refusal of one beyond the doubles naming the boxes it came from.
+CalculatorResult ResultFrom(const std::string& boxes, double v, const std::string& suffix = "") {
+    CalculatorResult r = ResultOf(v, suffix);
+    if (!r.Refusal.empty()) r.Refusal = boxes + ": " + r.Refusal;
+    return r;
+}
 
 }  // namespace
 
 LimitsOutcome LimitsCapability(const LimitsInput& in) {
     LimitsOutcome out;
-    const bool nominal = in.QC == kChoiceNominalText || in.QC == kChoiceNominalListText;
-    const bool sideways = in.QC == kChoiceSmallerText || in.QC == kChoiceBiggerText;
-    const double avg = ValSaturated(in.Average), s = ValSaturated(in.StDev);
-    const double lsl = ValSaturated(in.LSL), usl = ValSaturated(in.USL);
-    double target = ValSaturated(in.Target);
-    auto fail = [&](const char* text, int style, const char* caption) {
+    auto fail = [&](const std::string& text, int style, const char* caption) {
         out.Messages.push_back({text, style, caption});
     };
+    double target = 0, s = 0, avg = 0, lsl = 0, usl = 0;
+    const std::string unread = ReadTypedBoxes({{kLimitsTargetCaption, in.Target, target},
+                                               {kLimitsStDevCaption, in.StDev, s},
+                                               {kLimitsAverageCaption, in.Average, avg},
+                                               {kLimitsLSLCaption, in.LSL, lsl},
+                                               {kLimitsUSLCaption, in.USL, usl}});
+    if (!unread.empty()) {
+        fail(unread, vbExclamation, kRefusalCaption);
+        return out;
+    }
+    const int qc = QCOfChoice(in.QC);
+    if (qc == 0) {
+        fail(std::string(kLimitsQCCaption) + ": \"" + in.QC +
+                 "\" is none of the three characteristics. Choose one from the list.",
+             vbExclamation, kRefusalCaption);
+        return out;
+    }
     if (s < 0)
         fail("Incorrect input: Standard Deviation cannot be less than zero. ", vbCritical,
              "Variation Reduction (input data check) SN1=");
-    if (nominal && s > usl - lsl)
+    if (qc == 1 && s > usl - lsl)
         fail("Incorrect input: Value of Standard Deviation too high.", vbOKOnly, "");
     // Smaller and bigger are judged about their own average.
-    if (sideways) target = avg;
+    if (qc != 1) target = avg;
     if (usl < target || usl < avg)
         fail("Incorrect input: USL is less than average value or bad nominal value.", vbCritical,
              kCheckCaption);
@@ -49,20 +84,35 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
         return out;
     }
     if (SigmaNearZero(s, std::max(std::fabs(usl), std::fabs(lsl)))) {
-        fail(
-            "The standard deviation is 0 (or too small beside the limits): Cp and Cpk have no finite value. "
-            "Enter a standard deviation above 0.",
-            vbExclamation, "Invalid");
+        fail(std::string(kLimitsStDevCaption) +
+                 ": the standard deviation is 0 (or too small beside the limits), so Cp and Cpk have no "
+                 "finite "
+                 "value. Enter a standard deviation above 0.",
+             vbExclamation, kRefusalCaption);
         return out;
     }
-    const double msd = ShownMSD((avg - target) * (avg - target) + s * s);
+    const Figure exact = MSDByQC(qc, avg, s, target);
+    if (exact.refused) {
+        fail(std::string(kLimitsAverageCaption) + " and " + kLimitsStDevCaption + ": " + exact.message,
+             vbExclamation, kRefusalCaption);
+        return out;
+    }
+    const double msd = ShownMSD(exact.value);
     const Figure sn = SNFromMSD(msd);
-    if (sn.refused || !std::isfinite(msd)) {
-        fail("The MSD of these values is 0: the S/N ratio cannot be computed.", vbExclamation, "Invalid");
+    if (sn.refused) {
+        fail("The MSD of these values is 0: the S/N ratio cannot be computed.", vbExclamation,
+             kRefusalCaption);
         return out;
     }
     const double cpk = CapabilityCpk(avg, usl, lsl, s).value;
     const double cp = CapabilityCp(usl, lsl, s).value;
+    if (!std::isfinite(cp) || !std::isfinite(cpk)) {
+        fail(std::string(kLimitsLSLCaption) + ", " + kLimitsUSLCaption + " and " + kLimitsStDevCaption +
+                 ": the limits are too far apart for this standard deviation, so Cp and Cpk are beyond any "
+                 "number.",
+             vbExclamation, kRefusalCaption);
+        return out;
+    }
     out.Ok = true;
     out.MSD = Str(msd);
     out.SN = Str(CutDecimals(sn.value, 2));
@@ -72,24 +122,43 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
 }
 
 CalculatorResult MSDOfSN(const std::string& sn) {
-    const double v = std::clamp(ValSaturated(sn), -70.0, 70.0);
-    return ResultOf(ShownMSD(MSDFromSN(v)));
+    const Figure v = TypedNumber(kLimitsSNGivenCaption, sn);
+    if (v.refused) return Refused(v.message);
+    return ResultFrom(kLimitsSNGivenCaption, ShownMSD(MSDFromSN(std::clamp(v.value, -70.0, 70.0))));
 }
 
 CalculatorResult SNOfMSD(const std::string& msd) {
-    double m = ValSaturated(msd);
-    if (!(m > 0)) m = 1e-07;
-    return ResultOf(CutDecimals(SNFromMSD(m).value, 2));
+    const Figure v = TypedNumber(kLimitsMSDGivenCaption, msd);
+    if (v.refused) return Refused(v.message);
+    if (v.value < 0)
+        return Refused(std::string(kLimitsMSDGivenCaption) +
+                       ": an MSD is a mean of squares and cannot be negative. Enter 0 or more.");
+    return ResultFrom(kLimitsMSDGivenCaption, CutDecimals(SNFromMSD(std::max(v.value, 1e-07)).value, 2));
 }
 
 CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& snImproved) {
-    const double sn1 = ValSaturated(snCurrent), sn2 = ValSaturated(snImproved);
-    return ResultOf(CutDecimals(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2), " Cents/$Loss");
+    double sn1 = 0, sn2 = 0;
+    const std::string unread = ReadTypedBoxes(
+        {{kLimitsSNCurrentCaption, snCurrent, sn1}, {kLimitsSNImprovedCaption, snImproved, sn2}});
+    if (!unread.empty()) return Refused(unread);
+    return ResultFrom(std::string(kLimitsSNCurrentCaption) + " and " + kLimitsSNImprovedCaption,
+                      CutDecimals(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2), " Cents/$Loss");
 }
 
 CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target) {
-    const double avg = ValSaturated(average), s = ValSaturated(sd), t = ValSaturated(target);
-    return ResultOf(ShownMSD((avg - t) * (avg - t) + s * s));
+    double avg = 0, s = 0, t = 0;
+    const std::string unread = ReadTypedBoxes({{kLimitsSpreadAverageCaption, average, avg},
+                                               {kLimitsSpreadStDevCaption, sd, s},
+                                               {kLimitsSpreadTargetCaption, target, t}});
+    if (!unread.empty()) return Refused(unread);
+    if (s < 0)
+        return Refused(std::string(kLimitsSpreadStDevCaption) +
+                       ": a standard deviation cannot be less than zero. Enter 0 or more.");
+    const Figure m = MSDByQC(1, avg, s, t);
+    if (m.refused)
+        return Refused(std::string(kLimitsSpreadAverageCaption) + ", " + kLimitsSpreadStDevCaption + " and " +
+                       kLimitsSpreadTargetCaption + ": " + kBeyondComputation);
+    return ResultOf(ShownMSD(m.value));
 }
 
 }  // namespace kv

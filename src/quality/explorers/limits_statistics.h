@@ -23,15 +23,31 @@ inline constexpr const char* kChoiceNominalListText = "Nominal is the Best!";
 inline constexpr const char* kChoiceSmallerText = "Smaller is Better";
 inline constexpr const char* kChoiceBiggerText = "Bigger is Better";
 
+// The captions of the boxes, by which a refusal names them.
+inline constexpr const char* kLimitsAverageCaption = "Average Performance";
+inline constexpr const char* kLimitsTargetCaption = "Nominal / Target";
+inline constexpr const char* kLimitsStDevCaption = "Std.Deviation";
+inline constexpr const char* kLimitsQCCaption = "Quality Characteristic";
+inline constexpr const char* kLimitsLSLCaption = "LSL";
+inline constexpr const char* kLimitsUSLCaption = "USL";
+inline constexpr const char* kLimitsSNGivenCaption = "S/N Ratio (SN1)";
+inline constexpr const char* kLimitsMSDGivenCaption = "MSD";
+inline constexpr const char* kLimitsSNCurrentCaption = "Current S/N";
+inline constexpr const char* kLimitsSNImprovedCaption = "Improved S/N";
+inline constexpr const char* kLimitsSpreadAverageCaption = "Average";
+inline constexpr const char* kLimitsSpreadStDevCaption = "Std. Deviation";
+inline constexpr const char* kLimitsSpreadTargetCaption = "Target Value";
+
 struct LimitsInput {
     std::string QC;  // the characteristic as chosen or typed; another text counts as none
     std::string Average, Target, StDev, LSL, USL;
 };
 
-// The checks of the input each with its message, then the figures: MSD (cut to 3 decimals, or 4 significant
-// digits where that would lose it), S/N cut to 2, and Cp and Cpk (of the capability routine: toward the
-// nearer limit) cut to 2. Refused: the messages end with the bad-data one and there are no
-// figures.
+// Each box read as one whole number (an empty box or other text is refused, naming the box), the checks of
+// the input each with its message, then the figures: the MSD of the characteristic (MSDByQC; cut to 3
+// decimals, or 4 significant digits where that would lose it), S/N cut to 2, and Cp and Cpk (of the
+// capability routine: toward the nearer limit) cut to 2. Refused: the messages say why (the checks' end with
+// the bad-data one) and there are no figures.
 struct LimitsOutcome {
     bool Ok = false;
     std::vector<ExplorerMessage> Messages;
@@ -39,15 +55,16 @@ struct LimitsOutcome {
 };
 LimitsOutcome LimitsCapability(const LimitsInput& in);
 
-// The four conversions; an answer beyond the doubles is refused.
+// The four conversions. Each box is read as one whole number; an empty box, other text, a value that
+// cannot serve and an answer beyond the doubles are refused naming the box.
 // The MSD of an S/N taken within +/-70 dB.
 CalculatorResult MSDOfSN(const std::string& sn);
-// The S/N of an MSD of at least 1e-07.
+// The S/N of an MSD of at least 1e-07 (an MSD of 0 gives 70 dB; a negative one is refused).
 CalculatorResult SNOfMSD(const std::string& msd);
 // The percentage by which the loss falls from the current to the improved S/N, cut to 2 decimals, with
 // " Cents/$Loss".
 CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& snImproved);
-// (average - target)^2 + deviation^2.
+// (average - target)^2 + deviation^2; a negative deviation is refused.
 CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target);
 
 }  // namespace kv

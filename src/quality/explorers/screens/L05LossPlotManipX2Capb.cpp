@@ -41,12 +41,14 @@ QLineEdit* Output(QWidget* p, const char* label, const char* caption, const char
     return Box(p, name, kOutBox, top, true);
 }
 
-// A conversion's answer in its box, or the message why there is none.
+// A conversion's answer in its box, or the message why there is none and no figure beside it.
 void ShowAnswer(const CalculatorResult& r, QLineEdit* out) {
-    if (r.Refusal.empty())
+    if (r.Refusal.empty()) {
         out->setText(Q(r.Text));
-    else
-        MsgBox(r.Refusal, vbExclamation, "Invalid");
+        return;
+    }
+    out->setText(" ");
+    MsgBox(r.Refusal, vbExclamation, "Invalid");
 }
 
 void Separator(QWidget* p, double top) {
@@ -74,17 +76,17 @@ void L05LossPlotManipX2Capb::CreateControls() {
     NewLabel(p, "Label2", "Calculated Output", kOutLabel, 120, 2400, 285)->setFont(bold);
 
     double top = 480;
-    txtAvg1 = Input(p, "Label4", "Average Performance", "txtAvg1", top);
-    txtNominal = Input(p, "Label5", "Nominal / Target", "txtNominal", top += kRow);
-    txtStDev1 = Input(p, "lblStdCurrent", "Std.Deviation", "txtStDev1", top += kRow);
-    NewLabel(p, "Label8", "Quality Characteristic", kInLabel, top += kRow, 2200, 285);
+    txtAvg1 = Input(p, "Label4", kLimitsAverageCaption, "txtAvg1", top);
+    txtNominal = Input(p, "Label5", kLimitsTargetCaption, "txtNominal", top += kRow);
+    txtStDev1 = Input(p, "lblStdCurrent", kLimitsStDevCaption, "txtStDev1", top += kRow);
+    NewLabel(p, "Label8", kLimitsQCCaption, kInLabel, top += kRow, 2200, 285);
     cboQualityChar = new QComboBox(p);
     cboQualityChar->setObjectName("cboQualityChar");
     cboQualityChar->setEditable(true);
     cboQualityChar->addItems({"Smaller is Better", "Bigger is Better", "Nominal is the Best!"});
     PlaceTwips(cboQualityChar, kInBox, top, 1800, 300);
-    txtLCL = Input(p, "Label7", "LSL", "txtLCL", top += kRow);
-    txtUCL = Input(p, "Label10", "USL", "txtUCL", top += kRow);
+    txtLCL = Input(p, "Label7", kLimitsLSLCaption, "txtLCL", top += kRow);
+    txtUCL = Input(p, "Label10", kLimitsUSLCaption, "txtUCL", top += kRow);
     cmdCalculate1 = NewButton(p, "cmdCalculate1", "Calculate ", kButton, 1200, 1400, 400);
     txtMSD1 = Output(p, "Label1", "MSD", "txtMSD1", 480);
     txtSNRatio1 = Output(p, "Label3", "S/N Ratio", "txtSNRatio1", 480 + kRow);
@@ -92,23 +94,23 @@ void L05LossPlotManipX2Capb::CreateControls() {
     txtCpkCurrent = Output(p, "lblCpkCurrent", "Cpk", "txtCpkCurrent", 480 + 3 * kRow);
 
     Separator(p, 2700);
-    txtSNgiven = Input(p, "Label6", "S/N Ratio (SN1)", "txtSNgiven", 2880);
+    txtSNgiven = Input(p, "Label6", kLimitsSNGivenCaption, "txtSNgiven", 2880);
     cmdCalculate2 = NewButton(p, "cmdCalculate2", "Calculate", kButton, 2860, 1400, 330);
     txtMSDcalculated = Output(p, "Label9", "MSD", "txtMSDcalculated", 2880);
     Separator(p, 3300);
-    txtMSDgiven = Input(p, "Label13", "MSD", "txtMSDgiven", 3480);
+    txtMSDgiven = Input(p, "Label13", kLimitsMSDGivenCaption, "txtMSDgiven", 3480);
     cmdCalculate3 = NewButton(p, "cmdCalculate3", "Calculate", kButton, 3460, 1400, 330);
     txtSNcalculated = Output(p, "Label14", "S/N Ratio", "txtSNcalculated", 3480);
     Separator(p, 3900);
-    txtSNCurrent = Input(p, "Label12", "Current S/N", "txtSNCurrent", 4080);
-    txtSNImproved = Input(p, "Label21", "Improved S/N", "txtSNImproved", 4080 + kRow);
+    txtSNCurrent = Input(p, "Label12", kLimitsSNCurrentCaption, "txtSNCurrent", 4080);
+    txtSNImproved = Input(p, "Label21", kLimitsSNImprovedCaption, "txtSNImproved", 4080 + kRow);
     cmdCalculate4 = NewButton(p, "cmdCalculate4", "Calculate", kButton, 4230, 1400, 330);
     txtSavings = Output(p, "Label15", "Savings (%)", "txtSavings", 4230);
     txtSavings->resize(TwipsToPixelsX(2700), txtSavings->height());
     Separator(p, 4860);
-    txtAvg = Input(p, "Label17", "Average", "txtAvg", 5040);
-    txtStDev = Input(p, "Label18", "Std. Deviation", "txtStDev", 5040 + kRow);
-    txtTarget = Input(p, "Label19", "Target Value", "txtTarget", 5040 + 2 * kRow);
+    txtAvg = Input(p, "Label17", kLimitsSpreadAverageCaption, "txtAvg", 5040);
+    txtStDev = Input(p, "Label18", kLimitsSpreadStDevCaption, "txtStDev", 5040 + kRow);
+    txtTarget = Input(p, "Label19", kLimitsSpreadTargetCaption, "txtTarget", 5040 + 2 * kRow);
     Command4 = NewButton(p, "Command4", "Calculate", kButton, 5370, 1400, 330);
     txtMSD3 = Output(p, "Label20", "MSD", "txtMSD3", 5400);
     Separator(p, 6180);
@@ -171,6 +173,9 @@ void L05LossPlotManipX2Capb::Calculation1() {
     Var.VarQCText = qc;
     const LimitsOutcome o =
         LimitsCapability({qc, Text(txtAvg1), Text(txtNominal), Text(txtStDev1), Text(txtLCL), Text(txtUCL)});
+    // No figure stands beside a refusal, nor one of earlier values.
+    if (!o.Ok)
+        for (QLineEdit* out : {txtMSD1, txtSNRatio1, txtCpCurrent, txtCpkCurrent}) out->setText(" ");
     for (const ExplorerMessage& m : o.Messages) MsgBox(m.Text, m.Style, m.Caption);
     if (!o.Ok) return;
     txtMSD1->setText(Q(o.MSD));

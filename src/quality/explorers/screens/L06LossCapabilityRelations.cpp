@@ -59,7 +59,7 @@ void L06LossCapabilityRelations::CreateControls() {
     SetUpForm(
         "Capability Statistics and Plots" + std::string(46, ' ') + "Kestrava-4 (L06LossCapabilityRelations)",
         12615, 8700);
-    lblTitle = NewLabel(this, "lblTitle", "Plot Functions", 1920, 480, 4935, 375);
+    lblTitle = NewLabel(this, "lblTitle", kPlotFunctionsTitle, 1920, 480, 4935, 375);
     lblTitle->setAlignment(Qt::AlignCenter);
     QFont serif("Liberation Serif");
     serif.setPointSizeF(15.75);
@@ -106,7 +106,8 @@ void L06LossCapabilityRelations::CreateControls() {
         QLabel* caption = AddCaption("", b.caption, right, b.top, 975);
         if (b.top <= 5040) caption->setStyleSheet("background: rgb(255, 255, 192);");
         *b.box = AddInput(b.name, text, right, b.top, 1000);
-        Filter(*b.box, 0, true);
+        // Limits, target and average may lie below zero; a standard deviation may not.
+        Filter(*b.box, b.box == &txtStDev ? 0 : -kExplorerInputMax, true);
     }
 
     farmeOptFunc = new QGroupBox(" Function Selection", this);
@@ -141,9 +142,8 @@ std::vector<QLabel*> L06LossCapabilityRelations::PlotLabels() const {
 
 void L06LossCapabilityRelations::Option_Click(int n) {
     plot_ = n;
-    ClearDrawing();
     keep_.Range.Ymax = 0;
-    for (QLabel* l : {lblUSL, lblLSL, lblAvg, lblTarget, lblXaxis, lblFunction}) l->hide();
+    ForgetPlot();
     const bool all = n == kCapabilityDistribution;
     for (QLineEdit* b : {TxtUSL, txtLSL, txtTarget}) b->setEnabled(all);
     txtAvg->setEnabled(all || n == kCpkVsStDev || n == kCpVsStDev);
@@ -155,14 +155,25 @@ void L06LossCapabilityRelations::cmdCpk_Click() {
     const CapabilityPlotInput in{TextOf(TxtUSL), TextOf(txtLSL), TextOf(txtTarget), TextOf(txtAvg),
                                  TextOf(txtStDev)};
     const CapabilityPlotOutcome o = PlotCapability(plot_, in, keep_, drawing_);
-    txtCpk->setText(QString::fromStdString(o.CpkText));
-    txtCp->setText(QString::fromStdString(o.CpText));
-    if (!o.PlotRefusal.empty()) {
-        Refuse(o.PlotRefusal);
+    // Figures only of what was read; none beside a box's refusal.
+    txtCpk->setText(QString::fromStdString(o.Refusal.empty() ? o.CpkText : " "));
+    txtCp->setText(QString::fromStdString(o.Refusal.empty() ? o.CpText : " "));
+    if (!o.Refusal.empty() || !o.PlotRefusal.empty()) {
+        // The last plot was of other values: it goes, and the explanation covers the plot area again.
+        cmdClear_Click();
+        ForgetPlot();
+        Refuse(o.Refusal.empty() ? "Cp and Cpk are shown, but the plot cannot be drawn: " + o.PlotRefusal
+                                 : o.Refusal);
         return;
     }
     txtCapability->hide();
     ShowPlot(o.Plot, lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid}, kCapabilityPacing);
+}
+
+void L06LossCapabilityRelations::ForgetPlot() {
+    ClearDrawing();
+    for (QLabel* l : PlotLabels()) l->hide();
+    ForgetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
 }
 
 void L06LossCapabilityRelations::cmdClear_Click() {

@@ -35,6 +35,8 @@ class L06LossCapabilityRelations : public ExplorerScreen {
     void Option_Click(int n);
     void cmdCpk_Click();
     void cmdClear_Click();
+    // A new choice of plot, or a press that draws none: the drawing, its labels, title and read-outs go.
+    void ForgetPlot();
     std::vector<QLabel*> PlotLabels() const;
 
     int plot_ = kCapabilityDistribution;

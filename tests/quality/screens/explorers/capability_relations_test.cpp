@@ -1,6 +1,8 @@
 // The capability relations explorer driven as a user drives it: the indices and plots of the defaults, the
 // labels each plot leaves, the kept y scale, what has no plot, and a fresh start at each opening.
 #include <QTest>
+#include <tuple>
+#include <utility>
 
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -27,7 +29,7 @@ TEST_F(CapabilityRelationsTest, PlotsOfTheDefaultsAndTheirLabels) {
     EXPECT_FALSE(f.txtCapability->isVisible());
     EXPECT_EQ(Text(f.txtCpk), " 1.142");
     EXPECT_EQ(Text(f.txtCp), " 1.428");
-    EXPECT_EQ(Text(f.txtXmin), " 50.4166666666667");
+    EXPECT_EQ(Text(f.txtXmin), " 50.3333333333333");
     EXPECT_EQ(f.lblTitle->text(), "Distribution for Cp and Cpk");
     for (QLabel* l : {f.lblUSL, f.lblLSL, f.lblAvg, f.lblTarget})
         EXPECT_TRUE(l->isVisible()) << l->objectName().toStdString();
@@ -72,27 +74,76 @@ TEST_F(CapabilityRelationsTest, PlotsOfTheDefaultsAndTheirLabels) {
     EXPECT_EQ(Text(again.txtStDev), "3.5");
 }
 
-TEST_F(CapabilityRelationsTest, AScaleThatComesOutZeroGivesAMessageAndNoPlot) {
+TEST_F(CapabilityRelationsTest, SmallIndicesArePlottedAndAChoiceTakesTheLastPlotAway) {
     L06LossCapabilityRelations& f = Open();
-    f.txtStDev->setText("20");  // Cpk 0.2: no whole Cpk for the y scale
+    f.txtStDev->setText("20");  // Cpk .2: a scale below 1
     f.Option[kCpkVsStDev]->click();
-    Boxes().Expect("The plot range has no height (Ymin = Ymax = 0). Check the input and plot again.",
-                   "Invalid", vbOK);
     f.cmdCpk->click();
     EXPECT_EQ(Text(f.txtCpk), " .2");
-    EXPECT_TRUE(f.Drawing().Strokes().empty());
-    EXPECT_TRUE(f.txtCapability->isVisible());
-    Boxes().Verify();
+    EXPECT_EQ(f.lblYmax->text(), " .62 Cpk");
+    EXPECT_EQ(f.lblTitle->text(), "Plot of Cpk  Vs. Std. Deviation");
+    EXPECT_FALSE(f.Drawing().Strokes().empty());
 
-    // The filter: a minus sign or a number past 99999 beeps and empties the box; 0 and 99999 stay.
-    for (const auto& [typed, kept] :
-         {std::pair{"-", ""}, std::pair{"100000", ""}, std::pair{"0", "0"}, std::pair{"99999", "99999"}}) {
-        f.TxtUSL->setEnabled(true);
-        f.TxtUSL->setText("1");
+    // Another choice: no title, relationship, scale labels or read-outs of the plot that has gone.
+    f.Option[kCpVsStDev]->click();
+    EXPECT_TRUE(f.Drawing().Strokes().empty());
+    EXPECT_EQ(f.lblTitle->text(), "Plot Functions");
+    for (QLabel* l : {f.lblFunction, f.lblYmax, f.lblOrigin, f.lblXmax, f.lblXaxis})
+        EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
+    for (QLineEdit* b : {f.txtXmin, f.txtXmax, f.txtXgrid, f.txtYgrid}) EXPECT_EQ(Text(b), " ");
+}
+
+TEST_F(CapabilityRelationsTest, ABoxThatServesNoIndexIsNamedAndNoFigureStands) {
+    L06LossCapabilityRelations& f = Open();
+    // Limits, target and average may be typed below zero.
+    for (auto [box, text] : {std::pair{f.txtLSL, "-5"}, std::pair{f.txtTarget, "40"},
+                             std::pair{f.txtAvg, "40"}, std::pair{f.txtStDev, "10"}}) {
+        box->clear();
+        QTest::keyClicks(box, text);
+        EXPECT_EQ(Text(box), text);
+    }
+    f.cmdCpk->click();
+    EXPECT_EQ(Text(f.txtCp), " 1.5");
+    EXPECT_EQ(Text(f.txtCpk), " 1.5");
+    EXPECT_EQ(f.lblTitle->text(), "Distribution for Cp and Cpk");
+
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {f.txtStDev, "", "StDev: the box is empty. Enter a number."},
+        {f.TxtUSL, "-", "USL: \"-\" is not a number. Enter a number."},
+        {f.txtAvg, ".", "Avg: \".\" is not a number. Enter a number."},
+        {f.TxtUSL, "-10",
+         "USL and LSL: the USL (-10) is not above the LSL (-5), so there is no tolerance. Enter a "
+         "USL above the LSL."},
+    };
+    for (const auto& c : cases) {
+        const QString before = c.box->text();
+        c.box->clear();
+        QTest::keyClicks(c.box, c.typed);
+        Boxes().Expect(c.message, "Invalid", vbOK);
+        f.cmdCpk->click();
+        Boxes().Verify();
+        EXPECT_EQ(Text(f.txtCp), " ") << c.typed;
+        EXPECT_EQ(Text(f.txtCpk), " ") << c.typed;
+        EXPECT_TRUE(f.Drawing().Strokes().empty()) << c.typed;
+        EXPECT_EQ(f.lblTitle->text(), "Plot Functions") << c.typed;
+        EXPECT_TRUE(f.txtCapability->isVisible()) << c.typed;
+        c.box->setText(before);
+    }
+
+    // The filter: a number past 99999, or a minus sign for the deviation, beeps and empties the box.
+    for (const auto& [box, typed, kept] :
+         {std::tuple{f.TxtUSL, "-", "-"}, std::tuple{f.TxtUSL, "-99999", "-99999"},
+          std::tuple{f.TxtUSL, "100000", ""}, std::tuple{f.TxtUSL, "0", "0"}, std::tuple{f.txtStDev, "-", ""},
+          std::tuple{f.txtStDev, "99999", "99999"}}) {
+        box->setText("1");
         const int beeps = ScreenBeepCount();
-        f.TxtUSL->clear();
-        QTest::keyClicks(f.TxtUSL, typed);
-        EXPECT_EQ(Text(f.TxtUSL), kept) << typed;
+        box->clear();
+        QTest::keyClicks(box, typed);
+        EXPECT_EQ(Text(box), kept) << typed;
         EXPECT_GT(ScreenBeepCount(), beeps) << "emptying the box beeps too";
     }
 }

@@ -68,12 +68,15 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
         c.txtUCL->setText("50");
         c.cmdCalculate1->click();
         EXPECT_EQ(Var.VarQCText, "Smaller is Better");
-        EXPECT_EQ(Text(c.txtMSD1), " 25");
+        // The MSD of smaller-is-better is the average's square and the variance together.
+        EXPECT_EQ(Text(c.txtMSD1), " 925");
+        EXPECT_EQ(Text(c.txtSNRatio1), "-29.67");
         // Cpk to the nearer limit, 20 / 15, as the capability routine gives it, below Cp 50 / 30.
         EXPECT_EQ(Text(c.txtCpkCurrent), " 1.33");
         EXPECT_EQ(Text(c.txtCpCurrent), " 1.66");
 
-        // A deviation wider than the limits: its message, then the bad-data one; the figures stay.
+        // A deviation wider than the limits: its message, then the bad-data one; the figures of the values
+        // before go.
         c.cboQualityChar->setCurrentText("Nominal is the Best!");
         c.txtNominal->setText("30");
         c.txtStDev1->setText("60");
@@ -82,7 +85,18 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
             .Expect("Bad data. Variation statistics cannot be calculated. Check input data and try again.",
                     "Variation Reduction (input data check)", vbOK);
         c.cmdCalculate1->click();
-        EXPECT_EQ(Text(c.txtMSD1), " 25");
+        for (QLineEdit* out : {c.txtMSD1, c.txtSNRatio1, c.txtCpCurrent, c.txtCpkCurrent})
+            EXPECT_EQ(Text(out), " ") << out->objectName().toStdString();
+
+        // A box that holds no number is named, whatever its leading digits.
+        c.txtStDev1->setText("5");
+        c.cmdCalculate1->click();
+        EXPECT_EQ(Text(c.txtCpCurrent), " 1.66");
+        c.txtUCL->setText("7a");
+        Boxes().Expect("USL: \"7a\" is not a number. Enter a number.", "Invalid", vbOK);
+        c.cmdCalculate1->click();
+        EXPECT_EQ(Text(c.txtCpCurrent), " ");
+        c.txtUCL->setText("50");
 
         c.txtSNgiven->setText("-85");
         c.cmdCalculate2->click();
@@ -90,6 +104,11 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
         c.txtMSDgiven->setText("0");
         c.cmdCalculate3->click();
         EXPECT_EQ(Text(c.txtSNcalculated), " 70");
+        c.txtMSDgiven->setText("-1");
+        Boxes().Expect("MSD: an MSD is a mean of squares and cannot be negative. Enter 0 or more.", "Invalid",
+                       vbOK);
+        c.cmdCalculate3->click();
+        EXPECT_EQ(Text(c.txtSNcalculated), " ") << "no figure beside the refusal";
         c.cmdCalculate4->click();
         EXPECT_EQ(Text(c.txtSavings), " 65.4 Cents/$Loss");
         c.Command4->click();
