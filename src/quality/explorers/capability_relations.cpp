@@ -48,11 +48,11 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
     if (!(usl > lsl)) {
         out.Refusal = std::string(kCapUSLBox) + " and " + kCapLSLBox + ": the USL (" + CStr(usl) +
                       ") is not above the LSL (" + CStr(lsl) +
-                      "), so there is no tolerance. Enter a USL above the "
-                      "LSL.";
+                      "), so there is no tolerance. Enter a USL above the LSL.";
         return out;
     }
-    // One that vanishes beside the limits is rounding noise of a zero, as the capability routine takes it.
+    // A deviation that vanishes beside the limits is rounding noise of a zero, as the capability routine
+    // takes it.
     if (SigmaNearZero(sd, std::max(std::fabs(usl), std::fabs(lsl)))) {
         out.Refusal = std::string(kCapStDevBox) + ": a standard deviation of " + CStr(sd) +
                       " is too small beside the limits to give Cp and Cpk. Enter a larger one.";
