@@ -15,6 +15,16 @@ namespace kv {
 // there), so that the main screen and the page footers keep naming the experiment.
 WriteOutcome ExportResults(ExperimentRecord& r, const std::string& path);
 
+// Whether a value can be kept as a result, which is a single: 0, or a magnitude from the smallest normal
+// single (about 1.2E-38) to the largest (about 3.4E+38). Below that a single holds 0 or a figure that has lost
+// its digits, so such a value is refused as one beyond the range is, never kept as 0 without a word.
+enum class ResultFit { Fits, TooLarge, TooSmall };
+ResultFit FitOfResult(double v);
+// How every refusal of a value too small to keep ends, after the value is named.
+inline constexpr const char* kTooSmallResultText =
+    "which is too small to be kept as a result (a result other than 0 is at least about 1.2E-38 in size). "
+    "Please correct it and try again.";
+
 // A results file as read: `rows` trials of `cols` values, row by row.
 struct ResultsFileTable {
     int rows = 0;
