@@ -155,7 +155,6 @@ class ResultCells {
         std::string line = in_.LineInput();
         Start(std::move(line), in_.LineNumber());
         if (line_.find_first_not_of(" \t") == std::string::npos) EndLine();  // a blank line
-
         Check();
     }
 
@@ -184,7 +183,8 @@ class ResultCells {
         if (wordAt_ == kNone) {
             if (cellAt_ == kNone) return Item::Done;
             const size_t comma = line_.find(',', cellAt_);
-            cell_ = Unquoted(std::string_view(line_).substr(cellAt_, comma == kNone ? kNone : comma - cellAt_));
+            cell_ =
+                Unquoted(std::string_view(line_).substr(cellAt_, comma == kNone ? kNone : comma - cellAt_));
             cellAt_ = comma == kNone ? kNone : comma + 1;
             if (cell_.empty()) return Item::Empty;
             wordAt_ = 0;
@@ -304,8 +304,9 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         }
         const std::optional<float> count = cells.First();
         if (countsInOneRow && (!count || !cells.RestIsEmpty()))
-            return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) + " of the results file " +
-                                                  UpperCase(FileNameOf(path)) + kCountsRowAdvice);
+            return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
+                                                  " of the results file " + UpperCase(FileNameOf(path)) +
+                                                  kCountsRowAdvice);
         const int cols = count ? CInt(*count) : 0;
         if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
         const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);

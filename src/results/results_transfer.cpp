@@ -202,8 +202,8 @@ std::string ShortBlockText(int trials, int nr, const TransferCheck& c) {
 
 std::string TooSmallCellText(int row, int col, const std::string& text) {
     return "Row " + std::to_string(row + 1) + ", column " + SheetColumnHeading(col) + " (trial " +
-           std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" + Shown(text) + "\", " +
-           kTooSmallResultText;
+           std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" + Shown(text) +
+           "\", " + kTooSmallResultText;
 }
 
 std::string TooLargeCellText(int row, int col) {

@@ -46,7 +46,8 @@ PastedCell ReadPastedCell(const std::string& text);
 // The sheet's trials 1..NumTrials, samples 1..nr looked over before anything is stored: the first cell that
 // cannot be stored (its row and column from 0, its text), and how far the pasted block reaches.
 struct TransferCheck {
-    PastedCellKind refused = PastedCellKind::Value;  // NotANumber, TooLarge or TooSmall when a cell is refused
+    PastedCellKind refused =
+        PastedCellKind::Value;  // NotANumber, TooLarge or TooSmall when a cell is refused
     int row = -1, col = -1;
     std::string text;
     int coveredTrials = 0;  // the last trial with a pasted cell; 0 when nothing is pasted
@@ -62,8 +63,8 @@ TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText&
 bool KeepsStoredResult(const ExperimentRecord& r, const std::string& text, int sample);
 
 // Stores the sheet's trials 1..NumTrials, samples 1..nr as the experiment's results (an empty cell stores 0,
-// a cell of one blank keeps the stored result) and makes nr the count of results per trial. Refuses, storing nothing, when a cell cannot be stored; the
-// row and column (from 0) of that cell are then given back.
+// a cell of one blank keeps the stored result) and makes nr the count of results per trial. Refuses, storing
+// nothing, when a cell cannot be stored; the row and column (from 0) of that cell are then given back.
 struct TransferStore {
     bool ok = false;
     int row = -1, col = -1;

@@ -120,7 +120,8 @@ ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDire
             j.flag = -3;
         } else if (!std::isfinite(s)) {
             if (j.flag > -2) j.flag = -2;
-        } else if (j.flag == 0 && (direction == ScaleDirection::Up ? Int(s) > 99999 : (s == 0 && text != "0"))) {
+        } else if (j.flag == 0 &&
+                   (direction == ScaleDirection::Up ? Int(s) > 99999 : (s == 0 && text != "0"))) {
             j.flag = -1;
         }
     };

@@ -177,13 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr},
         ReadCase{"blank_cells_around_the_values", " 8 , 3 \r\n 1 , 2 ,3, \t,  \r\n" + Rows(7, 3, 11), 8, 3,
                  nullptr},
-        ReadCase{"counts_row_with_a_third_value", "8,3,5\r\n" + Rows(8, 3), 0, 0,
-                 "Line 1 of the results file DATA.RES holds the number of trials and the number of results per "
-                 "trial side by side, but not as the only values of the line."},
+        ReadCase{
+            "counts_row_with_a_third_value", "8,3,5\r\n" + Rows(8, 3), 0, 0,
+            "Line 1 of the results file DATA.RES holds the number of trials and the number of results per "
+            "trial side by side, but not as the only values of the line."},
         ReadCase{"counts_row_with_an_empty_cell_between", "REM\r\n8,,3\r\n" + Rows(8, 3), 0, 0,
                  "Line 2 of the results file DATA.RES holds the number of trials and the number of results"},
-        ReadCase{"value_too_small_to_keep", "8\r\n3\r\n1,2,3\r\n11,-1e-50,13\r\n" + Rows(6, 3, 21), 0, 0,
-                 "Line 4 of the results file DATA.RES holds -1e-50, which is too small to be kept as a result"},
+        ReadCase{
+            "value_too_small_to_keep", "8\r\n3\r\n1,2,3\r\n11,-1e-50,13\r\n" + Rows(6, 3, 21), 0, 0,
+            "Line 4 of the results file DATA.RES holds -1e-50, which is too small to be kept as a result"},
         ReadCase{"value_too_small_beyond_the_table", "8\r\n3\r\n" + Rows(7, 3) + "71,72,73,1e-39\r\n", 0, 0,
                  "Line 10 of the results file DATA.RES holds 1e-39, which is too small"},
         ReadCase{"count_of_3", "3\r\n3\r\n" + Rows(3, 3), 0, 0, kCountRefused},
@@ -222,9 +224,11 @@ TEST(ResultsFile, LinesOfManyEmptyCellsReadAsTheirSheetShows) {
         std::string file;
         const char* reason;  // nullptr: the table is read
     } cases[] = {
-        {"after_the_last_trial", "8\r\n3\r\n" + Rows(8, 3).substr(0, Rows(8, 3).size() - 2) + commas, nullptr},
+        {"after_the_last_trial", "8\r\n3\r\n" + Rows(8, 3).substr(0, Rows(8, 3).size() - 2) + commas,
+         nullptr},
         {"after_the_trial_count", "8" + commas + "\r\n3\r\n" + Rows(8, 3), nullptr},
-        {"in_the_middle_of_a_trial", "8\r\n3\r\n1,2" + commas + "\r\n", "holds 2 of the 3 results of trial 1"},
+        {"in_the_middle_of_a_trial", "8\r\n3\r\n1,2" + commas + "\r\n",
+         "holds 2 of the 3 results of trial 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

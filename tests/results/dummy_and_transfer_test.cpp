@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #include "core/experiment_record.h"
 #include "platform/basic/msgbox.h"
@@ -65,8 +65,8 @@ TEST(DummyReadings, ReadingsInSmallUnitsKeepFourSignificantDigitsOfTheRange) {
     const struct {
         float min, max;
         int decimals;
-    } cases[] = {{1, 100, 2}, {1000, 3000, 2}, {0, 1, 2}, {0.001f, 0.003f, 6}, {-0.5f, 0.5f, 2},
-                 {0.00001f, 0.00002f, 8}};
+    } cases[] = {{1, 100, 2},         {1000, 3000, 2},  {0, 1, 2},
+                 {0.001f, 0.003f, 6}, {-0.5f, 0.5f, 2}, {0.00001f, 0.00002f, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
         EXPECT_EQ(DummyDecimals(c.min, c.max), c.decimals);
@@ -150,15 +150,24 @@ TEST(ResultsTransfer, APastedCellIsANumberNothingOrRefused) {
         PastedCellKind kind;
         float value;
     } cases[] = {
-        {"12.5", PastedCellKind::Value, 12.5f},   {"1 234", PastedCellKind::Value, 1234},
-        {" 2. 10", PastedCellKind::Value, 2.1f},  {"-.5", PastedCellKind::Value, -0.5f},
-        {"1e-6", PastedCellKind::Value, 1e-6f},   {"", PastedCellKind::Empty, 0},
-        {" \t", PastedCellKind::Empty, 0},        {"abc", PastedCellKind::NotANumber, 0},
-        {"12abc", PastedCellKind::NotANumber, 0}, {"1,5", PastedCellKind::NotANumber, 0},
-        {"-", PastedCellKind::NotANumber, 0},     {"NaN", PastedCellKind::NotANumber, 0},
-        {"1e39", PastedCellKind::TooLarge, 0},    {"-1e999", PastedCellKind::TooLarge, 0},
-        {"1e-50", PastedCellKind::TooSmall, 0},   {"-1.1e-38", PastedCellKind::TooSmall, 0},
-        {"1.2e-38", PastedCellKind::Value, 1.2e-38f}, {"0e-50", PastedCellKind::Value, 0},
+        {"12.5", PastedCellKind::Value, 12.5f},
+        {"1 234", PastedCellKind::Value, 1234},
+        {" 2. 10", PastedCellKind::Value, 2.1f},
+        {"-.5", PastedCellKind::Value, -0.5f},
+        {"1e-6", PastedCellKind::Value, 1e-6f},
+        {"", PastedCellKind::Empty, 0},
+        {" \t", PastedCellKind::Empty, 0},
+        {"abc", PastedCellKind::NotANumber, 0},
+        {"12abc", PastedCellKind::NotANumber, 0},
+        {"1,5", PastedCellKind::NotANumber, 0},
+        {"-", PastedCellKind::NotANumber, 0},
+        {"NaN", PastedCellKind::NotANumber, 0},
+        {"1e39", PastedCellKind::TooLarge, 0},
+        {"-1e999", PastedCellKind::TooLarge, 0},
+        {"1e-50", PastedCellKind::TooSmall, 0},
+        {"-1.1e-38", PastedCellKind::TooSmall, 0},
+        {"1.2e-38", PastedCellKind::Value, 1.2e-38f},
+        {"0e-50", PastedCellKind::Value, 0},
     };
     for (const auto& c : cases) {
         const PastedCell p = ReadPastedCell(c.text);

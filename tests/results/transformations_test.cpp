@@ -146,8 +146,8 @@ TEST(Transformations, ScaleCheckJudgesTheEditBoxAndTheSingleRangeBothWays) {
         {{"1"}, "-3E+38", 10000, ScaleDirection::Up, -2},            // the box beyond it, not written "-Inf"
         {{"1E+300", "0.5"}, "", 0.0001f, ScaleDirection::Down, -2},  // beyond it even scaled down
         {{"3E+33"}, "1", 10000, ScaleDirection::Up, -1},             // within it: the usual limit
-        {{"1", "1E-35"}, "", 0.0001f, ScaleDirection::Down, -3},       // below the smallest single
-        {{"1E+300"}, "1E-36", 0.001f, ScaleDirection::Down, -3},       // the box too, before the range
+        {{"1", "1E-35"}, "", 0.0001f, ScaleDirection::Down, -3},     // below the smallest single
+        {{"1E+300"}, "1E-36", 0.001f, ScaleDirection::Down, -3},     // the box too, before the range
     };
     for (const auto& c : cases) {
         TransformCells cells = Column(c.cells);
@@ -190,7 +190,10 @@ TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
         {{"1", "100"}, kTrigExp, 0, "trial 2, sample 1"},
         {{"1", "3E+38"}, kTrigMultiplier, 1e10, "trial 2, sample 1"},
         // Below the smallest single a result would be kept as 0: refused alike.
-        {{"1", "-1E-30"}, kTrigMultiplier, 1e-10, "trial 2, sample 1 (-1E-30): the result would be too small"},
+        {{"1", "-1E-30"},
+         kTrigMultiplier,
+         1e-10,
+         "trial 2, sample 1 (-1E-30): the result would be too small"},
         {{"1", "-100"}, kTrigExp, 0, "trial 2, sample 1 (-100): the result would be too small"},
     };
     for (const auto& c : cases) {

@@ -202,10 +202,11 @@ void RE02ResTransfer::cmdAcceptData_Click() {
     if (check.Refused()) {
         xgdTransferData->setCurrentCell(check.row, check.col);
         xgdTransferData->scrollToItem(xgdTransferData->item(check.row, check.col));
-        MsgBox(check.refused == PastedCellKind::NotANumber ? NotANumberCellText(check.row, check.col, check.text)
-               : check.refused == PastedCellKind::TooSmall ? TooSmallCellText(check.row, check.col, check.text)
-                                                           : TooLargeCellText(check.row, check.col),
-               vbOKOnly | vbExclamation);
+        MsgBox(
+            check.refused == PastedCellKind::NotANumber ? NotANumberCellText(check.row, check.col, check.text)
+            : check.refused == PastedCellKind::TooSmall ? TooSmallCellText(check.row, check.col, check.text)
+                                                        : TooLargeCellText(check.row, check.col),
+            vbOKOnly | vbExclamation);
         return;
     }
     MsgBox(ReplaceResultsText(Rec.NumTrials, nr), vbOKOnly);

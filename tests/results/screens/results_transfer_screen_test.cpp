@@ -209,19 +209,22 @@ TEST_F(Transfer, ACellOfOneBlankKeepsItsResultAndATooSmallValueIsNamed) {
     ASSERT_EQ(before.count, 3);
     Boxes()
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
-        .Expect("Row 2, column B (trial 2, sample 2) holds \"1e-50\", which is too small to be kept as a result",
-                "Kestrava-4", vbOK)
+        .Expect(
+            "Row 2, column B (trial 2, sample 2) holds \"1e-50\", which is too small to be kept as a result",
+            "Kestrava-4", vbOK)
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
         .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
-        .Expect("The pasted results leave cells of the 8 trials by 3 samples empty. 1 result without a pasted "
-                "value will be 0 in place of the present one. 2 cells holding one blank keep their present "
-                "result. Transfer anyway?",
-                "Kestrava-4", vbYes);
+        .Expect(
+            "The pasted results leave cells of the 8 trials by 3 samples empty. 1 result without a pasted "
+            "value will be 0 in place of the present one. 2 cells holding one blank keep their present "
+            "result. Transfer anyway?",
+            "Kestrava-4", vbYes);
     OnModal<RE02ResTransfer>([&before](RE02ResTransfer& x) {
         PasteBlock(x, "1\t2\t3\r\n1\t1e-50\t3\r\n");
         x.cmdAcceptData->click();
         ExpectUnchanged(before);
-        PasteBlock(x, " \t2\t3\r\n1\t \t3\r\n1\t\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n");
+        PasteBlock(x,
+                   " \t2\t3\r\n1\t \t3\r\n1\t\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n");
         x.cmdAcceptData->click();
     });
     Forms::Get<RE02ResTransfer>().Show(vbModal);

@@ -113,11 +113,12 @@ TEST_F(TransformScreens, AScalingBeyondWhatAResultHoldsIsRefusedWithTheEditBoxJu
         const char* box;
         const char* cell;
         const char* message;
-    } cases[] = {{"OptUpMult", "OptUp10", "-3E+38", nullptr, "beyond the set limit"},
-                 {"OptDownMult", "OptDown1", nullptr, "1e300", "beyond the set limit"},
-                 {"OptDownMult", "optDown0001", nullptr, "1e-35",
-                  "The transformation cannot be applied to the result of trial 6, sample 3 (1e-35): the result "
-                  "would be too small to keep"}};
+    } cases[] = {
+        {"OptUpMult", "OptUp10", "-3E+38", nullptr, "beyond the set limit"},
+        {"OptDownMult", "OptDown1", nullptr, "1e300", "beyond the set limit"},
+        {"OptDownMult", "optDown0001", nullptr, "1e-35",
+         "The transformation cannot be applied to the result of trial 6, sample 3 (1e-35): the result "
+         "would be too small to keep"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         if (c.box) g.Text1->setText(c.box);
