@@ -164,7 +164,8 @@ double OmegaBackValue(double omega) {
 }
 
 TransformOutcome IntegerResults(TransformCells& cells) {
-    return Walk(cells, [](double x, std::string&) -> std::optional<double> { return Int(x); });
+    // A text beyond any single ("-8e37157") has a whole part no result can keep either.
+    return Walk(cells, Checked([](double x) { return Int(x); }));
 }
 
 TransformOutcome OmegaResults(TransformCells& cells) {
@@ -205,7 +206,7 @@ TransformOutcome TrigTransformResults(TransformCells& cells, int choice, double 
                     why = "it lies at a pole of the tangent";
                     return std::nullopt;
                 }
-                return Cut4KeepingDigits(t);
+                return Checked([](double v) { return Cut4KeepingDigits(v); })(t, why);
             });
         case kTrigExp:
             return Walk(cells, Checked([](double x) { return Cut4KeepingDigits(std::exp(x)); }));

@@ -195,6 +195,7 @@ TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
          1e-10,
          "trial 2, sample 1 (-1E-30): the result would be too small"},
         {{"1", "-100"}, kTrigExp, 0, "trial 2, sample 1 (-100): the result would be too small"},
+        {{"1", "2e-45"}, kTrigTangent, 0, "trial 2, sample 1 (2e-45): the result would be too small"},
     };
     for (const auto& c : cases) {
         TransformCells cells = Column(c.cells);
@@ -205,6 +206,9 @@ TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
         EXPECT_EQ(cells.Cells, before.Cells);
         EXPECT_EQ(cells.EditText, before.EditText);
     }
+    TransformCells huge = Column({"1", "-8e371"});
+    EXPECT_FALSE(IntegerResults(huge).Applied) << "a whole part beyond the single range";
+    EXPECT_EQ(huge.Cells[1], "-8e371");
     TransformCells far = Column({"1", "-4000"});
     EXPECT_FALSE(OmegaBackResults(far).Applied);
     EXPECT_EQ(far.Cells[0], "1");
