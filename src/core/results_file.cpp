@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/experiment_file.h"
@@ -43,109 +45,190 @@ bool IsNumericText(const std::string& s) {
     return i == s.size();
 }
 
-// The trial count's line as the count is read from it: its first three characters, up to a comma (a sheet
-// saved as values separated by commas ends the line with its empty cells), without the blanks around them.
-std::string CountText(const std::string& line) {
-    std::string head = line.substr(0, 3);
-    if (const size_t comma = head.find(','); comma != std::string::npos) head.resize(comma);
-    return TrimStr(head);
+// The first cell of a line: up to its first comma. A sheet saved as values separated by commas puts the
+// count of results per trial beside the trial count, or ends the line with its empty cells.
+size_t FirstCellEnd(std::string_view line) { return line.find(','); }
+
+std::string_view Trimmed(std::string_view s) {
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsQuoted(std::string_view cell) { return cell.size() >= 2 && cell.front() == '"' && cell.back() == '"'; }
+
+// A cell without the blanks around it and without the quotes a sheet may put around it.
+std::string_view Unquoted(std::string_view cell) {
+    cell = Trimmed(cell);
+    return IsQuoted(cell) ? Trimmed(cell.substr(1, cell.size() - 2)) : cell;
+}
+
+// The trial count's line as the count is read from it: the first three characters of its first cell (of what
+// stands between the quotes around it, when it has them), without the blanks around them.
+std::string CountText(std::string_view line) {
+    std::string_view head = line.substr(0, FirstCellEnd(line));
+    if (IsQuoted(Trimmed(head))) head = Unquoted(head);
+    return TrimStr(std::string(head.substr(0, 3)));
 }
 
 const char* const kFillInAdvice =
     " Empty cells can only follow the last result of a trial. Please complete the results and try again.";
 
-// The cells of the results lines, line by line. A cell holds a value (several values separated by blanks
-// read as several cells, as they always did) or nothing: a sheet saved with its empty cells writes them as
-// commas with nothing between, and such a cell is no value at all rather than a 0, so that no result moves
-// into another trial's place.
+// A value of a results line too small for a result to keep (a single would hold 0 or a figure without its
+// digits), with its text for the refusal.
+struct TooSmallValue : std::runtime_error {
+    TooSmallValue(const std::string& text, int lineNo) : std::runtime_error(text), line(lineNo) {}
+    int line;
+};
+
+// The cells of the results lines, walked one at a time so that a line of any length costs no more than its
+// text. A cell holds a value (several values separated by blanks read as several cells, as they always did)
+// or nothing: a sheet saved with its empty cells writes them as commas with nothing between, and such a cell
+// is no value at all rather than a 0, so that no result moves into another trial's place.
 class ResultCells {
   public:
     explicit ResultCells(TextFileReader& in) : in_(in) {}
 
-    int Line() const { return line_; }
+    int Line() const { return lineNo_; }
 
-    // The first cell of the next line that holds anything: the count of results per trial. The rest of its
-    // line stays to be read as results. Nothing when that cell is empty.
+    // Starts on the cells that follow the trial count on its own line (line `lineNo`). Answers whether they
+    // hold a value, which is then the count of results per trial; cells that are all empty end the line.
+    bool Begin(std::string cells, int lineNo) {
+        Start(std::move(cells), lineNo);
+        if (!Check()) EndLine();
+        return !LineDone();
+    }
+
+    // The count of results per trial: the first cell of the line begun, or else of the next line that holds
+    // anything. The rest of its line stays to be read as results. Nothing when that cell is empty.
     std::optional<float> First() {
-        do Next();
-        while (blank_);
-        if (cells_.empty() || !cells_.front()) return std::nullopt;
-        return *cells_[next_++];
+        while (LineDone()) Next();
+        float v = 0;
+        if (Step(v) != Item::Value) return std::nullopt;
+        return v;
+    }
+
+    // Whether what is left of the current line is empty cells only.
+    bool RestIsEmpty() {
+        float v = 0;
+        for (Item it = Step(v); it != Item::Done; it = Step(v))
+            if (it == Item::Value) return false;
+        return true;
     }
 
     // Adds the values of the rest of the current line (the next line once it is used up) to `values`, up to
     // `wanted` of them in all. Answers why the line cannot be read as its sheet shows it: a value after an
     // empty cell, or empty cells that end a line in the middle of a trial's results. Empty otherwise.
     std::string TakeLine(std::vector<float>& values, size_t wanted, int perTrial) {
-        if (next_ >= cells_.size()) Next();
+        if (LineDone()) Next();
         bool emptySeen = false;
-        for (; next_ < cells_.size() && values.size() < wanted; ++next_) {
-            if (!cells_[next_]) {
+        float v = 0;
+        while (values.size() < wanted) {
+            const Item it = Step(v);
+            if (it == Item::Done) break;
+            if (it == Item::Empty)
                 emptySeen = true;
-            } else if (emptySeen) {
+            else if (emptySeen)
                 return " has an empty cell before a result.";
-            } else {
-                values.push_back(*cells_[next_]);
-            }
+            else
+                values.push_back(v);
         }
         const size_t held = values.size() % static_cast<size_t>(perTrial);
         if (emptySeen && held != 0)
             return " holds " + std::to_string(held) + " of the " + std::to_string(perTrial) +
                    " results of trial " + std::to_string(values.size() / static_cast<size_t>(perTrial) + 1) +
                    " and then empty cells.";
-        next_ = cells_.size();
+        EndLine();
         return {};
     }
 
   private:
-    // Reads and splits the next line; a value that is not a number raises the type mismatch.
+    enum class Item { Done, Empty, Value };
+    static constexpr size_t kNone = std::string::npos;
+
+    bool LineDone() const { return cellAt_ == kNone && wordAt_ == kNone; }
+    void EndLine() { cellAt_ = wordAt_ = kNone; }
+
+    // Reads the next line and looks over all of its cells: a value that is not a number raises the type
+    // mismatch, one beyond the single range the overflow, whatever part of the line is taken.
     void Next() {
-        const std::string line = in_.LineInput();
-        line_ = in_.LineNumber();
-        cells_.clear();
-        next_ = 0;
-        blank_ = TrimBlanksAndTabs(line).empty();
-        if (blank_) return;
-        size_t start = 0;
-        for (;;) {
-            const size_t comma = line.find(',', start);
-            AddCell(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
+        std::string line = in_.LineInput();
+        Start(std::move(line), in_.LineNumber());
+        if (line_.find_first_not_of(" \t") == std::string::npos) EndLine();  // a blank line
+        Check();
     }
 
-    void AddCell(const std::string& cell) {
-        std::string text = TrimBlanksAndTabs(cell);
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-            text = TrimBlanksAndTabs(text.substr(1, text.size() - 2));
-        if (text.empty()) {
-            cells_.push_back(std::nullopt);
-            return;
+    void Start(std::string line, int lineNo) {
+        line_ = std::move(line);
+        lineNo_ = lineNo;
+        cellAt_ = 0;
+        wordAt_ = kNone;
+    }
+
+    // Walks the current line once without taking anything; answers whether it holds a value.
+    bool Check() {
+        const size_t cellAt = cellAt_, wordAt = wordAt_;
+        const std::string_view cell = cell_;
+        float v = 0;
+        bool value = false;
+        for (Item it = Step(v); it != Item::Done; it = Step(v)) value = value || it == Item::Value;
+        cellAt_ = cellAt;
+        wordAt_ = wordAt;
+        cell_ = cell;
+        return value;
+    }
+
+    // The next cell of the current line, or the next value of a cell that holds several.
+    Item Step(float& v) {
+        if (wordAt_ == kNone) {
+            if (cellAt_ == kNone) return Item::Done;
+            const size_t comma = line_.find(',', cellAt_);
+            cell_ =
+                Unquoted(std::string_view(line_).substr(cellAt_, comma == kNone ? kNone : comma - cellAt_));
+            cellAt_ = comma == kNone ? kNone : comma + 1;
+            if (cell_.empty()) return Item::Empty;
+            wordAt_ = 0;
         }
-        size_t pos = 0;
-        while (pos < text.size()) {
-            const size_t end = text.find_first_of(" \t", pos);
-            const std::string word =
-                text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-            if (!IsNumericText(word)) RaiseError(kErrTypeMismatch);
-            const double v = Val(word);
-            if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) RaiseError(kErrOverflow);
-            cells_.push_back(static_cast<float>(v));
-            if (end == std::string::npos) break;
-            pos = text.find_first_not_of(" \t", end);
-            if (pos == std::string::npos) break;
+        const size_t end = cell_.find_first_of(" \t", wordAt_);
+        const std::string word(cell_.substr(wordAt_, end == kNone ? kNone : end - wordAt_));
+        wordAt_ = end == kNone ? kNone : cell_.find_first_not_of(" \t", end);
+        v = ValueOf(word);
+        return Item::Value;
+    }
+
+    float ValueOf(const std::string& word) const {
+        if (!IsNumericText(word)) RaiseError(kErrTypeMismatch);
+        const double v = Val(word);
+        switch (FitOfResult(v)) {
+            case ResultFit::TooLarge:
+                RaiseError(kErrOverflow);
+            case ResultFit::TooSmall:
+                throw TooSmallValue(word, lineNo_);
+            case ResultFit::Fits:
+                break;
         }
+        return static_cast<float>(v);
     }
 
     TextFileReader& in_;
-    std::vector<std::optional<float>> cells_;
-    size_t next_ = 0;
-    bool blank_ = false;
-    int line_ = 0;
+    std::string line_;
+    std::string_view cell_;  // the cell being read, within line_
+    size_t cellAt_ = kNone;  // where the next cell of line_ starts; none when the line is used up
+    size_t wordAt_ = kNone;  // where the next value of cell_ starts; none when cell_ is used up
+    int lineNo_ = 0;
 };
 
 void RestoreExperimentName(ExperimentRecord& r) { r.CurrentFileName = FileNameOf(r.CurrentFilePath); }
+
+const char* const kCountsRowAdvice =
+    " holds the number of trials and the number of results per trial side by side, but not as the only "
+    "values of the line. Please write the number of results per trial beside the number of trials with "
+    "nothing after it, or on the next line, and try again.";
+
+std::string TooSmallText(const std::string& path, int lineNo, const std::string& value) {
+    return "Line " + std::to_string(lineNo) + " of the results file " + UpperCase(FileNameOf(path)) +
+           " holds " + value + ", " + kTooSmallResultText;
+}
 
 std::string BadFormatText(const std::string& path) {
     return "Bad Import Data File Format:  The # of columns of results in the import file  " +
@@ -153,6 +236,12 @@ std::string BadFormatText(const std::string& path) {
 }
 
 }  // namespace
+
+ResultFit FitOfResult(double v) {
+    if (!(std::fabs(v) <= FLT_MAX)) return ResultFit::TooLarge;
+    if (v != 0 && std::fabs(v) < FLT_MIN) return ResultFit::TooSmall;
+    return ResultFit::Fits;
+}
 
 WriteOutcome ExportResults(ExperimentRecord& r, const std::string& path) {
     RestoreExperimentName(r);
@@ -194,9 +283,11 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
     }
     try {
         // Comment lines are skipped up to the first line that starts with a number.
-        std::string head;
-        do head = CountText(in->LineInput());
-        while (!IsNumericText(head));
+        std::string countLine, head;
+        do {
+            countLine = in->LineInput();
+            head = CountText(countLine);
+        } while (!IsNumericText(head));
         const int rows = CInt(Val(head));
         if (rows < 4 || rows > kMaxTrials)
             return ReadOutcome::Refused(path,
@@ -204,7 +295,18 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
                                         "number must be between 4 and "
                                         "81. Import activity will be cancelled.");
         ResultCells cells(*in);
+        // Both counts in one row of a sheet: the count of results per trial is the cell beside the trial
+        // count, and nothing else may follow them, so that no value is taken for the wrong count or trial.
+        bool countsInOneRow = false;
+        if (const size_t comma = FirstCellEnd(countLine); comma != std::string::npos) {
+            countLine.erase(0, comma + 1);
+            countsInOneRow = cells.Begin(std::move(countLine), in->LineNumber());
+        }
         const std::optional<float> count = cells.First();
+        if (countsInOneRow && (!count || !cells.RestIsEmpty()))
+            return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
+                                                  " of the results file " + UpperCase(FileNameOf(path)) +
+                                                  kCountsRowAdvice);
         const int cols = count ? CInt(*count) : 0;
         if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
         const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);
@@ -219,6 +321,9 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         }
         table.rows = rows;
         table.cols = cols;
+    } catch (const TooSmallValue& e) {
+        table = ResultsFileTable{};
+        return ReadOutcome::Refused(path, TooSmallText(path, e.line, e.what()));
     } catch (const std::exception&) {
         table = ResultsFileTable{};
         return ReadOutcome::Refused(path, BadFormatText(path));

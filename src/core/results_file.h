@@ -15,6 +15,16 @@ namespace kv {
 // there), so that the main screen and the page footers keep naming the experiment.
 WriteOutcome ExportResults(ExperimentRecord& r, const std::string& path);
 
+// Whether a value can be kept as a result, which is a single: 0, or a magnitude from the smallest normal
+// single (about 1.2E-38) to the largest (about 3.4E+38). Below that a single holds 0 or a figure that has
+// lost its digits, so such a value is refused as one beyond the range is, never kept as 0 without a word.
+enum class ResultFit { Fits, TooLarge, TooSmall };
+ResultFit FitOfResult(double v);
+// How every refusal of a value too small to keep ends, after the value is named.
+inline constexpr const char* kTooSmallResultText =
+    "which is too small to be kept as a result (a result other than 0 is at least about 1.2E-38 in size). "
+    "Please correct it and try again.";
+
 // A results file as read: `rows` trials of `cols` values, row by row.
 struct ResultsFileTable {
     int rows = 0;
@@ -23,7 +33,8 @@ struct ResultsFileTable {
 };
 
 // Reads a results file whole, without asking or telling anything: the trial count (4 to 81), the count of
-// values per trial (1 to 120) and the values. A refusal's reason is the whole text to show the user.
+// values per trial (1 to 120, on the next line or beside the trial count, as a sheet saves both in one row)
+// and the values. A refusal's reason is the whole text to show the user.
 ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table);
 
 // Stores a table read from a results file: clears the results (and with them the analysis), keeps the

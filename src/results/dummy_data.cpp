@@ -20,14 +20,27 @@ int16_t DummyStartCount(const ExperimentRecord& r) {
     return (r.NumOuterTrials > 0 || r.NumSignalLevels > 0) ? DummySampleLimit(r) : 1;
 }
 
+int DummyDecimals(float min, float max) {
+    // Two decimals where they keep the figure of the range; where they would lose it (readings in
+    // thousandths and below), the decimals that keep four significant digits of it.
+    const double range = DecimalOfSingle(max) - DecimalOfSingle(min);
+    int decimals = 2;
+    if (ShowsEnoughDigits(range, decimals)) return decimals;
+    while (!ShowsEnoughDigits(range, decimals)) ++decimals;
+    return decimals + 1;
+}
+
 float DummyReading(float min, float max, float u) {
     // The bounds as the decimals the user typed (1.1, not the single nearest to it), so that a reading drawn
     // at u = 0 is the lower bound itself and no reading reaches the upper one.
     const double lo = DecimalOfSingle(min), hi = DecimalOfSingle(max);
-    const double scaled = (lo + (hi - lo) * static_cast<double>(u)) * 100.0;
+    const double unit = std::pow(10.0, DummyDecimals(min, max));
+    const double scaled = (lo + (hi - lo) * static_cast<double>(u)) * unit;
     double whole = std::floor(scaled);
     if (scaled - whole > 1.0 - 1e-9) whole += 1.0;  // a hair below a whole number counts as on it
-    return static_cast<float>(whole / 100.0);
+    // A lower bound with more decimals than the readings have: the first reading from it up.
+    const double first = std::ceil(lo * unit - 1e-9 * std::max(1.0, std::fabs(lo * unit)));
+    return static_cast<float>(std::max(whole, first) / unit);
 }
 
 std::string DummyCountText(int16_t limit) {

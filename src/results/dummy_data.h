@@ -14,8 +14,11 @@ int16_t DummySampleLimit(const ExperimentRecord& r);
 // The count the dialog starts with: every column with an outer array or a dynamic characteristic, else 1.
 int16_t DummyStartCount(const ExperimentRecord& r);
 
-// One reading for a uniform draw u in [0, 1): min + (max - min) u, cut down to two decimals, in single
-// precision.
+// The decimals of the readings between two bounds: two, or where two would lose the figure of the range
+// (.001 to .003), as many as keep four significant digits of it.
+int DummyDecimals(float min, float max);
+// One reading for a uniform draw u in [0, 1): min + (max - min) u, cut down to those decimals and never
+// below min, in single precision.
 float DummyReading(float min, float max, float u);
 
 // The dialog's check of its three boxes on OK, in order: both value boxes empty; a count outside 1..limit

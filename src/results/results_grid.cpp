@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/quality_characteristic.h"
+#include "core/results_file.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
 #include "results/results_transfer.h"
@@ -201,6 +202,7 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
             if (kind == PastedCellKind::Value) continue;
             a.outcome = kind == PastedCellKind::Empty        ? AcceptOutcome::Missing
                         : kind == PastedCellKind::NotANumber ? AcceptOutcome::NotANumber
+                        : kind == PastedCellKind::TooSmall   ? AcceptOutcome::TooSmall
                                                              : AcceptOutcome::BeyondRange;
             a.row = row;
             a.col = c;
@@ -219,6 +221,11 @@ std::string BeyondRangeText(int row, int col, const std::string& text) {
            text +
            ") lies beyond the range a result can be kept in (about 3.4E+38 either side of 0). Please "
            "correct it.";
+}
+
+std::string TooSmallResultText(int row, int col, const std::string& text) {
+    return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " is " +
+           text + ", " + kTooSmallResultText;
 }
 
 std::string NotANumberResultText(int row, int col, const std::string& text) {

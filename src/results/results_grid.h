@@ -126,10 +126,12 @@ inline constexpr const char* kNoResultsText =
 
 // A typed number beyond what a result can be kept in (single precision).
 std::string BeyondRangeText(int row, int col, const std::string& text);
+// A typed number other than 0 below the smallest single (1e-50), which a result would keep as 0.
+std::string TooSmallResultText(int row, int col, const std::string& text);
 // A typed text that is not a number as a whole ("1-.5"): no part of it is taken for the result.
 std::string NotANumberResultText(int row, int col, const std::string& text);
 
-enum class AcceptOutcome { Stored, Missing, NoResults, BeyondRange, NotANumber };
+enum class AcceptOutcome { Stored, Missing, NoResults, BeyondRange, NotANumber, TooSmall };
 struct ResultsAcceptance {
     AcceptOutcome outcome = AcceptOutcome::NoResults;
     int16_t resultsPerTrial = 0;  // the count the grid gives (stored only when accepted)
@@ -139,7 +141,8 @@ struct ResultsAcceptance {
 // column of the grid that holds any text. Every cell of the columns up to it must hold text. When all is
 // complete, NumResultsPerTrial takes the count and samples 1..count of every trial take the cells, read as
 // typed numbers (cut when MathRounding is on). A grid without any text, with a gap, with a text that is not a
-// number as a whole, or with a number beyond the single-precision range changes nothing.
+// number as a whole, or with a number beyond the single-precision range or other than 0 below its smallest
+// normal value changes nothing.
 ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,
                                    int cols);
 

@@ -1,10 +1,9 @@
 #include "results/results_transfer.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <vector>
 
+#include "core/results_file.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -66,12 +65,22 @@ PastedCell ReadPastedCell(const std::string& text) {
         c.kind = PastedCellKind::TooLarge;
         return c;
     }
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
-        c.kind = PastedCellKind::TooLarge;
-        return c;
+    switch (FitOfResult(v)) {
+        case ResultFit::TooLarge:
+            c.kind = PastedCellKind::TooLarge;
+            return c;
+        case ResultFit::TooSmall:
+            c.kind = PastedCellKind::TooSmall;
+            return c;
+        case ResultFit::Fits:
+            break;
     }
     c.value = static_cast<float>(v);
     return c;
+}
+
+bool KeepsStoredResult(const ExperimentRecord& r, const std::string& text, int sample) {
+    return text == " " && sample >= 1 && sample <= r.NumResultsPerTrial;
 }
 
 TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr) {
@@ -81,6 +90,11 @@ TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText&
     for (int t = 1; t <= trials; ++t)
         for (int s = 1; s <= samples; ++s) {
             const std::string text = cell(t - 1, s - 1);
+            if (KeepsStoredResult(r, text, s)) {
+                ++out.keptCells;
+                out.coveredTrials = t;
+                continue;
+            }
             const PastedCell c = ReadPastedCell(text);
             if (c.kind == PastedCellKind::Empty) {
                 ++out.emptyCells;
@@ -108,7 +122,10 @@ TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell,
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
     const int samples = std::clamp<int>(nr, 0, kMaxSamples);
     for (int t = 1; t <= trials; ++t)
-        for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadPastedCell(cell(t - 1, s - 1)).value;
+        for (int s = 1; s <= samples; ++s) {
+            const std::string text = cell(t - 1, s - 1);
+            if (!KeepsStoredResult(r, text, s)) r.ResultData(s, t) = ReadPastedCell(text).value;
+        }
     r.NumResultsPerTrial = static_cast<int16_t>(samples);
     out.ok = true;
     return out;
@@ -152,8 +169,13 @@ std::string ReplaceResultsText(int trials, int nr) {
            std::to_string(trials) + ", " + std::to_string(nr) + "]";
 }
 
+namespace {
+// A cell's text in a message: a long one is cut.
+std::string Shown(const std::string& text) { return text.size() > 40 ? text.substr(0, 40) + "..." : text; }
+}  // namespace
+
 std::string NotANumberCellText(int row, int col, const std::string& text) {
-    const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    const std::string shown = Shown(text);
     return "Row " + std::to_string(row + 1) + ", column " + SheetColumnHeading(col) + " (trial " +
            std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" + shown +
            "\", which is not a number. Correct it or delete it, then try again.";
@@ -170,8 +192,18 @@ std::string ShortBlockText(int trials, int nr, const TransferCheck& c) {
     else
         text = "The pasted results leave cells of the " + n + " trials by " + std::to_string(nr) +
                " samples empty.";
-    return text + " " + std::to_string(c.emptyCells) + (c.emptyCells == 1 ? " result" : " results") +
-           " without a pasted value will be 0 in place of the present one. Transfer anyway?";
+    text += " " + std::to_string(c.emptyCells) + (c.emptyCells == 1 ? " result" : " results") +
+            " without a pasted value will be 0 in place of the present one.";
+    if (c.keptCells > 0)
+        text += " " + std::to_string(c.keptCells) + (c.keptCells == 1 ? " cell holding" : " cells holding") +
+                " one blank keep" + (c.keptCells == 1 ? "s its" : " their") + " present result.";
+    return text + " Transfer anyway?";
+}
+
+std::string TooSmallCellText(int row, int col, const std::string& text) {
+    return "Row " + std::to_string(row + 1) + ", column " + SheetColumnHeading(col) + " (trial " +
+           std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" + Shown(text) +
+           "\", " + kTooSmallResultText;
 }
 
 std::string TooLargeCellText(int row, int col) {

@@ -34,9 +34,9 @@ struct ColumnsAnswer {
 ColumnsAnswer ReadColumnsAnswer(const std::string& answer);
 
 // What a pasted cell holds: a number (blanks anywhere in it skipped, "1 234" is 1234), nothing (an empty or
-// blank cell), a text that is not a number ("abc", "12abc", "1,5"), or a number beyond the single range,
-// which no result can keep.
-enum class PastedCellKind { Value, Empty, NotANumber, TooLarge };
+// blank cell), a text that is not a number ("abc", "12abc", "1,5"), or a number that no result can keep:
+// beyond the single range, or not 0 but below the smallest single (1e-50).
+enum class PastedCellKind { Value, Empty, NotANumber, TooLarge, TooSmall };
 struct PastedCell {
     PastedCellKind kind = PastedCellKind::Value;
     float value = 0;
@@ -46,18 +46,25 @@ PastedCell ReadPastedCell(const std::string& text);
 // The sheet's trials 1..NumTrials, samples 1..nr looked over before anything is stored: the first cell that
 // cannot be stored (its row and column from 0, its text), and how far the pasted block reaches.
 struct TransferCheck {
-    PastedCellKind refused = PastedCellKind::Value;  // NotANumber or TooLarge when a cell is refused
+    PastedCellKind refused =
+        PastedCellKind::Value;  // NotANumber, TooLarge or TooSmall when a cell is refused
     int row = -1, col = -1;
     std::string text;
     int coveredTrials = 0;  // the last trial with a pasted cell; 0 when nothing is pasted
-    int emptyCells = 0;     // cells of trials 1..NumTrials, samples 1..nr left empty
+    int emptyCells = 0;     // cells of trials 1..NumTrials, samples 1..nr left empty, which will store 0
+    int keptCells = 0;      // cells holding one blank, which keep the present result
     bool Refused() const { return refused != PastedCellKind::Value; }
 };
 TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr);
 
-// Stores the sheet's trials 1..NumTrials, samples 1..nr as the experiment's results (an empty cell stores 0)
-// and makes nr the count of results per trial. Refuses, storing nothing, when a cell cannot be stored; the
-// row and column (from 0) of that cell are then given back.
+// A cell holding exactly one blank leaves the result stored for its sample as it is: a way to paste a block
+// with holes over results that are to stay. Beyond the experiment's present results per trial there is no
+// result to keep, and such a cell is empty like any other.
+bool KeepsStoredResult(const ExperimentRecord& r, const std::string& text, int sample);
+
+// Stores the sheet's trials 1..NumTrials, samples 1..nr as the experiment's results (an empty cell stores 0,
+// a cell of one blank keeps the stored result) and makes nr the count of results per trial. Refuses, storing
+// nothing, when a cell cannot be stored; the row and column (from 0) of that cell are then given back.
 struct TransferStore {
     bool ok = false;
     int row = -1, col = -1;
@@ -81,9 +88,12 @@ std::string ColumnsLimitedText(int sheetColumns);
 std::string OuterArrayNoticeText(int outerTrials);
 std::string ReplaceResultsText(int trials, int nr);
 std::string TooLargeCellText(int row, int col);
+// 'Row 1, column A (trial 1, sample 1) holds "1e-50", which is too small to be kept as a result ...'
+std::string TooSmallCellText(int row, int col, const std::string& text);
 // 'Row 1, column A (trial 1, sample 1) holds "abc", which is not a number. ...'
 std::string NotANumberCellText(int row, int col, const std::string& text);
-// The question when the block leaves cells of the experiment empty, which then store 0.
+// The question when the block leaves cells of the experiment empty, which then store 0; cells of one blank,
+// which keep their results, are counted apart.
 std::string ShortBlockText(int trials, int nr, const TransferCheck& c);
 
 }  // namespace kv

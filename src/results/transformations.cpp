@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/results_file.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/vb_error.h"
 
@@ -16,10 +17,25 @@ double Read(const std::string& text) { return ValSaturated(text); }
 
 std::string Plain(double v) { return CStr(v); }
 
-double Cut4(double v) { return Int(v * 10000) / 10000; }
+// Four decimals, cut downward, where they keep the figure; four significant digits where they would lose it
+// (|-0.000123| is .000123, not .0001), rounded rather than cut as the small figures of the results line are.
+double Cut4KeepingDigits(double v) {
+    return ShowsEnoughDigits(v, 4) ? Int(v * 10000) / 10000 : RoundToSignificant(v, 4);
+}
 
-// A result must fit where the results are kept (single precision).
-bool Storable(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
+// Why a result cannot be kept where the results are (single precision), or nothing when it can.
+const char* WhyNotStorable(double v) {
+    switch (FitOfResult(v)) {
+        case ResultFit::TooLarge:
+            return "the result would be too large to keep";
+        case ResultFit::TooSmall:
+            return "the result would be too small to keep (a result other than 0 is at least about 1.2E-38 "
+                   "in size)";
+        case ResultFit::Fits:
+            break;
+    }
+    return nullptr;
+}
 
 // Result of one value, or nothing when the transformation cannot take it (with the reason).
 using Rule = std::function<std::optional<double>(double x, std::string& why)>;
@@ -68,8 +84,8 @@ TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
 Rule Checked(std::function<double(double)> f) {
     return [f = std::move(f)](double x, std::string& why) -> std::optional<double> {
         const double v = f(x);
-        if (!Storable(v)) {
-            why = "the result would be too large to keep";
+        if (const char* no = WhyNotStorable(v)) {
+            why = no;
             return std::nullopt;
         }
         return v;
@@ -78,37 +94,50 @@ Rule Checked(std::function<double(double)> f) {
 
 }  // namespace
 
-float ScaledValue(double x, float factor, ScaleDirection direction) {
+double ScaledValue(double x, float factor, ScaleDirection direction) {
     // A product beyond the single range has no single value: it comes back infinite, for the check to refuse.
     const double product = x * factor;
     if (!(std::fabs(product) <= FLT_MAX)) return product < 0 ? -INFINITY : INFINITY;
+    // Below the smallest single it comes back as it is, for the check to refuse as too small.
+    if (FitOfResult(product) == ResultFit::TooSmall) return product;
     const float p = static_cast<float>(product);
+    // Results in ten-thousandths and below keep four significant digits of the single's own figure.
+    if (!ShowsEnoughDigits(p, 4)) return RoundToSignificant(DecimalOfSingle(p), 4);
     const double k = direction == ScaleDirection::Down ? 1.0000003 : 1.00000003;
     const double s = Int(static_cast<double>(p) * k * 10000) / 10000;
     if (!(std::fabs(s) <= FLT_MAX)) return s < 0 ? -INFINITY : INFINITY;
-    return static_cast<float>(s);
+    return s;
+}
+
+ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDirection direction) {
+    ScaleJudgement j;
+    // The edit box is judged like a cell: its text is written as the cells are.
+    auto judge = [&](const std::string& text, int row, int col) {
+        if (text.empty()) return;
+        const double s = ScaledValue(Read(text), factor, direction);
+        if (FitOfResult(s) == ResultFit::TooSmall) {
+            if (j.flag > -3) j.refusal = RefusalText(row, col, text, WhyNotStorable(s));
+            j.flag = -3;
+        } else if (!std::isfinite(s)) {
+            if (j.flag > -2) j.flag = -2;
+        } else if (j.flag == 0 &&
+                   (direction == ScaleDirection::Up ? Int(s) > 99999 : (s == 0 && text != "0"))) {
+            j.flag = -1;
+        }
+    };
+    for (int c = 0; c < cells.Cols; ++c)
+        for (int r = 0; r < cells.Rows; ++r) judge(cells.At(r, c), r, c);
+    judge(cells.EditText, cells.EditRow, cells.EditCol);
+    return j;
 }
 
 int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection direction) {
-    int flag = 0;
-    // The edit box is judged like a cell: its text is written as the cells are.
-    auto judge = [&](const std::string& text) {
-        if (text.empty()) return;
-        const float s = ScaledValue(Read(text), factor, direction);
-        if (!std::isfinite(s))
-            flag = -2;
-        else if (flag == 0 && (direction == ScaleDirection::Up ? Int(s) > 99999 : (s == 0 && text != "0")))
-            flag = -1;
-    };
-    for (int c = 0; c < cells.Cols; ++c)
-        for (int r = 0; r < cells.Rows; ++r) judge(cells.At(r, c));
-    judge(cells.EditText);
-    return flag;
+    return JudgeScaling(cells, factor, direction).flag;
 }
 
 void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction) {
     auto scale = [&](std::string& text) {
-        if (!text.empty()) text = CStrSingle(ScaledValue(Read(text), factor, direction));
+        if (!text.empty()) text = CStrSingle(static_cast<float>(ScaledValue(Read(text), factor, direction)));
     };
     for (int c = 0; c < cells.Cols; ++c)
         for (int r = 0; r < cells.Rows; ++r) scale(cells.At(r, c));
@@ -135,7 +164,8 @@ double OmegaBackValue(double omega) {
 }
 
 TransformOutcome IntegerResults(TransformCells& cells) {
-    return Walk(cells, [](double x, std::string&) -> std::optional<double> { return Int(x); });
+    // A text beyond any single ("-8e37157") has a whole part no result can keep either.
+    return Walk(cells, Checked([](double x) { return Int(x); }));
 }
 
 TransformOutcome OmegaResults(TransformCells& cells) {
@@ -164,9 +194,9 @@ TransformOutcome OmegaBackResults(TransformCells& cells) {
 TransformOutcome TrigTransformResults(TransformCells& cells, int choice, double m) {
     switch (choice) {
         case kTrigSine:
-            return Walk(cells, Checked([](double x) { return Cut4(std::sin(x)); }));
+            return Walk(cells, Checked([](double x) { return Cut4KeepingDigits(std::sin(x)); }));
         case kTrigCosine:
-            return Walk(cells, Checked([](double x) { return Cut4(std::cos(x)); }));
+            return Walk(cells, Checked([](double x) { return Cut4KeepingDigits(std::cos(x)); }));
         case kTrigTangent:
             return Walk(cells, [](double x, std::string& why) -> std::optional<double> {
                 const double t = std::tan(x);
@@ -176,14 +206,14 @@ TransformOutcome TrigTransformResults(TransformCells& cells, int choice, double 
                     why = "it lies at a pole of the tangent";
                     return std::nullopt;
                 }
-                return Cut4(t);
+                return Checked([](double v) { return Cut4KeepingDigits(v); })(t, why);
             });
         case kTrigExp:
-            return Walk(cells, Checked([](double x) { return Cut4(std::exp(x)); }));
+            return Walk(cells, Checked([](double x) { return Cut4KeepingDigits(std::exp(x)); }));
         case kTrigAbs:
-            return Walk(cells, Checked([](double x) { return Cut4(std::fabs(x)); }));
+            return Walk(cells, Checked([](double x) { return Cut4KeepingDigits(std::fabs(x)); }));
         case kTrigMultiplier:
-            return Walk(cells, Checked([m](double x) { return Cut4(m * x); }));
+            return Walk(cells, Checked([m](double x) { return Cut4KeepingDigits(m * x); }));
         case kTrigLog: {
             // Values below 0.01, 0 and negatives included, are raised to 0.01; the first three grid cells so
             // raised are reported. The edit box is raised without a report.
@@ -194,7 +224,7 @@ TransformOutcome TrigTransformResults(TransformCells& cells, int choice, double 
                     if (!text.empty() && Read(text) < 0.01 && raised.size() < 3) raised.emplace_back(c, r);
                 }
             TransformOutcome out =
-                Walk(cells, Checked([](double x) { return Cut4(std::log(std::max(x, 0.01))); }));
+                Walk(cells, Checked([](double x) { return Cut4KeepingDigits(std::log(std::max(x, 0.01))); }));
             if (out.Applied) out.RaisedCells = std::move(raised);
             return out;
         }

@@ -5,7 +5,8 @@
 // stores them.
 //
 // Every cell that is not exactly empty is read as a number (its leading numeric part, 0 when there is none)
-// and receives the result text; the edit box likewise. A transformation whose result would leave its domain
+// and receives the result text; the edit box likewise. A result cut to four decimals keeps four significant
+// digits instead where the decimals would lose it. A transformation whose result would leave its domain
 // or the range a result can be stored in is checked over every cell first and refused as a whole, naming
 // the trial and sample: the grid is never left half transformed.
 #include <optional>
@@ -52,9 +53,18 @@ enum TrigChoiceValue : int {
 
 // --- Scaling. factor: exactly 10 ... 10000 up; the singles nearest 0.1 ... 0.0001 down.
 enum class ScaleDirection { Up, Down };
-float ScaledValue(double x, float factor, ScaleDirection direction);
-// Judges every non-empty cell and the edit box: -2 when one would leave the single-precision range (either
-// direction), else -1 when one would reach 100000 (up) or become 0 without being "0" (down), else 0.
+// The scaled value of x: the product cut to four decimals, or rounded to four significant digits where four
+// decimals would lose the figure (a result in ten-thousandths); infinite beyond the single range, and the
+// product itself when it is not 0 but below the smallest single.
+double ScaledValue(double x, float factor, ScaleDirection direction);
+// Judges every non-empty cell and the edit box: -3 when one would be too small to keep (its refusal names the
+// first such cell), else -2 when one would leave the single-precision range (either direction), else -1 when
+// one would reach 100000 (up) or become 0 without being "0" (down), else 0.
+struct ScaleJudgement {
+    int flag = 0;
+    std::string refusal;  // with -3
+};
+ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDirection direction);
 int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection direction);
 void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction);
 

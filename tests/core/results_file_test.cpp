@@ -97,6 +97,13 @@ std::string Rows(int rows, int cols, int first = 1) {
     return s;
 }
 
+// The same lines, each ended with the empty cells a sheet saves after its last filled column.
+std::string TrailingCommas(std::string rows) {
+    for (size_t at = rows.find("\r\n"); at != std::string::npos; at = rows.find("\r\n", at + 5))
+        rows.insert(at, ",,");
+    return rows;
+}
+
 struct ReadCase {
     const char* name;
     std::string file;
@@ -161,6 +168,26 @@ INSTANTIATE_TEST_SUITE_P(
                  0, "Line 4 of the results file DATA.RES holds 2 of the 3 results of trial 2 and then empty"},
         ReadCase{"empty_cell_before_a_result", "8\r\n3\r\n1,,2,3\r\n" + Rows(7, 3), 0, 0,
                  "Line 3 of the results file DATA.RES has an empty cell before a result."},
+        // Sheets saved as values separated by commas: both counts in one row, alone or with empty cells after
+        // them and after the results, quoted cells, and blank cells around the values.
+        ReadCase{"counts_in_one_row", "REM x\r\n8,3\r\n" + Rows(8, 3), 8, 3, nullptr},
+        ReadCase{"counts_in_one_row_then_empty_cells", kRem + "8,3,,,\r\n" + TrailingCommas(Rows(8, 3)), 8, 3,
+                 nullptr},
+        ReadCase{"quoted_counts_and_cells", "\"8\",\"3\"\r\n\"1\",\"2\",\"3\"\r\n" + Rows(7, 3, 11), 8, 3,
+                 nullptr},
+        ReadCase{"blank_cells_around_the_values", " 8 , 3 \r\n 1 , 2 ,3, \t,  \r\n" + Rows(7, 3, 11), 8, 3,
+                 nullptr},
+        ReadCase{
+            "counts_row_with_a_third_value", "8,3,5\r\n" + Rows(8, 3), 0, 0,
+            "Line 1 of the results file DATA.RES holds the number of trials and the number of results per "
+            "trial side by side, but not as the only values of the line."},
+        ReadCase{"counts_row_with_an_empty_cell_between", "REM\r\n8,,3\r\n" + Rows(8, 3), 0, 0,
+                 "Line 2 of the results file DATA.RES holds the number of trials and the number of results"},
+        ReadCase{
+            "value_too_small_to_keep", "8\r\n3\r\n1,2,3\r\n11,-1e-50,13\r\n" + Rows(6, 3, 21), 0, 0,
+            "Line 4 of the results file DATA.RES holds -1e-50, which is too small to be kept as a result"},
+        ReadCase{"value_too_small_beyond_the_table", "8\r\n3\r\n" + Rows(7, 3) + "71,72,73,1e-39\r\n", 0, 0,
+                 "Line 10 of the results file DATA.RES holds 1e-39, which is too small"},
         ReadCase{"count_of_3", "3\r\n3\r\n" + Rows(3, 3), 0, 0, kCountRefused},
         ReadCase{"count_of_82", "82\r\n3\r\n", 0, 0, kCountRefused},
         ReadCase{"not_a_number", "8\r\n3\r\n1,2,x\r\n", 0, 0, kBadFormat},
@@ -170,6 +197,53 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"121_columns", "81\r\n121\r\n", 0, 0, kBadFormat},
         ReadCase{"no_columns", "8\r\n0\r\n", 0, 0, kBadFormat}),
     [](const auto& tp) { return std::string(tp.param.name); });
+
+// A sheet that put both counts in its first row: every value stays in its own trial and sample.
+TEST(ResultsFile, CountsInOneRowKeepEveryValueInItsPlace) {
+    TempDir dir;
+    std::string file = "REM x\r\n8,3\r\n";
+    for (int i = 0; i < 8; ++i)
+        file += std::to_string(i + 2) + "," + std::to_string(i + 10) + "," + std::to_string(i + 20) + "\r\n";
+    WriteBytes(dir / "sheet.res", file);
+    ResultsFileTable table;
+    ASSERT_TRUE(ReadResultsFile(dir / "sheet.res", table));
+    ASSERT_EQ(table.rows, 8);
+    ASSERT_EQ(table.cols, 3);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(table.values[static_cast<size_t>(3 * i)], static_cast<float>(i + 2)) << i;
+        EXPECT_EQ(table.values[static_cast<size_t>(3 * i + 2)], static_cast<float>(i + 20)) << i;
+    }
+}
+
+// Lines of a quarter of a million empty cells: read as before, one cell at a time.
+TEST(ResultsFile, LinesOfManyEmptyCellsReadAsTheirSheetShows) {
+    TempDir dir;
+    const std::string commas(1u << 18, ',');
+    const struct {
+        const char* name;
+        std::string file;
+        const char* reason;  // nullptr: the table is read
+    } cases[] = {
+        {"after_the_last_trial", "8\r\n3\r\n" + Rows(8, 3).substr(0, Rows(8, 3).size() - 2) + commas,
+         nullptr},
+        {"after_the_trial_count", "8" + commas + "\r\n3\r\n" + Rows(8, 3), nullptr},
+        {"in_the_middle_of_a_trial", "8\r\n3\r\n1,2" + commas + "\r\n",
+         "holds 2 of the 3 results of trial 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir / "long.res", c.file);
+        ResultsFileTable table;
+        const ReadOutcome read = ReadResultsFile(dir / "long.res", table);
+        if (c.reason) {
+            EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
+            continue;
+        }
+        ASSERT_TRUE(read) << read.reason;
+        EXPECT_EQ(table.values.size(), 24u);
+        EXPECT_EQ(table.values.back(), 73.0f);
+    }
+}
 
 TEST(ResultsFile, MissingOrHugeFileIsRefusedWithItsReason) {
     TempDir dir;

@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (table.rows < 4 || table.rows > kMaxTrials || table.cols < 1 || table.cols > kMaxSamples ||
         table.values.size() != static_cast<size_t>(table.rows) * static_cast<size_t>(table.cols))
         std::abort();
+    // Every value read is one a result can keep: none beyond the single range, none that a single holds as 0.
+    for (const float v : table.values)
+        if (FitOfResult(v) != ResultFit::Fits) std::abort();
     StoreImportedResults(*r, table);
     if (r->NumResultsPerTrial != 3) std::abort();
     return 0;

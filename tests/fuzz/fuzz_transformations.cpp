@@ -10,7 +10,9 @@
 #include <string>
 
 #include "core/experiment_record.h"
+#include "core/results_file.h"
 #include "fuzz_input.h"
+#include "platform/basic/conversions.h"
 #include "results/transformations.h"
 
 namespace {
@@ -65,5 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     for (size_t i = 0; i < cells.Cells.size(); ++i)
         if (before.Cells[i].empty() != cells.Cells[i].empty()) std::abort();
+    // Every text written reads as a number a result can keep: never "Inf", never a figure a single holds as
+    // 0.
+    for (size_t i = 0; i < cells.Cells.size(); ++i)
+        if (cells.Cells[i] != before.Cells[i] && FitOfResult(ValSaturated(cells.Cells[i])) != ResultFit::Fits)
+            std::abort();
     return 0;
 }

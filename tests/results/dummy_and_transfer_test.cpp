@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "core/experiment_record.h"
 #include "platform/basic/msgbox.h"
@@ -34,8 +35,18 @@ TEST(DummyReadings, ReadingsLieFromTheLowerBoundToJustUnderTheUpper) {
     struct Case {
         float min, max, u, reading;
     };
-    const Case cases[] = {{1, 100, 0, 1},          {1, 100, below1, 99.99f}, {1, 100, 0.5f, 50.5f},
-                          {-1.1f, 1.1f, 0, -1.1f}, {-5, 5, 0.25f, -2.5f},    {0.3f, 0.31f, below1, 0.3f}};
+    const Case cases[] = {{1, 100, 0, 1},
+                          {1, 100, below1, 99.99f},
+                          {1, 100, 0.5f, 50.5f},
+                          {-1.1f, 1.1f, 0, -1.1f},
+                          {-5, 5, 0.25f, -2.5f},
+                          {1000, 3000, 0.123456f, 1246.91f},  // in the thousands: two decimals as ever
+                          {1.005f, 100, 0, 1.01f},            // never below a bound with more decimals
+                          // A range that two decimals would lose: four significant digits of it.
+                          {0.3f, 0.31f, below1, 0.30999f},
+                          {0.001f, 0.003f, 0.5f, 0.002f},
+                          {0.001f, 0.003f, 0.123456f, 0.001246f},
+                          {-0.0002f, 0.0001f, below1, 0.0000999f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(DummyReading(c.min, c.max, c.u), c.reading) << c.min << ".." << c.u;
 
@@ -46,6 +57,29 @@ TEST(DummyReadings, ReadingsLieFromTheLowerBoundToJustUnderTheUpper) {
         EXPECT_GE(v, -2.5f);
         EXPECT_LT(v, 7.25f);
         EXPECT_NEAR(v * 100.0, std::round(v * 100.0), 1e-4) << v;
+    }
+}
+
+// Readings in thousandths are not cut to hundredths, which made every one of them 0.
+TEST(DummyReadings, ReadingsInSmallUnitsKeepFourSignificantDigitsOfTheRange) {
+    const struct {
+        float min, max;
+        int decimals;
+    } cases[] = {{1, 100, 2},         {1000, 3000, 2},  {0, 1, 2},
+                 {0.001f, 0.003f, 6}, {-0.5f, 0.5f, 2}, {0.00001f, 0.00002f, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
+        EXPECT_EQ(DummyDecimals(c.min, c.max), c.decimals);
+        std::set<float> seen;
+        const double unit = std::pow(10.0, c.decimals);
+        for (int i = 0; i < 2000; ++i) {
+            const float v = DummyReading(c.min, c.max, i / 2000.0f);
+            EXPECT_GE(v, c.min);
+            EXPECT_LT(v, c.max);
+            EXPECT_NEAR(v * unit, std::round(v * unit), 1e-5 * std::max(1.0, std::fabs(v * unit))) << v;
+            seen.insert(v);
+        }
+        EXPECT_GT(seen.size(), 90u) << "the readings spread over the range";
     }
 }
 
@@ -116,13 +150,24 @@ TEST(ResultsTransfer, APastedCellIsANumberNothingOrRefused) {
         PastedCellKind kind;
         float value;
     } cases[] = {
-        {"12.5", PastedCellKind::Value, 12.5f},   {"1 234", PastedCellKind::Value, 1234},
-        {" 2. 10", PastedCellKind::Value, 2.1f},  {"-.5", PastedCellKind::Value, -0.5f},
-        {"1e-6", PastedCellKind::Value, 1e-6f},   {"", PastedCellKind::Empty, 0},
-        {" \t", PastedCellKind::Empty, 0},        {"abc", PastedCellKind::NotANumber, 0},
-        {"12abc", PastedCellKind::NotANumber, 0}, {"1,5", PastedCellKind::NotANumber, 0},
-        {"-", PastedCellKind::NotANumber, 0},     {"NaN", PastedCellKind::NotANumber, 0},
-        {"1e39", PastedCellKind::TooLarge, 0},    {"-1e999", PastedCellKind::TooLarge, 0},
+        {"12.5", PastedCellKind::Value, 12.5f},
+        {"1 234", PastedCellKind::Value, 1234},
+        {" 2. 10", PastedCellKind::Value, 2.1f},
+        {"-.5", PastedCellKind::Value, -0.5f},
+        {"1e-6", PastedCellKind::Value, 1e-6f},
+        {"", PastedCellKind::Empty, 0},
+        {" \t", PastedCellKind::Empty, 0},
+        {"abc", PastedCellKind::NotANumber, 0},
+        {"12abc", PastedCellKind::NotANumber, 0},
+        {"1,5", PastedCellKind::NotANumber, 0},
+        {"-", PastedCellKind::NotANumber, 0},
+        {"NaN", PastedCellKind::NotANumber, 0},
+        {"1e39", PastedCellKind::TooLarge, 0},
+        {"-1e999", PastedCellKind::TooLarge, 0},
+        {"1e-50", PastedCellKind::TooSmall, 0},
+        {"-1.1e-38", PastedCellKind::TooSmall, 0},
+        {"1.2e-38", PastedCellKind::Value, 1.2e-38f},
+        {"0e-50", PastedCellKind::Value, 0},
     };
     for (const auto& c : cases) {
         const PastedCell p = ReadPastedCell(c.text);
@@ -175,6 +220,45 @@ TEST(ResultsTransfer, TheCheckNamesTheFirstRefusedCellAndHowFarTheBlockReaches) 
     // Nothing pasted at all says so.
     EXPECT_EQ(ShortBlockText(8, 2, CheckTransferredResults(r, Sheet().Reader(), 2)).substr(0, 68),
               "The sheet holds no results for the 8 trials of the experiment. 16 re");
+}
+
+// A cell of exactly one blank leaves the stored result as it is; the question counts only the cells that will
+// become 0. Beyond the present results per trial there is no result to keep.
+TEST(ResultsTransfer, ACellOfOneBlankKeepsTheStoredResult) {
+    ExperimentRecord r;
+    r.NumTrials = 4;
+    r.NumResultsPerTrial = 2;
+    for (int t = 1; t <= 4; ++t)
+        for (int s = 1; s <= 3; ++s) r.ResultData(s, t) = static_cast<float>(10 * t + s);
+    Sheet sheet;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col) sheet.cells[{row, col}] = "5";
+    sheet.cells[{0, 0}] = " ";   // kept
+    sheet.cells[{1, 1}] = "";    // empty: 0
+    sheet.cells[{2, 2}] = " ";   // one blank beyond the present two results per trial: 0
+    sheet.cells[{3, 0}] = "  ";  // two blanks: empty, 0
+    const TransferCheck c = CheckTransferredResults(r, sheet.Reader(), 3);
+    EXPECT_FALSE(c.Refused());
+    EXPECT_EQ(c.emptyCells, 3);
+    EXPECT_EQ(c.keptCells, 1);
+    EXPECT_EQ(c.coveredTrials, 4);
+    EXPECT_EQ(ShortBlockText(4, 3, c),
+              "The pasted results leave cells of the 4 trials by 3 samples empty. 3 results without a pasted "
+              "value will be 0 in place of the present one. 1 cell holding one blank keeps its present "
+              "result. Transfer anyway?");
+    ASSERT_TRUE(StoreTransferredResults(r, sheet.Reader(), 3).ok);
+    EXPECT_EQ(r.NumResultsPerTrial, 3);
+    EXPECT_EQ(r.ResultData(1, 1), 11.0f) << "kept";
+    EXPECT_EQ(r.ResultData(2, 2), 0.0f);
+    EXPECT_EQ(r.ResultData(3, 3), 0.0f);
+    EXPECT_EQ(r.ResultData(1, 4), 0.0f);
+    EXPECT_EQ(r.ResultData(2, 1), 5.0f);
+
+    // A block whose only holes are cells of one blank replaces nothing else and asks nothing.
+    Sheet holes;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 2; ++col) holes.cells[{row, col}] = row == col ? " " : "7";
+    EXPECT_EQ(CheckTransferredResults(r, holes.Reader(), 2).emptyCells, 0);
 }
 
 TEST(ResultsTransfer, StoredCellsReplaceTheResultsAndTheFormerOnesComeBackOnRestore) {

@@ -249,19 +249,30 @@ TEST(ResultGridAcceptance, CountsToTheLastStartedColumnAndStoresOnlyWhenComplete
 
 TEST(ResultGridAcceptance, ANumberBeyondTheSingleRangeIsNamedAndNothingIsStored) {
     AppState app;
-    for (const char* typed : {"1e99", "-1e39", "1e999"}) {
+    // Too large either way, or other than 0 but too small for a single to hold (it would be kept as 0).
+    const struct {
+        const char* typed;
+        AcceptOutcome outcome;
+    } cases[] = {{"1e99", AcceptOutcome::BeyondRange},
+                 {"-1e39", AcceptOutcome::BeyondRange},
+                 {"1e999", AcceptOutcome::BeyondRange},
+                 {"1e-50", AcceptOutcome::TooSmall},
+                 {"-1.1e-38", AcceptOutcome::TooSmall}};
+    for (const auto& [typed, outcome] : cases) {
         auto r = L8();
         r->NumResultsPerTrial = 1;
         Cells cells;
         cells.Column(0, 8, "2");
         cells.text[{5, 0}] = typed;
         const ResultsAcceptance a = AcceptResultGrid(*r, app, cells.Reader(), 8, 120);
-        EXPECT_EQ(a.outcome, AcceptOutcome::BeyondRange) << typed;
+        EXPECT_EQ(a.outcome, outcome) << typed;
         EXPECT_EQ(a.row, 5);
         EXPECT_EQ(a.col, 0);
         EXPECT_EQ(r->ResultData(1, 1), 0.0f) << "nothing stored";
-        EXPECT_NE(BeyondRangeText(a.row, a.col, typed).find(std::string("trial 6, sample 1 (") + typed + ")"),
-                  std::string::npos);
+        const std::string text = outcome == AcceptOutcome::TooSmall ? TooSmallResultText(a.row, a.col, typed)
+                                                                    : BeyondRangeText(a.row, a.col, typed);
+        EXPECT_NE(text.find(std::string("trial 6, sample 1")), std::string::npos) << text;
+        EXPECT_NE(text.find(typed), std::string::npos) << text;
     }
     auto r = L8();
     Cells cells;

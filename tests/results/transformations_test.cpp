@@ -49,6 +49,15 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
         {"1.1", 0.1f, ScaleDirection::Down, ".11"},
         {"1.23456", 0.01f, ScaleDirection::Down, ".0123"},
         {"0", 0.0001f, ScaleDirection::Down, "0"},
+        // Results that four decimals would lose keep four significant digits; those in the thousands scale
+        // as they always did.
+        {"15.99", 0.0001f, ScaleDirection::Down, ".001599"},
+        {"-29.87", 0.0001f, ScaleDirection::Down, "-.002987"},
+        {"0.5", 0.0001f, ScaleDirection::Down, "5E-05"},
+        {"0.00012346", 10, ScaleDirection::Up, ".001235"},
+        {"2345.67", 0.1f, ScaleDirection::Down, "234.567"},
+        {"-8765.4321", 0.0001f, ScaleDirection::Down, "-.8766"},
+        {"1234.5678", 10, ScaleDirection::Up, "12345.68"},  // a single's seven digits
         {"", 10, ScaleDirection::Up, ""},
     };
     for (const auto& c : cases) {
@@ -59,9 +68,9 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
         EXPECT_EQ(cells.EditText, c.out);
     }
     EXPECT_EQ(CheckScaleResults(Column({"2.5", "1000"}), 100, ScaleDirection::Up), -1);
-    EXPECT_EQ(CheckScaleResults(Column({"12", "0.5"}), 0.0001f, ScaleDirection::Down), -1);
-    // Yes to the question: the small value becomes 0 and the others scale.
-    TransformCells cells = Column({"12", "0.5"});
+    // Only a text that reads as 0 without being "0" still asks; Yes writes it as "0" and scales the others.
+    EXPECT_EQ(CheckScaleResults(Column({"12", "0.00"}), 0.0001f, ScaleDirection::Down), -1);
+    TransformCells cells = Column({"12", "0.00"});
     ScaleResults(cells, 0.0001f, ScaleDirection::Down);
     EXPECT_EQ(cells.Cells[0], ".0012");
     EXPECT_EQ(cells.Cells[1], "0");
@@ -98,8 +107,14 @@ TEST(Transformations, IntegerAndFunctionsCutDownward) {
     ExpectEach(trig(kTrigTangent), {{"1", "1.5574"}});
     ExpectEach(trig(kTrigLog), {{"10", "2.3025"}, {"1", "0"}});
     ExpectEach(trig(kTrigExp), {{"1", "2.7182"}, {"0", "1"}});
-    ExpectEach(trig(kTrigAbs), {{"-2.5", "2.5"}, {"-0.00001", "0"}});
-    ExpectEach(trig(kTrigMultiplier, 2), {{"1.5", "3"}, {"-0.25", "-.5"}});
+    ExpectEach(trig(kTrigAbs), {{"-2.5", "2.5"}, {"-2345.6789", "2345.6789"}});
+    ExpectEach(trig(kTrigMultiplier, 2), {{"1.5", "3"}, {"-0.25", "-.5"}, {"1234.56789", "2469.1357"}});
+    // Results that four decimals would cut to nothing keep four significant digits instead.
+    ExpectEach(trig(kTrigAbs), {{"-0.000123", ".000123"}, {"-0.00001", "1E-05"}, {"-0.0123456", ".0123"}});
+    ExpectEach(trig(kTrigMultiplier, 0.0001), {{"15.99", ".001599"}, {"29.87", ".002987"}});
+    ExpectEach(trig(kTrigExp), {{"-10", "4.54E-05"}});
+    ExpectEach(trig(kTrigSine), {{"0.0001234", ".0001234"}});
+    ExpectEach(trig(kTrigLog), {{"1.0005", ".0004999"}});
     ExpectEach(trig(kTrigMultiplier, 0), {{"1.5", "0"}, {"", ""}});
 }
 
@@ -126,17 +141,24 @@ TEST(Transformations, ScaleCheckJudgesTheEditBoxAndTheSingleRangeBothWays) {
         int flag;
     } cases[] = {
         {{"1"}, "1000", 100, ScaleDirection::Up, -1},                // the box alone would reach 100000
-        {{"12"}, "0.5", 0.0001f, ScaleDirection::Down, -1},          // the box alone would become 0
+        {{"12"}, "0.00", 0.0001f, ScaleDirection::Down, -1},         // the box alone would become 0
         {{"-3E+38"}, "1", 10, ScaleDirection::Up, -2},               // below the single range
         {{"1"}, "-3E+38", 10000, ScaleDirection::Up, -2},            // the box beyond it, not written "-Inf"
         {{"1E+300", "0.5"}, "", 0.0001f, ScaleDirection::Down, -2},  // beyond it even scaled down
         {{"3E+33"}, "1", 10000, ScaleDirection::Up, -1},             // within it: the usual limit
+        {{"1", "1E-35"}, "", 0.0001f, ScaleDirection::Down, -3},     // below the smallest single
+        {{"1E+300"}, "1E-36", 0.001f, ScaleDirection::Down, -3},     // the box too, before the range
     };
     for (const auto& c : cases) {
         TransformCells cells = Column(c.cells);
         cells.EditText = c.edit;
         EXPECT_EQ(CheckScaleResults(cells, c.factor, c.dir), c.flag) << c.cells[0] << " / " << c.edit;
     }
+    // The refusal of a too small result names its cell.
+    TransformCells small = Column({"1", "1E-35"});
+    EXPECT_NE(JudgeScaling(small, 0.0001f, ScaleDirection::Down)
+                  .refusal.find("trial 2, sample 1 (1E-35): the result would be too small to keep"),
+              std::string::npos);
 }
 
 TEST(Transformations, TypedMultiplierIsTheWholeAnswerOrNothing) {
@@ -167,6 +189,13 @@ TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
         {{"1", "1.5707963"}, kTrigTangent, 0, "trial 2, sample 1"},
         {{"1", "100"}, kTrigExp, 0, "trial 2, sample 1"},
         {{"1", "3E+38"}, kTrigMultiplier, 1e10, "trial 2, sample 1"},
+        // Below the smallest single a result would be kept as 0: refused alike.
+        {{"1", "-1E-30"},
+         kTrigMultiplier,
+         1e-10,
+         "trial 2, sample 1 (-1E-30): the result would be too small"},
+        {{"1", "-100"}, kTrigExp, 0, "trial 2, sample 1 (-100): the result would be too small"},
+        {{"1", "2e-45"}, kTrigTangent, 0, "trial 2, sample 1 (2e-45): the result would be too small"},
     };
     for (const auto& c : cases) {
         TransformCells cells = Column(c.cells);
@@ -177,6 +206,9 @@ TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
         EXPECT_EQ(cells.Cells, before.Cells);
         EXPECT_EQ(cells.EditText, before.EditText);
     }
+    TransformCells huge = Column({"1", "-8e371"});
+    EXPECT_FALSE(IntegerResults(huge).Applied) << "a whole part beyond the single range";
+    EXPECT_EQ(huge.Cells[1], "-8e371");
     TransformCells far = Column({"1", "-4000"});
     EXPECT_FALSE(OmegaBackResults(far).Applied);
     EXPECT_EQ(far.Cells[0], "1");

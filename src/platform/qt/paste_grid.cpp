@@ -117,7 +117,8 @@ int PasteGrid::PasteText(const QString& text) {
                 it = new QTableWidgetItem;
                 setItem(r0 + i, c0 + j, it);
             }
-            it->setText(block[i][j].trimmed());
+            const QString& cell = block[i][j];
+            it->setText(keepOneBlank_ && cell == " " ? cell : cell.trimmed());
             ++written;
         }
     }

@@ -32,7 +32,10 @@ class PasteGrid : public QTableWidget {
 
     // Pastes a block of text at the current cell (the top-left cell when there is none). Cells that would
     // fall outside the sheet are left out; the sheet keeps its size. Returns the number of cells written.
+    // Each cell is pasted without the blanks around it, but for a cell of exactly one blank on a sheet that
+    // keeps such cells (a sheet whose reader gives that blank a meaning of its own).
     int PasteText(const QString& text);
+    void KeepOneBlankCells(bool keep) { keepOneBlank_ = keep; }
     // The clipboard's text, pasted as above.
     int Paste();
     // The selected cells as a tab-separated block, one line per row, put on the clipboard.
@@ -50,6 +53,7 @@ class PasteGrid : public QTableWidget {
 
   private:
     int targetCol_ = 0, targetRow_ = 0;
+    bool keepOneBlank_ = false;
 };
 
 }  // namespace kv

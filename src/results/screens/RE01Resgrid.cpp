@@ -712,12 +712,16 @@ void RE01Resgrid::cmdOk_Click() {
             } else if (a.outcome == AcceptOutcome::NotANumber) {
                 MsgBox(NotANumberResultText(a.row, a.col, MainGrid->TextMatrix(a.row, a.col).toStdString()),
                        vbOKOnly | vbExclamation, kMissingResultsCaption);
+            } else if (a.outcome == AcceptOutcome::TooSmall) {
+                MsgBox(TooSmallResultText(a.row, a.col, MainGrid->TextMatrix(a.row, a.col).toStdString()),
+                       vbOKOnly | vbExclamation, kMissingResultsCaption);
             } else {
                 MsgBox(kNoResultsText, vbOKOnly | vbExclamation, kMissingResultsCaption);
             }
             Rec.GridUpdating = 0;
             // The box goes to the text that cannot be kept, for the user to correct it.
-            if (a.outcome == AcceptOutcome::BeyondRange || a.outcome == AcceptOutcome::NotANumber) {
+            if (a.outcome == AcceptOutcome::BeyondRange || a.outcome == AcceptOutcome::NotANumber ||
+                a.outcome == AcceptOutcome::TooSmall) {
                 if (a.col < MainGrid->LeftCol() || a.col >= MainGrid->LeftCol() + kGridVisibleCols)
                     ScrollColsTo(std::min(a.col, std::max(0, ResGrid.ResGridCols - kGridVisibleCols)));
                 if (a.row < MainGrid->TopRow() || a.row >= MainGrid->TopRow() + kGridVisibleRows)

@@ -55,6 +55,7 @@ void RE02ResTransfer::CreateControls() {
 
     xgdTransferData = new PasteGrid(this);
     xgdTransferData->setObjectName("xgdTransferData");
+    xgdTransferData->KeepOneBlankCells(true);  // a cell of one blank keeps the stored result
     PlaceTwips(xgdTransferData, kSheetLeft, kSheetTop, kSheetWidth, kSheetDesignedHeight);
 
     const int right = kSheetLeft + kSheetWidth + 180;
@@ -201,10 +202,11 @@ void RE02ResTransfer::cmdAcceptData_Click() {
     if (check.Refused()) {
         xgdTransferData->setCurrentCell(check.row, check.col);
         xgdTransferData->scrollToItem(xgdTransferData->item(check.row, check.col));
-        MsgBox(check.refused == PastedCellKind::NotANumber
-                   ? NotANumberCellText(check.row, check.col, check.text)
-                   : TooLargeCellText(check.row, check.col),
-               vbOKOnly | vbExclamation);
+        MsgBox(
+            check.refused == PastedCellKind::NotANumber ? NotANumberCellText(check.row, check.col, check.text)
+            : check.refused == PastedCellKind::TooSmall ? TooSmallCellText(check.row, check.col, check.text)
+                                                        : TooLargeCellText(check.row, check.col),
+            vbOKOnly | vbExclamation);
         return;
     }
     MsgBox(ReplaceResultsText(Rec.NumTrials, nr), vbOKOnly);

@@ -23,8 +23,13 @@ void RT01MultDown::cmdOk_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     const float factor = kFactors[SelectedOption()];
     TransformCells cells = ReadResultCells();
-    int flag = CheckScaleResults(cells, factor, ScaleDirection::Down);
-    if (flag == -2) {
+    const ScaleJudgement judged = JudgeScaling(cells, factor, ScaleDirection::Down);
+    int flag = judged.flag;
+    if (flag == -3) {
+        // A result below the smallest single would be kept as 0 without a word: the cell is named instead.
+        hourglass.Release();
+        MsgBox(judged.refusal, vbOKOnly | vbExclamation, "WARNING!");
+    } else if (flag == -2) {
         // A text beyond the range of a result: no answer makes its scaled value one.
         hourglass.Release();
         MsgBox(ScaleUpLimitText(), vbOKOnly, "WARNING!");

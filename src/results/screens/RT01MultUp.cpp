@@ -25,7 +25,11 @@ void RT01MultUp::cmdOk_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     const float factor = kFactors[SelectedOption()];
     TransformCells cells = ReadResultCells();
-    if (CheckScaleResults(cells, factor, ScaleDirection::Up) != 0) {
+    const ScaleJudgement judged = JudgeScaling(cells, factor, ScaleDirection::Up);
+    if (judged.flag == -3) {
+        hourglass.Release();
+        MsgBox(judged.refusal, vbOKOnly | vbExclamation, "WARNING!");
+    } else if (judged.flag != 0) {
         hourglass.Release();
         MsgBox(ScaleUpLimitText(), vbOKOnly, "WARNING!");
     } else {

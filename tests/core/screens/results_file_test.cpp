@@ -182,6 +182,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Line 3 of the results file DATA.RES has an empty cell before a result.", vbOK}},
                    false,
                    3},
+        // Both counts in the sheet's first row: read as the sheet shows them, no notice and no value moved;
+        // with a third value beside them the row is refused, naming its line.
+        ImportCase{
+            "spreadsheet_counts_in_one_row", 8, 3, AsSheet("REM x\r\n8,3\r\n" + Rows(8, 3), 5), {}, true, 3},
+        ImportCase{
+            "spreadsheet_counts_row_with_a_third_value",
+            8,
+            3,
+            "REM x\r\n8,3,5\r\n" + Rows(8, 3),
+            {{"Line 2 of the results file DATA.RES holds the number of trials and the number of results per "
+              "trial side by side, but not as the only values of the line.",
+              vbOK}},
+            false,
+            3},
+        ImportCase{
+            "value_too_small_to_keep",
+            8,
+            3,
+            "8\r\n3\r\n1,2,1e-40\r\n" + Rows(7, 3, 11),
+            {{"Line 3 of the results file DATA.RES holds 1e-40, which is too small to be kept as a result",
+              vbOK}},
+            false,
+            3},
         ImportCase{"count_of_3", 8, 3, "3\r\n3\r\n" + Rows(3, 3), {{kInvalidCount, vbOK}}, false, 3},
         ImportCase{"count_of_82", 8, 3, "82\r\n3\r\n", {{kInvalidCount, vbOK}}, false, 3},
         ImportCase{"more_rows_and_columns_accepted",

@@ -45,6 +45,7 @@ struct TypedCase {
     bool gap;
     float stored;
     bool notANumber = false;
+    bool tooSmall = false;  // not 0, but below what a single holds: named, not kept as 0
 };
 
 TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
@@ -61,6 +62,7 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         {std::string(10000, '9'), "999999999", false, 999999999.0f},
         {"- 1e-30", "- 1e-30", false, -1e-30f},
         {"1e2e3", "1e23", false, 1e23f},
+        {"-1e-50", "-1e-50", false, 0, false, true},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.typed.substr(0, 20));
@@ -74,9 +76,10 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         for (int t = 1; t < 8; ++t) Type(g, "2");
         if (c.gap) Boxes().Expect(kMissingResultsText, kMissingResultsCaption, vbOK);
         if (c.notANumber) Boxes().Expect(NotANumberResultText(0, 0, c.kept), kMissingResultsCaption, vbOK);
+        if (c.tooSmall) Boxes().Expect(TooSmallResultText(0, 0, c.kept), kMissingResultsCaption, vbOK);
         g.CmdOk->click();
         Boxes().Verify();
-        if (c.gap || c.notANumber) {
+        if (c.gap || c.notANumber || c.tooSmall) {
             EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "nothing stored";
             g.CmdCancel->click();
             continue;

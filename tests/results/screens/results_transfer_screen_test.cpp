@@ -202,6 +202,41 @@ TEST_F(Transfer, ABlockShortOfTheTrialsAsksFirst) {
     for (int t = 3; t <= 8; ++t) EXPECT_EQ(Rec.ResultData(1, t), 0.0f) << "on the user's word";
 }
 
+// A cell pasted as one blank keeps the stored result and the question counts only the cells that become 0; a
+// value too small for a result to keep is named, not stored as 0.
+TEST_F(Transfer, ACellOfOneBlankKeepsItsResultAndATooSmallValueIsNamed) {
+    const StoredResults before = Stored();
+    ASSERT_EQ(before.count, 3);
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect(
+            "Row 2, column B (trial 2, sample 2) holds \"1e-50\", which is too small to be kept as a result",
+            "Kestrava-4", vbOK)
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
+        .Expect(
+            "The pasted results leave cells of the 8 trials by 3 samples empty. 1 result without a pasted "
+            "value will be 0 in place of the present one. 2 cells holding one blank keep their present "
+            "result. Transfer anyway?",
+            "Kestrava-4", vbYes);
+    OnModal<RE02ResTransfer>([&before](RE02ResTransfer& x) {
+        PasteBlock(x, "1\t2\t3\r\n1\t1e-50\t3\r\n");
+        x.cmdAcceptData->click();
+        ExpectUnchanged(before);
+        PasteBlock(x,
+                   " \t2\t3\r\n1\t \t3\r\n1\t\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n1\t2\t3\r\n");
+        x.cmdAcceptData->click();
+    });
+    Forms::Get<RE02ResTransfer>().Show(vbModal);
+    Boxes().Verify();
+    ASSERT_TRUE(Forms::Get<RE02ResTransfer>().Accepted());
+    EXPECT_EQ(Rec.ResultData(1, 1), before.data(1, 1)) << "kept";
+    EXPECT_EQ(Rec.ResultData(2, 2), before.data(2, 2)) << "kept";
+    EXPECT_EQ(Rec.ResultData(2, 3), 0.0f) << "an empty cell stores 0";
+    EXPECT_EQ(Rec.ResultData(2, 1), 2.0f);
+    EXPECT_EQ(Rec.ResultData(3, 8), 3.0f);
+}
+
 TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
     const StoredResults before = Stored();
     // From the main screen's menu: the results screen opens on the pasted values.

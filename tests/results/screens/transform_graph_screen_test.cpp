@@ -106,12 +106,19 @@ TEST_F(TransformScreens, AScalingBeyondWhatAResultHoldsIsRefusedWithTheEditBoxJu
     RE01Resgrid& g = OpenGrid();
     // Up: the box alone would leave the range (it was written "-Inf"); down: a cell that is already beyond
     // it.
+    // And a result too small for a single to hold, which would be kept as 0: its cell is named.
     const struct {
         const char* option;
         const char* scale;
         const char* box;
         const char* cell;
-    } cases[] = {{"OptUpMult", "OptUp10", "-3E+38", nullptr}, {"OptDownMult", "OptDown1", nullptr, "1e300"}};
+        const char* message;
+    } cases[] = {
+        {"OptUpMult", "OptUp10", "-3E+38", nullptr, "beyond the set limit"},
+        {"OptDownMult", "OptDown1", nullptr, "1e300", "beyond the set limit"},
+        {"OptDownMult", "optDown0001", nullptr, "1e-35",
+         "The transformation cannot be applied to the result of trial 6, sample 3 (1e-35): the result "
+         "would be too small to keep"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         if (c.box) g.Text1->setText(c.box);
@@ -129,7 +136,7 @@ TEST_F(TransformScreens, AScalingBeyondWhatAResultHoldsIsRefusedWithTheEditBoxJu
                 f.findChild<QRadioButton*>(c.scale)->click();
                 f.CmdOk->click();
             });
-        Boxes().Expect("beyond the set limit", "WARNING!", vbOK);
+        Boxes().Expect(c.message, "WARNING!", vbOK);
         g.CmdTrans->click();
         Boxes().Verify();
         EXPECT_EQ(g.Text1->text().toStdString(), box);
