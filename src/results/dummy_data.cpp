@@ -21,13 +21,12 @@ int16_t DummyStartCount(const ExperimentRecord& r) {
 }
 
 int DummyDecimals(float min, float max) {
-    // Two decimals where they keep the figure of the range; where they would lose it (readings in
-    // thousandths and below), the decimals that keep four significant digits of it.
+    // Two decimals where they keep four significant digits of the range; where they would lose them (a range
+    // below 10, readings in thousandths), the decimals that keep four.
     const double range = DecimalOfSingle(max) - DecimalOfSingle(min);
     int decimals = 2;
-    if (ShowsEnoughDigits(range, decimals)) return decimals;
-    while (!ShowsEnoughDigits(range, decimals)) ++decimals;
-    return decimals + 1;
+    while (!KeepsSignificantDigits(range, decimals, 4)) ++decimals;
+    return decimals;
 }
 
 float DummyReading(float min, float max, float u) {

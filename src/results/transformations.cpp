@@ -20,7 +20,7 @@ std::string Plain(double v) { return CStr(v); }
 // Four decimals, cut downward, where they keep the figure; four significant digits where they would lose it
 // (|-0.000123| is .000123, not .0001), rounded rather than cut as the small figures of the results line are.
 double Cut4KeepingDigits(double v) {
-    return ShowsEnoughDigits(v, 4) ? Int(v * 10000) / 10000 : RoundToSignificant(v, 4);
+    return KeepsSignificantDigits(v, 4, 4) ? Int(v * 10000) / 10000 : RoundToSignificant(v, 4);
 }
 
 // Why a result cannot be kept where the results are (single precision), or nothing when it can.
@@ -102,7 +102,7 @@ double ScaledValue(double x, float factor, ScaleDirection direction) {
     if (FitOfResult(product) == ResultFit::TooSmall) return product;
     const float p = static_cast<float>(product);
     // Results in ten-thousandths and below keep four significant digits of the single's own figure.
-    if (!ShowsEnoughDigits(p, 4)) return RoundToSignificant(DecimalOfSingle(p), 4);
+    if (!KeepsSignificantDigits(p, 4, 4)) return RoundToSignificant(DecimalOfSingle(p), 4);
     const double k = direction == ScaleDirection::Down ? 1.0000003 : 1.00000003;
     const double s = Int(static_cast<double>(p) * k * 10000) / 10000;
     if (!(std::fabs(s) <= FLT_MAX)) return s < 0 ? -INFINITY : INFINITY;

@@ -50,13 +50,14 @@ TEST(DummyReadings, ReadingsLieFromTheLowerBoundToJustUnderTheUpper) {
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(DummyReading(c.min, c.max, c.u), c.reading) << c.min << ".." << c.u;
 
-    // Every draw over a fine sweep keeps to the bounds and to two decimals.
+    // Every draw over a fine sweep keeps to the bounds and to three decimals: two would keep only three
+    // significant digits of a range below 10.
     for (int i = 0; i < 10000; ++i) {
         const float u = i / 10000.0f;
         const float v = DummyReading(-2.5f, 7.25f, u);
         EXPECT_GE(v, -2.5f);
         EXPECT_LT(v, 7.25f);
-        EXPECT_NEAR(v * 100.0, std::round(v * 100.0), 1e-4) << v;
+        EXPECT_NEAR(v * 1000.0, std::round(v * 1000.0), 1e-3) << v;
     }
 }
 
@@ -65,8 +66,8 @@ TEST(DummyReadings, ReadingsInSmallUnitsKeepFourSignificantDigitsOfTheRange) {
     const struct {
         float min, max;
         int decimals;
-    } cases[] = {{1, 100, 2},         {1000, 3000, 2},  {0, 1, 2},
-                 {0.001f, 0.003f, 6}, {-0.5f, 0.5f, 2}, {0.00001f, 0.00002f, 8}};
+    } cases[] = {{1, 100, 2},      {1000, 3000, 2},        {0, 1, 3}, {0, 10, 2}, {0.001f, 0.003f, 6},
+                 {-0.5f, 0.5f, 3}, {0.00001f, 0.00002f, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
         EXPECT_EQ(DummyDecimals(c.min, c.max), c.decimals);

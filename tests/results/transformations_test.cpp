@@ -47,7 +47,7 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
         {"-50000", 10, ScaleDirection::Up, "-500000"},  // negatives are never refused
         {"12.3", 0.1f, ScaleDirection::Down, "1.23"},
         {"1.1", 0.1f, ScaleDirection::Down, ".11"},
-        {"1.23456", 0.01f, ScaleDirection::Down, ".0123"},
+        {"1.23456", 0.01f, ScaleDirection::Down, ".01235"},
         {"0", 0.0001f, ScaleDirection::Down, "0"},
         // Results that four decimals would lose keep four significant digits; those in the thousands scale
         // as they always did.
@@ -110,7 +110,9 @@ TEST(Transformations, IntegerAndFunctionsCutDownward) {
     ExpectEach(trig(kTrigAbs), {{"-2.5", "2.5"}, {"-2345.6789", "2345.6789"}});
     ExpectEach(trig(kTrigMultiplier, 2), {{"1.5", "3"}, {"-0.25", "-.5"}, {"1234.56789", "2469.1357"}});
     // Results that four decimals would cut to nothing keep four significant digits instead.
-    ExpectEach(trig(kTrigAbs), {{"-0.000123", ".000123"}, {"-0.00001", "1E-05"}, {"-0.0123456", ".0123"}});
+    ExpectEach(
+        trig(kTrigAbs),
+        {{"-0.000123", ".000123"}, {"-0.00001", "1E-05"}, {"-0.0123456", ".01235"}, {"-0.123456", ".1234"}});
     ExpectEach(trig(kTrigMultiplier, 0.0001), {{"15.99", ".001599"}, {"29.87", ".002987"}});
     ExpectEach(trig(kTrigExp), {{"-10", "4.54E-05"}});
     ExpectEach(trig(kTrigSine), {{"0.0001234", ".0001234"}});

@@ -425,9 +425,14 @@ constexpr double kNoiseShare = 1e-9;
 int LeadingExponent(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
 }  // namespace
 
+bool KeepsSignificantDigits(double v, int decimals, int digits) {
+    if (v == 0 || !std::isfinite(v)) return true;
+    return decimals + LeadingExponent(v) + 1 >= digits;
+}
+
 bool ShowsEnoughDigits(double v, int decimals, double scale) {
-    if (v == 0 || !std::isfinite(v) || std::fabs(v) <= kNoiseShare * std::fabs(scale)) return true;
-    return decimals + LeadingExponent(v) + 1 >= kFewestDigits;
+    if (std::fabs(v) <= kNoiseShare * std::fabs(scale)) return true;
+    return KeepsSignificantDigits(v, decimals, kFewestDigits);
 }
 
 namespace {

@@ -58,6 +58,9 @@ float Round3(float v);
 // the display's own text stands. A value within 1e-9 of `scale` (the size of the quantities it was computed
 // from) is rounding noise of a zero and keeps the display's own text too.
 bool ShowsEnoughDigits(double v, int decimals, double scale = 0);
+// Whether v to `decimals` decimals keeps at least `digits` significant digits (0 and non-finite values do).
+// What writes results (a fill, a transformation) keeps four: .1234 to four decimals does, .0123 does not.
+bool KeepsSignificantDigits(double v, int decimals, int digits);
 // v rounded to `figures` significant digits (half away from zero), finite for every finite v: a subnormal
 // keeps its digits as far as it holds them, and the largest doubles round down rather than beyond the range.
 double RoundToSignificant(double v, int figures);
