@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/anova.h"
+#include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
@@ -127,6 +128,10 @@ void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, c
             p, t, rows,
             {r.CurrentFileName, app.UserInitials, "Analysis Of Variance (ANOVA)", "ANOVA (cont.)"});
         ErrorAndTotal(p, t, a, end);
+        // What was analysed, as the screen names it: a table of S/N ratios reads alike for every kind.
+        const std::string analysed = AnalysedDataLine(r, a.NominalSNTypeShown);
+        if (!analysed.empty())
+            PrintTextAt(p, t.Left, end.Bottom + 0.75 - p.TextHeight(analysed) / 2, analysed);
         p.EndDoc();
     });
 }

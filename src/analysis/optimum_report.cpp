@@ -7,6 +7,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/anova.h"
 #include "analysis/anova_report.h"
+#include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
@@ -48,7 +49,7 @@ ReportTable OptimumReportTable() {
 
 }  // namespace
 
-void PrintOptimum(Surface& p, const ExperimentRecord& r, const AppState& app) {
+void PrintOptimum(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app) {
     Trapped("PrintOptimum", kModule, [&] {
         StartUprightDocument(p);
         std::vector<ReportRow> rows;
@@ -78,6 +79,9 @@ void PrintOptimum(Surface& p, const ExperimentRecord& r, const AppState& app) {
             PrintTextAt(p, ReportCellX(p, t, 4, figure), top, figure);
             top += 0.2;
         }
+        // What was analysed, as the screen names it.
+        const std::string analysed = AnalysedDataLine(r, a.NominalSNTypeShown);
+        if (!analysed.empty()) PrintTextAt(p, ReportColumnLeft(t, 1), top + 0.1, analysed);
         p.EndDoc();
     });
 }

@@ -9,11 +9,13 @@ namespace kv {
 
 class Surface;
 struct ExperimentRecord;
+struct AnalysisState;
 struct AppState;
 
 // The optimum report: one page for up to 31 listed columns, two for more. Reads the stored texts and the
-// ANOVA's print rows; changes nothing.
-void PrintOptimum(Surface& p, const ExperimentRecord& r, const AppState& app);
+// ANOVA's print rows, and names the analysed data and characteristic (with the nominal variant `a` shows);
+// changes nothing.
+void PrintOptimum(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app);
 
 // One page with the derivation of the back-transformation (the values as computed for the printing).
 void PrintTransform(Surface& p, const ExperimentRecord& r, const AppState& app, const BackTransform& bt);

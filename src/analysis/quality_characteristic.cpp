@@ -99,6 +99,14 @@ std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType) {
     }
 }
 
+std::string AnalysedDataLine(const ExperimentRecord& r, int16_t nominalShown) {
+    const AnalysedQuantity q = AnalysedQuantityOf(r.DataType, r.DCDataType);
+    const std::string data = TrimStr(AnalysisDataLabel(r.DataType, r.DCDataType));
+    const std::string qc = TrimStr(AnalysisQCLabel(ReportedQCType(q, r.QCType), nominalShown));
+    if (data.empty() && qc.empty()) return {};
+    return "Data Type: " + data + "     QC Type: " + qc;
+}
+
 std::string PreviousQCLabel(uint8_t qcType) {
     if (qcType == 1) return " Nominal is the Best";
     if (qcType == 3) return " Bigger is Better";
@@ -162,6 +170,13 @@ TargetTextKind ReadTargetText(const std::string& text, float& value) {
 std::string DataTypeText(ExperimentRecord& r) {
     r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
     return AnalysisDataLabel(r.DataType, r.DCDataType);
+}
+
+uint8_t StaticDataType(uint8_t dataType) { return dataType == 3 ? 2 : dataType; }
+
+std::string QualCharDataText(ExperimentRecord& r) {
+    const std::string label = DataTypeText(r);
+    return r.DataType == 3 ? AnalysisDataLabel(StaticDataType(r.DataType), 0) : label;
 }
 
 std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown) {

@@ -41,10 +41,20 @@ std::string AnalysisQCLabel(uint8_t qcType, int16_t nominalShown);
 // for a dynamic characteristic " Beta - DC", " Sigma - DC", " S/N Ratio - DC" or the S/N ratio named by
 // what it is formed of; empty for any other data type.
 std::string AnalysisDataLabel(uint8_t dataType, int16_t dcDataType);
+// The line a printed report names what it analysed by, as the screens' "Data Type:" and "QC Type:" labels
+// do for the record as it stands and the nominal variant shown ("Data Type: S/N (10 log Ve) - DC     QC
+// Type: Smaller is Better"); empty when neither has a label. The record is not changed.
+std::string AnalysedDataLine(const ExperimentRecord& r, int16_t nominalShown);
 // The same two labels for the record as it stands: the analysed data type (AnalysisDataLabel), for which the
 // Beta and Sigma of a dynamic characteristic also set QCType (3 and 2), and AnalysisQCLabel of its QC type.
 std::string DataTypeText(ExperimentRecord& r);
 std::string QualityCharacteristicText(const ExperimentRecord& r, int16_t nominalShown);
+// The data type of the per-trial values the quality-characteristic screen computes: those of the analysis the
+// menu chose, and after a dynamic analysis (3) static S/N ratios (2), which carry no "DC".
+uint8_t StaticDataType(uint8_t dataType);
+// That screen's data label as it loads: DataTypeText (with its change of QCType), naming the values the
+// screen computes.
+std::string QualCharDataText(ExperimentRecord& r);
 // The QC of the previous analysis on the quality-characteristic screen: none yet (0) reads as smaller.
 std::string PreviousQCLabel(uint8_t qcType);
 // " Standard Experiment", " Expt. With Outer Array", " With Dynamic Characteristics"; empty otherwise.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/quality_characteristic.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 
@@ -246,6 +247,8 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         a.SNValue = static_cast<float>(last.sn);
         a.SumAccumulator = last.sumAccumulator;
     }
+    // Static S/N ratios now stand where a dynamic analysis's values were: the labels follow them.
+    if (!standard) r.DataType = StaticDataType(r.DataType);
     r.AnalysisReady = -1;
     r.EditMode = "EDIT";
     outcome.ok = true;

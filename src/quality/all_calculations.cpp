@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/experiment_record.h"
 #include "core/sn_ratio.h"
@@ -70,6 +71,18 @@ const char* VarTextOfQC(int qcType) {
 }
 
 double MSDFromSN(double sn) { return MSDOfSNRatio(sn); }
+
+Figure MSDOfTypedSN(double sn) {
+    Figure f;
+    f.value = MSDFromSN(sn);
+    if (std::isfinite(f.value) && f.value >= std::numeric_limits<double>::min()) return f;
+    f.refused = true;
+    f.value = 0;
+    f.message = CStr(sn) + " dB is too " + (sn > 0 ? "high" : "low") + ": its MSD, 10^(-S/N/10), is " +
+                (sn > 0 ? "below the smallest number the program holds, so every figure from it would be 0."
+                        : "beyond the largest number the program holds.");
+    return f;
+}
 
 Figure SNFromMSD(double msd) {
     Figure f;
@@ -203,41 +216,101 @@ Figure CapabilityCpk(double avg, double usl, double lsl, double s) {
     return f;
 }
 
-Figure SigmaOfMSD(const std::string& qc, double msd, double average, double target) {
-    Figure f;
-    double variance = 0, whole = msd;  // `whole`: the size of what the variance is the difference of
-    switch (QCOfVarText(qc)) {
+namespace {
+
+// Of an MSD beside an average (and a target): the variance of the results it leaves, and the size that
+// variance is the difference of (a rest within rounding of it is none). Bigger is better inverts the
+// second-order mean of 1/y^2: the relative variance s^2/avg^2 is (MSD avg^2 - 1) / 3.
+struct MSDSpread {
+    int kind = 0;
+    double variance = 0, whole = 0;
+    double relative = 0;  // bigger is better: s^2 / avg^2
+};
+constexpr double kRoundingShare = 1e-12;
+// Beyond a deviation of a third of the average, results reach 0 within three deviations and the
+// second-order mean of 1/y^2 no longer stands for them.
+constexpr double kLargestBiggerRelativeVariance = 1.0 / 9.0;
+
+MSDSpread SpreadOfMSD(const std::string& qc, double msd, double average, double target) {
+    MSDSpread s;
+    s.kind = QCOfVarText(qc);
+    s.whole = msd;
+    switch (s.kind) {
         case 1:
-            variance = msd - (average - target) * (average - target);
+            s.variance = msd - (average - target) * (average - target);
             break;
         case 2:
-            variance = msd - average * average;
+            s.variance = msd - average * average;
             break;
-        case 3:
-            whole = msd * average * average;
-            variance = (whole - 1) * average * average / 3;
-            whole *= average * average;
+        case 3: {
+            const double product = msd * average * average;
+            s.relative = (product - 1) / 3;
+            s.variance = s.relative * average * average;
+            s.whole = product / 3 * average * average;
             break;
+        }
         default:
-            f.refused = true;
-            f.message = "The quality characteristic \"" + qc +
-                        "\" is none of the three, so the S/N ratio gives no standard deviation. Choose one "
-                        "from the list.";
-            return f;
+            break;
     }
-    if (!std::isfinite(variance)) {
-        f.refused = true;
+    return s;
+}
+
+}  // namespace
+
+std::string MSDContradiction(const std::string& qc, double msd, double average, double target) {
+    const MSDSpread s = SpreadOfMSD(qc, msd, average, target);
+    if (!(s.variance < -kRoundingShare * std::fabs(s.whole))) return {};
+    switch (s.kind) {
+        case 1:
+            return "Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.";
+        case 2:
+            return "Incorrect input: Either S/N or Avergae value is incorrect. MSD<Avg^2 ";
+        case 3:
+            return "Incorrect input: Either S/N or Avergae value is incorrect. MSD*Avg^2 < 1 ";
+        default:
+            return {};
+    }
+}
+
+Figure SigmaOfMSD(const std::string& qc, double msd, double average, double target) {
+    Figure f;
+    const MSDSpread s = SpreadOfMSD(qc, msd, average, target);
+    f.refused = true;
+    if (s.kind == 0) {
+        f.message = "The quality characteristic \"" + qc +
+                    "\" is none of the three, so the S/N ratio gives no standard deviation. Choose one "
+                    "from the list.";
+        return f;
+    }
+    if (!MSDContradiction(qc, msd, average, target).empty()) {
+        f.message =
+            "The S/N ratio, the average and the target cannot come from one set of results: their MSD is "
+            "below "
+            "what the average alone gives. There is no standard deviation, Cp or Cpk; check the three "
+            "values.";
+        return f;
+    }
+    if (!std::isfinite(s.variance)) {
         f.message = "The standard deviation that these values imply is beyond any number. Check the input.";
         return f;
     }
+    if (s.kind == 3 && s.relative > kLargestBiggerRelativeVariance) {
+        f.message = "For Bigger is Better the S/N ratio is too low for the average: MSD*Avg^2 is " +
+                    CStr(RoundToSignificant(3 * s.relative + 1, 4)) +
+                    ", above 4/3, so the results would reach 0 within three standard deviations of the "
+                    "average, where MSD = (1 + 3 StDev^2/Avg^2)/Avg^2 does not hold. The standard deviation, "
+                    "Cp and Cpk cannot be calculated.";
+        return f;
+    }
+    f.refused = false;
     // What is left of the MSD once the offset is taken away; a rest within rounding of the MSD is none.
-    if (!(variance > 1e-12 * std::fabs(whole))) {
+    if (!(s.variance > kRoundingShare * std::fabs(s.whole))) {
         f.message =
             "The S/N ratio, the average and the target leave no spread (the MSD is all offset): "
             "the standard deviation is 0.";
         return f;
     }
-    f.value = std::sqrt(variance);
+    f.value = std::sqrt(s.variance);
     return f;
 }
 

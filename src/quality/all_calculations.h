@@ -46,6 +46,10 @@ inline constexpr double kNearZeroSigma = 0.00001;
 
 // 10^(-sn/10).
 double MSDFromSN(double sn);
+// The MSD of a typed S/N where the doubles hold it (from about -3080 to 3070 dB). Beyond, refused with the
+// reason, to follow the box's name ("4000 dB is too high: its MSD ..."): too high, the MSD is below the
+// smallest number held and every figure from it would be 0; too low, it is beyond the largest.
+Figure MSDOfTypedSN(double sn);
 // -10 log10(m). An MSD of 0 or below, or not a number, has no S/N: refused.
 Figure SNFromMSD(double msd);
 
@@ -93,8 +97,10 @@ Figure CapabilityCpk(double avg, double usl, double lsl, double s);
 
 // The standard deviation that an MSD implies with an average (and a target) for the characteristic `qc` (a
 // record text): nominal MSD = s^2 + (avg - target)^2, smaller MSD = s^2 + avg^2, bigger MSD = (1 + 3 s^2 /
-// avg^2) / avg^2 (the mean of 1/y^2 to second order). Refused, with the reason, for no characteristic and
-// for a spread beyond the doubles; an MSD that is all offset gives 0 with a notice.
+// avg^2) / avg^2 (the mean of 1/y^2 to second order, which holds while the results stay well above 0: a
+// deviation of a third of the average at most). Refused, with the reason, for no characteristic, for values
+// no one set of results can give (MSDContradiction), for a bigger-is-better spread beyond that range and for
+// a spread beyond the doubles; an MSD that is all offset gives 0 with a notice.
 Figure SigmaOfMSD(const std::string& qc, double msd, double average, double target);
 
 // The MSD of an average and a standard deviation for a characteristic numbered as QCType numbers it: the
@@ -102,5 +108,10 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
 // with the reason, for no characteristic, for a bigger-is-better average of 0 and for an MSD beyond the
 // doubles.
 Figure MSDByQC(int qcType, double average, double s, double target);
+
+// Whether an MSD is below what the average (and the target) alone give, so that no set of results has
+// them: nominal MSD < (avg - target)^2, smaller MSD < avg^2, bigger MSD avg^2 < 1 (rounding aside). The
+// check's message for the characteristic, or empty when they agree (or for no characteristic).
+std::string MSDContradiction(const std::string& qc, double msd, double average, double target);
 
 }  // namespace kv

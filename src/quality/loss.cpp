@@ -19,15 +19,18 @@ std::string NotNegative(const char* caption, double v) {
     return v < 0 ? Named(caption) + "enter a number of 0 or more." : "";
 }
 
-// An S/N so far below 0 that its MSD is beyond the doubles.
+// An S/N whose MSD the doubles do not hold: so far below 0 that the loss is beyond any number, or so far
+// above that the loss would show as 0.
 std::string MSDProblem(const char* caption, double sn) {
-    return std::isfinite(MSDFromSN(sn))
-               ? ""
-               : Named(caption) + CStr(sn) + " dB is too low: the loss it implies is beyond any number.";
+    const Figure msd = MSDOfTypedSN(sn);
+    return msd.refused ? Named(caption) + msd.message : "";
 }
 
 constexpr const char* kBeyondNumbers =
     "These values give losses too large to compute. Check the tolerance and the S/N ratios.";
+constexpr const char* kBelowNumbers =
+    "These values give losses too small to compute: they would show as 0. Check the tolerance and the S/N "
+    "ratios.";
 
 bool AllFinite(std::initializer_list<double> values) {
     for (double v : values)
@@ -74,6 +77,9 @@ std::string NominalInputProblem(const LossRecord& r) {
     if (!AllFinite({trial.LossPerUnitBefore, trial.LossPerUnitAfter, trial.LossMonthlySavings,
                     trial.LossPctOutBefore, trial.LossPctOutAfter, trial.LossCentsPerDollar}))
         return kBeyondNumbers;
+    // A loss of a cost above 0 is above 0: one that comes out 0 has fallen below the doubles.
+    if (trial.LossConstantK > 0 && !(trial.LossPerUnitBefore > 0 && trial.LossPerUnitAfter > 0))
+        return kBelowNumbers;
     return "";
 }
 
@@ -83,12 +89,10 @@ std::string GeneralInputProblem(const LossRecord& r) {
           NotNegative(kLossGeneralUnitsCaption, r.LossUnitsPerMonth),
           MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN), MSDProblem(kLossNewSNCaption, r.LossNewSN)})
         if (!p.empty()) return p;
-    if (!(MSDFromSN(r.LossCurrentSN) > 0))
-        return Named(kLossCurrentSNCaption) + CStr(r.LossCurrentSN) +
-               " dB is too high: the loss constant K = loss / MSD would be beyond any number.";
     LossRecord trial = r;
     const double savings = EstimateGeneralLoss(trial);
     if (!AllFinite({trial.LossConstantK, trial.LossPerUnitAfter, savings})) return kBeyondNumbers;
+    if (trial.LossPerUnitBefore > 0 && !(trial.LossPerUnitAfter > 0)) return kBelowNumbers;
     return "";
 }
 

@@ -18,12 +18,14 @@ std::string VarTextOfChoice(const std::string& choice) {
 }
 
 CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in) {
-    v.VarQCText = VarTextOfChoice(in.qcChoice);
-    v.VarTarget = in.target;
-    v.VarSNCurrent = in.snCurrent;
-    v.VarAvgCurrent = in.average;
-    v.VarLSL = in.lsl;
-    v.VarUSL = in.usl;
+    // Worked on a copy: a refusal leaves the record, and so the report, as the last accepted values left it.
+    VariationRecord w = v;
+    w.VarQCText = VarTextOfChoice(in.qcChoice);
+    w.VarTarget = in.target;
+    w.VarSNCurrent = in.snCurrent;
+    w.VarAvgCurrent = in.average;
+    w.VarLSL = in.lsl;
+    w.VarUSL = in.usl;
 
     CapabilityOutcome out;
     const int critical = vbOKOnly | vbCritical;
@@ -31,69 +33,56 @@ CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput&
         out.ok = false;
         out.messages.push_back({text, critical, caption});
     };
-    if (std::fabs(v.VarSNCurrent) > 99) {
-        fail("Incorrect input: Current S/N is too high. ",
-             std::string(kVariationCheckCaption) + " SN1=" + CutText(v.VarSNCurrent));
-        v.VarSNCurrent = 99;
-    }
-    const double m = MSDFromSN(v.VarSNCurrent);
-    const double avg = v.VarAvgCurrent;
-    switch (QCOfVarText(v.VarQCText)) {
-        case 1:
-            if (m < (v.VarTarget - avg) * (v.VarTarget - avg))
-                fail("Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.");
-            break;
-        case 2:
-            if (m < avg * avg) fail("Incorrect input: Either S/N or Avergae value is incorrect. MSD<Avg^2 ");
-            break;
-        case 3:
-            if (m * avg * avg < 1)
-                fail("Incorrect input: Either S/N or Avergae value is incorrect. MSD*Avg^2 < 1 ");
-            break;
-        default:
-            break;
-    }
-    if (v.VarUSL < avg || v.VarUSL < v.VarTarget)
+    const Figure msd = MSDOfTypedSN(w.VarSNCurrent);
+    if (msd.refused)
+        fail("Incorrect input: Current S/N of " + msd.message,
+             std::string(kVariationCheckCaption) + " SN1=" + CutText(w.VarSNCurrent));
+    const double m = msd.value;
+    const double avg = w.VarAvgCurrent;
+    const std::string contradiction = msd.refused ? "" : MSDContradiction(w.VarQCText, m, avg, w.VarTarget);
+    if (!contradiction.empty()) fail(contradiction);
+    if (w.VarUSL < avg || w.VarUSL < w.VarTarget)
         fail("Incorrect input: USL is less than average value or bad nominal value.");
-    if (v.VarLSL > avg) fail("Incorrect input: LSL limit is greater than average value.");
+    if (w.VarLSL > avg) fail("Incorrect input: LSL limit is greater than average value.");
     if (!out.ok) {
         out.messages.push_back({kBadVariationDataText, critical, kVariationCheckCaption});
         return out;
     }
 
-    v.VarMSDCurrent = m;
-    v.VarStDevCurrent = v.VarCpCurrent = v.VarCpkCurrent = 0;
-    const Figure sigma = SigmaOfMSD(v.VarQCText, m, avg, v.VarTarget);
-    out.sigmaShown = !sigma.refused;
+    w.VarMSDCurrent = m;
+    w.VarStDevCurrent = w.VarCpCurrent = w.VarCpkCurrent = 0;
     out.cpShown = false;
+    const Figure sigma = SigmaOfMSD(w.VarQCText, m, avg, w.VarTarget);
+    out.sigmaShown = !sigma.refused;
+    w.VarStDevCurrent = sigma.value;
     if (!sigma.message.empty()) {
         out.messages.push_back({sigma.message + (sigma.refused ? "" : " Cp and Cpk cannot be calculated."),
                                 vbOKOnly | vbExclamation, kLossCapabilityTitle});
-        return out;
-    }
-    v.VarStDevCurrent = sigma.value;
-    if (SigmaNearZero(sigma.value, std::max(std::fabs(v.VarUSL), std::fabs(v.VarLSL)))) {
+    } else if (SigmaNearZero(sigma.value, std::max(std::fabs(w.VarUSL), std::fabs(w.VarLSL)))) {
         out.messages.push_back({kSigmaNearZeroText, vbOKOnly, ""});
-        return out;
+    } else {
+        const double cp = CapabilityCp(w.VarUSL, w.VarLSL, sigma.value).value;
+        const double cpk = CapabilityCpk(avg, w.VarUSL, w.VarLSL, sigma.value).value;
+        if (std::isfinite(cp) && std::isfinite(cpk)) {
+            w.VarCpCurrent = cp;
+            w.VarCpkCurrent = cpk;
+            out.cpShown = true;
+        } else {
+            out.messages.push_back({"LSL and USL: the limits are too far apart for a standard deviation of " +
+                                        CutText(sigma.value) + ", so Cp and Cpk are beyond any number.",
+                                    vbOKOnly | vbExclamation, kLossCapabilityTitle});
+        }
     }
-    const double cp = CapabilityCp(v.VarUSL, v.VarLSL, sigma.value).value;
-    const double cpk = CapabilityCpk(avg, v.VarUSL, v.VarLSL, sigma.value).value;
-    if (!std::isfinite(cp) || !std::isfinite(cpk)) {
-        out.messages.push_back({"LSL and USL: the limits are too far apart for a standard deviation of " +
-                                    CutText(sigma.value) + ", so Cp and Cpk are beyond any number.",
-                                vbOKOnly | vbExclamation, kLossCapabilityTitle});
-        return out;
-    }
-    v.VarCpCurrent = cp;
-    v.VarCpkCurrent = cpk;
-    out.cpShown = true;
+    v = w;
     return out;
 }
 
-double MSDOfGivenSN(VariationRecord& v, double sn) {
-    v.VarSNInput = std::fabs(sn) > 70 ? std::copysign(70.0, sn) : sn;
-    v.VarMSDCalc = MSDFromSN(v.VarSNInput);
-    return v.VarMSDCalc;
+Figure MSDOfGivenSN(VariationRecord& v, double sn) {
+    const Figure f = MSDOfTypedSN(sn);
+    if (f.refused) return f;
+    v.VarSNInput = sn;
+    v.VarMSDCalc = f.value;
+    return f;
 }
 
 Figure SNOfGivenMSD(VariationRecord& v, double msd) {

@@ -24,11 +24,11 @@ struct CapabilityInput {
     std::string qcChoice;
     double average = 0, target = 0, snCurrent = 0, lsl = 0, usl = 0;
 };
-// Checks the input (the S/N within 99 dB, the S/N consistent with the average and target for the
-// characteristic, the average inside the limits), then computes from the typed values alone the MSD, the
-// standard deviation they imply (SigmaOfMSD), Cp and Cpk into the record. A refusal leaves the computed
-// figures as they were; its messages end with the bad-data one. Accepted, a standard deviation or a Cp the
-// values cannot give is told once: the record holds 0 for it and `sigmaShown` / `cpShown` say so.
+// Checks the input (an S/N whose MSD the doubles hold, the S/N consistent with the average and target for
+// the characteristic, the average inside the limits), then computes from the typed values alone the MSD, the
+// standard deviation they imply (SigmaOfMSD), Cp and Cpk into the record. A refusal leaves the record as it
+// was, inputs and figures alike; its messages end with the bad-data one. Accepted, a standard deviation or a
+// Cp the values cannot give is told once: the record holds 0 for it and `sigmaShown` / `cpShown` say so.
 struct CapabilityOutcome {
     bool ok = true;
     std::vector<ScreenMessage> messages;
@@ -36,9 +36,9 @@ struct CapabilityOutcome {
 };
 CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in);
 
-// Block 2: the MSD of an S/N taken within +/-70 dB. Block 3: the S/N of an MSD above 0 (refused otherwise,
-// leaving the record as it was).
-double MSDOfGivenSN(VariationRecord& v, double sn);
+// Block 2: the MSD of an S/N (MSDOfTypedSN). Block 3: the S/N of an MSD above 0. A refusal leaves the
+// record as it was.
+Figure MSDOfGivenSN(VariationRecord& v, double sn);
 Figure SNOfGivenMSD(VariationRecord& v, double msd);
 // Block 4: the savings percentage (one decimal) from the current to the improved S/N, kept in the record;
 // refused, with the record as it was, where the MSD ratio is beyond the doubles (a current S/N thousands of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
@@ -14,52 +15,67 @@ namespace {
 constexpr unsigned kBlue = 0x0000FF;
 constexpr int kMarkedPoint = 280;  // Int(500 * 0.56)
 
+// A value as a refusal names it: four significant digits where the general form would print fifteen (a
+// subnormal 1E-320).
+std::string Shown(double v) { return CutKeepingDigits(v); }
+
 }  // namespace
 
 NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, const std::string& dateText) {
     NormalDiagram d;
-    const double m = average;
-    double s = stdDev;
-    if (!(m > 0) || !std::isfinite(m) || !std::isfinite(s)) {
-        d.Refusal = "The normal distribution can only be drawn for an average above 0. The average is " +
-                    CStr(m) + ".";
+    const double m = average, s = stdDev;
+    if (!std::isfinite(m) || !std::isfinite(s)) {
+        d.Refusal = std::string(std::isfinite(m) ? kNormalStdDevCaption : kNormalAverageCaption) +
+                    ": the value is no number, so no curve can be drawn.";
         return d;
     }
-    if (s < 0) {
-        d.Refusal = "The standard deviation cannot be negative. It is " + CStr(s) + ".";
+    if (!(m > 0)) {
+        d.Refusal = std::string(kNormalAverageCaption) +
+                    ": the normal distribution can only be drawn for an average above 0. The average is " +
+                    Shown(m) + ".";
+        return d;
+    }
+    // A deviation that counts as none has no curve; one in millionths of an average in millionths is a real
+    // one.
+    if (s < 0 || SigmaNearZero(s, m)) {
+        const std::string why = s < 0 ? " is below 0." : " is no spread beside the average " + Shown(m) + ".";
+        d.Refusal = std::string(kNormalStdDevCaption) + ": " + Shown(s) + why +
+                    " Enter a standard deviation above 0.";
+        return d;
+    }
+    if (!std::isfinite(m + 4 * s) || !std::isfinite(m - 4 * s) || !std::isfinite(8 * s)) {
+        d.Refusal = std::string(kNormalStdDevCaption) + ": " + Shown(s) +
+                    " is too large beside the average " + Shown(m) + " for its curve to be drawn.";
         return d;
     }
     d.Scale = 100.0 * std::pow(10.0, std::floor(std::log(m) / 2.3));
+    // The heights grow with the average (the scale) and shrink with the spread: the highest one must be a
+    // number a chart shows, neither 0 nor beyond its range.
+    const double peak = d.Scale / (std::sqrt(2 * kDiagramPi) * s);
+    if (!(peak >= std::numeric_limits<float>::min() && peak <= std::numeric_limits<float>::max())) {
+        d.Refusal = std::string(kNormalAverageCaption) + ": the frequencies of an average of " + Shown(m) +
+                    " with a standard deviation of " + Shown(s) + " are too " +
+                    (peak > 1 ? "large" : "small") + " to be drawn.";
+        return d;
+    }
     d.AverageText = "Average  = " + Str(m);
     d.StdDevText = "Std.Dev. = " + Str(s);
     d.TargetText = "Target    = " + Str(target);
-    const std::string given = Str(s);
-    // A deviation that counts as none is drawn as 0.00001, its spread and its curve alike; one in millionths
-    // of an average in millionths is a real one.
-    if (SigmaNearZero(s, m)) {
-        d.NearZeroSigma = true;
-        s = kNearZeroSigma;
-    }
-    if (!std::isfinite(m + 4 * s) || !std::isfinite(m - 4 * s) || !std::isfinite(8 * s)) {
-        d.Refusal = "The standard deviation " + CStr(s) + " is too large beside the average " + CStr(m) +
-                    " for its curve to be drawn.";
-        return d;
-    }
     const WholeRange range = WholeNumberRange(m - 4 * s, m + 4 * s);
     d.Lo = range.Lo;
     d.Hi = range.Hi;
     d.Step = (d.Hi - d.Lo) / kNormalPoints;
     if (!(d.Hi > d.Lo)) {
-        d.Refusal = "The standard deviation " + CStr(s) + " is too small beside the average " + CStr(m) +
-                    " for its curve to be drawn.";
+        d.Refusal = std::string(kNormalStdDevCaption) + ": " + Shown(s) +
+                    " is too small beside the average " + Shown(m) + " for its curve to be drawn.";
         return d;
     }
 
     ChartModel& c = d.Chart;
     c.SetKind(ChartKind::XY);
     c.Title = "Normal Distribution";
-    c.Subtitle = "(Based on Average = " + Str(m) + ", Std.Dev. = " + given + ", and Target = " + Str(target) +
-                 ",   Kestrava-4," + dateText + " )";
+    c.Subtitle = "(Based on Average = " + Str(m) + ", Std.Dev. = " + Str(s) +
+                 ", and Target = " + Str(target) + ",   Kestrava-4," + dateText + " )";
     c.FontFamily = "Century Schoolbook";
     c.YAxisTitle = "Frequency Distribution";
     c.XAxisTitle = "Measured Results(y)";

@@ -9,9 +9,8 @@ namespace kv {
 
 struct NormalDiagram {
     bool Drawn = false;
-    std::string Refusal;         // why there is no diagram
-    bool NearZeroSigma = false;  // a deviation that counts as none: drawn with 0.00001 after a message
-    double Scale = 0;            // the frequencies are drawn multiplied by it
+    std::string Refusal;  // why there is no diagram
+    double Scale = 0;     // the frequencies are drawn multiplied by it
     double Lo = 0, Hi = 0, Step = 0;
     double MarkX = 0, MarkY = 0;  // the point that carries the diagram's marker (point 280)
     std::string AverageText;      // "Average  = " m
@@ -21,11 +20,13 @@ struct NormalDiagram {
 };
 
 inline constexpr int kNormalPoints = 500;
-inline constexpr const char* kNearZeroSigmaMessage =
-    " Value of Standard Deviation is near zero (V01VarDiagram).";
+// The diagram's boxes, by which a refusal names what cannot be drawn.
+inline constexpr const char* kNormalAverageCaption = "Average";
+inline constexpr const char* kNormalStdDevCaption = "Std. Deviation";
 
-// A standard deviation of exactly 0 is the caller's to replace (the example curve, average 80 and deviation
-// 10). An average of 0 or below has no scale (its logarithm is taken): no diagram, and Refusal says why.
+// No diagram, and Refusal says why naming the box, for an average of 0 or below (its logarithm gives the
+// scale), a standard deviation of 0, below 0 or vanishing beside the average (no spread to draw), and
+// values whose curve or heights lie beyond what a chart holds.
 NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, const std::string& dateText);
 
 }  // namespace kv

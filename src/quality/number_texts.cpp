@@ -10,6 +10,8 @@
 namespace kv {
 namespace {
 
+constexpr double kExponentFormFrom = 1e15;
+
 std::string WithZeroBeforePoint(std::string s) {
     if (!s.empty() && s[0] == '.') return "0" + s;
     if (s.size() > 1 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
@@ -23,6 +25,9 @@ std::string PlainTextSingle(float v) { return WithZeroBeforePoint(CStrSingle(v))
 std::string TrimmedStrSingle(float v) { return CStrSingle(v); }
 
 double CutKeepingFigures(double v, int decimals) {
+    // From 10^15 the plain text is in exponent form and the cut keeps every binary digit: four significant
+    // digits, as for the smallest figures.
+    if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom) return RoundToSignificant(v, 4);
     if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutDecimals(v, decimals);
     return RoundToSignificant(v, 4);
 }

@@ -18,7 +18,8 @@ std::string TrimmedStrSingle(float v);
 // Values are cut with CutDecimals (quality/all_calculations.h).
 
 // The cut, unless it would leave fewer than three significant digits of a value that is not 0 (a tolerance
-// of 0.0004 cut to two decimals is 0): then the value rounded to four significant digits.
+// of 0.0004 cut to two decimals is 0) or the value is 10^15 or more in size: then the value rounded to four
+// significant digits ("7.098E+129", not its fifteen).
 double CutKeepingFigures(double v, int decimals);
 
 // A figure cut to three decimals for a display in plain form, or rounded to four significant digits where

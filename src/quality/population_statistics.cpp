@@ -32,12 +32,13 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
     mean += drift / n;
 
     double squares = 0, lo = y.front(), hi = y.front(), inverse = 0;
-    for (double v : y) {
+    for (size_t i = 0; i < y.size(); ++i) {
+        const double v = y[i];
         squares += (v - mean) * (v - mean);
         lo = std::min(lo, v);
         hi = std::max(hi, v);
-        const double d = v == 0 ? 0.000001 : v;
-        inverse += 1 / (d * d);
+        if (v == 0 && s.ZeroRow == 0) s.ZeroRow = static_cast<int>(i) + 1;
+        if (v != 0) inverse += 1 / (v * v);
         s.Magnitude = std::max(s.Magnitude, std::fabs(v));
     }
     s.Average = mean;
@@ -48,7 +49,8 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
     s.CorrectionFactor = n * mean * mean;
     switch (qc) {
         case PopulationQC::Bigger:
-            s.MSD = inverse / n;
+            // A value of 0 has no 1/y^2: no MSD, as the analysis has none for a trial holding it.
+            s.MSD = s.ZeroRow != 0 ? 0 : inverse / n;
             break;
         case PopulationQC::Smaller:
             s.MSD = mean * mean + squares / n;
@@ -60,6 +62,13 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
     const Figure sn = SNFromMSD(s.MSD);
     s.SNRatio = sn.refused ? 0 : sn.value;
     return s;
+}
+
+std::string ZeroForBiggerMessage(int row) {
+    return "Row " + std::to_string(row) +
+           " holds 0: a Bigger is Better characteristic has no MSD for a value of 0 (its 1/y^2 is beyond any "
+           "number), so the MSD and the S/N ratio cannot be calculated. Correct the value or choose another "
+           "quality characteristic.";
 }
 
 std::string PopulationQCText(PopulationQC qc) {
@@ -81,8 +90,8 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
     t.Average = FigureText(s.Average, s.Magnitude);
     t.StdDev = s.HasStdDev ? FigureText(s.StdDev, s.Magnitude) : kPopulationNotCalculated;
     t.Range = FigureText(s.Range, s.Magnitude);
-    t.MSDZero = s.MSD == 0;
-    if (t.MSDZero || !std::isfinite(s.MSD)) {
+    t.MSDZero = s.MSD == 0 && !(qc == PopulationQC::Bigger && s.ZeroRow != 0);
+    if (s.MSD == 0 || !std::isfinite(s.MSD)) {
         t.MSD = t.SNRatio = t.CorrectionFactor = t.TotalSS = kPopulationNotCalculated;
         return t;
     }

@@ -23,11 +23,12 @@ struct PopulationStatistics {
     double CorrectionFactor = 0;  // (sum y)^2 / n
     double TotalSS = 0;           // sum y^2 - (sum y)^2 / n
     double Magnitude = 0;         // the largest |y|: the size of the data, which tells a zero from its noise
+    int ZeroRow = 0;              // the first value of 0 (from 1): bigger is better has no MSD then
 };
 
 // Two passes in double about the mean, so that data shifted far from 0 keep their spread. The values (and
-// the nominal) are of the sizes ReadPopulationValues takes. Bigger is better
-// takes a value of 0 as 0.000001 (its 1/y^2 is 10^12). Needs one value at least.
+// the nominal) are of the sizes ReadPopulationValues takes. Bigger is better has no MSD (0, and ZeroRow names
+// the value) when a value is 0. Needs one value at least.
 PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, PopulationQC qc,
                                                  double nominal);
 
@@ -40,6 +41,8 @@ struct PopulationTexts {
 };
 PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, PopulationQC qc);
 inline constexpr const char* kPopulationNotCalculated = "Not Calculated";
+// Why bigger is better has no MSD when row `row` holds 0.
+std::string ZeroForBiggerMessage(int row);
 // The quality characteristic as the record of the variation screens names it (" Bigger is Better" ...).
 std::string PopulationQCText(PopulationQC qc);
 

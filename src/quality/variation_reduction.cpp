@@ -132,22 +132,18 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     return true;
 }
 
-VariationCheck CheckVariationInput(VariationRecord& v) {
+VariationCheck CheckVariationInput(const VariationRecord& v) {
     VariationCheck c;
     const int critical = vbOKOnly | vbCritical;
-    auto fail = [&](const char* text) {
+    auto fail = [&](const std::string& text) {
         c.ok = false;
         c.messages.push_back({text, critical, kVariationCheckCaption});
     };
-    if (std::fabs(v.VarSNCurrent) > 99) {
-        fail("Incorrect input: Current S/N is too high. ");
-        v.VarSNCurrent = 99;
-    }
-    if (v.VarQCText == kVarNominalText) {
-        const double offset = v.VarTarget - v.VarAvgCurrent;
-        if (MSDFromSN(v.VarSNCurrent) < offset * offset)
-            fail("Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.");
-    }
+    const Figure msd = MSDOfTypedSN(v.VarSNCurrent);
+    if (msd.refused) fail("Incorrect input: Current S/N of " + msd.message);
+    if (!msd.refused && v.VarQCText == kVarNominalText &&
+        !MSDContradiction(v.VarQCText, msd.value, v.VarAvgCurrent, v.VarTarget).empty())
+        fail("Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.");
     if (v.VarLSL > v.VarAvgCurrent || v.VarLSL > v.VarTarget)
         fail("Incorrect input: LCL limit is greater than average value.");
     if (v.VarSNImproved < v.VarSNCurrent) fail("Incorrect input: Current S/N greater than Improved S/N.");
@@ -195,28 +191,27 @@ std::string VariationBoxProblem(const std::string& caption, const std::string& t
 
 VariationCheck CheckVariationLimits(const VariationRecord& v) {
     VariationCheck c;
-    const int critical = vbOKOnly | vbCritical;
-    auto fail = [&](const std::string& text) {
-        c.ok = false;
-        c.messages.push_back({text, critical, kVariationCheckCaption});
-    };
-    // As a lower limit above the average is refused, so is an upper one below it.
-    if (v.VarUSL < v.VarAvgCurrent || v.VarUSL < v.VarTarget)
-        fail("Incorrect input: USL limit is less than average value.");
+    // One mistake, one message: limits typed the wrong way round are that alone, not also a USL below the
+    // average.
+    std::string mistake;
     if (!(v.VarUSL > v.VarLSL))
-        fail("Incorrect input: USL limit (" + CStr(v.VarUSL) + ") is not greater than LSL limit (" +
-             CStr(v.VarLSL) + "): the limits leave no range to plot.");
+        mistake = "Incorrect input: USL limit (" + CStr(v.VarUSL) + ") is not greater than LSL limit (" +
+                  CStr(v.VarLSL) + "): the limits leave no range to plot.";
+    else if (v.VarUSL < v.VarAvgCurrent || v.VarUSL < v.VarTarget)
+        mistake = "Incorrect input: USL limit is less than average value.";
     for (double f :
          {v.VarStDevCurrent, v.VarStDevImproved, v.VarAvgImproved, v.VarLSL, v.VarUSL, v.VarCpCurrent,
           v.VarCpImproved, v.VarCpkCurrent, v.VarCpkImproved, v.VarMSDCurrent, v.VarMSDImproved}) {
-        if (!std::isfinite(f)) {
-            fail(
+        if (mistake.empty() && !std::isfinite(f))
+            mistake =
                 "Incorrect input: the deviations, limits or indices computed from these values are beyond "
-                "the range of numbers.");
-            break;
-        }
+                "the range of numbers.";
     }
-    if (!c.ok) c.messages.push_back({kBadVariationDataText, critical, kVariationCheckCaption});
+    if (!mistake.empty()) {
+        c.ok = false;
+        c.messages.push_back(
+            {mistake + " " + kBadVariationDataText, vbOKOnly | vbCritical, kVariationCheckCaption});
+    }
     return c;
 }
 

@@ -72,13 +72,15 @@ std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, Experi
 // two decimals, when the deviation is below 10 % of it. Answers whether it applied.
 bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a);
 
-// The checks of Plot, in order, each with its message; a current S/N beyond +/-99 dB is taken as 99. When
-// any failed, the last message is the bad-data one and nothing may be plotted.
+// The checks of Plot, in order, each with its message: a current S/N whose MSD the doubles hold
+// (MSDOfTypedSN), consistent with the average and the nominal value, the LSL not above the average, the
+// improved S/N not below the current one. When any failed, the last message is the bad-data one and nothing
+// may be plotted; the record is not changed.
 struct VariationCheck {
     bool ok = true;
     std::vector<ScreenMessage> messages;
 };
-VariationCheck CheckVariationInput(VariationRecord& v);
+VariationCheck CheckVariationInput(const VariationRecord& v);
 
 // The three examples of the screen.
 struct VariationExample {
@@ -101,9 +103,9 @@ inline constexpr double kLargestVariationValue = 1e30;
 // Why the text of a value box cannot be taken, naming the box by its caption; empty when it is a number.
 std::string VariationBoxProblem(const std::string& caption, const std::string& text);
 
-// The checks after the statistics are computed, before the diagram opens: a USL not below the average and
-// the target, limits that leave a range (the USL above the LSL) and figures that are finite. When any failed,
-// the last message is the bad-data one.
+// The checks after the statistics are computed, before the diagram opens: limits that leave a range (the USL
+// above the LSL), a USL not below the average and the target, and figures that are finite. The first that
+// fails is the one message, ending with the bad-data text.
 VariationCheck CheckVariationLimits(const VariationRecord& v);
 
 // The savings of the diagram: the percentage by which the MSD falls, one decimal, as "<Str> Cents/$1 Loss".

@@ -15,6 +15,7 @@ namespace kv::testing {
 struct OptimumReportRecord {
     std::unique_ptr<ExperimentRecord> rec = std::make_unique<ExperimentRecord>();
     ExperimentRecord& r = *rec;
+    AnalysisState a;
     AppState app;
 
     explicit OptimumReportRecord(int analysed, bool poolColumn2 = true) {

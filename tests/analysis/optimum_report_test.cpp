@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/optimum_report_fixture.h"
+#include "analysis/quality_characteristic.h"
 #include "platform/print/recording_surface.h"
 
 namespace kv {
@@ -38,7 +39,7 @@ struct ReportFixture : testing::OptimumReportRecord {
 
 TEST(OptimumReport, OnePageWithGapsForPooledColumns) {
     ReportFixture f(12);
-    PrintOptimum(f.printer, f.r, f.app);
+    PrintOptimum(f.printer, f.r, f.a, f.app);
     EXPECT_EQ(f.printer.PageCount(), 1);
     EXPECT_EQ(f.printer.DocumentsEnded(), 1);
     // Eleven rows: column 2 is pooled and leaves a gap in the numbering.
@@ -69,10 +70,34 @@ TEST(OptimumReport, OnePageWithGapsForPooledColumns) {
     EXPECT_NE(f.printer.FindText("Optimum Condition and Performance" + std::string(11, ' ')), nullptr);
 }
 
+// The report names what was analysed as the screen does, below the totals: a table of a dynamic S/N reads
+// like one of a static one otherwise. A nominal one names the variant shown.
+TEST(OptimumReport, NamesTheAnalysedValueAndCharacteristic) {
+    struct Case {
+        uint8_t dataType, qcType;
+        int16_t dcDataType, nominalShown;
+        const char* line;
+    } cases[] = {
+        {3, 3, kDCTypeSNVe, 0, "Data Type: S/N (10 log Ve) - DC     QC Type: Smaller is Better"},
+        {2, 1, 0, 2, "Data Type: S/N Ratio     QC Type: Nominal is the Best-II"},
+    };
+    for (const Case& c : cases) {
+        ReportFixture f(3);
+        f.r.DataType = c.dataType;
+        f.r.QCType = c.qcType;
+        f.r.DCDataType = c.dcDataType;
+        f.a.NominalSNTypeShown = c.nominalShown;
+        PrintOptimum(f.printer, f.r, f.a, f.app);
+        const PrintRecord& line = f.Text(c.line);
+        EXPECT_NEAR(line.x1, 1.55, kTol);
+        EXPECT_GT(line.y1, f.Text("Expected Result At Optimum Condition...").y2);
+    }
+}
+
 TEST(OptimumReport, NothingListed) {
     ReportFixture f(0);
     f.r.OptPrintRows(1).FactorText = "**NO OPTIMUM CONDITIONS**";
-    PrintOptimum(f.printer, f.r, f.app);
+    PrintOptimum(f.printer, f.r, f.a, f.app);
     EXPECT_EQ(f.printer.PageCount(), 1);
     EXPECT_NEAR(f.TableHeight(1), 0.5, kTol);
     const PrintRecord& message = f.Text("**NO OPTIMUM CONDITIONS**");
@@ -94,7 +119,7 @@ class OptimumReportPages : public ::testing::TestWithParam<PagesCase> {};
 TEST_P(OptimumReportPages, SplitsAfterThirtyOneRows) {
     const PagesCase& k = GetParam();
     ReportFixture f(k.analysed);
-    PrintOptimum(f.printer, f.r, f.app);
+    PrintOptimum(f.printer, f.r, f.a, f.app);
     ASSERT_EQ(f.printer.PageCount(), k.pages);
     EXPECT_NEAR(f.TableHeight(1), k.firstHeight, kTol);
     const PrintRecord& total = f.Text("Total Contribution From All Factors...");
@@ -120,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptimumReportPages,
 
 TEST(OptimumReport, PrintingTwiceGivesTheSamePages) {
     ReportFixture f(5);
-    PrintOptimum(f.printer, f.r, f.app);
+    PrintOptimum(f.printer, f.r, f.a, f.app);
     const std::vector<PrintRecord> first = f.printer.Texts(0, 1);
-    PrintOptimum(f.printer, f.r, f.app);
+    PrintOptimum(f.printer, f.r, f.a, f.app);
     const std::vector<PrintRecord> second = f.printer.Texts(0, 2);
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "analysis/quality_characteristic.h"
 #include "analysis_fixture.h"
 #include "platform/basic/conversions.h"
 
@@ -178,6 +179,27 @@ TEST(TrialValues, ZeroResultsAreReplacedInTheCopyOnly) {
     // Trial 1: MSD = (0 + 9 + 16 + 25) / 4 = 12.5 (the replaced zero adds nothing visible).
     EXPECT_NEAR(e.r.TrialValue(1), -10 * std::log10(12.5), 1e-4);
     EXPECT_NEAR(e.a.MSDValue, 29.0 / 4, 1e-5);  // the last trial: (4 + 9 + 16 + 0) / 4
+}
+
+// After a dynamic analysis the quality-characteristic screen computes static S/N ratios: the data type and
+// its labels say so, with no "DC"; an analysis of averages keeps its own.
+TEST(TrialValues, StaticSNAfterADynamicAnalysisIsLabelledStatic) {
+    Experiment e(kL8);
+    e.Results(std::vector<std::vector<float>>(8, std::vector<float>{2, 3, 4, 5}));
+    e.r.StandardAnalysis = 0;
+    e.r.DataType = 3;
+    e.r.DCDataType = kDCTypeSNVe;
+    EXPECT_EQ(QualCharDataText(e.r), " S/N Ratio");
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+    EXPECT_EQ(e.r.DataType, 2);
+    EXPECT_EQ(DataTypeText(e.r), " S/N Ratio");
+    EXPECT_EQ(QualityCharacteristicText(e.r, 0), " Smaller is Better");
+
+    e.r.StandardAnalysis = -1;
+    e.r.DataType = 1;
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+    EXPECT_EQ(e.r.DataType, 1);
 }
 
 TEST(TrialValues, UndefinedVariantIVStopsWithNothingWritten) {

@@ -49,10 +49,17 @@ TEST(LossCapability, DefaultsFromTheTypedValues) {
 
     EXPECT_EQ(CutText(SNOfGivenMSD(v, 0.025).value), "16.02");
     EXPECT_EQ(CapabilitySavingsText(SavingsOfSNPair(v, -25.11, -20.5).value), " 65.4 Cents/$Loss");
-    // The floor of +/-70 dB.
-    EXPECT_DOUBLE_EQ(MSDOfGivenSN(v, 85), 1e-7);
-    EXPECT_DOUBLE_EQ(v.VarSNInput, 70);
-    EXPECT_DOUBLE_EQ(MSDOfGivenSN(v, -85), 1e7);
+    // Any S/N whose MSD the doubles hold is taken as typed; beyond, refused with the record as it was.
+    EXPECT_DOUBLE_EQ(MSDOfGivenSN(v, 80).value, 1e-8);
+    EXPECT_EQ(CutText(v.VarMSDCalc), "1E-08");
+    EXPECT_DOUBLE_EQ(v.VarSNInput, 80);
+    EXPECT_NEAR(MSDOfGivenSN(v, -85).value / std::pow(10.0, 8.5), 1, 1e-12);
+    for (double sn : {3100.0, -3100.0, 1e308}) {
+        const Figure f = MSDOfGivenSN(v, sn);
+        EXPECT_TRUE(f.refused) << sn;
+        EXPECT_NE(f.message.find(sn > 0 ? "is too high" : "is too low"), std::string::npos) << f.message;
+        EXPECT_DOUBLE_EQ(v.VarSNInput, -85) << sn;
+    }
 }
 
 // The deviation each characteristic's MSD leaves, on a case made from a known one, and the same case shifted
@@ -84,6 +91,50 @@ TEST(LossCapability, DeviationOfEachCharacteristic) {
     EXPECT_FALSE(none.message.empty());
     EXPECT_TRUE(SigmaOfMSD("tight", 100, 65, 75).refused);
     EXPECT_TRUE(SigmaOfMSD(kVarBiggerText, 1e300, 1e200, 0).refused);  // beyond the doubles
+}
+
+// Values no one set of results can give, and a bigger-is-better spread beyond its approximation: refused,
+// never a deviation of 0 nor one far outside the formula's range. The edge of each is still taken.
+TEST(LossCapability, ValuesThatContradictEachOtherGiveNoDeviation) {
+    struct Case {
+        const char* qc;
+        double msd, avg, target;
+        bool refused;
+        double sigma;     // when taken
+        const char* why;  // a piece of the refusal
+    } cases[] = {
+        {kVarNominalText, 99, 65, 75, true, 0, "cannot come from one set of results"},
+        {kVarSmallerText, 399, 20, 0, true, 0, "cannot come from one set of results"},
+        {kVarBiggerText, 0.9 / 400, 20, 0, true, 0, "cannot come from one set of results"},
+        {kVarBiggerText, 324.3396, 65, 75, true, 0, "too low for the average"},  // the defaults
+        {kVarBiggerText, (4.0 / 3) * 1.0001 / 400, 20, 0, true, 0, "too low for the average"},
+        // Just within a third of the average.
+        {kVarBiggerText, (4.0 / 3) * 0.9999 / 400, 20, 0, false, 20 * std::sqrt(((4.0 / 3) * 0.9999 - 1) / 3),
+         ""},
+        {kVarSmallerText, 400, 20, 0, false, 0, "the standard deviation is 0"},
+    };
+    for (const Case& c : cases) {
+        const Figure f = SigmaOfMSD(c.qc, c.msd, c.avg, c.target);
+        EXPECT_EQ(f.refused, c.refused) << c.qc << " " << c.msd;
+        EXPECT_NEAR(f.value, c.sigma, 1e-9 * c.avg) << c.qc << " " << c.msd;
+        EXPECT_NE(f.message.find(c.why), std::string::npos) << f.message;
+    }
+    EXPECT_EQ(MSDContradiction(kVarBiggerText, 0.9 / 400, 20, 0),
+              "Incorrect input: Either S/N or Avergae value is incorrect. MSD*Avg^2 < 1 ");
+    EXPECT_EQ(MSDContradiction(kVarBiggerText, 324.3396, 65, 75), "");
+
+    // The calculator's defaults switched to bigger-is-better: the MSD stands, no deviation, Cp or Cpk.
+    VariationRecord v;
+    CapabilityInput bigger = Defaults();
+    bigger.qcChoice = "Bigger is Better";
+    const CapabilityOutcome out = CalculateCapability(v, bigger);
+    ASSERT_TRUE(out.ok);
+    EXPECT_FALSE(out.sigmaShown || out.cpShown);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_NE(out.messages[0].text.find("too low for the average"), std::string::npos);
+    EXPECT_EQ(CutText(v.VarMSDCurrent), "324.339");
+    EXPECT_EQ(v.VarStDevCurrent, 0);
+    EXPECT_EQ(v.VarCpCurrent, 0);
 }
 
 // Hostile values through the capability, S/N, MSD and savings blocks: each gives a message or a finite
@@ -123,11 +174,12 @@ TEST(LossCapability, HostileValuesGiveAMessageOrAFiniteFigure) {
     }
     VariationRecord v = OpenedCalculator();
     CalculateCapability(v, block1[0].in);
-    EXPECT_EQ(CutText(v.VarCpCurrent).rfind("1.1127", 0), 0u) << CutText(v.VarCpCurrent);  // 1e308 / 89.868
-    EXPECT_EQ(CutText(v.VarCpCurrent).find("E+306"), CutText(v.VarCpCurrent).size() - 5);
+    EXPECT_EQ(CutText(v.VarCpCurrent), "1.113E+306");  // 1e308 / 89.868, four significant digits
 
-    for (double sn : {0.0, -1.0, huge, -huge, tiny, 7111.0})
-        EXPECT_TRUE(std::isfinite(MSDOfGivenSN(v, sn))) << sn;
+    for (double sn : {0.0, -1.0, huge, -huge, tiny, 7111.0}) {
+        const Figure f = MSDOfGivenSN(v, sn);
+        EXPECT_TRUE(f.refused || (f.value > 0 && std::isfinite(f.value))) << sn;
+    }
     for (double msd : {0.0, -1.0}) EXPECT_TRUE(SNOfGivenMSD(v, msd).refused) << msd;
     EXPECT_DOUBLE_EQ(v.VarMSDInput, 0.025);  // a refusal leaves the record as it was
     EXPECT_NEAR(SNOfGivenMSD(v, tiny).value, 3200, 1);
@@ -162,25 +214,34 @@ TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {
         {"LSL above average",
          {" Nominal is the Best", 65, 65, -25.11, 70, 135},
          "Incorrect input: LSL limit"},
-        {"S/N of 150",
-         {" Nominal is the Best", 65, 75, 150, 15, 135},
-         "Incorrect input: Current S/N is too high. "},
+        {"S/N whose MSD is below the doubles",
+         {" Nominal is the Best", 65, 75, 4000, 15, 135},
+         "Incorrect input: Current S/N of 4000 dB is too high: its MSD"},
+        {"S/N whose MSD is beyond the doubles",
+         {" Nominal is the Best", 65, 75, -4000, 15, 135},
+         "Incorrect input: Current S/N of -4000 dB is too low: its MSD"},
     };
     for (const Case& c : cases) {
-        VariationRecord v;
-        v.VarCpCurrent = 1.5;  // from an earlier calculation
+        // A refusal leaves the record, inputs and figures alike, as the last calculation left it: the
+        // report prints one consistent set.
+        VariationRecord v = OpenedCalculator();
+        const VariationRecord before = v;
         const CapabilityOutcome out = CalculateCapability(v, c.in);
         EXPECT_FALSE(out.ok) << c.name;
         ASSERT_GE(out.messages.size(), 2u) << c.name;
         EXPECT_EQ(out.messages.front().text.rfind(c.first, 0), 0u)
             << c.name << ": " << out.messages.front().text;
         EXPECT_EQ(out.messages.back().text, kBadVariationDataText) << c.name;
-        EXPECT_DOUBLE_EQ(v.VarCpCurrent, 1.5) << c.name;
+        EXPECT_EQ(v.VarQCText, before.VarQCText) << c.name;
+        for (auto field : {&VariationRecord::VarAvgCurrent, &VariationRecord::VarTarget,
+                           &VariationRecord::VarSNCurrent, &VariationRecord::VarLSL, &VariationRecord::VarUSL,
+                           &VariationRecord::VarMSDCurrent, &VariationRecord::VarStDevCurrent,
+                           &VariationRecord::VarCpCurrent, &VariationRecord::VarCpkCurrent})
+            EXPECT_EQ(v.*field, before.*field) << c.name;
     }
     VariationRecord v;
     const CapabilityOutcome high = CalculateCapability(v, cases[4].in);
-    EXPECT_EQ(high.messages.front().caption, "Variation Reduction (input data check) SN1=150");
-    EXPECT_DOUBLE_EQ(v.VarSNCurrent, 99);  // what the report then prints
+    EXPECT_EQ(high.messages.front().caption, "Variation Reduction (input data check) SN1=4000");
 
     // A characteristic of the user's own words: no consistency check, no deviation, told once.
     const CapabilityOutcome own = CalculateCapability(v, {"tight", 20, 20, -20, 15, 135});
@@ -193,9 +254,9 @@ TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {
 
 TEST(LossCapability, CapabilityStudyInAnyUnits) {
     // Montgomery's hard-bake flow width (limits 1.00 and 2.00, mean 1.5056, sigma 0.1398): Cp 1.192, from the
-    // S/N about a target of 1.5 of the MSD (mean - target)^2 + sigma^2. (In millionths the S/N passes the
-    // calculator's 99 dB bound and is refused as too high.)
-    for (double a : {1.0, 1e-3, 1e3}) {
+    // S/N about a target of 1.5 of the MSD (mean - target)^2 + sigma^2. In millionths the S/N is about 137
+    // dB, in millions about -103 dB: both are S/N ratios a plant produces.
+    for (double a : {1.0, 1e-3, 1e3, 1e-6, 1e6}) {
         const double msd = (0.0056 * 0.0056 + 0.1398 * 0.1398) * a * a;
         VariationRecord v;
         const CapabilityOutcome out = CalculateCapability(
@@ -207,6 +268,17 @@ TEST(LossCapability, CapabilityStudyInAnyUnits) {
         EXPECT_NEAR(v.VarCpkCurrent, 0.4944 / (3 * 0.1398), 1e-5) << a;
         EXPECT_NEAR(v.VarMSDCurrent / (a * a), 0.0056 * 0.0056 + 0.1398 * 0.1398, 1e-6) << a;
     }
+    // Results in millionths on target: average and target 0.000003, sigma 0.0000002, an S/N of 133.98 dB.
+    VariationRecord v;
+    const CapabilityOutcome out = CalculateCapability(
+        v, {"Nominal is the Best!", 0.000003, 0.000003, -10 * std::log10(4e-14), 0.0000025, 0.0000035});
+    ASSERT_TRUE(out.ok);
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_EQ(CutText(v.VarSNCurrent), "133.979");
+    EXPECT_NEAR(v.VarStDevCurrent / 2e-7, 1, 1e-9);
+    EXPECT_EQ(CutText(v.VarStDevCurrent), "2E-07");
+    EXPECT_NEAR(v.VarCpCurrent, 1e-6 / 1.2e-6, 1e-9);
+    EXPECT_NEAR(v.VarCpkCurrent, 0.5e-6 / 0.6e-6, 1e-9);
 }
 
 std::vector<std::string> Lines(const RecordingSurface& p) {

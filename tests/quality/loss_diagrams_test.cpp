@@ -168,7 +168,6 @@ TEST(NormalDiagram, ShiftedAndScaled) {
          {std::tuple{1e6 + 9.162, 0.562, 71.0e6}, std::tuple{9.162e-6, 0.562e-6, 71.0}}) {
         const NormalDiagram d = BuildNormalDiagram(m, s, 0, "");
         ASSERT_TRUE(d.Drawn) << m;
-        EXPECT_FALSE(d.NearZeroSigma) << m;
         double top = 0;
         for (int i = 2; i <= kNormalPoints; ++i) {
             EXPECT_GT(d.Chart.X(1, i), d.Chart.X(1, i - 1)) << m << " point " << i;
@@ -186,21 +185,29 @@ TEST(NormalDiagram, ShiftedAndScaled) {
     EXPECT_NEAR(loss.Chart.Value(1, 1), 45, 0.01);  // the rejection cost at the limit
 }
 
-TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndANearZeroDeviation) {
-    for (double m : {0.0, -3.0}) {
-        const NormalDiagram d = BuildNormalDiagram(m, 1, 0, "");
-        EXPECT_FALSE(d.Drawn);
-        EXPECT_NE(d.Refusal.find("average above 0"), std::string::npos);
+// No diagram, and a refusal naming the box, where there is no curve to draw: an average of 0 or below or too
+// small for its frequencies to be numbers, a deviation of 0, below 0 or vanishing beside the average. A
+// deviation of a millionth beside 5 is a real one.
+TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndASpread) {
+    struct Case {
+        double m, s;
+        const char* starts;
+    } cases[] = {
+        {0, 1, "Average: the normal distribution can only be drawn for an average above 0."},
+        {-3, 1, "Average: the normal distribution can only be drawn for an average above 0."},
+        {1e-320, 10, "Average: the frequencies of an average of 1E-320"},
+        {80, 0, "Std. Deviation: 0 is no spread beside the average 80."},
+        {80, 1e-320, "Std. Deviation: 1E-320 is no spread"},
+        {5, 1e-12, "Std. Deviation: 1E-12 is no spread"},
+        {5, -1, "Std. Deviation: -1 is below 0."},
+    };
+    for (const Case& c : cases) {
+        const NormalDiagram d = BuildNormalDiagram(c.m, c.s, 0, "");
+        EXPECT_FALSE(d.Drawn) << c.m << " " << c.s;
+        EXPECT_EQ(d.Refusal.rfind(c.starts, 0), 0u) << d.Refusal;
+        EXPECT_EQ(d.Chart.NumPoints(), 0);
     }
-    EXPECT_FALSE(BuildNormalDiagram(5, -1, 0, "").Drawn);
-    // A deviation that vanishes beside its average is drawn as 0.00001 after a message; one of a millionth
-    // beside 5 is a real one.
-    const NormalDiagram tiny = BuildNormalDiagram(5, 1e-12, 5, "");
-    EXPECT_TRUE(tiny.Drawn);
-    EXPECT_TRUE(tiny.NearZeroSigma);
-    EXPECT_EQ(tiny.StdDevText, "Std.Dev. =  1E-12");  // the text keeps the value given
-    EXPECT_NEAR(tiny.Hi - tiny.Lo, 8e-5, 1e-9);
-    EXPECT_FALSE(BuildNormalDiagram(5, 1e-6, 5, "").NearZeroSigma);
+    EXPECT_TRUE(BuildNormalDiagram(5, 1e-6, 5, "").Drawn);
 }
 
 }  // namespace

@@ -121,7 +121,12 @@ TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
         {Nominal(70, 20, 45, 20000, -20.7, -999999), "S/N of new design/part: -999999 dB is too low"},
         {Nominal(70, 1e-200, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too small"},
         {Nominal(70, 20, 45, 9999999, -3080, -18.58), "These values give losses too large"},
-        {Nominal(-1e6, 1e-3, 0, 0, 9999999, 9999999), ""},  // MSDs of 0: losses of 0
+        // An MSD below the doubles would show a loss of 0: refused, for either design.
+        {Nominal(70, 20, 45, 20000, 4000, -18.58), "S/N of current design/part: 4000 dB is too high"},
+        {Nominal(70, 20, 45, 20000, -20.7, 71110), "S/N of new design/part: 71110 dB is too high"},
+        {Nominal(70, 1e150, 45, 20000, 3000, 3000), "These values give losses too small"},
+        {Nominal(70, 20, 0, 20000, 3000, 3000), ""},     // no cost, no loss: 0 is the figure
+        {Nominal(70, 20, 45, 20000, -1300, -1290), ""},  // losses of 1.125E+129, four digits shown
     };
     for (const Case& c : nominal) {
         const std::string problem = NominalInputProblem(c.r);
@@ -137,6 +142,13 @@ TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
                     EXPECT_EQ(s.find(bad), std::string::npos) << s;
         }
     }
+    // Extreme figures keep four significant digits, not fifteen.
+    LossRecord huge = Nominal(70, 20, 45, 20000, -1300, -1290);
+    EstimateNominalLoss(huge);
+    const NominalEstimateTexts ht = NominalTexts(huge);
+    EXPECT_EQ(ht.LossBefore, "1.125E+129");
+    EXPECT_EQ(ht.LossAfter, "1.125E+128");
+    EXPECT_EQ(ht.Savings, "Savings = ( $1.125E+129 - $1.125E+128 ) x 20000 = $2.025E+133 per month");
 
     LossRecord g = GeneralDefaults();
     EXPECT_EQ(GeneralInputProblem(g), "");
@@ -150,8 +162,11 @@ TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
     EXPECT_EQ(GeneralInputProblem(g).rfind("S/N of current design/part: 9999999 dB is too high", 0), 0u);
     g.LossCurrentSN = -999999;
     EXPECT_EQ(GeneralInputProblem(g).rfind("S/N of current design/part: -999999 dB is too low", 0), 0u);
-    g.LossCurrentSN = 3085;  // K = loss / 3.2E-309 beyond the doubles
-    EXPECT_EQ(GeneralInputProblem(g).rfind("These values give losses too large", 0), 0u);
+    g.LossCurrentSN = 3085;  // an MSD of 3.2E-309 holds no figures of its own
+    EXPECT_EQ(GeneralInputProblem(g).rfind("S/N of current design/part: 3085 dB is too high", 0), 0u);
+    g = GeneralDefaults();
+    g.LossNewSN = 71110;  // a loss after of 0
+    EXPECT_EQ(GeneralInputProblem(g).rfind("S/N of new design/part: 71110 dB is too high", 0), 0u);
 }
 
 TEST(GeneralLoss, TheDefaultsGiveTheWorkedFiguresAndTexts) {

@@ -143,10 +143,17 @@ TEST(PopulationStatistics, OneValueZerosAndAllAlike) {
     EXPECT_EQ(one.TotalSS, "0");
     EXPECT_EQ(one.CorrectionFactor, "49");
 
-    // A 0 in bigger is better counts as 0.000001: a huge MSD, a strongly negative S/N.
-    const PopulationStatistics zero = ComputePopulationStatistics({0, 5, 6}, QC::Bigger, 0);
-    EXPECT_NEAR(zero.MSD, 1e12 / 3, 1);
-    EXPECT_LT(zero.SNRatio, -110);
+    // A 0 in bigger is better has no MSD: the row is named, nothing stands in for it; the other
+    // characteristics take it.
+    const PopulationStatistics zero = ComputePopulationStatistics({5, 0, 7, 0}, QC::Bigger, 0);
+    EXPECT_EQ(zero.ZeroRow, 2);
+    EXPECT_EQ(zero.MSD, 0);
+    const PopulationTexts zeroTexts = PopulationStatisticsTexts(zero, QC::Bigger);
+    EXPECT_FALSE(zeroTexts.MSDZero);  // not the "MSD = 0" case: the row is told instead
+    EXPECT_EQ(zeroTexts.MSD, "Not Calculated");
+    EXPECT_EQ(zeroTexts.Average, "3");
+    EXPECT_NE(ZeroForBiggerMessage(2).find("Row 2 holds 0"), std::string::npos);
+    EXPECT_NEAR(ComputePopulationStatistics({5, 0, 7, 0}, QC::Smaller, 0).MSD, 74.0 / 4, 1e-12);
 
     const PopulationTexts zeros =
         PopulationStatisticsTexts(ComputePopulationStatistics({0, 0, 0}, QC::Smaller, 0), QC::Smaller);

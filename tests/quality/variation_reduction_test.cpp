@@ -139,7 +139,19 @@ TEST(VariationChecks, EachFailureToldThenBadData) {
     const std::string bad = kBadVariationDataText;
     const Case cases[] = {
         {"fine", -25.11, -20.9, 65, 70, 15, {}},
-        {"S/N too high", -150, 100, 65, 65, 15, {"Incorrect input: Current S/N is too high. ", bad}},
+        // S/N ratios a plant produces far from 0 are taken; one whose MSD the doubles cannot hold is told
+        // why.
+        {"S/N of millionths", 133.98, 140, 0.000003, 0.000003, 0, {}},
+        {"S/N of millions", -103, -100, 65, 65, 15, {}},
+        {"S/N too high",
+         4000,
+         4100,
+         65,
+         65,
+         15,
+         {"Incorrect input: Current S/N of 4000 dB is too high: its MSD, 10^(-S/N/10), is below the smallest "
+          "number the program holds, so every figure from it would be 0.",
+          bad}},
         {"inconsistent",
          -10,
          -5,
@@ -170,7 +182,7 @@ TEST(VariationChecks, EachFailureToldThenBadData) {
         v.VarAvgCurrent = c.avg;
         v.VarTarget = c.target;
         v.VarLSL = c.lsl;
-        const VariationCheck k = CheckVariationInput(v);
+        const VariationCheck k = CheckVariationInput(v);  // which takes the record as it stands
         EXPECT_EQ(k.ok, c.told.empty()) << c.name;
         std::vector<std::string> texts;
         for (const ScreenMessage& m : k.messages) {
@@ -179,9 +191,6 @@ TEST(VariationChecks, EachFailureToldThenBadData) {
             EXPECT_EQ(m.style, vbOKOnly | vbCritical);
         }
         EXPECT_EQ(texts, c.told) << c.name;
-        if (c.sn1 == -150) {
-            EXPECT_DOUBLE_EQ(v.VarSNCurrent, 99);
-        }
     }
 }
 
@@ -309,9 +318,15 @@ TEST(VariationChecks, LimitsThatLeaveNoRangeOrFiguresBeyondTheDoublesAreRefused)
         const VariationCheck check = CheckVariationLimits(v);
         EXPECT_EQ(check.ok, c.ok) << c.lsl << " " << c.usl;
         if (!c.ok) {
-            ASSERT_GE(check.messages.size(), 2u);
-            EXPECT_NE(check.messages[0].text.find("USL limit"), std::string::npos);
-            EXPECT_EQ(check.messages.back().text, kBadVariationDataText);
+            // One mistake, one message, which ends with the bad-data text: limits the wrong way round are
+            // not also told as a USL below the average.
+            ASSERT_EQ(check.messages.size(), 1u) << c.lsl << " " << c.usl;
+            const std::string& text = check.messages[0].text;
+            EXPECT_NE(text.find(c.usl > c.lsl ? "less than average" : "is not greater than LSL"),
+                      std::string::npos)
+                << text;
+            EXPECT_EQ(text.size() - text.rfind(kBadVariationDataText),
+                      std::string(kBadVariationDataText).size());
         }
     }
     v.VarCpCurrent = std::numeric_limits<double>::infinity();

@@ -112,8 +112,8 @@ void CA00QualChar::Form_Load() {
     Ana.NominalSNType = 0;
     Rec.DCDataType = 0;
     FileLabel->setText(QString::fromStdString(Rec.CurrentFileName).toUpper());
-    DataLabel->setText(QString::fromStdString(DataTypeText(Rec)));
-    cmdSNDef->setVisible(Rec.DataType == 2);
+    DataLabel->setText(QString::fromStdString(QualCharDataText(Rec)));
+    cmdSNDef->setVisible(StaticDataType(Rec.DataType) == 2);
     QualLabel->setText(QString::fromStdString(PreviousQCLabel(Rec.QCType)));
     // The experiment's own quality characteristic where its description names one (standard deviations are
     // never nominal), else the previous analysis's; none yet reads as smaller.

@@ -1,5 +1,6 @@
 #include "analysis/screens/optimum_printing.h"
 
+#include "analysis/analysis_state.h"
 #include "analysis/optimum_report.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
@@ -11,7 +12,7 @@
 namespace kv {
 
 void PrintStoredOptimum() {
-    PrintOnProgramPrinter("Optimum", [](Surface& printer) { PrintOptimum(printer, Rec, App); });
+    PrintOnProgramPrinter("Optimum", [](Surface& printer) { PrintOptimum(printer, Rec, Ana, App); });
 }
 
 void ReportMenuPrintOptimum() {

@@ -229,20 +229,23 @@ void L03LossCapability::Calculation1() {
     Put(txtCpkCurrent, out.cpShown ? CutText(Var.VarCpkCurrent) : kNotCalculated);
 }
 
-void L03LossCapability::cmdCalculate2_Click() {
-    if (const std::optional<double> sn = Typed(txtSNgiven, "S/N Ratio"))
-        Put(txtMSDcalculated, CutText(MSDOfGivenSN(Var, *sn)));
+// Blocks 2 and 3: one typed value converted into its box, or the refusal told naming the box.
+void L03LossCapability::Convert(const QLineEdit* in, const char* caption,
+                                Figure (*block)(VariationRecord&, double), QLineEdit* out) {
+    const std::optional<double> v = Typed(in, caption);
+    if (!v) return;
+    const Figure f = block(Var, *v);
+    if (f.refused)
+        MsgBox(std::string(caption) + ": " + f.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
+    else
+        Put(out, CutText(f.value));
 }
 
-void L03LossCapability::cmdCalculate3_Click() {
-    const std::optional<double> msd = Typed(txtMSDgiven, "MSD");
-    if (!msd) return;
-    const Figure sn = SNOfGivenMSD(Var, *msd);
-    if (sn.refused)
-        MsgBox("MSD: " + sn.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
-    else
-        Put(txtSNcalculated, CutText(sn.value));
+void L03LossCapability::cmdCalculate2_Click() {
+    Convert(txtSNgiven, "S/N Ratio", MSDOfGivenSN, txtMSDcalculated);
 }
+
+void L03LossCapability::cmdCalculate3_Click() { Convert(txtMSDgiven, "MSD", SNOfGivenMSD, txtSNcalculated); }
 
 void L03LossCapability::cmdCalculate4_Click() {
     const std::optional<double> current = Typed(txtSNCurrent, "Current S/N");

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/qt/form.h"
+#include "quality/all_calculations.h"
 #include "quality/capability_reports.h"
 
 namespace kv {
@@ -53,6 +54,8 @@ class L03LossCapability : public Form {
 
   private:
     std::optional<double> Typed(const QLineEdit* box, const char* caption);
+    void Convert(const QLineEdit* in, const char* caption, Figure (*block)(VariationRecord&, double),
+                 QLineEdit* out);
     void FillDefaultCapability();
     void Calculation1();
     void cmdCalculate2_Click();

@@ -187,6 +187,12 @@ void L04PopStat::cmdReCalculate_Click() {
             return;
         }
     }
+    if (qc == PopulationQC::Bigger && s.ZeroRow != 0) {
+        SetMSDBoxes(t, false);
+        column_->SelectRow(s.ZeroRow);
+        MsgBox(ZeroForBiggerMessage(s.ZeroRow), vbOKOnly | vbExclamation, "Cannot Calculate");
+        return;
+    }
     SetMSDBoxes(t, !t.MSDZero);
     if (t.MSDZero) MsgBox("MSD = 0. Cannot calculate S/N Ratio", vbOKOnly | vbInformation, "Cannot Proceed");
 }

@@ -268,7 +268,7 @@ void V01VariationInput::chkSigma_Click() {
     ShowStDev(Var.VarStDevCurrent);
 }
 
-void V01VariationInput::LeaveBox(QLineEdit* box) {
+void V01VariationInput::StoreBox(QLineEdit* box) {
     const double v = ReadBox(box);
     if (box == txtAvg1) Var.VarAvgCurrent = v;
     if (box == txtNominal) Var.VarTarget = v;
@@ -276,7 +276,24 @@ void V01VariationInput::LeaveBox(QLineEdit* box) {
     if (box == txtSNRatio2) Var.VarSNImproved = v;
     if (box == txtLCL) Var.VarLSL = v;
     if (box == txtUCL) Var.VarUSL = v;
+    box->setModified(false);
+}
+
+void V01VariationInput::LeaveBox(QLineEdit* box) {
+    StoreBox(box);
     if (chkSigma->isChecked()) ComputeStatistics();
+}
+
+// Plot reads the boxes as they stand: one typed into and not left yet (Alt+P keeps the focus in it) counts
+// as left. All are stored before the statistics are computed, which rewrite the boxes.
+void V01VariationInput::TakeTypedBoxes() {
+    bool typed = false;
+    for (QLineEdit* box : {txtAvg1, txtNominal, txtSNRatio1, txtSNRatio2, txtLCL, txtUCL}) {
+        if (!box->isModified()) continue;
+        StoreBox(box);
+        typed = true;
+    }
+    if (typed && chkSigma->isChecked()) ComputeStatistics();
 }
 
 // Every box the statistics read must hold a number; the first that does not is named and takes the focus.
@@ -301,10 +318,8 @@ bool V01VariationInput::BoxesHoldNumbers() {
 
 void V01VariationInput::cmdOk_Click() {
     if (!BoxesHoldNumbers()) return;
-    const double typedSN = Var.VarSNCurrent;
+    TakeTypedBoxes();
     const VariationCheck check = CheckVariationInput(Var);
-    // A current S/N taken as 99 dB shows as 99, so that a second Plot never uses a value the box hides.
-    if (Var.VarSNCurrent != typedSN) txtSNRatio1->setText(QString::fromStdString(CutText(Var.VarSNCurrent)));
     TellAll(check.messages);
     if (!check.ok) return;
     ShowStDev(Var.VarStDevCurrent);

@@ -51,7 +51,9 @@ class V01VariationInput : public Form {
     void LoadExample(int n);
     void cmdSetExpt_Click();
     void chkSigma_Click();
+    void StoreBox(QLineEdit* box);
     void LeaveBox(QLineEdit* box);
+    void TakeTypedBoxes();
     void cmdOk_Click();
     bool BoxesHoldNumbers();
     void cmdCancel_Click();

@@ -158,6 +158,20 @@ void RE01Resgrid::CreateControls() {
 
 bool RE01Resgrid::ViewMode() const { return Rec.AnalysisReady == -1; }
 
+// The heading of the per-trial values stands over their column on one line. A longer one (" S/N (10 log Ve)
+// - DC") is never cut: it also takes the breadth of the scroll bar beside the column and wraps upwards, where
+// the dynamic headers leave the space free.
+void RE01Resgrid::PlaceTrialValueHeading() {
+    const int wide = kStripWidth + 60 + kScrollBreadth;
+    const int oneLine = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4;
+    const bool fits = oneLine <= TwipsToPixelsX(kStripWidth);
+    const int lines = fits ? 1 : oneLine <= TwipsToPixelsX(wide) ? 1 : 3;
+    const int height = lines * kResultRowTwips;
+    Label1->setWordWrap(!fits);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    PlaceTwips(Label1, kReduceLeft, headingBottom_ - height, fits ? kStripWidth : wide, height);
+}
+
 // Places the header rows of a dynamic characteristic (when shown) above the sample headers, the grids below
 // them and the commands under the grids.
 void RE01Resgrid::LayOut(bool dynamicHeaders) {
@@ -172,6 +186,7 @@ void RE01Resgrid::LayOut(bool dynamicHeaders) {
     ColGrid->MoveTwips(kGridLeft, y, kGridWidth, kStripHeight);
     PlaceTwips(Label8, 120, y + 15, kStripWidth, kResultRowTwips);
     PlaceTwips(Label1, kReduceLeft, y + 15, kStripWidth, kResultRowTwips);
+    headingBottom_ = y + 15 + kResultRowTwips;
     y += kStripHeight + 30;
     MainGrid->MoveTwips(kGridLeft, y, kGridWidth, kGridHeight);
     RowGrid->MoveTwips(120, y, kStripWidth, kGridHeight);
@@ -308,6 +323,7 @@ void RE01Resgrid::Form_Load() {
     ResGrid.ResGridCol = 0;
     // 17.
     Label1->setText(QString::fromStdString(TrialValueHeading(Rec)));
+    PlaceTrialValueHeading();
     Label1->setVisible(view);
     CmdGraph->setVisible(view);
     // Commands that other parts of the program provide.

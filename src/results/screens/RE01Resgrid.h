@@ -72,6 +72,8 @@ class RE01Resgrid : public Form {
   private:
     bool ViewMode() const;
     void LayOut(bool dynamicHeaders);
+    void PlaceTrialValueHeading();
+    int headingBottom_ = 0;  // twips: where the header row of the per-trial values ends
     void FillCells(int fill, bool dynamicHeaders);
     void ScrollRowsTo(int top);
     void ScrollColsTo(int left);

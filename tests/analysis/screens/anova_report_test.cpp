@@ -16,6 +16,7 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/anova.h"
 #include "analysis/pooling.h"
+#include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
@@ -157,6 +158,33 @@ TEST(AnovaReport, OnePageOfTheWorkedL8WithAPooledRow) {
     EXPECT_NEAR(Text(p, "147.304").x2, 4.3, kTol);
     const PrintRecord& hundred = Text(p, "100.000%");
     EXPECT_NEAR(hundred.x2 - p.TextWidth("%"), 7.5, kTol);
+}
+
+// Below the totals the report names what was analysed, as the ANOVA screen labels it: a dynamic S/N of the
+// error variance reads as such, with the characteristic it is judged by.
+TEST(AnovaReport, NamesTheAnalysedValueAndCharacteristic) {
+    struct Case {
+        uint8_t dataType, qcType;
+        int16_t dcDataType;
+        const char* line;
+    } cases[] = {
+        {2, 3, 0, "Data Type: S/N Ratio     QC Type: Bigger is Better"},
+        {3, 3, kDCTypeSNVe, "Data Type: S/N (10 log Ve) - DC     QC Type: Smaller is Better"},
+        {1, 2, 0, "Data Type: Average Values     QC Type: Smaller is Better"},
+    };
+    for (const Case& c : cases) {
+        auto e = testing::WorkedL8();
+        testing::RunAnova(*e);
+        e->r.DataType = c.dataType;
+        e->r.QCType = c.qcType;
+        e->r.DCDataType = c.dcDataType;
+        StoreAnovaForPrinting(e->r, e->a);
+        RecordingSurface p;
+        PrintAnova(p, e->r, e->a, AppState());
+        const PrintRecord& line = Text(p, c.line);
+        EXPECT_NEAR(line.x1, 1.0, kTol);
+        EXPECT_GT(line.y1, Text(p, "Total:").y2) << c.line;
+    }
 }
 
 TEST(AnovaReport, APrinterLeftSidewaysPrintsUpright) {

@@ -18,7 +18,7 @@ TEST(OptimumReport, TwoPagesToPdf) {
     QTemporaryDir dir;
     const std::string folder = test::ReportPdfFolder(dir);
     QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
-    PrintOptimum(pdf, f.r, f.app);
+    PrintOptimum(pdf, f.r, f.a, f.app);
     ASSERT_FALSE(pdf.LastPdfPath().empty());
     const test::PdfFile file = test::ReadPdf(pdf.LastPdfPath());
     ASSERT_TRUE(file.Read);

@@ -84,8 +84,16 @@ TEST_F(LossCapabilityScreen, DefaultsBlocksAndPrintout) {
     // The other blocks; the typed text stays as typed.
     s.txtSNgiven->setText("-85");
     s.cmdCalculate2->click();
-    EXPECT_EQ(Text(s.txtMSDcalculated), "10000000");
+    EXPECT_EQ(Text(s.txtMSDcalculated), "316227766.017");
     EXPECT_EQ(Text(s.txtSNgiven), "-85");
+    s.txtSNgiven->setText("80");
+    s.cmdCalculate2->click();
+    EXPECT_EQ(Text(s.txtMSDcalculated), "1E-08");
+    s.txtSNgiven->setText("4000");
+    Boxes().Expect("S/N Ratio: 4000 dB is too high: its MSD", "Loss and Capability Statistics", vbOK);
+    s.cmdCalculate2->click();
+    Boxes().Verify();
+    EXPECT_EQ(Text(s.txtMSDcalculated), "1E-08");
     s.txtMSDgiven->setText("-1");
     Boxes().Expect("MSD: The MSD must be greater than 0 to have an S/N ratio.",
                    "Loss and Capability Statistics", vbOK);
@@ -119,22 +127,21 @@ TEST_F(LossCapabilityScreen, DefaultsBlocksAndPrintout) {
     EXPECT_NE(printer_.FindText("CP  = Not Calculated"), nullptr);
     EXPECT_NE(printer_.FindText("Std. Deviation  =  Not Calculated"), nullptr);
 
-    // An S/N of 150: told and refused; the outputs keep their texts and the record the 99 the report prints.
+    // An S/N whose MSD is below the doubles: told why and refused; the outputs keep their texts and the
+    // record the values the report prints with them.
     s.cboQualityChar->setCurrentText("Smaller is Better");
     s.cmdCalculate1->click();
-    s.txtSNRatio1->setText("150");
+    s.txtSNRatio1->setText("4000");
     Boxes()
-        .Expect("Incorrect input: Current S/N is too high. ",
-                "Variation Reduction (input data check) SN1=150", vbOK)
-        .Expect("Incorrect input: Either S/N or Avergae value is incorrect. MSD<Avg^2 ",
-                kVariationCheckCaption, vbOK)
+        .Expect("Incorrect input: Current S/N of 4000 dB is too high: its MSD",
+                "Variation Reduction (input data check) SN1=4000", vbOK)
         .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
     s.cmdCalculate1->click();
     Boxes().Verify();
     EXPECT_EQ(Text(s.txtCpkCurrent), "0.763");
     s.cmdPrint->click();
     ASSERT_EQ(printer_.DocumentsEnded(), 2);
-    EXPECT_NE(printer_.FindText("S/N Raio(SN1)  = 99"), nullptr);
+    EXPECT_NE(printer_.FindText("S/N Raio(SN1)  = -20.5"), nullptr);
     EXPECT_NE(printer_.FindText("Quality Characteristic:   Smaller is Better"), nullptr);
     EXPECT_NE(printer_.FindText("CPK  = 0.763"), nullptr);
     EXPECT_NE(printer_.FindText("MSD(Input)  = 0.025"), nullptr);
@@ -144,6 +151,14 @@ TEST_F(LossCapabilityScreen, DefaultsBlocksAndPrintout) {
     s.cmdReset->click();
     EXPECT_EQ(Text(s.txtSNRatio1), "-25.11");
     EXPECT_EQ(Text(s.txtCpCurrent), "1.335");
+    // The defaults under bigger-is-better imply a spread far beyond the approximation: the MSD stands, no
+    // deviation, Cp or Cpk.
+    s.cboQualityChar->setCurrentText("Bigger is Better");
+    Boxes().Expect("too low for the average", "Loss and Capability Statistics", vbOK);
+    s.cmdCalculate1->click();
+    Boxes().Verify();
+    EXPECT_EQ(Capability(s),
+              (std::vector<std::string>{"324.339", "Not Calculated", "Not Calculated", "Not Calculated"}));
 
     LossInputKeep = -1;
     s.cmdReturn->click();
@@ -217,7 +232,7 @@ TEST_F(LossCapabilityScreen, HostileInputsGiveAMessageOrAFiniteFigure) {
     s.cmdReset->click();
     s.txtUCL->setText("1e308");
     s.cmdCalculate1->click();
-    EXPECT_EQ(Text(s.txtCpCurrent).rfind("1.1127", 0), 0u) << Text(s.txtCpCurrent);
+    EXPECT_EQ(Text(s.txtCpCurrent), "1.113E+306");
 }
 
 TEST_F(LossCapabilityScreen, PlotBlockHandsItsValuesToTheDiagram) {

@@ -203,8 +203,9 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
     TypeInto(s, 1, "-3");
     TypeInto(s, 2, "-5");
     Click(s.cmdReCalculate);
-    Boxes().Expect("The normal distribution can only be drawn for an average above 0. The average is -4.",
-                   "Cannot Plot", vbOK);
+    Boxes().Expect(
+        "Average: the normal distribution can only be drawn for an average above 0. The average is -4.",
+        "Normal Distribution", vbOK);
     Click(s.cmdPlotNormal);
     EXPECT_FALSE(Forms::IsLoaded<L04NDGRF>());
 
@@ -250,14 +251,30 @@ TEST_F(PopulationScreen, CloseBoxLeavesAsReturnDoes) {
     EXPECT_EQ(LossInputKeep, 0);
 }
 
-// The loss and capability screen's Plot Normal Distribution reaches the diagram by its command; a deviation
-// of 0 shows the example curve, average 80 and deviation 10.
-TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {
+// The loss and capability screen's Plot Normal Distribution reaches the diagram by its command. Values with
+// no curve to draw are refused naming the box, and no diagram opens: a deviation of 0 or one vanishing
+// beside the average, an average too small for its frequencies to be numbers.
+TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenValuesWithoutACurveAreRefused) {
     ASSERT_TRUE(HasScreenCommand(kNormalDistributionCommand));
     L03LossCapability& lc = FromMenu<L03LossCapability>("Loss_Statistics", kLossCapabilityCode);
-    lc.txtAvg->setText("5");
-    lc.txtStDev->setText("0");
+    struct Case {
+        const char *avg, *sd, *told;
+    } cases[] = {
+        {"5", "0", "Std. Deviation: 0 is no spread beside the average 5."},
+        {"80", "1e-320", "Std. Deviation: 1E-320 is no spread beside the average 80."},
+        {"1e-320", "10", "Average: the frequencies of an average of 1E-320"},
+    };
     lc.txtTarget->setText("70");
+    for (const Case& c : cases) {
+        lc.txtAvg->setText(c.avg);
+        lc.txtStDev->setText(c.sd);
+        Boxes().Expect(c.told, "Normal Distribution", vbOK);
+        Click(lc.Command4);
+        Boxes().Verify();
+        EXPECT_FALSE(Forms::IsLoaded<L04NDGRF>()) << c.avg << " " << c.sd;
+    }
+    lc.txtAvg->setText("80");
+    lc.txtStDev->setText("10");
     OnModal<L04NDGRF>([&](L04NDGRF& d) {
         EXPECT_EQ(Text(d.txtAVg), "Average  =  80");
         EXPECT_EQ(Text(d.txtStDev), "Std.Dev. =  10");
@@ -268,6 +285,26 @@ TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenWithAZeroDeviation) {
     Click(lc.Command4);
     EXPECT_TRUE(ModalActionsDone());
     EXPECT_TRUE(lc.IsLoaded());
+}
+
+// Bigger is better has no MSD for a value of 0: refused naming its row, as the analysis refuses it, and the
+// S/N boxes are not calculated; average and deviation stand.
+TEST_F(PopulationScreen, BiggerIsBetterRefusesAZeroByItsRow) {
+    L04PopStat& s = Open();
+    TypeInto(s, 1, "5");
+    TypeInto(s, 2, "0");
+    TypeInto(s, 3, "7");
+    s.optQC[0]->click();
+    Boxes().Expect("Row 2 holds 0: a Bigger is Better characteristic has no MSD", "Cannot Calculate", vbOK);
+    Click(s.cmdReCalculate);
+    Boxes().Verify();
+    EXPECT_EQ(Text(s.txtAverage), "4");
+    EXPECT_EQ(Text(s.txtMSD), "Not Calculated");
+    EXPECT_EQ(Text(s.txtSNRatio), "Not Calculated");
+    // Smaller is better takes the same 0.
+    s.optQC[1]->click();
+    Click(s.cmdReCalculate);
+    EXPECT_NE(Text(s.txtMSD), "Not Calculated");
 }
 
 // Shown by its code rather than over an opener, the diagram hands back to the main screen on Return.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "analysis/analysis_screen_fixture.h"
 #include "analysis/optimum.h"
@@ -152,23 +153,16 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Rec.WhichForm = kVariationInputCode;
     V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
 
-    // A current S/N beyond 99 dB: told, taken as 99 and shown so; the next Plot is refused on what it shows.
-    Type(in.txtSNRatio1, "-150");
-    const char* inconsistent =
-        "Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.";
+    // A current S/N whose MSD is below the doubles: told why; the box and the record keep what was typed.
+    Type(in.txtSNRatio1, "4000");
     Boxes()
-        .Expect("Incorrect input: Current S/N is too high. ", kVariationCheckCaption, vbOK)
-        .Expect(inconsistent, kVariationCheckCaption, vbOK)
-        .Expect("Incorrect input: Current S/N greater than Improved S/N.", kVariationCheckCaption, vbOK)
-        .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
-    in.cmdOk->click();
-    EXPECT_EQ(Text(in.txtSNRatio1), "99");
-    Boxes()
-        .Expect(inconsistent, kVariationCheckCaption, vbOK)
+        .Expect("Incorrect input: Current S/N of 4000 dB is too high: its MSD", kVariationCheckCaption, vbOK)
         .Expect("Incorrect input: Current S/N greater than Improved S/N.", kVariationCheckCaption, vbOK)
         .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
     in.cmdOk->click();
     Boxes().Verify();
+    EXPECT_EQ(Text(in.txtSNRatio1), "4000");
+    EXPECT_DOUBLE_EQ(Var.VarSNCurrent, 4000);
     EXPECT_FALSE(Forms::IsLoaded<V01VarDiagram>());
 
     // Ticking the 3-sigma box with a value missing: told, and the box stays unticked.
@@ -211,15 +205,37 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     }
     for (const char* usl : {"10", "15"}) {
         Type(in.txtUCL, usl);
-        Boxes()
-            .Expect("Incorrect input: USL limit is less than average value.", kVariationCheckCaption, vbOK)
-            .Expect("leave no range to plot", kVariationCheckCaption, vbOK)
-            .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
+        // One mistake, one message.
+        Boxes().Expect("leave no range to plot. Bad data.", kVariationCheckCaption, vbOK);
         in.cmdOk->click();
         Boxes().Verify();
         EXPECT_FALSE(Forms::IsLoaded<V01VarDiagram>()) << usl;
         EXPECT_TRUE(in.IsLoaded());
     }
+}
+
+// Plot reads the boxes as they stand: an improved S/N typed and not left (Alt+P keeps the focus in its box)
+// is the one plotted, as after a click on Plot; so are limits typed the same way.
+TEST_F(VariationScreens, PlotTakesWhatIsTypedInABoxNotYetLeft) {
+    Boxes().Expect("Analysis incomplete", "", vbOK);
+    Rec.WhichForm = kVariationInputCode;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    for (const auto& [box, text] : {std::pair{in.txtUCL, "125"}, std::pair{in.txtSNRatio2, "-15"}}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    std::string improved, ucl;
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        improved = Text(d.txtSNImproved);
+        ucl = Text(d.txtUcl);
+        d.cmdOk->click();
+    });
+    in.cmdOk->click();  // as Alt+P does: Plot without the focus leaving the box, so it was never left
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_EQ(improved, "-15");
+    EXPECT_EQ(ucl, "125");
+    EXPECT_DOUBLE_EQ(Var.VarSNImproved, -15);
 }
 
 TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "analysis/quality_characteristic.h"
 #include "analysis/trial_values.h"
 #include "core/experiment_file.h"
 #include "core/screens/shared_state.h"
@@ -407,6 +408,33 @@ TEST_F(ResultsGrid, DynamicCharacteristicHeadersAndColumnCount) {
             << j;
     }
     EXPECT_EQ(Rec.DCResultsFlag, -1);
+}
+
+// The heading of a dynamic characteristic's per-trial values is shown whole, however long its S/N's name,
+// and stays clear of the grids, the scroll bar and the buttons.
+TEST_F(ResultsGrid, ADynamicValuesHeadingIsShownWhole) {
+    Rec.NumSignalLevels = 2;
+    Rec.NumNoiseLevels = 2;
+    Rec.NumResultsPerCell = 3;
+    Rec.NumResultsPerTrial = 12;
+    Rec.DataType = 3;
+    Rec.EditMode = "EDIT";
+    Rec.AnalysisReady = -1;
+    for (int16_t dc : {kDCTypeSNVe, kDCTypeSNBetaK, kDCTypeSN}) {
+        Rec.DCDataType = dc;
+        RE01Resgrid& g = OpenGrid();
+        const QLabel* h = g.Label1;
+        ASSERT_EQ(h->text().toStdString(), AnalysisDataLabel(3, dc));
+        ASSERT_TRUE(h->isVisibleTo(&g));
+        const bool oneLine = h->fontMetrics().horizontalAdvance(h->text()) <= h->contentsRect().width();
+        EXPECT_TRUE(oneLine || (h->wordWrap() && h->heightForWidth(h->width()) <= h->height()))
+            << h->text().toStdString();
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 g.ReduceGrid, g.VScroll1, g.ColGrid, g.SignalGrid, g.NoiseGrid, g.ReplicateGrid, g.CmdOk,
+                 g.CmdCancel, g.DataLabel, g.QCLabel})
+            EXPECT_FALSE(h->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+        g.Unload();
+    }
 }
 
 }  // namespace
