@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
-
-float SNFromCaption(const std::string& caption) { return static_cast<float>(Val(caption)); }
 
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue) {
     BackTransform bt;
@@ -15,8 +14,7 @@ BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetVa
     bt.Nominal = qcType != 2 && qcType != 3;
     bt.TargetValue = targetValue;
 
-    const double e = -static_cast<double>(snValue) / 10;
-    bt.MSDValue = static_cast<float>(std::pow(10.0, e));
+    bt.MSDValue = static_cast<float>(MSDOfSNRatio(snValue));
     const double msd = bt.MSDValue;  // the result rests on the MSD as held
     if (!std::isfinite(msd) || (qcType == 3 && msd == 0)) {
         bt.Valid = false;

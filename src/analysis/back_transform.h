@@ -25,9 +25,6 @@ struct BackTransform {
     double High = 0;  // nominal is best: TargetValue + Yexp
 };
 
-// The S/N a screen reads from an expected-result caption: its leading number, in single precision.
-float SNFromCaption(const std::string& caption);
-
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue);
 
 // As above, and records SNValue and MSDValue in the analysis state as every drawing and printing does.

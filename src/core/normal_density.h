@@ -6,8 +6,9 @@
 
 namespace kv {
 
-// e^(-((x - mean) / sd)^2 / 2) / (sd * sqrt(2 * pi)); sd must not be 0.
-double NormalDensity(double x, double mean, double sd, double pi = std::numbers::pi);
+// e^(-((x - mean) / sd)^2 / 2) / (sd * sqrt(2 * pi)); sd must not be 0. Every caller names its pi, so a call
+// with three arguments does not compile.
+double NormalDensity(double x, double mean, double sd, double pi);
 
 // The rounded pi of the teaching plots of normal distributions.
 inline constexpr double kTeachingPi = 22.0 / 7.0;

@@ -8,25 +8,25 @@
 
 namespace kv {
 
-inline constexpr int kEndProgramCode = -1;           // the navigation loop ends and the program with it
-inline constexpr int kMainScreenCode = 0;            // C00MainScreen
-inline constexpr int kOpenFileCode = 1;              // F01Openfile (the main screen shows it modally)
-inline constexpr int kSaveAsCode = 3;                // F02SaveAs, as the loop screen that writes the file
-inline constexpr int kInnerArrayCode = 4;            // DM01InnArray: inner or outer array selection
-inline constexpr int kFactorGridCode = 5;            // FactorGrid
-inline constexpr int kInnerTableCode = 6;            // InnerTable: the array editor
-inline constexpr int kCommentCode = 7;               // Comment: project description
-inline constexpr int kInterTableCode = 9;            // Intertab
-inline constexpr int kColInterCode = 10;             // Colinter
-inline constexpr int kViewInterCode = 11;            // set by Intertab's "View Inter"; no screen
-inline constexpr int kAutoDesignCode = 15;           // DA01autodesign: automatic design, start
-inline constexpr int kAutoTwoLevelCode = 16;         // DA02autodesign
-inline constexpr int kAutoThreeLevelCode = 17;       // DA03autodesign
-inline constexpr int kAutoFourLevelCode = 18;        // DA04autodesign
-inline constexpr int kAutoInteractionCode = 19;      // DA05Autodesign
-inline constexpr int kAutoNoiseCode = 20;            // nosfactdsn1
-inline constexpr int kQualCharCode = 22;             // CA00QualChar
-inline constexpr int kAutoNewTwoLevelCode = 23;      // DA03New2Lev
+inline constexpr int kEndProgramCode = -1;       // the navigation loop ends and the program with it
+inline constexpr int kMainScreenCode = 0;        // C00MainScreen
+inline constexpr int kOpenFileCode = 1;          // F01Openfile (the main screen shows it modally)
+inline constexpr int kSaveAsCode = 3;            // F02SaveAs, as the loop screen that writes the file
+inline constexpr int kInnerArrayCode = 4;        // DM01InnArray: inner or outer array selection
+inline constexpr int kFactorGridCode = 5;        // FactorGrid
+inline constexpr int kInnerTableCode = 6;        // InnerTable: the array editor
+inline constexpr int kCommentCode = 7;           // Comment: project description
+inline constexpr int kInterTableCode = 9;        // Intertab: the factor grid shows it modally, not the loop
+inline constexpr int kColInterCode = 10;         // Colinter: likewise
+inline constexpr int kViewInterCode = 11;        // set by Intertab's "View Inter"; no screen
+inline constexpr int kAutoDesignCode = 15;       // DA01autodesign: automatic design, start
+inline constexpr int kAutoTwoLevelCode = 16;     // DA02autodesign
+inline constexpr int kAutoThreeLevelCode = 17;   // DA03autodesign
+inline constexpr int kAutoFourLevelCode = 18;    // DA04autodesign
+inline constexpr int kAutoInteractionCode = 19;  // DA05Autodesign
+inline constexpr int kAutoNoiseCode = 20;        // nosfactdsn1
+inline constexpr int kQualCharCode = 22;         // CA00QualChar
+inline constexpr int kAutoNewTwoLevelCode = 23;  // DA03New2Lev
 inline constexpr int kAutoNewInteractionCode = 24;   // DA03NewInteraction
 inline constexpr int kAutoNewPlacementCode = 25;     // DA05NewPlacement
 inline constexpr int kResultsGridCode = 26;          // RE01Resgrid

@@ -6,17 +6,14 @@
 
 namespace kv {
 
-void NormalDensity(float x, double sigma, double mu, double& result) {
-    result = NormalDensity(x, mu, sigma, 3.14);
-}
+double TitleCurveDensity(float x, double mean, double sd) { return NormalDensity(x, mean, sd, kTitlePi); }
 
 std::string TitleFirstCaption() { return std::string(kMakerName).substr(0, 1); }
 
 namespace {
 
 float Curve(float x, double sigma) {
-    double d = 0;
-    NormalDensity(x, sigma, -60, d);
+    const double d = TitleCurveDensity(x, -60, sigma);
     return static_cast<float>((500 - 250000 * d) / 3 + 220);
 }
 

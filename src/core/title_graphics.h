@@ -9,8 +9,12 @@ namespace kv {
 
 inline constexpr const char* kMakerName = "Brellon, Inc.";
 
-// result = e^(-((x - mu) / sigma)^2 / 2) / (sigma * sqrt(6.28)): the shared density with pi taken as 3.14.
-void NormalDensity(float x, double sigma, double mu, double& result);
+// The title curves were laid out with pi taken as 3.14 (2 pi as 6.28).
+inline constexpr double kTitlePi = 3.14;
+
+// The height of a title curve: the shared normal density with the title's pi, its arguments in the same
+// order.
+double TitleCurveDensity(float x, double mean, double sd);
 
 struct TitleLine {
     float x1, y1, x2, y2;

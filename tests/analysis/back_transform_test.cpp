@@ -78,13 +78,13 @@ TEST(BackTransform, FormulaTextsFollowTheCharacteristic) {
     EXPECT_EQ(nominal.Heading, "Estimate of expected results from S/N ratio ");
 }
 
-TEST(BackTransform, RecordsTheValuesAndCaptionsReadAsNumbers) {
+TEST(BackTransform, RecordsTheValuesInTheAnalysisState) {
     auto a = std::make_unique<AnalysisState>();
-    RunBackTransform(*a, SNFromCaption(" 20.5 dB"), 2, 0);
+    RunBackTransform(*a, 20.5f, 2, 0);
     EXPECT_EQ(a->SNValue, 20.5f);
     EXPECT_EQ(a->MSDValue, static_cast<float>(std::pow(10.0, -2.05)));
-    // A caption without a number is an S/N of 0: MSD 1, result 1.
-    const BackTransform none = RunBackTransform(*a, SNFromCaption("**"), 2, 0);
+    // An S/N of 0 (a table without a value): MSD 1, result 1.
+    const BackTransform none = RunBackTransform(*a, 0, 2, 0);
     EXPECT_EQ(a->MSDValue, 1.0f);
     EXPECT_EQ(none.Yexp, 1.0);
 }

@@ -105,10 +105,11 @@ TEST(SharedNumerics, InteractionOfTwoColumnsOfAnyArray) {
 TEST(SharedNumerics, NormalDensityWithItsOwnPi) {
     const boost::math::normal_distribution<double> n(12.5, 0.75);
     for (double x : {10.0, 12.5, 13.1, 16.0})
-        EXPECT_NEAR(NormalDensity(x, 12.5, 0.75), boost::math::pdf(n, x), 1e-15) << x;
+        EXPECT_NEAR(NormalDensity(x, 12.5, 0.75, std::numbers::pi), boost::math::pdf(n, x), 1e-15) << x;
     // The teaching plots' pi of 22/7 lowers every height by sqrt(pi / (22/7)), about 0.02 %.
-    EXPECT_NEAR(NormalDensity(13.1, 12.5, 0.75, kTeachingPi) / NormalDensity(13.1, 12.5, 0.75),
-                std::sqrt(std::numbers::pi / (22.0 / 7.0)), 1e-15);
+    EXPECT_NEAR(
+        NormalDensity(13.1, 12.5, 0.75, kTeachingPi) / NormalDensity(13.1, 12.5, 0.75, std::numbers::pi),
+        std::sqrt(std::numbers::pi / (22.0 / 7.0)), 1e-15);
 }
 
 }  // namespace

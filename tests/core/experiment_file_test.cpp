@@ -1,7 +1,9 @@
 #include "core/experiment_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <random>
 #include <sstream>
 
@@ -738,6 +740,35 @@ TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(dir / "OLD.KVW"), "old contents");
     EXPECT_EQ(r->NumResultsPerCell, 2);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);  // no temporary left
+}
+
+// A save over the file-size limit (ulimit -f) is refused as a full disk is, with the old file intact, instead
+// of the signal that would end the program; the program ignores it from its start, as the test does here.
+TEST(ExperimentFileWriter, SaveOverTheFileSizeLimitIsRefusedAsADiskFull) {
+    TempDir dir;
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    WriteBytes(dir / "PISTON.KVW", "old contents");
+
+    struct sigaction before {};
+    ::sigaction(SIGXFSZ, nullptr, &before);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    IgnoreFileSizeSignal();
+    rlimit small = old;
+    small.rlim_cur = 200;  // the experiment file is some kilobytes
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const WriteOutcome written = WriteExperimentFile(*r, dir / "PISTON.KVW");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::sigaction(SIGXFSZ, &before, nullptr);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.errorNumber, kErrDiskFull);
+    const std::string message = NotWrittenMessage(written);
+    EXPECT_NE(message.find("Error Code : 61, Disk full"), std::string::npos) << message;
+    EXPECT_NE(message.find("The file on disk has not been changed."), std::string::npos) << message;
+    EXPECT_EQ(ReadBytes(dir / "PISTON.KVW"), "old contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no temporary left
 }
 
 }  // namespace

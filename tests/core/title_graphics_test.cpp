@@ -8,12 +8,9 @@
 namespace kv {
 namespace {
 
-TEST(TitleGraphics, NormalDensityUsesItsOwnTwoPi) {
-    double d = 0;
-    NormalDensity(-60, 500, -60, d);
-    EXPECT_DOUBLE_EQ(d, 1 / (500 * std::sqrt(6.28)));
-    NormalDensity(440, 500, -60, d);  // one sigma away
-    EXPECT_DOUBLE_EQ(d, std::exp(-0.5) / (500 * std::sqrt(6.28)));
+TEST(TitleGraphics, CurveDensityUsesItsOwnTwoPi) {
+    EXPECT_DOUBLE_EQ(TitleCurveDensity(-60, -60, 500), 1 / (500 * std::sqrt(6.28)));
+    EXPECT_DOUBLE_EQ(TitleCurveDensity(440, -60, 500), std::exp(-0.5) / (500 * std::sqrt(6.28)));  // one sd
 }
 
 TEST(TitleGraphics, FourPassesTypeTheMakerAndFillDownToTheBaseLine) {

@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "platform/qt/controls.h"
+#include "support/qt_messages.h"
 #include "support/test_environment.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         kv::SetUpScreenLook();
+        kv::test::FailTestsOnQtWarnings();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
         // Image scaling and conversion run on Qt's thread pool; its threads end here, not at exit.

@@ -1,6 +1,7 @@
 #include "analysis/screens/OP03OptTransform.h"
 
-#include "analysis/screens/optimum_screen_support.h"
+#include "analysis/expected_sn.h"
+#include "analysis/screens/OP00Optimum.h"
 
 namespace kv {
 
@@ -21,6 +22,10 @@ TransformScreenDesign Design() {
 
 OP03OptTransform::OP03OptTransform() : TransformScreen(Design()) {}
 
-float OP03OptTransform::SourceSN() const { return SNFromCaption(OptimumExpectedCaption()); }
+float OP03OptTransform::SourceSN() const {
+    auto* optimum = Forms::Find<OP00Optimum>();
+    if (!optimum || !optimum->IsLoaded()) return 0;
+    return ExpectedSN(optimum->Table());
+}
 
 }  // namespace kv

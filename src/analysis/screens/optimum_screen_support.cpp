@@ -218,10 +218,4 @@ void FollowOptimumWindowState(Form& shown) {
     SyncBackdropState(shown);
 }
 
-std::string OptimumExpectedCaption() {
-    auto* optimum = Forms::Find<OP00Optimum>();
-    if (!optimum || !optimum->IsLoaded() || !optimum->ExpResLabel) return {};
-    return optimum->ExpResLabel->text().toStdString();
-}
-
 }  // namespace kv

@@ -94,8 +94,4 @@ class OptimumTableScreen : public Form {
 // restored.
 void FollowOptimumWindowState(Form& shown);
 
-// The caption of the optimum screen's expected-result label, which the interval is centred on and the
-// optimum's back-transformation starts from; "" when the screen is not loaded.
-std::string OptimumExpectedCaption();
-
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include "core/shell_utilities.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/random.h"
+#include "platform/basic/text_file.h"
 #include "platform/ini/profile.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
@@ -182,6 +183,8 @@ bool RunLoopUntil(const std::function<bool()>& until, int timeoutMs) {
 void ResetNavigation() { g_dispatched = false; }
 
 int Main(int argc, char** argv) {
+    // A save over the file-size limit is refused as a full disk, not the end of the program.
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     SetUpScreenLook();
     // The program ends only through End(); a window closing never ends it by itself.

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -382,6 +383,8 @@ void TextFileWriter::Line(const std::string& utf8Text) {
 void TextFileWriter::Text(const std::string& utf8Text) { buffer_ += Utf8ToCp1252(utf8Text); }
 
 void TextFileWriter::Commit() { WriteFileAtomically(path_, buffer_); }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (path.empty()) RaiseError(kErrBadFileName);

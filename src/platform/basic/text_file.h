@@ -34,6 +34,11 @@ void MakeFolder(const std::string& path);  // one level, as MkDir; raises 75/76 
 inline constexpr long kStaleSeconds = 60;
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
+// A write beyond the file-size limit (ulimit -f) would end the program by SIGXFSZ. With the signal ignored
+// the write fails with EFBIG instead, and the writer refuses it as it refuses a full disk. Called at program
+// start.
+void IgnoreFileSizeSignal();
+
 // How much of a file a reader takes. Every file the program reads is far smaller than these defaults (the
 // fullest experiment file is about 110,000 lines of a few megabytes); a file beyond them is refused before it
 // can take the memory and the time that reading it would.

@@ -22,13 +22,23 @@ PasteGrid::PasteGrid(QWidget* parent) : QTableWidget(parent) {
 
 QString PasteGrid::ColumnHeading(int col) { return QString::fromStdString(SheetColumnHeading(col)); }
 
+void PasteGrid::CommitEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void PasteGrid::SetRows(int n) {
     if (n < 0) RaiseError(kErrIllegalCall);
+    CommitEdit();
     setRowCount(n);
 }
 
 void PasteGrid::SetCols(int n) {
     if (n < 0) RaiseError(kErrIllegalCall);
+    CommitEdit();
     setColumnCount(n);
     QStringList heads;
     for (int c = 0; c < n; ++c) heads << ColumnHeading(c);
@@ -106,6 +116,7 @@ QList<QStringList> PasteGrid::SplitBlock(const QString& text) {
 }
 
 int PasteGrid::PasteText(const QString& text) {
+    CommitEdit();
     const QList<QStringList> block = SplitBlock(text);
     int r0 = currentRow(), c0 = currentColumn();
     if (r0 < 0 || c0 < 0) r0 = c0 = 0;

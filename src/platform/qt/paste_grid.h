@@ -41,6 +41,12 @@ class PasteGrid : public QTableWidget {
     // The selected cells as a tab-separated block, one line per row, put on the clipboard.
     void Copy();
 
+    // Ends an edit in progress as leaving the cell does: the open cell editor's text goes into its cell and
+    // the editor closes. A command that reads, fills or reshapes the sheet calls it first, since a command
+    // reached by its access key leaves the focus (and the typed text) in the editor. Pasting and reshaping do
+    // it themselves.
+    void CommitEdit();
+
     // Splits copied cells: rows end at CR LF or LF (a final line end adds no row), cells at tabs; a cell in
     // double quotes may hold tabs, line ends and doubled quotes, as spreadsheets write them.
     static QList<QStringList> SplitBlock(const QString& text);

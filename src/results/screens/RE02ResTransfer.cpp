@@ -110,6 +110,7 @@ void RE02ResTransfer::Form_Load() {
 }
 
 void RE02ResTransfer::cmdDummyData_Click() {
+    xgdTransferData->CommitEdit();
     double n = 0;
     try {
         n = Int(Val(txtDummy->text().toStdString()));
@@ -133,6 +134,7 @@ void RE02ResTransfer::cmdDummyData_Click() {
 }
 
 void RE02ResTransfer::CmdCurrent_Click() {
+    xgdTransferData->CommitEdit();
     if (xgdTransferData->Cols() < nr_) xgdTransferData->SetCols(nr_);
     const int samples = std::min<int>(nr_, kMaxSamples);
     for (int r = 0; r < xgdTransferData->Rows(); ++r)
@@ -144,6 +146,7 @@ void RE02ResTransfer::CmdCurrent_Click() {
 }
 
 void RE02ResTransfer::cmdClearGrids_Click() {
+    xgdTransferData->CommitEdit();
     for (int r = 0; r < xgdTransferData->Rows(); ++r)
         for (int c = 0; c < xgdTransferData->Cols(); ++c) {
             xgdTransferData->SetTargetCell(c, r);
@@ -162,6 +165,7 @@ void RE02ResTransfer::txtDummy_Change() {
 }
 
 void RE02ResTransfer::cmdAcceptData_Click() {
+    xgdTransferData->CommitEdit();
     int16_t nr = nr_;
     if (Rec.NumOuterTrials == 0) {
         for (;;) {

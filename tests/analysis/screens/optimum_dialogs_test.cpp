@@ -201,18 +201,20 @@ TEST_F(OptimumDialogs, ConfidenceIntervalRefusals) {
     EXPECT_TRUE(ModalActionsDone());
 }
 
-// The optimum's Transform turns the expected S/N its label shows into units: bigger is better,
-// y = 10^(S/N / 20). For a nominal characteristic the target stands on the heading's line, in white.
-TEST_F(OptimumDialogs, OptimumTransformReadsTheExpectedResultLabel) {
+// The optimum's Transform turns the expected S/N the optimum computed into units, with the digits its label
+// cuts off: bigger is better, y = 10^(S/N / 20). For a nominal characteristic the target stands on the
+// heading's line, in white.
+TEST_F(OptimumDialogs, OptimumTransformStartsFromTheComputedExpectedResult) {
     OP00Optimum& s = Open();
     ASSERT_TRUE(s.CmdTrans->isEnabled());
     OnModal<OP03OptTransform>([](OP03OptTransform& t) {
         Pump();
         const DrawnText& d = t.Drawn();
         EXPECT_EQ(d.TextAt(1000), "Estimate of expected results from S/N ratio ");
-        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.781");
+        EXPECT_EQ(t.Result().SNValue, 23.78125f);
+        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.7813");
         EXPECT_EQ(d.TextAt(2000), "       MSD = [(1/y1)^2 + (1/y2)^2 + ... + (1/yn)^2] / n");
-        EXPECT_NEAR(Val(d.TextAt(3400).substr(14)), std::pow(10.0, 23.781 / 20), 0.0005);
+        EXPECT_NEAR(Val(d.TextAt(3400).substr(14)), std::pow(10.0, 23.78125 / 20), 0.0005);
         EXPECT_EQ(d.TextAt(3700), "       (Based on S/N = 23.781 at optimum)");
         EXPECT_TRUE(t.CmdPrint->isEnabled());
         t.CmdOk->click();

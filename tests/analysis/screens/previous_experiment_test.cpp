@@ -1,8 +1,12 @@
 // One experiment analysed, then another opened: no screen shows a figure of the first. The S/N analysis
-// offers its own default characteristic, the variation screen finds no optimum and names the new file.
+// offers its own default characteristic, the variation screen finds no optimum and names the new file. An
+// analysis alone leaves nothing to save, so the other opens without a question.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "analysis/analysis_screen_fixture.h"
@@ -13,7 +17,10 @@
 #include "analysis/screens/OP00Optimum.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
+#include "core/file_test_support.h"
+#include "core/menu_commands.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/F01Openfile.h"
 #include "core/screens/shared_state.h"
 #include "quality/screens/V01VariationInput.h"
 #include "quality/variation_record.h"
@@ -44,14 +51,18 @@ class PreviousExperiment : public test::AnalysisScreenTest {
     }
 
     // A sample experiment opened as File > Open opens the file the dialog chose.
-    static void OpenOnTheMainScreen(const std::string& name) {
+    static void OpenOnTheMainScreen(const std::string& name) { OpenPathOnTheMainScreen(SamplePath(name)); }
+    static std::string SamplePath(const std::string& name) {
+        const char* root = std::getenv("KV_SOURCE_DIR");
+        return std::string(root ? root : ".") + "/data/samples/" + name;
+    }
+    static void OpenPathOnTheMainScreen(const std::string& path) {
         Rec.WhichForm = kMainScreenCode;
         C00MainScreen& m = Forms::Get<C00MainScreen>();
         if (!m.isVisible()) m.Show();
         Pump();
-        const char* root = std::getenv("KV_SOURCE_DIR");
         Rec.UseOpenedPath = -1;
-        Rec.OpenedPath = std::string(root ? root : ".") + "/data/samples/" + name;
+        Rec.OpenedPath = path;
         const OpenOutcome read = m.OpenExperiment();
         ASSERT_TRUE(read) << read.reason;
         m.ShowOpened(read);
@@ -97,6 +108,67 @@ TEST_F(PreviousExperiment, OpeningAnotherLeavesNoFigureOfTheFirst) {
     EXPECT_EQ(in.txtSNRatio2->text().toStdString(), "-20.9");
     EXPECT_EQ(in.lblFileName->text().toStdString().rfind("Expt. File: PISTON.KVW", 0), 0u);
     in.cmdCancel->click();
+}
+
+// What a save would write, with the per-trial values an analysis leaves (sample 0) as `file` holds them.
+std::string SavedFormBesideTheAnalysis(const std::string& file) {
+    auto held = std::make_unique<ExperimentRecord>();
+    EXPECT_TRUE(test::OpenPath(*held, file));
+    auto now = std::make_unique<ExperimentRecord>(Rec);
+    for (int t = 1; t <= kMaxTrials; ++t) now->ResultData(0, t) = held->ResultData(0, t);
+    return ExperimentFileBytes(*now);
+}
+
+// An analysis changes nothing a save keeps but the per-trial values every analysis computes again: opening
+// another experiment after it asks nothing, by a recent-file entry and by File > Open. A changed result is
+// asked about.
+TEST_F(PreviousExperiment, AnAnalysisAloneLeavesNothingToSave) {
+    const std::string folder = HomeDir() + "/saves";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"Piston.kvw", "Molding.kvw"})
+        std::filesystem::copy_file(SamplePath(name), folder + "/" + name);
+    const std::string piston = folder + "/Piston.kvw", molding = folder + "/Molding.kvw";
+    OpenPathOnTheMainScreen(molding);
+    OpenPathOnTheMainScreen(piston);  // the molding is the second recent entry
+    C00MainScreen& m = Forms::Get<C00MainScreen>();
+
+    AnalyseBiggerIsBetter();
+    ASSERT_NE(Rec.ResultData(0, 1), 0) << "the analysis left its per-trial values";
+    EXPECT_EQ(SavedFormBesideTheAnalysis(piston), test::ReadBytes(piston));
+    m.Show();
+    m.MnuFile_File(1)->trigger();
+    Pump();
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Rec.CurrentFilePath, molding);
+
+    // The standard analysis of the molding, then File > Open of the piston.
+    StartStandardAnalysis(false);
+    ShowByCode<CA00QualChar>(kQualCharCode).CmdOk->click();
+    ShowByCode<RE01Resgrid>(kResultsGridCode).CmdOk->click();
+    ShowByCode<ME00MainEffectScreen>(kMainEffectsCode).cmdOk->click();
+    EXPECT_EQ(SavedFormBesideTheAnalysis(molding), test::ReadBytes(molding));
+    m.Show();
+    OnModal<F01Openfile>([&folder](F01Openfile& d) {
+        d.Dir1->SetPath(folder);  // as the user moves to the folder
+        d.FileText->setText("Piston.kvw");
+        d.CmdOK->click();
+    });
+    m.Menu("MnuFile_Open")->trigger();
+    Pump();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Rec.CurrentFilePath, piston);
+
+    // A result changed after the analysis is a change: asked, and Cancel keeps it.
+    AnalyseBiggerIsBetter();
+    Rec.ResultData(2, 3) += 1;
+    EXPECT_NE(SavedFormBesideTheAnalysis(piston), test::ReadBytes(piston));
+    m.Show();
+    Boxes().Expect("Save the changes to PISTON.KVW?", kSaveChangesCaption, vbCancel);
+    m.MnuFile_File(1)->trigger();
+    Pump();
+    Boxes().Verify();
+    EXPECT_EQ(Rec.CurrentFilePath, piston);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The dispatcher's table against what the screens registered: every code whose screen the program has is
-// registered, under the screen of the table and no other. The cross-screen commands: run by name, stood in
+// The dispatcher's table against what the screens registered: every row's code is registered, under the
+// screen of its row and no other. The cross-screen commands: run by name, stood in
 // for by a test and given back.
 #include "core/screens/screen_registry.h"
 
@@ -20,7 +20,9 @@
 namespace kv {
 namespace {
 
-// The dispatcher's table: code and the class of its screen.
+// The dispatcher's table: code and the class of its screen. The interaction table and the selection of
+// interacting columns (9, 10) are not in it: they write into the factor grid's cells, and the factor grid
+// shows them modally itself; no screen hands on to their codes.
 const std::map<int, std::string> kDispatcherTable = {
     {kMainScreenCode, "C00MainScreen"},
     {kOpenFileCode, "F01Openfile"},
@@ -29,8 +31,6 @@ const std::map<int, std::string> kDispatcherTable = {
     {kFactorGridCode, "FactorGrid"},
     {kInnerTableCode, "InnerTable"},
     {kCommentCode, "Comment"},
-    {kInterTableCode, "Intertab"},
-    {kColInterCode, "Colinter"},
     {kAutoDesignCode, "DA01autodesign"},
     {kAutoTwoLevelCode, "DA02autodesign"},
     {kAutoThreeLevelCode, "DA03autodesign"},
@@ -81,23 +81,7 @@ std::string ClassName(const Form& f) {
 
 class ScreenRegistryTest : public test::ScreenTest {};
 
-TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsCode) {
-    // The screens the program has today; a screen that joins registers itself and is checked below.
-    for (const char* built :
-         {"C00MainScreen",      "F01Openfile",          "F02SaveAs",         "DM01InnArray",
-          "FactorGrid",         "InnerTable",           "Comment",           "CA00QualChar",
-          "RE01Resgrid",        "ME00MainEffectScreen", "CA01AnovaScreen",   "OP00Optimum",
-          "CC01TrialCondition", "DM01SuggDesGuid",      "DCAnova",           "DF05EasySteps",
-          "V01VariationInput",  "V01VarDiagram",        "L03LossCapability", "DCSelection",
-          "DCEntLevels",        "DCEquation",           "DCDescriptions",    "DCConditions",
-          "DC01PDiagram",       "DCResponsePlot",       "CA06NoiseResult",   "CA07NoiseEffect",
-          "L01CompLossNom",     "L01EstLossNom",        "L02CompLossGen",    "L02EstLossGen",
-          "L01LFDiagramNom",    "L02LFDiagramGen",      "L04PopStat",        "L04NDGRF"}) {
-        bool registered = false;
-        for (const auto& [code, name] : kDispatcherTable)
-            if (name == built) registered = static_cast<bool>(FindScreen(code));
-        EXPECT_TRUE(registered) << built;
-    }
+TEST_F(ScreenRegistryTest, EveryRowOfTheDispatchersTableHasItsScreenAndNoOtherCodeHasOne) {
     for (int code = -1; code <= 60; ++code) {
         const ScreenFactory screen = FindScreen(code);
         const auto row = kDispatcherTable.find(code);
@@ -105,9 +89,8 @@ TEST_F(ScreenRegistryTest, EveryScreenOfTheDispatchersTableIsRegisteredUnderItsC
             EXPECT_FALSE(screen) << "code " << code << " names no screen";
             continue;
         }
-        if (screen) {
-            EXPECT_EQ(ClassName(screen()), row->second) << "code " << code;
-        }
+        ASSERT_TRUE(screen) << "code " << code << " (" << row->second << ") has no registered screen";
+        EXPECT_EQ(ClassName(screen()), row->second) << "code " << code;
     }
 }
 

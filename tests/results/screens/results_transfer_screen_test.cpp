@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <functional>
 
 #include "core/screens/shared_state.h"
 #include "results/results_screen_fixture.h"
@@ -299,6 +300,87 @@ TEST_F(Transfer, AnOuterArrayTakesItsRunsOnlyAndAsksNoColumnCount) {
     EXPECT_FLOAT_EQ(Rec.ResultData(3, 2), 2.3f);
     EXPECT_FLOAT_EQ(Rec.ResultData(4, 8), 8.4f);
     EXPECT_FLOAT_EQ(Rec.ResultData(5, 2), 0.0f) << "columns past the outer array are not stored";
+}
+
+// Opens the sheet's own editor on a cell and types into it, as a double click and keys do.
+QWidget* TypeInCell(RE02ResTransfer& x, int row, int col, const char* text) {
+    PasteGrid* sheet = x.xgdTransferData;
+    sheet->setFocus();
+    sheet->setCurrentCell(row, col);
+    sheet->edit(sheet->model()->index(row, col));
+    QWidget* editor = sheet->indexWidget(sheet->model()->index(row, col));
+    EXPECT_NE(editor, nullptr);
+    if (editor) QTest::keyClicks(editor, text);
+    return editor;
+}
+
+// Every command of the sheet while its cell editor is open, pressed by its access key (the editor keeps the
+// focus) or clicked: what was typed counts as the user sees it, and Qt has nothing to warn of (a warning
+// fails the test).
+TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
+    struct Road {
+        const char* name;
+        std::function<void(RE02ResTransfer&)> act;
+        const char* cellAfter;  // the edited cell once the command ran; nullptr: not looked at
+        int col = 1;            // of the edited cell, in row 2
+    };
+    const auto key = [](char k) {
+        return [k](RE02ResTransfer& x) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &x, k,
+                            Qt::AltModifier);
+        };
+    };
+    const Road roads[] = {
+        {"Clear Grid by its key", key('c'), ""},
+        {"Clear Grid clicked", [](RE02ResTransfer& x) { QTest::mouseClick(x.cmdClearGrids, Qt::LeftButton); },
+         ""},
+        {"Dummy Data", [](RE02ResTransfer& x) { x.cmdDummyData->click(); }, nullptr},
+        {"Dummy Data, the cell beyond its columns", [](RE02ResTransfer& x) { x.cmdDummyData->click(); },
+         nullptr, 7},
+        {"Current Results", [](RE02ResTransfer& x) { x.cmdCurrent->click(); }, " 22"},
+        {"a paste", [](RE02ResTransfer& x) { PasteCopied(x); }, "22"},
+        {"Cancel/Return", [](RE02ResTransfer& x) { x.cmdReturn->click(); }, nullptr},
+        {"the close box", [](RE02ResTransfer& x) { x.close(); }, nullptr},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const StoredResults before = Stored();
+        OnModal<RE02ResTransfer>([&](RE02ResTransfer& x) {
+            TypeInCell(x, 1, road.col, "7.5");
+            road.act(x);
+            Pump();
+            if (x.isVisible()) {
+                if (road.col < x.xgdTransferData->Cols()) x.xgdTransferData->SetTargetCell(road.col, 1);
+                if (road.cellAfter) {
+                    EXPECT_EQ(x.xgdTransferData->Value().toStdString(), road.cellAfter);
+                }
+                x.cmdReturn->click();
+            }
+        });
+        Forms::Get<RE02ResTransfer>().Show(vbModal);
+        EXPECT_TRUE(ModalActionsDone());
+        ExpectUnchanged(before);
+    }
+
+    // Proceed stores the typed value with the rest of the sheet, by its key as by a click.
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Proceed by its key" : "Proceed clicked");
+        Boxes()
+            .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+            .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
+        OnModal<RE02ResTransfer>([&](RE02ResTransfer& x) {
+            x.cmdCurrent->click();
+            TypeInCell(x, 1, 1, "7.5");
+            if (byKey)
+                QTest::keyClick(QApplication::focusWidget(), 'p', Qt::AltModifier);
+            else
+                QTest::mouseClick(x.cmdAcceptData, Qt::LeftButton);
+        });
+        Forms::Get<RE02ResTransfer>().Show(vbModal);
+        Boxes().Verify();
+        ASSERT_TRUE(Forms::Get<RE02ResTransfer>().Accepted());
+        EXPECT_EQ(Rec.ResultData(2, 2), 7.5f);
+    }
 }
 
 }  // namespace
