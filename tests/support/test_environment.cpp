@@ -51,7 +51,8 @@ void AwaitOtherThreadsGone() {
     }
     // Said, not failed: the leak check at exit may still pass, and if it fails this line tells why.
     if (count > 1)
-        std::fprintf(stderr, "AwaitOtherThreadsGone: %d thread(s) besides the main one still run after 10 s\n",
+        std::fprintf(stderr,
+                     "AwaitOtherThreadsGone: %d thread(s) besides the main one still run after 10 s\n",
                      count - 1);
 }
 
