@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -43,7 +44,16 @@ void SetTestEnvironmentDefaults() {
 void AwaitOtherThreadsGone() {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + seconds(10);
-    while (ThreadCount() > 1 && steady_clock::now() < deadline) std::this_thread::sleep_for(milliseconds(1));
+    int count = ThreadCount();
+    while (count > 1 && steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(1));
+        count = ThreadCount();
+    }
+    // Said, not failed: the leak check at exit may still pass, and if it fails this line tells why.
+    if (count > 1)
+        std::fprintf(stderr,
+                     "AwaitOtherThreadsGone: %d thread(s) besides the main one still run after 10 s\n",
+                     count - 1);
 }
 
 }  // namespace kv::test

@@ -8,7 +8,8 @@ void SetTestEnvironmentDefaults();
 
 // Waits until the program's main thread is its only thread (for a few seconds at most). Qt's threads are
 // detached: waiting for one returns before the system has ended it, and LeakSanitizer's check at exit fails
-// at random when a thread is still ending as it stops the others to look at their memory.
+// at random when a thread is still ending as it stops the others to look at their memory. When it gives up it
+// says on stderr how many threads remain.
 void AwaitOtherThreadsGone();
 
 }  // namespace kv::test

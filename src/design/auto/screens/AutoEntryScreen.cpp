@@ -304,10 +304,10 @@ void AutoEntryScreen::cmdCancel_Click() {
 
 void AutoEntryScreen::CmdHelp_Click() { ShowScreenHelp(layout_.helpContext); }
 
-void AutoEntryScreen::HandOnFrom(int16_t ownCode, int16_t next) {
+void AutoEntryScreen::HandOnFrom(int16_t ownCode, std::optional<int16_t> next) {
     Auto.AutoPrevForm = ownCode;
-    if (next != 0) {
-        Rec.WhichForm = next;
+    if (next) {
+        Rec.WhichForm = *next;
         return;
     }
     bool closeStart = false;

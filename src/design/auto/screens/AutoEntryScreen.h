@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,9 @@ class AutoEntryScreen : public Form {
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-    // A factor screen's hand-on: to the factor screen `next` when one is due (not 0), else the design placed
-    // and on to the interactions, the noise factors or the factor grid.
-    static void HandOnFrom(int16_t ownCode, int16_t next);
+    // A factor screen's hand-on: to the factor screen `next` when one is due, else (nullopt) the design
+    // placed and on to the interactions, the noise factors or the factor grid.
+    static void HandOnFrom(int16_t ownCode, std::optional<int16_t> next);
 
     int Count() const { return layout_.count(); }
     Table2<std::string>& Entries() const { return *layout_.entries; }

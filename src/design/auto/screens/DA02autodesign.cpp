@@ -23,9 +23,9 @@ DA02autodesign::DA02autodesign()
 
 void DA02autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 3, 0);
-    HandOnFrom(kAutoTwoLevelCode, Auto.AutoCount3 != 0   ? kAutoThreeLevelCode
-                                  : Auto.AutoCount4 != 0 ? kAutoFourLevelCode
-                                                         : 0);
+    HandOnFrom(kAutoTwoLevelCode, Auto.AutoCount3 != 0   ? std::optional<int16_t>(kAutoThreeLevelCode)
+                                  : Auto.AutoCount4 != 0 ? std::optional<int16_t>(kAutoFourLevelCode)
+                                                         : std::nullopt);
 }
 
 }  // namespace kv

@@ -24,7 +24,8 @@ DA03autodesign::DA03autodesign()
 
 void DA03autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 4, Auto.AutoOffset3);
-    HandOnFrom(kAutoThreeLevelCode, Auto.AutoCount4 != 0 ? kAutoFourLevelCode : 0);
+    HandOnFrom(kAutoThreeLevelCode,
+               Auto.AutoCount4 != 0 ? std::optional<int16_t>(kAutoFourLevelCode) : std::nullopt);
 }
 
 }  // namespace kv

@@ -24,7 +24,7 @@ DA04autodesign::DA04autodesign()
 
 void DA04autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 5, Auto.AutoOffset4);
-    HandOnFrom(kAutoFourLevelCode, 0);
+    HandOnFrom(kAutoFourLevelCode, std::nullopt);
 }
 
 }  // namespace kv
