@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/file_text_keys.h"
 #include "core/file_widths.h"
 #include "core/screen_codes.h"
 #include "design/array_editor.h"
@@ -87,27 +88,21 @@ size_t FactorCellWidth(int gridCol, bool outer) {
     return gridCol == kLevel1Col ? file_width::LevelDesc1 : 13;
 }
 
-namespace {
-
-// What the experiment file cannot give back as typed: a comma or a double quote ends or opens an item there,
-// and the blanks in front of a text are dropped on reading.
-bool FileTakesKey(const std::string& before, int key) {
-    if (key == ',' || key == '"') return false;
-    return !(key == ' ' && before.find_first_not_of(' ') == std::string::npos);
+std::string FactorKeyRefusal(const std::string& before, const std::string& after, int key, size_t width) {
+    FileTextKeys keys;
+    keys.width = width;
+    keys.asciiOnly = true;
+    return FileTextKeyRefusal(before, after, key, keys);
 }
 
-}  // namespace
-
 bool FactorKeyAccepted(const std::string& before, const std::string& after, int key, size_t width) {
-    if (key == 8 || key == 127) return true;
-    if (key < 32 || key > 126 || !FileTakesKey(before, key)) return false;
-    std::string left = before + static_cast<char>(key) + after;
-    left.erase(left.find_last_not_of(' ') + 1);
-    return Utf8Length(left) <= width;
+    return key >= 0 && FactorKeyRefusal(before, after, key, width).empty();
 }
 
 bool CommentKeyAccepted(const std::string& before, const std::string& after, int key) {
-    if (key < 0 || !HasCp1252Form(static_cast<char32_t>(key)) || !FileTakesKey(before, key)) return false;
+    // Control keys reach the box, which types none of them (Return presses the default button).
+    const bool control = key >= 0 && key < 32;
+    if (!control && !FileTextKeyAccepted(before, after, key, {})) return false;
     return !(Utf8Length(before) + Utf8Length(after) > 70 && key != 8 && key != 127);
 }
 
@@ -125,11 +120,16 @@ std::string GridLevelText(const std::string& stored, int level, bool outer) {
 LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, int col, int row,
                                    LevelCounting& counting, const HighLevelsEmpty& highLevelsEmpty) {
     if (!IsHighLevelCol(col)) return {};
+    if (arrayName == "L8") return CountL8(row, counting, highLevelsEmpty);
+    if (arrayName == "L16") return CountL16(arrayRows, row, counting, highLevelsEmpty);
+    return ArrayTypeLevelLimit(arrayName, arrayRows, col, row);
+}
+
+LevelLimitOutcome ArrayTypeLevelLimit(const std::string& arrayName, int arrayRows, int col, int row) {
+    if (!IsHighLevelCol(col)) return {};
     const std::string n = std::to_string(arrayRows);
     if (arrayName == "L4" || arrayName == "L12")
         return Refuse("An L-" + n + " array cannot have 3 or 4 levels!", kLevel2Col);
-    if (arrayName == "L8") return CountL8(row, counting, highLevelsEmpty);
-    if (arrayName == "L16") return CountL16(arrayRows, row, counting, highLevelsEmpty);
     if (arrayName == "M32") {
         if (row == 1) return Refuse("The first column of an M-32 array can only have 2 levels.", kLevel2Col);
         return {};
@@ -151,7 +151,7 @@ LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, 
 
 std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, int arrayColumns) {
     const bool edit = r.EditMode == "EDIT";
-    if (!edit && r.EditMode != "AUTO") return {};
+    const bool automatic = r.EditMode == "AUTO";
     const bool inner = r.EditArray == "INNER";
     const int rows = std::clamp(arrayRows, 0, kMaxTrials);
     const int columns = std::clamp(arrayColumns, 0, kMaxColumns);
@@ -171,7 +171,8 @@ std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, i
             for (int c = 1; c <= columns; ++c) laid(t, c) = stored(c, t);
     } else if (haveStandard) {
         laid = standard;
-        if (inner) MarkTableColumns(laid, Table<int16_t>(1, 1), rows, columns, "AUTO", r.AutoColumnCode);
+        if (automatic && inner)
+            MarkTableColumns(laid, Table<int16_t>(1, 1), rows, columns, "AUTO", r.AutoColumnCode);
     }
     auto highest = [rows](const Table2<uint8_t>& t, int c) {
         int h = 0;

@@ -36,16 +36,14 @@ const ArrayType* FindArrayType(const std::string& name);
 // inner array's levels 2 to 4, which the file keeps whole, take 13.
 size_t FactorCellWidth(int gridCol, bool outer);
 
-// The edit box's key filter. `before` and `after` are the box's text in front of and behind the place the key
-// goes (the selected text it replaces taken out); `key` is the character code (8 Backspace, 127 Delete).
-// The experiment file keeps `width` characters of a cell and drops the blanks around a text, so a key other
-// than those two is refused when the text it leaves, blanks at its end aside, would be longer than `width`,
-// and a blank is refused at the start of the text; otherwise the blank and the printable codes 33..126 but
-// the comma and the double quote pass.
+// The edit box's key filter: the experiment file's key rule (FileTextKeyAccepted) for the printable codes
+// 32..126 but the comma, with `width` characters at most.
 bool FactorKeyAccepted(const std::string& before, const std::string& after, int key, size_t width);
+// Why that rule refuses the key (empty when it takes it).
+std::string FactorKeyRefusal(const std::string& before, const std::string& after, int key, size_t width);
 // Limit of the project description's boxes: a key other than Backspace and Delete is refused when the box
-// already holds more than 70 characters; a comma, a double quote, a blank at the start of the text and a
-// character that the experiment file cannot hold (it has no Windows-1252 form) are refused too.
+// already holds more than 70 characters; otherwise the experiment file's key rule without a width (control
+// keys pass to the box).
 bool CommentKeyAccepted(const std::string& before, const std::string& after, int key);
 
 // A stored level description as the grid shows it when an experiment is edited.
@@ -71,12 +69,16 @@ struct LevelLimitOutcome {
 // array column). Only Level 3 and Level 4 are ever limited. May count the row or release counted rows.
 LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, int col, int row,
                                    LevelCounting& counting, const HighLevelsEmpty& highLevelsEmpty);
+// The array type's own limits, those that need no counting (every array type but L-8 and L-16): where one
+// refuses a cell, its message is the one the user sees, before the levels of the column's array.
+LevelLimitOutcome ArrayTypeLevelLimit(const std::string& arrayName, int arrayRows, int col, int row);
 
 // How many levels each column of the array being described holds (indexes 1..arrayColumns; 0 where it is not
 // known), by the array that the array editor goes on with after the grid: in an edit ("EDIT") the stored
 // array; in an automatic design ("AUTO") the standard array laid out by the design's column codes (the inner
-// array) or as it stands (the outer). A column left empty there (unused or upgraded) holds what the standard
-// array's column holds. A new manual design gets an empty list: its array is shaped in the array editor.
+// array) or as it stands (the outer); in a new manual design (any other mode) the standard array as the
+// editor loads it. A column left empty there (unused or upgraded) holds what the standard array's column
+// holds. An array whose data file cannot be read gets an empty list.
 std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, int arrayColumns);
 inline constexpr const char* kResetColAdvice =
     " Use Reset Col to clear the column and describe its levels again.";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/file_widths.h"
 #include "platform/basic/conversions.h"
 
@@ -14,15 +15,14 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 
-bool PrintableNameKey(const std::string& text, int key, size_t width) {
-    if (key == kBackspace || key == kDelete) return true;
-    if (text.size() >= width) return false;
-    return key >= 32 && key <= 126 && key != '*' && key != '"';
-}
-
-std::string NameKeyRefusal(const std::string& text, size_t width) {
-    if (text.size() >= width) return "this text takes at most " + std::to_string(width) + " characters";
-    return "a name is typed with printable characters other than \"*\" and the double quote";
+// A name of the set-up: the file's key rule on the keyboard's standard characters, and no "*".
+std::string NameKeyRefusal(const std::string& before, const std::string& after, int key, size_t width) {
+    if (key == '*') return "a name is typed with printable characters other than \"*\" and the double quote";
+    FileTextKeys keys;
+    keys.width = width;
+    keys.commaKept = true;
+    keys.asciiOnly = true;
+    return FileTextKeyRefusal(before, after, key, keys);
 }
 
 }  // namespace
@@ -54,20 +54,30 @@ std::string SignalValueKeyRefusal(const std::string& text, int key) {
     return "a signal level is a number typed with digits and one decimal point";
 }
 
-std::string DescriptionKeyRefusal(const std::string& text, int) {
-    return NameKeyRefusal(text, file_width::SignalName);
+std::string DescriptionKeyRefusal(const std::string& before, const std::string& after, int key) {
+    return NameKeyRefusal(before, after, key, file_width::SignalName);
 }
 
-std::string NoiseLevelKeyRefusal(const std::string& text, int) {
-    return NameKeyRefusal(text, file_width::NoiseLevelName);
+std::string NoiseLevelKeyRefusal(const std::string& before, const std::string& after, int key) {
+    return NameKeyRefusal(before, after, key, file_width::NoiseLevelName);
 }
 
-bool DescriptionKeyAccepted(const std::string& text, int key) {
-    return PrintableNameKey(text, key, file_width::SignalName);
+bool DescriptionKeyAccepted(const std::string& before, const std::string& after, int key) {
+    return key >= 0 && DescriptionKeyRefusal(before, after, key).empty();
 }
 
-bool NoiseLevelKeyAccepted(const std::string& text, int key) {
-    return PrintableNameKey(text, key, file_width::NoiseLevelName);
+bool NoiseLevelKeyAccepted(const std::string& before, const std::string& after, int key) {
+    return key >= 0 && NoiseLevelKeyRefusal(before, after, key).empty();
+}
+
+std::string SystemTextKeyRefusal(const std::string& before, const std::string& after, int key) {
+    FileTextKeys keys;
+    keys.commaKept = true;
+    return FileTextKeyRefusal(before, after, key, keys);
+}
+
+bool SystemTextKeyAccepted(const std::string& before, const std::string& after, int key) {
+    return key >= 0 && SystemTextKeyRefusal(before, after, key).empty();
 }
 
 std::vector<std::string> SignalCellsToShow(const ExperimentRecord& r, bool keepPrevious, int previousCount) {

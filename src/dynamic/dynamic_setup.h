@@ -35,14 +35,18 @@ DynamicCounts CountsWithinRanges(int signalLevels, int noiseLevels, int perCell)
 // Key rules of the set-up boxes, judged on the text before the key (key: the character code; 8 backspace).
 // A signal value: digits and one decimal point, at most 9 characters.
 bool SignalValueKeyAccepted(const std::string& text, int key);
-// A factor description (30 characters) or a noise level name (15): printable characters but "*" and the
-// double quote, which the experiment file cannot keep inside a text that also holds a comma.
-bool DescriptionKeyAccepted(const std::string& text, int key);
-bool NoiseLevelKeyAccepted(const std::string& text, int key);
+// A factor description (30 characters) or a noise level name (15): the experiment file's key rule
+// (FileTextKeyAccepted) for the printable codes 32..126 but "*"; the file keeps a comma. `before` and
+// `after`: the text in front of and behind the place the key goes.
+bool DescriptionKeyAccepted(const std::string& before, const std::string& after, int key);
+bool NoiseLevelKeyAccepted(const std::string& before, const std::string& after, int key);
+// The five texts of the system description: the experiment file's key rule without a length limit.
+bool SystemTextKeyAccepted(const std::string& before, const std::string& after, int key);
 // Why those rules refuse a key, for the note that shows the refusal.
 std::string SignalValueKeyRefusal(const std::string& text, int key);
-std::string DescriptionKeyRefusal(const std::string& text, int key);
-std::string NoiseLevelKeyRefusal(const std::string& text, int key);
+std::string DescriptionKeyRefusal(const std::string& before, const std::string& after, int key);
+std::string NoiseLevelKeyRefusal(const std::string& before, const std::string& after, int key);
+std::string SystemTextKeyRefusal(const std::string& before, const std::string& after, int key);
 
 // The levels screen's cells when it opens: the stored levels when the previous ones are kept (up to the
 // smaller of the previous and the new count; a signal level without a value shows empty), else empty.

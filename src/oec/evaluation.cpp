@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/file_text_keys.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/random.h"
 
@@ -392,30 +393,36 @@ void FillSelectedReadings(const CriteriaTable& table, OecWork& w, int start, int
             }
 }
 
-bool EditKeyAccepted(int column, const std::string& text, int key) {
+std::string EditKeyRefusal(int column, const std::string& before, const std::string& after, int key) {
     const bool erase = key == 8 || key == 127;
     const bool digit = key >= '0' && key <= '9';
-    size_t limit = 0;
+    FileTextKeys keys;
+    keys.asciiOnly = true;
     switch (column) {
         case kDescCol:
-            if (!erase && TrimStr(text).size() > 18) return false;
-            return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == ' ' || erase;
+            if (!erase && !digit && key != ' ' && !(key >= 'A' && key <= 'Z') && !(key >= 'a' && key <= 'z'))
+                return "a description is typed with letters, digits and blanks";
+            keys.width = 19;
+            break;
         case kWorstCol:
         case kBestCol:
-            limit = 8;
+        case -1:
+            keys.width = 9;
             break;
         case kWeightCol:
-            limit = 4;
-            break;
-        case -1:
-            limit = 8;
+            keys.width = 5;
             break;
         default:
-            return true;
+            return {};
     }
-    if (!erase && text.size() > limit) return false;
-    if (key == '.') return text.find('.') == std::string::npos;
-    return digit || key == ' ' || erase;
+    if (column != kDescCol && !erase && !digit && key != ' ' && key != '.')
+        return "a value is typed with digits and one decimal point";
+    if (key == '.' && (before + after).find('.') != std::string::npos) return "a value has one decimal point";
+    return FileTextKeyRefusal(before, after, key, keys);
+}
+
+bool EditKeyAccepted(int column, const std::string& before, const std::string& after, int key) {
+    return EditKeyRefusal(column, before, after, key).empty();
 }
 
 RangeCheck CheckSampleRange(const std::string& startText, const std::string& endText, int n,

@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/experiment_record.h"
 #include "core/screens/C00MainScreen.h"
@@ -119,6 +123,59 @@ class DesignTest : public ScreenTest {
         while (g.FactGrid->Col() > kNameCol) CtrlLeft(g);
     }
     static QString Cell(FactorGrid& g, int row, int col) { return g.FactGrid->TextMatrix(row, col); }
+
+    // An L8 stored from the array editor, its levels `level(column, trial)`: every column named "F<c>" and
+    // described by two levels, "lo" and "hi".
+    static void StoreL8(const std::function<int(int, int)>& level) {
+        Rec.NumTrials = 8;
+        Rec.NumColumns = 7;
+        for (int c = 1; c <= 7; ++c) {
+            Rec.FactorName(c) = "F" + std::to_string(c);
+            Rec.LevelDesc(c, 1) = "lo";
+            Rec.LevelDesc(c, 2) = "hi";
+            for (int t = 1; t <= 8; ++t) Rec.InnerArray(c, t) = static_cast<uint8_t>(level(c, t));
+        }
+        SetColumnStatusForDefault(Rec);
+    }
+    // The same with the columns `high` holding levels 1 to 3 (as an older file may), the others 1 and 2.
+    static void StoreL8(std::initializer_list<int> high) {
+        const std::vector<int> three(high);
+        StoreL8([three](int c, int t) {
+            return std::find(three.begin(), three.end(), c) != three.end() ? t % 3 + 1 : t % 2 + 1;
+        });
+    }
+
+    // Clicks Level 4 of a grid row whose Levels 1..`described` hold texts. The box stops at the first empty
+    // level unless the row's array column holds fewer levels (`held`): then `message` is shown, the box and
+    // the selection go back to the column's last level, and what the user types next lands in no cell.
+    void ExpectRowHoldsLevels(FactorGrid& g, int row, int described, int held, const std::string& message) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const int landing = kNameCol + std::min(described + 1, 4);
+        if (landing - kNameCol <= held) {
+            ClickCell(g.FactGrid, row, kLevel4Col);
+            EXPECT_EQ(g.FactGrid->Col(), landing);
+            return;
+        }
+        ClickCell(g.FactGrid, row, kNameCol);  // what the box holds goes into its cell first
+        const std::vector<QString> before = RowTexts(g, row);
+        Boxes().Expect(message, "", vbOK);
+        ClickCell(g.FactGrid, row, kLevel4Col);
+        Boxes().Verify();
+        EXPECT_EQ(g.FactGrid->Row(), row);
+        EXPECT_EQ(g.FactGrid->Col(), kNameCol + held);
+        const QTableWidget* t = g.FactGrid->table();
+        for (int col = kNameCol + held + 1; col <= kLevel4Col; ++col)
+            EXPECT_FALSE(t->selectionModel()->isSelected(t->model()->index(row, col))) << "col " << col;
+        EXPECT_TRUE(t->selectionModel()->isSelected(t->model()->index(row, kNameCol + held)));
+        Type(g, "CC");
+        ClickCell(g.FactGrid, row, kNameCol);
+        EXPECT_EQ(RowTexts(g, row), before) << "nothing typed after the refusal reaches a cell";
+    }
+    static std::vector<QString> RowTexts(FactorGrid& g, int row) {
+        std::vector<QString> texts;
+        for (int col = kNameCol; col <= kLevel4Col; ++col) texts.push_back(Cell(g, row, col));
+        return texts;
+    }
 
     // --- The array editor.
     static QString Cell(InnerTable& e, int trial, int col) { return e.ArrayGrid->TextMatrix(trial, col); }

@@ -129,9 +129,10 @@ TEST(ColumnLevels, AnEditedArrayHoldsTheLevelsOfItsStoredColumns) {
     EXPECT_FALSE(ColumnLevelLimit(levels, kLevel3Col, 1).refused);
     EXPECT_EQ(ColumnLevelLimit(levels, kLevel4Col, 1).col, kLevel3Col);
     EXPECT_FALSE(ColumnLevelLimit(levels, kLevel2Col, 2).refused) << "Level 1 and 2 are never limited";
-    // A new manual design is shaped in the array editor afterwards: nothing is limited here.
+    // A new manual design holds what the standard array holds; without its data file nothing is known and
+    // nothing is limited.
     r->EditMode = "DESIGN";
-    EXPECT_TRUE(ColumnLevelCapacity(*r, 9, 4).empty());
+    for (int held : ColumnLevelCapacity(*r, 9, 4)) EXPECT_EQ(held, 0);
     EXPECT_FALSE(ColumnLevelLimit({}, kLevel4Col, 1).refused);
 }
 

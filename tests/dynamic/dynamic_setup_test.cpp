@@ -33,31 +33,60 @@ TEST(DynamicCounts, ResultsPerCellAreLimitedTo120SamplesAndStoredCountsComeIntoR
 }
 
 TEST(DynamicTexts, KeyRulesHoldTheBoxesToWhatTheFileKeeps) {
-    struct Case {
-        bool (*rule)(const std::string&, int);
+    const struct {
         std::string text;
+        int key;
+        bool accepted;
+    } values[] = {
+        {"12", '5', true},      {"12", '.', true},         {"1.2", '.', false},  // one decimal point
+        {"12", '-', false},                                                      // values are not negative
+        {"12", 'e', false},     {"123456789", '1', false},                       // nine characters at most
+        {"123456789", 8, true},
+    };
+    for (const auto& c : values)
+        EXPECT_EQ(SignalValueKeyAccepted(c.text, c.key), c.accepted) << c.text << c.key;
+
+    // The texts: `before` and `after` the place the key goes.
+    using Rule = bool (*)(const std::string&, const std::string&, int);
+    struct Case {
+        Rule rule;
+        std::string before, after;
         int key;
         bool accepted;
     };
     const Case cases[] = {
-        {SignalValueKeyAccepted, "12", '5', true},
-        {SignalValueKeyAccepted, "12", '.', true},
-        {SignalValueKeyAccepted, "1.2", '.', false},  // one decimal point
-        {SignalValueKeyAccepted, "12", '-', false},   // values are not negative
-        {SignalValueKeyAccepted, "12", 'e', false},
-        {SignalValueKeyAccepted, "123456789", '1', false},  // nine characters at most
-        {SignalValueKeyAccepted, "123456789", 8, true},
-        {DescriptionKeyAccepted, "Load", ' ', true},
-        {DescriptionKeyAccepted, "Load", '*', false},
-        {DescriptionKeyAccepted, "Load", '"', false},
-        {DescriptionKeyAccepted, "Load", 9, false},
-        {DescriptionKeyAccepted, std::string(29, 'x'), 'y', true},
-        {DescriptionKeyAccepted, std::string(30, 'x'), 'y', false},
-        {DescriptionKeyAccepted, std::string(30, 'x'), 127, true},
-        {NoiseLevelKeyAccepted, std::string(14, 'x'), 'y', true},
-        {NoiseLevelKeyAccepted, std::string(15, 'x'), 'y', false},
+        {DescriptionKeyAccepted, "Load", "", ' ', true},
+        {DescriptionKeyAccepted, "Load", "", ',', true},  // the file quotes the line
+        {DescriptionKeyAccepted, "Load", "", '*', false},
+        {DescriptionKeyAccepted, "Load", "", '"', false},
+        {DescriptionKeyAccepted, "Load", "", 9, false},
+        {DescriptionKeyAccepted, "", "", ' ', false},  // the file drops a leading blank
+        {DescriptionKeyAccepted, "", "Load", ' ', false},
+        {DescriptionKeyAccepted, "Lo", "ad", ' ', true},
+        {DescriptionKeyAccepted, "Load", "", 0x2713, false},  // no Windows-1252 form
+        {DescriptionKeyAccepted, "Load", "", 0xE9, false},    // the keyboard's standard set only
+        {DescriptionKeyAccepted, std::string(29, 'x'), "", 'y', true},
+        {DescriptionKeyAccepted, std::string(30, 'x'), "", 'y', false},
+        {DescriptionKeyAccepted, std::string(29, 'x'), "y", 'y', false},
+        {DescriptionKeyAccepted, std::string(30, 'x'), "", 127, true},
+        {NoiseLevelKeyAccepted, std::string(14, 'x'), "", 'y', true},
+        {NoiseLevelKeyAccepted, std::string(15, 'x'), "", 'y', false},
+        {NoiseLevelKeyAccepted, "", "", ' ', false},
+        {SystemTextKeyAccepted, "Drift ", "", 0xE9, true},  // the file holds it
+        {SystemTextKeyAccepted, "Drift ", "", 0x2713, false},
+        {SystemTextKeyAccepted, "Drift ", "", 0x6E29, false},
+        {SystemTextKeyAccepted, "Drift", "", '"', false},
+        {SystemTextKeyAccepted, "Drift", "", ',', true},
+        {SystemTextKeyAccepted, "Drift", "", '*', true},
+        {SystemTextKeyAccepted, "", "", ' ', false},
+        {SystemTextKeyAccepted, std::string(200, 'x'), "", 'y', true},  // no length limit
     };
-    for (const Case& c : cases) EXPECT_EQ(c.rule(c.text, c.key), c.accepted) << c.text << " + " << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rule(c.before, c.after, c.key), c.accepted)
+            << c.before << "|" << c.after << " + " << c.key;
+    EXPECT_EQ(SystemTextKeyRefusal("Drift ", "", 0x2713), "the experiment file cannot hold this character");
+    EXPECT_EQ(DescriptionKeyRefusal("", "", ' '),
+              "the experiment file drops the blanks at the start of a text");
 }
 
 TEST(DynamicLevels, EmptyCellsAreRefusedFallingValuesAskedAndEqualOnesPass) {

@@ -148,8 +148,12 @@ TEST(Evaluation, EditBoxKeys) {
         {kDescCol, std::string(18, 'a'), 'b', true},
         {kDescCol, nineteen, 'b', false},
         {kDescCol, nineteen + "  ", 8, true},
-        {kDescCol, "  " + std::string(18, 'a') + "  ", 'b', true},  // blanks round it do not count
+        {kDescCol, "  " + std::string(18, 'a'), 'b', true},  // blanks round it do not count
+        {kDescCol, std::string(18, 'a') + " ", 'b', false},  // between, they do
         {kDescCol, "Taste", '-', false},
+        {kDescCol, "", ' ', false},  // the file drops a leading blank
+        {kWorstCol, "", ' ', false},
+        {-1, "", ' ', false},
         {kDescCol, "Taste", '_', false},
         {kWorstCol, "12345678", '9', true},
         {kWorstCol, "123456789", '0', false},
@@ -168,7 +172,7 @@ TEST(Evaluation, EditBoxKeys) {
         {kUsedCol, "", '?', true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EditKeyAccepted(c.column, c.text, c.key), c.accepted)
+        EXPECT_EQ(EditKeyAccepted(c.column, c.text, "", c.key), c.accepted)
             << "column " << c.column << " \"" << c.text << "\" key " << c.key;
 }
 

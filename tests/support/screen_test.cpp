@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
@@ -77,6 +78,18 @@ Form& ScreenTest::ShowScreenOf(int code) {
 void ScreenTest::Pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ScreenTest::TypeKeys(QWidget* w, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString key = text.mid(i, n);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(w, &release);
+        i += n - 1;
+    }
 }
 
 void ScreenTest::OnModalShown(Form& f) {

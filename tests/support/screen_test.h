@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
@@ -45,6 +46,9 @@ class ScreenTest : public ::testing::Test {
 
     // Processes pending events (and deletes what is waiting for deletion).
     static void Pump();
+    // Types `text` into `w` as the keyboard gives it, one key per character with the character's text (any
+    // character, an emoji's two halves in one key).
+    static void TypeKeys(QWidget* w, const QString& text);
 
     // What the navigation loop does: shows the screen of the next-screen code, which must be of type F.
     template <class F>

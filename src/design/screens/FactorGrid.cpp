@@ -298,8 +298,10 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
         auto none = [](const QString& s) { return s.isEmpty() || s == kNoLevelText; };
         return none(FactGrid->TextMatrix(r, kLevel3Col)) && none(FactGrid->TextMatrix(r, kLevel4Col));
     };
-    // A column's array holds so many levels whatever the array type would allow.
-    LevelLimitOutcome limit = ColumnLevelLimit(columnLevels_, col, row);
+    // The array type's rule speaks first where it refuses; a column's array holds so many levels whatever
+    // the array type would allow.
+    LevelLimitOutcome limit = ArrayTypeLevelLimit(Rec.CurrentArrayName, ArrayRows, col, row);
+    if (!limit.refused) limit = ColumnLevelLimit(columnLevels_, col, row);
     if (!limit.refused) {
         if (col == kLevel3Col || col == kLevel4Col)
             CountRowsHoldingHighLevels(Rec.CurrentArrayName, GridRows(), row, MultiLevel);

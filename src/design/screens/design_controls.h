@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,12 +14,5 @@ namespace kv {
 
 // Same as NewButton with a plain-text caption.
 QPushButton* NewDesignButton(QWidget* parent, const char* objectName, const char* caption);
-
-// A box's text in front of and behind the place a typed key goes, the selected text it replaces taken out:
-// what the key rules of the design screens judge a key by.
-struct TextAroundKey {
-    std::string before, after;
-};
-TextAroundKey TextAroundTypedKey(const QLineEdit* box);
 
 }  // namespace kv

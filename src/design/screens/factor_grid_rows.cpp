@@ -72,6 +72,8 @@ LevelBreach FindLevelBreach(const std::string& arrayName, int arrayRows,
         const FactorRowTexts& t = rows[static_cast<size_t>(r - 1)];
         if (!HoldsHighLevel(t)) continue;
         const int col = NoLevel(t.level[4]) ? kLevel3Col : kLevel4Col;
+        if (const LevelLimitOutcome o = ArrayTypeLevelLimit(arrayName, arrayRows, col, r); o.refused)
+            return {r, o.message};
         if (const LevelLimitOutcome o = ColumnLevelLimit(columnLevels, col, r); o.refused)
             return {r, o.message + kResetColAdvice};
         const LevelLimitOutcome o = ApplyLevelLimits(arrayName, arrayRows, col, r, counting, empty);

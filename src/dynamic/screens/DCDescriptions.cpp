@@ -7,6 +7,8 @@
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
+#include "dynamic/dynamic_setup.h"
+#include "platform/basic/key_text.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/typed_box.h"
@@ -46,8 +48,15 @@ void DCDescriptions::CreateControls() {
         *r.box = new QLineEdit(this);
         (*r.box)->setObjectName(r.boxName);
         PlaceTwips(*r.box, 240, y + 285, 7300, 315);
-        // Any text but the double quote, which the experiment file cannot keep beside a comma.
-        KeepInsertionsToKeyRule(*r.box, [](const QString&, int key) { return key != '"'; });
+        KeepInsertionsToPlacedKeyRule(
+            *r.box,
+            [](const QString& before, const QString& after, int key) {
+                return SystemTextKeyAccepted(before.toStdString(), after.toStdString(), key);
+            },
+            [](const QString& before, const QString& after, int key) {
+                return QString::fromStdString(KeyRefusedText(
+                    key, SystemTextKeyRefusal(before.toStdString(), after.toStdString(), key)));
+            });
         y += 720;
     }
     Label6 = NewLabel(

@@ -38,14 +38,23 @@ RefusalNote NoteOf(Reason why) {
         return QString::fromStdString(KeyRefusedText(key, why(S(t), key)));
     };
 }
+template <typename Reason>
+PlacedRefusalNote PlacedNoteOf(Reason why) {
+    return [why](const QString& before, const QString& after, int key) {
+        return QString::fromStdString(KeyRefusedText(key, why(S(before), S(after), key)));
+    };
+}
 
 QLineEdit* NewNameBox(QWidget* parent, const char* name, double top) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     PlaceTwips(box, 2400, top, 4200, kEditorHeight);
-    KeepInsertionsToKeyRule(
-        box, [](const QString& t, int key) { return DescriptionKeyAccepted(S(t), key); },
-        NoteOf(DescriptionKeyRefusal));
+    KeepInsertionsToPlacedKeyRule(
+        box,
+        [](const QString& before, const QString& after, int key) {
+            return DescriptionKeyAccepted(S(before), S(after), key);
+        },
+        PlacedNoteOf(DescriptionKeyRefusal));
     return box;
 }
 
@@ -95,9 +104,12 @@ void DCEntLevels::CreateControls() {
         NoteOf(SignalValueKeyRefusal));
     SignalText->setObjectName("SignalText");
     SignalText->setFrame(true);
-    NoiseText = NewGridEditBox(
-        this, [](const QString& t, int key) { return NoiseLevelKeyAccepted(S(t), key); },
-        NoteOf(NoiseLevelKeyRefusal));
+    NoiseText = NewPlacedGridEditBox(
+        this,
+        [](const QString& before, const QString& after, int key) {
+            return NoiseLevelKeyAccepted(S(before), S(after), key);
+        },
+        PlacedNoteOf(NoiseLevelKeyRefusal));
     NoiseText->setObjectName("NoiseText");
     NoiseText->setFrame(true);
     for (QWidget* w : {static_cast<QWidget*>(SignalDescText), static_cast<QWidget*>(NoiseDescText)})

@@ -17,6 +17,7 @@
 #include "oec/screens/R03DataEntry.h"
 #include "oec/screens/R03SelectColumns.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/print/surface.h"
 #include "platform/qt/busy_guard.h"
@@ -24,6 +25,7 @@
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/refused_key.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -181,11 +183,17 @@ void R02EvalCrit::CreateControls() {
     cmdTips = NewButton(this, "cmdTips", "Data Creation Steps", 9550, 9250, 2250, 375);
 
     // What is pasted or dropped is held to the rule of typed keys, without their messages.
-    Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
-        if (EditInDescGrid == 0 && DescGrid->TextMatrix(ResultGrid->Row(), kUsedCol) != kUsedMark)
-            return false;
-        return EditKeyAccepted(EditInDescGrid == 0 ? -1 : DescEditCol, S(text), key);
-    });
+    Text1 = NewPlacedGridEditBox(
+        this,
+        [this](const QString& before, const QString& after, int key) {
+            if (EditInDescGrid == 0 && DescGrid->TextMatrix(ResultGrid->Row(), kUsedCol) != kUsedMark)
+                return false;
+            return EditKeyAccepted(EditInDescGrid == 0 ? -1 : DescEditCol, S(before), S(after), key);
+        },
+        [this](const QString& before, const QString& after, int key) {
+            return QString::fromStdString(KeyRefusedText(
+                key, EditKeyRefusal(EditInDescGrid == 0 ? -1 : DescEditCol, S(before), S(after), key)));
+        });
     Text1->setFrame(true);
     QFont f("Times New Roman");
     f.setPointSizeF(9.75);
@@ -628,8 +636,10 @@ bool R02EvalCrit::Text1_KeyPress(int key) {
         }
     }
     const int column = EditInDescGrid == 0 ? -1 : DescEditCol;
-    if (EditKeyAccepted(column, S(Text1->text()), key)) return false;
-    ShowRefusedKey(Text1, key, {});
+    const TextAroundKey around = TextAroundTypedKey(Text1);
+    const std::string why = EditKeyRefusal(column, around.before, around.after, key);
+    if (why.empty()) return false;
+    ShowRefusedKey(Text1, key, why);
     return true;
 }
 

@@ -81,6 +81,13 @@ DisplayGrid::DisplayGrid(QWidget* parent)
     hbar_->hide();
     connect(table_, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int, int) { OnTableCurrentChanged(r, c); });
+    // A click selects its cell after the cell-change handler ran; where the handler moved the current cell
+    // away (a cell refused), the selection goes with it, so that no refused cell looks chosen.
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (syncing_ || table_->selectionMode() == QAbstractItemView::NoSelection) return;
+        const QModelIndexList chosen = table_->selectionModel()->selectedIndexes();
+        if (chosen.size() == 1 && (chosen[0].row() != row_ || chosen[0].column() != col_)) SyncTableCurrent();
+    });
     connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) SetTopRow(v);
     });

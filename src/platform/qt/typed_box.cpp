@@ -19,7 +19,38 @@ QString TextKeptByKey(const QLineEdit* box) {
     return kept;
 }
 
+TextAroundKey TextAroundTypedKey(const QLineEdit* box) {
+    QString text = box->text();
+    int at = box->cursorPosition();
+    if (box->hasSelectedText()) {
+        at = box->selectionStart();
+        text.remove(at, box->selectedText().size());
+    }
+    return {text.left(at).toStdString(), text.mid(at).toStdString()};
+}
+
+namespace {
+
+// A rule that judges the whole text, told where the character goes.
+PlacedKeyRule Placed(KeyRule accept) {
+    return [accept = std::move(accept)](const QString& before, const QString& after, int key) {
+        return accept(before + after, key);
+    };
+}
+PlacedRefusalNote Placed(RefusalNote note) {
+    if (!note) return {};
+    return [note = std::move(note)](const QString& before, const QString& after, int key) {
+        return note(before + after, key);
+    };
+}
+
+}  // namespace
+
 void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note) {
+    KeepInsertionsToPlacedKeyRule(box, Placed(std::move(accept)), Placed(std::move(note)));
+}
+
+void KeepInsertionsToPlacedKeyRule(QLineEdit* box, PlacedKeyRule accept, PlacedRefusalNote note) {
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal.
     auto before = std::make_shared<QString>(box->text());
@@ -41,13 +72,15 @@ void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note) {
             for (qsizetype i = 0; i < inserted.size(); ++i) {
                 // An emoji's two halves stand or fall together.
                 const qsizetype n = inserted[i].isHighSurrogate() && i + 1 < inserted.size() ? 2 : 1;
-                const QString judged = now.left(head) + kept + now.right(tail);
+                const QString front = now.left(head) + kept;
+                const QString back = now.right(tail);
                 const int key = inserted[i].unicode();
-                if (accept(judged, key)) {
+                if (accept(front, back, key)) {
                     kept += inserted.mid(i, n);
                 } else if (!refused) {
                     refused = true;
-                    firstNote = note ? note(judged, key) : QString::fromStdString(KeyRefusedText(key, {}));
+                    firstNote =
+                        note ? note(front, back, key) : QString::fromStdString(KeyRefusedText(key, {}));
                 }
                 i += n - 1;
             }
@@ -146,19 +179,23 @@ void GridEditBox::Reload() {
     if (CellExists()) setText(grid_->TextMatrix(row_, col_));
 }
 
-GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept, RefusalNote note) {
+GridEditBox* NewPlacedGridEditBox(QWidget* screen, PlacedKeyRule accept, PlacedRefusalNote note) {
     auto* box = new GridEditBox(screen);
     box->setObjectName("Text1");
     box->setFrame(false);
     box->hide();
     box->installEventFilter(screen);
-    KeepInsertionsToKeyRule(
+    KeepInsertionsToPlacedKeyRule(
         box,
-        [accept = std::move(accept)](const QString& text, int key) {
-            return key >= 32 && key != 127 && accept(text, key);
+        [accept = std::move(accept)](const QString& before, const QString& after, int key) {
+            return key >= 32 && key != 127 && accept(before, after, key);
         },
         std::move(note));
     return box;
+}
+
+GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept, RefusalNote note) {
+    return NewPlacedGridEditBox(screen, Placed(std::move(accept)), Placed(std::move(note)));
 }
 
 }  // namespace kv

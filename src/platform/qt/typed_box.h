@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "platform/qt/display_grid.h"
 
@@ -24,8 +25,18 @@ using RefusalNote = std::function<QString(const QString& text, int key)>;
 
 void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note = {});
 
+// The same with a rule told where each character goes: the text in front of it and the text behind it.
+using PlacedKeyRule = std::function<bool(const QString& before, const QString& after, int key)>;
+using PlacedRefusalNote = std::function<QString(const QString& before, const QString& after, int key)>;
+void KeepInsertionsToPlacedKeyRule(QLineEdit* box, PlacedKeyRule accept, PlacedRefusalNote note = {});
+
 // What a box holds once a typed key has replaced its selected text: the text a key rule judges the key by.
 QString TextKeptByKey(const QLineEdit* box);
+// The same split at the place the key goes: the text in front of it and behind it (UTF-8).
+struct TextAroundKey {
+    std::string before, after;
+};
+TextAroundKey TextAroundTypedKey(const QLineEdit* box);
 
 // The edit box that floats over a grid's cell ("Text1"), frameless and hidden until the screen places it: a
 // typed-only box whose keys and focus changes go first to the screen (its event filter), with `accept` as
@@ -80,5 +91,6 @@ class GridEditBox : public QLineEdit {
 };
 
 GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept, RefusalNote note = {});
+GridEditBox* NewPlacedGridEditBox(QWidget* screen, PlacedKeyRule accept, PlacedRefusalNote note = {});
 
 }  // namespace kv

@@ -72,6 +72,14 @@ class AutoDesignRoad : public test::DesignTest {
         EXPECT_TRUE(s.IsLoaded()) << "hidden, for a later screen's Cancel";
     }
 
+    // An entry screen of the design, its lines filled with the default texts and accepted.
+    template <class S>
+    void WithDefaultTexts(int code) {
+        S& e = Next<S>(code);
+        Click(e.CmdTest);
+        Click(e.CmdOK);
+    }
+
     static void TypeBox(AutoEntryScreen& e, int box, const QString& text) {
         e.Text1[static_cast<size_t>(box)]->setFocus();
         QTest::keyClicks(e.Text1[static_cast<size_t>(box)], text);
@@ -451,12 +459,8 @@ TEST_F(AutoDesignRoad, NoLevelTextLandsBeyondTheLevelsOfAColumnsArray) {
     Count(s.Check3D1, s.Lev2Scroll, 5);
     Count(s.Check3D5, s.OutScroll, 2);
     Confirm(s, "");
-    DA02autodesign& f = Next<DA02autodesign>(16);
-    Click(f.CmdTest);
-    Click(f.CmdOK);
-    nosfactdsn1& n = Next<nosfactdsn1>(20);
-    Click(n.CmdTest);
-    Click(n.CmdOK);
+    WithDefaultTexts<DA02autodesign>(16);
+    WithDefaultTexts<nosfactdsn1>(20);
 
     // Already in the design's own grid the two-level column refuses a third level.
     FactorGrid& ag = Next<FactorGrid>(5);
@@ -518,6 +522,43 @@ TEST_F(AutoDesignRoad, NoLevelTextLandsBeyondTheLevelsOfAColumnsArray) {
     for (int c = 1; c <= 7; ++c)
         for (int l : {3, 4})
             EXPECT_EQ(GridLevelText(Rec.LevelDesc(c, l), l, false), kNoLevelText) << c << " " << l;
+}
+
+TEST_F(AutoDesignRoad, EachGridOfTheDesignKeepsToTheLevelsOfItsColumns) {
+    const std::string twoLevels = "This column of the array holds only 2 levels.";
+    // Three two-level factors and a four-level one on an L-8, two noise factors on an L-4.
+    DA01autodesign& s = Start();
+    Count(s.Check3D1, s.Lev2Scroll, 3);
+    Count(s.Check3D4, s.Lev4Scroll, 1);
+    Count(s.Check3D5, s.OutScroll, 2);
+    Confirm(s, "");
+    WithDefaultTexts<DA02autodesign>(16);
+    WithDefaultTexts<DA04autodesign>(18);
+    WithDefaultTexts<nosfactdsn1>(20);
+
+    FactorGrid& g = Next<FactorGrid>(5);
+    ASSERT_EQ(g.ArrayLabel->text(), " L-8");
+    ASSERT_EQ(Cell(g, 1, kLevel4Col), "D-Lev 4");
+    ExpectRowHoldsLevels(g, 1, 4, 4, "");
+    ExpectRowHoldsLevels(g, 4, 2, 2, twoLevels);
+    Click(g.cmdOk);
+    Click(Next<Comment>(7).CmdOK);
+    Click(Next<InnerTable>(6).CmdOk);
+
+    FactorGrid& og = Next<FactorGrid>(5);
+    ASSERT_EQ(Rec.EditArray, "OUTER");
+    ASSERT_EQ(og.ArrayLabel->text(), " L-4");
+    ExpectRowHoldsLevels(og, 2, 2, 2, "An L-4 array cannot have 3 or 4 levels!");
+    Forms::DestroyAll();
+
+    // Three-level columns.
+    DA01autodesign& s3 = Start();
+    Count(s3.Check3D3, s3.Lev3Scroll, 4);
+    Confirm(s3, "");
+    WithDefaultTexts<DA03autodesign>(17);
+    FactorGrid& g3 = Next<FactorGrid>(5);
+    ASSERT_EQ(g3.ArrayLabel->text(), " L-9");
+    ExpectRowHoldsLevels(g3, 2, 3, 3, "The columns of an L-9 array can only have 3 levels.");
 }
 
 }  // namespace

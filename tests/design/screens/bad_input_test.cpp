@@ -60,13 +60,6 @@ class BadInput : public test::DesignTest {
         Rec.SavePath = saves_;
     }
 
-    // One key as the keyboard gives it: the character's text, an emoji's two halves in one event.
-    static void Key(QWidget* w, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
-    }
     static void Enter(QWidget* w, How how, const QString& text) {
         if (how == How::Composed) {
             QInputMethodEvent commit;
@@ -80,11 +73,7 @@ class BadInput : public test::DesignTest {
             QApplication::sendEvent(w, &press);
             return;
         }
-        for (int i = 0; i < text.size(); ++i) {
-            const int n = text.at(i).isHighSurrogate() ? 2 : 1;
-            Key(w, text.mid(i, n));
-            i += n - 1;
-        }
+        TypeKeys(w, text);
     }
 
     // A new L-4 design through its screens: `fill` enters the factors (the box starts on row 1's name), then
@@ -333,7 +322,7 @@ TEST_F(BadInput, ArrayEditorTakesNothingButItsDigits) {
         for (const QString& key :
              {QString("a"), QString(","), QString("3"), QString("9"), QString("-"), kAccented.mid(3, 1),
               kBeyond.mid(2, 2), QString("\t"), QString("\r"), QString(" ")})
-            Key(w, key);
+            TypeKeys(w, key);
         for (const QString& block : {QString("2"), QString("1\t2\r\n2\t1"), kLong})
             Enter(w, How::Pasted, block);
         Pump();

@@ -49,7 +49,7 @@ TEST_F(FactorGridScreen, LayoutByArray) {
 }
 
 TEST_F(FactorGridScreen, TheBoxLandsOnTheFirstEmptyLevel) {
-    FactorGrid& g = Open("L8");
+    FactorGrid& g = Open("L9");
     Type(g, "Speed");
     ClickCell(g.FactGrid, 1, kLevel4Col);
     EXPECT_EQ(g.FactGrid->Col(), kLevel1Col);
@@ -68,7 +68,7 @@ TEST_F(FactorGridScreen, TheBoxLandsOnTheFirstEmptyLevel) {
     EXPECT_NEAR(g.Text1->width(), cell.width(), 1);
     EXPECT_NEAR(g.Text1->height(), cell.height(), 1);
     // On the last row it stays within the grid, over the grid's lower edge.
-    ClickCell(g.FactGrid, 7, kNameCol);
+    ClickCell(g.FactGrid, 4, kNameCol);
     EXPECT_LE(g.Text1->geometry().bottom(), g.FactGrid->geometry().bottom());
 }
 
@@ -119,9 +119,9 @@ TEST_F(FactorGridScreen, NavigationKeysAtTheEdges) {
     EXPECT_EQ(g.FactGrid->Row(), 1);
     CtrlLeft(g);
     EXPECT_EQ(g.FactGrid->Col(), kNameCol);
-    // Fill row 2 to Level 4 (L4 allows none: use a stored L16 instead).
+    // Fill row 2 to Level 4 (L4 allows none: use an M16, whose columns hold four).
     Forms::DestroyAll();
-    FactorGrid& h = Open("L16");
+    FactorGrid& h = Open("M16");
     ClickCell(h.FactGrid, 2, kNameCol);
     TypeRow(h, "Heat", {"1", "2", "3", "4"}, false);
     EXPECT_EQ(h.FactGrid->Col(), kLevel4Col);
@@ -129,13 +129,13 @@ TEST_F(FactorGridScreen, NavigationKeysAtTheEdges) {
     EXPECT_EQ(h.FactGrid->Row(), 3);
     EXPECT_EQ(h.FactGrid->Col(), kNameCol);
     EXPECT_EQ(Cell(h, 2, kLevel4Col), "4");
-    ClickCell(h.FactGrid, 15, kNameCol);
+    ClickCell(h.FactGrid, 5, kNameCol);
     TypeRow(h, "Last", {"1", "2", "3", "4"}, false);
     CtrlRight(h);
-    EXPECT_EQ(h.FactGrid->Row(), 15);
+    EXPECT_EQ(h.FactGrid->Row(), 5);
     EXPECT_EQ(h.FactGrid->Col(), kLevel4Col);
     Down(h);
-    EXPECT_EQ(h.FactGrid->Row(), 15);
+    EXPECT_EQ(h.FactGrid->Row(), 5);
 }
 
 TEST_F(FactorGridScreen, LevelRulesShowTheirMessageAndMoveTheBox) {
@@ -148,11 +148,12 @@ TEST_F(FactorGridScreen, LevelRulesShowTheirMessageAndMoveTheBox) {
     Boxes().Verify();
     Forms::DestroyAll();
 
-    FactorGrid& l8 = Open("L8");
-    ClickCell(l8.FactGrid, 2, kNameCol);
-    TypeRow(l8, "Tool", {"A", "B", "C"}, false);
-    ClickCell(l8.FactGrid, 5, kNameCol);
-    TypeRow(l8, "Feed", {"1", "2"}, false);
+    // An edited L8 whose columns 2 and 5 hold three levels each (an older file's): one of them at a time.
+    StoreL8({2, 5});
+    FactorGrid& l8 = Open("L8", "INNER", "EDIT");
+    ClickCell(l8.FactGrid, 2, kLevel3Col);
+    Type(l8, "C");
+    ClickCell(l8.FactGrid, 5, kLevel2Col);
     Boxes().Expect("An L-8 array can only have one column with three or four levels.", "", vbOK);
     CtrlRight(l8);
     EXPECT_EQ(l8.FactGrid->Col(), kLevel2Col);
@@ -167,15 +168,7 @@ TEST_F(FactorGridScreen, LevelRulesShowTheirMessageAndMoveTheBox) {
 
 TEST_F(FactorGridScreen, AnEditedL8KeepsItsLevelsToTheOneColumnThatHasThem) {
     // An L8 stored with a four-level column 2, described by three levels, and two levels in every other.
-    Rec.NumTrials = 8;
-    Rec.NumColumns = 7;
-    for (int c = 1; c <= 7; ++c) {
-        Rec.FactorName(c) = "F" + std::to_string(c);
-        Rec.LevelDesc(c, 1) = "lo";
-        Rec.LevelDesc(c, 2) = "hi";
-        for (int t = 1; t <= 8; ++t)
-            Rec.InnerArray(c, t) = static_cast<uint8_t>(c == 2 ? (t + 1) / 2 : t % 2 + 1);
-    }
+    StoreL8([](int c, int t) { return c == 2 ? (t + 1) / 2 : t % 2 + 1; });
     Rec.LevelDesc(2, 3) = "top";
     FactorGrid& g = Open("L8", "INNER", "EDIT");
     const int beeps = ScreenBeepCount();
@@ -204,8 +197,11 @@ TEST_F(FactorGridScreen, AnEditedL8KeepsItsLevelsToTheOneColumnThatHasThem) {
 }
 
 TEST_F(FactorGridScreen, OkRefusesLevelsTheArrayCannotHoldHoweverTheyCameIn) {
-    // The user gives column 2 three levels, then the test fill gives column 1 three or four.
-    FactorGrid& g = Open("L8");
+    // An edited L8 whose columns 1 and 2 hold three levels (an older file's): the user gives column 2 three
+    // levels, then the test fill gives column 1 three.
+    StoreL8({1, 2});
+    Rec.FactorName(1) = Rec.LevelDesc(1, 1) = Rec.LevelDesc(1, 2) = "";  // a row for the fill
+    FactorGrid& g = Open("L8", "INNER", "EDIT");
     ClickCell(g.FactGrid, 2, kNameCol);
     TypeRow(g, "Tool", {"A", "B", "C"}, false);
     Click(g.CmdTest);
@@ -214,7 +210,7 @@ TEST_F(FactorGridScreen, OkRefusesLevelsTheArrayCannotHoldHoweverTheyCameIn) {
                    kCheckCaption, vbOK);
     Click(g.cmdOk);
     Boxes().Verify();
-    EXPECT_EQ(Rec.NumTrials, 0) << "nothing stored";
+    EXPECT_EQ(Rec.LevelDesc(2, 1), "lo") << "nothing stored";
     EXPECT_TRUE(g.isVisible());
     // Column 1's third level cannot be entered while column 2 holds its own; once that is deleted, OK
     // passes with column 1's levels.

@@ -85,7 +85,8 @@ TEST_F(InteractionScreens, InterTableReservesTheInteractionColumnOfAnL8) {
 TEST_F(InteractionScreens, InterTableKeysLimitsAndRefusals) {
     FactorGrid& g = Open("L8");
     ClickCell(g.FactGrid, 2, kNameCol);
-    TypeRow(g, "Tool", {"A", "B", "C"}, false);  // a three-level factor in column 2
+    TypeRow(g, "Tool", {"A", "B"}, false);
+    g.FactGrid->SetTextMatrix(2, kLevel3Col, "C");  // a three-level factor in column 2, as an older file's
     ClickCell(g.FactGrid, 5, kNameCol);
     Type(g, "Feed");  // column 5 holds a name only
     OnModal<Intertab>([&](Intertab& d) {
@@ -240,7 +241,8 @@ TEST_F(InteractionScreens, ColInterRefusals) {
     Forms::DestroyAll();
 
     FactorGrid& g = Open("L8");
-    TypeRow(g, "Speed", {"Low", "High", "Top"}, false);  // column 1 with three levels
+    TypeRow(g, "Speed", {"Low", "High"}, false);
+    g.FactGrid->SetTextMatrix(1, kLevel3Col, "Top");  // column 1 with three levels, as an older file's
     ClickCell(g.FactGrid, 3, kNameCol);
     Type(g, "Feed");
     OnModal<Colinter>([&](Colinter& d) {
@@ -362,7 +364,9 @@ TEST_F(InteractionScreens, L9PairsFromTheFirstTwelveValuesAndBadFilesShowNoDialo
 }
 
 TEST_F(InteractionScreens, UnusedUpgradeAndResetColOnARow) {
-    FactorGrid& g = Open("L8");
+    // An edited L8 whose columns 2 and 5 hold three levels (an older file's), described by two.
+    StoreL8({2, 5});
+    FactorGrid& g = Open("L8", "EDIT");
     ClickCell(g.FactGrid, 2, kNameCol);
     TypeRow(g, "Tool", {"A", "B", "C"}, false);
     Click(g.CmdUnused);

@@ -2,6 +2,11 @@
 // clicks, the review, and the ways forward and back through the navigation loop.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <algorithm>
+#include <tuple>
+
 #include "core/app_state.h"
 #include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
@@ -12,6 +17,10 @@
 #include "design/auto/screens/DA03NewInteraction.h"
 #include "design/auto/screens/DA05NewPlacement.h"
 #include "design/design_fixture.h"
+#include "design/screens/Comment.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
+#include "platform/qt/refused_key.h"
 
 namespace kv {
 namespace {
@@ -46,6 +55,7 @@ class RankedScreens : public test::DesignTest {
         }
     }
 
+    using DesignTest::Cell;
     static QString Cell(const PasteGrid& g, int row, int col) {
         const QTableWidgetItem* it = g.item(row, col);
         return it ? it->text() : QString();
@@ -256,6 +266,78 @@ TEST_F(RankedScreens, WithNoiseFactorsTheReviewHandsOnToTheNoiseEntryAndKeepsThe
     EXPECT_FALSE(Forms::IsLoaded<DA03NewInteraction>());
     EXPECT_FALSE(Forms::IsLoaded<DA05NewPlacement>());
     EXPECT_EQ(Rec.WhichForm, 20);
+}
+
+TEST_F(RankedScreens, TheDesignsGridKeepsEachFactorToTheTwoLevelsItsColumnHolds) {
+    DA03NewInteraction& pick = EnterDummyFactors(3);
+    Pick(pick, {{"A: Factor A", "B: Factor B"}});
+    pick.cmdOk->click();
+    ASSERT_TRUE(RunLoopUntil(Up<DA05NewPlacement>));
+    Forms::Get<DA05NewPlacement>().cmdOk->click();
+    ASSERT_TRUE(RunLoopUntil(Up<FactorGrid>));
+    ASSERT_EQ(Rec.EditMode, "AUTO");
+    FactorGrid& g = Forms::Get<FactorGrid>();
+    ASSERT_EQ(g.ArrayLabel->text(), " L-8");
+    int factors = 0;
+    for (int row = 1; row <= 7; ++row) {
+        const QString level1 = Cell(g, row, kLevel1Col);
+        if (level1 == "*INTER*" || level1 == "*UNUSED*") continue;
+        ExpectRowHoldsLevels(g, row, 2, 2, "This column of the array holds only 2 levels.");
+        ++factors;
+    }
+    EXPECT_EQ(factors, 3);
+}
+
+TEST_F(RankedScreens, APastedBlockKeepsToTheKeyRuleOfTypingAndComesBackFromTheFile) {
+    UseSaveFolder();
+    DA03New2Lev& entry = StartPath();
+    entry.FactorGrid->setFocus();
+    entry.FactorGrid->setCurrentCell(0, 0);
+    // Characters the file cannot hold, a comma, a double quote and texts longer than the file keeps.
+    QApplication::clipboard()->setText(
+        QString::fromUtf8("Drift \u2713 \u6E29\u5EA6\tLo,w\t\"Hi\"\"gh\"\r\n"
+                          "Cylinder temperature\tCold-start\tFull power\r\n"
+                          " Feed\t  0.1 mm\t0.2 mm\r\n"));
+    QTest::keyClick(entry.FactorGrid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(*entry.FactorGrid, 0, 0), "Drift");
+    EXPECT_EQ(Cell(*entry.FactorGrid, 0, 1), "Low");
+    EXPECT_EQ(Cell(*entry.FactorGrid, 0, 2), "High");
+    EXPECT_EQ(Cell(*entry.FactorGrid, 1, 0), "Cylinder temperat");
+    EXPECT_EQ(Cell(*entry.FactorGrid, 1, 1), "Cold-star");
+    EXPECT_EQ(Cell(*entry.FactorGrid, 2, 0), "Feed");
+    ASSERT_NE(RefusedKeyNote(entry.FactorGrid), nullptr) << "the refusal is seen";
+    EXPECT_EQ(RefusedKeyNote(entry.FactorGrid)->text().toStdString(),
+              KeyRefusedText(0x2713, "this text takes unaccented letters, digits and signs only"));
+
+    // Through the design to the file and back: each text as the grid showed it.
+    Boxes().Expect("You have entered 3 factors. Is this correct?", "Factor Verification", vbYes);
+    entry.cmdOk->click();
+    ASSERT_TRUE(RunLoopUntil(Up<DA03NewInteraction>));
+    Forms::Get<DA03NewInteraction>().cmdOk->click();
+    ASSERT_TRUE(RunLoopUntil(Up<DA05NewPlacement>));
+    Forms::Get<DA05NewPlacement>().cmdOk->click();
+    ASSERT_TRUE(RunLoopUntil(Up<FactorGrid>));
+    Click(Forms::Get<FactorGrid>().cmdOk);
+    Click(Next<Comment>(kCommentCode).CmdOK);
+    Click(Next<InnerTable>(kInnerTableCode).CmdOk);
+    SaveAs("PASTED");
+    OpenOnMainScreen("PASTED");
+    ASSERT_EQ(Rec.CurrentFileName, "PASTED.KVW");
+    std::vector<std::string> names, firsts, seconds;
+    for (int c = 1; c <= Rec.NumColumns; ++c) {
+        names.push_back(TrimStr(Rec.FactorName(c)));
+        firsts.push_back(TrimStr(Rec.LevelDesc(c, 1)));
+        seconds.push_back(Rec.LevelDesc(c, 2));
+    }
+    for (const auto& [name, first, second] : {std::tuple{"Drift", "Low", "High"},
+                                              {"Cylinder temperat", "Cold-star", "Full power"},
+                                              {"Feed", "0.1 mm", "0.2 mm"}}) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(at, names.end()) << name;
+        const size_t i = static_cast<size_t>(at - names.begin());
+        EXPECT_EQ(firsts[i], first);
+        EXPECT_EQ(seconds[i], second);
+    }
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/file_test_support.h"
 #include "dynamic/dynamic_setup.h"
 #include "dynamic/screens/DCDescriptions.h"
 #include "dynamic/screens/DCEntLevels.h"
@@ -331,6 +334,63 @@ TEST_F(DynamicSetupScreens, DescriptionsShowInEveryModeAndOnlyOkStoresThem) {
     EXPECT_EQ(Rec.DCPerceived, longText) << "stored whole";
     EXPECT_EQ(Rec.DCSymptom, "Drift in output");
     EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
+}
+
+// Every box of the set-up whose text goes into the file takes only what the file gives back: the Windows-1252
+// file has no form for "✓" or "温度", drops a blank at the start and turns a double quote into an apostrophe.
+TEST_F(DynamicSetupScreens, TypedTextsComeBackFromTheFileAsTheBoxesShowThem) {
+    const QString typed = QString::fromUtf8(" Drift \u2713 \u6E29\u5EA6,\u00E9\"x");
+    const QString name = "Drift  ,x";  // a name takes the keyboard's standard characters
+    const QString text = QString::fromUtf8("Drift  ,\u00E9x");  // a description any the file holds
+    Rec.EditMode = "EDIT";
+    Rec.NumSignalLevels = 2;
+    Rec.NumNoiseLevels = 2;
+    Rec.NumResultsPerCell = 1;
+    DCEntLevels& s = OpenLevels();
+    s.SignalDescText->setFocus();
+    QTest::keyClick(s.SignalDescText, Qt::Key_Space);
+    ASSERT_NE(RefusedKeyNote(s.SignalDescText), nullptr);
+    EXPECT_EQ(RefusedKeyNote(s.SignalDescText)->text(),
+              "The blank was refused: the experiment file drops the blanks at the start of a text.");
+    TypeKeys(s.SignalDescText, typed);
+    EXPECT_EQ(s.SignalDescText->text(), name);
+    s.NoiseDescText->setFocus();
+    TypeKeys(s.NoiseDescText, typed);
+    TypeLevels(s, {"1", "2"}, {"", "Hot"});
+    s.NoiseGrid->SetCol(0);
+    s.NoiseText->selectAll();
+    TypeKeys(s.NoiseText, typed);
+    EXPECT_EQ(s.NoiseText->text(), name);
+    s.CmdOk->click();
+    ASSERT_EQ(Rec.WhichForm, kDCEquationCode);
+
+    Rec.WhichForm = kDCDescriptionsCode;
+    DCDescriptions& d = Next<DCDescriptions>(kDCDescriptionsCode);
+    QLineEdit* boxes[] = {d.SymptomText, d.ResponseText, d.IntentText, d.PerceivedText, d.SystemText};
+    for (QLineEdit* box : boxes) {
+        box->setFocus();
+        box->clear();
+        TypeKeys(box, typed);
+        EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
+    }
+    // A pasted text keeps to the same rule.
+    d.SystemText->clear();
+    QGuiApplication::clipboard()->setText(typed);
+    d.SystemText->paste();
+    EXPECT_EQ(d.SystemText->text(), text);
+    d.CmdOk->click();
+
+    const std::string path = HomeDir() + "/DRIFT.KVW";
+    ASSERT_TRUE(WriteExperimentFile(Rec, path));
+    auto back = std::make_unique<ExperimentRecord>();
+    ASSERT_TRUE(test::OpenPath(*back, path));
+    EXPECT_EQ(QString::fromStdString(back->SignalName), name);
+    EXPECT_EQ(QString::fromStdString(back->NoiseName), name);
+    EXPECT_EQ(QString::fromStdString(back->NoiseLevelName(1)), name);
+    EXPECT_EQ(back->NoiseLevelName(2), "Hot");
+    for (const std::string* t :
+         {&back->DCSymptom, &back->DCResponse, &back->DCIntent, &back->DCPerceived, &back->DCSystem})
+        EXPECT_EQ(QString::fromStdString(*t), text);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "core/experiment_file.h"
 #include "core/experiment_record.h"
+#include "core/file_test_support.h"
 #include "core/menu_commands.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -17,6 +19,7 @@
 #include "platform/basic/random.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "platform/qt/refused_key.h"
 #include "support/screen_test.h"
 
 namespace kv {
@@ -475,6 +478,54 @@ TEST_F(EvalCritScreen, TipsAndStrategy) {
     s.cmdUpdate->click();
     Boxes().Verify();
     EXPECT_TRUE(s.IsLoaded());
+}
+
+// A blank at the start of a criterion's text or a reading is refused with the shared note, as the file
+// would drop it; so is a character outside the cell's own; what the boxes show comes back from the file.
+TEST_F(EvalCritScreen, TypedTextsComeBackFromTheFileAsTheBoxesShowThem) {
+    R02EvalCrit& s = Open();
+    ClickDesc(s, 1, 1);
+    Type(s, " ");
+    EXPECT_EQ(s.Text1->text(), "");
+    ASSERT_NE(RefusedKeyNote(s.Text1), nullptr);
+    EXPECT_EQ(RefusedKeyNote(s.Text1)->text(),
+              "The blank was refused: the experiment file drops the blanks at the start of a text.");
+    const QString typed[] = {QString::fromUtf8(" Taste \u2713\u6E29\u00E9 2"), " 0", " 10", " 60"};
+    const QString shown[] = {"Taste  2", "0", "10", "60"};
+    const int cols[] = {1, 2, 3, 5};
+    for (int i = 0; i < 4; ++i) {
+        ClickDesc(s, 1, cols[i]);
+        s.Text1->selectAll();
+        QTest::keyClick(s.Text1, Qt::Key_Backspace);
+        TypeKeys(s.Text1, typed[i]);
+        EXPECT_EQ(s.Text1->text(), shown[i]) << cols[i];
+    }
+    ClickDesc(s, 1, 4);
+    ClickDesc(s, 1, 0);
+    Criterion(s, 2, "Cost", "6", "0", 2, "40");
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c <= 1; ++c) Reading(s, r, c, " 5");
+    EXPECT_EQ(s.Text1->text(), "5");
+    // A pasted text keeps to the same rule.
+    ClickReading(s, 1, 0);
+    QGuiApplication::clipboard()->setText(" 7.5");
+    s.Text1->selectAll();
+    s.Text1->paste();
+    EXPECT_EQ(s.Text1->text(), "7.5");
+    s.VScroll1->setValue(2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c <= 1; ++c) Reading(s, r, c, "5");
+    s.cmdReturn->click();
+    ASSERT_EQ(Rec.OECActive, -1);
+
+    const std::string path = HomeDir() + "/TASTE.KVW";
+    ASSERT_TRUE(WriteExperimentFile(Rec, path));
+    auto back = std::make_unique<ExperimentRecord>();
+    ASSERT_TRUE(test::OpenPath(*back, path));
+    EXPECT_EQ(back->OECCriterion(1).Description, "Taste  2");
+    EXPECT_EQ(back->OECCriterion(1).Weight, 60);
+    EXPECT_EQ(back->OECReadings(1, 1, 1), "7.5");
+    EXPECT_EQ(back->OECReadings(2, 1, 1), "5");
 }
 
 }  // namespace

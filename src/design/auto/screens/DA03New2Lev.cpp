@@ -1,8 +1,13 @@
 #include "design/auto/screens/DA03New2Lev.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cstdint>
 
 #include "core/experiment_record.h"
 #include "core/file_widths.h"
@@ -14,8 +19,10 @@
 #include "core/screens/shared_state.h"
 #include "design/auto/screens/ranked_screen.h"
 #include "design/factor_levels.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 
 namespace kv {
@@ -26,8 +33,19 @@ namespace {
 
 enum GridColumn { kName = 0, kLevel1 = 1, kLevel2 = 2 };
 
-// Typing into a name or Level 1 cell stops at what the experiment file keeps of its text, and no cell takes
-// what the file would not give back as typed.
+// The most characters the experiment file keeps of a cell's text: the name and Level 1 are fixed-width
+// fields; Level 2 is kept whole (0).
+size_t CellWidth(int column) {
+    return column == kName ? file_width::FactorName : column == kLevel1 ? file_width::LevelDesc1 : 0;
+}
+
+std::string CellKeyRefusal(int column, const QString& before, const QString& after, int key) {
+    const size_t width = CellWidth(column);
+    return FactorKeyRefusal(before.toStdString(), after.toStdString(), key, width == 0 ? SIZE_MAX : width);
+}
+
+// Typing into a cell stops at what the experiment file keeps of its text, and no cell takes what the file
+// would not give back as typed.
 class FileWidthCells : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -35,17 +53,38 @@ class FileWidthCells : public QStyledItemDelegate {
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* box = qobject_cast<QLineEdit*>(editor)) {
-            const size_t width = index.column() == kName     ? file_width::FactorName
-                                 : index.column() == kLevel1 ? file_width::LevelDesc1
-                                                             : static_cast<size_t>(box->maxLength());
-            box->setMaxLength(static_cast<int>(width));
-            KeepInsertionsToKeyRule(box, [width](const QString& text, int key) {
-                return FactorKeyAccepted(text.toStdString(), {}, key, width);
-            });
+            const int column = index.column();
+            if (CellWidth(column) != 0) box->setMaxLength(static_cast<int>(CellWidth(column)));
+            KeepInsertionsToPlacedKeyRule(box,
+                                          [column](const QString& before, const QString& after, int key) {
+                                              return CellKeyRefusal(column, before, after, key).empty();
+                                          });
         }
         return editor;
     }
 };
+
+// A block pasted from the clipboard goes through the cells' key rule as typing does: each cell keeps the
+// characters its rule takes. `note` gets the note of the first character left out.
+QString BlockHeldToKeyRule(const QString& text, int firstColumn, QString& note) {
+    QStringList rows;
+    for (const QStringList& cells : PasteGrid::SplitBlock(text)) {
+        QStringList kept;
+        for (int j = 0; j < cells.size(); ++j) {
+            QString held;
+            for (const QChar ch : cells[j].trimmed()) {
+                const std::string why = CellKeyRefusal(firstColumn + j, held, {}, ch.unicode());
+                if (why.empty())
+                    held += ch;
+                else if (note.isEmpty())
+                    note = QString::fromStdString(KeyRefusedText(ch.unicode(), why));
+            }
+            kept << held;
+        }
+        rows << kept.join('\t');
+    }
+    return rows.join('\n');
+}
 
 }  // namespace
 
@@ -68,6 +107,7 @@ void DA03New2Lev::CreateControls() {
     FactorGrid->setColumnWidth(kLevel1, TwipsToPixelsX(1800));
     FactorGrid->horizontalHeader()->setStretchLastSection(true);
     FactorGrid->setItemDelegate(new FileWidthCells(FactorGrid));
+    FactorGrid->installEventFilter(this);
     PlaceTwips(FactorGrid, 360, 720, 7680, 4800);
 
     Command1 = NewButton(this, "Command1", "Enter Dummy Data", 360, 5760, 1920, 450);
@@ -83,6 +123,23 @@ void DA03New2Lev::CreateControls() {
 }
 
 void DA03New2Lev::Form_Load() { BeginLoad(); }
+
+bool DA03New2Lev::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != FactorGrid || e->type() != QEvent::KeyPress) return RankedScreen::eventFilter(watched, e);
+    const auto* ke = static_cast<QKeyEvent*>(e);
+    const auto mods = ke->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (!(ke->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) && !ke->matches(QKeySequence::Paste))
+        return RankedScreen::eventFilter(watched, e);
+    const QClipboard* cb = QApplication::clipboard();
+    PasteHeldToKeyRule(cb ? cb->text() : QString());
+    return true;
+}
+
+void DA03New2Lev::PasteHeldToKeyRule(const QString& text) {
+    QString note;
+    FactorGrid->PasteText(BlockHeldToKeyRule(text, std::max(FactorGrid->currentColumn(), 0), note));
+    if (!note.isEmpty()) ShowRefusedKey(FactorGrid, note);
+}
 
 std::vector<FactorRow> DA03New2Lev::GridRows() {
     // A cell being typed in counts with what it shows.
