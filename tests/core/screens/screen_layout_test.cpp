@@ -9,11 +9,10 @@
 #include <QDir>
 #include <QFrame>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -153,6 +152,35 @@ class ScreenLayout : public test::ScreenTest {
         return shown;
     }
 };
+
+// The check itself, on a small form: two buttons that overlap and one cut by the edge are named; a rule
+// across a button, a hidden button over another and the edit box floating over a control are not.
+TEST_F(ScreenLayout, TheCheckNamesOverlapsAndControlsCutByTheEdgeOnly) {
+    QWidget form;
+    form.setFixedSize(200, 100);
+    auto button = [&](const char* name, QRect r) {
+        auto* b = new QPushButton(name, &form);
+        b->setObjectName(name);
+        b->setGeometry(r);
+        return b;
+    };
+    button("Ok", {10, 10, 50, 20});
+    button("Cancel", {40, 15, 50, 20});
+    button("Help", {170, 70, 50, 20});
+    button("Spare", {10, 10, 50, 20})->hide();
+    button("Print", {10, 40, 50, 20});
+    auto* rule = new QFrame(&form);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setGeometry(30, 0, 2, 100);
+    (new GridEditBox(&form))->setGeometry(12, 42, 30, 16);
+    form.show();
+    Pump();
+    std::vector<std::string> faults;
+    FindFaults(&form, faults);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0], "Ok (10,10 50x20) overlaps Cancel (40,15 50x20)");
+    EXPECT_EQ(faults[1].rfind("Help (170,70 50x20) reaches outside", 0), 0u) << faults[1];
+}
 
 TEST_F(ScreenLayout, NoRegisteredScreenHasControlsOverlappingOrOutsideItsForm) {
     std::set<int> registered, shown;
