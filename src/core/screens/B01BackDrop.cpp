@@ -16,7 +16,15 @@ namespace kv {
 
 namespace {
 constexpr int kShadowOffset = 6;  // pixels between the name and its shadow
+
+// A label draws no ground of its own: the colour of its text is all it needs (a style sheet would cost the
+// program's first window a style of its own).
+void SetTextColour(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
 }
+}  // namespace
 
 void B01BackDrop::CreateControls() {
     SetCaption(
@@ -39,12 +47,12 @@ void B01BackDrop::CreateControls() {
     Label2 = new QLabel("Kestrava-4", this);
     Label2->setObjectName("Label2");
     Label2->setFont(big);
-    Label2->setStyleSheet("color: rgb(0, 48, 48); background: transparent;");
+    SetTextColour(Label2, QColor(0, 48, 48));
     Label2->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     Label1 = new QLabel("Kestrava-4", this);
     Label1->setObjectName("Label1");
     Label1->setFont(big);
-    Label1->setStyleSheet("color: rgb(255, 255, 160); background: transparent;");
+    SetTextColour(Label1, QColor(255, 255, 160));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->adjustSize();
     Label2->resize(Label1->width() + kShadowOffset, Label1->height() + kShadowOffset);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
@@ -43,6 +45,20 @@ void PumpEvents(bool wait) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Lets the window system put a window on the screen before the next stretch of work, waiting at most `ms`.
+// Input waits until the work is done.
+void AwaitOnScreen(QWidget& w, int ms) {
+    QElapsedTimer t;
+    t.start();
+    QTimer wake;  // wakes the wait below when nothing else comes
+    wake.start(5);
+    for (;;) {
+        QWindow* window = w.windowHandle();
+        if (!w.isVisible() || (window && window->isExposed()) || t.elapsed() >= ms) return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
 Form& MainScreen() {
     if (ScreenFactory f = FindScreen(kMainScreenCode)) return f();
     return Forms::Get<C00MainScreen>();
@@ -58,21 +74,30 @@ void EndOfLoop() {
 
 }  // namespace
 
-void StartUpShowTitle() {
+void StartUpShowBackdrop() {
     // The hourglass stays on across the steps until the title is up.
     Step([] { HourglassGuard::HandOn(); });
+    Step([] {
+        Forms::Get<B01BackDrop>().Show();
+        App.ShowBackdropAgain = 0;
+    });
+}
+
+void StartUpShowTitleScreen() {
+    // The pictures are the title's; the backdrop draws its own icon.
     Step([] {
         Forms::Get<PictureForm>().Load();
         QApplication::setWindowIcon(Forms::Get<PictureForm>().Icon());
     });
     Step([] {
-        Forms::Get<B01BackDrop>().Show();
-        App.ShowBackdropAgain = 0;
-    });
-    Step([] {
         Forms::Get<A01Title>().Show();
         SetScreenMousePointer(vbDefault);
     });
+}
+
+void StartUpShowTitle() {
+    StartUpShowBackdrop();
+    StartUpShowTitleScreen();
 }
 
 bool StartUpTitleDone() { return Forms::VisibleCount() <= 1; }
@@ -192,7 +217,10 @@ int Main(int argc, char** argv) {
     InstallQtMessageBoxes();
     RandomizeFromClock();
 
-    StartUpShowTitle();
+    // The backdrop is on the screen before the title is built and drawn, so that the program shows at once.
+    StartUpShowBackdrop();
+    if (auto* backdrop = Forms::Find<B01BackDrop>()) AwaitOnScreen(*backdrop, 500);
+    StartUpShowTitleScreen();
     while (!StartUpTitleDone() && !ProgramEnded()) PumpEvents(true);
     if (ProgramEnded()) return 0;
     StartUpSetUp();

@@ -9,8 +9,12 @@ namespace kv {
 // The program's entry: never reads the command line or the environment; ends through End().
 int Main(int argc, char** argv);
 
-// Start-up in its three stretches, so that a test can run them without blocking:
-// the hourglass, PictureForm, the backdrop and the title screen;
+// Start-up in its stretches, so that a test can run them without blocking:
+// the hourglass and the backdrop, the program's first window;
+void StartUpShowBackdrop();
+// PictureForm and the title screen over it;
+void StartUpShowTitleScreen();
+// the two at once (Main lets the backdrop reach the screen between them);
 void StartUpShowTitle();
 // whether the title is done with (at most one screen visible);
 bool StartUpTitleDone();

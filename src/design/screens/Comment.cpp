@@ -27,9 +27,10 @@ namespace {
 const char* const kTypes[] = {"THE BIGGER THE BETTER", "THE SMALLER THE BETTER", "THE NOMINAL IS BEST",
                               "DYNAMIC CHARACTERISTICS"};
 
-QLabel* Heading(QWidget* parent, const char* text, double left, double top, double width) {
+QLabel* Heading(QWidget* parent, const char* text, double left, double top, double width,
+                double height = 285) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
-    PlaceTwips(l, left, top, width, 285);
+    PlaceTwips(l, left, top, width, height);
     return l;
 }
 
@@ -65,9 +66,10 @@ void Comment::CreateControls() {
     Combo1->setObjectName("Combo1");
     PlaceTwips(Combo1, 6480, 540 + 2 * 900 + 300, 3120, 345);
 
-    Heading(this, "Please avoid using", 240, 4260, 3000);
-    Heading(this, "COMMAS (,) anywhere", 240, 4500, 3000);
-    Heading(this, "in the description.", 240, 4740, 3000);
+    // The note's lines stand one line apart, each as high as the gap, so that none covers the next.
+    Heading(this, "Please avoid using", 240, 4260, 3000, 240);
+    Heading(this, "COMMAS (,) anywhere", 240, 4500, 3000, 240);
+    Heading(this, "in the description.", 240, 4740, 3000, 240);
 
     // No default button: Enter in a box does not leave the screen.
     CmdOK = NewButton(this, "CmdOK", "&OK");

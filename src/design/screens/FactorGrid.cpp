@@ -209,7 +209,8 @@ void FactorGrid::FillFromExperiment() {
 
 void FactorGrid::PlaceButtons(int gridBottom) {
     const int rowTop = gridBottom + 300;
-    const int w = 1320, gap = 60;
+    // Seven buttons end left of the button column, however short the grid above them.
+    const int w = 1290, gap = 60;
     int left = kGridLeft;
     for (QPushButton* b : {CmdColInt, CmdIntTab, CmdResetCol, CmdDelCell, CmdUnused, CmdUpgrade, CmdTest}) {
         PlaceTwips(b, left, rowTop, w, 405);

@@ -40,6 +40,8 @@ constexpr int kVisibleCols = 15;
 constexpr int kVisibleRows = 16;
 constexpr int kLeft = 240;
 constexpr int kGridTop = 660;
+// Where the grid starts when the bar that scrolls its columns stands above it, below the array type.
+constexpr int kGridTopUnderBar = 900;
 constexpr int kButtonWidth = 1095;
 
 DisplayGrid* LevelGrid(QWidget* parent, const char* objectName) {
@@ -202,7 +204,8 @@ void InnerTable::Layout() {
               headPx = DisplayGrid::TwipsToPx(kHeaderColTwips);
     const int rowPx = DisplayGrid::TwipsToPx(kRowTwips);
     const int frame = 2;
-    const int left = DisplayGrid::TwipsToPx(kLeft), top = DisplayGrid::TwipsToPx(kGridTop);
+    const int left = DisplayGrid::TwipsToPx(kLeft);
+    const int top = DisplayGrid::TwipsToPx(ArrayColumns > kVisibleCols ? kGridTopUnderBar : kGridTop);
     const int width = headPx + vc * colPx + frame;
     const int height = (vr + 1) * rowPx + frame;
     ArrayGrid->setGeometry(left, top, width, height);
@@ -237,11 +240,13 @@ void InnerTable::Layout() {
     CmdResArr->setGeometry(resColLeft + static_cast<int>((wide ? 1.2 : 1.1) * resetW), resetTop, resetW,
                            btnH);
 
-    // The other buttons stand in a column at the window's right edge.
+    // The other buttons stand in a column at the window's right edge, right of the grid and of the reset
+    // buttons below it (a small array's grid is narrower than the two of them).
     const int btnW = DisplayGrid::TwipsToPx(kButtonWidth);
+    const int contentRight = std::max(right, CmdResArr->geometry().right() + 1);
     const int windowW =
-        std::max({right + DisplayGrid::TwipsToPx(240) + btnW + DisplayGrid::TwipsToPx(230),
-                  DisplayGrid::TwipsToPx(3870), CmdResArr->geometry().right() + DisplayGrid::TwipsToPx(240)});
+        std::max(contentRight + DisplayGrid::TwipsToPx(240) + btnW + DisplayGrid::TwipsToPx(230),
+                 DisplayGrid::TwipsToPx(3870));
     const int btnLeft = windowW - DisplayGrid::TwipsToPx(1325);
     int y = top;
     for (QPushButton* b : {CmdOk, CmdCancel, CmdHelp, CmdPrint, cmdExamine}) {

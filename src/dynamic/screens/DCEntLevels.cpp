@@ -77,22 +77,22 @@ void DCEntLevels::CreateControls() {
 
     QFont bold = font();
     bold.setBold(true);
-    Label1 = NewLabel(this, "Label1", "Signal Factor", kGridLeft, 180, 1800, 285);
+    Label1 = NewLabel(this, "Label1", "Signal Factor", kGridLeft, 180, 1800, 255);
     Label1->setFont(bold);
     Label2 = NewLabel(this, "Label2", "Description", kGridLeft, 450, 1800, 285);
     SignalDescText = NewNameBox(this, "SignalDescText", 420);
-    Label3 = NewLabel(this, "Label3", "Levels (numeric values only)", kGridLeft, 810, 4000, 285);
+    Label3 = NewLabel(this, "Label3", "Levels (numeric values only)", kGridLeft, 810, 4000, 255);
     SignalGrid = NewGrid(this, "SignalGrid", 1, 0);
     SignalGrid->SetScrollBarsEnabled(false);
     SignalScroll = new QScrollBar(Qt::Horizontal, this);
     SignalScroll->setObjectName("SignalScroll");
 
-    Label4 = NewLabel(this, "Label4", "Noise Factor", kGridLeft, 2040, 1800, 285);
+    Label4 = NewLabel(this, "Label4", "Noise Factor", kGridLeft, 2040, 1800, 255);
     Label4->setFont(bold);
     Label5 = NewLabel(this, "Label5", "Description", kGridLeft, 2310, 1800, 285);
     NoiseDescText = NewNameBox(this, "NoiseDescText", 2280);
     Label6 =
-        NewLabel(this, "Label6", "Levels (alphanumeric/numeric descriptions)", kGridLeft, 2670, 4000, 285);
+        NewLabel(this, "Label6", "Levels (alphanumeric/numeric descriptions)", kGridLeft, 2670, 4000, 255);
     NoiseGrid = NewGrid(this, "NoiseGrid", 1, 0);
     NoiseGrid->SetScrollBarsEnabled(false);
     NoiseScroll = new QScrollBar(Qt::Horizontal, this);

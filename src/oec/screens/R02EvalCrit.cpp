@@ -126,12 +126,12 @@ void R02EvalCrit::CreateControls() {
     Colour(txtOuter, QPalette::Text, QColor(192, 0, 0));
     PlaceTwips(txtOuter, 240, 2880, 6015, 330);
     NewLabel(this, "Label8", "Click Scroll Bars to Change Trial # (above) and Sample# (below/right).", 240,
-             3720, 5475, 405)
+             3660, 5475, 405)
         ->setWordWrap(true);
     NewLabel(this, "Label5", " Use <ctrl> + <arrows> to move cursor.    ", 6120, 3690, 2910, 195);
     NewLabel(this, "Label6_1", " Click data cell below to activate Scroll Bars    ", 6000, 3885, 3270, 195);
     NewLabel(this, "Label6_0", "Mouse click on 'Used'  and 'QC' columns to change status.", 270, 4080, 5055,
-             255);
+             240);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
 
@@ -146,7 +146,7 @@ void R02EvalCrit::CreateControls() {
     OecResGrid->SetHighLight(true);
     for (DisplayGrid* g : {DescGrid, ResultGrid, OECGrid}) g->SetHighLight(false);
 
-    NewLabel(this, "Label3", "QC of the Overall Evaluation Criterion:", 240, 7590, 3135, 255);
+    NewLabel(this, "Label3", "QC of the Overall Evaluation Criterion:", 240, 7590, 3120, 255);
     lblOverall = NewLabel(this, "lblOverall", " Bigger is better", 3360, 7590, 1455, 255);
     PercTotLabel = NewLabel(this, "PercTotLabel", "%Total");
     PercTotLabel->setAlignment(Qt::AlignCenter);
@@ -157,9 +157,9 @@ void R02EvalCrit::CreateControls() {
     SSPanel1 = new QGroupBox("Trial and Sample Numbers ", this);
     SSPanel1->setObjectName("SSPanel1");
     PlaceTwips(SSPanel1, 7200, 1680, 2085, 1155);
-    NewLabel(SSPanel1, "Label2", "Trial #", 120, 120 + 120, 900, 255);
+    NewLabel(SSPanel1, "Label2", "Trial #", 120, 120 + 120, 900, 240);
     TrialLabel = NewLabel(SSPanel1, "TrialLabel", "1", 240, 360 + 120, 615, 255);
-    NewLabel(SSPanel1, "Label4", "Sample #", 1200, 120 + 120, 800, 255);
+    NewLabel(SSPanel1, "Label4", "Sample #", 1200, 120 + 120, 800, 240);
     Label7 = NewLabel(SSPanel1, "Label7", "1", 1200, 360 + 120, 660, 255);
     Colour(TrialLabel, QPalette::Window, kLightCyan);
     Colour(Label7, QPalette::Window, kLightGreen);
@@ -281,6 +281,8 @@ void R02EvalCrit::LayOutGrids() {
     PlaceTwips(PercTotLabel, 240 + DescGrid->ColPos(5), oecTop, DescGrid->ColWidth(5) + 30, 255);
     for (const char* name : {"Label3", "lblOverall"})
         if (auto* l = findChild<QLabel*>(name)) l->move(l->x(), TwipsToPixelsY(oecTop));
+    // The note under the criterion's QC follows it down.
+    if (auto* label9 = findChild<QLabel*>("Label9")) label9->move(label9->x(), TwipsToPixelsY(oecTop + 270));
 }
 
 void R02EvalCrit::Form_Load() {
