@@ -209,6 +209,33 @@ TEST_F(RankedScreens, EntryMistakesKeepTheUserOnTheGrid) {
     EXPECT_TRUE(Boxes().Done());
 }
 
+// A text still in the grid's cell editor when OK or Dummy Factors is pressed counts as typed.
+TEST_F(RankedScreens, OkAndDummyFactorsTakeWhatTheOpenCellEditorHolds) {
+    DA03New2Lev& entry = StartPath();
+    Type(entry, 0, {"Speed", "Slow", "Fast"});
+    Type(entry, 1, {"Feed", "Low"});
+    const auto typeInCell = [&](int row, int col, const char* text) {
+        entry.FactorGrid->setFocus();
+        entry.FactorGrid->setCurrentCell(row, col);
+        entry.FactorGrid->edit(entry.FactorGrid->model()->index(row, col));
+        QWidget* editor = entry.FactorGrid->indexWidget(entry.FactorGrid->model()->index(row, col));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text);
+    };
+    typeInCell(1, 2, "High");
+    Boxes().Expect("You have entered 2 factors. Is this correct?", "Factor Verification", vbNo);
+    entry.cmdOk->click();
+    EXPECT_EQ(Cell(*entry.FactorGrid, 1, 2), "High");
+
+    typeInCell(0, 0, "Spindle");
+    Boxes().ExpectInput("Enter the number of factors", "", "2");
+    entry.Command1->click();
+    Pump();
+    EXPECT_NE(Cell(*entry.FactorGrid, 0, 0), "Spindle") << "the dummy factors stand";
+    EXPECT_EQ(Cell(*entry.FactorGrid, 0, 0), QString::fromStdString(DummyFactorRow(1).Name));
+    EXPECT_TRUE(Boxes().Done());
+}
+
 TEST_F(RankedScreens, PairsAreRefusedTwiceAndReorderedWithTheirMessages) {
     DA03NewInteraction& pick = EnterDummyFactors(3);
     const QString a = "A: Factor A", b = "B: Factor B", c = "C: Factor C";
