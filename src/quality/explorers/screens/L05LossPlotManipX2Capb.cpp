@@ -121,8 +121,7 @@ void L05LossPlotManipX2Capb::CreateControls() {
         "the Input section and click Calculate button for computation. A set of default values are "
         "already entered. The Savings calculated from the S/N ratios for Current and Improved "
         "condition, is expressed in terms of fractional Loss at the current contion. In case of "
-        "Smaller and Bigger quality characteristics, the Target value is assumed to coincide with the "
-        "average value.",
+        "Smaller and Bigger quality characteristics, the Target value is not used.",
         kInLabel, 6360, 5640, 1920);
     Label16->setWordWrap(true);
     Label16->setAlignment(Qt::AlignLeft | Qt::AlignTop);
