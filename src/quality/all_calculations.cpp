@@ -285,8 +285,7 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
     if (!MSDContradiction(qc, msd, average, target).empty()) {
         f.message =
             "The S/N ratio, the average and the target cannot come from one set of results: their MSD is "
-            "below "
-            "what the average alone gives. There is no standard deviation, Cp or Cpk; check the three "
+            "below what the average alone gives. There is no standard deviation, Cp or Cpk; check the three "
             "values.";
         return f;
     }

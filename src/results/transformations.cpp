@@ -17,8 +17,9 @@ double Read(const std::string& text) { return ValSaturated(text); }
 
 std::string Plain(double v) { return CStr(v); }
 
-// Four decimals, cut downward, where they keep the figure; four significant digits where they would lose it
-// (|-0.000123| is .000123, not .0001), rounded rather than cut as the small figures of the results line are.
+// Four decimals, cut downward, where they keep four significant digits (from .1 up); four significant digits
+// below that (|-0.000123| is .000123, not .0001), rounded rather than cut as the small figures of the results
+// line are.
 double Cut4KeepingDigits(double v) {
     return KeepsSignificantDigits(v, 4, 4) ? Int(v * 10000) / 10000 : RoundToSignificant(v, 4);
 }
@@ -101,7 +102,8 @@ double ScaledValue(double x, float factor, ScaleDirection direction) {
     // Below the smallest single it comes back as it is, for the check to refuse as too small.
     if (FitOfResult(product) == ResultFit::TooSmall) return product;
     const float p = static_cast<float>(product);
-    // Results in ten-thousandths and below keep four significant digits of the single's own figure.
+    // Results below .1 keep four significant digits of the single's own figure, which four decimals would
+    // cut.
     if (!KeepsSignificantDigits(p, 4, 4)) return RoundToSignificant(DecimalOfSingle(p), 4);
     const double k = direction == ScaleDirection::Down ? 1.0000003 : 1.00000003;
     const double s = Int(static_cast<double>(p) * k * 10000) / 10000;
