@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 // Sanitizer defaults live here rather than in the test environment, so a test program run by hand behaves as
@@ -39,6 +41,20 @@ int ThreadCount() {
 void SetTestEnvironmentDefaults() {
     SetIfEmpty("KV_SOURCE_DIR", KV_SOURCE_DIR_DEFAULT);
     SetIfEmpty("KV_FIXTURES", KV_FIXTURES_DEFAULT);
+    // The profile (its data and save folders) is read wherever no test wrote one: never the user's, which
+    // `make run` writes, so that a test finds the same profile on a developer's machine as on a fresh one.
+    static std::string configDir;
+    std::string pattern = (std::filesystem::temp_directory_path() / "kv-test-config-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "No temporary profile folder could be made (%s)\n", pattern.c_str());
+        std::exit(1);
+    }
+    configDir = pattern;
+    setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(configDir, ignored);
+    });
 }
 
 void AwaitOtherThreadsGone() {

@@ -1,6 +1,6 @@
 #pragma once
 // What every test program sets up before its first test, with or without Qt: the source and fixture folders
-// when the environment does not name them, and the sanitizers' defaults.
+// when the environment does not name them, a profile folder of its own, and the sanitizers' defaults.
 
 namespace kv::test {
 
