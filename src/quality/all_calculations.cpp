@@ -72,10 +72,14 @@ const char* VarTextOfQC(int qcType) {
 
 double MSDFromSN(double sn) { return MSDOfSNRatio(sn); }
 
+bool MSDInRange(double msd) {
+    return msd >= std::numeric_limits<double>::min() && msd <= std::numeric_limits<double>::max();
+}
+
 Figure MSDOfTypedSN(double sn) {
     Figure f;
     f.value = MSDFromSN(sn);
-    if (std::isfinite(f.value) && f.value >= std::numeric_limits<double>::min()) return f;
+    if (MSDInRange(f.value)) return f;
     f.refused = true;
     f.value = 0;
     f.message = CStr(sn) + " dB is too " + (sn > 0 ? "high" : "low") + ": its MSD, 10^(-S/N/10), is " +
@@ -89,6 +93,13 @@ Figure SNFromMSD(double msd) {
     if (!(msd > 0) || !std::isfinite(msd)) {
         f.refused = true;
         f.message = "The MSD must be greater than 0 to have an S/N ratio.";
+        return f;
+    }
+    if (!MSDInRange(msd)) {
+        f.refused = true;
+        f.message = "An MSD of " + CStr(msd) +
+                    " is below the smallest number the program holds at full precision: its S/N would be too "
+                    "high to give an MSD back. Enter an MSD of 1E-307 or more.";
         return f;
     }
     f.value = SNRatioOfMSD(msd);

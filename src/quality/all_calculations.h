@@ -46,11 +46,17 @@ inline constexpr double kNearZeroSigma = 0.00001;
 
 // 10^(-sn/10).
 double MSDFromSN(double sn);
-// The MSD of a typed S/N where the doubles hold it (from about -3080 to 3070 dB). Beyond, refused with the
-// reason, to follow the box's name ("4000 dB is too high: its MSD ..."): too high, the MSD is below the
-// smallest number held and every figure from it would be 0; too low, it is beyond the largest.
+// The one range of S/N and MSD on every screen that converts one into the other: an MSD from the smallest
+// number the doubles hold at full precision (about 2.2E-308) to the largest (about 1.8E+308), and the S/N of
+// those ends (from about -3082 to 3076 dB). Beyond it every figure from the MSD would be 0 or beyond any
+// number, and the S/N of a smaller MSD would come back as another MSD.
+bool MSDInRange(double msd);
+// The MSD of a typed S/N within that range. Beyond, refused with the reason, to follow the box's name
+// ("4000 dB is too high: its MSD ..."): too high, the MSD is below the smallest number held and every figure
+// from it would be 0; too low, it is beyond the largest.
 Figure MSDOfTypedSN(double sn);
-// -10 log10(m). An MSD of 0 or below, or not a number, has no S/N: refused.
+// -10 log10(m) of an MSD within that range. An MSD of 0 or below, or not a number, has no S/N; one below the
+// range has no S/N the other conversion takes back: both refused.
 Figure SNFromMSD(double msd);
 
 // The percentage by which the MSD falls from sn1 to sn2, cut (towards minus infinity) to one decimal; a loss

@@ -1,6 +1,7 @@
 #include "quality/loss.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
@@ -27,10 +28,28 @@ std::string MSDProblem(const char* caption, double sn) {
 }
 
 constexpr const char* kBeyondNumbers =
-    "These values give losses too large to compute. Check the tolerance and the S/N ratios.";
+    "these values give losses too large to compute. Check the tolerance and the S/N ratios.";
 constexpr const char* kBelowNumbers =
-    "These values give losses too small to compute: they would show as 0. Check the tolerance and the S/N "
+    "these values give losses too small to compute: they would show as 0. Check the tolerance and the S/N "
     "ratios.";
+
+// A refusal of the figures of several boxes together, naming each.
+std::string NamedAll(std::initializer_list<const char*> captions, const char* why) {
+    std::string names;
+    size_t i = 0;
+    for (const char* c : captions)
+        names += (i++ == 0 ? "" : i == captions.size() ? " and " : ", ") + TrimStr(c);
+    return names + ": " + why;
+}
+std::string NominalFigures(const char* why) {
+    return NamedAll({kLossToleranceCaption, kLossCostCaption, kLossUnitsCaption, kLossCurrentSNCaption,
+                     kLossNewSNCaption},
+                    why);
+}
+std::string GeneralFigures(const char* why) {
+    return NamedAll(
+        {kLossCurrentLossCaption, kLossGeneralUnitsCaption, kLossCurrentSNCaption, kLossNewSNCaption}, why);
+}
 
 bool AllFinite(std::initializer_list<double> values) {
     for (double v : values)
@@ -76,10 +95,10 @@ std::string NominalInputProblem(const LossRecord& r) {
                "too small for the cost of rejection: K would be beyond any number.";
     if (!AllFinite({trial.LossPerUnitBefore, trial.LossPerUnitAfter, trial.LossMonthlySavings,
                     trial.LossPctOutBefore, trial.LossPctOutAfter, trial.LossCentsPerDollar}))
-        return kBeyondNumbers;
+        return NominalFigures(kBeyondNumbers);
     // A loss of a cost above 0 is above 0: one that comes out 0 has fallen below the doubles.
     if (trial.LossConstantK > 0 && !(trial.LossPerUnitBefore > 0 && trial.LossPerUnitAfter > 0))
-        return kBelowNumbers;
+        return NominalFigures(kBelowNumbers);
     return "";
 }
 
@@ -91,8 +110,9 @@ std::string GeneralInputProblem(const LossRecord& r) {
         if (!p.empty()) return p;
     LossRecord trial = r;
     const double savings = EstimateGeneralLoss(trial);
-    if (!AllFinite({trial.LossConstantK, trial.LossPerUnitAfter, savings})) return kBeyondNumbers;
-    if (trial.LossPerUnitBefore > 0 && !(trial.LossPerUnitAfter > 0)) return kBelowNumbers;
+    if (!AllFinite({trial.LossConstantK, trial.LossPerUnitAfter, savings}))
+        return GeneralFigures(kBeyondNumbers);
+    if (trial.LossPerUnitBefore > 0 && !(trial.LossPerUnitAfter > 0)) return GeneralFigures(kBelowNumbers);
     return "";
 }
 

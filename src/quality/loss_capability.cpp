@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
@@ -95,12 +96,23 @@ Figure SNOfGivenMSD(VariationRecord& v, double msd) {
 
 Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved) {
     Figure f;
+    // Each S/N within the one range of S/N and MSD, as blocks 2 and 3 take them.
+    for (const auto& [caption, sn] :
+         {std::pair{kCapSNCurrentCaption, snCurrent}, std::pair{kCapSNImprovedCaption, snImproved}}) {
+        f = MSDOfTypedSN(sn);
+        if (f.refused) {
+            f.message = std::string(caption) + ": " + f.message;
+            return f;
+        }
+    }
+    f = {};
     double tenfold = 0;
     f.value = PercentReductionFromSN(snCurrent, snImproved, tenfold);
     if (!std::isfinite(f.value)) {
         f.refused = true;
-        f.message = "Current + Improved S/N: the current S/N (" + CStr(snCurrent) +
-                    " dB) is so far above the improved one (" + CStr(snImproved) +
+        f.message = std::string(kCapSNCurrentCaption) + " and " + kCapSNImprovedCaption +
+                    ": the current S/N (" + CStr(snCurrent) + " dB) is so far above the improved one (" +
+                    CStr(snImproved) +
                     " dB) that the loss grows beyond any number. Check the two S/N ratios.";
         f.value = 0;
         return f;

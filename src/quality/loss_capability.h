@@ -41,8 +41,8 @@ CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput&
 Figure MSDOfGivenSN(VariationRecord& v, double sn);
 Figure SNOfGivenMSD(VariationRecord& v, double msd);
 // Block 4: the savings percentage (one decimal) from the current to the improved S/N, kept in the record;
-// refused, with the record as it was, where the MSD ratio is beyond the doubles (a current S/N thousands of
-// dB above the improved one).
+// refused, with the record as it was, naming the box, for an S/N beyond the range blocks 2 and 3 take and
+// where the MSD ratio is beyond the doubles (a current S/N thousands of dB above the improved one).
 Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved);
 std::string CapabilitySavingsText(double savingsPct);  // "<Str> Cents/$Loss"
 
@@ -54,6 +54,10 @@ inline constexpr const char* kCapTargetCaption = "Nominal / Target";
 inline constexpr const char* kCapSNCaption = "S/N Ratio (SN1)";
 inline constexpr const char* kCapLSLCaption = "LSL";
 inline constexpr const char* kCapUSLCaption = "USL";
+inline constexpr const char* kCapSNGivenCaption = "S/N Ratio";
+inline constexpr const char* kCapMSDGivenCaption = "MSD";
+inline constexpr const char* kCapSNCurrentCaption = "Current S/N";
+inline constexpr const char* kCapSNImprovedCaption = "Improved S/N";
 
 // The calculator's starting values.
 struct LossCapabilityDefaults {

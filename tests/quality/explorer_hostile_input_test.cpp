@@ -1,25 +1,34 @@
-// Hostile texts through every box of the explorers and their companions: each calculator and plot either
-// refuses with a message or shows figures that are all finite, never Inf or NaN.
+// Hostile texts through every box of the Loss/Savings screens and of their explorers: each press either
+// refuses with a message naming the box, and shows no figure, or shows figures that are all finite and, where
+// a formula gives them by hand, equal to it within the digits shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/basic/conversions.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/limits_statistics.h"
 #include "quality/explorers/loss_plot_manipulations.h"
 #include "quality/explorers/loss_sdv_relations.h"
 #include "quality/explorers/normal_distribution_plots.h"
+#include "quality/loss.h"
+#include "quality/loss_capability.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 namespace {
 
-const std::vector<std::string> kHostile{"",   "-",     "-.",     ".",      "abc",   "7a",   "0",
-                                        "-5", "1e308", "-1e308", "1e-320", "1e999", "99999"};
+const std::vector<std::string> kHostile{"",      "-",     "-.",   ".",      "abc",    "7a",
+                                        "7a0",   "0",     "-5",   "1e308",  "-1e308", "1e-320",
+                                        "1e999", "99999", " 12 ", "-0.0001"};
 // Of them, the texts that are no number a box can hold.
 bool NoNumber(const std::string& t) {
-    for (const char* n : {"", "-", "-.", ".", "abc", "7a", "1e999"})
+    for (const char* n : {"", "-", "-.", ".", "abc", "7a", "7a0", "1e999"})
         if (t == n) return true;
     return false;
 }
@@ -30,174 +39,391 @@ bool Finite(const std::string& t) {
     return true;
 }
 
-void ExpectFinite(const std::vector<std::string>& texts, const std::string& where) {
-    for (const std::string& t : texts) EXPECT_TRUE(Finite(t)) << where << ": " << t;
+// What a press shows: the refusal, or the figures (texts) and the plot's read-outs and captions.
+struct Answer {
+    std::string Refusal;
+    std::vector<std::string> Figures;
+    std::vector<std::string> PlotTexts;
+};
+
+Answer OfCalculator(const CalculatorResult& r) {
+    return {r.Refusal, r.Refusal.empty() ? std::vector{r.Text} : std::vector<std::string>{}, {}};
 }
 
-void ExpectFinitePlot(const ExplorerPlot& p, const std::string& where) {
-    ExpectFinite({p.Readouts.Xmin, p.Readouts.Xmax, p.Readouts.XGrid, p.Readouts.YGrid}, where);
+std::vector<std::string> PlotTexts(const ExplorerPlot& p) {
+    std::vector<std::string> t{p.Readouts.Xmin, p.Readouts.Xmax, p.Readouts.XGrid, p.Readouts.YGrid};
     for (const auto* labels : {&p.Before, &p.After})
-        for (const LabelPlacement& l : *labels) {
-            if (l.Caption) {
-                EXPECT_TRUE(Finite(*l.Caption)) << where << ": " << *l.Caption;
-            }
-        }
+        for (const LabelPlacement& l : *labels)
+            if (l.Caption) t.push_back(*l.Caption);
+    return t;
 }
 
-// Runs `check` once for each hostile text in each of `n` boxes, the other boxes holding `defaults`.
-void ThroughEveryBox(const std::vector<std::string>& defaults,
-                     const std::function<void(const std::vector<std::string>&, const std::string&)>& check) {
-    for (size_t box = 0; box < defaults.size(); ++box)
-        for (const std::string& h : kHostile) {
-            std::vector<std::string> in = defaults;
-            in[box] = h;
-            check(in, "box " + std::to_string(box) + " = \"" + h + "\"");
-        }
+// A screen's press as a row of the table: its boxes (caption as a refusal names it, default text), the
+// press with the boxes' texts, the numbers a box cannot serve (refused naming it, besides texts that are no
+// number), and the figures by hand from the boxes' values (NaN for one not checked).
+struct Screen {
+    std::string Name;
+    std::vector<std::pair<std::string, std::string>> Boxes;
+    std::function<Answer(const std::vector<std::string>&)> Press;
+    std::function<bool(size_t box, double v)> CannotServe = [](size_t, double) { return false; };
+    std::function<std::vector<double>(const std::vector<double>&)> ByHand = nullptr;
+    // Refusals of the screen's own checks of a whole set of values, with their own wording: only those of a
+    // box's reading must name it.
+    bool OwnChecks = false;
+};
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+double Sq(double v) { return v * v; }
+double Msd(double sn) { return std::pow(10.0, -sn / 10); }
+// A shown figure agrees with the hand computation to within the cut: 1 in 100 (three significant digits) or
+// the last decimal kept.
+// The cut keeps four significant digits where its decimals would lose the figure, so a figure of
+// 0.0000001 is not shown as 0.
+bool Agrees(const std::string& shown, double hand) {
+    return std::fabs(Val(shown) - hand) <= 0.01 * std::fabs(hand);
 }
 
-void ExpectCalculator(const CalculatorResult& r, const std::string& where) {
-    if (r.Refusal.empty()) {
-        EXPECT_TRUE(Finite(r.Text)) << where << ": " << r.Text;
+// A typed number as the hand computation takes it (strtod: a value in the subnormals is kept).
+double Number(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
+
+// The boxes read as the loss screens read them, or the first refusal.
+std::string Typed(const std::vector<std::pair<std::string, std::string>>& boxes,
+                  const std::vector<std::string>& t, std::vector<double>& v) {
+    v.clear();
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Figure f = TypedNumber(boxes[i].first, t[i]);
+        if (f.refused) return f.message;
+        v.push_back(f.value);
     }
+    return "";
 }
 
-// Every box of the capability explorer and of the limits companion: a text that is no number, and a value
-// that cannot serve, is refused with a message naming the box and no figure beside it; anything else gives
-// finite figures.
-TEST(ExplorerHostileInput, CapabilityExplorerAndLimitsCompanionNameTheBoxOrShowFiniteFigures) {
-    const std::vector<std::string> capBoxes{kCapUSLBox, kCapLSLBox, kCapTargetBox, kCapAvgBox, kCapStDevBox};
+std::vector<Screen> LossScreens() {
+    std::vector<Screen> s;
+    // The loss function explorer's calculators.
+    s.push_back(
+        {"[1] Total Loss from Production Data",
+         {{kVolumeBox1, "5000"}, {kCostBox1, "3.0"}, {kRejectedBox1, "400"}},
+         [](const auto& t) { return OfCalculator(LossFromProduction(t[0], t[1], t[2])); },
+         [](size_t b, double v) { return b == 0 ? !(v > 0) : v < 0; },
+         [](const auto& v) { return std::vector{std::min(std::nearbyint(v[2]) * v[1] / v[0], v[1])}; }});
+    s.push_back(
+        {"[2] Loss at a Performance (Y)",
+         {{kTargetBox2, "5.0"}, {kToleranceBox2, "0.02"}, {kCostBox2, "6.0"}, {kPerformanceBox2, "5.01"}},
+         [](const auto& t) { return OfCalculator(LossAtPerformance(t[0], t[1], t[2], t[3])); },
+         [](size_t b, double v) { return (b == 1 && !(v > 0)) || (b == 2 && v < 0); },
+         [](const auto& v) { return std::vector{std::min(v[2] * Sq((v[3] - v[0]) / v[1]), v[2])}; }});
+    s.push_back(
+        {"[5] Savings from Known S/N Before and S/NAfter",
+         {{kLossBox5, "0.30"}, {kVolumeBox5, "20000"}, {kSNBeforeBox5, "11.12"}, {kSNAfterBox5, "16.77"}},
+         [](const auto& t) { return OfCalculator(SavingsFromSN(t[0], t[1], t[2], t[3])); },
+         [](size_t b, double v) { return b < 2 ? v < 0 : !(std::fabs(v) < 3076); },
+         [](const auto& v) { return std::vector{v[0] * (1 - Msd(v[3]) / Msd(v[2])) * v[1]}; }});
+    s.push_back({"[6] S/N from StDev and Average",
+                 {{kCountBox6, "60000"}, {kTargetBox6, "12"}, {kAverageBox6, "11.90"}, {kStDevBox6, "0.25"}},
+                 [](const auto& t) { return OfCalculator(SNFromDeviation(t[0], t[1], t[2], t[3])); },
+                 [](size_t b, double v) { return (b == 0 && !(v >= 1)) || (b == 3 && v < 0); },
+                 [](const auto& v) {
+                     return std::vector{-10 * std::log10(Sq(v[1] - v[2]) + Sq(v[3]) * (v[0] - 1) / v[0])};
+                 }});
+    s.push_back({"[7] Loss from Known S/N",
+                 {{kToleranceBox7, "0.70"}, {kCostBox7, "1.50"}, {kSNBox7, "11.80"}},
+                 [](const auto& t) { return OfCalculator(LossFromSN(t[0], t[1], t[2])); },
+                 [](size_t b, double v) {
+                     return (b == 0 && !(v > 0)) || (b == 1 && v < 0) || (b == 2 && !(std::fabs(v) < 3076));
+                 },
+                 [](const auto& v) { return std::vector{Msd(v[2]) * v[1] / Sq(v[0])}; }});
+
+    // The two loss explorers' plots read the same six boxes.
+    const std::vector<std::pair<std::string, std::string>> lossBoxes{
+        {kPlotTargetBox, "12.00"}, {kPlotToleranceBox, "0.35"},  {kPlotCostBox, "20.00"},
+        {kPlotVolumeBox, "1500"},  {kPlotSNBeforeBox, "13.233"}, {kPlotSNAfterBox, "18.386"}};
+    auto lossCannot = [](size_t b, double v) {
+        return ((b == 1 || b == 2) && !(v > 0)) || (b == 3 && v < 0) || (b >= 4 && !(std::fabs(v) < 3076));
+    };
+    s.push_back(
+        {"Loss Function Manipulation: Plot Loss", lossBoxes,
+         [](const auto& t) {
+             ExplorerKeep keep;
+             DrawingModel d;
+             const LossPlotOutcome o = PlotLossFunction({t[0], t[1], t[2], t[3], t[4], t[5]}, keep, d);
+             if (!o.Refusal.empty()) return Answer{o.Refusal, {}, {}};
+             return Answer{"",
+                           {o.LossBeforeText, o.LossText, o.StDevText, o.MSDText, o.SavingText},
+                           o.PlotRefusal.empty() ? PlotTexts(o.Plot) : std::vector<std::string>{}};
+         },
+         lossCannot,
+         [](const auto& v) {
+             const double k = v[2] / Sq(v[1]);
+             const double before = std::min(k * Msd(v[4]), v[2]), now = std::min(k * Msd(v[5]), v[2]);
+             return std::vector{before, now, std::sqrt(Msd(v[5])), Msd(v[5]), (before - now) * v[3]};
+         }});
+    for (int plot = kMsdVsStDev; plot <= kLossVsMsd; ++plot)
+        s.push_back({"Loss, StDev, MSD and S/N Relations: plot " + std::to_string(plot), lossBoxes,
+                     [plot](const auto& t) {
+                         ExplorerKeep keep;
+                         DrawingModel d;
+                         const SdvRelationsOutcome o =
+                             PlotSdvRelation(plot, {t[0], t[1], t[2], t[3], t[4], t[5]}, keep, d);
+                         if (!o.Refusal.empty()) return Answer{o.Refusal, {}, {}};
+                         return Answer{
+                             "",
+                             {o.LossText, o.StDevText, o.MSDText, o.SavingText},
+                             o.PlotRefusal.empty() ? PlotTexts(o.Plot) : std::vector<std::string>{}};
+                     },
+                     lossCannot,
+                     [](const auto& v) {
+                         const double k = v[2] / Sq(v[1]);
+                         return std::vector{k * Msd(v[5]), std::sqrt(Msd(v[5])), Msd(v[5]),
+                                            k * (Msd(v[4]) - Msd(v[5])) * v[3]};
+                     }});
+
+    // The normal distribution and growth plots: a standard deviation not above 0 draws nothing.
+    s.push_back({"Normal Distribution Plots",
+                 {{kNormalAvgBox, "25"}, {kNormalStDevBox, "5"}},
+                 [](const auto& t) {
+                     ExplorerKeep keep;
+                     DrawingModel d;
+                     const NormalPlotOutcome o = PlotNormalCurve(t[0], t[1], true, keep, d);
+                     if (!o.Refusal.empty()) return Answer{o.Refusal, {}, {}};
+                     return Answer{"", {o.AreaText}, PlotTexts(o.Plot)};
+                 },
+                 [](size_t b, double v) { return b == 1 && !(v > 0); }});
+    s.push_back({"Normal Distribution Growth Plots",
+                 {{kGrowthAvgBox, "25"},
+                  {kNormalStDevBox, "4"},
+                  {kGrowthBeforeAvgBox, "20"},
+                  {kGrowthBeforeStDevBox, "7"}},
+                 [](const auto& t) {
+                     ExplorerKeep keep;
+                     DrawingModel d;
+                     const NormalPlotOutcome o = PlotGrowthCurves(t[0], t[1], t[2], t[3], keep, d);
+                     if (!o.Refusal.empty()) return Answer{o.Refusal, {}, {}};
+                     return Answer{"", {o.AreaText}, PlotTexts(o.Plot)};
+                 },
+                 [](size_t b, double v) { return (b == 1 || b == 3) && !(v > 0); }});
+
+    // The capability explorer, each of its plots.
     for (int plot = kCapabilityDistribution; plot <= kCpVsAvg; ++plot)
-        for (size_t box = 0; box < capBoxes.size(); ++box)
+        s.push_back({"Capability Relations: plot " + std::to_string(plot),
+                     {{kCapUSLBox, "85"},
+                      {kCapLSLBox, "55"},
+                      {kCapTargetBox, "70"},
+                      {kCapAvgBox, "67"},
+                      {kCapStDevBox, "3.5"}},
+                     [plot](const auto& t) {
+                         ExplorerKeep keep;
+                         DrawingModel d;
+                         const CapabilityPlotOutcome o =
+                             PlotCapability(plot, {t[0], t[1], t[2], t[3], t[4]}, keep, d);
+                         if (!o.Refusal.empty()) {
+                             EXPECT_TRUE(d.Strokes().empty()) << o.Refusal;
+                             return Answer{o.Refusal, {}, {}};
+                         }
+                         return Answer{
+                             "",
+                             {o.CpText, o.CpkText},
+                             o.PlotRefusal.empty() ? PlotTexts(o.Plot) : std::vector<std::string>{}};
+                     },
+                     // A standard deviation of 0 or below, or one that vanishes, serves no index.
+                     [](size_t b, double v) { return b == 4 && !(v > 1e-300); },
+                     [](const auto& v) {
+                         return std::vector{(v[0] - v[1]) / (6 * v[4]),
+                                            std::min(v[3] - v[1], v[0] - v[3]) / (3 * v[4])};
+                     }});
+
+    // The limits companion: its capability block, whichever characteristic, and its four conversions.
+    for (const char* qc : {kChoiceNominalText, kChoiceSmallerText, kChoiceBiggerText})
+        s.push_back({std::string("Limits companion, ") + qc,
+                     {{kLimitsAverageCaption, "65"},
+                      {kLimitsTargetCaption, "75"},
+                      {kLimitsStDevCaption, "10"},
+                      {kLimitsLSLCaption, "15"},
+                      {kLimitsUSLCaption, "135"}},
+                     [qc](const auto& t) {
+                         const LimitsOutcome o = LimitsCapability({qc, t[0], t[1], t[2], t[3], t[4]});
+                         if (!o.Ok) {
+                             EXPECT_FALSE(o.Messages.empty());
+                             EXPECT_EQ(o.MSD + o.SN + o.Cp + o.Cpk, "");
+                             // The checks' messages are the calculator's own; the box named is in the first.
+                             return Answer{o.Messages.empty() ? "" : o.Messages[0].Text, {}, {}};
+                         }
+                         return Answer{"", {o.MSD, o.SN, o.Cp, o.Cpk}, {}};
+                     },
+                     [](size_t b, double v) { return b == 2 && (v == 0 || v == 1e-320); },
+                     nullptr,
+                     true});
+    s.push_back({"Limits companion, S/N to MSD",
+                 {{kLimitsSNGivenCaption, "-25.11"}},
+                 [](const auto& t) { return OfCalculator(MSDOfSN(t[0])); },
+                 [](size_t, double v) { return !(std::fabs(v) < 3076); },
+                 [](const auto& v) { return std::vector{Msd(v[0])}; }});
+    s.push_back({"Limits companion, MSD to S/N",
+                 {{kLimitsMSDGivenCaption, "0.025"}},
+                 [](const auto& t) { return OfCalculator(SNOfMSD(t[0])); },
+                 [](size_t, double v) { return !(v >= std::numeric_limits<double>::min()); },
+                 [](const auto& v) { return std::vector{-10 * std::log10(v[0])}; }});
+    s.push_back({"Limits companion, savings",
+                 {{kLimitsSNCurrentCaption, "-25.11"}, {kLimitsSNImprovedCaption, "-20.5"}},
+                 [](const auto& t) { return OfCalculator(SavingsOfSN(t[0], t[1])); }});
+    s.push_back({"Limits companion, MSD of a spread",
+                 {{kLimitsSpreadAverageCaption, "80"},
+                  {kLimitsSpreadStDevCaption, "10"},
+                  {kLimitsSpreadTargetCaption, "85"}},
+                 [](const auto& t) { return OfCalculator(MSDOfSpread(t[0], t[1], t[2])); },
+                 [](size_t b, double v) { return b == 1 && v < 0; }});
+
+    // The loss calculators: what their boxes hold is checked, and the estimate screen shows its figures.
+    const std::vector<std::pair<std::string, std::string>> nominal{
+        {kLossTargetCaption, "70"},   {kLossToleranceCaption, "20"},    {kLossCostCaption, "45"},
+        {kLossUnitsCaption, "20000"}, {kLossCurrentSNCaption, "-20.7"}, {kLossNewSNCaption, "-18.58"}};
+    s.push_back({"Nominal loss calculator and its estimate", nominal,
+                 [nominal](const auto& t) {
+                     std::vector<double> v;
+                     const std::string unread = Typed(nominal, t, v);
+                     if (!unread.empty()) return Answer{unread, {}, {}};
+                     LossRecord r;
+                     r.LossTarget = v[0], r.LossTolerance = v[1], r.LossRejectionCost = v[2];
+                     r.LossUnitsPerMonth = v[3], r.LossCurrentSN = v[4], r.LossNewSN = v[5];
+                     const std::string problem = NominalInputProblem(r);
+                     if (!problem.empty()) return Answer{problem, {}, {}};
+                     EstimateNominalLoss(r);
+                     const NominalEstimateTexts n = NominalTexts(r);
+                     return Answer{"", {n.K, n.LossBefore, n.LossAfter, n.SavingsFigure}, {}};
+                 },
+                 [](size_t b, double v) {
+                     return (b == 1 && !(v > 0)) || ((b == 2 || b == 3) && v < 0) ||
+                            (b >= 4 && !(std::fabs(v) < 3076));
+                 },
+                 [](const auto& v) {
+                     const double k = v[2] / Sq(v[1]);
+                     return std::vector{k, k * Msd(v[4]), k * Msd(v[5]), k * (Msd(v[4]) - Msd(v[5])) * v[3]};
+                 }});
+    const std::vector<std::pair<std::string, std::string>> general{{kLossCurrentLossCaption, "5"},
+                                                                   {kLossGeneralUnitsCaption, "20000"},
+                                                                   {kLossCurrentSNCaption, "-20.7"},
+                                                                   {kLossNewSNCaption, "-18.58"}};
+    s.push_back({"General loss calculator and its estimate", general,
+                 [general](const auto& t) {
+                     std::vector<double> v;
+                     const std::string unread = Typed(general, t, v);
+                     if (!unread.empty()) return Answer{unread, {}, {}};
+                     LossRecord r;
+                     r.LossCurrentPerUnitGiven = v[0], r.LossUnitsPerMonth = v[1], r.LossCurrentSN = v[2];
+                     r.LossNewSN = v[3];
+                     const std::string problem = GeneralInputProblem(r);
+                     if (!problem.empty()) return Answer{problem, {}, {}};
+                     const double savings = EstimateGeneralLoss(r);
+                     const GeneralEstimateTexts g = GeneralTexts(r, savings);
+                     return Answer{"", {g.K, g.LossBefore, g.LossAfter, LossFigureText(savings, 2)}, {}};
+                 },
+                 [](size_t b, double v) { return (b < 2 && v < 0) || (b >= 2 && !(std::fabs(v) < 3076)); },
+                 [](const auto& v) {
+                     const double after = v[0] * Msd(v[3]) / Msd(v[2]);
+                     return std::vector{v[0] / Msd(v[2]), v[0], after, (v[0] - after) * v[1]};
+                 }});
+
+    // Loss and Capability Statistics: block 1's capability (its checks have their own wording), and the
+    // conversions of blocks 2 to 4, whose refusals the screen heads with the box's name.
+    const std::vector<std::pair<std::string, std::string>> capability{{kCapAverageCaption, "65"},
+                                                                      {kCapTargetCaption, "75"},
+                                                                      {kCapSNCaption, "-25.11"},
+                                                                      {kCapLSLCaption, "15"},
+                                                                      {kCapUSLCaption, "135"}};
+    s.push_back({"Loss and Capability Statistics, block 1", capability,
+                 [capability](const auto& t) {
+                     std::vector<double> v;
+                     const std::string unread = Typed(capability, t, v);
+                     if (!unread.empty()) return Answer{unread, {}, {}};
+                     VariationRecord rec;
+                     const CapabilityOutcome o =
+                         CalculateCapability(rec, {kVarNominalText, v[0], v[1], v[2], v[3], v[4]});
+                     if (!o.ok) return Answer{o.messages.at(0).text, {}, {}};
+                     return Answer{"",
+                                   {CutText(rec.VarMSDCurrent), CutText(rec.VarStDevCurrent),
+                                    CutText(rec.VarCpCurrent), CutText(rec.VarCpkCurrent)},
+                                   {}};
+                 },
+                 [](size_t, double) { return false; }, [](const auto& v) { return std::vector{Msd(v[2])}; },
+                 true});
+    auto conversion = [](const char* caption, Figure (*block)(VariationRecord&, double)) {
+        return [caption, block](const auto& t) {
+            const Figure typed = TypedNumber(caption, t[0]);
+            if (typed.refused) return Answer{typed.message, {}, {}};
+            VariationRecord rec;
+            const Figure f = block(rec, typed.value);
+            if (f.refused) return Answer{std::string(caption) + ": " + f.message, {}, {}};
+            return Answer{"", {CutText(f.value)}, {}};
+        };
+    };
+    s.push_back({"Loss and Capability Statistics, block 2",
+                 {{kCapSNGivenCaption, "-25.11"}},
+                 conversion(kCapSNGivenCaption, MSDOfGivenSN),
+                 [](size_t, double v) { return !(std::fabs(v) < 3076); },
+                 [](const auto& v) { return std::vector{Msd(v[0])}; }});
+    s.push_back({"Loss and Capability Statistics, block 3",
+                 {{kCapMSDGivenCaption, "0.025"}},
+                 conversion(kCapMSDGivenCaption, SNOfGivenMSD),
+                 [](size_t, double v) { return !(v >= std::numeric_limits<double>::min()); },
+                 [](const auto& v) { return std::vector{-10 * std::log10(v[0])}; }});
+    s.push_back({"Loss and Capability Statistics, block 4",
+                 {{kCapSNCurrentCaption, "-25.11"}, {kCapSNImprovedCaption, "-20.5"}},
+                 [](const auto& t) {
+                     double current = 0, improved = 0;
+                     const std::string unread = ReadTypedBoxes(
+                         {{kCapSNCurrentCaption, t[0], current}, {kCapSNImprovedCaption, t[1], improved}});
+                     if (!unread.empty()) return Answer{unread, {}, {}};
+                     VariationRecord rec;
+                     const Figure f = SavingsOfSNPair(rec, current, improved);
+                     if (f.refused) return Answer{f.message, {}, {}};
+                     return Answer{"", {CapabilitySavingsText(f.value)}, {}};
+                 },
+                 [](size_t, double v) { return !(std::fabs(v) < 3076); },
+                 [](const auto& v) { return std::vector{100 * (1 - Msd(v[1]) / Msd(v[0]))}; }});
+    return s;
+}
+
+// Every box of every screen above: a text that is no number, and a number the box cannot serve, is refused
+// with a message that begins with the box's name and no figure beside it; any other refusal names the box
+// too; a press that is not refused shows finite figures, equal to the hand computation where there is one.
+TEST(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandComputation) {
+    for (const Screen& screen : LossScreens())
+        for (size_t box = 0; box < screen.Boxes.size(); ++box)
             for (const std::string& h : kHostile) {
-                std::vector<std::string> in{"85", "55", "70", "67", "3.5"};
-                in[box] = h;
-                const std::string where = capBoxes[box] + " = \"" + h + "\", plot " + std::to_string(plot);
-                ExplorerKeep keep;
-                DrawingModel d;
-                const CapabilityPlotOutcome o =
-                    PlotCapability(plot, {in[0], in[1], in[2], in[3], in[4]}, keep, d);
-                // A standard deviation of 0 or below, or one that vanishes, serves no index.
-                const bool cannotServe =
-                    box == 4 && (h == "0" || h == "-5" || h == "-1e308" || h == "1e-320");
-                if (NoNumber(h) || cannotServe) {
-                    EXPECT_EQ(o.Refusal.rfind(capBoxes[box] + ":", 0), 0u) << where << ": " << o.Refusal;
+                std::vector<std::string> texts;
+                for (const auto& b : screen.Boxes) texts.push_back(b.second);
+                texts[box] = h;
+                const std::string name = TrimStr(screen.Boxes[box].first);
+                const std::string where = screen.Name + ", " + name + " = \"" + h + "\"";
+                const Answer a = screen.Press(texts);
+                const double typed = NoNumber(h) ? 0 : Number(h);
+                if (NoNumber(h) || screen.CannotServe(box, typed)) {
+                    EXPECT_EQ(a.Refusal.rfind(name + ":", 0), 0u) << where << ": " << a.Refusal;
                 }
-                if (!o.Refusal.empty()) {
-                    EXPECT_NE(o.Refusal.find(capBoxes[box]), std::string::npos) << where << ": " << o.Refusal;
-                    EXPECT_EQ(o.CpText + o.CpkText, "") << where;
-                    EXPECT_TRUE(d.Strokes().empty()) << where;
+                if (!a.Refusal.empty()) {
+                    if (!screen.OwnChecks) {
+                        EXPECT_NE(a.Refusal.find(name), std::string::npos) << where << ": " << a.Refusal;
+                    }
+                    EXPECT_TRUE(a.Figures.empty()) << where;
                     continue;
                 }
-                ASSERT_NE(o.CpText, "") << where;
-                ExpectFinite({o.CpText, o.CpkText}, where);
-                if (o.PlotRefusal.empty()) ExpectFinitePlot(o.Plot, where);
+                ASSERT_FALSE(a.Figures.empty()) << where;
+                for (const std::string& t : a.Figures) {
+                    EXPECT_NE(TrimStr(t), "") << where;
+                    EXPECT_TRUE(Finite(t)) << where << ": " << t;
+                }
+                for (const std::string& t : a.PlotTexts) EXPECT_TRUE(Finite(t)) << where << ": " << t;
+                if (!screen.ByHand) continue;
+                std::vector<double> values;
+                for (const std::string& t : texts) values.push_back(Number(t));
+                const std::vector<double> hand = screen.ByHand(values);
+                ASSERT_LE(hand.size(), a.Figures.size()) << where;
+                for (size_t i = 0; i < hand.size(); ++i)
+                    if (!std::isnan(hand[i])) {
+                        EXPECT_TRUE(Agrees(a.Figures[i], hand[i]))
+                            << where << ", figure " << i << ": " << a.Figures[i] << " by hand " << hand[i];
+                    }
             }
-
-    const std::vector<std::string> limitBoxes{kLimitsAverageCaption, kLimitsTargetCaption,
-                                              kLimitsStDevCaption, kLimitsLSLCaption, kLimitsUSLCaption};
-    for (const char* qc : {kChoiceNominalText, kChoiceSmallerText, kChoiceBiggerText})
-        for (size_t box = 0; box < limitBoxes.size(); ++box)
-            for (const std::string& h : kHostile) {
-                std::vector<std::string> in{"65", "75", "10", "15", "135"};
-                in[box] = h;
-                const std::string where = std::string(qc) + ", " + limitBoxes[box] + " = \"" + h + "\"";
-                const LimitsOutcome o = LimitsCapability({qc, in[0], in[1], in[2], in[3], in[4]});
-                if (NoNumber(h)) {
-                    ASSERT_EQ(o.Messages.size(), 1u) << where;
-                    EXPECT_EQ(o.Messages[0].Text.rfind(limitBoxes[box] + ":", 0), 0u) << where;
-                }
-                if (box == 2 && (h == "0" || h == "1e-320")) {
-                    ASSERT_FALSE(o.Messages.empty()) << where;
-                    EXPECT_EQ(o.Messages[0].Text.rfind(kLimitsStDevCaption, 0), 0u) << where;
-                }
-                if (o.Ok) {
-                    EXPECT_TRUE(o.Messages.empty()) << where;
-                    ExpectFinite({o.MSD, o.SN, o.Cp, o.Cpk}, where);
-                } else {
-                    EXPECT_FALSE(o.Messages.empty()) << where;
-                    EXPECT_EQ(o.MSD + o.SN + o.Cp + o.Cpk, "") << where;
-                }
-            }
-
-    // The conversions: a refusal names the box it read, and has no figure.
-    auto expectNamed = [](const CalculatorResult& r, const std::string& box, const std::string& h) {
-        if (NoNumber(h)) {
-            EXPECT_EQ(r.Refusal.rfind(box + ":", 0), 0u) << box << " = \"" << h << "\": " << r.Refusal;
-        }
-        if (r.Refusal.empty()) {
-            EXPECT_TRUE(Finite(r.Text)) << box << " = \"" << h << "\": " << r.Text;
-        } else {
-            EXPECT_NE(r.Refusal.find(box), std::string::npos) << box << " = \"" << h << "\": " << r.Refusal;
-            EXPECT_EQ(r.Text, "") << box << " = \"" << h << "\"";
-        }
-    };
-    for (const std::string& h : kHostile) {
-        expectNamed(MSDOfSN(h), kLimitsSNGivenCaption, h);
-        expectNamed(SNOfMSD(h), kLimitsMSDGivenCaption, h);
-        expectNamed(SavingsOfSN(h, "-20.5"), kLimitsSNCurrentCaption, h);
-        expectNamed(SavingsOfSN("-25.11", h), kLimitsSNImprovedCaption, h);
-        expectNamed(MSDOfSpread(h, "10", "85"), kLimitsSpreadAverageCaption, h);
-        expectNamed(MSDOfSpread("80", h, "85"), kLimitsSpreadStDevCaption, h);
-        expectNamed(MSDOfSpread("80", "10", h), kLimitsSpreadTargetCaption, h);
-    }
-}
-
-TEST(ExplorerHostileInput, LossFunctionExplorer) {
-    ThroughEveryBox(
-        {"70", "20", "45", "20000", "-20.7", "-18.58"}, [&](const auto& in, const std::string& w) {
-            ExplorerKeep keep;
-            DrawingModel d;
-            const LossPlotOutcome o = PlotLossFunction({in[0], in[1], in[2], in[3], in[4], in[5]}, keep, d);
-            if (!o.Refusal.empty()) return;
-            ExpectFinite({o.LossBeforeText, o.LossText, o.StDevText, o.MSDText, o.SavingText, o.Fdef}, w);
-            if (o.PlotRefusal.empty()) ExpectFinitePlot(o.Plot, w);
-        });
-    ThroughEveryBox({"20000", "45", "100"}, [&](const auto& in, const std::string& w) {
-        ExpectCalculator(LossFromProduction(in[0], in[1], in[2]), w);
-    });
-    ThroughEveryBox({"70", "20", "45", "75"}, [&](const auto& in, const std::string& w) {
-        ExpectCalculator(LossAtPerformance(in[0], in[1], in[2], in[3]), w);
-        ExpectCalculator(SavingsFromSN(in[0], in[1], in[2], in[3]), w);
-        ExpectCalculator(SNFromDeviation(in[0], in[1], in[2], in[3]), w);
-    });
-    ThroughEveryBox({"20", "45", "-18.58"}, [&](const auto& in, const std::string& w) {
-        ExpectCalculator(LossFromSN(in[0], in[1], in[2]), w);
-    });
-}
-
-TEST(ExplorerHostileInput, LossDeviationExplorer) {
-    for (int plot = kMsdVsStDev; plot <= kLossVsMsd; ++plot)
-        ThroughEveryBox({"70", "20", "45", "20000", "-20.7", "-18.58"},
-                        [&](const auto& in, const std::string& w) {
-                            ExplorerKeep keep;
-                            DrawingModel d;
-                            const SdvRelationsOutcome o =
-                                PlotSdvRelation(plot, {in[0], in[1], in[2], in[3], in[4], in[5]}, keep, d);
-                            if (!o.Refusal.empty()) return;
-                            ExpectFinite({o.LossText, o.StDevText, o.MSDText, o.SavingText, o.Fdef}, w);
-                            if (o.PlotRefusal.empty()) ExpectFinitePlot(o.Plot, w);
-                        });
-}
-
-TEST(ExplorerHostileInput, NormalDistributionPlots) {
-    ThroughEveryBox({"25", "5"}, [&](const auto& in, const std::string& w) {
-        ExplorerKeep keep;
-        DrawingModel d;
-        const NormalPlotOutcome o = PlotNormalCurve(in[0], in[1], true, keep, d);
-        if (o.Refusal.empty()) {
-            ExpectFinite({o.AreaText}, w);
-            ExpectFinitePlot(o.Plot, w);
-        }
-    });
-    ThroughEveryBox({"25", "5", "30", "8"}, [&](const auto& in, const std::string& w) {
-        ExplorerKeep keep;
-        DrawingModel d;
-        const NormalPlotOutcome o = PlotGrowthCurves(in[0], in[1], in[2], in[3], keep, d);
-        if (o.Refusal.empty()) {
-            ExpectFinite({o.AreaText}, w);
-            ExpectFinitePlot(o.Plot, w);
-        }
-    });
 }
 
 }  // namespace

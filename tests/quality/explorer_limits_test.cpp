@@ -100,9 +100,9 @@ TEST(ExplorerLimits, ChecksTellEachFailureThenBadData) {
 }
 
 TEST(ExplorerLimits, Conversions) {
-    EXPECT_EQ(MSDOfSN("-85").Text, " 10000000");
+    EXPECT_EQ(MSDOfSN("-85").Text, " 316227766.017");
     EXPECT_EQ(MSDOfSN("-25.11").Text, " 324.339");
-    EXPECT_EQ(SNOfMSD("0").Text, " 70");
+    EXPECT_EQ(SNOfMSD("0").Refusal, "MSD: The MSD must be greater than 0 to have an S/N ratio.");
     EXPECT_EQ(SNOfMSD("0.025").Text, " 16.02");
     EXPECT_EQ(SavingsOfSN("-25.11", "-20.5").Text, " 65.4 Cents/$Loss");
     EXPECT_EQ(SavingsOfSN("-20", "-20").Text, " 0 Cents/$Loss");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/normal_density.h"
+#include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/loss_plot_manipulations.h"
@@ -63,7 +64,7 @@ TEST(ExplorerSdvRelations, DefaultsGiveTheWorkedValuesAndTheLossParabola) {
     ASSERT_EQ(o.PlotRefusal, "");
     EXPECT_FLOAT_EQ(o.K, 0.1125f);
     EXPECT_EQ(o.LossText, " 8.112459");
-    EXPECT_EQ(o.StDevText, " 8.49180477230934");
+    EXPECT_EQ(o.StDevText, " 8.49180475036314");  // the root of the MSD in double
     EXPECT_EQ(o.MSDText, " 72.11075");
     EXPECT_EQ(o.SavingText, " 102102.8");
     EXPECT_EQ(o.Fdef, " Relationship:    Loss =  .112 * (Y - Target) ^ 2  ");
@@ -139,27 +140,26 @@ TEST(ExplorerSdvRelations, KeptRangeColourAndWhatHasNoPlot) {
 
     // A monthly production of 99999 fits, and equal S/N ratios save nothing.
     SdvRelationsInput big = kSdvDefaults;
-    big.MonthlyProduction = "99999";
+    big.Volume = "99999";
     EXPECT_NEAR(PlotSdvRelation(kLossVsY, big, keep, d).SavingsPerMonth, 102102.8 * 99999 / 20000, 0.5);
     big.SNBefore = big.SNAfter;
     EXPECT_EQ(PlotSdvRelation(kLossVsY, big, keep, d).SavingText, " 0");
 
-    // No tolerance: no values and nothing drawn. No cost on a loss plot: values, but no y range.
+    // No tolerance, no cost, an S/N beyond the doubles' MSD: refused naming the box, nothing drawn.
     const size_t strokes = d.Strokes().size();
     const ExplorerKeep before = keep;
     SdvRelationsInput bad = kSdvDefaults;
     bad.Tol = "";
-    EXPECT_NE(PlotSdvRelation(kLossVsY, bad, keep, d).Refusal, "");
+    EXPECT_EQ(
+        PlotSdvRelation(kLossVsY, bad, keep, d).Refusal.rfind("Customer Tolerance: the box is empty", 0), 0u);
     bad = kSdvDefaults;
     bad.UnitCost = "0";
-    ExplorerKeep fresh;
-    const SdvRelationsOutcome noCost = PlotSdvRelation(kLossVsMsd, bad, fresh, d);
-    EXPECT_EQ(noCost.Refusal, "");
-    EXPECT_EQ(noCost.PlotRefusal.rfind("The plot range has no height", 0), 0u);
-    EXPECT_EQ(fresh.Range.Ymax, 0);
+    EXPECT_EQ(PlotSdvRelation(kLossVsMsd, bad, keep, d).Refusal.rfind("Prod.Cost/unit: a cost of 0", 0), 0u);
     bad = kSdvDefaults;
-    bad.SNAfter = "-400";
-    EXPECT_NE(PlotSdvRelation(kLossVsY, bad, keep, d).Refusal, "");
+    bad.SNAfter = "-4000";
+    EXPECT_EQ(
+        PlotSdvRelation(kLossVsY, bad, keep, d).Refusal.rfind("S/N (Current/After): -4000 dB is too low", 0),
+        0u);
     EXPECT_EQ(d.Strokes().size(), strokes);
     EXPECT_EQ(keep.ColorIndex, before.ColorIndex);
 }
@@ -444,11 +444,14 @@ TEST(ExplorerNormal, DefaultsKeptRangeAndColours) {
         EXPECT_EQ(o3.AreaText, " Area ND = .9997") << a;
         ExpectCurve(d, o3.Plot.CurveFirst, kNormalFrame, k.Range, f(std::stod(a), std::stod(s)), a);
     }
-    // A standard deviation of 0 is drawn as 0.0001.
-    ExplorerKeep k0;
-    PlotNormalCurve("25", "0", true, k0, d);
-    EXPECT_DOUBLE_EQ(k0.Range.Ymax, 5000);
-    EXPECT_NEAR(k0.Range.Xmax - k0.Range.Xmin, 0.001, 1e-12);
+    // A standard deviation of 0, or none, has no curve: refused naming its box, nothing drawn or kept.
+    const size_t strokes = d.Strokes().size();
+    for (const char* sd : {"0", "", "-2"}) {
+        ExplorerKeep k0;
+        EXPECT_EQ(PlotNormalCurve("25", sd, false, k0, d).Refusal.rfind("St.Dev: ", 0), 0u) << sd;
+        EXPECT_EQ(k0.Range.Ymax, 0) << sd;
+    }
+    EXPECT_EQ(d.Strokes().size(), strokes);
 }
 
 TEST(ExplorerNormal, GrowthPlotDrawsAfterInBlueAndBeforeInRed) {
@@ -479,9 +482,10 @@ TEST(ExplorerNormal, GrowthPlotDrawsAfterInBlueAndBeforeInRed) {
 // ---- Loss function manipulation
 
 TEST(ExplorerLossManipulation, CalculatorsWithTheDefaults) {
-    EXPECT_EQ(LossFromProduction("5000", "3.0", "400").Text, " .239");
+    // In double: 400 x 3 / 5000 is .24, and the loss after is not cut before the savings are taken.
+    EXPECT_EQ(LossFromProduction("5000", "3.0", "400").Text, " .24");
     EXPECT_EQ(LossAtPerformance("5.0", "0.02", "6.0", "5.01").Text, " 1.5");
-    EXPECT_EQ(SavingsFromSN("0.30", "20000", "11.12", "16.77").Text, " 4380");
+    EXPECT_EQ(SavingsFromSN("0.30", "20000", "11.12", "16.77").Text, " 4366.379");
     EXPECT_EQ(SNFromDeviation("60000", "12", "11.90", "0.25").Text, " 11.39");
     EXPECT_EQ(LossFromSN("0.70", "1.50", "11.80").Text, " .202");
 
@@ -512,9 +516,9 @@ TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {
     EXPECT_EQ(o.LossText, " 2.36");
     EXPECT_EQ(o.StDevText, " .12");
     EXPECT_EQ(o.MSDText, " .014501");
-    EXPECT_EQ(o.SavingText, " 8085");
-    EXPECT_EQ(o.Plot.Readouts.Xmin, " 11.6500000059605");
-    EXPECT_EQ(o.Plot.Readouts.Xmax, " 12.3499999940395");
+    EXPECT_EQ(o.SavingText, " 8081.542");  // of the losses in double, not of their cuts
+    EXPECT_EQ(o.Plot.Readouts.Xmin, " 11.65");
+    EXPECT_EQ(o.Plot.Readouts.Xmax, " 12.35");
     EXPECT_EQ(o.Plot.Readouts.XGrid, " .034");
     EXPECT_EQ(o.Plot.Readouts.YGrid, " 1.2");
     const CanvasMapping m = DeriveMapping(kLossFrame, keep.Range).Map;
@@ -533,10 +537,66 @@ TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {
     const size_t strokes = d.Strokes().size();
     const int16_t colour = keep.ColorIndex;
     EXPECT_NE(PlotLossFunction({"12", "", "20", "1500", "13", "18"}, keep, d).Refusal, "");
-    ExplorerKeep fresh;
-    EXPECT_NE(PlotLossFunction({"12", "0.35", "0", "1500", "13", "18"}, fresh, d).PlotRefusal, "");
+    EXPECT_EQ(PlotLossFunction({"12", "0.35", "0", "1500", "13", "18"}, keep, d)
+                  .Refusal.rfind("Prod.Cost/unit: ", 0),
+              0u);
     EXPECT_EQ(d.Strokes().size(), strokes);
     EXPECT_EQ(keep.ColorIndex, colour);
+}
+
+// The boxes of the loss explorers are read whole: what used to be read by its leading number (an empty box as
+// 0, "abc" as 0, "7a0" as 7) is refused naming the box, with no figure.
+TEST(ExplorerLossManipulation, ABoxIsReadWholeAndARefusalNamesIt) {
+    ExplorerKeep keep;
+    DrawingModel d;
+    // An empty S/N before gave a loss of 20 and savings of 26460; an empty cost, a range with no height.
+    const LossPlotOutcome noSN = PlotLossFunction({"12", "0.35", "20", "1500", "", "18.386"}, keep, d);
+    EXPECT_EQ(noSN.Refusal, "S/N (Before): the box is empty. Enter a number.");
+    EXPECT_EQ(noSN.LossBeforeText + noSN.LossText + noSN.SavingText, "");
+    EXPECT_EQ(PlotLossFunction({"12", "0.35", "", "1500", "13", "18"}, keep, d).Refusal,
+              "Prod.Cost/unit: the box is empty. Enter a number.");
+    EXPECT_EQ(PlotSdvRelation(kLossVsY, {"7a0", "20", "45", "20000", "-20.7", "-18.58"}, keep, d).Refusal,
+              "Target: \"7a0\" is not a number. Enter a number.");
+    EXPECT_TRUE(d.Strokes().empty());
+    // "abc" after gave savings of -71640; an empty target an S/N of -21.52.
+    EXPECT_EQ(SavingsFromSN("0.30", "20000", "11.12", "abc").Refusal,
+              "S/N (After): \"abc\" is not a number. Enter a number.");
+    EXPECT_EQ(SNFromDeviation("60000", "", "11.90", "0.25").Refusal,
+              "Target: the box is empty. Enter a number.");
+    EXPECT_EQ(SNFromDeviation("60000", "7a0", "11.90", "0.25").Text, "");
+    EXPECT_EQ(LossFromProduction("5000", "3.0", " ").Refusal,
+              "# of Parts Rejected: the box is empty. Enter a number.");
+    // A spike of 0.0001 is no curve of what was typed.
+    for (const char* sd : {"", "0"})
+        EXPECT_EQ(
+            PlotGrowthCurves("25", "4", "20", sd, keep, d).Refusal.rfind("St.Dev (Before Improvement): ", 0),
+            0u);
+}
+
+// Figures in double, cut keeping four significant digits: a loss in hundred-millionths is not shown as 0, and
+// the two loss explorers show the same loss, MSD and standard deviation of the same boxes.
+TEST(ExplorerLossManipulation, SmallLossesKeepTheirDigitsOnBothExplorers) {
+    ExplorerKeep keep;
+    DrawingModel d;
+    const LossPlotInput in{"10", "2", "10", "1000", "20", "80"};
+    const LossPlotOutcome o = PlotLossFunction(in, keep, d);
+    ASSERT_EQ(o.Refusal, "");
+    EXPECT_EQ(o.LossText, " 2.5E-08");
+    EXPECT_EQ(o.StDevText, " .0001");
+    EXPECT_EQ(o.MSDText, " 1E-08");
+    EXPECT_EQ(o.LossBeforeText, " .025");
+    EXPECT_EQ(PlotLossFunction({"12", "8", "20", "1500", "13.233", "18.386"}, keep, d).LossText, " .004532");
+    ExplorerKeep other;
+    const SdvRelationsOutcome s = PlotSdvRelation(kLossVsY, in, other, d);
+    EXPECT_EQ(s.LossText, o.LossText);
+    EXPECT_EQ(s.MSDText, o.MSDText);
+    EXPECT_EQ(Val(s.StDevText), Val(o.StDevText));
+    // An S/N of 500 dB after: an MSD of 1E-50, no longer held in single precision as 0.
+    const SdvRelationsOutcome far =
+        PlotSdvRelation(kLossVsY, {"70", "20", "45", "20000", "-20.7", "500"}, other, d);
+    EXPECT_EQ(far.MSDText, " 1E-50");
+    EXPECT_EQ(far.StDevText, " 1E-25");
+    EXPECT_EQ(far.LossText, " 1.125E-51");
 }
 
 }  // namespace

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/print/recording_surface.h"
 #include "quality/capability_reports.h"
+#include "quality/explorers/limits_statistics.h"
+#include "quality/explorers/loss_plot_manipulations.h"
+#include "quality/loss.h"
 
 namespace kv {
 namespace {
@@ -182,7 +188,6 @@ TEST(LossCapability, HostileValuesGiveAMessageOrAFiniteFigure) {
     }
     for (double msd : {0.0, -1.0}) EXPECT_TRUE(SNOfGivenMSD(v, msd).refused) << msd;
     EXPECT_DOUBLE_EQ(v.VarMSDInput, 0.025);  // a refusal leaves the record as it was
-    EXPECT_NEAR(SNOfGivenMSD(v, tiny).value, 3200, 1);
     EXPECT_NEAR(SNOfGivenMSD(v, huge).value, -3080, 1);
 
     const Figure inf = SavingsOfSNPair(v, 7111, 0);
@@ -190,9 +195,48 @@ TEST(LossCapability, HostileValuesGiveAMessageOrAFiniteFigure) {
     EXPECT_NE(inf.message.find("7111"), std::string::npos);
     EXPECT_DOUBLE_EQ(v.VarSNPairCurrent, -25.11);
     EXPECT_TRUE(SavingsOfSNPair(v, huge, -huge).refused);
-    EXPECT_DOUBLE_EQ(SavingsOfSNPair(v, 0, 7111).value, 100);
-    EXPECT_DOUBLE_EQ(SavingsOfSNPair(v, -huge, huge).value, 100);
+    EXPECT_DOUBLE_EQ(SavingsOfSNPair(v, 0, 3000).value, 100);
     EXPECT_DOUBLE_EQ(SavingsOfSNPair(v, tiny, 0).value, 0);
+}
+
+// One range of S/N and MSD on every block and screen that converts one into the other: an MSD of 1e-320 is
+// refused by block 3 as its S/N of 3200 dB is by block 2, and at the ends of the range each conversion takes
+// what the other gives back.
+TEST(LossCapability, EveryConversionTakesTheOneRangeOfSNAndMSD) {
+    VariationRecord v = OpenedCalculator();
+    const Figure tiny = SNOfGivenMSD(v, 1e-320);
+    EXPECT_TRUE(tiny.refused);
+    EXPECT_NE(tiny.message.find("below the smallest number"), std::string::npos) << tiny.message;
+    EXPECT_TRUE(MSDOfGivenSN(v, 3200).refused);
+    EXPECT_DOUBLE_EQ(v.VarMSDInput, 0.025);
+
+    // The S/N at each end of the range, and just beyond it, through every conversion.
+    const double top = -10 * std::log10(std::numeric_limits<double>::min());     // 3076.5
+    const double bottom = -10 * std::log10(std::numeric_limits<double>::max());  // -3082.5
+    for (const double sn : {top - 0.01, top + 0.01, bottom + 0.01, bottom - 0.01, 0.0}) {
+        const bool inside = sn < top && sn > bottom;
+        const std::string where = "S/N " + std::to_string(sn);
+        const Figure msd = MSDOfGivenSN(v, sn);
+        EXPECT_EQ(msd.refused, !inside) << where;
+        EXPECT_EQ(SavingsOfSNPair(v, sn, sn).refused, !inside) << where;
+        EXPECT_EQ(MSDOfSN(Str(sn)).Refusal.empty(), inside) << where;
+        EXPECT_EQ(LossFromSN("1", "1", Str(sn)).Refusal.empty(), inside) << where;
+        EXPECT_EQ(LossFiguresOf({"0", "1", "1", "0", Str(sn), Str(sn)}).Refusal.empty(), inside) << where;
+        LossRecord r;
+        r.LossTolerance = 1, r.LossRejectionCost = 0, r.LossCurrentSN = r.LossNewSN = sn;
+        EXPECT_EQ(NominalInputProblem(r).empty(), inside) << where << ": " << NominalInputProblem(r);
+        if (!inside) continue;
+        // Back again: block 3 and the companion take the MSD block 2 gave.
+        const Figure back = SNOfGivenMSD(v, msd.value);
+        ASSERT_FALSE(back.refused) << where;
+        EXPECT_NEAR(back.value, sn, 1e-9 * std::max(1.0, std::fabs(sn))) << where;
+        EXPECT_EQ(SNOfMSD(Str(msd.value)).Refusal, "") << where;
+    }
+    // An MSD just below the smallest full-precision double is refused by every conversion from an MSD.
+    for (const double m : {std::numeric_limits<double>::min() / 2, 1e-320}) {
+        EXPECT_TRUE(SNOfGivenMSD(v, m).refused) << m;
+        EXPECT_EQ(SNOfMSD(Str(m)).Refusal.rfind("MSD: ", 0), 0u) << m;
+    }
 }
 
 TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {

@@ -120,11 +120,14 @@ TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
         {Nominal(70, 20, 45, 20000, -999999, -18.58), "S/N of current design/part: -999999 dB is too low"},
         {Nominal(70, 20, 45, 20000, -20.7, -999999), "S/N of new design/part: -999999 dB is too low"},
         {Nominal(70, 1e-200, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too small"},
-        {Nominal(70, 20, 45, 9999999, -3080, -18.58), "These values give losses too large"},
+        {Nominal(70, 20, 45, 9999999, -3080, -18.58),
+         "Tolerance of quality characteristic, Cost of rejection at production(Per Unit) ($), Units of "
+         "production per month (Total), S/N of current design/part and S/N of new design/part: these values "
+         "give losses too large"},
         // An MSD below the doubles would show a loss of 0: refused, for either design.
         {Nominal(70, 20, 45, 20000, 4000, -18.58), "S/N of current design/part: 4000 dB is too high"},
         {Nominal(70, 20, 45, 20000, -20.7, 71110), "S/N of new design/part: 71110 dB is too high"},
-        {Nominal(70, 1e150, 45, 20000, 3000, 3000), "These values give losses too small"},
+        {Nominal(70, 1e150, 45, 20000, 3000, 3000), "Tolerance of quality characteristic, Cost"},
         {Nominal(70, 20, 0, 20000, 3000, 3000), ""},     // no cost, no loss: 0 is the figure
         {Nominal(70, 20, 45, 20000, -1300, -1290), ""},  // losses of 1.125E+129, four digits shown
     };

@@ -154,6 +154,18 @@ CalculatorResult ResultOf(double v, const std::string& suffix) {
     return r;
 }
 
+CalculatorResult ResultNaming(const std::string& boxes, double v, const std::string& suffix) {
+    CalculatorResult r = ResultOf(v, suffix);
+    if (!r.Refusal.empty()) r.Refusal = boxes + ": " + r.Refusal;
+    return r;
+}
+
+CalculatorResult RefusedResult(std::string why) {
+    CalculatorResult r;
+    r.Refusal = std::move(why);
+    return r;
+}
+
 int16_t NextColourIndex(int16_t index, int16_t last) {
     constexpr int16_t kFormGrey = 7;
     ++index;

@@ -119,6 +119,10 @@ inline constexpr const char* kBeyondComputation =
     "The result is beyond what can be computed. Check the input and try again.";
 // The Str text of a value and `suffix`, or the refusal of a value that is not finite.
 CalculatorResult ResultOf(double v, const std::string& suffix = "");
+// The same, the refusal naming the boxes the value came from ("Customer Tolerance and S/N: The result ...").
+CalculatorResult ResultNaming(const std::string& boxes, double v, const std::string& suffix = "");
+// A refusal, with no figure.
+CalculatorResult RefusedResult(std::string why);
 
 // The input filter of the explorers' boxes, run on every change of a box's text. A numeric box empties a
 // text that is not a number (an empty one included); every filtered box empties a text whose leading number

@@ -124,7 +124,9 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
 CalculatorResult MSDOfSN(const std::string& sn) {
     const Figure v = TypedNumber(kLimitsSNGivenCaption, sn);
     if (v.refused) return Refused(v.message);
-    return ResultFrom(kLimitsSNGivenCaption, ShownMSD(MSDFromSN(std::clamp(v.value, -70.0, 70.0))));
+    const Figure msd = MSDOfTypedSN(v.value);
+    if (msd.refused) return Refused(std::string(kLimitsSNGivenCaption) + ": " + msd.message);
+    return ResultFrom(kLimitsSNGivenCaption, ShownMSD(msd.value));
 }
 
 CalculatorResult SNOfMSD(const std::string& msd) {
@@ -133,7 +135,9 @@ CalculatorResult SNOfMSD(const std::string& msd) {
     if (v.value < 0)
         return Refused(std::string(kLimitsMSDGivenCaption) +
                        ": an MSD is a mean of squares and cannot be negative. Enter 0 or more.");
-    return ResultFrom(kLimitsMSDGivenCaption, CutDecimals(SNFromMSD(std::max(v.value, 1e-07)).value, 2));
+    const Figure sn = SNFromMSD(v.value);
+    if (sn.refused) return Refused(std::string(kLimitsMSDGivenCaption) + ": " + sn.message);
+    return ResultFrom(kLimitsMSDGivenCaption, CutDecimals(sn.value, 2));
 }
 
 CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& snImproved) {

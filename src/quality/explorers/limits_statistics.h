@@ -57,9 +57,9 @@ LimitsOutcome LimitsCapability(const LimitsInput& in);
 
 // The four conversions. Each box is read as one whole number; an empty box, other text, a value that
 // cannot serve and an answer beyond the doubles are refused naming the box.
-// The MSD of an S/N taken within +/-70 dB.
+// The MSD of an S/N, and the S/N of an MSD, within the one range of S/N and MSD (MSDOfTypedSN, SNFromMSD):
+// beyond it, and an MSD of 0 or below, refused naming the box.
 CalculatorResult MSDOfSN(const std::string& sn);
-// The S/N of an MSD of at least 1e-07 (an MSD of 0 gives 70 dB; a negative one is refused).
 CalculatorResult SNOfMSD(const std::string& msd);
 // The percentage by which the loss falls from the current to the improved S/N, cut to 2 decimals, with
 // " Cents/$Loss".

@@ -1,141 +1,209 @@
 #include "quality/explorers/loss_plot_manipulations.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 
 namespace {
-float Single(const std::string& text) { return static_cast<float>(ValSaturated(text)); }
-// A single cut to n decimals, kept as a single: the cut is of the value as stored.
-float CutSingle(float v, int n) { return static_cast<float>(CutDecimals(v, n)); }
-const char* kZeroTolerance =
-    "The customer tolerance is 0: the loss cannot be computed. Enter a tolerance above 0.";
 
-// A single shows its own seven digits.
-CalculatorResult Shown(float v) {
-    CalculatorResult r = ResultOf(v);
-    if (r.Refusal.empty()) r.Text = StrSingle(v);
-    return r;
+std::string Named(const std::string& boxes, const std::string& why) { return boxes + ": " + why; }
+std::string And(const char* a, const char* b) { return std::string(a) + " and " + b; }
+
+// A calculator's figure cut to `decimals`, keeping four significant digits where the cut would lose it.
+CalculatorResult Shown(const std::string& boxes, double v, int decimals = 3) {
+    return ResultNaming(boxes, CutKeepingFigures(v, decimals));
 }
+
+// A value that must be above 0, and what it fails to give.
+std::string NotAbove0(const char* box, const char* what, double v, const char* gives) {
+    return Named(box, std::string("a ") + what + " of " + CStr(v) + " gives " + gives + ". Enter a " + what +
+                          " above 0.");
+}
+constexpr const char* kNoK = "no loss constant K = cost / tolerance ^ 2";
+std::string Below0(const char* box, const char* what, double v) {
+    return Named(box, std::string("a ") + what + " of " + CStr(v) + " cannot be below 0. Enter 0 or more.");
+}
+
+// The MSD of an S/N within the one range, or why not naming the box.
+std::string MSDOfBox(const char* box, double sn, double& msd) {
+    const Figure f = MSDOfTypedSN(sn);
+    msd = f.value;
+    return f.refused ? Named(box, f.message) : "";
+}
+
+// A loss held at its cost, and whether it was held.
+double HeldAtCost(double loss, double cost, bool& capped) {
+    capped = loss > cost;
+    return capped ? cost : loss;
+}
+
 }  // namespace
 
 CalculatorResult LossFromProduction(const std::string& volume, const std::string& cost,
                                     const std::string& rejected) {
-    const double vol = ValSaturated(volume);
-    const float c = Single(cost);
-    // Any count of parts, not only what 16 bits hold.
-    const double parts = std::nearbyint(ValSaturated(rejected));
-    if (vol == 0) {
-        CalculatorResult r;
-        r.Refusal =
-            "The production volume is 0: the loss per unit cannot be computed. Enter a volume above 0.";
-        return r;
-    }
-    float loss = CutSingle(static_cast<float>(parts * c / vol), 3);
-    const bool capped = loss > c;
-    if (capped) loss = c;
-    CalculatorResult r = Shown(loss);
+    double vol = 0, c = 0, parts = 0;
+    const std::string unread =
+        ReadTypedBoxes({{kVolumeBox1, volume, vol}, {kCostBox1, cost, c}, {kRejectedBox1, rejected, parts}});
+    if (!unread.empty()) return RefusedResult(unread);
+    if (!(vol > 0))
+        return RefusedResult(NotAbove0(kVolumeBox1, "production volume", vol, "no loss per unit"));
+    if (c < 0) return RefusedResult(Below0(kCostBox1, "cost", c));
+    if (parts < 0) return RefusedResult(Below0(kRejectedBox1, "count of parts", parts));
+    bool capped = false;
+    // Whole parts, of any count.
+    const double loss = HeldAtCost(std::nearbyint(parts) * c / vol, c, capped);
+    CalculatorResult r = Shown(std::string(kVolumeBox1) + ", " + kCostBox1 + " and " + kRejectedBox1, loss);
     r.Capped = capped;
     return r;
 }
 
 CalculatorResult LossAtPerformance(const std::string& target, const std::string& tolerance,
                                    const std::string& cost, const std::string& y) {
-    const double yo = ValSaturated(target);
-    const float tol = Single(tolerance), yv = Single(y), c = Single(cost);
-    if (tol == 0) {
-        CalculatorResult r;
-        r.Refusal = kZeroTolerance;
-        return r;
-    }
-    float loss =
-        CutSingle(static_cast<float>(c / (static_cast<double>(tol) * tol) * (yv - yo) * (yv - yo)), 3);
-    const bool capped = loss > c;
-    if (capped) loss = c;
-    CalculatorResult r = Shown(loss);
+    double yo = 0, tol = 0, c = 0, yv = 0;
+    const std::string unread = ReadTypedBoxes({{kTargetBox2, target, yo},
+                                               {kToleranceBox2, tolerance, tol},
+                                               {kCostBox2, cost, c},
+                                               {kPerformanceBox2, y, yv}});
+    if (!unread.empty()) return RefusedResult(unread);
+    if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox2, "tolerance", tol, kNoK));
+    if (c < 0) return RefusedResult(Below0(kCostBox2, "cost", c));
+    // The deviation in tolerances first: a tolerance in millionths squares to no underflow.
+    const double share = (yv - yo) / tol;
+    bool capped = false;
+    const double loss = HeldAtCost(c * share * share, c, capped);
+    CalculatorResult r =
+        Shown(std::string(kTargetBox2) + ", " + kToleranceBox2 + " and " + kPerformanceBox2, loss);
     r.Capped = capped;
     return r;
 }
 
 CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string& volume,
                                const std::string& snBefore, const std::string& snAfter) {
-    float lb = Single(lossBefore);
-    const double vol = ValSaturated(volume);
-    const float snb = Single(snBefore), sna = Single(snAfter);
-    // The loss divided by the MSD before.
-    const auto c = static_cast<float>(MSDOfSNRatio(-snb) * lb);
-    lb = CutSingle(lb, 3);
-    const float la = CutSingle(static_cast<float>(MSDOfSNRatio(sna) * c), 3);
-    return ResultOf(std::isfinite(c) ? CutDecimals((static_cast<double>(lb) - la) * vol, 3) : c);
+    double lb = 0, vol = 0, snb = 0, sna = 0, msd = 0;
+    const std::string unread = ReadTypedBoxes({{kLossBox5, lossBefore, lb},
+                                               {kVolumeBox5, volume, vol},
+                                               {kSNBeforeBox5, snBefore, snb},
+                                               {kSNAfterBox5, snAfter, sna}});
+    if (!unread.empty()) return RefusedResult(unread);
+    if (lb < 0) return RefusedResult(Below0(kLossBox5, "loss", lb));
+    if (vol < 0) return RefusedResult(Below0(kVolumeBox5, "production", vol));
+    for (const auto& [box, sn] : {std::pair{kSNBeforeBox5, snb}, std::pair{kSNAfterBox5, sna}}) {
+        const std::string why = MSDOfBox(box, sn, msd);
+        if (!why.empty()) return RefusedResult(why);
+    }
+    // The loss after is the loss before times the ratio of the two MSDs.
+    const double lossAfter = lb * MSDOfSNRatio(sna - snb);
+    return Shown(std::string(kLossBox5) + ", " + kVolumeBox5 + ", " + And(kSNBeforeBox5, kSNAfterBox5),
+                 (lb - lossAfter) * vol);
 }
 
 CalculatorResult SNFromDeviation(const std::string& count, const std::string& target,
                                  const std::string& average, const std::string& sd) {
-    const float t = Single(target);
-    const double n = ValSaturated(count), avg = ValSaturated(average), s = ValSaturated(sd);
-    CalculatorResult r;
-    if (n == 0) {
-        r.Refusal = "The number of data is 0: the S/N cannot be computed. Enter a number of data above 0.";
-        return r;
-    }
+    double n = 0, t = 0, avg = 0, s = 0;
+    const std::string unread = ReadTypedBoxes({{kCountBox6, count, n},
+                                               {kTargetBox6, target, t},
+                                               {kAverageBox6, average, avg},
+                                               {kStDevBox6, sd, s}});
+    if (!unread.empty()) return RefusedResult(unread);
+    if (!(n >= 1))
+        return RefusedResult(
+            Named(kCountBox6, "a sample of " + CStr(n) + " data has no S/N. Enter 1 or more data."));
+    if (s < 0) return RefusedResult(Below0(kStDevBox6, "standard deviation", s));
     const double msd = (t - avg) * (t - avg) + s * s * (n - 1) / n;
-    if (!(msd > 0)) {
-        r.Refusal =
-            "The MSD of these values is 0 (the average on target and no deviation): the S/N cannot be "
-            "computed.";
-        return r;
-    }
-    return Shown(CutSingle(static_cast<float>(SNRatioOfMSD(msd)), 2));
+    const std::string boxes = std::string(kTargetBox6) + ", " + kAverageBox6 + " and " + kStDevBox6;
+    if (msd == 0)
+        return RefusedResult(
+            Named(boxes,
+                  "the MSD of these values is 0 (the average on target and no deviation): the "
+                  "S/N cannot be computed."));
+    const Figure sn = SNFromMSD(msd);
+    if (sn.refused) return RefusedResult(Named(boxes, sn.message));
+    return Shown(boxes, sn.value, 2);
 }
 
 CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cost, const std::string& sn) {
-    const float tol = Single(tolerance), c = Single(cost), s = Single(sn);
-    if (tol == 0) {
-        CalculatorResult r;
-        r.Refusal = kZeroTolerance;
-        return r;
+    double tol = 0, c = 0, s = 0, msd = 0;
+    const std::string unread =
+        ReadTypedBoxes({{kToleranceBox7, tolerance, tol}, {kCostBox7, cost, c}, {kSNBox7, sn, s}});
+    if (!unread.empty()) return RefusedResult(unread);
+    if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox7, "tolerance", tol, kNoK));
+    if (c < 0) return RefusedResult(Below0(kCostBox7, "cost", c));
+    const std::string why = MSDOfBox(kSNBox7, s, msd);
+    if (!why.empty()) return RefusedResult(why);
+    return Shown(And(kToleranceBox7, kSNBox7), msd * c / tol / tol);
+}
+
+LossFigures LossFiguresOf(const LossPlotInput& in) {
+    LossFigures f;
+    f.Refusal = ReadTypedBoxes({{kPlotTargetBox, in.Target, f.Target},
+                                {kPlotToleranceBox, in.Tol, f.Tol},
+                                {kPlotCostBox, in.UnitCost, f.UnitCost},
+                                {kPlotVolumeBox, in.Volume, f.Volume},
+                                {kPlotSNBeforeBox, in.SNBefore, f.SNBefore},
+                                {kPlotSNAfterBox, in.SNAfter, f.SNAfter}});
+    if (!f.Refusal.empty()) return f;
+    if (!(f.Tol > 0)) {
+        f.Refusal = NotAbove0(kPlotToleranceBox, "tolerance", f.Tol, kNoK);
+        return f;
     }
-    return Shown(CutSingle(static_cast<float>(MSDOfSNRatio(s) * c / (static_cast<double>(tol) * tol)), 3));
+    if (!(f.UnitCost > 0)) {
+        f.Refusal = NotAbove0(kPlotCostBox, "cost", f.UnitCost, "no loss to plot");
+        return f;
+    }
+    if (f.Volume < 0) {
+        f.Refusal = Below0(kPlotVolumeBox, "production", f.Volume);
+        return f;
+    }
+    f.Refusal = MSDOfBox(kPlotSNBeforeBox, f.SNBefore, f.MSDBefore);
+    if (f.Refusal.empty()) f.Refusal = MSDOfBox(kPlotSNAfterBox, f.SNAfter, f.MSD);
+    if (!f.Refusal.empty()) return f;
+    f.K = f.UnitCost / f.Tol / f.Tol;
+    f.StDev = std::sqrt(f.MSD);
+    f.LossBefore = f.K * f.MSDBefore;
+    f.LossCurrent = f.K * f.MSD;
+    f.Savings = (f.LossBefore - f.LossCurrent) * f.Volume;
+    if (!std::isfinite(f.K) || !std::isfinite(f.LossBefore) || !std::isfinite(f.LossCurrent) ||
+        !std::isfinite(f.Savings)) {
+        f.Refusal = std::string(kPlotToleranceBox) + ", " + kPlotCostBox + ", " + kPlotVolumeBox + " and " +
+                    kPlotSNBeforeBox +
+                    ": the loss or the savings of these values are beyond any number. "
+                    "Enter a larger tolerance or a higher S/N.";
+    }
+    return f;
 }
 
 LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, DrawingModel& d) {
     LossPlotOutcome out;
-    const float snAfter = Single(in.SNAfter), snBefore = Single(in.SNBefore);
-    const float target = Single(in.Target), tol = Single(in.Tol), unitCost = Single(in.UnitCost);
-    const double volume = ValSaturated(in.Volume);
-    if (tol == 0) {
-        out.Refusal = kZeroTolerance;
+    const LossFigures f = LossFiguresOf(in);
+    if (!f.Refusal.empty()) {
+        out.Refusal = f.Refusal;
         return out;
     }
-    out.MSD = MSDOfSNRatio(snAfter);
-    out.StDev = CutDecimals(std::sqrt(out.MSD), 3);
-    out.MSD = CutDecimals(out.MSD, 6);
-    out.LossK = unitCost / (tol * tol);
-    out.LossBefore = CutSingle(static_cast<float>(MSDOfSNRatio(snBefore) * out.LossK), 2);
-    if (out.LossBefore > unitCost) out.LossBefore = unitCost;
-    out.LossCurrent = CutSingle(static_cast<float>(MSDOfSNRatio(snAfter) * out.LossK), 2);
-    if (out.LossCurrent > unitCost) out.LossCurrent = unitCost;
-    out.Savings = CutSingle(static_cast<float>((out.LossBefore - out.LossCurrent) * volume), 3);
-    if (!std::isfinite(out.MSD) || !std::isfinite(out.LossK) || !std::isfinite(out.LossBefore) ||
-        !std::isfinite(out.LossCurrent) || !std::isfinite(out.Savings)) {
-        out.Refusal = kBeyondComputation;
-        return out;
-    }
-    out.LossBeforeText = StrSingle(out.LossBefore);
-    out.LossText = StrSingle(out.LossCurrent);
-    out.StDevText = Str(out.StDev);
-    out.MSDText = Str(out.MSD);
-    out.SavingText = StrSingle(out.Savings);
+    const double target = f.Target, tol = f.Tol, unitCost = f.UnitCost;
+    bool capped = false;
+    out.MSD = f.MSD;
+    out.StDev = f.StDev;
+    out.LossK = f.K;
+    out.LossBefore = HeldAtCost(f.LossBefore, unitCost, capped);
+    out.LossCurrent = HeldAtCost(f.LossCurrent, unitCost, capped);
+    out.Savings = (out.LossBefore - out.LossCurrent) * f.Volume;
+    out.LossBeforeText = Str(CutKeepingFigures(out.LossBefore, 2));
+    out.LossText = Str(CutKeepingFigures(out.LossCurrent, 2));
+    out.StDevText = Str(CutKeepingFigures(out.StDev, 3));
+    out.MSDText = Str(CutKeepingFigures(out.MSD, 6));
+    out.SavingText = Str(CutKeepingFigures(out.Savings, 3));
 
-    const float k = out.LossK;
-    out.Fdef = " Relationship:    Loss  = " + StrSingle(k) + " * ( Y - Target ) ^ 2  ";
+    const double k = out.LossK;
+    out.Fdef = " Relationship:    Loss  = " + Str(RoundToSignificant(k, 7)) + " * ( Y - Target ) ^ 2  ";
     CanvasRange r = keep.Range;
     if (r.Ymax == 0) r.Ymax = 1.4 * unitCost, r.Ymin = 0.2 * unitCost;
-    if (r.Xmax == 0) r.Xmax = static_cast<double>(target) + tol, r.Xmin = static_cast<double>(target) - tol;
+    if (r.Xmax == 0) r.Xmax = target + tol, r.Xmin = target - tol;
     const CanvasFrame& fr = kLossFrame;
     ExplorerPlot& p = out.Plot;
     const MappingOutcome mo = BeginPlot(fr, r, "Loss Function ", true, YAxisAt::Origin, keep, p, d);

@@ -6,48 +6,30 @@
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 
 SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, ExplorerKeep& keep,
                                     DrawingModel& d) {
     SdvRelationsOutcome out;
-    const auto snAfter = static_cast<float>(ValSaturated(in.SNAfter));
-    const auto snBefore = static_cast<float>(ValSaturated(in.SNBefore));
-    const auto target = static_cast<float>(ValSaturated(in.Target));
-    const auto tol = static_cast<float>(ValSaturated(in.Tol));
-    const auto unitCost = static_cast<float>(ValSaturated(in.UnitCost));
-    // The filter lets 99999 units through: a 32-bit count holds every one.
-    const auto production = static_cast<int32_t>(std::nearbyint(ValSaturated(in.MonthlyProduction)));
-
-    if (tol == 0) {
-        out.Refusal =
-            "The customer tolerance is 0: the loss constant K = cost / tolerance ^ 2 cannot be "
-            "computed. Enter a tolerance above 0.";
+    const LossFigures v = LossFiguresOf(in);
+    if (!v.Refusal.empty()) {
+        out.Refusal = v.Refusal;
         return out;
     }
-    const double msdAfter = MSDOfSNRatio(snAfter);
-    const double msdBefore = MSDOfSNRatio(snBefore);
-    out.K = unitCost / (tol * tol);
-    out.MSD = static_cast<float>(msdAfter);
-    out.StDev = std::sqrt(static_cast<double>(out.MSD));
-    out.LossPerUnit = out.K * out.MSD;
-    out.SavingsPerMonth = static_cast<float>((msdBefore - msdAfter) *
-                                             static_cast<double>(out.K * static_cast<float>(production)));
-    if (!std::isfinite(out.K) || !std::isfinite(out.MSD) || !std::isfinite(out.LossPerUnit) ||
-        !std::isfinite(out.SavingsPerMonth)) {
-        out.Refusal =
-            "The values are beyond what can be computed (an S/N ratio far below 0, or a tolerance "
-            "near 0). Check the input and try again.";
-        return out;
-    }
-    out.LossText = StrSingle(out.LossPerUnit);
+    const double target = v.Target, tol = v.Tol, cost = v.UnitCost;
+    out.K = v.K;
+    out.MSD = v.MSD;
+    out.StDev = v.StDev;
+    out.LossPerUnit = v.LossCurrent;
+    out.SavingsPerMonth = v.Savings;
+    out.LossText = Str(RoundToSignificant(out.LossPerUnit, 7));
     out.StDevText = Str(out.StDev);
-    out.MSDText = StrSingle(out.MSD);
-    out.SavingText = StrSingle(out.SavingsPerMonth);
+    out.MSDText = Str(RoundToSignificant(out.MSD, 7));
+    out.SavingText = Str(RoundToSignificant(out.SavingsPerMonth, 7));
 
-    const double cost = ValSaturated(in.UnitCost);
-    const std::string ks = StrSingle(static_cast<float>(CutDecimals(out.K, 3)));
+    const std::string ks = Str(CutKeepingFigures(out.K, 3));
     const double K = out.K;
     CanvasRange r = keep.Range;
     std::string title;
@@ -77,8 +59,7 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
         case kLossVsY:
             title = "Loss Function ";
             out.Fdef = " Relationship:    Loss = " + ks + " * (Y - Target) ^ 2  ";
-            if (r.Xmax == 0)
-                r.Xmin = static_cast<double>(target) - tol, r.Xmax = static_cast<double>(target) + tol;
+            if (r.Xmax == 0) r.Xmin = target - tol, r.Xmax = target + tol;
             if (r.Ymax == 0) r.Ymin = 0, r.Ymax = cost;
             f = [K, target](double x) { return K * (x - target) * (x - target); };
             break;

@@ -7,6 +7,7 @@
 
 #include "platform/chart/drawing_model.h"
 #include "quality/explorers/explorer_canvas.h"
+#include "quality/explorers/loss_plot_manipulations.h"
 
 namespace kv {
 
@@ -19,18 +20,14 @@ enum SdvPlot : int {
     kLossVsMsd = 6
 };
 
-// The six boxes as typed.
-struct SdvRelationsInput {
-    std::string Target, Tol, UnitCost, MonthlyProduction, SNBefore, SNAfter;
-};
+// The six boxes as typed: those of the loss function explorer's plot, under the same captions.
+using SdvRelationsInput = LossPlotInput;
 
 struct SdvRelationsOutcome {
-    // The values: empty Refusal when they were computed.
+    // The values (LossFiguresOf): empty Refusal when they were computed. Shown whole: seven significant
+    // digits, the standard deviation fifteen.
     std::string Refusal;
-    float K = 0;
-    float MSD = 0;
-    double StDev = 0;
-    float LossPerUnit = 0, SavingsPerMonth = 0;
+    double K = 0, MSD = 0, StDev = 0, LossPerUnit = 0, SavingsPerMonth = 0;
     std::string LossText, StDevText, MSDText, SavingText;
     // The plot: empty PlotRefusal when it was drawn.
     std::string PlotRefusal;

@@ -5,21 +5,31 @@
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
 #include "quality/all_calculations.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 
 namespace {
 std::string AreaText(double area) { return " Area ND =" + Str(CutDecimals(area, 4)); }
 
-// The average and standard deviation as read for a curve, a deviation of 0 drawn as 0.0001, and the range of
-// a first plot from them: `sdsBelow` standard deviations below the average to 5 above.
+// The average and standard deviation of a curve, and the range of a first plot from them: `sdsBelow`
+// standard deviations below the average to 5 above.
 struct Curve {
     double a = 0, s = 0;
 };
-Curve ReadCurve(const std::string& avgText, const std::string& sdText) {
-    Curve c{ValSaturated(avgText), ValSaturated(sdText)};
-    if (c.s == 0) c.s = 0.0001;
-    return c;
+// The curve of two boxes, or why there is none naming the box.
+std::string ReadCurve(const char* avgBox, const std::string& avgText, const char* sdBox,
+                      const std::string& sdText, Curve& c) {
+    const std::string unread = ReadTypedBoxes({{avgBox, avgText, c.a}, {sdBox, sdText, c.s}});
+    if (!unread.empty()) return unread;
+    if (!(c.s > 0))
+        return std::string(sdBox) + ": a standard deviation of " + CStr(c.s) +
+               " has no distribution to draw. Enter a standard deviation above 0.";
+    // A deviation lost beside its average draws no curve either: its points do not differ.
+    if (c.a + c.s == c.a)
+        return std::string(avgBox) + " and " + sdBox + ": a standard deviation of " + CStr(c.s) +
+               " is too small beside the average " + CStr(c.a) + " to draw a curve. Check the two values.";
+    return "";
 }
 CanvasRange RangeFor(CanvasRange r, Curve c, double sdsBelow) {
     if (r.Ymax == 0) r.Ymax = 1 / (2 * c.s);
@@ -44,12 +54,14 @@ void Finish(NormalPlotOutcome& out, const CanvasFrame& fr, const CanvasMapping& 
 NormalPlotOutcome PlotNormalCurve(const std::string& avgText, const std::string& sdText, bool clearFirst,
                                   ExplorerKeep& keep, DrawingModel& d) {
     NormalPlotOutcome out;
-    const Curve c = ReadCurve(avgText, sdText);
+    Curve c;
+    out.Refusal = ReadCurve(kNormalAvgBox, avgText, kNormalStDevBox, sdText, c);
+    if (!out.Refusal.empty()) return out;
     const CanvasFrame& fr = kNormalFrame;
     const MappingOutcome mo = BeginPlot(fr, RangeFor(keep.Range, c, 5), "Normal Distribution", clearFirst,
                                         YAxisAt::Origin, keep, out.Plot, d);
     if (!mo.Ok) {
-        out.Refusal = mo.Refusal;
+        out.Refusal = std::string(kNormalAvgBox) + " and " + kNormalStDevBox + ": " + mo.Refusal;
         return out;
     }
     keep.ColorIndex = NextColourIndex(keep.ColorIndex, 14);  // white would not show
@@ -67,21 +79,17 @@ NormalPlotOutcome PlotGrowthCurves(const std::string& avgText, const std::string
                                    const std::string& avg2Text, const std::string& sd2Text,
                                    ExplorerKeep& keep, DrawingModel& d) {
     NormalPlotOutcome out;
-    const Curve c = ReadCurve(avgText, sdText);
-    // The curve before is drawn from single-precision values.
-    const Curve before{static_cast<float>(ValSaturated(avg2Text)), static_cast<float>(ValSaturated(sd2Text))};
-    if (before.s == 0) {
-        out.Refusal =
-            "The standard deviation before improvement is 0: its distribution cannot be drawn. Enter "
-            "a standard deviation above 0.";
-        return out;
-    }
+    Curve c, before;
+    out.Refusal = ReadCurve(kGrowthAvgBox, avgText, kNormalStDevBox, sdText, c);
+    if (out.Refusal.empty())
+        out.Refusal = ReadCurve(kGrowthBeforeAvgBox, avg2Text, kGrowthBeforeStDevBox, sd2Text, before);
+    if (!out.Refusal.empty()) return out;
     const CanvasFrame& fr = kGrowthFrame;
     // The y axis and its ticks stand on the frame's left edge, wherever 0 falls.
     const MappingOutcome mo = BeginPlot(fr, RangeFor(keep.Range, c, 7), "Normal Distribution", true,
                                         YAxisAt::LeftEdge, keep, out.Plot, d);
     if (!mo.Ok) {
-        out.Refusal = mo.Refusal;
+        out.Refusal = std::string(kGrowthAvgBox) + " and " + kNormalStDevBox + ": " + mo.Refusal;
         return out;
     }
     const CanvasMapping& m = mo.Map;

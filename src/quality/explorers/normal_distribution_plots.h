@@ -9,6 +9,17 @@
 
 namespace kv {
 
+// The captions of the boxes, by which a refusal names them: the average and standard deviation of the
+// normal curve (and of the growth plot's curve after the improvement, its average the target), and of the
+// curve before the improvement.
+inline constexpr const char* kNormalAvgBox = "Avg.";
+inline constexpr const char* kNormalStDevBox = "St.Dev";
+inline constexpr const char* kGrowthAvgBox = "Target/Avg.";
+inline constexpr const char* kGrowthBeforeAvgBox = "Avg. (Before Improvement)";
+inline constexpr const char* kGrowthBeforeStDevBox = "St.Dev (Before Improvement)";
+
+// Each box is read whole (an empty box or other text is refused naming it) and a standard deviation not
+// above 0, or one that vanishes beside its average, has no curve: refused naming its box.
 struct NormalPlotOutcome {
     std::string Refusal;  // empty when drawn
     double Area = 0;  // the sum of f x StepX over the curve's points (of the curve after, on the growth plot)

@@ -93,13 +93,13 @@ void L03LossCapability::CreateControls() {
     SeparatorLine(this, kInLabel, y, 9240);
 
     y += 150;
-    NewLabel(this, "Label3", "S/N Ratio", kInLabel, y + 30, 2300, 255);
+    NewLabel(this, "Label3", kCapSNGivenCaption, kInLabel, y + 30, 2300, 255);
     txtSNgiven = Box(this, "txtSNgiven", kInBox, y);
     cmdCalculate2 = NewButton(this, "cmdCalculate2", "Calculate", kButton, y - 45, 1320, 405);
     NewLabel(this, "Label9", "MSD", kOutLabel, y + 30, 1300, 255);
     txtMSDcalculated = Box(this, "txtMSDcalculated", kOutBox, y, true);
     y += kRow + 90;
-    NewLabel(this, "Label13", "MSD", kInLabel, y + 30, 2300, 255);
+    NewLabel(this, "Label13", kCapMSDGivenCaption, kInLabel, y + 30, 2300, 255);
     txtMSDgiven = Box(this, "txtMSDgiven", kInBox, y);
     cmdCalculate3 = NewButton(this, "cmdCalculate3", "Calculate", kButton, y - 45, 1320, 405);
     NewLabel(this, "Label14", "S/N Ratio", kOutLabel, y + 30, 1300, 255);
@@ -242,15 +242,17 @@ void L03LossCapability::Convert(const QLineEdit* in, const char* caption,
 }
 
 void L03LossCapability::cmdCalculate2_Click() {
-    Convert(txtSNgiven, "S/N Ratio", MSDOfGivenSN, txtMSDcalculated);
+    Convert(txtSNgiven, kCapSNGivenCaption, MSDOfGivenSN, txtMSDcalculated);
 }
 
-void L03LossCapability::cmdCalculate3_Click() { Convert(txtMSDgiven, "MSD", SNOfGivenMSD, txtSNcalculated); }
+void L03LossCapability::cmdCalculate3_Click() {
+    Convert(txtMSDgiven, kCapMSDGivenCaption, SNOfGivenMSD, txtSNcalculated);
+}
 
 void L03LossCapability::cmdCalculate4_Click() {
-    const std::optional<double> current = Typed(txtSNCurrent, "Current S/N");
+    const std::optional<double> current = Typed(txtSNCurrent, kCapSNCurrentCaption);
     if (!current) return;
-    const std::optional<double> improved = Typed(txtSNImproved, "Improved S/N");
+    const std::optional<double> improved = Typed(txtSNImproved, kCapSNImprovedCaption);
     if (!improved) return;
     const Figure savings = SavingsOfSNPair(Var, *current, *improved);
     if (savings.refused)

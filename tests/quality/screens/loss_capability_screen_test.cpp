@@ -219,10 +219,10 @@ TEST_F(LossCapabilityScreen, HostileInputsGiveAMessageOrAFiniteFigure) {
     s.txtSNCurrent->setText("-25.11");
     s.txtSNImproved->setText("-20.5");
     s.cmdCalculate4->click();
-    s.txtSNCurrent->setText("7111");
-    s.txtSNImproved->setText("0");
-    Boxes().Expect("Current + Improved S/N: the current S/N (7111 dB)", "Loss and Capability Statistics",
-                   vbOK);
+    s.txtSNCurrent->setText("3000");
+    s.txtSNImproved->setText("-3000");
+    Boxes().Expect("Current S/N and Improved S/N: the current S/N (3000 dB)",
+                   "Loss and Capability Statistics", vbOK);
     s.cmdCalculate4->click();
     Boxes().Verify();
     EXPECT_EQ(Text(s.txtSavings), " 65.4 Cents/$Loss");

@@ -24,10 +24,13 @@ QLineEdit* PanelInput(QWidget* panel, const char* name, const char* caption, con
     return box;
 }
 
+// What an output box shows before its first figure, and after a refusal.
+constexpr const char* kNoOutput = " ? ";
+
 QLineEdit* PanelOutput(QWidget* panel, const char* name, const char* caption, double top) {
     QLabel* l = NewLabel(panel, "", caption, kOutputLeft - 1500, top, 1480, 255);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* box = new QLineEdit(" ? ", panel);
+    auto* box = new QLineEdit(kNoOutput, panel);
     box->setObjectName(name);
     box->setReadOnly(true);
     PlaceTwips(box, kOutputLeft, top, 1000, 255);
@@ -183,8 +186,8 @@ void L05LossPlotManipulations::CreatePlotControls() {
     Filter(txtPVol, 0, true);
     Filter(txtTol, 0, true);
     Filter(TxtTarget, -kExplorerInputMax, true);
-    Filter(txtSnBefore, -kExplorerInputMax, false);
-    Filter(txtSnAfter, -kExplorerInputMax, false);
+    Filter(txtSnBefore, -kExplorerInputMax, true);
+    Filter(txtSnAfter, -kExplorerInputMax, true);
 }
 
 void L05LossPlotManipulations::CreateCalculators() {
@@ -288,6 +291,7 @@ void L05LossPlotManipulations::CreateCalculators() {
 
 void L05LossPlotManipulations::ShowResult(const CalculatorResult& r, QLineEdit* out, QLabel* unit) {
     if (!r.Refusal.empty()) {
+        out->setText(kNoOutput);
         Refuse(r.Refusal);
         return;
     }
@@ -333,15 +337,16 @@ void L05LossPlotManipulations::cmdLoss_Click() {
     const LossPlotInput in{TextOf(TxtTarget), TextOf(txtTol),      TextOf(txtPucost),
                            TextOf(txtPVol),   TextOf(txtSnBefore), TextOf(txtSnAfter)};
     const LossPlotOutcome o = PlotLossFunction(in, keep_, drawing_);
+    // A refusal has no texts: no figure of an earlier press stays beside it.
+    txtLossbefore->setText(FigureText(o.LossBeforeText));
+    txtLoss->setText(FigureText(o.LossText));
+    txtStDev->setText(FigureText(o.StDevText));
+    txtMSD->setText(FigureText(o.MSDText));
+    txtSaving->setText(FigureText(o.SavingText));
     if (!o.Refusal.empty()) {
         Refuse(o.Refusal);
         return;
     }
-    txtLossbefore->setText(QString::fromStdString(o.LossBeforeText));
-    txtLoss->setText(QString::fromStdString(o.LossText));
-    txtStDev->setText(QString::fromStdString(o.StDevText));
-    txtMSD->setText(QString::fromStdString(o.MSDText));
-    txtSaving->setText(QString::fromStdString(o.SavingText));
     if (!o.PlotRefusal.empty()) {
         Refuse(o.PlotRefusal);
         return;

@@ -123,12 +123,12 @@ void L05LossSdvRelations::CreateControls() {
         *in.box = AddInput(in.name, in.text, right, top, 1000);
         top += 360;
     }
-    Filter(TxtTarget, -kExplorerInputMax, false);
+    Filter(TxtTarget, -kExplorerInputMax, true);
     Filter(txtTol, 0, true);
     Filter(txtPucost, 0, true);
     Filter(txtPVol, 0, true);
-    Filter(txtSnBefore, -kExplorerInputMax, false);
-    Filter(txtSnAfter, -kExplorerInputMax, false);
+    Filter(txtSnBefore, -kExplorerInputMax, true);
+    Filter(txtSnAfter, -kExplorerInputMax, true);
 
     farmeOptFunc = new QGroupBox(" Function Selection", this);
     farmeOptFunc->setObjectName("farmeOptFunc");
@@ -182,14 +182,15 @@ void L05LossSdvRelations::cmdLoss_Click() {
     const SdvRelationsInput in{TextOf(TxtTarget), TextOf(txtTol),      TextOf(txtPucost),
                                TextOf(txtPVol),   TextOf(txtSnBefore), TextOf(txtSnAfter)};
     const SdvRelationsOutcome o = PlotSdvRelation(plot_, in, keep_, drawing_);
+    // A refusal has no texts: no figure of an earlier press stays beside it.
+    txtLoss->setText(FigureText(o.LossText));
+    txtStDev->setText(FigureText(o.StDevText));
+    txtMSD->setText(FigureText(o.MSDText));
+    txtSaving->setText(FigureText(o.SavingText));
     if (!o.Refusal.empty()) {
         Refuse(o.Refusal);
         return;
     }
-    txtLoss->setText(QString::fromStdString(o.LossText));
-    txtStDev->setText(QString::fromStdString(o.StDevText));
-    txtMSD->setText(QString::fromStdString(o.MSDText));
-    txtSaving->setText(QString::fromStdString(o.SavingText));
     if (!o.PlotRefusal.empty()) {
         Refuse(o.PlotRefusal);
         return;

@@ -98,6 +98,7 @@ void L06NDPlots::cmdNormal_Click() {
     const NormalPlotOutcome o =
         PlotNormalCurve(TextOf(txtUserInput1), TextOf(txtUserInput2), startNew, keep_, drawing_);
     if (!o.Refusal.empty()) {
+        txtSumArea->setText("");
         Refuse(o.Refusal);
         return;
     }
@@ -171,6 +172,7 @@ void L06NDGrowthPlots::cmdNormal_Click() {
     const NormalPlotOutcome o = PlotGrowthCurves(TextOf(txtUserInput1), TextOf(txtUserInput2),
                                                  TextOf(txtAvg2), TextOf(txtSigma2), keep_, drawing_);
     if (!o.Refusal.empty()) {
+        txtSumArea->setText("");
         Refuse(o.Refusal);
         return;
     }

@@ -87,6 +87,10 @@ void ExplorerScreen::Filter(QLineEdit* box, double lower, bool numericTest) {
 
 std::string ExplorerScreen::TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
+QString ExplorerScreen::FigureText(const std::string& figure) {
+    return QString::fromStdString(figure.empty() ? " " : figure);
+}
+
 void ExplorerScreen::ShowReadouts(const CanvasReadouts& r, QLineEdit* xmin, QLineEdit* xmax, QLineEdit* xgrid,
                                   QLineEdit* ygrid) {
     xmin->setText(QString::fromStdString(r.Xmin));

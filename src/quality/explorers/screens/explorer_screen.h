@@ -59,6 +59,8 @@ class ExplorerScreen : public Form {
 
     // A box's text as the engine reads it.
     static std::string TextOf(const QLineEdit* box);
+    // A figure for its read-only box; a blank for none (after a refusal no figure of an earlier press stays).
+    static QString FigureText(const std::string& figure);
     void ShowReadouts(const CanvasReadouts& r, QLineEdit* xmin, QLineEdit* xmax, QLineEdit* xgrid,
                       QLineEdit* ygrid);
     void Place(const std::vector<LabelPlacement>& labels);

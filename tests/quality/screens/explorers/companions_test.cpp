@@ -100,10 +100,11 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
 
         c.txtSNgiven->setText("-85");
         c.cmdCalculate2->click();
-        EXPECT_EQ(Text(c.txtMSDcalculated), " 10000000");
+        EXPECT_EQ(Text(c.txtMSDcalculated), " 316227766.017");
         c.txtMSDgiven->setText("0");
+        Boxes().Expect("MSD: The MSD must be greater than 0 to have an S/N ratio.", "Invalid", vbOK);
         c.cmdCalculate3->click();
-        EXPECT_EQ(Text(c.txtSNcalculated), " 70");
+        EXPECT_EQ(Text(c.txtSNcalculated), " ");
         c.txtMSDgiven->setText("-1");
         Boxes().Expect("MSD: an MSD is a mean of squares and cannot be negative. Enter 0 or more.", "Invalid",
                        vbOK);

@@ -22,9 +22,9 @@ TEST_F(LossManipulationsTest, CalculatorsWithTheirDefaultsAndCaps) {
     EXPECT_FALSE(f.cmdLoss->isEnabled());
     EXPECT_FALSE(f.cmdClear->isEnabled());
     for (QPushButton* b : {f.cmdLP, f.cmdLF, f.Command3, f.Command4, f.Command6}) b->click();
-    EXPECT_EQ(Text(f.txtL1), " .239");
+    EXPECT_EQ(Text(f.txtL1), " .24");
     EXPECT_EQ(Text(f.txtL2), " 1.5");
-    EXPECT_EQ(Text(f.txtSaving5), " 4380");
+    EXPECT_EQ(Text(f.txtSaving5), " 4366.379");
     EXPECT_EQ(Text(f.txtSN6), " 11.39");
     EXPECT_EQ(Text(f.txtLoss7), " .202");
 
@@ -41,13 +41,18 @@ TEST_F(LossManipulationsTest, CalculatorsWithTheirDefaultsAndCaps) {
     f.cmdLP->click();
     EXPECT_EQ(f.Label26->text(), "$/Unit Product");
 
-    // No volume: a message, and the last answer stays.
+    // No volume, or an S/N that is no number: a message naming the box, and no answer beside it.
     f.txtPV->setText("0");
     Boxes().Expect(
-        "The production volume is 0: the loss per unit cannot be computed. Enter a volume above 0.",
+        "Production volume: a production volume of 0 gives no loss per unit. Enter a production "
+        "volume above 0.",
         "Invalid", vbOK);
     f.cmdLP->click();
-    EXPECT_EQ(Text(f.txtL1), " 1.2");
+    EXPECT_EQ(Text(f.txtL1), " ? ");
+    f.txtSNA5->setText("abc");
+    Boxes().Expect("S/N (After): \"abc\" is not a number. Enter a number.", "Invalid", vbOK);
+    f.Command3->click();
+    EXPECT_EQ(Text(f.txtSaving5), " ? ");
     Boxes().Verify();
 }
 
@@ -60,8 +65,8 @@ TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
     f.cmdLoss->click();
     EXPECT_EQ(Text(f.txtLossbefore), " 7.75");
     EXPECT_EQ(Text(f.txtLoss), " 2.36");
-    EXPECT_EQ(Text(f.txtSaving), " 8085");
-    EXPECT_EQ(Text(f.txtXmax), " 12.3499999940395");
+    EXPECT_EQ(Text(f.txtSaving), " 8081.542");
+    EXPECT_EQ(Text(f.txtXmax), " 12.35");
     EXPECT_EQ(f.lblFdef->text(), " Relationship:    Loss  =  163.2653 * ( Y - Target ) ^ 2  ");
     EXPECT_EQ(f.lblXaxis->text(), "Loss-Before");
     EXPECT_TRUE(f.lblLoss->isVisible());
@@ -70,7 +75,7 @@ TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
     // A second plot with a smaller tolerance keeps the axes; Refresh shows the calculators over the plot.
     f.txtTol->setText("0.2");
     f.cmdLoss->click();
-    EXPECT_EQ(Text(f.txtXmax), " 12.3499999940395");
+    EXPECT_EQ(Text(f.txtXmax), " 12.35");
     EXPECT_EQ(f.Kept().ColorIndex, colour + 1);
     f.cmdClear->click();
     EXPECT_TRUE(f.Frame1->isVisible());

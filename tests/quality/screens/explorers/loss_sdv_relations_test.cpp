@@ -31,7 +31,7 @@ TEST_F(SdvRelationsTest, LossFunctionOfTheDefaults) {
     f.cmdLoss->click();
     EXPECT_FALSE(f.txtSnStDev->isVisible());
     EXPECT_EQ(Text(f.txtLoss), " 8.112459");
-    EXPECT_EQ(Text(f.txtStDev), " 8.49180477230934");
+    EXPECT_EQ(Text(f.txtStDev), " 8.49180475036314");
     EXPECT_EQ(Text(f.txtMSD), " 72.11075");
     EXPECT_EQ(Text(f.txtSaving), " 102102.8");
     EXPECT_EQ(Text(f.txtXmin), " 50");
@@ -87,7 +87,7 @@ TEST_F(SdvRelationsTest, FiltersAndInputsThatHaveNoPlot) {
         bool beeps;
     } cases[] = {
         {f.txtTol, "100000", "", true},       {f.txtPucost, "-5", "5", true},  // the minus sign went at once
-        {f.TxtTarget, "-5", "-5", false},     {f.txtSnAfter, "x", "x", false},
+        {f.TxtTarget, "-5", "-5", false},     {f.txtSnAfter, "x", "", true},
         {f.txtPVol, "99999", "99999", false},
     };
     for (const Case& c : cases) {
@@ -98,24 +98,21 @@ TEST_F(SdvRelationsTest, FiltersAndInputsThatHaveNoPlot) {
         EXPECT_EQ(ScreenBeepCount() > beeps, c.beeps) << c.typed;
     }
     Type(f.txtTol, "");
+    Type(f.txtSnAfter, "-18.58");
     EXPECT_EQ(Text(f.TxtTarget), "-5") << "the target box is untouched by the others";
 
-    // No tolerance (emptied above): a message, nothing computed or drawn. No cost: the values, then a
-    // message and no plot.
-    Boxes().Expect(
-        "The customer tolerance is 0: the loss constant K = cost / tolerance ^ 2 cannot be computed. "
-        "Enter a tolerance above 0.",
-        "Invalid", vbOK);
+    // No tolerance (emptied above), or no cost: a message naming the box, nothing computed or drawn.
+    Boxes().Expect("Customer Tolerance: the box is empty. Enter a number.", "Invalid", vbOK);
     f.cmdLoss->click();
     EXPECT_EQ(Text(f.txtLoss), " ");
     EXPECT_TRUE(f.Drawing().Strokes().empty());
     Type(f.txtTol, "20");
     Type(f.txtPucost, "0");
     f.Option[kLossVsMsd]->click();
-    Boxes().Expect("The plot range has no height (Ymin = Ymax = 0). Check the input and plot again.",
-                   "Invalid", vbOK);
+    Boxes().Expect("Prod.Cost/unit: a cost of 0 gives no loss to plot. Enter a cost above 0.", "Invalid",
+                   vbOK);
     f.cmdLoss->click();
-    EXPECT_EQ(Text(f.txtLoss), " 0");
+    EXPECT_EQ(Text(f.txtLoss), " ");
     EXPECT_TRUE(f.Drawing().Strokes().empty());
     EXPECT_TRUE(f.txtSnStDev->isVisible());
     Boxes().Verify();

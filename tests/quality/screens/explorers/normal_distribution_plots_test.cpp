@@ -67,8 +67,8 @@ TEST_F(NormalPlotsTest, GrowthPlotFromItsButton) {
         EXPECT_EQ(g.Drawing().Strokes().size(), both);
         g.txtSigma2->setText("0");
         Boxes().Expect(
-            "The standard deviation before improvement is 0: its distribution cannot be drawn. Enter a "
-            "standard deviation above 0.",
+            "St.Dev (Before Improvement): a standard deviation of 0 has no distribution to draw. Enter "
+            "a standard deviation above 0.",
             "Invalid", vbOK);
         g.cmdNormal->click();
         EXPECT_EQ(g.Drawing().Strokes().size(), both);
