@@ -97,6 +97,14 @@ TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
     f.TxtTarget->clear();
     QTest::keyClicks(f.TxtTarget, "-12");
     EXPECT_EQ(Text(f.TxtTarget), "-12");
+    // An S/N box takes numbers only, a negative one from its first key.
+    for (QLineEdit* sn : {f.txtSnBefore, f.txtSnAfter}) {
+        sn->clear();
+        QTest::keyClicks(sn, "-2x");
+        EXPECT_EQ(Text(sn), "");
+        QTest::keyClicks(sn, "-2.5");
+        EXPECT_EQ(Text(sn), "-2.5");
+    }
 
     OnModal<L05LossPlotManipX3Help>([](L05LossPlotManipX3Help& h) {
         EXPECT_TRUE(h.txtLossCalc->toPlainText().startsWith("THE QUALITY LOSS FUNCTION"));
