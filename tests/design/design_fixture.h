@@ -183,9 +183,9 @@ class DesignTest : public ScreenTest {
     static void TypeLevel(InnerTable& e, char digit) { QTest::keyClick(e.ArrayGrid->table(), digit); }
     static void GoTo(InnerTable& e, int trial, int col) { ClickCell(e.ArrayGrid, trial, col); }
     // OK refused because the factor of `column` has `levels` levels while the column's highest is `highest`:
-    // the message names both, and the editor stays.
-    void ExpectLevelCountRefusal(InnerTable& e, int column, int highest, const std::string& factor,
-                                 int levels) {
+    // the message names both, and the editor stays (answered, so that a caller stops where it went).
+    [[nodiscard]] bool ExpectLevelCountRefusal(InnerTable& e, int column, int highest,
+                                               const std::string& factor, int levels) {
         const std::string n = std::to_string(levels);
         Boxes().Expect("In column # " + std::to_string(column) + " the highest level is " +
                            std::to_string(highest) + ", but the factor assigned to it (" + factor + ") has " +
@@ -196,7 +196,7 @@ class DesignTest : public ScreenTest {
                        "", vbOK);
         Click(e.CmdOk);
         Boxes().Verify();
-        EXPECT_TRUE(e.isVisible());
+        return e.IsLoaded() && e.isVisible();
     }
 };
 

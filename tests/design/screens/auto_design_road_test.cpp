@@ -497,7 +497,7 @@ TEST_F(AutoDesignRoad, TheDesignsGridKeepsToItsColumnsAndTheEditorChecksAnEdited
     Click(g.cmdOk);
     Click(Next<Comment>(7).CmdOK);
     InnerTable& e = Next<InnerTable>(6);
-    ExpectLevelCountRefusal(e, 1, 2, TrimStr(Rec.FactorName(1)), 3);
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, TrimStr(Rec.FactorName(1)), 3));
 }
 
 TEST_F(AutoDesignRoad, EachGridOfTheDesignKeepsToTheLevelsOfItsColumns) {

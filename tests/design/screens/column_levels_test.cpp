@@ -130,7 +130,7 @@ class ColumnLevelRoads : public test::DesignTest {
         if (inner) Click(Next<Comment>(kCommentCode).CmdOK);
         InnerTable& e = Next<InnerTable>(kInnerTableCode);
         EXPECT_EQ(Cell(e, 8, 1), "4") << "the stored array";
-        ExpectLevelCountRefusal(e, 1, 4, "F1", 2);
+        ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 4, "F1", 2));
         GoTo(e, 3, 1);
         Click(e.CmdResCol);
         Click(e.CmdOk);
@@ -192,7 +192,7 @@ class ColumnLevelRoads : public test::DesignTest {
         InnerTable& e = Next<InnerTable>(kInnerTableCode);
         // The editor lays out the standard array, the given-up columns as zeros: OK asks for the levels.
         const Upgrade& first = upgrades.front();
-        ExpectLevelCountRefusal(e, first.four, 2, "F" + std::to_string(first.four), 4);
+        ASSERT_TRUE(ExpectLevelCountRefusal(e, first.four, 2, "F" + std::to_string(first.four), 4));
         EXPECT_EQ(Cell(e, 1, first.partner), "0");
         for (const Upgrade& u : upgrades)
             for (int t = 1; t <= a.rows; ++t) {
@@ -275,7 +275,7 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
     Click(g.cmdOk);
     InnerTable& e = Next<InnerTable>(kInnerTableCode);
     ASSERT_EQ(e.Caption(), "Edit Outer Array");
-    ExpectLevelCountRefusal(e, 1, 2, "Humidity", 3);
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, "Humidity", 3));
     EXPECT_EQ(Rec.OuterArray(1, 1), 0) << "nothing stored";
 }
 
@@ -303,7 +303,7 @@ TEST_F(ColumnLevelRoads, TheTestFillsHighLevelsReachTheEditorWhichAsksForTheirLe
     Click(g.cmdOk);
     Click(Next<Comment>(kCommentCode).CmdOK);
     InnerTable& e = Next<InnerTable>(kInnerTableCode);
-    ExpectLevelCountRefusal(e, 1, 2, "Factor 1", levels);
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, "Factor 1", levels));
     Forms::DestroyAll();
 
     // On an M-16 every column takes four levels, as its standard columns hold: the editor's OK takes them.
