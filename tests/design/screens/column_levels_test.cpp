@@ -1,9 +1,10 @@
 // On the manual roads the main screen opens the factor grid by (a new manual inner or outer array, Edit >
 // Factor && Levels, Edit > Noise Factors) the grid keeps to the array type's level rules alone, and the array
 // editor's OK holds each factor's column to the factor's number of levels: a factor of three or four levels
-// on a two-level array goes from the grid through the editor, where its levels are typed, to the file. (The
-// automatic and the ranked designs, whose grid keeps each row to its laid-out column, are driven in their own
-// tests.)
+// on a two-level array goes from the grid through the editor, where its levels are typed, to the file. The
+// editor opened by itself (Edit > Inner Array, Edit > Outer Array) keeps the same rule. (The automatic and
+// the ranked designs, whose grid keeps each row to its laid-out column, are driven in their own tests; the
+// engine tests check that the editor takes every design they lay out.)
 #include <gtest/gtest.h>
 
 #include "core/screens/shared_state.h"
@@ -282,6 +283,33 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
 TEST_F(ColumnLevelRoads, EditFactorsAndLevels) { ExpectEditRoad("MnuEdit_Factor", "INNER"); }
 
 TEST_F(ColumnLevelRoads, EditNoiseFactors) { ExpectEditRoad("MnuEdit_Noise", "OUTER"); }
+
+TEST_F(ColumnLevelRoads, EditInnerAndOuterArrays) {
+    // A stored array opened by itself: column 1's factor has four levels, and a column left with three is
+    // refused until its fourth level is typed back.
+    for (const bool inner : {true, false}) {
+        SCOPED_TRACE(inner ? "inner" : "outer");
+        StoreExperiment("L8");
+        OnMainScreen(inner ? "MnuEdit_Inner" : "MnuEdit_Outer");
+        InnerTable& e = Next<InnerTable>(kInnerTableCode);
+        ASSERT_EQ(Cell(e, 8, 1), "4");
+        for (const char level : {'2', '4'}) {
+            for (int t : {7, 8}) {
+                GoTo(e, t, 1);
+                TypeLevel(e, level);
+            }
+            if (level == '2') {
+                ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 3, "F1", 4));
+            }
+        }
+        Boxes().Clear();
+        Click(e.CmdOk);
+        EXPECT_TRUE(Boxes().Shown().empty());
+        EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+        EXPECT_EQ((inner ? Rec.InnerArray : Rec.OuterArray)(1, 8), 4);
+        Forms::DestroyAll();
+    }
+}
 
 TEST_F(ColumnLevelRoads, AFourLevelFactorOnAnL8FromTheGridThroughTheEditorToTheFile) {
     ExpectUpgradeRoad(&DM01InnArray::OptL8, "L8", {{1, 2, 3}});
