@@ -198,6 +198,34 @@ std::string ZeroRuleMessage(int column) {
            "Either set the entire column to zeros, or remove all zeros from this column.";
 }
 
+LevelCountBreach FirstLevelCountBreach(const Table2<uint8_t>& cells, int rows, int columns,
+                                       const Table<int16_t>& status) {
+    for (int c = 1; c <= columns; ++c) {
+        const int levels = status.InBounds(c) ? status(c) : 0;
+        if (levels < 2 || levels > kMaxLevels) continue;
+        int highest = 0;
+        for (int t = 1; t <= rows; ++t) highest = std::max<int>(highest, cells(t, c));
+        if (highest != levels) return {c, levels, highest};
+    }
+    return {};
+}
+
+std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows,
+                              int columns) {
+    const bool inner = r.EditArray == "INNER";
+    const LevelCountBreach b =
+        FirstLevelCountBreach(cells, rows, columns, inner ? r.ColumnStatus : r.OuterColumnStatus);
+    if (b.column == 0) return {};
+    const std::string name = TrimStr(inner ? r.FactorName(b.column) : r.NoiseFactorName(b.column));
+    return "In column # " + std::to_string(b.column) + " the highest level is " + std::to_string(b.highest) +
+           ", but the factor assigned to it" + (name.empty() ? std::string() : " (" + name + ")") + " has " +
+           std::to_string(b.factorLevels) +
+           " levels.\n\rThe highest level in a column must equal the number of levels of its factor.\n\r"
+           "Type the factor's levels 1 to " +
+           std::to_string(b.factorLevels) +
+           " into the column, or use Reset Col to put back the column's standard levels.";
+}
+
 void BackUpEditedArray(ExperimentRecord& r, bool inner) {
     if (inner) {
         r.InnerArrayBackup = r.InnerArray;

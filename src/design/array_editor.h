@@ -73,6 +73,22 @@ int FirstZeroRuleColumn(const Table2<uint8_t>& cells, int rows, int columns);
 int ColumnTotal(const Table2<uint8_t>& cells, int rows, int column);
 
 std::string ZeroRuleMessage(int column);
+
+// A factor's column must run exactly the levels the factor describes: the highest level of a column whose
+// status (`status`, 2 to 4) is its factor's number of levels must equal that number. The first column that
+// breaks it, with both numbers; column 0 when every factor column keeps it. Interaction, unused and upgraded
+// columns are not factors' and pass.
+struct LevelCountBreach {
+    int column = 0;
+    int factorLevels = 0;
+    int highest = 0;
+};
+LevelCountBreach FirstLevelCountBreach(const Table2<uint8_t>& cells, int rows, int columns,
+                                       const Table<int16_t>& status);
+// The editor's OK on the edited array (EditArray "INNER": the inner array's statuses and factor names, else
+// the outer's): the message naming the first breaking column, its factor, both numbers and what to do, or
+// "" when there is none.
+std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows, int columns);
 extern const char* const kL8OneColumnMessage;
 extern const char* const kL8TwoColumnsMessage;
 extern const char* const kExamineText;

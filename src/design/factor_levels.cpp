@@ -150,9 +150,9 @@ LevelLimitOutcome ArrayTypeLevelLimit(const std::string& arrayName, int arrayRow
 }
 
 std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, int arrayColumns) {
-    const bool edit = r.EditMode == "EDIT";
-    const bool automatic = r.EditMode == "AUTO";
-    const bool inner = r.EditArray == "INNER";
+    // A manual design's array is shaped by the user in the array editor after the grid, whose OK holds each
+    // factor column to its factor's levels: the grid keeps to the array type's rules alone there.
+    if (r.EditMode != "AUTO") return {};
     const int rows = std::clamp(arrayRows, 0, kMaxTrials);
     const int columns = std::clamp(arrayColumns, 0, kMaxColumns);
     std::string name = ArrayNameForSizes(rows, columns);
@@ -160,20 +160,13 @@ std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, i
     Table2<uint8_t> standard = EmptyLevelTable();
     int16_t standardRows = 0, standardColumns = 0;
     std::string problem;
-    const bool haveStandard =
-        ReadArrayDataFile(ArrayDataFilePath(name), standard, standardRows, standardColumns, problem) &&
-        standardRows == rows && standardColumns == columns;
+    if (!ReadArrayDataFile(ArrayDataFilePath(name), standard, standardRows, standardColumns, problem) ||
+        standardRows != rows || standardColumns != columns)
+        return {};
     // Both tables hold trials by columns.
-    Table2<uint8_t> laid = EmptyLevelTable();
-    if (edit) {
-        const Table2<uint8_t>& stored = inner ? r.InnerArray : r.OuterArray;
-        for (int t = 1; t <= rows; ++t)
-            for (int c = 1; c <= columns; ++c) laid(t, c) = stored(c, t);
-    } else if (haveStandard) {
-        laid = standard;
-        if (automatic && inner)
-            MarkTableColumns(laid, Table<int16_t>(1, 1), rows, columns, "AUTO", r.AutoColumnCode);
-    }
+    Table2<uint8_t> laid = standard;
+    if (r.EditArray == "INNER")
+        MarkTableColumns(laid, Table<int16_t>(1, 1), rows, columns, "AUTO", r.AutoColumnCode);
     auto highest = [rows](const Table2<uint8_t>& t, int c) {
         int h = 0;
         for (int row = 1; row <= rows; ++row) h = std::max<int>(h, t(row, c));
@@ -182,7 +175,7 @@ std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, i
     std::vector<int> levels(static_cast<size_t>(columns) + 1, 0);
     for (int c = 1; c <= columns; ++c) {
         int h = highest(laid, c);
-        if (h == 0 && haveStandard) h = highest(standard, c);
+        if (h == 0) h = highest(standard, c);
         levels[static_cast<size_t>(c)] = h;
     }
     return levels;

@@ -73,12 +73,11 @@ LevelLimitOutcome ApplyLevelLimits(const std::string& arrayName, int arrayRows, 
 // refuses a cell, its message is the one the user sees, before the levels of the column's array.
 LevelLimitOutcome ArrayTypeLevelLimit(const std::string& arrayName, int arrayRows, int col, int row);
 
-// How many levels each column of the array being described holds (indexes 1..arrayColumns; 0 where it is not
-// known), by the array that the array editor goes on with after the grid: in an edit ("EDIT") the stored
-// array; in an automatic design ("AUTO") the standard array laid out by the design's column codes (the inner
-// array) or as it stands (the outer); in a new manual design (any other mode) the standard array as the
-// editor loads it. A column left empty there (unused or upgraded) holds what the standard array's column
-// holds. An array whose data file cannot be read gets an empty list.
+// How many levels each column of an automatic design's array holds (EditMode "AUTO"; indexes
+// 1..arrayColumns, 0 where it is not known): the standard array laid out by the design's column codes (the
+// inner array) or as it stands (the outer). A column left empty there (unused or upgraded) holds what the
+// standard array's column holds. Any other mode, and an array whose data file cannot be read, get an empty
+// list: a manual design's columns are shaped in the array editor, whose OK checks them.
 std::vector<int> ColumnLevelCapacity(const ExperimentRecord& r, int arrayRows, int arrayColumns);
 inline constexpr const char* kResetColAdvice =
     " Use Reset Col to clear the column and describe its levels again.";

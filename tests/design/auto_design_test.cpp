@@ -10,11 +10,13 @@
 
 #include "core/experiment_record.h"
 #include "datagen/standard_arrays.h"
+#include "design/array_editor.h"
 #include "design/array_names.h"
 #include "design/auto/auto_entry.h"
 #include "design/auto/auto_placement.h"
 #include "design/auto/standard_design.h"
 #include "design/factor_levels.h"
+#include "laid_out_array.h"
 
 namespace kv {
 namespace {
@@ -130,21 +132,8 @@ void EnterFactors(AutoDesignState& a) {
     }
 }
 
-// The standard array marked as the array editor marks it in mode "AUTO", with the column statuses the factor
-// grid gives the described columns.
-Table2<uint8_t> MarkedArray(const ExperimentRecord& r, const OrthogonalArray& raw) {
-    Table2<uint8_t> t(1, kMaxTrials, 1, kMaxColumns);
-    for (int tr = 1; tr <= raw.rows; ++tr)
-        for (int c = 1; c <= raw.columns; ++c) t(tr, c) = static_cast<uint8_t>(raw.Level(tr, c));
-    Table<int16_t> status(1, r.NumColumns);
-    for (int c = 1; c <= r.NumColumns; ++c) {
-        FactorRowTexts row;
-        row.name = r.FactorName(c);
-        for (int l = 1; l <= kMaxLevels; ++l) row.level[l] = r.LevelDesc(c, l);
-        status(c) = FactorRowStatus(row);
-    }
-    MarkTableColumns(t, status, r.NumTrials, r.NumColumns, "AUTO", r.AutoColumnCode);
-    return t;
+Table<int16_t> GridStatus(const ExperimentRecord& r) {
+    return test::GridStatus(r.FactorName, r.LevelDesc, r.NumColumns, false);
 }
 
 // Proportional frequencies: every pair of levels of two columns occurs as often as their own frequencies
@@ -272,7 +261,7 @@ TEST_P(AutoDesignPlacementSlice, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal
         std::string key = r.CurrentArrayName;
         for (int col = 1; col <= r.NumColumns; ++col) key += " " + std::to_string(r.AutoColumnCode(col));
         if (checkedArrays.insert(key).second) {
-            const Table2<uint8_t> t = MarkedArray(r, raw);
+            const Table2<uint8_t> t = test::LaidOutArray(raw, GridStatus(r), "AUTO", r.AutoColumnCode);
             std::map<int, std::vector<uint8_t>> levelsOf;  // by column, trial 1 first
             for (int col = 1; col <= r.NumColumns; ++col)
                 for (int tr = 1; tr <= r.NumTrials; ++tr) levelsOf[col].push_back(t(tr, col));
@@ -290,6 +279,8 @@ TEST_P(AutoDesignPlacementSlice, EveryAcceptedCountSetIsPlacedWholeAndOrthogonal
                 if (r.AutoColumnCode(col) >= 1) continue;
                 for (uint8_t v : levelsOf[col]) ASSERT_EQ(v, 0) << label << " column " << col;
             }
+            // So the array editor's OK takes the design as laid out.
+            EXPECT_EQ(FirstLevelCountBreach(t, r.NumTrials, r.NumColumns, GridStatus(r)).column, 0) << label;
         }
 
         // Interactions: the question promised exactly as many as are offered; every one offered is of two
@@ -441,6 +432,29 @@ TEST(AutoDesignStart, ConfirmationAndOuterArray) {
         ASSERT_TRUE(ChooseStandardDesign(r, a, 3, 0, 0, 0, noise));
         EXPECT_EQ(r.NumOuterTrials, rows) << noise;
         EXPECT_EQ(r.NumOuterColumns, rows > 0 ? rows - 1 : 0) << noise;
+    }
+}
+
+TEST(AutoDesignStart, EveryOuterArrayOfNoiseFactorsPassesTheArrayEditor) {
+    // The noise factors' outer array, as the factor grid's OK describes it and the editor shows it.
+    std::map<int, OrthogonalArray> arrays;
+    for (int n = 1; n <= 63; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " noise factors");
+        ExperimentRecord r;
+        AutoDesignState a;
+        for (int l = 0; l < n; ++l)
+            for (int j = 0; j <= 2; ++j)
+                a.AutoEntryNoise(l, j) = "N" + std::to_string(l) + "-" + std::to_string(j);
+        StoreNoiseFactors(r, a, n);
+        const int rows = r.NumOuterTrials;
+        if (!arrays.count(rows)) arrays.emplace(rows, BuildStandardArray(r.OuterArrayName));
+        const OrthogonalArray& raw = arrays.at(rows);
+        ASSERT_EQ(raw.columns, r.NumOuterColumns);
+        const Table<int16_t> status =
+            test::GridStatus(r.NoiseFactorName, r.NoiseLevelDesc, raw.columns, true);
+        EXPECT_EQ(status(1), 2);
+        const Table2<uint8_t> t = test::LaidOutArray(raw, status, "", r.AutoColumnCode);
+        EXPECT_EQ(FirstLevelCountBreach(t, rows, r.NumOuterColumns, status).column, 0);
     }
 }
 

@@ -4,12 +4,15 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "core/app_state.h"
 #include "core/shell_utilities.h"
 #include "datagen/standard_arrays.h"
+#include "design/array_editor.h"
 #include "design/auto/ranked_design.h"
+#include "laid_out_array.h"
 
 namespace kv {
 namespace {
@@ -335,6 +338,14 @@ TEST(RankedPlacement, DesignsOnL8L16AndL32AreSoundAgainstTheTable) {
         ASSERT_FALSE(PlaceRankedInteractions(s, Pairs(c.pairs), InstalledTable()).stopped);
         EXPECT_EQ(static_cast<int>(c.pairs.size() - UnplacedInteractions(s).size()), c.placedInteractions);
         ExpectSoundPlacement(s, c.array);
+        // Written back and laid out, the array editor's OK takes the design.
+        const OrthogonalArray raw = BuildStandardArray(c.array);
+        MarkUnusedColumns(s, raw.columns);
+        auto r = std::make_unique<ExperimentRecord>();
+        WriteRankedDesign(*r, s, raw.rows);
+        const Table<int16_t> status = test::GridStatus(r->FactorName, r->LevelDesc, raw.columns, false);
+        const Table2<uint8_t> t = test::LaidOutArray(raw, status, "AUTO", r->AutoColumnCode);
+        EXPECT_EQ(FirstLevelCountBreach(t, raw.rows, raw.columns, status).column, 0);
     }
 }
 

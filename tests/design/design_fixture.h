@@ -182,6 +182,22 @@ class DesignTest : public ScreenTest {
     static QString Total(InnerTable& e, int col) { return e.TotalGrid->TextMatrix(0, col); }
     static void TypeLevel(InnerTable& e, char digit) { QTest::keyClick(e.ArrayGrid->table(), digit); }
     static void GoTo(InnerTable& e, int trial, int col) { ClickCell(e.ArrayGrid, trial, col); }
+    // OK refused because the factor of `column` has `levels` levels while the column's highest is `highest`:
+    // the message names both, and the editor stays (answered, so that a caller stops where it went).
+    [[nodiscard]] bool ExpectLevelCountRefusal(InnerTable& e, int column, int highest,
+                                               const std::string& factor, int levels) {
+        const std::string n = std::to_string(levels);
+        Boxes().Expect("In column # " + std::to_string(column) + " the highest level is " +
+                           std::to_string(highest) + ", but the factor assigned to it (" + factor + ") has " +
+                           n +
+                           " levels.\n\rThe highest level in a column must equal the number of levels of its "
+                           "factor.\n\rType the factor's levels 1 to " +
+                           n + " into the column, or use Reset Col to put back the column's standard levels.",
+                       "", vbOK);
+        Click(e.CmdOk);
+        Boxes().Verify();
+        return e.IsLoaded() && e.isVisible();
+    }
 };
 
 }  // namespace kv::test

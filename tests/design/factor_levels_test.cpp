@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "design/array_editor.h"
 
 namespace kv {
 namespace {
@@ -110,18 +116,24 @@ TEST(LevelLimits, L16CountsFiveColumnsAndReleasesEmptyOnesOnlyAtTheLimit) {
     EXPECT_EQ(k.MultiLevelCount, 4);
 }
 
-TEST(ColumnLevels, AnEditedArrayHoldsTheLevelsOfItsStoredColumns) {
-    // Noise factors on an L-9 whose column 2 was given two levels in the array editor.
+TEST(ColumnLevels, OnlyAnAutomaticDesignsColumnsLimitTheLevels) {
+    // The columns' own levels limit a row only where the program laid the array out: a manual design and an
+    // edit are shaped in the array editor afterwards, even an edit whose stored column 2 holds two levels.
     auto r = std::make_unique<ExperimentRecord>();
-    r->EditMode = "EDIT";
     r->EditArray = "OUTER";
     for (int t = 1; t <= 9; ++t)
         for (int c = 1; c <= 4; ++c)
             r->OuterArray(c, t) = static_cast<uint8_t>(c == 2 ? t % 2 + 1 : t % 3 + 1);
-    const std::vector<int> levels = ColumnLevelCapacity(*r, 9, 4);
-    ASSERT_EQ(levels.size(), 5u);
-    EXPECT_EQ(levels[1], 3);
-    EXPECT_EQ(levels[2], 2);
+    for (const char* mode : {"DESIGN", "EDIT", "NEW", ""}) {
+        r->EditMode = mode;
+        EXPECT_TRUE(ColumnLevelCapacity(*r, 9, 4).empty()) << mode;
+    }
+    // An automatic design without its array's data file knows nothing either.
+    r->EditMode = "AUTO";
+    EXPECT_TRUE(ColumnLevelCapacity(*r, 9, 4).empty());
+
+    // Where the levels are known: column 1 holds three, column 2 two.
+    const std::vector<int> levels = {0, 3, 2, 0, 0};
     const LevelLimitOutcome third = ColumnLevelLimit(levels, kLevel3Col, 2);
     EXPECT_TRUE(third.refused);
     EXPECT_EQ(third.message, "This column of the array holds only 2 levels.");
@@ -129,11 +141,82 @@ TEST(ColumnLevels, AnEditedArrayHoldsTheLevelsOfItsStoredColumns) {
     EXPECT_FALSE(ColumnLevelLimit(levels, kLevel3Col, 1).refused);
     EXPECT_EQ(ColumnLevelLimit(levels, kLevel4Col, 1).col, kLevel3Col);
     EXPECT_FALSE(ColumnLevelLimit(levels, kLevel2Col, 2).refused) << "Level 1 and 2 are never limited";
-    // A new manual design holds what the standard array holds; without its data file nothing is known and
-    // nothing is limited.
-    r->EditMode = "DESIGN";
-    for (int held : ColumnLevelCapacity(*r, 9, 4)) EXPECT_EQ(held, 0);
+    EXPECT_FALSE(ColumnLevelLimit(levels, kLevel4Col, 3).refused) << "a column not known";
     EXPECT_FALSE(ColumnLevelLimit({}, kLevel4Col, 1).refused);
+}
+
+// The levels a row of a manual design takes, rows tried in order: 4 where the box may enter Level 4, 3 where
+// only Level 3, else 2. A row given more than two counts as filled for the rows after it.
+int LevelsTaken(const char* array, int rows, int row, LevelCounting& k, Grid& g) {
+    for (const auto& [col, levels] : {std::pair{kLevel4Col, 4}, std::pair{kLevel3Col, 3}}) {
+        if (!ApplyLevelLimits(array, rows, col, row, k, g.Empty()).refused) {
+            g.filled.insert(row);
+            return levels;
+        }
+    }
+    return 2;
+}
+
+std::string HelpTopicText(const std::string& topic) {
+    const char* root = std::getenv("KV_SOURCE_DIR");
+    std::ifstream in(std::string(root ? root : ".") + "/data/KVWSCREN.hlp/" + topic);
+    std::string text, word;
+    while (in >> word) text += (text.empty() ? "" : " ") + word;  // line ends inside a sentence are blanks
+    return text;
+}
+
+TEST(LevelLimits, TheFactorGridsHelpSaysWhatEachArrayTakesOnAManualDesign) {
+    const std::string help = HelpTopicText("5.html");
+    ASSERT_FALSE(help.empty());
+    auto manual = std::make_unique<ExperimentRecord>();
+    manual->EditMode = "DESIGN";
+    manual->EditArray = "INNER";
+    const struct {
+        const char* sentence;
+        const char* array;
+        int rows;
+        std::vector<int> levels;  // taken by rows 1, 2 ... in turn
+    } cases[] = {
+        {"L-4 and L-12: two levels only.", "L4", 4, {2, 2, 2}},
+        {"L-4 and L-12: two levels only.", "L12", 12, {2, 2}},
+        {"L-8: one column may have three or four levels;", "L8", 8, {4, 2, 2}},
+        {"L-16: up to five such columns.", "L16", 16, {4, 4, 4, 4, 4, 2, 2}},
+        {"L-9, L-27 and L-81: up to three levels.", "L9", 9, {3, 3, 3}},
+        {"L-9, L-27 and L-81: up to three levels.", "L27", 27, {3, 3}},
+        {"L-9, L-27 and L-81: up to three levels.", "L81", 81, {3, 3}},
+        {"L-18 and L-54: the first column two levels, the others three.", "L18", 18, {2, 3, 3}},
+        {"L-18 and L-54: the first column two levels, the others three.", "L54", 54, {2, 3, 3}},
+        {"M-32: the first column two levels, the others up to four.", "M32", 32, {2, 4, 4}},
+        {"M-16, L-32 and L-64: up to four levels.", "M16", 16, {4, 4, 4, 4, 4}},
+        {"M-16, L-32 and L-64: up to four levels.", "L32", 32, {4, 4, 4, 4, 4, 4, 4}},
+        {"M-16, L-32 and L-64: up to four levels.", "L64", 64, {4, 4, 4, 4, 4, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.array);
+        EXPECT_NE(help.find(c.sentence), std::string::npos) << c.sentence;
+        const ArrayType* type = FindArrayType(c.array);
+        ASSERT_NE(type, nullptr);
+        manual->CurrentArrayName = c.array;
+        EXPECT_TRUE(ColumnLevelCapacity(*manual, type->rows, type->columns).empty()) << "nothing else limits";
+        LevelCounting k;
+        Grid g;
+        std::vector<int> taken;
+        for (int row = 1; row <= static_cast<int>(c.levels.size()); ++row)
+            taken.push_back(LevelsTaken(c.array, c.rows, row, k, g));
+        EXPECT_EQ(taken, c.levels);
+    }
+    // What the array editor's OK then asks of the factor's column.
+    EXPECT_NE(
+        help.find("its <b>OK</b> accepts a factor's column only when the highest level in it equals the "
+                  "factor's number of levels."),
+        std::string::npos);
+    Table2<uint8_t> cells(1, 8, 1, 1);
+    Table<int16_t> status(1, 1);
+    status(1) = 4;
+    for (int t = 1; t <= 8; ++t) cells(t, 1) = static_cast<uint8_t>(t <= 4 ? 1 : 2);
+    EXPECT_EQ(FirstLevelCountBreach(cells, 8, 1, status).column, 1) << "the standard 1 and 2";
+    for (int t = 1; t <= 8; ++t) cells(t, 1) = static_cast<uint8_t>((t + 1) / 2);
+    EXPECT_EQ(FirstLevelCountBreach(cells, 8, 1, status).column, 0) << "levels 1 to 4 typed";
 }
 
 TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {

@@ -299,8 +299,8 @@ void FactorGrid::Move_Text_Box(int16_t& col, int16_t& row) {
         auto none = [](const QString& s) { return s.isEmpty() || s == kNoLevelText; };
         return none(FactGrid->TextMatrix(r, kLevel3Col)) && none(FactGrid->TextMatrix(r, kLevel4Col));
     };
-    // The array type's rule speaks first where it refuses; a column's array holds so many levels whatever
-    // the array type would allow.
+    // The array type's rule speaks first where it refuses; an automatic design's column holds so many levels
+    // whatever the array type would allow (a manual design's columns are shaped in the array editor later).
     LevelLimitOutcome limit = ArrayTypeLevelLimit(Rec.CurrentArrayName, ArrayRows, col, row);
     if (!limit.refused) limit = ColumnLevelLimit(columnLevels_, col, row);
     if (!limit.refused) {

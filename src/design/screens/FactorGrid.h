@@ -108,7 +108,7 @@ class FactorGrid : public Form {
     // dropped until the user chooses a cell, so that none lands where the user did not mean it to.
     bool keysHeld_ = false;
     bool syncingScroll_ = false;
-    // How many levels each array column holds, where the array is known before the array editor shapes it.
+    // How many levels each column of an automatic design holds (empty on a manual road).
     std::vector<int> columnLevels_;
     void WriteBackOnLeaving();
 };

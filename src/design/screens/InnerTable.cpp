@@ -505,6 +505,15 @@ void InnerTable::cmdOk_Click() {
             return;
         }
     }
+    // What Examine asks the user to check: a factor's column runs exactly the levels the factor describes.
+    if (const std::string refusal = LevelCountRefusal(Rec, cells, ArrayRows, ArrayColumns);
+        !refusal.empty()) {
+        hourglass.Release();
+        MsgBox(refusal);
+        SetCurrent(SavedRow, SavedCol);
+        ArrayGrid->setFocus();
+        return;
+    }
     ClosedByCode = -1;
     WorkArray = cells;
     const int rows = ArrayRows, columns = ArrayColumns;

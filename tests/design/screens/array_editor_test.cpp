@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/experiment_file.h"
+#include "core/sample_experiments.h"
 #include "core/screens/shared_state.h"
+#include "design/array_names.h"
 #include "design/design_fixture.h"
+#include "design/laid_out_array.h"
 
 namespace kv {
 namespace {
@@ -247,6 +255,95 @@ TEST(ZeroRule, FirstBreakingColumnOnly) {
               "In column # 4 it has been detected that there is at least one zero and\n\r"
               "one non-zero value in the column.  This must be corrected in order to proceed.\n\r"
               "Either set the entire column to zeros, or remove all zeros from this column.");
+}
+
+TEST(LevelCountRule, AFactorsColumnRunsExactlyItsLevels) {
+    // Columns 1..7 of an L-8 with the levels 1 and 2, but where a case sets a column's highest level.
+    struct Case {
+        const char* label;
+        std::vector<int16_t> status;               // of columns 1..n; a column beyond the list has none
+        std::vector<std::pair<int, int>> highest;  // (column, highest level) set in trial 8
+        LevelCountBreach breach;
+    };
+    const Case cases[] = {
+        {"two-level factors on two-level columns", {2, 2, 2, 2, 2, 2, 2}, {}, {}},
+        {"a four-level factor on a column still of two", {4, 2, 2, 2, 2, 2, 2}, {}, {1, 4, 2}},
+        {"a two-level factor on a column of four", {2, 2, 2, 2, 2, 2, 2}, {{5, 4}}, {5, 2, 4}},
+        {"a three-level factor on a column of four", {2, 3, 2}, {{2, 4}}, {2, 3, 4}},
+        {"a factor on a column of zeros", {2, 2, 2}, {{3, 0}}, {3, 2, 0}},
+        {"the upgrade typed in", {4, -2, -2, 2, 2, 2, 2}, {{1, 4}, {2, 0}, {3, 0}}, {}},
+        {"interaction, unused, incomplete columns pass", {1, -1, 0, 2}, {{1, 3}, {2, 0}, {3, 4}}, {}},
+        {"columns without a status pass", {2}, {{6, 4}}, {}},
+        {"the first breach only", {2, 2, 3, 2}, {{4, 3}, {1, 4}}, {1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Table2<uint8_t> cells = EmptyLevelTable();
+        for (int t = 1; t <= 8; ++t)
+            for (int col = 1; col <= 7; ++col) cells(t, col) = static_cast<uint8_t>(t % 2 + 1);
+        for (auto [col, level] : c.highest) {
+            for (int t = 1; t <= 8; ++t) cells(t, col) = std::min<uint8_t>(cells(t, col), level);
+            cells(8, col) = static_cast<uint8_t>(level);
+        }
+        Table<int16_t> status(1, static_cast<int>(c.status.size()));
+        for (size_t i = 0; i < c.status.size(); ++i) status(static_cast<int>(i) + 1) = c.status[i];
+        const LevelCountBreach b = FirstLevelCountBreach(cells, 8, 7, status);
+        EXPECT_EQ(b.column, c.breach.column);
+        EXPECT_EQ(b.factorLevels, c.breach.factorLevels);
+        EXPECT_EQ(b.highest, c.breach.highest);
+    }
+
+    // The message names the column, the factor (inner or noise, as edited), both numbers and what to do.
+    auto r = std::make_unique<ExperimentRecord>();
+    Table2<uint8_t> cells = EmptyLevelTable();
+    for (int t = 1; t <= 4; ++t) cells(t, 1) = cells(t, 2) = static_cast<uint8_t>(t % 2 + 1);
+    r->ColumnStatus.ReDim(1, 2);
+    r->ColumnStatus(2) = 4;
+    r->FactorName(2) = "Temp             ";
+    r->OuterColumnStatus.ReDim(1, 2);
+    r->OuterColumnStatus(2) = 2;
+    r->EditArray = "INNER";
+    EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 2),
+              "In column # 2 the highest level is 2, but the factor assigned to it (Temp) has 4 levels.\n\r"
+              "The highest level in a column must equal the number of levels of its factor.\n\r"
+              "Type the factor's levels 1 to 4 into the column, or use Reset Col to put back the column's "
+              "standard levels.");
+    r->EditArray = "OUTER";
+    EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 2), "");
+    cells(3, 2) = 3;
+    EXPECT_EQ(
+        LevelCountRefusal(*r, cells, 4, 2)
+            .rfind("In column # 2 the highest level is 3, but the factor assigned to it has 2 levels.\n\r",
+                   0),
+        0u)
+        << "a noise factor without a name";
+}
+
+TEST(LevelCountRule, EverySampleExperimentPassesAsStoredAndAsItsFactorsDescribeIt) {
+    // Edit > Inner Array keeps the statuses the file gave; Edit > Factor && Levels gives those of the
+    // factors' descriptions. The editor's OK takes each sample's arrays either way.
+    for (const SampleExperiment& sample : SampleExperiments()) {
+        SCOPED_TRACE(sample.fileName);
+        auto r = std::make_unique<ExperimentRecord>();
+        ASSERT_TRUE(ReadExperimentFile(*r, test::SourceDataFolder() + "samples/" + sample.fileName).ok);
+        for (const bool outer : {false, true}) {
+            const int rows = outer ? r->NumOuterTrials : r->NumTrials;
+            const int columns = outer ? r->NumOuterColumns : r->NumColumns;
+            if (rows == 0) continue;
+            const Table<int16_t> described =
+                test::GridStatus(outer ? r->NoiseFactorName : r->FactorName,
+                                 outer ? r->NoiseLevelDesc : r->LevelDesc, columns, outer);
+            const Table<int16_t>* stored = outer ? &r->OuterColumnStatus : &r->ColumnStatus;
+            for (const Table<int16_t>* status : {stored, &described}) {
+                Table2<uint8_t> cells = EmptyLevelTable();
+                for (int t = 1; t <= rows; ++t)
+                    for (int c = 1; c <= columns; ++c)
+                        cells(t, c) = (outer ? r->OuterArray : r->InnerArray)(c, t);
+                MarkTableColumns(cells, *status, rows, columns, "EDIT", r->AutoColumnCode);
+                EXPECT_EQ(FirstLevelCountBreach(cells, rows, columns, *status).column, 0) << outer;
+            }
+        }
+    }
 }
 
 TEST(StoreEditedArray, InnerOuterAndAPendingOuterDesign) {

@@ -450,7 +450,7 @@ TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
     }
 }
 
-TEST_F(AutoDesignRoad, NoLevelTextLandsBeyondTheLevelsOfAColumnsArray) {
+TEST_F(AutoDesignRoad, TheDesignsGridKeepsToItsColumnsAndTheEditorChecksAnEditedFactor) {
     UseSaveFolder();
     const std::string twoLevels = "This column of the array holds only 2 levels.";
 
@@ -479,49 +479,25 @@ TEST_F(AutoDesignRoad, NoLevelTextLandsBeyondTheLevelsOfAColumnsArray) {
     Click(Next<InnerTable>(6).CmdOk);
     SaveAs("LEVELS");
 
-    // Edit > Factors && Levels: a click, arrows, Tab and Return never put the box on a third level.
+    // Edit > Factor && Levels is a manual road: the L-8's own rule lets one column take a third level, and
+    // the array editor's OK then asks for it in the column the design laid out with two.
     Rec.WhichForm = kMainScreenCode;
     CaseForms();
     Forms::Get<C00MainScreen>().Menu("MnuEdit_Factor")->trigger();
     Pump();
     FactorGrid& g = Next<FactorGrid>(5);
     ASSERT_EQ(Rec.EditMode, "EDIT");
-    Boxes().Expect(twoLevels, "", vbOK);
     ClickCell(g.FactGrid, 1, kLevel4Col);
+    EXPECT_EQ(g.FactGrid->Col(), kLevel3Col);
+    Type(g, "CC");
+    Boxes().Expect("An L-8 array can only have one column with three or four levels.", "", vbOK);
+    ClickCell(g.FactGrid, 2, kLevel4Col);
     Boxes().Verify();
     EXPECT_EQ(g.FactGrid->Col(), kLevel2Col);
-    Type(g, "CC");
-    ClickCell(g.FactGrid, 2, kLevel2Col);
-    Boxes().Expect(twoLevels, "", vbOK);
-    CtrlRight(g);
-    Boxes().Verify();
-    EXPECT_EQ(g.FactGrid->Col(), kLevel2Col);
-    Type(g, "CC");
-    ClickCell(g.FactGrid, 3, kLevel2Col);
-    QTest::keyClick(g.Text1, Qt::Key_Tab);
-    QTest::keyClick(g.Text1, Qt::Key_Return);
-    Type(g, "CC");
-    for (int r = 1; r <= 7; ++r) {
-        EXPECT_EQ(Cell(g, r, kLevel3Col), kNoLevelText) << "row " << r;
-        EXPECT_EQ(Cell(g, r, kLevel4Col), kNoLevelText) << "row " << r;
-    }
-
-    // A third level that reached the grid otherwise (an older file) is refused by OK, naming the row.
-    g.FactGrid->SetTextMatrix(4, kLevel3Col, "CC");
-    Boxes().Expect("Column 4: " + twoLevels, "Check", vbOK);
-    Click(g.cmdOk);
-    Boxes().Verify();
-    EXPECT_TRUE(g.isVisible());
-    g.FactGrid->SetTextMatrix(4, kLevel3Col, kNoLevelText);
     Click(g.cmdOk);
     Click(Next<Comment>(7).CmdOK);
-    Click(Next<InnerTable>(6).CmdOk);
-    SaveAs("LEVELS2");
-    OpenOnMainScreen("LEVELS2");
-    ASSERT_EQ(Rec.CurrentFileName, "LEVELS2.KVW");
-    for (int c = 1; c <= 7; ++c)
-        for (int l : {3, 4})
-            EXPECT_EQ(GridLevelText(Rec.LevelDesc(c, l), l, false), kNoLevelText) << c << " " << l;
+    InnerTable& e = Next<InnerTable>(6);
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, TrimStr(Rec.FactorName(1)), 3));
 }
 
 TEST_F(AutoDesignRoad, EachGridOfTheDesignKeepsToTheLevelsOfItsColumns) {

@@ -1,6 +1,10 @@
-// The factor grid never takes a level description beyond the levels its array column holds, on each road
-// the main screen opens it by: a new manual inner or outer array, Edit > Factor && Levels and Edit > Noise
-// Factors. (The automatic and the ranked designs are driven in their own tests.)
+// On the manual roads the main screen opens the factor grid by (a new manual inner or outer array, Edit >
+// Factor && Levels, Edit > Noise Factors) the grid keeps to the array type's level rules alone, and the array
+// editor's OK holds each factor's column to the factor's number of levels: a factor of three or four levels
+// on a two-level array goes from the grid through the editor, where its levels are typed, to the file. The
+// editor opened by itself (Edit > Inner Array, Edit > Outer Array) keeps the same rule. (The automatic and
+// the ranked designs, whose grid keeps each row to its laid-out column, are driven in their own tests; the
+// engine tests check that the editor takes every design they lay out.)
 #include <gtest/gtest.h>
 
 #include "core/screens/shared_state.h"
@@ -13,9 +17,10 @@
 namespace kv {
 namespace {
 
-const std::string kTwoLevels = "This column of the array holds only 2 levels.";
+const std::string kL8One = "An L-8 array can only have one column with three or four levels.";
+const std::string kL9Three = "The columns of an L-9 array can only have 3 levels.";
 
-// A grid row to fill and the levels its array column holds, with the refusal of the level beyond them.
+// A grid row to fill and the levels the array type lets it take, with the refusal of the level beyond them.
 struct RowCase {
     int row;
     int described;  // levels typed (a manual design) or stored (an edit)
@@ -23,23 +28,32 @@ struct RowCase {
     std::string message;
 };
 
-// A manual design on one array: the rows to check.
+// A manual design on one array: the rows to check, in order.
 struct ManualCase {
     QRadioButton* DM01InnArray::*option;
     const char* label;
     std::vector<RowCase> rows;
 };
 
-// Two-, three- and four-level columns of the standard arrays; the array type's own rule speaks where it
-// refuses as well.
+// Each array type's rule, the L-8 and L-16 counting included; a four-level factor on a two-level array
+// gives up columns for its upgrade, which the array editor then lays out.
 const ManualCase kManualCases[] = {
-    {&DM01InnArray::OptL8, " L-8", {{1, 2, 2, kTwoLevels}, {7, 2, 2, kTwoLevels}}},
-    {&DM01InnArray::OptL16, " L-16", {{3, 2, 2, kTwoLevels}}},
-    {&DM01InnArray::OptL9, " L-9", {{2, 3, 3, "The columns of an L-9 array can only have 3 levels."}}},
+    {&DM01InnArray::OptL8, " L-8", {{1, 3, 4, ""}, {7, 2, 2, kL8One}}},
+    {&DM01InnArray::OptL16,
+     " L-16",
+     {{1, 3, 4, ""},
+      {4, 3, 4, ""},
+      {5, 3, 4, ""},
+      {6, 3, 4, ""},
+      {7, 3, 4, ""},
+      {9, 2, 2, "An L-16 array can only have 5 columns with three or four levels."}}},
+    {&DM01InnArray::OptL9, " L-9", {{2, 3, 3, kL9Three}}},
     {&DM01InnArray::OptM16, " M-16", {{1, 3, 4, ""}, {5, 3, 4, ""}}},
     {&DM01InnArray::OptM32,
      " M-32",
      {{1, 2, 2, "The first column of an M-32 array can only have 2 levels."}, {2, 3, 4, ""}}},
+    {&DM01InnArray::OptL32, " L-32", {{2, 3, 4, ""}, {9, 3, 4, ""}}},
+    {&DM01InnArray::OptL64, " L-64", {{1, 3, 4, ""}, {12, 3, 4, ""}}},
 };
 
 class ColumnLevelRoads : public test::DesignTest {
@@ -90,66 +104,141 @@ class ColumnLevelRoads : public test::DesignTest {
         Rec.CurrentFileName = "STORED.KVW";
     }
 
-    // An edit of the stored L-8 and L-9 from the main screen's menu item: a four-level, a two-level and a
-    // three-level column.
+    // An edit of the stored L-8 and L-9 from the main screen's menu item. The grid keeps to the array type's
+    // rules; on the L-8, column 1's factor goes back to two levels, and the array editor's OK refuses the
+    // four levels its stored column still holds until Reset Col puts the standard ones back.
     void ExpectEditRoad(const char* item, const char* editArray) {
-        for (const char* name : {"L8", "L9"}) {
-            SCOPED_TRACE(name);
-            StoreExperiment(name);
-            OnMainScreen(item);
-            ASSERT_EQ(Rec.EditMode, "EDIT");
-            ASSERT_EQ(Rec.EditArray, editArray);
-            FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
-            if (std::string(name) == "L8")
-                ExpectRows(g, {{1, 4, 4, ""}, {6, 2, 2, kTwoLevels}});
-            else
-                ExpectRows(g, {{3, 3, 3, "The columns of an L-9 array can only have 3 levels."}});
-            Click(g.cmdCancel);
-            Forms::DestroyAll();
+        const bool inner = std::string(editArray) == "INNER";
+        StoreExperiment("L9");
+        OnMainScreen(item);
+        ASSERT_EQ(Rec.EditMode, "EDIT");
+        ASSERT_EQ(Rec.EditArray, editArray);
+        ExpectRows(Next<FactorGrid>(kFactorGridCode), {{3, 3, 3, kL9Three}});
+        Click(Forms::Get<FactorGrid>().cmdCancel);
+        Forms::DestroyAll();
+
+        StoreExperiment("L8");
+        OnMainScreen(item);
+        FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+        ExpectRows(g, {{1, 4, 4, ""}, {6, 2, 2, kL8One}});
+        for (int col : {kLevel4Col, kLevel3Col}) {
+            ClickCell(g.FactGrid, 1, col);
+            ASSERT_EQ(g.FactGrid->Col(), col);
+            Click(g.CmdDelCell);
         }
+        ClickCell(g.FactGrid, 2, kNameCol);
+        Click(g.cmdOk);
+        if (inner) Click(Next<Comment>(kCommentCode).CmdOK);
+        InnerTable& e = Next<InnerTable>(kInnerTableCode);
+        EXPECT_EQ(Cell(e, 8, 1), "4") << "the stored array";
+        ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 4, "F1", 2));
+        GoTo(e, 3, 1);
+        Click(e.CmdResCol);
+        Click(e.CmdOk);
+        EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+        const OrthogonalArray l8 = BuildStandardArray("L8");
+        for (int t = 1; t <= 8; ++t)
+            EXPECT_EQ((inner ? Rec.InnerArray : Rec.OuterArray)(1, t), l8.Level(t, 1)) << "trial " << t;
+        EXPECT_EQ((inner ? Rec.ColumnStatus : Rec.OuterColumnStatus)(1), 2);
+    }
+
+    // A new manual inner design on the array of `option`, up to its factor grid.
+    FactorGrid& NewManualInner(QRadioButton* DM01InnArray::*option) {
+        Boxes().Expect("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
+                       "Warning!", vbYes);
+        OnMainScreen("MnuDesign_Man_Inner");
+        DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+        Click(s.*option);
+        Click(s.cmdOk);
+        return Next<FactorGrid>(kFactorGridCode);
+    }
+
+    // Four-level factors on a two-level array, each on column `four` with the columns `partner` and
+    // `third` (their interaction) given up for its upgrade, every other column a two-level factor: typed
+    // into the factor grid, the factor's levels 1 to 4 typed into its column in the array editor (the
+    // combination of its two columns' standard levels), saved and read back; then edited again by Edit >
+    // Factor && Levels and accepted unchanged.
+    struct Upgrade {
+        int four, partner, third;
+    };
+    void ExpectUpgradeRoad(QRadioButton* DM01InnArray::*option, const char* name,
+                           const std::vector<Upgrade>& upgrades) {
+        UseSaveFolder();
+        const OrthogonalArray a = BuildStandardArray(name);
+        std::vector<int> status(static_cast<size_t>(a.columns) + 1, 2);
+        for (const Upgrade& u : upgrades) {
+            for (int t = 1; t <= a.rows; ++t)
+                ASSERT_EQ(a.Level(t, u.third), a.Level(t, u.four) == a.Level(t, u.partner) ? 1 : 2)
+                    << "column " << u.third << " holds the interaction of " << u.four << " and " << u.partner;
+            status[static_cast<size_t>(u.four)] = 4;
+            status[static_cast<size_t>(u.partner)] = status[static_cast<size_t>(u.third)] = -2;
+        }
+        auto typed = [&](const Upgrade& u, int t) {
+            return 2 * (a.Level(t, u.four) - 1) + a.Level(t, u.partner);
+        };
+
+        FactorGrid& g = NewManualInner(option);
+        for (int c = 1; c <= a.columns; ++c) {
+            ClickCell(g.FactGrid, c, kNameCol);
+            const QString f = QString("F%1").arg(c);
+            if (status[static_cast<size_t>(c)] == -2)
+                Click(g.CmdUpgrade);
+            else if (status[static_cast<size_t>(c)] == 4)
+                TypeRow(g, f, {f + "-1", f + "-2", f + "-3", f + "-4"}, false);
+            else
+                TypeRow(g, f, {f + "-1", f + "-2"}, false);
+        }
+        Click(g.cmdOk);
+        Click(Next<Comment>(kCommentCode).CmdOK);
+        InnerTable& e = Next<InnerTable>(kInnerTableCode);
+        // The editor lays out the standard array, the given-up columns as zeros: OK asks for the levels.
+        const Upgrade& first = upgrades.front();
+        ASSERT_TRUE(ExpectLevelCountRefusal(e, first.four, 2, "F" + std::to_string(first.four), 4));
+        EXPECT_EQ(Cell(e, 1, first.partner), "0");
+        for (const Upgrade& u : upgrades)
+            for (int t = 1; t <= a.rows; ++t) {
+                GoTo(e, t, u.four);
+                TypeLevel(e, static_cast<char>('0' + typed(u, t)));
+            }
+        EXPECT_EQ(Total(e, first.four), QString::number(a.rows / 4 * 10));
+        Click(e.CmdOk);
+        SaveAs("UPGRADE");
+
+        OpenOnMainScreen("UPGRADE");
+        ASSERT_EQ(Rec.CurrentFileName, "UPGRADE.KVW");
+        for (int c = 1; c <= a.columns; ++c)
+            EXPECT_EQ(Rec.ColumnStatus(c), status[static_cast<size_t>(c)]) << c;
+        for (const Upgrade& u : upgrades) {
+            EXPECT_EQ(TrimStr(Rec.LevelDesc(u.four, 4)), "F" + std::to_string(u.four) + "-4");
+            EXPECT_EQ(TrimStr(Rec.FactorName(u.partner)), "USED FOR UPGRADE");
+            for (int t = 1; t <= a.rows; ++t) {
+                EXPECT_EQ(Rec.InnerArray(u.four, t), typed(u, t)) << "column " << u.four << " trial " << t;
+                EXPECT_EQ(Rec.InnerArray(u.third, t), 0);
+            }
+        }
+
+        OnMainScreen("MnuEdit_Factor");
+        FactorGrid& again = Next<FactorGrid>(kFactorGridCode);
+        EXPECT_EQ(Cell(again, first.four, kLevel4Col), QString("F%1-4").arg(first.four));
+        Boxes().Clear();
+        Click(again.cmdOk);
+        Click(Next<Comment>(kCommentCode).CmdOK);
+        Click(Next<InnerTable>(kInnerTableCode).CmdOk);
+        EXPECT_TRUE(Boxes().Shown().empty());
+        EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
     }
 };
 
 TEST_F(ColumnLevelRoads, NewManualInnerArray) {
-    UseSaveFolder();
     for (const ManualCase& c : kManualCases) {
         SCOPED_TRACE(c.label);
-        Boxes().Expect("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
-                       "Warning!", vbYes);
-        OnMainScreen("MnuDesign_Man_Inner");
+        FactorGrid& g = NewManualInner(c.option);
         ASSERT_EQ(Rec.EditMode, "DESIGN");
-        DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
-        Click(s.*c.option);
-        Click(s.cmdOk);
-        FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
         ASSERT_EQ(g.ArrayLabel->text(), c.label);
         TypeRows(g, c.rows);
         ExpectRows(g, c.rows);
         Forms::DestroyAll();
     }
-
-    // The design of the report, to the file: a two-level column keeps two level descriptions.
-    Boxes().Expect("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
-                   "Warning!", vbYes);
-    OnMainScreen("MnuDesign_Man_Inner");
-    DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
-    Click(s.OptL8);
-    Click(s.cmdOk);
-    FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
-    TypeRow(g, "Temp", {"Lo", "Hi"}, false);
-    Boxes().Expect(kTwoLevels, "", vbOK);
-    ClickCell(g.FactGrid, 1, kLevel4Col);
-    Type(g, "CC");
-    for (int r = 2; r <= 7; ++r) g.FactGrid->SetTextMatrix(r, kLevel1Col, "*UNUSED*");
-    Click(g.cmdOk);
-    Click(Next<Comment>(kCommentCode).CmdOK);
-    Click(Next<InnerTable>(kInnerTableCode).CmdOk);
-    SaveAs("THIRD");
-    OpenOnMainScreen("THIRD");
-    ASSERT_EQ(Rec.CurrentFileName, "THIRD.KVW");
-    EXPECT_EQ(TrimStr(Rec.LevelDesc(1, 2)), "Hi");
-    EXPECT_EQ(GridLevelText(Rec.LevelDesc(1, 3), 3, false), kNoLevelText);
-    EXPECT_EQ(Rec.ColumnStatus(1), 2);
 }
 
 TEST_F(ColumnLevelRoads, NewManualOuterArray) {
@@ -170,11 +259,92 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
         Click(g.cmdCancel);
         Forms::DestroyAll();
     }
+
+    // A three-level noise factor on the L-8, the other columns unused: the array editor follows the grid and
+    // its OK wants the factor's levels in the column.
+    OnMainScreen("MnuDesign_Man_Outer");
+    DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+    Click(s.OptL8);
+    Click(s.cmdOk);
+    FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+    ClickCell(g.FactGrid, 1, kNameCol);
+    TypeRow(g, "Humidity", {"dry", "damp", "wet"}, false);
+    for (int r = 2; r <= 7; ++r) {
+        ClickCell(g.FactGrid, r, kNameCol);
+        Click(g.CmdUnused);
+    }
+    Click(g.cmdOk);
+    InnerTable& e = Next<InnerTable>(kInnerTableCode);
+    ASSERT_EQ(e.Caption(), "Edit Outer Array");
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, "Humidity", 3));
+    EXPECT_EQ(Rec.OuterArray(1, 1), 0) << "nothing stored";
 }
 
 TEST_F(ColumnLevelRoads, EditFactorsAndLevels) { ExpectEditRoad("MnuEdit_Factor", "INNER"); }
 
 TEST_F(ColumnLevelRoads, EditNoiseFactors) { ExpectEditRoad("MnuEdit_Noise", "OUTER"); }
+
+TEST_F(ColumnLevelRoads, EditInnerAndOuterArrays) {
+    // A stored array opened by itself: column 1's factor has four levels, and a column left with three is
+    // refused until its fourth level is typed back.
+    for (const bool inner : {true, false}) {
+        SCOPED_TRACE(inner ? "inner" : "outer");
+        StoreExperiment("L8");
+        OnMainScreen(inner ? "MnuEdit_Inner" : "MnuEdit_Outer");
+        InnerTable& e = Next<InnerTable>(kInnerTableCode);
+        ASSERT_EQ(Cell(e, 8, 1), "4");
+        for (const char level : {'2', '4'}) {
+            for (int t : {7, 8}) {
+                GoTo(e, t, 1);
+                TypeLevel(e, level);
+            }
+            if (level == '2') {
+                ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 3, "F1", 4));
+            }
+        }
+        Boxes().Clear();
+        Click(e.CmdOk);
+        EXPECT_TRUE(Boxes().Shown().empty());
+        EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+        EXPECT_EQ((inner ? Rec.InnerArray : Rec.OuterArray)(1, 8), 4);
+        Forms::DestroyAll();
+    }
+}
+
+TEST_F(ColumnLevelRoads, AFourLevelFactorOnAnL8FromTheGridThroughTheEditorToTheFile) {
+    ExpectUpgradeRoad(&DM01InnArray::OptL8, "L8", {{1, 2, 3}});
+}
+
+TEST_F(ColumnLevelRoads, FiveFourLevelFactorsOnAnL16FromTheGridThroughTheEditorToTheFile) {
+    ExpectUpgradeRoad(&DM01InnArray::OptL16, "L16",
+                      {{1, 2, 3}, {4, 8, 12}, {5, 10, 15}, {6, 11, 13}, {7, 9, 14}});
+}
+
+TEST_F(ColumnLevelRoads, TheTestFillsHighLevelsReachTheEditorWhichAsksForTheirLevels) {
+    // On an L-8 the fill gives column 1 three or four levels and the others two; the grid's OK takes them,
+    // and the editor's OK asks for column 1's levels.
+    FactorGrid& g = NewManualInner(&DM01InnArray::OptL8);
+    Click(g.CmdTest);
+    const int levels = Cell(g, 1, kLevel4Col) == kNoLevelText ? 3 : 4;
+    EXPECT_NE(Cell(g, 1, kLevel3Col), kNoLevelText);
+    for (int r = 2; r <= 7; ++r) EXPECT_EQ(Cell(g, r, kLevel3Col), kNoLevelText) << r;
+    Click(g.cmdOk);
+    Click(Next<Comment>(kCommentCode).CmdOK);
+    InnerTable& e = Next<InnerTable>(kInnerTableCode);
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, "Factor 1", levels));
+    Forms::DestroyAll();
+
+    // On an M-16 every column takes four levels, as its standard columns hold: the editor's OK takes them.
+    FactorGrid& m = NewManualInner(&DM01InnArray::OptM16);
+    Click(m.CmdTest);
+    for (int r = 1; r <= 5; ++r) EXPECT_NE(Cell(m, r, kLevel4Col), kNoLevelText) << r;
+    Click(m.cmdOk);
+    Click(Next<Comment>(kCommentCode).CmdOK);
+    Boxes().Clear();
+    Click(Next<InnerTable>(kInnerTableCode).CmdOk);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+}
 
 }  // namespace
 }  // namespace kv

@@ -174,7 +174,7 @@ TEST_F(FactorGridScreen, AnEditedL8KeepsItsLevelsToTheOneColumnThatHasThem) {
     const int beeps = ScreenBeepCount();
     for (int col : {kLevel4Col, kLevel3Col}) {
         SCOPED_TRACE(col);
-        Boxes().Expect("This column of the array holds only 2 levels.", "", vbOK);
+        Boxes().Expect("An L-8 array can only have one column with three or four levels.", "", vbOK);
         ClickCell(g.FactGrid, 5, col);
         Boxes().Verify();
         EXPECT_EQ(g.FactGrid->Col(), kLevel2Col) << "the box never sits in a level column 5 cannot hold";

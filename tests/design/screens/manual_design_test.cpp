@@ -184,7 +184,8 @@ TEST_F(ManualDesign, L9WithAnOuterL4) {
 }
 
 // A stored experiment: an L8 inner array of seven factors whose column 3 was edited away from the standard
-// levels, and an outer array of `outer` (M16, M32 or none) with column 2 edited likewise.
+// levels, and an outer array of `outer` (M16, M32 or none) with column 2's levels turned round likewise; each
+// factor described by as many levels as its column holds.
 void StoreExperiment(ExperimentRecord& r, const char* outer) {
     const OrthogonalArray l8 = BuildStandardArray("L8");
     r.NumTrials = 8;
@@ -204,11 +205,11 @@ void StoreExperiment(ExperimentRecord& r, const char* outer) {
         r.NumOuterColumns = static_cast<int16_t>(a.columns);
         for (int c = 1; c <= a.columns; ++c) {
             r.NoiseFactorName(c) = "Noise " + std::to_string(c);
-            r.NoiseLevelDesc(c, 1) = "a";
-            r.NoiseLevelDesc(c, 2) = "b";
+            for (int l = 1; l <= a.LevelCount(c); ++l) r.NoiseLevelDesc(c, l) = std::string(1, 'a' + l - 1);
             for (int t = 1; t <= a.rows; ++t) r.OuterArray(c, t) = static_cast<uint8_t>(a.Level(t, c));
         }
-        for (int t = 1; t <= a.rows; ++t) r.OuterArray(2, t) = 1;
+        for (int t = 1; t <= a.rows; ++t)
+            r.OuterArray(2, t) = static_cast<uint8_t>(a.LevelCount(2) + 1 - a.Level(t, 2));
     }
     SetColumnStatusForDefault(r);
 }
@@ -229,7 +230,7 @@ TEST_F(ManualDesign, OuterM16AndM32KeepNameAndCountsThroughBothEditRoads) {
         Rec.WhichForm = kInnerTableCode;
         InnerTable& e = Next<InnerTable>(6);
         EXPECT_EQ(e.ArrayColumns, standard.columns);
-        EXPECT_EQ(Cell(e, 16, 2), "1");
+        EXPECT_EQ(Cell(e, 16, 2).toInt(), standard.LevelCount(2) + 1 - standard.Level(16, 2));
         GoTo(e, 1, 2);
         Click(e.CmdResCol);
         for (int t = 1; t <= standard.rows; ++t) EXPECT_EQ(Cell(e, t, 2).toInt(), standard.Level(t, 2)) << t;
