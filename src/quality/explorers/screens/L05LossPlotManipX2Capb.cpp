@@ -146,8 +146,9 @@ void L05LossPlotManipX2Capb::CreateControls() {
 }
 
 void L05LossPlotManipX2Capb::SetDefaults() {
-    Var.VarQCText = kChoiceNominalText;
-    cboQualityChar->setCurrentText(kChoiceNominalText);
+    // The list opens on its own nominal item, so that it shows where the choice stands.
+    cboQualityChar->setCurrentIndex(cboQualityChar->findText(kChoiceNominalListText));
+    Var.VarQCText = kChoiceNominalListText;
     txtAvg1->setText("65");
     txtNominal->setText("75");
     txtStDev1->setText("10");
