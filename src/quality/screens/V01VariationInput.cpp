@@ -180,8 +180,7 @@ void V01VariationInput::Form_Resize() { SyncBackdropState(*this); }
 // off.
 void V01VariationInput::ComputeStatistics() {
     const bool fromSigma = chkSigma->isChecked();
-    const auto notices =
-        ComputeVariationStatistics(Var, Rec, Ana, fromSigma, ReadBox(txtLCL), ReadBox(txtUCL));
+    ComputeVariationStatistics(Var, Rec, Ana, fromSigma, ReadBox(txtLCL), ReadBox(txtUCL));
     txtAvg1->setText(QString::fromStdString(CutText(Var.VarAvgCurrent)));
     txtNominal->setText(QString::fromStdString(CutText(Var.VarTarget)));
     txtSNRatio1->setText(QString::fromStdString(CutText(Var.VarSNCurrent)));
@@ -191,7 +190,6 @@ void V01VariationInput::ComputeStatistics() {
         txtUCL->setText(QString::fromStdString(CutText(Var.VarUSL)));
         txtLCL->setText(QString::fromStdString(CutText(Var.VarLSL)));
     }
-    TellAll(notices);
 }
 
 void V01VariationInput::ShowStDev(double sd) {
