@@ -392,7 +392,7 @@ TEST(VariationChecks, LimitsThatLeaveNoRangeOrFiguresBeyondTheDoublesAreRefused)
 // Hostile texts through every box of the input screen: a box that cannot be taken is named; what is taken
 // either fails a check or gives finite figures and a diagram of finite points.
 TEST(VariationChecks, HostileInputThroughEveryBox) {
-    const char* hostile[] = {"", "abc", "0", "-5", "1e308", "1e-320"};
+    const char* hostile[] = {"", "-", ".", "abc", "7a0", "0", "-5", "1e308", "1e-320"};
     for (int box = 0; box < 6; ++box) {
         for (const char* text : hostile) {
             const std::string problem = VariationBoxProblem("X", text);
