@@ -200,11 +200,18 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     EXPECT_FALSE(in.chkSigma->isChecked());
     EXPECT_FALSE(in.txtLCL->isReadOnly());
 
-    // Garbage reads as its leading number: "12abc" is 12, "abc" 0.
-    Type(in.txtAvg1, "12abc");
-    EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 12);
-    Type(in.txtAvg1, "abc");
-    EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 0);
+    // A box is taken whole: "12abc", "7a0", "-" or "." is no number, so the record keeps the last one taken
+    // and the box what was typed, also when the 3-sigma tick would rewrite the boxes; the tick names the box.
+    Type(in.txtAvg1, "65");
+    for (const char* garbage : {"12abc", "7a0", "-", "."}) {
+        Type(in.txtAvg1, garbage);
+        EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 65) << garbage;
+        EXPECT_EQ(Text(in.txtAvg1), garbage);
+    }
+    Boxes().Expect("The box Average Performance holds \".\", which is not a number.", "Invalid", vbOK);
+    in.chkSigma->click();
+    EXPECT_FALSE(in.chkSigma->isChecked());
+    EXPECT_EQ(Text(in.txtAvg1), ".");
     Boxes().Verify();
 
     // Plot refuses a box that holds no number, naming it, and one too large for the statistics; then limits
