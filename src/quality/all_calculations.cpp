@@ -211,19 +211,25 @@ double ThreeSigmaLimit(int16_t side, double mean, double sigma) {
     return 0;
 }
 
+double CpOfSigma(double usl, double lsl, double s) { return (usl - lsl) / (6 * s); }
+
+double CpkOfSigma(double avg, double usl, double lsl, double s) {
+    const double a = (avg - lsl) / (3 * s);
+    const double b = (usl - avg) / (3 * s);
+    return a < b ? a : b;
+}
+
 Figure CapabilityCp(double usl, double lsl, double s) {
     Figure f;
     s = GuardedSigma(s, usl, lsl, f.message);
-    f.value = (usl - lsl) / (6 * s);
+    f.value = CpOfSigma(usl, lsl, s);
     return f;
 }
 
 Figure CapabilityCpk(double avg, double usl, double lsl, double s) {
     Figure f;
     s = GuardedSigma(s, usl, lsl, f.message);
-    const double a = (avg - lsl) / (3 * s);
-    const double b = (usl - avg) / (3 * s);
-    f.value = a < b ? a : b;
+    f.value = CpkOfSigma(avg, usl, lsl, s);
     return f;
 }
 
@@ -241,6 +247,10 @@ constexpr double kRoundingShare = 1e-12;
 // Beyond a deviation of a third of the average, results reach 0 within three deviations and the
 // second-order mean of 1/y^2 no longer stands for them.
 constexpr double kLargestBiggerRelativeVariance = 1.0 / 9.0;
+
+// The one verdict on a bigger-is-better spread, whether it comes from a typed deviation or from an MSD: a
+// relative variance s^2/avg^2 beyond 1/9 has no MSD by the second-order mean.
+bool BiggerSpreadTooWide(double relative) { return relative > kLargestBiggerRelativeVariance; }
 
 MSDSpread SpreadOfMSD(const std::string& qc, double msd, double average, double target) {
     MSDSpread s;
@@ -304,7 +314,7 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
         f.message = "The standard deviation that these values imply is beyond any number. Check the input.";
         return f;
     }
-    if (s.kind == 3 && s.relative > kLargestBiggerRelativeVariance) {
+    if (s.kind == 3 && BiggerSpreadTooWide(s.relative)) {
         f.message = "For Bigger is Better the S/N ratio is too low for the average: MSD*Avg^2 is " +
                     CStr(RoundToSignificant(3 * s.relative + 1, 4)) +
                     ", above 4/3, so the results would reach 0 within three standard deviations of the "
@@ -338,6 +348,16 @@ Figure MSDByQC(int qcType, double average, double s, double target) {
                 f.refused = true;
                 f.message =
                     "A bigger-is-better average of 0 has no MSD (the mean of 1/y^2). Check the average.";
+                return f;
+            }
+            if (BiggerSpreadTooWide((s / average) * (s / average))) {
+                f.refused = true;
+                f.message =
+                    "For Bigger is Better the standard deviation (" + CStr(RoundToSignificant(s, 4)) +
+                    ") is more than a third of the average (" + CStr(RoundToSignificant(average, 4)) +
+                    "), so the results would reach 0 within three standard deviations of the average, "
+                    "where MSD = (1 + 3 StDev^2/Avg^2)/Avg^2 does not hold. The MSD cannot be "
+                    "calculated.";
                 return f;
             }
             f.value = (1 + 3 * s * s / (average * average)) / (average * average);

@@ -100,6 +100,11 @@ Figure CapabilityCp(double usl, double lsl, double s);
 // The smaller of (avg - lsl) / (3 s) and (usl - avg) / (3 s): the distance to the nearer limit. The same
 // guards on s.
 Figure CapabilityCpk(double avg, double usl, double lsl, double s);
+// The same two indices of a standard deviation above 0 taken as it is, however small beside the limits: one
+// that an S/N gain makes of a real deviation is a real one, not rounding noise of a zero. The caller refuses
+// a deviation of 0 or below.
+double CpOfSigma(double usl, double lsl, double s);
+double CpkOfSigma(double avg, double usl, double lsl, double s);
 
 // The standard deviation that an MSD implies with an average (and a target) for the characteristic `qc` (a
 // record text): nominal MSD = s^2 + (avg - target)^2, smaller MSD = s^2 + avg^2, bigger MSD = (1 + 3 s^2 /
@@ -111,8 +116,8 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
 
 // The MSD of an average and a standard deviation for a characteristic numbered as QCType numbers it: the
 // relation SigmaOfMSD inverts (nominal about `target`, smaller and bigger about their own average). Refused,
-// with the reason, for no characteristic, for a bigger-is-better average of 0 and for an MSD beyond the
-// doubles.
+// with the reason, for no characteristic, for a bigger-is-better average of 0 or a deviation beyond a third
+// of it (the range SigmaOfMSD holds the relation to) and for an MSD beyond the doubles.
 Figure MSDByQC(int qcType, double average, double s, double target);
 
 // Whether an MSD is below what the average (and the target) alone give, so that no set of results has

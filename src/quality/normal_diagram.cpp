@@ -48,14 +48,31 @@ NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, c
                     " is too large beside the average " + Shown(m) + " for its curve to be drawn.";
         return d;
     }
-    d.Scale = 100.0 * std::pow(10.0, std::floor(std::log(m) / 2.3));
-    // The heights grow with the average (the scale) and shrink with the spread: the highest one must be a
-    // number a chart shows, neither 0 nor beyond its range.
+    // The frequencies are drawn multiplied by 100 times the average's power of ten (the divisor 2.3 steps it
+    // just below each power). That scale comes from the average alone and must be a number a chart holds.
+    const double power = std::floor(std::log(m) / 2.3);
+    d.Scale = 100.0 * std::pow(10.0, power);
+    constexpr double kChartSmallest = std::numeric_limits<float>::min();
+    constexpr double kChartLargest = std::numeric_limits<float>::max();
+    const std::string scaleText = "1E" + std::string(power + 2 < 0 ? "" : "+") + CStr(power + 2);
+    if (!(d.Scale >= kChartSmallest && d.Scale <= kChartLargest)) {
+        const bool small = d.Scale < kChartSmallest;
+        d.Refusal = std::string(kNormalAverageCaption) + ": an average of " + Shown(m) + " is too " +
+                    (small ? "close to 0" : "large") +
+                    " for this diagram, which draws the frequencies multiplied by 100 times the average's "
+                    "power of ten: that scale, " +
+                    scaleText + ", is " + (small ? "below the smallest" : "beyond the largest") +
+                    " number a chart holds. Enter an average between 1.2E-39 and 9E+36.";
+        return d;
+    }
+    // The scale holds; the heights shrink as the spread grows, and the highest one must still be a number a
+    // chart shows.
     const double peak = d.Scale / (std::sqrt(2 * kDiagramPi) * s);
-    if (!(peak >= std::numeric_limits<float>::min() && peak <= std::numeric_limits<float>::max())) {
-        d.Refusal = std::string(kNormalAverageCaption) + ": the frequencies of an average of " + Shown(m) +
-                    " with a standard deviation of " + Shown(s) + " are too " +
-                    (peak > 1 ? "large" : "small") + " to be drawn.";
+    if (!(peak >= kChartSmallest && peak <= kChartLargest)) {
+        d.Refusal = std::string(kNormalStdDevCaption) + ": a standard deviation of " + Shown(s) +
+                    " spreads the curve so wide that its highest frequency, " + Shown(peak) +
+                    " at the scale " + scaleText + " of the average " + Shown(m) + ", is " +
+                    (peak > 1 ? "beyond the largest" : "below the smallest") + " number a chart holds.";
         return d;
     }
     d.AverageText = "Average  = " + Str(m);

@@ -25,8 +25,9 @@ inline constexpr const char* kNormalAverageCaption = "Average";
 inline constexpr const char* kNormalStdDevCaption = "Std. Deviation";
 
 // No diagram, and Refusal says why naming the box, for an average of 0 or below (its logarithm gives the
-// scale), a standard deviation of 0, below 0 or vanishing beside the average (no spread to draw), and
-// values whose curve or heights lie beyond what a chart holds.
+// scale), a standard deviation of 0, below 0 or vanishing beside the average (no spread to draw), an average
+// whose frequency scale (100 times its power of ten) lies beyond what a chart holds, and a spread whose
+// curve or heights do.
 NormalDiagram BuildNormalDiagram(double average, double stdDev, double target, const std::string& dateText);
 
 }  // namespace kv

@@ -92,9 +92,8 @@ void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
     if (a.ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
 }
 
-std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r,
-                                                      AnalysisState& a, bool limitsFromSigma, double lsl,
-                                                      double usl) {
+void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
+                                bool limitsFromSigma, double lsl, double usl) {
     AssumeDeviationWhenNone(v, a);
     ResultSpread spread = SpreadOf(a);
     // An example brings its own deviation: the diagram shows the one its label gives.
@@ -111,17 +110,16 @@ std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, Experi
         v.VarLSL = lsl;
         v.VarUSL = usl;
     }
-    std::vector<ScreenMessage> notices;
-    const Figure cpCur = CapabilityCp(v.VarUSL, v.VarLSL, v.VarStDevCurrent);
-    const Figure cpImp = CapabilityCp(v.VarUSL, v.VarLSL, v.VarStDevImproved);
-    const Figure cpkCur = CapabilityCpk(v.VarAvgCurrent, v.VarUSL, v.VarLSL, v.VarStDevCurrent);
-    const Figure cpkImp = CapabilityCpk(v.VarAvgImproved, v.VarUSL, v.VarLSL, v.VarStDevImproved);
-    for (const Figure* f : {&cpCur, &cpImp, &cpkCur, &cpkImp}) Tell(notices, *f);
-    v.VarCpCurrent = cpCur.value;
-    v.VarCpImproved = cpImp.value;
-    v.VarCpkCurrent = cpkCur.value;
-    v.VarCpkImproved = cpkImp.value;
-    return notices;
+    // A deviation here is a figure of its own, however small: the improved one is the current one shrunk by
+    // the S/N gain, and 200 dB of gain makes it a hundred-billionth. Its indices are shown as they are. A
+    // deviation of 0 or below has none: the record holds 0 and CheckVariationLimits refuses it, once.
+    const auto indices = [&](double avg, double sd, double& cp, double& cpk) {
+        const bool some = sd > 0;
+        cp = some ? CpOfSigma(v.VarUSL, v.VarLSL, sd) : 0;
+        cpk = some ? CpkOfSigma(avg, v.VarUSL, v.VarLSL, sd) : 0;
+    };
+    indices(v.VarAvgCurrent, v.VarStDevCurrent, v.VarCpCurrent, v.VarCpkCurrent);
+    indices(v.VarAvgImproved, v.VarStDevImproved, v.VarCpImproved, v.VarCpkImproved);
 }
 
 bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
@@ -199,6 +197,11 @@ VariationCheck CheckVariationLimits(const VariationRecord& v) {
                   CStr(v.VarLSL) + "): the limits leave no range to plot.";
     else if (v.VarUSL < v.VarAvgCurrent || v.VarUSL < v.VarTarget)
         mistake = "Incorrect input: USL limit is less than average value.";
+    else if (!(v.VarStDevCurrent > 0) || !(v.VarStDevImproved > 0))
+        mistake = "Incorrect input: the standard deviation at the " +
+                  std::string(v.VarStDevCurrent > 0 ? "improved" : "current") + " condition is " +
+                  CStr(v.VarStDevCurrent > 0 ? v.VarStDevImproved : v.VarStDevCurrent) +
+                  ", so Cp and Cpk cannot be calculated: they need a standard deviation above 0.";
     for (double f :
          {v.VarStDevCurrent, v.VarStDevImproved, v.VarAvgImproved, v.VarLSL, v.VarUSL, v.VarCpCurrent,
           v.VarCpImproved, v.VarCpkCurrent, v.VarCpkImproved, v.VarMSDCurrent, v.VarMSDImproved}) {
@@ -246,7 +249,6 @@ DiagramOutcome BuildVariationDiagram(ChartModel& m, const VariationRecord& v, co
 
     m.SetNumSets(2);
     m.SetNumPoints(kCurvePoints);
-    const double scale = std::max({std::fabs(lo), std::fabs(hi), std::fabs(v.VarAvgCurrent)});
     const double step = (hi - lo) / kCurvePoints;
     const struct {
         double mean, sd;
@@ -256,13 +258,31 @@ DiagramOutcome BuildVariationDiagram(ChartModel& m, const VariationRecord& v, co
         {v.VarAvgImproved, v.VarStDevImproved, " Value of Standard Deviation (S2) is near zero."},
     };
     for (int c = 0; c < 2; ++c) {
-        double sd = std::fabs(curves[c].sd);
-        if (SigmaNearZero(curves[c].sd, scale)) {
+        // A deviation above 0 is drawn as it is, however narrow; only none at all is told.
+        double sd = curves[c].sd;
+        if (!(sd > 0)) {
             out.messages.push_back({curves[c].nearZero, vbOKOnly, ""});
             sd = kNearZeroSigma;
         }
+        const double peak = kFrequencyScale * NormalDensity(curves[c].mean, curves[c].mean, sd, kDiagramPi);
+        if (!(peak <= std::numeric_limits<float>::max())) {
+            out.refused = true;
+            out.messages = {
+                {std::string("The standard deviation at the ") + (c == 0 ? "current" : "improved") +
+                     " condition, " + CStr(sd) +
+                     ", is too small for its curve to be drawn: its height is beyond what a chart "
+                     "holds. The figures stand beside the diagram.",
+                 vbOKOnly | vbExclamation, ""}};
+            m.SetNumPoints(0);
+            return out;
+        }
+        // A curve narrower than the step between two points could fall between them and not be seen: its
+        // point nearest the average is moved onto it, so that the peak is drawn.
+        const double at = (curves[c].mean - lo) / step;
+        const int nearest =
+            sd < step && at >= 0.5 && at < kCurvePoints + 0.5 ? static_cast<int>(std::lround(at)) : 0;
         for (int k = 1; k <= kCurvePoints; ++k) {
-            const double x = k * step + lo;
+            const double x = k == nearest ? curves[c].mean : k * step + lo;
             m.SetXY(c + 1, k, x, kFrequencyScale * NormalDensity(x, curves[c].mean, sd, kDiagramPi));
         }
     }

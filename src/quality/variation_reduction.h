@@ -63,10 +63,10 @@ void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a);
 // The central step: deviations, improved average, the 3-sigma limits about the target, and Cp and Cpk of
 // both conditions. With `limitsFromSigma` false the limits typed (`lsl`, `usl`) replace the 3-sigma ones.
 // The current deviation is the experiment's (after AssumeDeviationWhenNone), or an example's own while the
-// record holds an example. Answers the near-zero notices of the four indices.
-std::vector<ScreenMessage> ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r,
-                                                      AnalysisState& a, bool limitsFromSigma, double lsl,
-                                                      double usl);
+// record holds an example. The indices are those of the deviations as they are, however small; a deviation
+// of 0 or below leaves its indices 0, for CheckVariationLimits to refuse.
+void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
+                                bool limitsFromSigma, double lsl, double usl);
 
 // The floor the screen puts under the experiment's deviation as it opens: 12 % of the grand average, cut to
 // two decimals, when the deviation is below 10 % of it. Answers whether it applied.
@@ -104,8 +104,9 @@ inline constexpr double kLargestVariationValue = 1e30;
 std::string VariationBoxProblem(const std::string& caption, const std::string& text);
 
 // The checks after the statistics are computed, before the diagram opens: limits that leave a range (the USL
-// above the LSL), a USL not below the average and the target, and figures that are finite. The first that
-// fails is the one message, ending with the bad-data text.
+// above the LSL), a USL not below the average and the target, a standard deviation above 0 at both
+// conditions, and figures that are finite. The first that fails is the one message, ending with the
+// bad-data text.
 VariationCheck CheckVariationLimits(const VariationRecord& v);
 
 // The savings of the diagram: the percentage by which the MSD falls, one decimal, as "<Str> Cents/$1 Loss".

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "core/sn_ratio.h"
 #include "platform/basic/msgbox.h"
 #include "quality/explorers/limits_statistics.h"
+#include "quality/loss_capability.h"
 
 namespace kv {
 namespace {
@@ -24,9 +26,10 @@ TEST(ExplorerLimits, CapabilityOfTheDefaultsAndTheSameProcessScaledAndShifted) {
         {{kChoiceSmallerText, "5", "5", "1", "0", "50"}, " 26", "-14.15", " 8.33", " 1.66"},
         // Bigger is better: the mean of 1/y^2, (1 + 3 s^2 / y^2) / y^2, kept to four figures.
         {{kChoiceBiggerText, "30", "99", "5", "0", "50"}, " .001204", " 29.19", " 1.66", " 1.33"},
-        // The target near the upper limit: Cpk still to the nearer limit, never above Cp.
-        {{kChoiceNominalText, "78", "80", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .66"},
-        {{kChoiceNominalText, "62", "60", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .66"},
+        // The target near the upper limit: Cpk still to the nearer limit, never above Cp; 7 / 10.5 keeps four
+        // figures, as two decimals would leave two.
+        {{kChoiceNominalText, "78", "80", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .6667"},
+        {{kChoiceNominalText, "62", "60", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .6667"},
         // Shifted by a million: the MSD and indices stay.
         {{kChoiceNominalText, "1000065", "1000075", "10", "1000015", "1000135"},
          " 200",
@@ -50,23 +53,101 @@ TEST(ExplorerLimits, CapabilityOfTheDefaultsAndTheSameProcessScaledAndShifted) {
     }
 }
 
-TEST(ExplorerLimits, ChecksTellEachFailureThenBadData) {
+// Bigger is better holds its MSD to a deviation of a third of the average at most, on this screen and on the
+// loss and capability calculator alike, judged on the values themselves. Average 10, deviation 5: refused
+// here, as the calculator finds no deviation for the S/N of that MSD ((1 + 3 / 4) / 100 = .0175). Average
+// 100, deviation 33.3: MSD (1 + 3 x .110889) / 10^4 = 1.3327E-04, S/N 38.7526, and the calculator takes
+// that S/N.
+TEST(ExplorerLimits, BiggerIsBetterHasOneVerdictOnTheSpreadWithTheCalculator) {
+    const struct {
+        const char *avg, *sd;
+        double msd;
+        const char *msdText, *snText;
+    } cases[] = {
+        {"10", "5", 0.0175, nullptr, nullptr},
+        {"100", "33.4", (1 + 3 * 0.334 * 0.334) / 1e4, nullptr, nullptr},
+        {"100", "33.3", (1 + 3 * 0.333 * 0.333) / 1e4, " .0001333", " 38.75"},
+        {"30", "5", (1 + 3 * 25.0 / 900) / 900, " .001204", " 29.19"},
+    };
+    for (const auto& c : cases) {
+        const LimitsOutcome o = LimitsCapability({kChoiceBiggerText, c.avg, "0", c.sd, "0", "500"});
+        VariationRecord v;
+        const CapabilityOutcome calc =
+            CalculateCapability(v, {"Bigger is Better", std::stod(c.avg), 0, SNRatioOfMSD(c.msd), 0, 500});
+        ASSERT_TRUE(calc.ok) << c.sd;
+        EXPECT_EQ(o.Ok, calc.sigmaShown) << c.avg << " " << c.sd;
+        if (o.Ok) {
+            EXPECT_EQ(o.MSD, c.msdText);
+            EXPECT_EQ(o.SN, c.snText);
+            EXPECT_NEAR(v.VarStDevCurrent, std::stod(c.sd), 1e-9 * std::stod(c.sd));
+            continue;
+        }
+        ASSERT_EQ(o.Messages.size(), 1u) << c.sd;
+        EXPECT_EQ(o.Messages[0].Text.rfind("Average Performance and Std.Deviation: For Bigger is Better the "
+                                           "standard deviation (" +
+                                               std::string(c.sd) + ") is more than a third of the average (" +
+                                               c.avg + ")",
+                                           0),
+                  0u)
+            << o.Messages[0].Text;
+    }
+}
+
+// Cp of 10^15 and more keeps four significant digits: limits 2E+17 apart over 6 x 10 give 3.333E+15.
+TEST(ExplorerLimits, HugeIndicesKeepFourFigures) {
+    const LimitsOutcome o = LimitsCapability({kChoiceNominalText, "65", "75", "10", "-1e17", "1e17"});
+    ASSERT_TRUE(o.Ok);
+    EXPECT_EQ(o.MSD, " 200");
+    EXPECT_EQ(o.Cp, " 3.333E+15");
+    EXPECT_EQ(o.Cpk, " 3.333E+15");
+}
+
+TEST(ExplorerLimits, ChecksTellEachFailureNamingItsBoxThenBadData) {
     const std::string bad =
         "Bad data. Variation statistics cannot be calculated. Check input data and try again.";
+    const std::string caption = "Quality Loss Function Manipulation (2)";
     LimitsOutcome o = LimitsCapability({kChoiceNominalText, "65", "75", "200", "15", "135"});
     ASSERT_FALSE(o.Ok);
     ASSERT_EQ(o.Messages.size(), 2u);
-    EXPECT_EQ(o.Messages[0].Text, "Incorrect input: Value of Standard Deviation too high.");
+    EXPECT_EQ(o.Messages[0].Text, "Std.Deviation: Incorrect input: Value of Standard Deviation too high.");
     EXPECT_EQ(o.Messages[0].Style, vbOKOnly);
     EXPECT_EQ(o.Messages[1].Text, bad);
-    EXPECT_EQ(o.Messages[1].Caption, "Variation Reduction (input data check)");
 
     o = LimitsCapability({kChoiceNominalText, "10", "150", "-1", "15", "135"});
-    ASSERT_EQ(o.Messages.size(), 4u);
-    EXPECT_EQ(o.Messages[0].Caption, "Variation Reduction (input data check) SN1=");
-    EXPECT_EQ(o.Messages[1].Text, "Incorrect input: USL is less than average value or bad nominal value.");
-    EXPECT_EQ(o.Messages[2].Text, "Incorrect input: LSL limit is greater than average value.");
-    EXPECT_EQ(o.Messages[3].Text, bad);
+    std::vector<std::string> texts;
+    for (const ExplorerMessage& m : o.Messages) {
+        texts.push_back(m.Text);
+        EXPECT_EQ(m.Caption, caption) << m.Text;
+    }
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "Std.Deviation: Incorrect input: Standard Deviation cannot be less than zero.",
+                  "Nominal / Target: Incorrect input: the target 150 lies outside the limits (LSL 15, USL "
+                  "135). Enter a target between them.",
+                  "LSL: Incorrect input: LSL limit is greater than average value.", bad}));
+
+    // A target outside the limits on either side is named; the average beyond the USL is the USL's. Smaller
+    // and bigger are judged about their average, so their typed target is no cause.
+    const struct {
+        LimitsInput in;
+        const char* told;
+    } one[] = {
+        {{kChoiceNominalListText, "65", "10", "10", "15", "135"},
+         "Nominal / Target: Incorrect input: the target 10 lies outside the limits (LSL 15, USL 135). Enter "
+         "a "
+         "target between them."},
+        {{kChoiceNominalListText, "140", "75", "10", "15", "135"},
+         "USL: Incorrect input: USL is less than average value."},
+        {{kChoiceSmallerText, "140", "75", "10", "15", "135"},
+         "USL: Incorrect input: USL is less than average value."},
+    };
+    for (const auto& c : one) {
+        o = LimitsCapability(c.in);
+        ASSERT_EQ(o.Messages.size(), 2u) << c.told;
+        EXPECT_EQ(o.Messages[0].Text, c.told);
+        EXPECT_EQ(o.Messages[1].Caption, caption);
+    }
+    EXPECT_TRUE(LimitsCapability({kChoiceSmallerText, "65", "500", "10", "15", "135"}).Ok);
 
     // One message naming the box, and no figures: a box that holds no number, no deviation, no
     // characteristic, and a bigger-is-better average of 0.
@@ -99,13 +180,17 @@ TEST(ExplorerLimits, ChecksTellEachFailureThenBadData) {
     }
 }
 
+// The conversions are the loss and capability calculator's: no clamp at 70 dB, no floor under the MSD.
 TEST(ExplorerLimits, Conversions) {
-    EXPECT_EQ(MSDOfSN("-85").Text, " 316227766.017");
+    EXPECT_EQ(MSDOfSN("80").Text, " 1E-08");
+    EXPECT_EQ(MSDOfSN("-200").Text, " 1E+20");
     EXPECT_EQ(MSDOfSN("-25.11").Text, " 324.339");
-    EXPECT_EQ(SNOfMSD("0").Refusal, "MSD: The MSD must be greater than 0 to have an S/N ratio.");
+    EXPECT_EQ(SNOfMSD("1e-9").Text, " 90");
     EXPECT_EQ(SNOfMSD("0.025").Text, " 16.02");
     EXPECT_EQ(SavingsOfSN("-25.11", "-20.5").Text, " 65.4 Cents/$Loss");
     EXPECT_EQ(SavingsOfSN("-20", "-20").Text, " 0 Cents/$Loss");
+    // A gain of a ten-thousandth of a dB saves 0.0023 %, which two decimals would show as 0.
+    EXPECT_EQ(SavingsOfSN("-20", "-19.9999").Text, " .002303 Cents/$Loss");
     EXPECT_EQ(MSDOfSpread("80", "10", "85").Text, " 125");
     // What is no number, cannot serve or overflows the doubles has no figure and a message naming its box.
     const struct {
@@ -114,7 +199,11 @@ TEST(ExplorerLimits, Conversions) {
     } refused[] = {
         {MSDOfSN("-85a"), "S/N Ratio (SN1): \"-85a\" is not a number. Enter a number."},
         {SNOfMSD(""), "MSD: the box is empty. Enter a number."},
-        {SNOfMSD("-1"), "MSD: an MSD is a mean of squares and cannot be negative. Enter 0 or more."},
+        {SNOfMSD("0"), "MSD: The MSD must be greater than 0 to have an S/N ratio."},
+        {SNOfMSD("-1"), "MSD: The MSD must be greater than 0 to have an S/N ratio."},
+        {MSDOfSN("4000"),
+         "S/N Ratio (SN1): 4000 dB is too high: its MSD, 10^(-S/N/10), is below the smallest number the "
+         "program holds, so every figure from it would be 0."},
         {SavingsOfSN(".", "-20.5"), "Current S/N: \".\" is not a number. Enter a number."},
         {SavingsOfSN("-25.11", "1e999"), "Improved S/N: \"1e999\" is too large. Enter a smaller number."},
         {SavingsOfSN("1e308", "-1e308"), "Current S/N and Improved S/N: " + std::string(kBeyondComputation)},

@@ -396,13 +396,62 @@ TEST(ExplorerCapability, ANegativeCpkIsDrawnBelowTheAxis) {
         ASSERT_TRUE(mo.Ok);
         EXPECT_GT(mo.Map.YScale, 0) << "drawn upright";
     }
-    // A kept positive scale is widened when the next Cpk is below it.
+    // A positive scale gives way when the next Cpk is below it.
     ExplorerKeep keep;
     DrawingModel d;
     PlotCapability(kCpkVsStDev, kCapDefaults, keep, d);
     EXPECT_EQ(keep.Range.Ymin, 0);
     PlotCapability(kCpkVsStDev, beyond, keep, d);
     EXPECT_LT(keep.Range.Ymin, 0);
+}
+
+// Each press fits the y range to what it draws, whatever the press before drew. Limits 85/55, target 80:
+//   plot 1, deviation 3.5 then 0.5: Ymax 1.2 / (2 x 0.5) = 1.2, Ymin -0.24; the peak 1 / (0.5 sqrt(44/7)) =
+//   .7975 stands at 4766.7 - .7975 x 5600 / 1.44 = 1665.3 twips, under the top edge (100);
+//   plot 3, the same: Cp 30 / 3 = 10, Ymax 1.2 Cp = 12; the tent's peak 10 at 5700 - 10 x 5600 / 12 = 1033.3;
+//   plot 2, average 19.9 then 15 (deviation 3.5): Cpk -40 / 10.5 = -3.81, Ymin -Int(11.81) = -11, Ymax 2.2;
+//   the curve -40 / (3x) ends at -.476, 1033.3 + .476 x 5600 / 13.2 = 1235.4 twips.
+TEST(ExplorerCapability, EachPressFitsItsOwnYRange) {
+    const struct {
+        int plot;
+        CapabilityPlotInput first, second;
+        double ymin, ymax, topTwips;  // topTwips: the curve's highest point (0: not checked)
+        double lastTwips;             // the curve's last point
+    } cases[] = {
+        {kCapabilityDistribution,
+         {"85", "55", "80", "78", "3.5"},
+         {"85", "55", "80", "78", ".5"},
+         -0.24,
+         1.2,
+         1665.3,
+         4766.7},
+        {kCpkVsAvg, {"85", "55", "80", "78", "3.5"}, {"85", "55", "80", "78", ".5"}, 0, 12, 1033.3, 5700},
+        {kCpkVsStDev,
+         {"85", "55", "80", "19.9", "3.5"},
+         {"85", "55", "80", "15", "3.5"},
+         -11,
+         2.2,
+         0,
+         1235.4},
+    };
+    const CanvasFrame& fr = kCapabilityFrame;
+    for (const auto& c : cases) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        PlotCapability(c.plot, c.first, keep, d);
+        const CapabilityPlotOutcome o = PlotCapability(c.plot, c.second, keep, d);
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << c.plot;
+        EXPECT_NEAR(keep.Range.Ymin, c.ymin, 1e-9) << c.plot;
+        EXPECT_NEAR(keep.Range.Ymax, c.ymax, 1e-9) << c.plot;
+        double top = fr.Bottom;
+        for (int i = 1; i <= fr.PointCount; ++i)
+            top = std::min(top, CurvePoint(d, o.Plot.CurveFirst, i).second);
+        if (c.topTwips > 0) {
+            EXPECT_NEAR(top, c.topTwips, 1.5) << c.plot;
+        }
+        EXPECT_GT(top, fr.Top) << c.plot << ": nothing runs off the top";
+        EXPECT_NEAR(CurvePoint(d, o.Plot.CurveFirst, fr.PointCount).second, c.lastTwips, 1.5) << c.plot;
+    }
 }
 
 // ---- Normal distribution and growth plots

@@ -195,7 +195,7 @@ TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndASpread) {
     } cases[] = {
         {0, 1, "Average: the normal distribution can only be drawn for an average above 0."},
         {-3, 1, "Average: the normal distribution can only be drawn for an average above 0."},
-        {1e-320, 10, "Average: the frequencies of an average of 1E-320"},
+        {1e-320, 10, "Average: an average of 1E-320 is too close to 0"},
         {80, 0, "Std. Deviation: 0 is no spread beside the average 80."},
         {80, 1e-320, "Std. Deviation: 1E-320 is no spread"},
         {5, 1e-12, "Std. Deviation: 1E-12 is no spread"},
@@ -215,6 +215,38 @@ TEST(NormalDiagram, NoDiagramWithoutAPositiveAverageAndASpread) {
 
 namespace kv {
 namespace {
+
+// The frequencies are drawn multiplied by 100 times the average's power of ten (Int(ln m / 2.3)): an average
+// of .001 has the scale 100 x 10^-4 = .01 and draws with any spread a chart can show (peak .01 / (10 x
+// sqrt(6.2832)) = 3.989E-04 for a deviation of 10). An average of 1E-320 has the scale 1E-319, below the
+// smallest number a chart holds (1.18E-38): the average is the cause, whatever the spread. The scale holds
+// from 1.2E-39 (power -39, scale 1E-37) to 9E+36 (power 36, scale 1E+38); beyond 9.09E+36 it is 1E+39. A
+// spread so wide that the peak falls below the chart's numbers is the deviation's cause.
+TEST(NormalDiagram, ARefusalNamesItsTrueCause) {
+    const NormalDiagram small = BuildNormalDiagram(0.001, 10, 0, "");
+    ASSERT_TRUE(small.Drawn) << small.Refusal;
+    EXPECT_DOUBLE_EQ(small.Scale, 0.01);
+    EXPECT_NEAR(small.Chart.Value(1, 250), 0.01 / (10 * std::sqrt(6.2832)), 1e-3 * 3.989e-4);
+    for (double s : {10.0, 1.0, 1e-3})
+        EXPECT_EQ(
+            BuildNormalDiagram(1e-320, s, 0, "").Refusal,
+            "Average: an average of 1E-320 is too close to 0 for this diagram, which draws the frequencies "
+            "multiplied by 100 times the average's power of ten: that scale, 1E-319, is below the smallest "
+            "number a chart holds. Enter an average between 1.2E-39 and 9E+36.")
+            << s;
+    EXPECT_TRUE(BuildNormalDiagram(1.2e-39, 1e-40, 0, "").Drawn);
+    EXPECT_TRUE(BuildNormalDiagram(9e36, 1e36, 0, "").Drawn);
+    EXPECT_EQ(
+        BuildNormalDiagram(1e37, 1e36, 0, "").Refusal.rfind("Average: an average of 1E+37 is too large", 0),
+        0u);
+    EXPECT_EQ(BuildNormalDiagram(1.1e-39, 1e-40, 0, "")
+                  .Refusal.rfind("Average: an average of 1.1E-39 is too close", 0),
+              0u);
+    EXPECT_EQ(
+        BuildNormalDiagram(0.001, 1e37, 0, "")
+            .Refusal.rfind("Std. Deviation: a standard deviation of 1E+37 spreads the curve so wide", 0),
+        0u);
+}
 
 // Averages and deviations too large for the curve's range are refused with a reason; none is drawn with
 // points that are not numbers.

@@ -103,8 +103,7 @@ TEST(VariationStatistics, BothConditionsInAnyUnits) {
         ExperimentRecord r;
         AnalysisState an;
         an.ResultStdDev = static_cast<float>(6.5 * a);
-        const auto notices = ComputeVariationStatistics(v, r, an, false, 15 * a + b, 135 * a + b);
-        EXPECT_TRUE(notices.empty());
+        ComputeVariationStatistics(v, r, an, false, 15 * a + b, 135 * a + b);
         const double s2 = 6.5 * a * std::pow(10.0, -(25.11 - 20.9) / 20);
         EXPECT_NEAR(v.VarStDevImproved, s2, 1e-5 * s2) << a;
         EXPECT_NEAR(v.VarAvgImproved, 70 * a + b, 1e-9 * (70 * a + b));
@@ -128,6 +127,63 @@ TEST(VariationStatistics, BothConditionsInAnyUnits) {
     // Unticked limits read from empty boxes: 0 and 0, Cp 0 and no division by zero.
     ComputeVariationStatistics(v, r, an, false, 0, 0);
     EXPECT_DOUBLE_EQ(v.VarCpCurrent, 0);
+}
+
+// A gain of hundreds of dB shrinks the deviation to a hundred-billionth: a figure of its own, whose Cp and
+// Cpk are shown as they are, with no notice, and whose curve is drawn to its peak. The screen's sample
+// (average 65, target 75, limits 15 and 135; the results have no deviation, so a fifth of 65, 13):
+//   improved S/N 200: sigma 13 x 10^(-(200 + 25.11)/20) = 7.2184E-11, Cp = Cpk = 120 / (6 sigma)
+//   = 2.7707E+11; current S/N -200, improved -20.9: sigma 13 x 10^(-179.1/20) = 1.4419E-08, Cp = Cpk
+//   = 1.3870E+09.
+// No deviation at all is one refusal, before any diagram.
+TEST(VariationStatistics, ExtremeGainsShowTheirFiguresAndNoDeviationIsOneRefusal) {
+    const struct {
+        double sn1, sn2, sigma, cp;
+    } cases[] = {{-25.11, 200, 7.218440e-11, 2.770682e11}, {-200, -20.9, 1.441927e-8, 1.387033e9}};
+    for (const auto& c : cases) {
+        VariationRecord v;
+        v.VarQCText = kVarNominalText;
+        v.VarAvgCurrent = 65;
+        v.VarTarget = 75;
+        v.VarSNCurrent = c.sn1;
+        v.VarSNImproved = c.sn2;
+        ExperimentRecord r;
+        AnalysisState an;
+        ASSERT_TRUE(CheckVariationInput(v).ok) << c.sn2;
+        ComputeVariationStatistics(v, r, an, false, 15, 135);
+        EXPECT_NEAR(v.VarStDevImproved, c.sigma, 1e-6 * c.sigma) << c.sn2;
+        EXPECT_NEAR(v.VarCpImproved, c.cp, 1e-6 * c.cp) << c.sn2;
+        EXPECT_NEAR(v.VarCpkImproved, c.cp, 1e-6 * c.cp) << c.sn2;
+        EXPECT_NEAR(v.VarCpCurrent, 120.0 / 78, 1e-12);
+        EXPECT_TRUE(CheckVariationLimits(v).ok) << c.sn2;
+        ChartModel m;
+        const DiagramOutcome d = BuildVariationDiagram(m, v, "", "");
+        EXPECT_FALSE(d.refused) << c.sn2;
+        EXPECT_TRUE(d.messages.empty()) << c.sn2;
+        // The narrow curve's point nearest its average stands on it, at the full height.
+        const int at = static_cast<int>(std::lround((75 - 15) / 0.06));
+        EXPECT_DOUBLE_EQ(m.X(2, at), 75);
+        EXPECT_NEAR(m.Value(2, at), 1000 / (c.sigma * std::sqrt(6.2832)), 1e-5 * m.Value(2, at));
+    }
+
+    // Averages of 0 leave the results no deviation, current or improved: one message, the cause.
+    VariationRecord v;
+    v.VarQCText = kVarNominalText;
+    v.VarSNCurrent = -25.11;
+    v.VarSNImproved = -20.9;
+    ExperimentRecord r;
+    AnalysisState an;
+    ComputeVariationStatistics(v, r, an, false, -15, 135);
+    EXPECT_EQ(v.VarCpCurrent, 0);
+    EXPECT_EQ(v.VarCpkImproved, 0);
+    const VariationCheck k = CheckVariationLimits(v);
+    EXPECT_FALSE(k.ok);
+    ASSERT_EQ(k.messages.size(), 1u);
+    EXPECT_EQ(
+        k.messages[0].text,
+        "Incorrect input: the standard deviation at the current condition is 0, so Cp and Cpk cannot be "
+        "calculated: they need a standard deviation above 0. " +
+            std::string(kBadVariationDataText));
 }
 
 TEST(VariationChecks, EachFailureToldThenBadData) {
@@ -336,7 +392,7 @@ TEST(VariationChecks, LimitsThatLeaveNoRangeOrFiguresBeyondTheDoublesAreRefused)
 // Hostile texts through every box of the input screen: a box that cannot be taken is named; what is taken
 // either fails a check or gives finite figures and a diagram of finite points.
 TEST(VariationChecks, HostileInputThroughEveryBox) {
-    const char* hostile[] = {"", "abc", "0", "-5", "1e308", "1e-320"};
+    const char* hostile[] = {"", "-", ".", "abc", "7a0", "0", "-5", "1e308", "1e-320"};
     for (int box = 0; box < 6; ++box) {
         for (const char* text : hostile) {
             const std::string problem = VariationBoxProblem("X", text);

@@ -71,7 +71,9 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
     out.CpkText = Str(CutKeepingFigures(cpk, 3));
     out.CpText = Str(CutKeepingFigures(cp, 3));
 
-    CanvasRange r = keep.Range;
+    // Each press fits the y range to the curve it draws: a scale kept from an earlier press would let a
+    // narrower curve run off the top or a lower one fall out of sight.
+    CanvasRange r;
     std::string title;
     std::function<double(double)> f;
     switch (plot) {
@@ -83,7 +85,7 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             const double margin = (hi - lo) / 12;
             r.Xmin = lo - margin;
             r.Xmax = hi + margin;
-            if (r.Ymax == 0) r.Ymax = 1.2 / (2 * sd);
+            r.Ymax = 1.2 / (2 * sd);
             r.Ymin = -0.2 * r.Ymax;
             f = [sd, avg](double x) { return NormalDensity(x, avg, sd, kTeachingPi); };
             break;
@@ -94,14 +96,12 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Xmax = 8 * sd;
             // An average beyond a limit has a negative Cpk: the y axis then runs down to it. An average on a
             // limit draws along the axis, on the scale Cpk would have at the centre.
-            if (r.Ymax == 0 || cpk < r.Ymin) {
-                if (cpk > 0) {
-                    r.Ymax = ScaleEnd(3.1 * cpk), r.Ymin = 0;
-                } else if (cpk == 0) {
-                    r.Ymax = ScaleEnd(3.1 * cp), r.Ymin = 0;
-                } else {
-                    r.Ymin = -ScaleEnd(-3.1 * cpk), r.Ymax = -0.2 * r.Ymin;
-                }
+            if (cpk > 0) {
+                r.Ymax = ScaleEnd(3.1 * cpk), r.Ymin = 0;
+            } else if (cpk == 0) {
+                r.Ymax = ScaleEnd(3.1 * cp), r.Ymin = 0;
+            } else {
+                r.Ymin = -ScaleEnd(-3.1 * cpk), r.Ymax = -0.2 * r.Ymin;
             }
             f = [=](double x) { return CapabilityCpk(avg, usl, lsl, x).value; };
             break;
@@ -112,7 +112,7 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Xmax = std::max({usl, avg, target});
             const double low = 1.2 * std::min({0.0, CapabilityCpk(r.Xmin, usl, lsl, sd).value,
                                                CapabilityCpk(r.Xmax, usl, lsl, sd).value});
-            if (r.Ymax == 0 || low < r.Ymin) r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = low;
+            r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = low;
             f = [=](double x) { return CapabilityCpk(x, usl, lsl, sd).value; };
             break;
         }
@@ -120,14 +120,14 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             title = "Plot of Cp  Vs. Std. Deviation";
             r.Xmin = 0;
             r.Xmax = 8 * sd;
-            if (r.Ymax == 0) r.Ymax = ScaleEnd(2.1 * cp), r.Ymin = 0;
+            r.Ymax = ScaleEnd(2.1 * cp), r.Ymin = 0;
             f = [=](double x) { return CapabilityCp(usl, lsl, x).value; };
             break;
         default:
             title = "Plot of Cp Vs. Average";
             r.Xmin = std::min({lsl, avg, target});
             r.Xmax = std::max({usl, avg, target});
-            if (r.Ymax == 0) r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = 0;
+            r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = 0;
             f = [cp](double) { return cp; };
             break;
     }

@@ -44,10 +44,9 @@ struct CapabilityPlotOutcome {
 inline constexpr CanvasFrame kCapabilityFrame{200, 100, 8000, 5700, 20, 3000};
 inline constexpr int kCapabilityPacing = 500;
 
-// Computes Cp and Cpk and draws the plot into `d` (cleared first) on the kept y scale, raising the kept
-// colour. The x range holds the curve, both limits and the target; a y range is recomputed while it is 0
-// (or when the curve falls below it) from the figures plotted. A refused input or plot leaves `d` and `keep`
-// as they were.
+// Computes Cp and Cpk and draws the plot into `d` (cleared first), raising the kept colour. The x range holds
+// the curve, both limits and the target; the y range is fitted at every press to the figures plotted. A
+// refused input or plot leaves `d` and `keep` as they were.
 CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,
                                      DrawingModel& d);
 

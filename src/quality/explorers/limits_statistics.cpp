@@ -14,7 +14,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kCheckCaption = "Variation Reduction (input data check)";
 constexpr const char* kBadData =
     "Bad data. Variation statistics cannot be calculated. Check input data and try again.";
 constexpr const char* kRefusalCaption = "Invalid";
@@ -67,20 +66,27 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
              vbExclamation, kRefusalCaption);
         return out;
     }
+    // Each check names the box it is about and speaks under this screen's caption.
+    auto check = [&](const char* box, const std::string& text, int style) {
+        fail(std::string(box) + ": " + text, style, kLimitsScreenCaption);
+    };
     if (s < 0)
-        fail("Incorrect input: Standard Deviation cannot be less than zero. ", vbCritical,
-             "Variation Reduction (input data check) SN1=");
+        check(kLimitsStDevCaption, "Incorrect input: Standard Deviation cannot be less than zero.",
+              vbCritical);
     if (qc == 1 && s > usl - lsl)
-        fail("Incorrect input: Value of Standard Deviation too high.", vbOKOnly, "");
+        check(kLimitsStDevCaption, "Incorrect input: Value of Standard Deviation too high.", vbOKOnly);
     // Smaller and bigger are judged about their own average.
     if (qc != 1) target = avg;
-    if (usl < target || usl < avg)
-        fail("Incorrect input: USL is less than average value or bad nominal value.", vbCritical,
-             kCheckCaption);
+    if (usl < avg) check(kLimitsUSLCaption, "Incorrect input: USL is less than average value.", vbCritical);
+    if (qc == 1 && (target < lsl || target > usl))
+        check(kLimitsTargetCaption,
+              "Incorrect input: the target " + CStr(target) + " lies outside the limits (LSL " + CStr(lsl) +
+                  ", USL " + CStr(usl) + "). Enter a target between them.",
+              vbCritical);
     if (lsl > avg)
-        fail("Incorrect input: LSL limit is greater than average value.", vbCritical, kCheckCaption);
+        check(kLimitsLSLCaption, "Incorrect input: LSL limit is greater than average value.", vbCritical);
     if (!out.Messages.empty()) {
-        fail(kBadData, vbCritical, kCheckCaption);
+        fail(kBadData, vbCritical, kLimitsScreenCaption);
         return out;
     }
     if (SigmaNearZero(s, std::max(std::fabs(usl), std::fabs(lsl)))) {
@@ -97,11 +103,11 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
              vbExclamation, kRefusalCaption);
         return out;
     }
-    const double msd = ShownMSD(exact.value);
-    const Figure sn = SNFromMSD(msd);
+    // The S/N of the MSD itself, not of the MSD as its box shows it.
+    const Figure sn = SNFromMSD(exact.value);
     if (sn.refused) {
-        fail("The MSD of these values is 0: the S/N ratio cannot be computed.", vbExclamation,
-             kRefusalCaption);
+        fail(std::string(kLimitsAverageCaption) + " and " + kLimitsStDevCaption + ": " + sn.message,
+             vbExclamation, kRefusalCaption);
         return out;
     }
     const double cpk = CapabilityCpk(avg, usl, lsl, s).value;
@@ -114,30 +120,28 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
         return out;
     }
     out.Ok = true;
-    out.MSD = Str(msd);
-    out.SN = Str(CutDecimals(sn.value, 2));
-    out.Cp = Str(CutDecimals(cp, 2));
-    out.Cpk = Str(CutDecimals(cpk, 2));
+    out.MSD = Str(ShownMSD(exact.value));
+    out.SN = Str(CutKeepingFigures(sn.value, 2));
+    out.Cp = Str(CutKeepingFigures(cp, 2));
+    out.Cpk = Str(CutKeepingFigures(cpk, 2));
     return out;
 }
 
+// The conversions are the loss and capability calculator's own, refusals and all.
 CalculatorResult MSDOfSN(const std::string& sn) {
     const Figure v = TypedNumber(kLimitsSNGivenCaption, sn);
     if (v.refused) return Refused(v.message);
-    const Figure msd = MSDOfTypedSN(v.value);
-    if (msd.refused) return Refused(std::string(kLimitsSNGivenCaption) + ": " + msd.message);
-    return ResultFrom(kLimitsSNGivenCaption, ShownMSD(msd.value));
+    const Figure m = MSDOfTypedSN(v.value);
+    if (m.refused) return Refused(std::string(kLimitsSNGivenCaption) + ": " + m.message);
+    return ResultFrom(kLimitsSNGivenCaption, ShownMSD(m.value));
 }
 
 CalculatorResult SNOfMSD(const std::string& msd) {
     const Figure v = TypedNumber(kLimitsMSDGivenCaption, msd);
     if (v.refused) return Refused(v.message);
-    if (v.value < 0)
-        return Refused(std::string(kLimitsMSDGivenCaption) +
-                       ": an MSD is a mean of squares and cannot be negative. Enter 0 or more.");
     const Figure sn = SNFromMSD(v.value);
     if (sn.refused) return Refused(std::string(kLimitsMSDGivenCaption) + ": " + sn.message);
-    return ResultFrom(kLimitsMSDGivenCaption, CutDecimals(sn.value, 2));
+    return ResultFrom(kLimitsMSDGivenCaption, CutKeepingFigures(sn.value, 2));
 }
 
 CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& snImproved) {
@@ -146,7 +150,7 @@ CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& sn
         {{kLimitsSNCurrentCaption, snCurrent, sn1}, {kLimitsSNImprovedCaption, snImproved, sn2}});
     if (!unread.empty()) return Refused(unread);
     return ResultFrom(std::string(kLimitsSNCurrentCaption) + " and " + kLimitsSNImprovedCaption,
-                      CutDecimals(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2), " Cents/$Loss");
+                      CutKeepingFigures(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2), " Cents/$Loss");
 }
 
 CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target) {

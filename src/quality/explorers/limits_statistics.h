@@ -23,6 +23,9 @@ inline constexpr const char* kChoiceNominalListText = "Nominal is the Best!";
 inline constexpr const char* kChoiceSmallerText = "Smaller is Better";
 inline constexpr const char* kChoiceBiggerText = "Bigger is Better";
 
+// The screen's title, the caption of the checks' messages.
+inline constexpr const char* kLimitsScreenCaption = "Quality Loss Function Manipulation (2)";
+
 // The captions of the boxes, by which a refusal names them.
 inline constexpr const char* kLimitsAverageCaption = "Average Performance";
 inline constexpr const char* kLimitsTargetCaption = "Nominal / Target";
@@ -44,10 +47,11 @@ struct LimitsInput {
 };
 
 // Each box read as one whole number (an empty box or other text is refused, naming the box), the checks of
-// the input each with its message, then the figures: the MSD of the characteristic (MSDByQC; cut to 3
-// decimals, or 4 significant digits where that would lose it), S/N cut to 2, and Cp and Cpk (of the
-// capability routine: toward the nearer limit) cut to 2. Refused: the messages say why (the checks' end with
-// the bad-data one) and there are no figures.
+// the input each with its message naming its box (a target outside the limits among them), then the
+// figures: the MSD of the characteristic (MSDByQC, with its bigger-is-better verdict on the spread; cut to 3
+// decimals), its S/N cut to 2, and Cp and Cpk (of the capability routine: toward the nearer limit) cut to 2,
+// each keeping 4 significant digits where the cut would lose them. Refused: the messages say why (the
+// checks' end with the bad-data one) and there are no figures.
 struct LimitsOutcome {
     bool Ok = false;
     std::vector<ExplorerMessage> Messages;
@@ -57,8 +61,8 @@ LimitsOutcome LimitsCapability(const LimitsInput& in);
 
 // The four conversions. Each box is read as one whole number; an empty box, other text, a value that
 // cannot serve and an answer beyond the doubles are refused naming the box.
-// The MSD of an S/N, and the S/N of an MSD, within the one range of S/N and MSD (MSDOfTypedSN, SNFromMSD):
-// beyond it, and an MSD of 0 or below, refused naming the box.
+// The MSD of an S/N and the S/N of an MSD, as the loss and capability calculator converts them
+// (MSDOfTypedSN, SNFromMSD): an S/N beyond their range and an MSD of 0 or below are refused.
 CalculatorResult MSDOfSN(const std::string& sn);
 CalculatorResult SNOfMSD(const std::string& msd);
 // The percentage by which the loss falls from the current to the improved S/N, cut to 2 decimals, with

@@ -180,8 +180,7 @@ void V01VariationInput::Form_Resize() { SyncBackdropState(*this); }
 // off.
 void V01VariationInput::ComputeStatistics() {
     const bool fromSigma = chkSigma->isChecked();
-    const auto notices =
-        ComputeVariationStatistics(Var, Rec, Ana, fromSigma, ReadBox(txtLCL), ReadBox(txtUCL));
+    ComputeVariationStatistics(Var, Rec, Ana, fromSigma, ReadBox(txtLCL), ReadBox(txtUCL));
     txtAvg1->setText(QString::fromStdString(CutText(Var.VarAvgCurrent)));
     txtNominal->setText(QString::fromStdString(CutText(Var.VarTarget)));
     txtSNRatio1->setText(QString::fromStdString(CutText(Var.VarSNCurrent)));
@@ -191,7 +190,6 @@ void V01VariationInput::ComputeStatistics() {
         txtUCL->setText(QString::fromStdString(CutText(Var.VarUSL)));
         txtLCL->setText(QString::fromStdString(CutText(Var.VarLSL)));
     }
-    TellAll(notices);
 }
 
 void V01VariationInput::ShowStDev(double sd) {
@@ -248,6 +246,13 @@ void V01VariationInput::chkSigma_Click() {
     if (chkSigma->isChecked()) {
         const bool filled = !txtAvg1->text().isEmpty() && !txtNominal->text().isEmpty() &&
                             !txtSNRatio1->text().isEmpty() && !txtSNRatio2->text().isEmpty();
+        const std::string problem = filled ? FirstBoxProblem() : "";
+        if (filled && !problem.empty()) {
+            // A box that holds no number would be rewritten from the last one taken: it is named instead.
+            MsgBox(problem, vbOKOnly | vbExclamation, "Invalid");
+            chkSigma->setChecked(false);
+            return;
+        }
         if (filled) {
             SetBoxColour(txtLCL, Qt::red);
             SetBoxColour(txtUCL, Qt::red);
@@ -268,7 +273,10 @@ void V01VariationInput::chkSigma_Click() {
     ShowStDev(Var.VarStDevCurrent);
 }
 
-void V01VariationInput::StoreBox(QLineEdit* box) {
+// A box is taken whole: one that holds no number leaves the record as it was and keeps what was typed, for
+// Plot to name it.
+bool V01VariationInput::StoreBox(QLineEdit* box) {
+    if (!VariationBoxProblem("", box->text().toStdString()).empty()) return false;
     const double v = ReadBox(box);
     if (box == txtAvg1) Var.VarAvgCurrent = v;
     if (box == txtNominal) Var.VarTarget = v;
@@ -277,11 +285,12 @@ void V01VariationInput::StoreBox(QLineEdit* box) {
     if (box == txtLCL) Var.VarLSL = v;
     if (box == txtUCL) Var.VarUSL = v;
     box->setModified(false);
+    return true;
 }
 
+// The statistics rewrite the four value boxes: not while one of them holds text that is no number.
 void V01VariationInput::LeaveBox(QLineEdit* box) {
-    StoreBox(box);
-    if (chkSigma->isChecked()) ComputeStatistics();
+    if (StoreBox(box) && chkSigma->isChecked() && FirstBoxProblem().empty()) ComputeStatistics();
 }
 
 // Plot reads the boxes as they stand: one typed into and not left yet (Alt+P keeps the focus in it) counts
@@ -296,8 +305,9 @@ void V01VariationInput::TakeTypedBoxes() {
     if (typed && chkSigma->isChecked()) ComputeStatistics();
 }
 
-// Every box the statistics read must hold a number; the first that does not is named and takes the focus.
-bool V01VariationInput::BoxesHoldNumbers() {
+// Why the first box the statistics read holds no number (the limits only while they are typed), naming it;
+// empty when every one holds one.
+std::string V01VariationInput::FirstBoxProblem(QLineEdit** where) const {
     std::vector<std::pair<QLineEdit*, const char*>> boxes{{txtAvg1, "Average Performance"},
                                                           {txtNominal, "Nominal / Target"},
                                                           {txtSNRatio1, "S/N Ratio (SN1)"},
@@ -307,13 +317,22 @@ bool V01VariationInput::BoxesHoldNumbers() {
         boxes.emplace_back(txtUCL, "USL");
     }
     for (const auto& [box, caption] : boxes) {
-        const std::string problem = VariationBoxProblem(caption, box->text().toStdString());
+        std::string problem = VariationBoxProblem(caption, box->text().toStdString());
         if (problem.empty()) continue;
-        MsgBox(problem, vbOKOnly | vbExclamation, "Invalid");
-        box->setFocus();
-        return false;
+        if (where) *where = box;
+        return problem;
     }
-    return true;
+    return {};
+}
+
+// Every box the statistics read must hold a number; the first that does not is named and takes the focus.
+bool V01VariationInput::BoxesHoldNumbers() {
+    QLineEdit* box = nullptr;
+    const std::string problem = FirstBoxProblem(&box);
+    if (problem.empty()) return true;
+    MsgBox(problem, vbOKOnly | vbExclamation, "Invalid");
+    box->setFocus();
+    return false;
 }
 
 void V01VariationInput::cmdOk_Click() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
 
 #include "platform/qt/form.h"
 
@@ -51,10 +52,11 @@ class V01VariationInput : public Form {
     void LoadExample(int n);
     void cmdSetExpt_Click();
     void chkSigma_Click();
-    void StoreBox(QLineEdit* box);
+    bool StoreBox(QLineEdit* box);
     void LeaveBox(QLineEdit* box);
     void TakeTypedBoxes();
     void cmdOk_Click();
+    std::string FirstBoxProblem(QLineEdit** where = nullptr) const;
     bool BoxesHoldNumbers();
     void cmdCancel_Click();
 };

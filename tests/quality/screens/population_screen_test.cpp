@@ -262,7 +262,7 @@ TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenValuesWithoutACurveAreRef
     } cases[] = {
         {"5", "0", "Std. Deviation: 0 is no spread beside the average 5."},
         {"80", "1e-320", "Std. Deviation: 1E-320 is no spread beside the average 80."},
-        {"1e-320", "10", "Average: the frequencies of an average of 1E-320"},
+        {"1e-320", "10", "Average: an average of 1E-320 is too close to 0"},
     };
     lc.txtTarget->setText("70");
     for (const Case& c : cases) {

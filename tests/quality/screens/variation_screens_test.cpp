@@ -148,6 +148,34 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
     EXPECT_EQ(LossInputKeep, 0);
 }
 
+// An improved S/N of 200 dB on the sample (average 65, target 75, limits 15 and 135, a deviation of 13, a
+// fifth of the average): the improved deviation is 13 x 10^(-225.11/20) = 7.218E-11 and Cp = Cpk = 20 / it =
+// 2.7707E+11, shown as they are with no message; a current S/N of -200 gives 1.442E-08 and 1.3870E+09.
+TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
+    Boxes().Expect("Analysis incomplete", "", vbOK);
+    Rec.WhichForm = kVariationInputCode;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    Boxes().Verify();
+    const struct {
+        const char *sn1, *sn2, *sd;
+        double cp;
+    } cases[] = {{"-25.11", "200", "7.218E-11", 2.7706817e11}, {"-200", "-20.9", "1.442E-08", 1.3870325e9}};
+    for (const auto& c : cases) {
+        Type(in.txtSNRatio1, c.sn1);
+        Type(in.txtSNRatio2, c.sn2);
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            EXPECT_EQ(Text(d.txtStdImproved), c.sd);
+            EXPECT_NEAR(std::stod(Text(d.txtCpImproved)), c.cp, 1e-7 * c.cp);
+            EXPECT_EQ(Text(d.txtCpkImproved), Text(d.txtCpImproved));
+            EXPECT_EQ(Text(d.txtCpCurrent), "1.538");  // 120 / 78
+            d.cmdOk->click();
+        });
+        in.cmdOk->click();  // the box script holds no message: one shown fails the test
+        EXPECT_TRUE(ModalActionsDone()) << c.sn2;
+        Boxes().Verify();
+    }
+}
+
 TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
     Rec.WhichForm = kVariationInputCode;
@@ -172,11 +200,18 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     EXPECT_FALSE(in.chkSigma->isChecked());
     EXPECT_FALSE(in.txtLCL->isReadOnly());
 
-    // Garbage reads as its leading number: "12abc" is 12, "abc" 0.
-    Type(in.txtAvg1, "12abc");
-    EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 12);
-    Type(in.txtAvg1, "abc");
-    EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 0);
+    // A box is taken whole: "12abc", "7a0", "-" or "." is no number, so the record keeps the last one taken
+    // and the box what was typed, also when the 3-sigma tick would rewrite the boxes; the tick names the box.
+    Type(in.txtAvg1, "65");
+    for (const char* garbage : {"12abc", "7a0", "-", "."}) {
+        Type(in.txtAvg1, garbage);
+        EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 65) << garbage;
+        EXPECT_EQ(Text(in.txtAvg1), garbage);
+    }
+    Boxes().Expect("The box Average Performance holds \".\", which is not a number.", "Invalid", vbOK);
+    in.chkSigma->click();
+    EXPECT_FALSE(in.chkSigma->isChecked());
+    EXPECT_EQ(Text(in.txtAvg1), ".");
     Boxes().Verify();
 
     // Plot refuses a box that holds no number, naming it, and one too large for the statistics; then limits

@@ -1,6 +1,7 @@
 #include "quality/explorers/screens/L05LossPlotManipX2Capb.h"
 
 #include <QFrame>
+#include <QLineEdit>
 
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
@@ -146,8 +147,10 @@ void L05LossPlotManipX2Capb::CreateControls() {
 }
 
 void L05LossPlotManipX2Capb::SetDefaults() {
-    Var.VarQCText = kChoiceNominalText;
-    cboQualityChar->setCurrentText(kChoiceNominalText);
+    // The list opens on its own nominal item, so that it shows where the choice stands.
+    cboQualityChar->setCurrentIndex(cboQualityChar->findText(kChoiceNominalListText));
+    cboQualityChar->lineEdit()->setCursorPosition(0);  // the name's start shows in the narrow box
+    Var.VarQCText = kChoiceNominalListText;
     txtAvg1->setText("65");
     txtNominal->setText("75");
     txtStDev1->setText("10");

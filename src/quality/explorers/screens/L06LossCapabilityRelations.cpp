@@ -142,7 +142,6 @@ std::vector<QLabel*> L06LossCapabilityRelations::PlotLabels() const {
 
 void L06LossCapabilityRelations::Option_Click(int n) {
     plot_ = n;
-    keep_.Range.Ymax = 0;
     ForgetPlot();
     const bool all = n == kCapabilityDistribution;
     for (QLineEdit* b : {TxtUSL, txtLSL, txtTarget}) b->setEnabled(all);

@@ -1,5 +1,6 @@
 // The capability relations explorer driven as a user drives it: the indices and plots of the defaults, the
-// labels each plot leaves, the kept y scale, what has no plot, and a fresh start at each opening.
+// labels each plot leaves, the y scale fitted at each press, what has no plot, and a fresh start at each
+// opening.
 #include <QTest>
 #include <tuple>
 #include <utility>
@@ -56,10 +57,11 @@ TEST_F(CapabilityRelationsTest, PlotsOfTheDefaultsAndTheirLabels) {
     EXPECT_EQ(f.lblFunction->text(), "Highest value of Cpk is Cp");
     EXPECT_EQ(f.Kept().ColorIndex, 3);
 
-    // A second press keeps the y scale; Refresh brings the explanation back and keeps the choice.
+    // A second press fits the y scale to its own curve: with a deviation of 7 the top is twice Cpk 12 / 21,
+    // 1.143, a twentieth of it .057. Refresh brings the explanation back and keeps the choice.
     f.txtStDev->setText("7");
     f.cmdCpk->click();
-    EXPECT_EQ(Text(f.txtYgrid), " .114");
+    EXPECT_EQ(Text(f.txtYgrid), " .057");
     f.cmdClear->click();
     EXPECT_TRUE(f.txtCapability->isVisible());
     EXPECT_FALSE(f.lblAvg->isVisible());

@@ -53,7 +53,9 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
     f.Show();
     LossInputKeep = -1;
     OnModal<L05LossPlotManipX2Capb>([&](L05LossPlotManipX2Capb& c) {
-        EXPECT_EQ(Var.VarQCText, "Nominal is the Best");
+        // The list opens on its nominal item.
+        EXPECT_EQ(c.cboQualityChar->currentIndex(), 2);
+        EXPECT_EQ(Var.VarQCText, "Nominal is the Best!");
         EXPECT_EQ(Text(c.txtMSD1), " ") << "nothing computed at loading";
         c.cmdReset->click();
         EXPECT_EQ(Text(c.txtMSD1), " 200");
@@ -81,9 +83,10 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
         c.txtNominal->setText("30");
         c.txtStDev1->setText("60");
         Boxes()
-            .Expect("Incorrect input: Value of Standard Deviation too high.", "", vbOK)
+            .Expect("Std.Deviation: Incorrect input: Value of Standard Deviation too high.",
+                    "Quality Loss Function Manipulation (2)", vbOK)
             .Expect("Bad data. Variation statistics cannot be calculated. Check input data and try again.",
-                    "Variation Reduction (input data check)", vbOK);
+                    "Quality Loss Function Manipulation (2)", vbOK);
         c.cmdCalculate1->click();
         for (QLineEdit* out : {c.txtMSD1, c.txtSNRatio1, c.txtCpCurrent, c.txtCpkCurrent})
             EXPECT_EQ(Text(out), " ") << out->objectName().toStdString();
@@ -98,16 +101,28 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
         EXPECT_EQ(Text(c.txtCpCurrent), " ");
         c.txtUCL->setText("50");
 
-        c.txtSNgiven->setText("-85");
+        // A target outside the limits is named, under this screen's caption.
+        c.txtNominal->setText("60");
+        Boxes()
+            .Expect(
+                "Nominal / Target: Incorrect input: the target 60 lies outside the limits (LSL 0, USL 50).",
+                "Quality Loss Function Manipulation (2)", vbOK)
+            .Expect("Bad data.", "Quality Loss Function Manipulation (2)", vbOK);
+        c.cmdCalculate1->click();
+        c.txtNominal->setText("30");
+
+        // The conversions of the loss and capability calculator: no clamp at 70 dB, no floor under the MSD.
+        c.txtSNgiven->setText("80");
         c.cmdCalculate2->click();
-        EXPECT_EQ(Text(c.txtMSDcalculated), " 316227766.017");
+        EXPECT_EQ(Text(c.txtMSDcalculated), " 1E-08");
+        c.txtSNgiven->setText("-200");
+        c.cmdCalculate2->click();
+        EXPECT_EQ(Text(c.txtMSDcalculated), " 1E+20");
+        c.txtMSDgiven->setText("1e-9");
+        c.cmdCalculate3->click();
+        EXPECT_EQ(Text(c.txtSNcalculated), " 90");
         c.txtMSDgiven->setText("0");
         Boxes().Expect("MSD: The MSD must be greater than 0 to have an S/N ratio.", "Invalid", vbOK);
-        c.cmdCalculate3->click();
-        EXPECT_EQ(Text(c.txtSNcalculated), " ");
-        c.txtMSDgiven->setText("-1");
-        Boxes().Expect("MSD: an MSD is a mean of squares and cannot be negative. Enter 0 or more.", "Invalid",
-                       vbOK);
         c.cmdCalculate3->click();
         EXPECT_EQ(Text(c.txtSNcalculated), " ") << "no figure beside the refusal";
         c.cmdCalculate4->click();
