@@ -1,9 +1,9 @@
 #pragma once
 // Qt's warnings in the screen tests: a warning, critical or fatal message of Qt fails the test that is
 // running, with the message, so that a misuse Qt only mentions on the console does not pass unseen. One that
-// comes outside a test (before the first, in a suite's set-up or tear-down, after the last, at exit) fails the
-// program, naming where it came from. Logging rules (QT_LOGGING_RULES, a qtlogging.ini) cannot turn them off,
-// and a test that leaves a message handler of its own installed fails, its successors keeping the check.
+// comes outside a test (before the first, in a suite's set-up or tear-down, after the last, at exit) fails
+// the program, naming where it came from. Logging rules (QT_LOGGING_RULES, a qtlogging.ini) cannot turn them
+// off, and a test that leaves a message handler of its own installed fails, its successors keeping the check.
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,8 +15,8 @@ namespace kv::test {
 // the handler that was installed before.
 void FailTestsOnQtWarnings();
 
-// What the Qt test main returns once the tests ran and the QApplication is gone: `result`, or a failure when a
-// warning came outside a test (each is named on stderr with where it came from). From then on a warning (a
+// What the Qt test main returns once the tests ran and the QApplication is gone: `result`, or a failure when
+// a warning came outside a test (each is named on stderr with where it came from). From then on a warning (a
 // static destructor's) ends the program at once with a failure.
 int ResultWithQtWarningsOutsideTests(int result);
 
