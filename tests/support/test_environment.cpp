@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -51,6 +52,12 @@ void SetTestEnvironmentDefaults() {
     }
     configDir = pattern;
     setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+    // Qt warns before the first test when the session has no runtime folder (a bare CI machine): one of the
+    // program's own, private as Qt wants it.
+    const std::string runtimeDir = configDir + "/runtime";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if ((runtime == nullptr || *runtime == '\0') && mkdir(runtimeDir.c_str(), 0700) == 0)
+        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(configDir, ignored);

@@ -1,4 +1,5 @@
-// The main of the test programs that need Qt: a QApplication on the offscreen platform, then GoogleTest.
+// The main of the test programs that need Qt: a QApplication on the offscreen platform, then GoogleTest. Qt's
+// warnings are watched from the start: one while the application is built counts as before the first test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,16 +12,16 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     kv::test::SetTestEnvironmentDefaults();
+    kv::test::FailTestsOnQtWarnings();
     int result = 0;
     {
         QApplication app(argc, argv);
         kv::SetUpScreenLook();
-        kv::test::FailTestsOnQtWarnings();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
         // Image scaling and conversion run on Qt's thread pool; its threads end here, not at exit.
         QThreadPool::globalInstance()->waitForDone();
     }
     kv::test::AwaitOtherThreadsGone();
-    return result;
+    return kv::test::ResultWithQtWarningsOutsideTests(result);
 }

@@ -39,7 +39,7 @@ void EffectGraphScreen::CreateControls() {
         Label2.push_back(NewLabel(Frame1, "Label2", "", 360, kRowTop + kRowStep * i, 600, 255));
         Label3.push_back(NewLabel(Frame1, "Label3", "", 1260, kRowTop + kRowStep * i, 1500, 255));
     }
-    Label8 = NewLabel(Frame1, "Label8", "- - - ", 120, 2400, 500, 255);
+    Label8 = NewLabel(Frame1, "Label8", "- - - ", 120, 2400, 480, 255);
     Label9 = NewLabel(Frame1, "Label9", "Mean of Plotted Average Effects", 600, 2400, 2200, 480);
     Label9->setWordWrap(true);
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);

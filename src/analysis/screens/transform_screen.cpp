@@ -66,10 +66,10 @@ void TransformScreen::CreateControls() {
     setPalette(pal);
     Move(0, 0, design_.Width, design_.Height);
 
-    DummyLabel = RowLabel(this, "DummyLabel", "Expt File:", 240, 120, 975);
+    DummyLabel = RowLabel(this, "DummyLabel", "Expt File:", 240, 120, 960);
     FileLabel = RowLabel(this, "FileLabel", "", 1200, 120, 1455);
     Ink(FileLabel, design_.FileColor);
-    DummyLabel2 = RowLabel(this, "DummyLabel2", "Data Type:", 240, design_.DataRowTop, 1095);
+    DummyLabel2 = RowLabel(this, "DummyLabel2", "Data Type:", 240, design_.DataRowTop, 1080);
     DataLabel = RowLabel(this, "DataLabel", "", 1320, design_.DataRowTop, 2055);
     DummyLabel3 = RowLabel(this, "DummyLabel3", "QC Type:", design_.QCCaptionLeft, design_.DataRowTop, 855);
     QCLabel = RowLabel(this, "QCLabel", "", design_.QCLabelLeft, design_.DataRowTop, 2055);
@@ -78,10 +78,11 @@ void TransformScreen::CreateControls() {
 
     QFont buttonFont("Arial");
     buttonFont.setPointSizeF(8.25);
+    // Twenty pixels apart, so that no two buttons share a border.
     CmdOk = SideButton(this, "CmdOk", "&Return", 120);
-    CmdCancel = SideButton(this, "CmdCancel", "&Cancel", 385);
-    CmdHelp = SideButton(this, "CmdHelp", "&Help", design_.ButtonsHelpBeforePrint ? 650 : 915);
-    CmdPrint = SideButton(this, "CmdPrint", "&Print", design_.ButtonsHelpBeforePrint ? 915 : 650);
+    CmdCancel = SideButton(this, "CmdCancel", "&Cancel", 420);
+    CmdHelp = SideButton(this, "CmdHelp", "&Help", design_.ButtonsHelpBeforePrint ? 720 : 1020);
+    CmdPrint = SideButton(this, "CmdPrint", "&Print", design_.ButtonsHelpBeforePrint ? 1020 : 720);
     for (QPushButton* b : {CmdOk, CmdCancel, CmdHelp, CmdPrint}) b->setFont(buttonFont);
     CmdOk->setDefault(true);
     CmdPrint->setEnabled(false);

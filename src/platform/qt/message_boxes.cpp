@@ -1,6 +1,7 @@
 #include "platform/qt/message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,11 +61,22 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// A box with a short text is as narrow as the text, and its title bar cuts a longer caption ("Print?" under
+// "Print Confirmation"): it is kept as wide as its caption with the title bar's icon and buttons beside it.
+void FitCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 }  // namespace
 
 int ShowQtMessageBox(const std::string& text, int style, const std::string& caption) {
     QMessageBox box(IconOf(style), QString::fromStdString(caption), DisplayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    FitCaption(box);
     const std::vector<ButtonSpec> specs = ButtonsOf(style);
     std::vector<QPushButton*> buttons;
     for (const ButtonSpec& s : specs) buttons.push_back(box.addButton(s.button));

@@ -4,6 +4,10 @@
 
 namespace kv {
 
+// What a message box's title bar takes beside its caption (icon, close button, margins), in pixels: a box is
+// at least as wide as its caption and this.
+inline constexpr int kTitleBarAllowance = 120;
+
 // Installs the Qt boxes as the handlers of MsgBox and InputBox (the program does this once at start-up).
 void InstallQtMessageBoxes();
 

@@ -56,6 +56,14 @@ TEST(QtMessageBox, ShowsTextCaptionIconAndDefaultButtonAndAnswersTheClickedButto
               vbYes);
 }
 
+TEST(QtMessageBox, IsAsWideAsItsCaptionOverAShortText) {
+    WithBox([](QMessageBox& b) {
+        EXPECT_GE(b.width(), b.fontMetrics().horizontalAdvance("Print Confirmation") + kTitleBarAllowance);
+        b.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ShowQtMessageBox("Print?", vbYesNo, "Print Confirmation"), vbNo);
+}
+
 TEST(BoxScript, AnswersExpectedBoxesInOrderByExactTextOrPart) {
     test::BoxScript script;
     script.Expect("Are you sure", "Quit?", vbNo).Expect("Saved.", "", vbOK).ExpectInput("Name", "", "ABC");

@@ -1,10 +1,13 @@
-// A Qt warning during a screen test fails that test, unless the test expects it.
+// A Qt warning during a screen test fails that test, unless the test expects it; one outside a test fails the
+// program.
 #include "support/qt_messages.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
+#include <cstdlib>
+#include <cstring>
 
 namespace kv::test {
 namespace {
@@ -23,6 +26,47 @@ TEST(QtMessages, AnExpectedWarningIsKeptInsteadOfFailing) {
         EXPECT_NONFATAL_FAILURE(qWarning("another warning"), "another warning");
     }
     EXPECT_NONFATAL_FAILURE(qWarning("on purpose, once the scope ended"), "on purpose");
+}
+
+// Warnings planted where no test runs, for .ci/qt-warnings-test: KV_PLANT_QT_WARNING names the place, and the
+// program run with it must fail naming that place. Unset, they do nothing.
+bool Planted(const char* where) {
+    const char* planted = std::getenv("KV_PLANT_QT_WARNING");
+    return planted && std::strcmp(planted, where) == 0;
+}
+
+class PlantedEnvironment : public ::testing::Environment {
+    void SetUp() override {
+        if (Planted("before")) qWarning("planted before the first test");
+    }
+    void TearDown() override {
+        if (Planted("after")) qWarning("planted after the last test");
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kPlantedEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PlantedEnvironment);
+
+struct WarnsAtExit {
+    ~WarnsAtExit() {
+        if (Planted("exit")) qWarning("planted in a static destructor");
+    }
+} warnsAtExit;
+
+class QtMessagesPlanted : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (Planted("setup")) qWarning("planted in SetUpTestSuite");
+    }
+};
+
+void Swallow(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+TEST_F(QtMessagesPlanted, LeavesAHandlerOfItsOwn) {
+    if (Planted("handler")) qInstallMessageHandler(Swallow);
+}
+
+TEST_F(QtMessagesPlanted, WarnsAfterIt) {
+    if (Planted("handler") || Planted("test")) qWarning("planted in a test");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "quality/explorers/screens/L05LossPlotManipulations.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "platform/qt/controls.h"
 #include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
@@ -16,7 +17,9 @@ constexpr double kButtonLeft = 2780, kOutputLeft = 5300;
 
 QLineEdit* PanelInput(QWidget* panel, const char* name, const char* caption, const char* text, double column,
                       double top) {
-    QLabel* l = NewLabel(panel, "", caption, column - 1950, top, 1920, 255);
+    // The caption ends where it always did, but starts no further left than the panel's edge.
+    const double left = std::max(0.0, column - 1950);
+    QLabel* l = NewLabel(panel, "", caption, left, top, column - 30 - left, 255);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* box = new QLineEdit(text, panel);
     box->setObjectName(name);

@@ -143,7 +143,7 @@ void L05LossSdvRelations::CreateControls() {
         connect(Option[static_cast<size_t>(n)], &QRadioButton::clicked, this, [this, n] { Option_Click(n); });
     }
     cmdLoss = AddButton("cmdLoss", "Calculate and Plot", 8520, 7320, 1815, 495);
-    cmdClear = AddButton("cmdClear", "Refresh", 8520, 7800, 1815, 495);
+    cmdClear = AddButton("cmdClear", "Refresh", 8520, 7860, 1815, 495);
     connect(cmdLoss, &QPushButton::clicked, this, [this] { cmdLoss_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
 }

@@ -122,7 +122,7 @@ void L06LossCapabilityRelations::CreateControls() {
         connect(o, &QRadioButton::clicked, this, [this, n] { Option_Click(n); });
     }
     cmdCpk = AddButton("cmdCpk", "Calculate and Plot", 8760, 7320, 1575, 495);
-    cmdClear = AddButton("cmdClear", "Refresh", 8760, 7800, 1575, 495);
+    cmdClear = AddButton("cmdClear", "Refresh", 8760, 7860, 1575, 495);
     connect(cmdCpk, &QPushButton::clicked, this, [this] { cmdCpk_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
 }

@@ -77,8 +77,8 @@ void L06NDPlots::CreateControls() {
     Text6 = AddReadout("Text6", 11500, 7200, 1350);
     AddCaption("Label4", "Avg. = ", 9000, 7560, 900);
     txtUserInput1 = AddInput("txtUserInput1", " 25", 9000, 7560, 1095);
-    AddCaption("Label5", "St.Dev = ", 9000, 7800, 900);
-    txtUserInput2 = AddInput("txtUserInput2", " 5", 9000, 7800, 1095);
+    AddCaption("Label5", "St.Dev = ", 9000, 7860, 900);
+    txtUserInput2 = AddInput("txtUserInput2", " 5", 9000, 7860, 1095);
     txtSumArea = AddReadout("txtSumArea", 10560, 7560, 2175);
     txtSumArea->setText("Online Text Input");
     Filter(txtUserInput1, 0, true);
@@ -137,15 +137,15 @@ void L06NDGrowthPlots::CreateControls() {
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdNormal, &QPushButton::clicked, this, [this] { cmdNormal_Click(); });
 
-    NewLabel(this, "Label9", "Parameters Before Improvement", 240, 7680, 3000, 255);
+    NewLabel(this, "Label9", "Parameters Before Improvement", 240, 7650, 3000, 255);
     AddCaption("Label1", "Avg. = ", 960, 7920, 720);
     txtAvg2 = AddInput("txtAvg2", "20.00", 960, 7920, 1095);
-    AddCaption("Label8", "St.Dev = ", 960, 8160, 720);
-    txtSigma2 = AddInput("txtSigma2", "7.00", 960, 8160, 1095);
+    AddCaption("Label8", "St.Dev = ", 960, 8220, 720);
+    txtSigma2 = AddInput("txtSigma2", "7.00", 960, 8220, 1095);
     AddCaption("Label4", "Target/Avg. = ", 8400, 7920, 1300);
     txtUserInput1 = AddInput("txtUserInput1", " 25", 8400, 7920, 1095);
-    AddCaption("Label5", "St.Dev = ", 8400, 8160, 1300);
-    txtUserInput2 = AddInput("txtUserInput2", "4", 8400, 8160, 1095);
+    AddCaption("Label5", "St.Dev = ", 8400, 8220, 1300);
+    txtUserInput2 = AddInput("txtUserInput2", "4", 8400, 8220, 1095);
     AddCaption("", "Xmin = ", 8400, 7440, 900);
     Text1 = AddReadout("Text1", 8400, 7440, 1300);
     AddCaption("", "Xmax = ", 8400, 7680, 900);

@@ -1,6 +1,7 @@
 #include "quality/explorers/screens/explorer_screen.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <chrono>
 
 #include "platform/basic/msgbox.h"
@@ -104,7 +105,11 @@ void ExplorerScreen::Place(const std::vector<LabelPlacement>& labels) {
         auto* l = findChild<QLabel*>(QString::fromStdString(p.Name));
         if (!l) continue;
         if (p.Caption) l->setText(QString::fromStdString(*p.Caption));
-        if (p.Moves) PlaceMarkTwips(l, p.Left, p.Top);
+        if (p.Moves) {
+            PlaceMarkTwips(l, p.Left, p.Top);
+            // A caption placed beyond the form's edge (a target far to one side) stays whole at the edge.
+            l->move(std::clamp(l->x(), 0, std::max(0, width() - l->width())), l->y());
+        }
         if (p.Visibility == LabelShow::Show) {
             l->show();
             l->raise();
