@@ -27,6 +27,8 @@ std::string FileTextKeyRefusal(const std::string& before, const std::string& aft
     return {};
 }
 
+std::string FileKeptText(const std::string& text) { return TrimBlanksAndTabs(text); }
+
 bool FileTextKeyAccepted(const std::string& before, const std::string& after, int key,
                          const FileTextKeys& keys) {
     return key >= 0 && FileTextKeyRefusal(before, after, key, keys).empty();

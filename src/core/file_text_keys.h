@@ -24,4 +24,9 @@ bool FileTextKeyAccepted(const std::string& before, const std::string& after, in
 std::string FileTextKeyRefusal(const std::string& before, const std::string& after, int key,
                                const FileTextKeys& keys);
 
+// A text as the experiment file gives it back: without the blanks around it. The keys above keep a typed text
+// from starting with a blank, but deleting a word or the end of a text can leave blanks at either end; a box
+// shows its text so when it is left, and the record takes it so, so that what is saved is what was shown.
+std::string FileKeptText(const std::string& text);
+
 }  // namespace kv

@@ -32,7 +32,9 @@ MenuExit Go(ExperimentRecord& r, int16_t code, MenuExit how) {
 // The erase-results question of the design items: Yes, No, or Cancel (anything but Yes and No).
 enum class Erase { Yes, No, Cancel };
 Erase AskEraseResults(int wording) {
-    const int answer = MsgBox(EraseResultsQuestion(wording), vbYesNoCancel | vbQuestion, "Warning");
+    // No, the default, keeps the results.
+    const int answer =
+        MsgBox(EraseResultsQuestion(wording), vbYesNoCancel | vbQuestion | vbDefaultButton2, "Warning");
     if (answer == vbYes) return Erase::Yes;
     if (answer == vbNo) return Erase::No;
     return Erase::Cancel;
@@ -51,7 +53,7 @@ bool AskEraseForCriteria() {
 bool ErasePartFirst(ExperimentRecord& r, bool exists, const std::string& question,
                     void (*reset)(ExperimentRecord&), bool& changed) {
     if (!exists) return true;
-    if (!Yes(question, vbYesNo | vbQuestion, "Notice")) return false;
+    if (!Yes(question, vbYesNo | vbQuestion | vbDefaultButton2, "Notice")) return false;
     reset(r);
     changed = true;
     return true;
@@ -127,7 +129,7 @@ std::string EraseResultsQuestion(int wording) {
 MenuExit FileNew(ExperimentRecord& r) {
     if (!Yes(
             "All unsaved data will be lost and you will begin\r\na new inner array design! Start new anyway?",
-            vbYesNo, "Warning"))
+            vbYesNo | vbDefaultButton2, "Warning"))
         return MenuExit::Stay;
     reset_inner(r);
     reset_outer(r);
@@ -179,8 +181,8 @@ void TellNotWritten(const WriteOutcome& outcome) {
 }
 
 MenuExit DesignManualInner(ExperimentRecord& r) {
-    if (!Yes("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?", vbYesNo,
-             "Warning!"))
+    if (!Yes("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
+             vbYesNo | vbDefaultButton2, "Warning!"))
         return MenuExit::Stay;
     reset_inner(r);
     reset_outer(r);
@@ -256,7 +258,7 @@ MenuExit DesignManualDynamic(ExperimentRecord& r) {
 
 MenuExit DesignAutomatic(ExperimentRecord& r) {
     if (!Yes("All current experiment data will be erased and a new experiment will begin. Is this Ok?",
-             vbYesNo | vbQuestion, "Design New Experiment"))
+             vbYesNo | vbQuestion | vbDefaultButton2, "Design New Experiment"))
         return MenuExit::Stay;
     reset_inner(r);
     reset_outer(r);
@@ -305,7 +307,7 @@ MenuExit EditEvaluationCriteria(ExperimentRecord& r) {
 bool RemoveOuterArray(ExperimentRecord& r) {
     if (!Yes("Are you sure you wish to remove OUTER ARRAY? You may lose any unsaved experiment configuration "
              "or data.",
-             vbYesNo | vbQuestion, "Remove Outer Array?"))
+             vbYesNo | vbQuestion | vbDefaultButton2, "Remove Outer Array?"))
         return false;
     reset_outer(r);
     return true;
@@ -315,7 +317,7 @@ bool RemoveDynamicCharacteristics(ExperimentRecord& r) {
     if (!Yes("Are you sure you wish to remove Dynamic Characteristics? You may lose any unsaved Outer Array "
              "and "
              "Dynamic Characterictic Data.",
-             vbYesNo | vbQuestion, "Remove Dynamic Characterictic Data?"))
+             vbYesNo | vbQuestion | vbDefaultButton2, "Remove Dynamic Characterictic Data?"))
         return false;
     Reset_DC(r);
     return true;
@@ -325,7 +327,7 @@ bool RemoveEvaluationCriteria(ExperimentRecord& r) {
     if (!Yes("Are you sure you wish to remove OEC Evaluation? You will lose any unsaved criteria "
              "descriptions and "
              "evaluations.",
-             vbYesNo | vbQuestion, "Remove OEC Data?"))
+             vbYesNo | vbQuestion | vbDefaultButton2, "Remove OEC Data?"))
         return false;
     reset_OEC(r);
     r.OECActive = 0;
@@ -428,7 +430,8 @@ MenuExit ReviewDynamicConditions(ExperimentRecord& r) { return Go(r, kDCConditio
 
 MenuExit EnterResults(ExperimentRecord& r) {
     if (r.NumResultsPerTrial != 0) {
-        if (!Yes("All previous results will be erased. Continue anyway?", vbYesNo, "Warning"))
+        if (!Yes("All previous results will be erased. Continue anyway?", vbYesNo | vbDefaultButton2,
+                 "Warning"))
             return MenuExit::Stay;
         // The measured samples only: sample 0 and the count stay until the results screen confirms new ones.
         for (int t = 1; t <= kMaxTrials; ++t)
@@ -445,7 +448,7 @@ MenuExit MultipleCriteria(ExperimentRecord& r) {
         if (!Yes("OEC already created.  Do you wish to erase and start new?  (If not, then access previous "
                  "OEC "
                  "through the EDIT menu.)",
-                 vbYesNoCancel | vbQuestion | vbDefaultButton1, "Previous OEC"))
+                 vbYesNoCancel | vbQuestion | vbDefaultButton2, "Previous OEC"))
             return MenuExit::Stay;
         reset_results(r);
         reset_OEC(r);

@@ -99,11 +99,20 @@ bool FactorKeyAccepted(const std::string& before, const std::string& after, int 
     return key >= 0 && FactorKeyRefusal(before, after, key, width).empty();
 }
 
-bool CommentKeyAccepted(const std::string& before, const std::string& after, int key) {
+std::string CommentKeyRefusal(const std::string& before, const std::string& after, int key) {
     // Control keys reach the box, which types none of them (Return presses the default button).
     const bool control = key >= 0 && key < 32;
-    if (!control && !FileTextKeyAccepted(before, after, key, {})) return false;
-    return !(Utf8Length(before) + Utf8Length(after) > 70 && key != 8 && key != 127);
+    if (!control) {
+        std::string why = FileTextKeyRefusal(before, after, key, {});
+        if (!why.empty()) return why;
+    }
+    if (Utf8Length(before) + Utf8Length(after) > 70 && key != 8 && key != 127)
+        return "a line of the project description takes at most 71 characters";
+    return {};
+}
+
+bool CommentKeyAccepted(const std::string& before, const std::string& after, int key) {
+    return key >= 0 && CommentKeyRefusal(before, after, key).empty();
 }
 
 std::string GridLevelText(const std::string& stored, int level, bool outer) {

@@ -45,6 +45,8 @@ std::string FactorKeyRefusal(const std::string& before, const std::string& after
 // already holds more than 70 characters; otherwise the experiment file's key rule without a width (control
 // keys pass to the box).
 bool CommentKeyAccepted(const std::string& before, const std::string& after, int key);
+// Why that rule refuses the key (empty when it takes it), for the note that shows the refusal.
+std::string CommentKeyRefusal(const std::string& before, const std::string& after, int key);
 
 // A stored level description as the grid shows it when an experiment is edited.
 std::string GridLevelText(const std::string& stored, int level, bool outer);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -374,7 +375,7 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
         boxes.Expect(EraseResultsQuestion(3), "Warning", c.answer);
         EXPECT_EQ(DesignManualOuter(r), c.exit);
         boxes.Verify();
-        EXPECT_EQ(boxes.Shown()[1].style, vbYesNoCancel | vbQuestion);
+        EXPECT_EQ(boxes.Shown()[1].style, vbYesNoCancel | vbQuestion | vbDefaultButton2);
         EXPECT_EQ(r.NumSignalLevels, 0);
         EXPECT_EQ(r.NumResultsPerTrial, c.resultsLeft);
         EXPECT_EQ(r.OECActive, c.resultsLeft ? -1 : 0);
@@ -448,11 +449,11 @@ TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
     EXPECT_EQ(r.NumResultsPerTrial, 3);
     EXPECT_EQ(boxes.Shown()[0].style, vbYesNoCancel | vbQuestion | vbDefaultButton2);
 
-    // Results built from criteria: Results > Multiple Criteria offers a fresh start with Yes as the default.
+    // Results built from criteria: Results > Multiple Criteria offers a fresh start, No the default.
     Criteria(r);
     boxes.Expect("OEC already created.  Do you wish to erase and start new?", "Previous OEC", vbYes);
     EXPECT_EQ(MultipleCriteria(r), MenuExit::Leave);
-    EXPECT_EQ(boxes.Shown().back().style, vbYesNoCancel | vbQuestion);
+    EXPECT_EQ(boxes.Shown().back().style, vbYesNoCancel | vbQuestion | vbDefaultButton2);
     EXPECT_EQ(r.WhichForm, 41);
     EXPECT_EQ(r.NumResultsPerTrial, 0);
     EXPECT_EQ(r.OECActive, 0);
@@ -460,6 +461,92 @@ TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
     r.WhichForm = kMainScreenCode;
     EXPECT_EQ(MultipleCriteria(r), MenuExit::Leave);
     boxes.Verify();
+}
+
+// Results typed in directly.
+void Typed(ExperimentRecord& r) {
+    Inner(r);
+    Results(r, 4);
+}
+
+void TypedWithDynamic(ExperimentRecord& r) {
+    Inner(r);
+    Results(r, 12);
+    Dynamic(r, 3, 2, 2);
+}
+void TypedWithOuter(ExperimentRecord& r) {
+    Typed(r);
+    Outer(r, 4);
+}
+void TypedWithCriteria(ExperimentRecord& r) {
+    Typed(r);
+    Criteria(r);
+}
+
+// What a stray Return gives: the box's default button.
+int DefaultAnswer(int style) {
+    static const std::vector<int> buttons[] = {
+        {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo}, {vbRetry, vbCancel}};
+    const std::vector<int>& b = buttons[style & 7];
+    const size_t i = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    return b[std::min(i, b.size() - 1)];
+}
+
+// Every question that would erase part of the experiment keeps the work when answered by its default button.
+TEST(EraseQuestionsTest, DefaultButtonOfEveryEraseQuestionKeepsTheWork) {
+    using Build = void (*)(ExperimentRecord&);
+    using Item = MenuExit (*)(ExperimentRecord&);
+    const struct Case {
+        const char* name;
+        Build build;
+        Item item;
+    } cases[] = {
+        {"File > New", Typed, FileNew},
+        {"Manual Design > Inner Array", Typed, DesignManualInner},
+        {"Automatic Design", Typed, DesignAutomatic},
+        {"Manual Design > Outer Array over a dynamic characteristic", TypedWithDynamic, DesignManualOuter},
+        {"Manual Design > Outer Array over results", Typed, DesignManualOuter},
+        {"Manual Design > Dynamic over an outer array", TypedWithOuter, DesignManualDynamic},
+        {"Manual Design > Dynamic over results", Typed, DesignManualDynamic},
+        {"Manual Design > Dynamic replacing one", TypedWithDynamic, DesignManualDynamic},
+        {"Results > Multiple Criteria over typed results", Typed, MultipleCriteria},
+        {"Results > Multiple Criteria over criteria", TypedWithCriteria, MultipleCriteria},
+        {"Edit > Evaluation Criteria over typed results", Typed, EditEvaluationCriteria},
+        {"Results > Enter Results", Typed, EnterResults},
+        {"Edit > Remove Outer Array", TypedWithOuter,
+         [](ExperimentRecord& r) { return RemoveOuterArray(r) ? MenuExit::Redraw : MenuExit::Stay; }},
+        {"Edit > Remove Dynamic Characteristics", TypedWithDynamic,
+         [](ExperimentRecord& r) {
+             return RemoveDynamicCharacteristics(r) ? MenuExit::Redraw : MenuExit::Stay;
+         }},
+        {"Edit > Remove OEC", TypedWithCriteria,
+         [](ExperimentRecord& r) { return RemoveEvaluationCriteria(r) ? MenuExit::Redraw : MenuExit::Stay; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExperimentRecord r;
+        c.build(r);
+        const ExperimentRecord before = r;
+        int asked = 0;
+        const MsgBoxHandler old = SetMsgBoxHandler([&](const std::string&, int style, const std::string&) {
+            ++asked;
+            return DefaultAnswer(style);
+        });
+        c.item(r);
+        SetMsgBoxHandler(old);
+        EXPECT_GE(asked, 1);
+        EXPECT_EQ(r.NumTrials, before.NumTrials);
+        EXPECT_EQ(r.FactorName(1), before.FactorName(1));
+        EXPECT_EQ(r.NumResultsPerTrial, before.NumResultsPerTrial);
+        EXPECT_EQ(r.ResultData(1, 1), before.ResultData(1, 1));
+        EXPECT_EQ(r.NumOuterTrials, before.NumOuterTrials);
+        EXPECT_EQ(r.NoiseFactorName(1), before.NoiseFactorName(1));
+        EXPECT_EQ(r.NumSignalLevels, before.NumSignalLevels);
+        EXPECT_EQ(r.SignalName, before.SignalName);
+        EXPECT_EQ(r.OECActive, before.OECActive);
+        EXPECT_EQ(r.NumCriteria, before.NumCriteria);
+    }
 }
 
 TEST(ResultsMenuTest, EnterResultsClearsTheSamplesButNotTheAnalysisValuesOrTheCount) {
@@ -596,7 +683,7 @@ TEST(EditMenuTest, EachRemovalAsksAndTakesItsOwnPartOnly) {
             EXPECT_EQ(c.item(r), answer == vbYes);
             boxes.Verify();
             ASSERT_EQ(boxes.Shown().size(), 1u);
-            EXPECT_EQ(boxes.Shown()[0].style, vbYesNo | vbQuestion);
+            EXPECT_EQ(boxes.Shown()[0].style, vbYesNo | vbQuestion | vbDefaultButton2);
             const std::string removed = answer == vbYes ? c.name : "";
             EXPECT_EQ(r.NumOuterTrials, removed == "outer" ? 0 : 4);
             EXPECT_EQ(r.NoiseFactorName(1), removed == "outer" ? "" : "Humidity");

@@ -281,6 +281,20 @@ TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesWhatTheF
     EXPECT_FALSE(CommentKeyAccepted("Title ", "", '"'));
     EXPECT_FALSE(CommentKeyAccepted("", "Title", ' '));
     EXPECT_TRUE(CommentKeyAccepted("Title", "", ' '));
+    // Each refusal says why, as the other boxes' notes do.
+    const struct {
+        std::string before;
+        int key;
+        const char* why;
+    } refusals[] = {
+        {std::string(71, 'a'), 'b', "at most 71 characters"},
+        {"", ',', "ends a text at a comma"},
+        {"Title ", '"', "double quote"},
+        {"", ' ', "drops the blanks at the start"},
+    };
+    for (const auto& r : refusals)
+        EXPECT_NE(CommentKeyRefusal(r.before, "", r.key).find(r.why), std::string::npos) << r.why;
+    EXPECT_EQ(CommentKeyRefusal("Title", "", ' '), "");
 }
 
 TEST(StoredTexts, MarkersOfOlderFilesShowAsTheGridsMarkers) {

@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/sample_experiments.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/shared_state.h"
 #include "results/results_grid.h"
 #include "results/screens/RE01Resgrid.h"
@@ -27,8 +28,10 @@ class ResultsScreenTest : public ScreenTest {
         Rec.CurrentFileName = "Piston.kvw";
     }
 
-    // What Results > Enter Results leaves: every result erased, entry mode on an empty grid.
+    // What Results > Enter Results leaves: every result erased, entry mode on an empty grid, and the work as
+    // it was kept for the screen to put back when it is left without new results.
     static void StartNewEntry() {
+        KeepWorkBeforeErase();
         for (int t = 1; t <= kMaxTrials; ++t)
             for (int s = 1; s <= kMaxSamples; ++s) Rec.ResultData(s, t) = 0;
         Rec.EditMode = "NEW";

@@ -12,6 +12,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
@@ -291,6 +292,9 @@ void C00MainScreen::Form_Load() {
     auto step = [](const std::function<void()>& body) {
         Trapped("C00MainScreen - Form_Load", kFormModule, body);
     };
+    // Whatever screen came before is done with: the work an item kept for it to put back is the main
+    // screen's now.
+    step([] { ForgetWorkBeforeErase(); });
     step([] { Rec.StdDevAnalysis = 0; });
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     step([this] { lblResType->hide(); });

@@ -95,6 +95,9 @@ class C00MainScreen : public Form {
     void DimUnavailableItems();
     // What an item does once its menu command has done its work: stay, redraw, or give way to WhichForm.
     void Follow(MenuExit exit);
+    // Runs an item that may erase part of the experiment for the screen it opens, keeping the work as it
+    // stood for that screen to put back when it is left without accepting.
+    MenuExit KeepingWork(MenuExit (*item)(ExperimentRecord&));
 
     // --- Event procedures
     void Combo1_Click();

@@ -15,6 +15,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/file_commands.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -325,6 +326,13 @@ void C00MainScreen::ConnectMenus() {
         connect(fileEntries_[i], &QAction::triggered, this, [this, i] { MnuFile_File_Click(i); });
 }
 
+MenuExit C00MainScreen::KeepingWork(MenuExit (*item)(ExperimentRecord&)) {
+    KeepWorkBeforeErase();
+    const MenuExit exit = item(Rec);
+    if (!Leaves(exit)) ForgetWorkBeforeErase();
+    return exit;
+}
+
 void C00MainScreen::Follow(MenuExit exit) {
     switch (exit) {
         case MenuExit::Stay:
@@ -345,7 +353,7 @@ void C00MainScreen::Follow(MenuExit exit) {
 // ---------------------------------------------------------------- File
 
 void C00MainScreen::MnuFile_New_Click() {
-    const MenuExit exit = FileNew(Rec);
+    const MenuExit exit = KeepingWork(FileNew);
     if (Leaves(exit)) {
         ClearAnalysisOfPreviousExperiment();
         ClearDisplay();
@@ -431,7 +439,7 @@ void C00MainScreen::MnuFile_Exit_Click() {
 
 void C00MainScreen::MnuEdit_Dynamic_Click() { Follow(EditDynamic(Rec)); }
 void C00MainScreen::MnuEdit_Results_Click() { Follow(EditResults(Rec)); }
-void C00MainScreen::MnuEdit_EvalCrit_Click() { Follow(EditEvaluationCriteria(Rec)); }
+void C00MainScreen::MnuEdit_EvalCrit_Click() { Follow(KeepingWork(EditEvaluationCriteria)); }
 
 void C00MainScreen::MnuEdit_RemoveOuter_Click() {
     ScreenBeep();
@@ -453,7 +461,7 @@ void C00MainScreen::MnuEdit_RemoveOec_Click() {
 // ---------------------------------------------------------------- Design
 
 void C00MainScreen::MnuDesign_Man_Inner_Click() {
-    const MenuExit exit = DesignManualInner(Rec);
+    const MenuExit exit = KeepingWork(DesignManualInner);
     if (Leaves(exit)) {
         ClearAnalysisOfPreviousExperiment();
         ClearDisplay();
@@ -462,11 +470,11 @@ void C00MainScreen::MnuDesign_Man_Inner_Click() {
     Follow(exit);
 }
 
-void C00MainScreen::MnuDesign_Man_Outer_Click() { Follow(DesignManualOuter(Rec)); }
-void C00MainScreen::MnuDesign_Man_Dynamic_Click() { Follow(DesignManualDynamic(Rec)); }
+void C00MainScreen::MnuDesign_Man_Outer_Click() { Follow(KeepingWork(DesignManualOuter)); }
+void C00MainScreen::MnuDesign_Man_Dynamic_Click() { Follow(KeepingWork(DesignManualDynamic)); }
 
 void C00MainScreen::MnuDesign_Automat_Click() {
-    const MenuExit exit = DesignAutomatic(Rec);
+    const MenuExit exit = KeepingWork(DesignAutomatic);
     if (Leaves(exit)) ClearAnalysisOfPreviousExperiment();
     if (Leaves(exit)) Label12->hide();
     Follow(exit);
@@ -486,8 +494,8 @@ void C00MainScreen::MnuAnl_Dynamic_Click() { Follow(AnalysisDynamic(Rec)); }
 void C00MainScreen::MnuReview_Trial_Click() { Follow(ReviewConditions(Rec, "TRIAL")); }
 void C00MainScreen::MnuReview_Noise_Click() { Follow(ReviewConditions(Rec, "NOISE")); }
 void C00MainScreen::MnuReview_Dynamic_Click() { Follow(ReviewDynamicConditions(Rec)); }
-void C00MainScreen::MnuResult_Enter_Click() { Follow(EnterResults(Rec)); }
-void C00MainScreen::MnuResult_Multi_Click() { Follow(MultipleCriteria(Rec)); }
+void C00MainScreen::MnuResult_Enter_Click() { Follow(KeepingWork(EnterResults)); }
+void C00MainScreen::MnuResult_Multi_Click() { Follow(KeepingWork(MultipleCriteria)); }
 
 // The file dialogs leave the chosen results file's name in CurrentFileName. The experiment keeps its own
 // name, as the file-name label and the footer of every later report show it; CurrentFilePath, which File >

@@ -1,5 +1,7 @@
 #include "core/screens/shared_state.h"
 
+#include <memory>
+
 #include "analysis/analysis_state.h"
 #include "analysis/interaction_severity.h"
 #include "analysis/noise/noise_effects.h"
@@ -7,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/print_setup.h"
+#include "core/screens/kept_work.h"
 #include "design/auto/auto_design_state.h"
 #include "design/auto/ranked_design.h"
 #include "dynamic/dynamic_analysis.h"
@@ -46,7 +49,51 @@ void ClearAnalysisOfPreviousExperiment() {
     Var = VariationRecord();
 }
 
+namespace {
+
+struct WorkBeforeErase {
+    ExperimentRecord rec;
+    int16_t projectQCType = 0;
+    AnalysisState ana;
+    OptimumState opt;
+    InteractionState inter;
+    DynamicState dyn;
+    NoiseState noiseAna;
+    VariationRecord var;
+};
+std::unique_ptr<WorkBeforeErase> keptWork;
+
+}  // namespace
+
+void KeepWorkBeforeErase() {
+    keptWork = std::make_unique<WorkBeforeErase>(
+        WorkBeforeErase{Rec, App.ProjectQCType, Ana, Opt, Inter, Dyn, NoiseAna, Var});
+}
+
+void PutBackWorkBeforeErase() {
+    if (!keptWork) return;
+    // Where the screens go next is the leaving screen's to say, and the experiment file is not read again.
+    const auto next = Rec.WhichForm;
+    const auto openLast = Rec.OpenLastUsedFile;
+    Rec = std::move(keptWork->rec);
+    Rec.WhichForm = next;
+    Rec.OpenLastUsedFile = openLast;
+    App.ProjectQCType = keptWork->projectQCType;
+    Ana = std::move(keptWork->ana);
+    Opt = std::move(keptWork->opt);
+    Inter = std::move(keptWork->inter);
+    Dyn = std::move(keptWork->dyn);
+    NoiseAna = std::move(keptWork->noiseAna);
+    Var = std::move(keptWork->var);
+    keptWork.reset();
+}
+
+void ForgetWorkBeforeErase() { keptWork.reset(); }
+
+bool HoldsWorkBeforeErase() { return keptWork != nullptr; }
+
 void ResetSharedState() {
+    keptWork.reset();
     Rec = ExperimentRecord();
     App = AppState();
     Ana = AnalysisState();

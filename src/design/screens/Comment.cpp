@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/help_contexts.h"
 #include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
@@ -13,6 +14,7 @@
 #include "core/screens/shared_state.h"
 #include "design/factor_levels.h"
 #include "design/screens/design_controls.h"
+#include "platform/basic/key_text.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/refused_key.h"
@@ -56,9 +58,17 @@ void Comment::CreateControls() {
         PlaceTwips(box, 1200, top + 300, i == 2 ? 5160 : 8400, 345);
         box->installEventFilter(this);
         // Pasted or dropped text keeps to the rule of typed keys, and line breaks and tabs stay out.
-        KeepInsertionsToKeyRule(box, [](const QString& text, int key) {
-            return key >= 32 && key != 127 && CommentKeyAccepted(text.toStdString(), {}, key);
-        });
+        KeepInsertionsToPlacedKeyRule(
+            box,
+            [](const QString& before, const QString& after, int key) {
+                return key >= 32 && key != 127 &&
+                       CommentKeyAccepted(before.toStdString(), after.toStdString(), key);
+            },
+            [](const QString& before, const QString& after, int key) {
+                return QString::fromStdString(
+                    KeyRefusedText(key, CommentKeyRefusal(before.toStdString(), after.toStdString(), key)));
+            });
+        ShowTextAsKeptOnLeaving(box, FileKeptText);
         *boxes[i] = box;
         ShowFocus(box, false);
     }
@@ -127,7 +137,7 @@ bool Comment::eventFilter(QObject* watched, QEvent* e) {
         const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
         const TextAroundKey around = TextAroundTypedKey(box);
         if (key != 0 && !CommentKeyAccepted(around.before, around.after, key)) {
-            ShowRefusedKey(box, key, {});
+            ShowRefusedKey(box, key, CommentKeyRefusal(around.before, around.after, key));
             return true;
         }
     }
@@ -150,7 +160,7 @@ void Comment::Combo1_Click(int index) {
 void Comment::cmdOk_Click() {
     HourglassGuard hourglass(*this);
     ClosedByCode = -1;
-    for (int i = 1; i <= 4; ++i) Rec.ProjectInfo(i) = Box(i)->text().toStdString();
+    for (int i = 1; i <= 4; ++i) Rec.ProjectInfo(i) = FileKeptText(Box(i)->text().toStdString());
     Unload();
     Rec.WhichForm = kInnerTableCode;
 }

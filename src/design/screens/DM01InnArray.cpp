@@ -6,6 +6,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -120,10 +121,12 @@ void DM01InnArray::cmdOk_Click() {
     Unload();
 }
 
+// Nothing is designed yet: what the menu erased to begin this design comes back.
 void DM01InnArray::cmdCancel_Click() {
     HourglassGuard hourglass(*this);
     closedByCode_ = true;
     Rec.WhichForm = kMainScreenCode;
+    PutBackWorkBeforeErase();
     Hide();
     Unload();
 }

@@ -7,12 +7,14 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/help_contexts.h"
 #include "core/report_frame.h"
 #include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -75,6 +77,7 @@ void FactorGrid::CreateControls() {
         return FactorKeyAccepted(text.toStdString(), {}, key,
                                  FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));
     });
+    ShowTextAsKeptOnLeaving(Text1, FileKeptText);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, QColor(128, 128, 128));
     p.setColor(QPalette::Text, QColor(255, 255, 255));
@@ -347,7 +350,8 @@ void FactorGrid::WriteBackOnLeaving() {
 void FactorGrid::WriteBackEditBox() {
     if (FactGrid->Rows() < 2) return;
     BusyGuard busy(App.FactorGridBusy);
-    const QString text = Text1->text();
+    // The cell takes the text as the experiment file will give it back.
+    const QString text = QString::fromStdString(FileKeptText(Text1->text().toStdString()));
     if (!text.isEmpty()) {
         if (EditRow == 0) {
             // Nothing chosen since loading: the box sat on row 1's name.
@@ -511,6 +515,7 @@ void FactorGrid::cmdOk_Click() {
     ClosedByCode = -1;
     switch (AcceptFactorGrid(Rec, Rec.CurrentArrayName, ArrayRows, GridRows())) {
         case FactorGridVerdict::Accepted:
+            ForgetWorkBeforeErase();
             App.FactorGridBusy = 0;
             hourglass.Release();
             Hide();
@@ -546,6 +551,8 @@ void FactorGrid::cmdCancel_Click() {
     }
     RestoreEditedArray();
     Rec.WhichForm = kMainScreenCode;
+    // A new design given up before its factors were accepted: what the menu erased to begin it comes back.
+    PutBackWorkBeforeErase();
 }
 
 std::vector<FactorRowTexts> FactorGrid::GridRows() const {

@@ -8,6 +8,7 @@
 #include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -275,7 +276,9 @@ void DC01PDiagram::Form_Load() {
 // Closing the window is leaving it as Cancel does: back to the main screen, nothing changed.
 void DC01PDiagram::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kMainScreenCode;
+    if (UnloadReason() != vbFormControlMenu) return;
+    Rec.WhichForm = kMainScreenCode;
+    PutBackWorkBeforeErase();
 }
 
 bool DC01PDiagram::eventFilter(QObject* watched, QEvent* e) {
@@ -326,12 +329,16 @@ void DC01PDiagram::cmdOk_Click() {
             return;
         TrimResultsToDynamicCount(Rec);
     }
+    ForgetWorkBeforeErase();
     Rec.WhichForm = kMainScreenCode;
     Unload();
 }
 
+// A new dynamic characteristic set up from the Design menu is given up with what the menu erased for it
+// (results, the outer array, the old characteristic) back as it was; its own screens all return here.
 void DC01PDiagram::cmdCancel_Click() {
     Rec.WhichForm = kMainScreenCode;
+    PutBackWorkBeforeErase();
     Unload();
 }
 

@@ -1,6 +1,7 @@
 #include "dynamic/screens/DCDescriptions.h"
 
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/help_contexts.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
@@ -57,6 +58,7 @@ void DCDescriptions::CreateControls() {
                 return QString::fromStdString(KeyRefusedText(
                     key, SystemTextKeyRefusal(before.toStdString(), after.toStdString(), key)));
             });
+        ShowTextAsKeptOnLeaving(*r.box, FileKeptText);
         y += 720;
     }
     Label6 = NewLabel(
@@ -93,11 +95,12 @@ void DCDescriptions::Form_Unload(int& cancel) {
 }
 
 void DCDescriptions::cmdOk_Click() {
-    Rec.DCSymptom = SymptomText->text().toStdString();
-    Rec.DCIntent = IntentText->text().toStdString();
-    Rec.DCPerceived = PerceivedText->text().toStdString();
-    Rec.DCResponse = ResponseText->text().toStdString();
-    Rec.DCSystem = SystemText->text().toStdString();
+    const auto kept = [](const QLineEdit* box) { return FileKeptText(box->text().toStdString()); };
+    Rec.DCSymptom = kept(SymptomText);
+    Rec.DCIntent = kept(IntentText);
+    Rec.DCPerceived = kept(PerceivedText);
+    Rec.DCResponse = kept(ResponseText);
+    Rec.DCSystem = kept(SystemText);
     Unload();
     Rec.WhichForm = kParameterDiagramCode;
 }

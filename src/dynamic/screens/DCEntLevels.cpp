@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/help_contexts.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
@@ -55,6 +56,7 @@ QLineEdit* NewNameBox(QWidget* parent, const char* name, double top) {
             return DescriptionKeyAccepted(S(before), S(after), key);
         },
         PlacedNoteOf(DescriptionKeyRefusal));
+    ShowTextAsKeptOnLeaving(box, FileKeptText);
     return box;
 }
 
@@ -111,6 +113,7 @@ void DCEntLevels::CreateControls() {
         },
         PlacedNoteOf(NoiseLevelKeyRefusal));
     NoiseText->setObjectName("NoiseText");
+    NoiseText->KeepTextAsFileDoes(FileKeptText);
     NoiseText->setFrame(true);
     for (QWidget* w : {static_cast<QWidget*>(SignalDescText), static_cast<QWidget*>(NoiseDescText)})
         w->installEventFilter(this);
@@ -318,7 +321,8 @@ void DCEntLevels::cmdOk_Click() {
         }
         SortSignalValues(levels.Values);
     }
-    StoreLevels(Rec, levels.Values, noise, S(SignalDescText->text()), S(NoiseDescText->text()));
+    StoreLevels(Rec, levels.Values, noise, FileKeptText(S(SignalDescText->text())),
+                FileKeptText(S(NoiseDescText->text())));
     Rec.EditMode = "EDIT";
     EditField = 0;
     Unload();

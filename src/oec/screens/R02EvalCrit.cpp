@@ -6,9 +6,11 @@
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/report_frame.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 #include "oec/criteria_report.h"
@@ -195,6 +197,7 @@ void R02EvalCrit::CreateControls() {
                 key, EditKeyRefusal(EditInDescGrid == 0 ? -1 : DescEditCol, S(before), S(after), key)));
         });
     Text1->setFrame(true);
+    Text1->KeepTextAsFileDoes(FileKeptText);
     QFont f("Times New Roman");
     f.setPointSizeF(9.75);
     Text1->setFont(f);
@@ -339,6 +342,8 @@ void R02EvalCrit::Form_Unload(int& cancel) {
     (void)cancel;
     ready_ = false;
     Rec.WhichForm = kMainScreenCode;
+    // Left by Cancel or the close box: results or criteria the menu erased for this screen come back.
+    PutBackWorkBeforeErase();
 }
 
 void R02EvalCrit::SetButtonsEnabled(bool on) {
@@ -727,6 +732,7 @@ void R02EvalCrit::cmdReturn_Click() {
     Evaluation e;
     if (!Evaluate(work_, "Invalid Relative Weight", e)) return;
     WriteEvaluation(work_, e, Rec);
+    ForgetWorkBeforeErase();
     // Results made anew: an analysis of the old ones no longer stands.
     Rec.AnalysisReady = 0;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = 0;

@@ -29,7 +29,36 @@ TextAroundKey TextAroundTypedKey(const QLineEdit* box) {
     return {text.left(at).toStdString(), text.mid(at).toStdString()};
 }
 
+QString ShowTextAsKept(QLineEdit* box, const KeptText& kept) {
+    const QString text = box->text();
+    const QString shown = QString::fromStdString(kept(text.toStdString()));
+    if (shown == text) return text;
+    // The edit stays an edit: screens that tell a typed text from one they put there ask isModified.
+    const bool modified = box->isModified();
+    box->setText(shown);
+    box->setModified(modified);
+    return shown;
+}
+
 namespace {
+
+// Shows a box's text as its file keeps it when the focus leaves the box within its window.
+class KeptTextOnLeaving : public QObject {
+  public:
+    KeptTextOnLeaving(QLineEdit* box, KeptText kept) : QObject(box), box_(box), kept_(std::move(kept)) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == box_ && e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                ShowTextAsKept(box_, kept_);
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit* box_;
+    KeptText kept_;
+};
 
 // A rule that judges the whole text, told where the character goes.
 PlacedKeyRule Placed(KeyRule accept) {
@@ -45,6 +74,11 @@ PlacedRefusalNote Placed(RefusalNote note) {
 }
 
 }  // namespace
+
+void ShowTextAsKeptOnLeaving(QLineEdit* box, KeptText kept) {
+    // Installed last, it sees the focus leave before the screen's own filter writes the text anywhere.
+    box->installEventFilter(new KeptTextOnLeaving(box, std::move(kept)));
+}
 
 void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note) {
     KeepInsertionsToPlacedKeyRule(box, Placed(std::move(accept)), Placed(std::move(note)));
@@ -170,8 +204,13 @@ bool GridEditBox::CellExists() const {
 
 bool GridEditBox::WriteBack() {
     if (!CellExists()) return false;
-    grid_->SetTextMatrix(row_, col_, text());
+    grid_->SetTextMatrix(row_, col_, kept_ ? QString::fromStdString(kept_(text().toStdString())) : text());
     return true;
+}
+
+void GridEditBox::KeepTextAsFileDoes(KeptText kept) {
+    kept_ = kept;
+    ShowTextAsKeptOnLeaving(this, std::move(kept));
 }
 
 void GridEditBox::Reload() {

@@ -38,6 +38,15 @@ struct TextAroundKey {
 };
 TextAroundKey TextAroundTypedKey(const QLineEdit* box);
 
+// A box whose text goes to a file that gives it back changed (the experiment file drops the blanks around a
+// text, which deleting a word can leave) shows the text as the file will keep it once the user leaves the
+// box, so that what is saved is what was shown. `kept` makes that text from the box's. Leaving means the
+// focus going elsewhere in the window: a switch to another window or a context menu is not leaving, and the
+// text stays as it is for the user to go on typing. ShowTextAsKept does it at once and answers the text.
+using KeptText = std::function<std::string(const std::string& text)>;
+QString ShowTextAsKept(QLineEdit* box, const KeptText& kept);
+void ShowTextAsKeptOnLeaving(QLineEdit* box, KeptText kept);
+
 // The edit box that floats over a grid's cell ("Text1"), frameless and hidden until the screen places it: a
 // typed-only box whose keys and focus changes go first to the screen (its event filter), with `accept` as
 // the rule for what comes in besides typing (control characters never do).
@@ -65,8 +74,12 @@ class GridEditBox : public QLineEdit {
     int Col() const { return col_; }
     bool Serves(const DisplayGrid* grid) const { return grid_ != nullptr && grid_ == grid; }
 
-    // Writes the box's text into its cell; false when it serves none (or the cell is no longer in the grid).
+    // Writes the box's text into its cell (as the file keeps it, after KeepTextAsFileDoes); false when it
+    // serves none (or the cell is no longer in the grid).
     bool WriteBack();
+    // For a grid whose texts go to a file: the box shows its text as `kept` makes it when it is left, and its
+    // cell takes it so (ShowTextAsKeptOnLeaving).
+    void KeepTextAsFileDoes(KeptText kept);
     // Takes its cell's text again, after code has refilled the grid.
     void Reload();
     // Leaves editing inside the text and selects the whole of it (for a screen that fills the box itself).
@@ -85,6 +98,7 @@ class GridEditBox : public QLineEdit {
     bool CellExists() const;
 
     bool caretEditing_ = false;
+    KeptText kept_;
 
     QPointer<DisplayGrid> grid_;
     int row_ = -1, col_ = -1;

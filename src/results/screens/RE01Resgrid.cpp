@@ -15,6 +15,7 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/Initial_Entry.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_commands.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
@@ -696,13 +697,23 @@ void RE01Resgrid::CmdHelp_Click() {
     ShowScreenHelp(ViewMode() ? help::RE01ResgridAnalysed : help::RE01Resgrid);
 }
 
+// Enter Results erased the results before this screen opened: leaving without new ones puts the old ones
+// back as they were. Without them to put back (the work was not kept), a count over erased values would be
+// worse than none.
+void RE01Resgrid::LeaveWithoutNewResults() {
+    if (Rec.EditMode != "NEW") return;
+    if (HoldsWorkBeforeErase())
+        PutBackWorkBeforeErase();
+    else
+        Rec.NumResultsPerTrial = 0;
+}
+
 void RE01Resgrid::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     // A transfer made on the way here is not kept either.
     RestoreResultsBeforeTransfer(Rec, ResGrid);
-    // Entry began by erasing the results: leaving without any means there are none.
-    if (Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
     Rec.WhichForm = kMainScreenCode;
+    LeaveWithoutNewResults();
     closedByCode_ = true;
     Hide();
     Unload();
@@ -717,7 +728,10 @@ void RE01Resgrid::cmdOk_Click() {
         const auto cell = [this](int r, int c) { return MainGrid->TextMatrix(r, c).toStdString(); };
         const ResultsAcceptance a =
             AcceptResultGrid(Rec, App, cell, ResGrid.ResGridRows, ResGrid.ResGridCols);
-        if (a.outcome == AcceptOutcome::Stored) ForgetResultsBeforeTransfer(ResGrid);
+        if (a.outcome == AcceptOutcome::Stored) {
+            ForgetResultsBeforeTransfer(ResGrid);
+            ForgetWorkBeforeErase();
+        }
         if (a.outcome != AcceptOutcome::Stored) {
             hourglass.Release();
             if (a.outcome == AcceptOutcome::Missing) {
@@ -779,9 +793,7 @@ void RE01Resgrid::Form_Unload(int& cancel) {
             UnloadScreenByCode(kMainEffectsCode);
         } else {
             Rec.WhichForm = kMainScreenCode;
-            // Closed by its window after Enter Results, which erased the results: as with Cancel, the
-            // experiment then has none, rather than its old count over erased values.
-            if (!closedByCode_ && Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
+            if (!closedByCode_) LeaveWithoutNewResults();
         }
     }
 }

@@ -97,6 +97,7 @@ class RE01Resgrid : public Form {
     void CmdPrint_Click();
     void CmdHelp_Click();
     void cmdCancel_Click();
+    void LeaveWithoutNewResults();
     void cmdOk_Click();
 
     int16_t NavKeyHandled = 0;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -12,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/app_state.h"
@@ -25,6 +27,7 @@
 #include "core/screens/F01Openfile.h"
 #include "core/screens/F02SaveAs.h"
 #include "core/screens/Initial_Entry.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
@@ -880,6 +883,151 @@ TEST_F(MenusTest, AnItemIsGreyedOnlyWhileNothingIsRegisteredForIt) {
     EXPECT_FALSE(Item("MnuPlan_About")->isEnabled());
     EXPECT_TRUE(Item("MnuReport_ANOVA")->isEnabled());
     RegisterMenuCommand("MnuPlan_About", oldGuide);
+}
+
+// ---------------------------------------------------------------- erase questions before a screen
+
+// The items that erase part of the experiment before the screen they open: that screen, left by Cancel or by
+// its close box, leaves the experiment as it was before the item, and the main screen comes back on it.
+struct Question {
+    const char* text;  // the question's text or its start
+    const char* caption;
+};
+
+struct EraseRoad {
+    const char* name;
+    const char* sample;  // Piston: three results per trial; Molding: an outer array; Sensor: dynamic
+    bool criteria;       // the results made from evaluation criteria
+    const char* item;
+    std::vector<Question> questions;  // each answered Yes
+    int code;                         // the screen the item opens
+};
+
+const Question kEnterResults{"All previous results will be erased. Continue anyway?", "Warning"};
+const Question kTypedResults{"Previous results were NOT created using OEC.", "Erase Results?"};
+const Question kEraseResults{"Results already exist.  Do you wish to erase them?", "Warning"};
+
+const EraseRoad kRoads[] = {
+    {"EnterResults", "Piston.kvw", false, "MnuResult_Enter", {kEnterResults}, 26},
+    {"CriteriaOverTypedResults", "Piston.kvw", false, "MnuResult_Multi", {kTypedResults}, 41},
+    {"CriteriaOverCriteria",
+     "Piston.kvw",
+     true,
+     "MnuResult_Multi",
+     {{"OEC already created.  Do you wish to erase and start new?", "Previous OEC"}},
+     41},
+    {"OuterArrayOverDynamic",
+     "Sensor.kvw",
+     false,
+     "MnuDesign_Man_Outer",
+     {{"DC already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
+     4},
+    {"DynamicOverOuterArray",
+     "Molding.kvw",
+     false,
+     "MnuDesign_Man_Dynamic",
+     {{"Outer array already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
+     37},
+    {"DynamicReplacingDynamic",
+     "Sensor.kvw",
+     false,
+     "MnuDesign_Man_Dynamic",
+     {{"Dynamic characteristics already exist. Do you wish to discard old DC and start new?", "Warning"},
+      kEraseResults},
+     37},
+    {"NewFile", "Piston.kvw", false, "MnuFile_New", {{"All unsaved data will be lost", "Warning"}}, 4},
+    {"NewInnerArray",
+     "Molding.kvw",
+     false,
+     "MnuDesign_Man_Inner",
+     {{"By selecting this option, all previous data", "Warning!"}},
+     4},
+    {"AutomaticDesign",
+     "Sensor.kvw",
+     false,
+     "MnuDesign_Automat",
+     {{"All current experiment data will be erased", "Design New Experiment"}},
+     15},
+};
+
+// The screen's own button of that name, however its case is spelt.
+QPushButton* Button(Form& f, const char* name) {
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->objectName().compare(name, Qt::CaseInsensitive) == 0) return b;
+    return nullptr;
+}
+// Everything of the experiment that its file carries.
+std::string FileBytes() {
+    ExperimentRecord copy = Rec;
+    return ExperimentFileBytes(copy);
+}
+
+class LeavingTheScreenAfterAnErase : public MenusTest,
+                                     public ::testing::WithParamInterface<std::tuple<EraseRoad, bool>> {};
+
+TEST_P(LeavingTheScreenAfterAnErase, PutsTheExperimentBackAsItWas) {
+    const auto& [road, byCloseBox] = GetParam();
+    OpenSample(road.sample);
+    if (road.criteria) {
+        Rec.OECActive = -1;
+        Rec.NumCriteria = 1;
+        Rec.OECCriterion(1).Description = "Bore";
+        Rec.OECCriterion(1).Used = 1;
+    }
+    ShowMain();
+    const std::string before = FileBytes();
+    const std::string fileName = Rec.CurrentFileName;
+    ASSERT_GT(Rec.NumResultsPerTrial, 0);
+
+    for (const Question& q : road.questions) Boxes().Expect(q.text, q.caption, vbYes);
+    Choose(road.item);
+    Boxes().Verify();
+    ASSERT_FALSE(Forms::IsLoaded<C00MainScreen>());
+    ASSERT_NE(FileBytes(), before) << "the item erased something for its screen";
+
+    Form& next = ShowScreenOf(road.code);
+    Pump();
+    if (byCloseBox) {
+        next.close();
+    } else {
+        QPushButton* cancel = Button(next, "cmdCancel");
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    }
+    Pump();
+    EXPECT_FALSE(next.IsLoaded());
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(Rec.CurrentFileName, fileName);
+
+    C00MainScreen& m = ShowMain();
+    EXPECT_EQ(m.Label18->text().toStdString(), UpperCase(fileName));
+    EXPECT_FALSE(HoldsWorkBeforeErase()) << "nothing old is left to come back later";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, LeavingTheScreenAfterAnErase,
+                         ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::Bool()),
+                         [](const auto& tp) {
+                             return std::string(std::get<0>(tp.param).name) +
+                                    (std::get<1>(tp.param) ? "ByCloseBox" : "ByCancel");
+                         });
+
+// A new design has nothing to keep until its factors are accepted: giving up on the factor grid after the
+// array was chosen brings the old experiment back too.
+TEST_F(MenusTest, NewDesignGivenUpOnTheFactorGridPutsTheExperimentBack) {
+    OpenSample("Molding.kvw");
+    const std::string before = FileBytes();
+    Boxes().Expect("By selecting this option, all previous data", "Warning!", vbYes);
+    Choose("MnuDesign_Man_Inner");
+    Form& arrays = ShowScreenOf(kInnerArrayCode);
+    Button(arrays, "cmdOk")->click();
+    Pump();
+    Form& factors = ShowScreenOf(kFactorGridCode);
+    Pump();
+    Button(factors, "cmdCancel")->click();
+    Pump();
+    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(FileBytes(), before);
 }
 
 }  // namespace

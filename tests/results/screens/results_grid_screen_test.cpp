@@ -213,21 +213,26 @@ TEST_F(ResultsGrid, OkRefusesAnEmptyGridAndAStartedColumnWithAGap) {
     EXPECT_EQ(Rec.WhichForm, 3);
 }
 
+enum class Start { EnterResults, EnterResultsNothingKept, EditResults };
 struct LeaveCase {
     const char* name;
     bool byCancel;  // else by the window's close box
-    bool newEntry;  // Results > Enter Results (else Edit > Results)
+    Start start;
     int16_t countAfter;
+    bool resultsBack;  // the results as they were before entry began
 };
 class LeavingEntry : public test::ResultsScreenTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
     const LeaveCase& c = GetParam();
-    if (c.newEntry)
+    const float first = Rec.ResultData(1, 1), last = Rec.ResultData(3, 8);
+    if (c.start == Start::EditResults) StartEdit();
+    if (c.start == Start::EnterResults) StartNewEntry();
+    if (c.start == Start::EnterResultsNothingKept) {
         StartNewEntry();
-    else
-        StartEdit();
-    const float before = Rec.ResultData(1, 1);
+        ForgetWorkBeforeErase();
+    }
+    const float before = c.resultsBack ? first : Rec.ResultData(1, 1);
     Rec.WhichForm = kResultsGridCode;
     RE01Resgrid& g = OpenGrid();
     Type(g, "99");
@@ -239,15 +244,22 @@ TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
     EXPECT_EQ(Rec.WhichForm, 0);
     EXPECT_EQ(Rec.NumResultsPerTrial, c.countAfter);
     EXPECT_EQ(Rec.ResultData(1, 1), before);
+    if (c.resultsBack) {
+        EXPECT_EQ(Rec.ResultData(3, 8), last);
+    }
+    EXPECT_FALSE(HoldsWorkBeforeErase());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeavingEntry,
-    ::testing::Values(LeaveCase{"CancelAfterEnterResults", true, true, 0},
-                      LeaveCase{"CancelAfterEditResults", true, false, 3},
-                      // The results were erased when entry began: no count over erased values.
-                      LeaveCase{"CloseBoxAfterEnterResults", false, true, 0},
-                      LeaveCase{"CloseBoxAfterEditResults", false, false, 3}),
+    ::testing::Values(
+        // Enter Results erased the results for this screen: leaving it without new ones puts them back.
+        LeaveCase{"CancelAfterEnterResults", true, Start::EnterResults, 3, true},
+        LeaveCase{"CloseBoxAfterEnterResults", false, Start::EnterResults, 3, true},
+        LeaveCase{"CancelAfterEditResults", true, Start::EditResults, 3, true},
+        LeaveCase{"CloseBoxAfterEditResults", false, Start::EditResults, 3, true},
+        // Nothing kept to put back: no count over erased values.
+        LeaveCase{"CancelAfterEntryWithNothingKept", true, Start::EnterResultsNothingKept, 0, false}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ResultsGrid, EditShowsTheStoredResultsCutWhenRoundingIsOn) {

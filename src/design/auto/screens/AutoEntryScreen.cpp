@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
@@ -72,6 +73,7 @@ void AutoEntryScreen::CreateControls() {
         KeepInsertionsToKeyRule(box, [limit](const QString& text, int key) {
             return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), {}, key, limit);
         });
+        ShowTextAsKeptOnLeaving(box, FileKeptText);
         Text1.push_back(box);
     }
     LineLabels.clear();
@@ -147,7 +149,10 @@ std::string& AutoEntryScreen::Element(int box, int top) const {
     return Entries()(top + box / K(), box % K());
 }
 
-void AutoEntryScreen::StoreBox(int box) { Element(box, shownTop_) = Text1[box]->text().toStdString(); }
+// An entry is kept as the experiment file will give it back.
+void AutoEntryScreen::StoreBox(int box) {
+    Element(box, shownTop_) = FileKeptText(Text1[box]->text().toStdString());
+}
 
 void AutoEntryScreen::LoadBox(int box) {
     Text1[box]->setText(QString::fromStdString(Element(box, VScroll1->value())));

@@ -7,6 +7,7 @@
 #include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -299,6 +300,8 @@ void DA01autodesign::cmdCancel_Click() {
     Rec.NumOuterTrials = Rec.NumOuterColumns = 0;
     Unload();
     Rec.WhichForm = kMainScreenCode;
+    // The experiment the menu erased to begin this design comes back.
+    PutBackWorkBeforeErase();
 }
 
 void CloseAutoDesignStart() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/experiment_record.h"
+#include "core/file_text_keys.h"
 #include "core/file_widths.h"
 #include "core/help_contexts.h"
 #include "core/screen_codes.h"
@@ -61,6 +62,14 @@ class FileWidthCells : public QStyledItemDelegate {
                                           });
         }
         return editor;
+    }
+    // A cell left shows its text as the file will give it back.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+            model->setData(index, QString::fromStdString(FileKeptText(box->text().toStdString())));
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 };
 
