@@ -74,11 +74,13 @@ std::string CountText(std::string_view line) {
 const char* const kFillInAdvice =
     " Empty cells can only follow the last result of a trial. Please complete the results and try again.";
 
-// A value of a results line too small for a result to keep (a single would hold 0 or a figure without its
-// digits), with its text for the refusal.
-struct TooSmallValue : std::runtime_error {
-    TooSmallValue(const std::string& text, int lineNo) : std::runtime_error(text), line(lineNo) {}
+// A value of a results line that no result can be: beyond the single range, or too small for a result to
+// keep (a single would hold 0 or a figure without its digits). With its text, for the refusal.
+struct UnkeptValue : std::runtime_error {
+    UnkeptValue(const std::string& text, int lineNo, ResultFit why)
+        : std::runtime_error(text), line(lineNo), fit(why) {}
     int line;
+    ResultFit fit;
 };
 
 // The cells of the results lines, walked one at a time so that a line of any length costs no more than its
@@ -150,7 +152,7 @@ class ResultCells {
     void EndLine() { cellAt_ = wordAt_ = kNone; }
 
     // Reads the next line and looks over all of its cells: a value that is not a number raises the type
-    // mismatch, one beyond the single range the overflow, whatever part of the line is taken.
+    // mismatch, one that no result can be is named, whatever part of the line is taken.
     void Next() {
         std::string line = in_.LineInput();
         Start(std::move(line), in_.LineNumber());
@@ -198,15 +200,10 @@ class ResultCells {
 
     float ValueOf(const std::string& word) const {
         if (!IsNumericText(word)) RaiseError(kErrTypeMismatch);
-        const double v = Val(word);
-        switch (FitOfResult(v)) {
-            case ResultFit::TooLarge:
-                RaiseError(kErrOverflow);
-            case ResultFit::TooSmall:
-                throw TooSmallValue(word, lineNo_);
-            case ResultFit::Fits:
-                break;
-        }
+        // A text below the double range reads as the smallest double of its sign: too small, not 0.
+        const double v = ValSaturated(word);
+        if (const ResultFit fit = FitOfResult(v); fit != ResultFit::Fits)
+            throw UnkeptValue(word, lineNo_, fit);
         return static_cast<float>(v);
     }
 
@@ -225,9 +222,10 @@ const char* const kCountsRowAdvice =
     "values of the line. Please write the number of results per trial beside the number of trials with "
     "nothing after it, or on the next line, and try again.";
 
-std::string TooSmallText(const std::string& path, int lineNo, const std::string& value) {
-    return "Line " + std::to_string(lineNo) + " of the results file " + UpperCase(FileNameOf(path)) +
-           " holds " + value + ", " + kTooSmallResultText;
+std::string UnkeptValueText(const std::string& path, const UnkeptValue& e) {
+    return "Line " + std::to_string(e.line) + " of the results file " + UpperCase(FileNameOf(path)) +
+           " holds " + e.what() + ", " +
+           (e.fit == ResultFit::TooSmall ? kTooSmallResultText : kTooLargeResultText);
 }
 
 std::string BadFormatText(const std::string& path) {
@@ -321,9 +319,9 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         }
         table.rows = rows;
         table.cols = cols;
-    } catch (const TooSmallValue& e) {
+    } catch (const UnkeptValue& e) {
         table = ResultsFileTable{};
-        return ReadOutcome::Refused(path, TooSmallText(path, e.line, e.what()));
+        return ReadOutcome::Refused(path, UnkeptValueText(path, e));
     } catch (const std::exception&) {
         table = ResultsFileTable{};
         return ReadOutcome::Refused(path, BadFormatText(path));

@@ -24,6 +24,9 @@ ResultFit FitOfResult(double v);
 inline constexpr const char* kTooSmallResultText =
     "which is too small to be kept as a result (a result other than 0 is at least about 1.2E-38 in size). "
     "Please correct it and try again.";
+inline constexpr const char* kTooLargeResultText =
+    "which is too large to be kept as a result (a result lies within about 3.4E+38 either side of 0). "
+    "Please correct it and try again.";
 
 // A results file as read: `rows` trials of `cols` values, row by row.
 struct ResultsFileTable {
