@@ -297,14 +297,20 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
 
 std::string ReplacedZerosMessage(const std::vector<ReplacedZero>& zeros) {
     if (zeros.empty()) return "";
+    // A long list of places would make a box higher than the screen: the first ones, then how many more.
+    constexpr size_t kPlacesNamed = 10;
     std::vector<int16_t> trials;
     std::string places;
-    for (const ReplacedZero& z : zeros) {
+    for (size_t i = 0; i < zeros.size(); ++i) {
+        const ReplacedZero& z = zeros[i];
         if (trials.empty() || trials.back() != z.trial) trials.push_back(z.trial);
+        if (i >= kPlacesNamed) continue;
         if (!places.empty()) places += "; ";
         places += "trial " + std::to_string(z.trial) + ", sample " + std::to_string(z.sample) + ": " +
                   CStrSingle(z.value);
     }
+    if (zeros.size() > kPlacesNamed)
+        places += "; and " + std::to_string(zeros.size() - kPlacesNamed) + " more";
     const bool many = zeros.size() > 1;
     return std::string(
                many ? "Results of 0 have no S/N ratio of their own: for this analysis each was replaced "

@@ -248,6 +248,15 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
         "Results of 0 have no S/N ratio of their own: for this analysis each was replaced by a small value "
         "of its own (trial 1, sample 1: 5E-07; trial 2, sample 2: 1E-06; trial 4, sample 1: 1.7E-06; "
         "trial 4, sample 2: 1.8E-06). The S/N ratios of trials 1, 2, 4 rest on those values.");
+    // A trial of many zeros: the first ten places, then how many more, and every trial.
+    std::vector<ReplacedZero> many;
+    for (int16_t s = 1; s <= 12; ++s) many.push_back({2, s, ZeroResultReplacement(2, s, 8)});
+    many.push_back({7, 1, ZeroResultReplacement(7, 1, 8)});
+    const std::string text = ReplacedZerosMessage(many);
+    EXPECT_NE(text.find("trial 2, sample 10: 2.6E-06; and 3 more). The S/N ratios of trials 2, 7 rest"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("sample 11"), std::string::npos);
     EXPECT_EQ(ReplacedZerosMessage({{3, 2, 1.4e-6f}}),
               "A result of 0 has no S/N ratio of its own: for this analysis it was replaced by a small value "
               "(trial 3, sample 2: 1.4E-06). The S/N ratio of trial 3 rests on that value.");
