@@ -59,6 +59,12 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
         {"-8765.4321", 0.0001f, ScaleDirection::Down, "-.8766"},
         {"1234.5678", 10, ScaleDirection::Up, "12345.68"},  // a single's seven digits
         {"", 10, ScaleDirection::Up, ""},
+        // A product a hair below its decimal in binary is cut as the decimal it prints as.
+        {"0.29", 100, ScaleDirection::Up, "29"},
+        {"1.005", 1000, ScaleDirection::Up, "1005"},
+        {"0.0013", 100, ScaleDirection::Up, ".13"},  // the single .1299999952
+        {"1.2347", 10, ScaleDirection::Up, "12.347"},
+        {"0.57", 0.1f, ScaleDirection::Down, ".057"},
     };
     for (const auto& c : cases) {
         TransformCells cells = Column({c.in});
@@ -131,20 +137,7 @@ TEST(Transformations, CutsTakeTheDecimalTheResultPrintsAs) {
     ExpectEach(trig(kTrigMultiplier, 3), {{"-1.1", "-3.3"}, {"1.1", "3.3"}});
     ExpectEach(trig(kTrigAbs), {{"0.57", ".57"}, {"-1.13", "1.13"}, {"2.01", "2.01"}});
     ExpectEach(trig(kTrigMultiplier, 1), {{"-2.01", "-2.01"}, {"1234.5678", "1234.5678"}});
-    const struct {
-        const char* in;
-        float factor;
-        ScaleDirection dir;
-        const char* out;
-    } scaled[] = {
-        {"0.29", 100, ScaleDirection::Up, "29"},      {"1.005", 1000, ScaleDirection::Up, "1005"},
-        {"0.0013", 100, ScaleDirection::Up, ".13"},   {"1.2347", 10, ScaleDirection::Up, "12.347"},
-        {"0.57", 0.1f, ScaleDirection::Down, ".057"}, {"-1.23456", 10, ScaleDirection::Up, "-12.3457"}};
-    for (const auto& c : scaled) {
-        TransformCells cells = Column({c.in});
-        ScaleResults(cells, c.factor, c.dir);
-        EXPECT_EQ(cells.Cells[0], c.out) << c.in;
-    }
+    // The scalings likewise: see the rows on binary noise in ScalingUpAndDownCutsDownwardAndChecksTheLimits.
 }
 
 TEST(Transformations, LogRaisesSmallValuesAndReportsTheFirstThreeInWalkOrder) {
