@@ -30,6 +30,8 @@ double SquaredDeviations(std::span<const float> y, double mean) {
     return q;
 }
 
+constexpr double kShownSNPlace = 0.001;  // dB
+
 // "trial 3" or "trials 2, 4, 7".
 std::string TrialList(const std::vector<int16_t>& trials) {
     std::string list = trials.size() > 1 ? "trials " : "trial ";
@@ -38,6 +40,35 @@ std::string TrialList(const std::vector<int16_t>& trials) {
         list += std::to_string(trials[i]);
     }
     return list;
+}
+
+// Of the results of 0 an S/N analysis replaced, those of the trials whose S/N the replacement changes: the
+// S/N computed from the zeros as entered (the floor measured on those trials alike) has no value, or lies a
+// thousandth of a decibel or more (the last place an S/N is shown to) from the value `sn` holds. Bigger is
+// better has none: 1 / 0 squared is no MSD. Beside results in units, a replaced 0 of a few ten-millionths
+// changes no figure of the other characteristics; beside results in millionths it does.
+std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, std::vector<float> data,
+                                               int nr, uint8_t qc, int16_t variant, float target,
+                                               const std::vector<float>& sn) {
+    for (const ReplacedZero& z : zeros) data[static_cast<size_t>(z.trial - 1) * nr + (z.sample - 1)] = 0;
+    const int nt = static_cast<int>(sn.size()) - 1;
+    auto trial = [&](int t) {
+        return std::span<const float>(&data[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr));
+    };
+    std::vector<bool> changed(static_cast<size_t>(nt) + 1, qc == kQCBigger);
+    if (qc != kQCBigger) {
+        SNScale scale;
+        std::vector<TrialSN> raw;
+        for (int t = 1; t <= nt; ++t) raw.push_back(ComputeTrialSN(trial(t), qc, variant, target, &scale));
+        scale = MsdScale(raw, variant);
+        for (const ReplacedZero& z : zeros) {
+            const TrialSN asEntered = ComputeTrialSN(trial(z.trial), qc, variant, target, &scale);
+            const double moved = std::fabs(asEntered.sn - sn[static_cast<size_t>(z.trial)]);
+            changed[static_cast<size_t>(z.trial)] = !asEntered.defined || !(moved < kShownSNPlace);
+        }
+    }
+    std::erase_if(zeros, [&](const ReplacedZero& z) { return !changed[static_cast<size_t>(z.trial)]; });
+    return zeros;
 }
 
 }  // namespace
@@ -190,6 +221,12 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         }
 
     std::vector<float> values(static_cast<size_t>(nt) + 1);
+    std::vector<ReplacedZero> replaced;
+    if (!standard)
+        for (int t = 1; t <= nt; ++t)
+            for (int s = 1; s <= nr; ++s)
+                if (r.ResultData(s, t) == 0)
+                    replaced.push_back({static_cast<int16_t>(t), static_cast<int16_t>(s), cell(s, t)});
     std::vector<float> runSums(static_cast<size_t>(nt) + 1);
     TrialSN last;
     const int16_t variant = (!standard && qc == kQCNominal) ? a.NominalSNType : 0;
@@ -219,6 +256,9 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         outcome.flooredTrials.clear();
         return outcome;
     }
+    if (!replaced.empty())
+        outcome.replacedZeros =
+            ZerosThatChangeTheSN(std::move(replaced), data, nr, qc, variant, target, values);
 
     // Commit.
     a.SelectedQC = qc;
@@ -253,6 +293,32 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     r.EditMode = "EDIT";
     outcome.ok = true;
     return outcome;
+}
+
+std::string ReplacedZerosMessage(const std::vector<ReplacedZero>& zeros) {
+    if (zeros.empty()) return "";
+    // A long list of places would make a box higher than the screen: the first ones, then how many more.
+    constexpr size_t kPlacesNamed = 10;
+    std::vector<int16_t> trials;
+    std::string places;
+    for (size_t i = 0; i < zeros.size(); ++i) {
+        const ReplacedZero& z = zeros[i];
+        if (trials.empty() || trials.back() != z.trial) trials.push_back(z.trial);
+        if (i >= kPlacesNamed) continue;
+        if (!places.empty()) places += "; ";
+        places += "trial " + std::to_string(z.trial) + ", sample " + std::to_string(z.sample) + ": " +
+                  CStrSingle(z.value);
+    }
+    if (zeros.size() > kPlacesNamed)
+        places += "; and " + std::to_string(zeros.size() - kPlacesNamed) + " more";
+    const bool many = zeros.size() > 1;
+    return std::string(
+               many ? "Results of 0 have no S/N ratio of their own: for this analysis each was replaced "
+                      "by a small value of its own ("
+                    : "A result of 0 has no S/N ratio of its own: for this analysis it was replaced by "
+                      "a small value (") +
+           places + "). The S/N ratio" + (trials.size() > 1 ? "s of " : " of ") + TrialList(trials) +
+           " rest" + (trials.size() > 1 ? "" : "s") + " on " + (many ? "those values." : "that value.");
 }
 
 std::string UndefinedSNMessage(const std::vector<int16_t>& trials) {

@@ -67,11 +67,22 @@ float ZeroResultReplacement(int t, int s, int numTrials);
 // Runs first when an analysis starts, before any dialog.
 void BeginTrialValues(ExperimentRecord& r, AnalysisState& a);
 
+// A result of 0 that an S/N analysis took as ZeroResultReplacement in its place.
+struct ReplacedZero {
+    int16_t trial = 0;
+    int16_t sample = 0;
+    float value = 0;
+};
+
 // What ComputeTrialValues did.
 struct TrialValuesOutcome {
     bool ok = false;
     std::vector<int16_t> undefinedTrials;  // variant IV: trials whose standard deviation or mean is 0
     std::vector<int16_t> flooredTrials;    // S/N analysis: trials whose S/N a floor set (see SNScale)
+    // S/N analysis: the results of 0 of every trial whose S/N the replacement changes (bigger is better
+    // always: 0 has no S/N there; the others where the zeros as entered give no S/N, or one a thousandth of
+    // a decibel or more away, as beside results in millionths), trial by trial.
+    std::vector<ReplacedZero> replacedZeros;
 };
 
 // Computes the per-trial values of the analysis chosen in the record (StandardAnalysis, StdDevAnalysis) for
@@ -82,6 +93,10 @@ struct TrialValuesOutcome {
 // MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT". When variant IV has
 // no defined S/N for some trial nothing of the values is written and the trials are listed.
 TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uint8_t qc, float target = 0);
+
+// The notice, given once, of the results of 0 an S/N analysis replaced: the trials and samples, and the value
+// used in place of each.
+std::string ReplacedZerosMessage(const std::vector<ReplacedZero>& zeros);
 
 // The notice for an undefined variant-IV S/N, naming the trials.
 std::string UndefinedSNMessage(const std::vector<int16_t>& trials);

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "core/file_widths.h"
 #include "core/legacy_file.h"
 #include "core/recent_files.h"
+#include "core/results_file.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
 #include "platform/basic/vb_error.h"
@@ -184,10 +186,21 @@ void ClearFileValues(ExperimentRecord& r) {
 }  // namespace
 
 // Runs a reader's body; a failure becomes the refusal that says why, with the line where it came.
+namespace {
+// A result other than 0 below the smallest normal single: a single would hold 0 or a figure without its
+// digits, so the file is refused, with its line, as one holding a result beyond the range is.
+struct TooSmallResult : std::runtime_error {
+    TooSmallResult() : std::runtime_error("a result too small to keep") {}
+};
+}  // namespace
+
 ReadOutcome ReadGuarded(TextFileReader& in, const std::function<void()>& body) {
     try {
         body();
         return {};
+    } catch (const TooSmallResult&) {
+        return ReadOutcome::Refused({}, "Line " + std::to_string(in.LineNumber()) +
+                                            " holds a result other than 0, " + kTooSmallResultText);
     } catch (const VbError& e) {
         return ReadOutcome::Refused({}, ReasonForReadError(e.Number(), in.LineNumber(), kExperimentKind));
     } catch (const std::exception&) {
@@ -282,6 +295,13 @@ float ReadSingle(TextFileReader& in) {
     return static_cast<float>(v);
 }
 
+float ReadResult(TextFileReader& in) {
+    const double v = in.InputNumber();
+    if (FitOfResult(v) == ResultFit::TooSmall) throw TooSmallResult();
+    if (FitOfResult(v) == ResultFit::TooLarge) RaiseError(kErrOverflow);
+    return static_cast<float>(v);
+}
+
 double ReadDouble(TextFileReader& in) {
     const double v = in.InputNumber();
     if (!std::isfinite(v)) RaiseError(kErrOverflow);
@@ -321,7 +341,8 @@ void StoreArraySizes(ExperimentRecord& r, const int16_t* header) {
 
 void ReadStandardResults(ExperimentRecord& r, TextFileReader& in) {
     for (int t = 1; t <= r.NumTrials; ++t)
-        for (int s = 0; s <= r.NumResultsPerTrial; ++s) r.ResultData(s, t) = ReadSingle(in);
+        for (int s = 0; s <= r.NumResultsPerTrial; ++s)
+            r.ResultData(s, t) = s == 0 ? ReadSingle(in) : ReadResult(in);  // sample 0 is no result
 }
 
 void ReadControlFactorsToInnerArray(ExperimentRecord& r, TextFileReader& in) {
@@ -432,7 +453,7 @@ ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in) {
         if (r.NumResultsPerCell != 0) {
             const int samples = DynamicSampleCount(r);
             for (int t = 1; t <= r.NumTrials; ++t)
-                for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadSingle(in);
+                for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadResult(in);
         } else if (r.NumResultsPerTrial != 0) {
             ReadStandardResults(r, in);
         }

@@ -122,6 +122,9 @@ int16_t ReadInt16(TextFileReader& in);
 int16_t ReadCount(TextFileReader& in, int lo, int hi);
 uint8_t ReadByte(TextFileReader& in);
 float ReadSingle(TextFileReader& in);
+// A measured result: a single as ReadSingle reads it, and a value other than 0 below the smallest normal
+// single refuses the file with its line rather than being kept as 0 or a figure without its digits.
+float ReadResult(TextFileReader& in);
 double ReadDouble(TextFileReader& in);
 std::string ReadText(TextFileReader& in);
 void CheckCount(int value, int lo, int hi);  // raises error 9 outside lo..hi

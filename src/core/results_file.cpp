@@ -74,12 +74,24 @@ std::string CountText(std::string_view line) {
 const char* const kFillInAdvice =
     " Empty cells can only follow the last result of a trial. Please complete the results and try again.";
 
-// A value of a results line too small for a result to keep (a single would hold 0 or a figure without its
-// digits), with its text for the refusal.
-struct TooSmallValue : std::runtime_error {
-    TooSmallValue(const std::string& text, int lineNo) : std::runtime_error(text), line(lineNo) {}
+// A value of a results line that no result can be: beyond the single range, or too small for a result to
+// keep (a single would hold 0 or a figure without its digits). With its text, for the refusal.
+struct UnkeptValue : std::runtime_error {
+    UnkeptValue(const std::string& text, int lineNo, ResultFit why)
+        : std::runtime_error(text), line(lineNo), fit(why) {}
+    int line;
+    ResultFit fit;
+};
+
+// Values separated by tabs or semicolons, as a sheet saves them in its other text forms. Such a line is not
+// read as blank-separated values: an empty cell between two tabs would vanish and move every later value
+// into another sample's place.
+struct ForeignSeparator : std::runtime_error {
+    ForeignSeparator(const char* name, int lineNo) : std::runtime_error(name), line(lineNo) {}
     int line;
 };
+
+const char* SeparatorName(char c) { return c == '\t' ? "tabs" : "semicolons"; }
 
 // The cells of the results lines, walked one at a time so that a line of any length costs no more than its
 // text. A cell holds a value (several values separated by blanks read as several cells, as they always did)
@@ -150,7 +162,7 @@ class ResultCells {
     void EndLine() { cellAt_ = wordAt_ = kNone; }
 
     // Reads the next line and looks over all of its cells: a value that is not a number raises the type
-    // mismatch, one beyond the single range the overflow, whatever part of the line is taken.
+    // mismatch, one that no result can be is named, whatever part of the line is taken.
     void Next() {
         std::string line = in_.LineInput();
         Start(std::move(line), in_.LineNumber());
@@ -192,21 +204,19 @@ class ResultCells {
         const size_t end = cell_.find_first_of(" \t", wordAt_);
         const std::string word(cell_.substr(wordAt_, end == kNone ? kNone : end - wordAt_));
         wordAt_ = end == kNone ? kNone : cell_.find_first_not_of(" \t", end);
+        if (wordAt_ != kNone && cell_.substr(end, wordAt_ - end).find('\t') != std::string_view::npos)
+            throw ForeignSeparator(SeparatorName('\t'), lineNo_);
         v = ValueOf(word);
         return Item::Value;
     }
 
     float ValueOf(const std::string& word) const {
+        if (word.find(';') != std::string::npos) throw ForeignSeparator(SeparatorName(';'), lineNo_);
         if (!IsNumericText(word)) RaiseError(kErrTypeMismatch);
-        const double v = Val(word);
-        switch (FitOfResult(v)) {
-            case ResultFit::TooLarge:
-                RaiseError(kErrOverflow);
-            case ResultFit::TooSmall:
-                throw TooSmallValue(word, lineNo_);
-            case ResultFit::Fits:
-                break;
-        }
+        // A text below the double range reads as the smallest double of its sign: too small, not 0.
+        const double v = ValSaturated(word);
+        if (const ResultFit fit = FitOfResult(v); fit != ResultFit::Fits)
+            throw UnkeptValue(word, lineNo_, fit);
         return static_cast<float>(v);
     }
 
@@ -225,9 +235,45 @@ const char* const kCountsRowAdvice =
     "values of the line. Please write the number of results per trial beside the number of trials with "
     "nothing after it, or on the next line, and try again.";
 
-std::string TooSmallText(const std::string& path, int lineNo, const std::string& value) {
+// The separator of a line that would be the count line but for it: its first two items are numbers
+// separated by a tab or a semicolon ("8<tab>3", "8;3"), as a sheet saves both counts in one row. Nothing for
+// any other line, which is skipped as text.
+const char* CountsSeparator(std::string_view line) {
+    const size_t at = line.find_first_of("\t;");
+    if (at == std::string_view::npos) return nullptr;
+    const std::string_view rest = line.substr(at + 1);
+    const size_t from = rest.find_first_not_of(" \t;");
+    if (from == std::string_view::npos) return nullptr;
+    const std::string second(rest.substr(from, rest.find_first_of(" \t;,", from) - from));
+    if (!IsNumericText(std::string(Trimmed(line.substr(0, at)))) || !IsNumericText(second)) return nullptr;
+    return SeparatorName(line[at]);
+}
+
+std::string SeparatorText(const std::string& path, int lineNo, const std::string& separator) {
     return "Line " + std::to_string(lineNo) + " of the results file " + UpperCase(FileNameOf(path)) +
-           " holds " + value + ", " + kTooSmallResultText;
+           " separates its values by " + separator +
+           ". The values of a results file are separated by commas: please save the file with commas "
+           "between the values and try again.";
+}
+
+// Whether the cells after the trial count's own cell hold the count of results per trial: their first cell
+// that is not empty starts with a number. Text there ("8, trials") is a note beside the count, ignored as the
+// rest of the count's line is.
+bool HoldsCount(std::string_view cells) {
+    for (size_t at = 0; at != std::string_view::npos;) {
+        const size_t comma = cells.find(',', at);
+        const std::string_view cell =
+            Unquoted(cells.substr(at, comma == std::string_view::npos ? comma : comma - at));
+        if (!cell.empty()) return IsNumericText(std::string(cell.substr(0, cell.find_first_of(" \t"))));
+        at = comma == std::string_view::npos ? comma : comma + 1;
+    }
+    return false;
+}
+
+std::string UnkeptValueText(const std::string& path, const UnkeptValue& e) {
+    return "Line " + std::to_string(e.line) + " of the results file " + UpperCase(FileNameOf(path)) +
+           " holds " + e.what() + ", " +
+           (e.fit == ResultFit::TooSmall ? kTooSmallResultText : kTooLargeResultText);
 }
 
 std::string BadFormatText(const std::string& path) {
@@ -287,6 +333,8 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         do {
             countLine = in->LineInput();
             head = CountText(countLine);
+            if (const char* separator = IsNumericText(head) ? nullptr : CountsSeparator(countLine))
+                return ReadOutcome::Refused(path, SeparatorText(path, in->LineNumber(), separator));
         } while (!IsNumericText(head));
         const int rows = CInt(Val(head));
         if (rows < 4 || rows > kMaxTrials)
@@ -297,8 +345,10 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         ResultCells cells(*in);
         // Both counts in one row of a sheet: the count of results per trial is the cell beside the trial
         // count, and nothing else may follow them, so that no value is taken for the wrong count or trial.
+        // Text beside the trial count is a note, and the count of results per trial is on the next line.
         bool countsInOneRow = false;
-        if (const size_t comma = FirstCellEnd(countLine); comma != std::string::npos) {
+        if (const size_t comma = FirstCellEnd(countLine);
+            comma != std::string::npos && HoldsCount(std::string_view(countLine).substr(comma + 1))) {
             countLine.erase(0, comma + 1);
             countsInOneRow = cells.Begin(std::move(countLine), in->LineNumber());
         }
@@ -321,9 +371,12 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         }
         table.rows = rows;
         table.cols = cols;
-    } catch (const TooSmallValue& e) {
+    } catch (const UnkeptValue& e) {
         table = ResultsFileTable{};
-        return ReadOutcome::Refused(path, TooSmallText(path, e.line, e.what()));
+        return ReadOutcome::Refused(path, UnkeptValueText(path, e));
+    } catch (const ForeignSeparator& e) {
+        table = ResultsFileTable{};
+        return ReadOutcome::Refused(path, SeparatorText(path, e.line, e.what()));
     } catch (const std::exception&) {
         table = ResultsFileTable{};
         return ReadOutcome::Refused(path, BadFormatText(path));

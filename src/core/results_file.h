@@ -24,6 +24,9 @@ ResultFit FitOfResult(double v);
 inline constexpr const char* kTooSmallResultText =
     "which is too small to be kept as a result (a result other than 0 is at least about 1.2E-38 in size). "
     "Please correct it and try again.";
+inline constexpr const char* kTooLargeResultText =
+    "which is too large to be kept as a result (a result lies within about 3.4E+38 either side of 0). "
+    "Please correct it and try again.";
 
 // A results file as read: `rows` trials of `cols` values, row by row.
 struct ResultsFileTable {
@@ -33,8 +36,9 @@ struct ResultsFileTable {
 };
 
 // Reads a results file whole, without asking or telling anything: the trial count (4 to 81), the count of
-// values per trial (1 to 120, on the next line or beside the trial count, as a sheet saves both in one row)
-// and the values. A refusal's reason is the whole text to show the user.
+// values per trial (1 to 120, on the next line or beside the trial count, as a sheet saves both in one row;
+// text beside the trial count is a note) and the values, separated by commas (a file separated by tabs or
+// semicolons is refused saying so). A refusal's reason is the whole text to show the user.
 ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table);
 
 // Stores a table read from a results file: clears the results (and with them the analysis), keeps the

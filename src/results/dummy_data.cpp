@@ -1,6 +1,7 @@
 #include "results/dummy_data.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "platform/basic/conversions.h"
@@ -20,26 +21,62 @@ int16_t DummyStartCount(const ExperimentRecord& r) {
     return (r.NumOuterTrials > 0 || r.NumSignalLevels > 0) ? DummySampleLimit(r) : 1;
 }
 
-int DummyDecimals(float min, float max) {
+namespace {
+constexpr int kSingleDigits = 7;  // the significant digits a result is shown and written with
+
+// The readings lie on whole multiples of a unit, 10^-decimals. A bound a hair from a multiple (1000.001
+// taken in thousandths is 1000000.9999999999 in binary) counts as on it.
+double Tolerance(double units) { return 1e-9 * std::max(1.0, std::fabs(units)); }
+double Unit(int decimals) { return std::pow(10.0, -decimals); }
+double InUnits(double x, int decimals) {
+    return decimals >= 0 ? x * std::pow(10.0, decimals) : x / std::pow(10.0, -decimals);
+}
+double FromUnits(double whole, int decimals) {
+    return decimals >= 0 ? whole / std::pow(10.0, decimals) : whole * std::pow(10.0, -decimals);
+}
+// The first multiple from min up, and the last one below max.
+double FirstMultiple(double min, int decimals) {
+    const double u = InUnits(min, decimals);
+    return std::ceil(u - Tolerance(u));
+}
+double LastMultiple(double max, int decimals) {
+    const double u = InUnits(max, decimals);
+    return std::ceil(u - Tolerance(u)) - 1;
+}
+}  // namespace
+
+int DummyDecimals(double min, double max) {
     // Two decimals where they keep four significant digits of the range; where they would lose them (a range
     // below 10, readings in thousandths), the decimals that keep four.
-    const double range = DecimalOfSingle(max) - DecimalOfSingle(min);
     int decimals = 2;
-    while (!KeepsSignificantDigits(range, decimals, 4)) ++decimals;
+    while (!KeepsSignificantDigits(max - min, decimals, 4)) ++decimals;
+    // But no more than a result holds at the size of the bounds: seven significant digits (one fewer where a
+    // single's spacing there is coarser than the seventh). A reading with more would be kept as a neighbour:
+    // the upper bound itself, or one below the lower.
+    const double size = std::max(std::fabs(min), std::fabs(max));
+    if (size > 0) {
+        int most = kSingleDigits - 1 - static_cast<int>(std::floor(std::log10(size)));
+        const float f = SaturatedSingle(size);
+        if (static_cast<double>(std::nextafter(f, FLT_MAX) - f) > Unit(most)) --most;
+        decimals = std::min(decimals, most);
+    }
     return decimals;
 }
 
-float DummyReading(float min, float max, float u) {
-    // The bounds as the decimals the user typed (1.1, not the single nearest to it), so that a reading drawn
-    // at u = 0 is the lower bound itself and no reading reaches the upper one.
-    const double lo = DecimalOfSingle(min), hi = DecimalOfSingle(max);
-    const double unit = std::pow(10.0, DummyDecimals(min, max));
-    const double scaled = (lo + (hi - lo) * static_cast<double>(u)) * unit;
-    double whole = std::floor(scaled);
-    if (scaled - whole > 1.0 - 1e-9) whole += 1.0;  // a hair below a whole number counts as on it
-    // A lower bound with more decimals than the readings have: the first reading from it up.
-    const double first = std::ceil(lo * unit - 1e-9 * std::max(1.0, std::fabs(lo * unit)));
-    return static_cast<float>(std::max(whole, first) / unit);
+bool HasDummyReadings(double min, double max) {
+    const int decimals = DummyDecimals(min, max);
+    return min < max && FirstMultiple(min, decimals) <= LastMultiple(max, decimals);
+}
+
+float DummyReading(double min, double max, float u) {
+    const int decimals = DummyDecimals(min, max);
+    const double first = FirstMultiple(min, decimals), last = LastMultiple(max, decimals);
+    if (last < first) return SaturatedSingle(min);  // no reading lies between: the dialog refuses such bounds
+    const double scaled = InUnits(min + (max - min) * static_cast<double>(u), decimals);
+    // A lower bound with more decimals than the readings have: the first reading from it up. Never the upper
+    // bound.
+    const double whole = std::clamp(std::floor(scaled + Tolerance(scaled)), first, last);
+    return static_cast<float>(FromUnits(whole, decimals));
 }
 
 std::string DummyCountText(int16_t limit) {
@@ -68,8 +105,10 @@ DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::strin
         return c;
     }
     c.count = static_cast<int16_t>(count);
-    c.max = SaturatedSingle(number(maxText));
-    c.min = SaturatedSingle(number(minText));
+    // The bounds as typed (a single would move one of eight digits), within the range of a result.
+    auto bound = [&](const std::string& s) { return std::clamp<double>(number(s), -FLT_MAX, FLT_MAX); };
+    c.max = bound(maxText);
+    c.min = bound(minText);
     c.boundsRead = true;
     if (c.max < c.min) {
         c.message = kLowerAboveUpperText;
@@ -78,6 +117,11 @@ DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::strin
     }
     if (c.max == c.min) {
         c.message = kLowerEqualsUpperText;
+        c.style = vbCritical;
+        return c;
+    }
+    if (!HasDummyReadings(c.min, c.max)) {
+        c.message = kNoDummyReadingsText;
         c.style = vbCritical;
         return c;
     }

@@ -14,16 +14,19 @@ int16_t DummySampleLimit(const ExperimentRecord& r);
 // The count the dialog starts with: every column with an outer array or a dynamic characteristic, else 1.
 int16_t DummyStartCount(const ExperimentRecord& r);
 
-// The decimals of the readings between two bounds: two, or where two would lose the figure of the range
-// (.001 to .003), as many as keep four significant digits of it.
-int DummyDecimals(float min, float max);
-// One reading for a uniform draw u in [0, 1): min + (max - min) u, cut down to those decimals and never
-// below min, in single precision.
-float DummyReading(float min, float max, float u);
+// The decimals of the readings between two bounds (as typed): two, or where two would lose the figure of the
+// range (.001 to .003), as many as keep four significant digits of it; but never more than a result holds at
+// the size of the bounds (1000.001 to 1000.003: three). Fewer than 0 counts in tens.
+int DummyDecimals(double min, double max);
+// Whether any reading with those decimals lies from min to just under max.
+bool HasDummyReadings(double min, double max);
+// One reading for a uniform draw u in [0, 1): min + (max - min) u, cut down to those decimals, in single
+// precision. As the decimal it shows it lies within the bounds as typed: never below min, never max.
+float DummyReading(double min, double max, float u);
 
 // The dialog's check of its three boxes on OK, in order: both value boxes empty; a count outside 1..limit
-// (corrected into the range); the bounds the wrong way round or equal. `min` and `max` hold what the value
-// boxes read once they are read (an empty box reads as 0).
+// (corrected into the range); the bounds the wrong way round or equal; no reading between them. `min` and
+// `max` hold what the value boxes read once they are read (an empty box reads as 0).
 struct DummyEntryCheck {
     bool ok = false;
     std::string message, caption;  // the refusal; an empty caption is the program's title
@@ -31,7 +34,7 @@ struct DummyEntryCheck {
     int16_t count = 0;  // the sample count, corrected after a refusal of it
     bool countCorrected = false;
     bool boundsRead = false;
-    float min = 0, max = 0;
+    double min = 0, max = 0;  // as typed
 };
 DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::string& minText,
                                   const std::string& maxText, int16_t limit);
@@ -44,6 +47,9 @@ inline constexpr const char* kLowerAboveUpperText =
     "The lower limit is larger than the upper limit. Please recheck and try again.";
 inline constexpr const char* kLowerEqualsUpperText =
     "The lower limit is the same as the upper limit. Please recheck and try again.";
+inline constexpr const char* kNoDummyReadingsText =
+    "No result lies between the lower and the upper limit: a result keeps seven significant digits. Please "
+    "widen the range and try again.";
 std::string DummyCountText(int16_t limit);  // "The number of samples must be between 1 and 120.  Please ..."
 
 }  // namespace kv

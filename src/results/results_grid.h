@@ -25,8 +25,8 @@ struct ResultsGridState {
     int16_t ResGridTextCol = 0;
 
     // What the dummy-data dialog hands over; DummySamples 0 = cancelled.
-    float DummyMin = 0;
-    float DummyMax = 0;
+    double DummyMin = 0;  // the bounds as typed: a single would move a bound of eight digits
+    double DummyMax = 0;
     int16_t DummySamples = 0;
 
     // Columns of the transfer screen's last Dummy Data in this run of the program (0 until then).

@@ -12,16 +12,34 @@ namespace kv {
 
 namespace {
 
-// A cell's or the edit box's text read as a number.
+// A cell's or the edit box's text read as a number (a text below the double range reads as the smallest
+// double of its sign, never as 0, so that the check of the cell refuses it).
 double Read(const std::string& text) { return ValSaturated(text); }
 
 std::string Plain(double v) { return CStr(v); }
 
 // Four decimals, cut downward, where they keep four significant digits (from .1 up); four significant digits
 // below that (|-0.000123| is .000123, not .0001), rounded rather than cut as the small figures of the results
-// line are.
+// line are. The cut is taken on the decimal the value prints as: |0.57| is .57, not .5699.
 double Cut4KeepingDigits(double v) {
-    return KeepsSignificantDigits(v, 4, 4) ? Int(v * 10000) / 10000 : RoundToSignificant(v, 4);
+    return KeepsSignificantDigits(v, 4, 4) ? CutToDecimals(v, 4) : RoundToSignificant(v, 4);
+}
+
+// Why a cell's own value cannot be a result, or nothing when it can: transformed, such a value would hide
+// the text that no result can be (1e-400, 3.5E+38) behind a figure that looks like one.
+const char* WhyNotAResult(double x) {
+    switch (FitOfResult(x)) {
+        case ResultFit::TooLarge:
+            return "it is too large to be kept as a result (a result lies within about 3.4E+38 either side "
+                   "of "
+                   "0)";
+        case ResultFit::TooSmall:
+            return "it is too small to be kept as a result (a result other than 0 is at least about 1.2E-38 "
+                   "in size)";
+        case ResultFit::Fits:
+            break;
+    }
+    return nullptr;
 }
 
 // Why a result cannot be kept where the results are (single precision), or nothing when it can.
@@ -47,6 +65,15 @@ std::string RefusalText(int row, int col, const std::string& text, const std::st
            ".\r\nNo result has been changed.";
 }
 
+// The rule's result of a cell's value, or nothing when the value is no result or the rule cannot take it.
+std::optional<double> Apply(const Rule& rule, double x, std::string& why) {
+    if (const char* no = WhyNotAResult(x)) {
+        why = no;
+        return std::nullopt;
+    }
+    return rule(x, why);
+}
+
 // Checks every cell and the edit box, then writes them all; a refusal changes nothing.
 TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
     TransformOutcome out;
@@ -56,7 +83,7 @@ TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
         for (int r = 0; r < cells.Rows; ++r) {
             const std::string& text = cells.At(r, c);
             if (text.empty()) continue;
-            const std::optional<double> v = rule(Read(text), why);
+            const std::optional<double> v = Apply(rule, Read(text), why);
             if (!v) {
                 out.Applied = false;
                 out.Refusal = RefusalText(r, c, text, why);
@@ -66,7 +93,7 @@ TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
         }
     std::optional<double> edit;
     if (!cells.EditText.empty()) {
-        edit = rule(Read(cells.EditText), why);
+        edit = Apply(rule, Read(cells.EditText), why);
         if (!edit) {
             out.Applied = false;
             out.Refusal = RefusalText(cells.EditRow, cells.EditCol, cells.EditText, why);
@@ -105,8 +132,10 @@ double ScaledValue(double x, float factor, ScaleDirection direction) {
     // Results below .1 keep four significant digits of the single's own figure, which four decimals would
     // cut.
     if (!KeepsSignificantDigits(p, 4, 4)) return RoundToSignificant(DecimalOfSingle(p), 4);
+    // The cut is taken on the decimal the single prints as: 0.0013 x 100 is .13, not the .1299 of the single
+    // just below it.
     const double k = direction == ScaleDirection::Down ? 1.0000003 : 1.00000003;
-    const double s = Int(static_cast<double>(p) * k * 10000) / 10000;
+    const double s = CutToDecimals(DecimalOfSingle(p) * k, 4);
     if (!(std::fabs(s) <= FLT_MAX)) return s < 0 ? -INFINITY : INFINITY;
     return s;
 }
@@ -116,9 +145,10 @@ ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDire
     // The edit box is judged like a cell: its text is written as the cells are.
     auto judge = [&](const std::string& text, int row, int col) {
         if (text.empty()) return;
-        const double s = ScaledValue(Read(text), factor, direction);
-        if (FitOfResult(s) == ResultFit::TooSmall) {
-            if (j.flag > -3) j.refusal = RefusalText(row, col, text, WhyNotStorable(s));
+        const double x = Read(text);
+        const double s = ScaledValue(x, factor, direction);
+        if (const char* no = WhyNotAResult(x); no || FitOfResult(s) == ResultFit::TooSmall) {
+            if (j.flag > -3) j.refusal = RefusalText(row, col, text, no ? no : WhyNotStorable(s));
             j.flag = -3;
         } else if (!std::isfinite(s)) {
             if (j.flag > -2) j.flag = -2;
@@ -157,12 +187,12 @@ double OmegaValue(double x, bool* clamped) {
     }
     if (clamped) *clamped = moved;
     const double omega = -10 * std::log(100 / x - 1) / std::log(10.0);
-    return Int(omega * 1.0000003 * 10000) / 10000;
+    return CutToDecimals(omega * 1.0000003, 4);
 }
 
 double OmegaBackValue(double omega) {
     const double p = 100 / (1 + std::pow(10.0, -omega / 10));
-    return Int(p * 1.0000003 * 1000 + 0.6) / 1000;
+    return CutToDecimals(p * 1.0000003 * 1000 + 0.6, 0) / 1000;
 }
 
 TransformOutcome IntegerResults(TransformCells& cells) {

@@ -5,10 +5,11 @@
 // stores them.
 //
 // Every cell that is not exactly empty is read as a number (its leading numeric part, 0 when there is none)
-// and receives the result text; the edit box likewise. A result cut to four decimals keeps four significant
-// digits instead where the decimals would lose it. A transformation whose result would leave its domain
-// or the range a result can be stored in is checked over every cell first and refused as a whole, naming
-// the trial and sample: the grid is never left half transformed.
+// and receives the result text; the edit box likewise. Every cut is taken on the decimal a value prints as,
+// not on its binary neighbour below. A result cut to four decimals keeps four significant digits instead
+// where the decimals would lose it. A cell whose value no result can be (1e-400, 3.5E+38), or whose result
+// would leave its domain or the range a result can be stored in, is found over every cell first and the
+// transformation refused as a whole, naming the trial and sample: the grid is never left half transformed.
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,9 +58,9 @@ enum class ScaleDirection { Up, Down };
 // decimals would lose the figure (a result in ten-thousandths); infinite beyond the single range, and the
 // product itself when it is not 0 but below the smallest single.
 double ScaledValue(double x, float factor, ScaleDirection direction);
-// Judges every non-empty cell and the edit box: -3 when one would be too small to keep (its refusal names the
-// first such cell), else -2 when one would leave the single-precision range (either direction), else -1 when
-// one would reach 100000 (up) or become 0 without being "0" (down), else 0.
+// Judges every non-empty cell and the edit box: -3 when one is no result or would be too small to keep (its
+// refusal names the first such cell), else -2 when one would leave the single-precision range (either
+// direction), else -1 when one would reach 100000 (up) or become 0 without being "0" (down), else 0.
 struct ScaleJudgement {
     int flag = 0;
     std::string refusal;  // with -3

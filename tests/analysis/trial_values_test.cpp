@@ -181,6 +181,87 @@ TEST(TrialValues, ZeroResultsAreReplacedInTheCopyOnly) {
     EXPECT_NEAR(e.a.MSDValue, 29.0 / 4, 1e-5);  // the last trial: (4 + 9 + 16 + 0) / 4
 }
 
+// A result of 0 is replaced for every S/N; the user is told of those whose figure the replacement makes: all
+// of bigger is better, and the others where the zeros as entered have no S/N or a different one.
+TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
+    const struct {
+        const char* name;
+        uint8_t qc;
+        int16_t variant;
+        float target;
+        std::vector<std::vector<float>> rows;
+        std::vector<std::pair<int16_t, int16_t>> listed;  // (trial, sample)
+    } cases[] = {
+        {"bigger", kQCBigger, 0, 0, {{0, 2}, {1, 0}, {3, 4}, {0, 0}}, {{1, 1}, {2, 2}, {4, 1}, {4, 2}}},
+        {"bigger_in_millions",
+         kQCBigger,
+         0,
+         0,
+         {{0, 2e6f}, {1e6f, 2e6f}, {3e6f, 4e6f}, {5e6f, 6e6f}},
+         {{1, 1}}},
+        {"smaller_in_units", kQCSmaller, 0, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
+        {"smaller_in_millionths",
+         kQCSmaller,
+         0,
+         0,
+         {{0, 2e-6f}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
+         {{1, 1}}},
+        {"nominal_I_in_units", kQCNominal, 1, 10, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
+        {"nominal_I_about_0_in_millionths",
+         kQCNominal,
+         1,
+         0,
+         {{0, 2e-6f}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
+         {{1, 1}}},
+        {"nominal_II_in_units", kQCNominal, 2, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
+        {"nominal_III_in_units", kQCNominal, 3, 0, {{0, 2, 3}, {1, 2, 4}, {3, 4, 6}, {5, 6, 9}}, {}},
+        // All zeros: no S/N as entered, a figure of the replacements' own spread instead.
+        {"nominal_IV_all_zeros", kQCNominal, 4, 0, {{0, 0}, {9, 11}, {8, 12}, {7, 13}}, {{1, 1}, {1, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Experiment e(kL4);
+        e.Results(c.rows);
+        e.r.StandardAnalysis = 0;
+        e.a.NominalSNType = c.variant;
+        BeginTrialValues(e.r, e.a);
+        const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, c.qc, c.target);
+        ASSERT_TRUE(out.ok);
+        std::vector<std::pair<int16_t, int16_t>> listed;
+        for (const ReplacedZero& z : out.replacedZeros) {
+            listed.emplace_back(z.trial, z.sample);
+            EXPECT_EQ(z.value, ZeroResultReplacement(z.trial, z.sample, 4));
+            EXPECT_EQ(z.value, e.a.AnalysisData(z.sample, z.trial)) << "the value the S/N was computed from";
+        }
+        EXPECT_EQ(listed, c.listed);
+    }
+
+    // One notice for all of them, naming each place and the value used there.
+    Experiment e(kL4);
+    e.Results({{0, 2}, {1, 0}, {3, 4}, {0, 0}});
+    e.r.StandardAnalysis = 0;
+    BeginTrialValues(e.r, e.a);
+    const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCBigger);
+    EXPECT_LT(e.r.TrialValue(1), -100) << "the figure the replacement makes";
+    EXPECT_EQ(
+        ReplacedZerosMessage(out.replacedZeros),
+        "Results of 0 have no S/N ratio of their own: for this analysis each was replaced by a small value "
+        "of its own (trial 1, sample 1: 5E-07; trial 2, sample 2: 1E-06; trial 4, sample 1: 1.7E-06; "
+        "trial 4, sample 2: 1.8E-06). The S/N ratios of trials 1, 2, 4 rest on those values.");
+    // A trial of many zeros: the first ten places, then how many more, and every trial.
+    std::vector<ReplacedZero> many;
+    for (int16_t s = 1; s <= 12; ++s) many.push_back({2, s, ZeroResultReplacement(2, s, 8)});
+    many.push_back({7, 1, ZeroResultReplacement(7, 1, 8)});
+    const std::string text = ReplacedZerosMessage(many);
+    EXPECT_NE(text.find("trial 2, sample 10: 2.6E-06; and 3 more). The S/N ratios of trials 2, 7 rest"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("sample 11"), std::string::npos);
+    EXPECT_EQ(ReplacedZerosMessage({{3, 2, 1.4e-6f}}),
+              "A result of 0 has no S/N ratio of its own: for this analysis it was replaced by a small value "
+              "(trial 3, sample 2: 1.4E-06). The S/N ratio of trial 3 rests on that value.");
+}
+
 // After a dynamic analysis the quality-characteristic screen computes static S/N ratios: the data type and
 // its labels say so, with no "DC"; an analysis of averages keeps its own.
 TEST(TrialValues, StaticSNAfterADynamicAnalysisIsLabelledStatic) {

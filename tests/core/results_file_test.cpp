@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"comment_lines_then_counts", kRem + " 8 \r\n 3 \r\n" + Rows(8, 3), 8, 3, nullptr},
         ReadCase{"count_followed_by_text", "12 trials\r\n3\r\n" + Rows(12, 3), 12, 3, nullptr},
+        // Text in the cells after the trial count is a note: the rest of the count's line is not read.
+        ReadCase{"count_and_a_note_after_a_comma", "8, trials\r\n3\r\n" + Rows(8, 3), 8, 3, nullptr},
         ReadCase{"comment_starting_with_digits", "Results of May\r\n\r\n12a text\r\n 8\r\n3\r\n" + Rows(8, 3),
                  8, 3, nullptr},
         // The reader takes what the file holds; cutting it to the experiment is the import's question.
@@ -191,7 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"count_of_3", "3\r\n3\r\n" + Rows(3, 3), 0, 0, kCountRefused},
         ReadCase{"count_of_82", "82\r\n3\r\n", 0, 0, kCountRefused},
         ReadCase{"not_a_number", "8\r\n3\r\n1,2,x\r\n", 0, 0, kBadFormat},
-        ReadCase{"beyond_single_precision", "8\r\n3\r\n1,2,1e39\r\n" + Rows(7, 3), 0, 0, kBadFormat},
+        ReadCase{"beyond_single_precision", "8\r\n3\r\n1,2,1e39\r\n" + Rows(7, 3), 0, 0,
+                 "Line 3 of the results file DATA.RES holds 1e39, which is too large to be kept as a result"},
+        ReadCase{"below_the_double_range", "8\r\n3\r\n1,2,3\r\n11,-1e-999,13\r\n" + Rows(6, 3, 21), 0, 0,
+                 "Line 4 of the results file DATA.RES holds -1e-999, which is too small to be kept"},
+        // Values separated as a sheet's other text forms save them: an empty cell between tabs would vanish.
+        ReadCase{"values_separated_by_tabs", "8\r\n3\r\n1\t2\t3\r\n" + Rows(7, 3, 11), 0, 0,
+                 "Line 3 of the results file DATA.RES separates its values by tabs. The values of a results "
+                 "file are separated by commas"},
+        ReadCase{"counts_separated_by_a_tab", "REM x\r\n8\t3\r\n1\t2\t3\r\n", 0, 0,
+                 "Line 2 of the results file DATA.RES separates its values by tabs."},
+        ReadCase{"values_separated_by_semicolons", "8\r\n3\r\n1;2;3\r\n" + Rows(7, 3, 11), 0, 0,
+                 "Line 3 of the results file DATA.RES separates its values by semicolons."},
+        ReadCase{"counts_separated_by_a_semicolon", "8;3\r\n1;2;3\r\n", 0, 0,
+                 "Line 1 of the results file DATA.RES separates its values by semicolons."},
         ReadCase{"file_ends_early", "8\r\n3\r\n" + Rows(7, 3), 0, 0, kBadFormat},
         ReadCase{"no_count_line", "REM only\r\n", 0, 0, kBadFormat},
         ReadCase{"121_columns", "81\r\n121\r\n", 0, 0, kBadFormat},

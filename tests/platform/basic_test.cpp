@@ -26,10 +26,17 @@ TEST(Conversions, ValReadsTheLeadingNumber) {
         {"", 0},         {"abc", 0},  {"  12.5kg", 12.5}, {"1e3", 1000},  {".5", 0.5},
         {"-.25", -0.25}, {"+7", 7},   {"1 2 3", 123},     {"1,000", 1},   {"1d2", 100},
         {"2e", 2},       {"2e+x", 2}, {"&HFF", 255},      {"&HFFFF", -1}, {"&O17", 15},
-        {"-", 0},        {".", 0},    {"1e-400", 0},      {"\t-3\n", -3}, {"12.5.3", 12.5},
+        {"-", 0},        {".", 0},    {"0e-400", 0},      {"\t-3\n", -3}, {"12.5.3", 12.5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
     EXPECT_EQ(ErrorOf([] { Val("1e400"); }), kErrOverflow);
+    // Below the double range a text that is not 0 keeps its sign at the smallest double: read as 0, a
+    // result of 1e-400 would be kept as 0 where 1e-50 is refused.
+    const double tiniest = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(Val("1e-400"), tiniest);
+    EXPECT_EQ(Val("-1e-999"), -tiniest);
+    EXPECT_EQ(Val("-.0000001e-999999"), -tiniest);
+    EXPECT_EQ(Val("-0.000e-999"), 0);
 }
 
 TEST(Conversions, GeneralNumberText) {
@@ -122,6 +129,28 @@ TEST(Conversions, Round3CutsToThousandthsDownwards) {
     EXPECT_EQ(Round3(-1.0f / 3), -0.334f);
     EXPECT_EQ(Round3(4.35f), 4.35f);
     EXPECT_EQ(StrSingle(Round3(0.7f)), " .7");
+}
+
+// The cut is taken on the decimal a value prints as: binary noise below it never costs the last place.
+TEST(Conversions, CutToDecimalsCutsThePrintedDecimalDownwards) {
+    const struct {
+        double value;
+        int places;
+        double cut;
+    } cases[] = {
+        {0.29 * 100, 4, 29},      // 28.999999999999996 in binary
+        {1.005 * 1000, 4, 1005},  // 1004.9999999999999
+        {-1.1 * 3, 4, -3.3},      // -3.3000000000000003 would cut to -3.3001
+        {0.57, 4, 0.57},          // 5699.999999999999 ten-thousandths
+        {-1.23456, 4, -1.2346},   // a real shortfall cuts down, negatives away from 0
+        {-0.99999, 4, -1},        // the carry reaches the units
+        {0.00001, 4, 0},          // all digits dropped
+        {-0.00001, 4, -0.0001},  {-123.45, 0, -124},
+        {123.45, 0, 123},        {1e300, 4, 1e300},  // no decimals to cut
+    };
+    for (const auto& c : cases) EXPECT_EQ(CutToDecimals(c.value, c.places), c.cut) << c.value;
+    EXPECT_EQ(CutToDecimals(0, 4), 0);
+    EXPECT_TRUE(std::isinf(CutToDecimals(-HUGE_VAL, 4)));
 }
 
 TEST(Conversions, SmallFiguresKeepTheirDigits) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/experiment_record.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "results/dummy_data.h"
 #include "results/results_transfer.h"
@@ -33,20 +34,21 @@ TEST(DummyReadings, SampleLimitAndStartFollowTheExperiment) {
 TEST(DummyReadings, ReadingsLieFromTheLowerBoundToJustUnderTheUpper) {
     const float below1 = std::nextafter(1.0f, 0.0f);  // the largest draw the source gives
     struct Case {
-        float min, max, u, reading;
+        double min, max;
+        float u, reading;
     };
     const Case cases[] = {{1, 100, 0, 1},
                           {1, 100, below1, 99.99f},
                           {1, 100, 0.5f, 50.5f},
-                          {-1.1f, 1.1f, 0, -1.1f},
+                          {-1.1, 1.1, 0, -1.1f},
                           {-5, 5, 0.25f, -2.5f},
                           {1000, 3000, 0.123456f, 1246.91f},  // in the thousands: two decimals as ever
-                          {1.005f, 100, 0, 1.01f},            // never below a bound with more decimals
+                          {1.005, 100, 0, 1.01f},             // never below a bound with more decimals
                           // A range that two decimals would lose: four significant digits of it.
-                          {0.3f, 0.31f, below1, 0.30999f},
-                          {0.001f, 0.003f, 0.5f, 0.002f},
-                          {0.001f, 0.003f, 0.123456f, 0.001246f},
-                          {-0.0002f, 0.0001f, below1, 0.0000999f}};
+                          {0.3, 0.31, below1, 0.30999f},
+                          {0.001, 0.003, 0.5f, 0.002f},
+                          {0.001, 0.003, 0.123456f, 0.001246f},
+                          {-0.0002, 0.0001, below1, 0.0000999f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(DummyReading(c.min, c.max, c.u), c.reading) << c.min << ".." << c.u;
 
@@ -54,34 +56,54 @@ TEST(DummyReadings, ReadingsLieFromTheLowerBoundToJustUnderTheUpper) {
     // significant digits of a range below 10.
     for (int i = 0; i < 10000; ++i) {
         const float u = i / 10000.0f;
-        const float v = DummyReading(-2.5f, 7.25f, u);
+        const float v = DummyReading(-2.5, 7.25, u);
         EXPECT_GE(v, -2.5f);
         EXPECT_LT(v, 7.25f);
         EXPECT_NEAR(v * 1000.0, std::round(v * 1000.0), 1e-3) << v;
     }
 }
 
-// Readings in thousandths are not cut to hundredths, which made every one of them 0.
-TEST(DummyReadings, ReadingsInSmallUnitsKeepFourSignificantDigitsOfTheRange) {
+// Readings in thousandths are not cut to hundredths, which made every one of them 0; near 1000 they keep no
+// more decimals than a result holds, and every reading, as the decimal it shows, lies within the bounds as
+// typed: never the upper bound, never below a lower bound of eight digits.
+TEST(DummyReadings, ReadingsKeepTheDigitsOfTheRangeThatAResultHolds) {
     const struct {
-        float min, max;
+        double min, max;
         int decimals;
-    } cases[] = {{1, 100, 2},      {1000, 3000, 2},        {0, 1, 3}, {0, 10, 2}, {0.001f, 0.003f, 6},
-                 {-0.5f, 0.5f, 3}, {0.00001f, 0.00002f, 8}};
+    } cases[] = {{1, 100, 2},
+                 {1000, 3000, 2},
+                 {0, 1, 3},
+                 {0, 10, 2},
+                 {0.001, 0.003, 6},
+                 {-0.5, 0.5, 3},
+                 {0.00001, 0.00002, 8},
+                 {1000.001, 1000.003, 3},
+                 {1000.0005, 1000.01, 3},
+                 {-1000.003, -1000.001, 3},
+                 {12345.67, 12345.69, 2},
+                 {2e7, 3e7, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
         EXPECT_EQ(DummyDecimals(c.min, c.max), c.decimals);
-        std::set<float> seen;
-        const double unit = std::pow(10.0, c.decimals);
+        ASSERT_TRUE(HasDummyReadings(c.min, c.max));
+        std::set<double> seen;
         for (int i = 0; i < 2000; ++i) {
-            const float v = DummyReading(c.min, c.max, i / 2000.0f);
-            EXPECT_GE(v, c.min);
-            EXPECT_LT(v, c.max);
-            EXPECT_NEAR(v * unit, std::round(v * unit), 1e-5 * std::max(1.0, std::fabs(v * unit))) << v;
-            seen.insert(v);
+            const double shown = DecimalOfSingle(DummyReading(c.min, c.max, i / 2000.0f));
+            EXPECT_GE(shown, c.min);
+            EXPECT_LT(shown, c.max);
+            const double units = c.decimals >= 0 ? shown * std::pow(10.0, c.decimals) : shown / 10;
+            EXPECT_NEAR(units, std::round(units), 1e-6 * std::max(1.0, std::fabs(units))) << shown;
+            seen.insert(shown);
         }
-        EXPECT_GT(seen.size(), 90u) << "the readings spread over the range";
+        const double multiples = std::floor((c.max - c.min) * std::pow(10.0, c.decimals) + 1e-6);
+        EXPECT_GE(static_cast<double>(seen.size()), std::min(multiples, 90.0)) << "spread over the range";
     }
+    // Between bounds closer than a result's last digit there is nothing to draw: the dialog refuses them.
+    EXPECT_FALSE(HasDummyReadings(1000.0001, 1000.0009));
+    const DummyEntryCheck close = CheckDummyEntries("3", "1000.0001", "1000.0009", 120);
+    EXPECT_FALSE(close.ok);
+    EXPECT_EQ(close.message, kNoDummyReadingsText);
+    EXPECT_EQ(close.min, 1000.0001) << "the bounds as typed";
 }
 
 TEST(DummyReadings, EntryChecksInOrder) {

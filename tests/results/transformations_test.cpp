@@ -59,6 +59,12 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
         {"-8765.4321", 0.0001f, ScaleDirection::Down, "-.8766"},
         {"1234.5678", 10, ScaleDirection::Up, "12345.68"},  // a single's seven digits
         {"", 10, ScaleDirection::Up, ""},
+        // A product a hair below its decimal in binary is cut as the decimal it prints as.
+        {"0.29", 100, ScaleDirection::Up, "29"},
+        {"1.005", 1000, ScaleDirection::Up, "1005"},
+        {"0.0013", 100, ScaleDirection::Up, ".13"},  // the single .1299999952
+        {"1.2347", 10, ScaleDirection::Up, "12.347"},
+        {"0.57", 0.1f, ScaleDirection::Down, ".057"},
     };
     for (const auto& c : cases) {
         TransformCells cells = Column({c.in});
@@ -120,6 +126,20 @@ TEST(Transformations, IntegerAndFunctionsCutDownward) {
     ExpectEach(trig(kTrigMultiplier, 0), {{"1.5", "0"}, {"", ""}});
 }
 
+// A product a hair below its decimal in binary (0.29 x 100 is 28.999999999999996) is cut as the decimal it
+// prints as, in every transformation that cuts: the scale dialog's 29 and the typed multiplier's agree.
+TEST(Transformations, CutsTakeTheDecimalTheResultPrintsAs) {
+    auto trig = [](int choice, double m = 0) {
+        return [choice, m](TransformCells& c) { return TrigTransformResults(c, choice, m); };
+    };
+    ExpectEach(trig(kTrigMultiplier, 100), {{"0.29", "29"}, {"-0.29", "-29"}, {"0.57", "57"}});
+    ExpectEach(trig(kTrigMultiplier, 1000), {{"1.005", "1005"}, {"4.35", "4350"}});
+    ExpectEach(trig(kTrigMultiplier, 3), {{"-1.1", "-3.3"}, {"1.1", "3.3"}});
+    ExpectEach(trig(kTrigAbs), {{"0.57", ".57"}, {"-1.13", "1.13"}, {"2.01", "2.01"}});
+    ExpectEach(trig(kTrigMultiplier, 1), {{"-2.01", "-2.01"}, {"1234.5678", "1234.5678"}});
+    // The scalings likewise: see the rows on binary noise in ScalingUpAndDownCutsDownwardAndChecksTheLimits.
+}
+
 TEST(Transformations, LogRaisesSmallValuesAndReportsTheFirstThreeInWalkOrder) {
     TransformCells cells(2, 3);
     cells.Cells = {"0.005", "0", "5", "-3", "0.003", "0.004"};  // rows: trial 1, trial 2
@@ -146,7 +166,7 @@ TEST(Transformations, ScaleCheckJudgesTheEditBoxAndTheSingleRangeBothWays) {
         {{"12"}, "0.00", 0.0001f, ScaleDirection::Down, -1},         // the box alone would become 0
         {{"-3E+38"}, "1", 10, ScaleDirection::Up, -2},               // below the single range
         {{"1"}, "-3E+38", 10000, ScaleDirection::Up, -2},            // the box beyond it, not written "-Inf"
-        {{"1E+300", "0.5"}, "", 0.0001f, ScaleDirection::Down, -2},  // beyond it even scaled down
+        {{"1E+300", "0.5"}, "", 0.0001f, ScaleDirection::Down, -3},  // no result: named, even scaled down
         {{"3E+33"}, "1", 10000, ScaleDirection::Up, -1},             // within it: the usual limit
         {{"1", "1E-35"}, "", 0.0001f, ScaleDirection::Down, -3},     // below the smallest single
         {{"1E+300"}, "1E-36", 0.001f, ScaleDirection::Down, -3},     // the box too, before the range
@@ -197,7 +217,10 @@ TEST(Transformations, ResultsOutsideTheDomainRefuseTheWholeGridAndNameTheCell) {
          1e-10,
          "trial 2, sample 1 (-1E-30): the result would be too small"},
         {{"1", "-100"}, kTrigExp, 0, "trial 2, sample 1 (-100): the result would be too small"},
-        {{"1", "2e-45"}, kTrigTangent, 0, "trial 2, sample 1 (2e-45): the result would be too small"},
+        {{"1", "2e-45"},
+         kTrigTangent,
+         0,
+         "trial 2, sample 1 (2e-45): it is too small to be kept as a result"},
     };
     for (const auto& c : cases) {
         TransformCells cells = Column(c.cells);

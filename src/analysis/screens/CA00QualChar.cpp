@@ -196,7 +196,10 @@ void CA00QualChar::cmdOk_Click() {
                    kUndefinedSNCaption);
         return;
     }
-    // The values stand; the user learns once which of them a floor set.
+    // The values stand; the user learns once which of them rest on results of 0 replaced, and once which
+    // of them a floor set.
+    if (!outcome.replacedZeros.empty())
+        MsgBox(ReplacedZerosMessage(outcome.replacedZeros), vbOKOnly | vbInformation, kUndefinedSNCaption);
     if (!outcome.flooredTrials.empty())
         MsgBox(FlooredSNMessage(outcome.flooredTrials, Ana.NominalSNType), vbOKOnly | vbInformation,
                kUndefinedSNCaption);

@@ -282,8 +282,9 @@ size_t ScanNumber(const std::string& s, double& out) {
     double v = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        // Tiny magnitudes read as 0; huge ones overflow. Decide from the decimal exponent of the leading
-        // digit.
+        // Huge magnitudes overflow; tiny ones keep their sign at the smallest double, since a text that is
+        // not 0 must never read as 0 for whoever judges the value ("1e-400" as a result is refused as too
+        // small, not kept as 0). Decide from the decimal exponent of the leading digit.
         const size_t ePos = std::min(text.find('e'), text.size());
         const std::string mant = text.substr(0, ePos);
         long ex = ePos < text.size() ? std::strtol(text.c_str() + ePos + 1, nullptr, 10) : 0;
@@ -295,7 +296,7 @@ size_t ScanNumber(const std::string& s, double& out) {
                 first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
             if (mag + ex > 0) RaiseError(kErrOverflow);
         }
-        v = 0;
+        v = first != std::string::npos ? std::numeric_limits<double>::denorm_min() : 0;
     }
     out = negative ? -v : v;
     return i;
@@ -414,6 +415,38 @@ F CutToThousandths(F v, int significant) {
 }  // namespace
 
 double Round3(double v) { return CutToThousandths(v, 15); }
+
+double CutToDecimals(double v, int places) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    Decimal d = ToDecimal(v, 15);
+    const long keep = static_cast<long>(d.point) + places;
+    if (keep < static_cast<long>(d.digits.size())) {
+        // Digits are dropped, and the last of them is not 0: a negative value moves down a unit of the last
+        // place kept.
+        if (keep <= 0) {
+            d.digits = d.negative ? "1" : "";
+            d.point = -places + 1;
+        } else {
+            d.digits.resize(static_cast<size_t>(keep));
+            if (d.negative) {
+                long k = keep - 1;
+                while (k >= 0 && d.digits[static_cast<size_t>(k)] == '9')
+                    d.digits[static_cast<size_t>(k--)] = '0';
+                if (k >= 0) {
+                    ++d.digits[static_cast<size_t>(k)];
+                } else {
+                    d.digits.insert(d.digits.begin(), '1');
+                    ++d.point;
+                }
+            }
+        }
+    }
+    if (d.digits.empty()) return 0;
+    const std::string text = (d.negative ? "-." : ".") + d.digits + "e" + std::to_string(d.point);
+    double out = 0;
+    std::from_chars(text.data(), text.data() + text.size(), out);
+    return out;
+}
 float Round3(float v) { return CutToThousandths(v, 7); }
 
 namespace {

@@ -8,7 +8,8 @@
 namespace kv {
 
 // Leading number of a text: blanks are skipped, reading stops at the first character that cannot continue
-// the number; "" and "abc" give 0. ("  12.5kg" -> 12.5, "1e3" -> 1000, ".5" -> 0.5)
+// the number; "" and "abc" give 0. ("  12.5kg" -> 12.5, "1e3" -> 1000, ".5" -> 0.5) A magnitude below the
+// double range ("1e-400") reads as the smallest double of its sign, never as 0.
 double Val(const std::string& s);
 // The same, but a magnitude beyond the double range ("1e999", a long run of digits) reads as the largest
 // double with the text's sign instead of raising error 6: for a typed text that is then judged against a
@@ -34,7 +35,7 @@ std::string FormatSingle(float v, const std::string& pattern);
 
 // Reads a number at the start of `s` with no blanks inside: sign, digits, decimal point, exponent with E or
 // D, or a &H / &O prefix. Returns how many characters it took (0: no number there) and sets `out`. A
-// magnitude beyond the double range raises error 6.
+// magnitude beyond the double range raises error 6; one below it gives the smallest double of its sign.
 size_t ScanNumber(const std::string& s, double& out);
 
 // A double as a single; beyond the single range (an infinity included) it keeps its sign at the largest
@@ -51,6 +52,10 @@ int32_t CLng(double v);  // the same in 32 bits
 // -1/3 -> -.334. The single-precision form works in single precision.
 double Round3(double v);
 float Round3(float v);
+// Int(v * 10^places) / 10^places, taken on the decimal number v prints as (15 significant digits) rather
+// than on its binary value, so that the noise of a product never cuts a figure down a unit: 0.29 * 100 is
+// 28.999999999999996 in binary and cuts to 29, not 28.9999, at four places. -1.23456 cuts to -1.2346.
+double CutToDecimals(double v, int places);
 
 // Figures of small units. A measured quantity shown to a fixed number of decimals can lose itself on data in
 // thousandths (a sum of squares of 0.000042 reads "0" or "0.000"). Where a display would show a nonzero value

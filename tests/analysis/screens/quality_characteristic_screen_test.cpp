@@ -250,6 +250,26 @@ TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
     EXPECT_EQ(Rec.TrialValue(8), Rec.TrialValue(1));
 }
 
+// Bigger is better on results of 0: each is replaced so that the S/N has a figure at all, and the screen
+// says once which trials rest on what; the entered results stay 0 and the analysis goes on.
+TEST_F(QualChar, BiggerIsBetterTellsOnceWhichZerosWereReplacedAndByWhat) {
+    StartSNAnalysis();
+    Rec.ResultData(2, 3) = 0;
+    Rec.ResultData(1, 5) = Rec.ResultData(3, 5) = 0;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    qc.OptBigger->click();
+    Boxes().Expect(
+        "Results of 0 have no S/N ratio of their own: for this analysis each was replaced by a small "
+        "value of its own (trial 3, sample 2: 2.6E-06; trial 5, sample 1: 4.1E-06; trial 5, sample "
+        "3: 4.3E-06). The S/N ratios of trials 3, 5 rest on those values.",
+        "S/N Analysis", vbOK);
+    qc.CmdOk->click();
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_LT(Rec.TrialValue(3), -100);
+    EXPECT_EQ(Rec.ResultData(2, 3), 0.0f);
+}
+
 // Standard deviations refuse the nominal QC with a notice and grey the option; pressed anyway, OK asks for
 // the target and the values are the standard deviations of the results, which the shift does not change.
 TEST_F(QualChar, StandardDeviationsWithTheNominalOption) {

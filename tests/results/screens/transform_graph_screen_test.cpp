@@ -105,8 +105,8 @@ TEST_F(TransformScreens, AScalingBeyondWhatAResultHoldsIsRefusedWithTheEditBoxJu
     StartEdit();
     RE01Resgrid& g = OpenGrid();
     // Up: the box alone would leave the range (it was written "-Inf"); down: a cell that is already beyond
-    // it.
-    // And a result too small for a single to hold, which would be kept as 0: its cell is named.
+    // it is no result and is named. And a result too small for a single to hold, which would be kept as 0:
+    // its cell is named.
     const struct {
         const char* option;
         const char* scale;
@@ -115,7 +115,10 @@ TEST_F(TransformScreens, AScalingBeyondWhatAResultHoldsIsRefusedWithTheEditBoxJu
         const char* message;
     } cases[] = {
         {"OptUpMult", "OptUp10", "-3E+38", nullptr, "beyond the set limit"},
-        {"OptDownMult", "OptDown1", nullptr, "1e300", "beyond the set limit"},
+        {"OptDownMult", "OptDown1", nullptr, "1e300",
+         "The transformation cannot be applied to the result of trial 6, sample 3 (1e300): it is too large "
+         "to "
+         "be kept as a result"},
         {"OptDownMult", "optDown0001", nullptr, "1e-35",
          "The transformation cannot be applied to the result of trial 6, sample 3 (1e-35): the result "
          "would be too small to keep"}};
