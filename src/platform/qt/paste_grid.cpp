@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPersistentModelIndex>
 #include <algorithm>
 
@@ -52,23 +54,40 @@ class CellEditorPaste : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != editor_ || e->type() != QEvent::KeyPress || editor_->isReadOnly() ||
-            !IsPasteKey(static_cast<QKeyEvent*>(e)))
-            return false;
-        const QClipboard* cb = QApplication::clipboard();
-        const QString text = cb ? cb->text() : QString();
-        const QList<QStringList> block = PasteGrid::SplitBlock(text);
-        if (block.isEmpty()) return true;
-        if (block.size() > 1 || block.front().size() > 1 || HoldsBreak(block.front().front())) {
-            // The handler may close the editor; it goes only once the event is over.
-            pasteBlock_(text);
+        if (watched != editor_ || editor_->isReadOnly()) return false;
+        if (e->type() == QEvent::KeyPress && IsPasteKey(static_cast<QKeyEvent*>(e))) {
+            Paste();
             return true;
         }
-        editor_->insert(block.front().front().trimmed());
-        return true;
+        // The editor's own menu, its Paste taking the same road as the keys.
+        if (e->type() == QEvent::ContextMenu && editor_->contextMenuPolicy() == Qt::DefaultContextMenu) {
+            QMenu* menu = editor_->createStandardContextMenu();
+            for (QAction* a : menu->actions())
+                if (a->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) {
+                    a->disconnect(editor_);
+                    connect(a, &QAction::triggered, this, &CellEditorPaste::Paste);
+                }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        return false;
     }
 
   private:
+    void Paste() {
+        const QClipboard* cb = QApplication::clipboard();
+        const QString text = cb ? cb->text() : QString();
+        const QList<QStringList> block = PasteGrid::SplitBlock(text);
+        if (block.isEmpty()) return;
+        if (block.size() > 1 || block.front().size() > 1 || HoldsBreak(block.front().front())) {
+            // The handler may close the editor; it goes only once the event is over.
+            pasteBlock_(text);
+            return;
+        }
+        editor_->insert(block.front().front().trimmed());
+    }
+
     QLineEdit* editor_;
     std::function<void(const QString&)> pasteBlock_;
 };

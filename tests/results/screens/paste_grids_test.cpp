@@ -1,12 +1,15 @@
-// Every grid that takes a pasted block, with a cell's editor open: a block pasted there goes into the grid
-// from that cell as a paste on the grid does (never all its values into the one cell), one copied cell goes
-// into the editor without its line end, and a copied cell holding a tab or a line end is refused, named, with
-// nothing of its block pasted.
+// Every grid that takes a pasted block, with a cell's editor open: a block pasted there, by the keys or by
+// the editor's menu, goes into the grid from that cell as a paste on the grid does (never all its values into
+// the one cell), one copied cell goes into the editor without its line end, and a copied cell holding a tab
+// or a line end is refused, named, with nothing of its block pasted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "design/auto/screens/DA03New2Lev.h"
@@ -15,6 +18,7 @@
 #include "quality/screens/L04PopStat.h"
 #include "results/results_screen_fixture.h"
 #include "results/screens/RE02ResTransfer.h"
+#include "support/qt_messages.h"
 
 namespace kv {
 namespace {
@@ -160,6 +164,27 @@ TEST_F(PasteGrids, ABlockPastedIntoAnOpenCellGoesIntoTheGridAndACellWithABreakIs
             EXPECT_EQ(road.cell(0, 1), "2.5");
             EXPECT_EQ(road.cell(1, 1), "4.5");
         }
+
+        // The same by the editor's menu.
+        editor = road.edit();
+        QApplication::clipboard()->setText("5.5\t6.5\r\n7.5\t8.5\r\n");
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    editor->mapToGlobal(QPoint(2, 2)));
+        {
+            test::ExpectedQtWarnings offscreen("This plugin does not support");  // a popup without a screen
+            QApplication::sendEvent(editor, &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> actions = menu->actions();
+            const auto paste = std::find_if(actions.begin(), actions.end(),
+                                            [](QAction* a) { return a->text().startsWith("&Paste"); });
+            ASSERT_NE(paste, actions.end());
+            (*paste)->trigger();
+            menu->close();
+            Pump();
+        }
+        EXPECT_EQ(road.cell(0, 0), "5.5");
+        EXPECT_EQ(road.cell(1, 0), "7.5");
         road.close();
         Pump();
     }
