@@ -190,5 +190,41 @@ TEST_F(PasteGrids, ABlockPastedIntoAnOpenCellGoesIntoTheGridAndACellWithABreakIs
     }
 }
 
+// What a grid of its own cells cannot take is said: cells beyond the results grid are left out, and the
+// readings take a block in the rows of used criteria only, of what a typed reading takes, and not over the
+// criteria table.
+TEST_F(PasteGrids, CellsAGridCannotTakeAreLeftOutOrRefusedAndSaid) {
+    StartEdit();
+    RE01Resgrid& g = OpenGrid();
+    g.MainGrid->SetRow(6);
+    Boxes().Expect("The pasted block reaches beyond the grid: 2 cells were left out.", "Paste", vbOK);
+    PasteInto(g.Text1, "1\r\n2\r\n3\r\n4\r\n");
+    Boxes().Verify();
+    EXPECT_EQ(g.MainGrid->TextMatrix(6, 0), "1");
+    EXPECT_EQ(g.MainGrid->TextMatrix(7, 0), "2");
+    g.Unload();
+
+    R02EvalCrit& s = Forms::Get<R02EvalCrit>();
+    s.Show();
+    TwoCriteria(s);
+    ClickReading(s, 2, 0);
+    const char* refused[][2] = {
+        {"5\r\n5\r\n", "The cell pasted into criterion 3, sample 1 is of a criterion not selected"},
+        {"5\t1,5\r\n", "The cell pasted into criterion 2, sample 2 holds \"1,5\", which is not a reading"},
+    };
+    for (const auto& [block, message] : refused) {
+        Boxes().Expect(message, "Paste", vbOK);
+        PasteInto(s.Text1, block);
+        Boxes().Verify();
+        EXPECT_EQ(s.ResultGrid->TextMatrix(2, 0), "") << block;
+    }
+    ClickCriterion(s, 1, 1);
+    Boxes().Expect("A block of cells is pasted into the readings only", "Paste", vbOK);
+    PasteInto(s.Text1, "Taste\tSalt\r\n");
+    Boxes().Verify();
+    EXPECT_EQ(s.DescGrid->TextMatrix(1, 2), "0");
+    s.Unload();
+}
+
 }  // namespace
 }  // namespace kv
