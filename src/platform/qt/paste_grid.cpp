@@ -80,12 +80,14 @@ class CellEditorPaste : public QObject {
         const QString text = cb ? cb->text() : QString();
         const QList<QStringList> block = PasteGrid::SplitBlock(text);
         if (block.isEmpty()) return;
-        if (block.size() > 1 || block.front().size() > 1 || HoldsBreak(block.front().front())) {
+        // A blank cell too: what it means is the grid's (a cell of one blank may keep a result).
+        const QString& cell = block.front().front();
+        if (block.size() > 1 || block.front().size() > 1 || HoldsBreak(cell) || cell.trimmed().isEmpty()) {
             // The handler may close the editor; it goes only once the event is over.
             pasteBlock_(text);
             return;
         }
-        editor_->insert(block.front().front().trimmed());
+        editor_->insert(cell.trimmed());
     }
 
     QLineEdit* editor_;

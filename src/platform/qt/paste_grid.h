@@ -36,7 +36,8 @@ std::string CellsLeftOutText(int cells);
 // A paste into a grid's open cell editor. A block of more than one cell goes to `pasteBlock`, which pastes it
 // into the grid from the editor's cell as a paste on the grid does: the cells never run together in the one
 // cell. One cell goes into the editor as typed text would, without the line end a spreadsheet copies after it
-// (one holding a tab or a line end goes to `pasteBlock` too, to be refused there).
+// (one holding a tab or a line end goes to `pasteBlock` too, to be refused there, and so does a blank one,
+// which the grid writes as a paste on it does).
 void PasteBlocksIntoGrid(QLineEdit* editor, std::function<void(const QString& text)> pasteBlock);
 
 class PasteGrid : public QTableWidget {

@@ -257,7 +257,13 @@ TEST_F(Transfer, ACellOfOneBlankKeepsWhatTheResultsGridShowsTypedAndNotStored) {
     Type(g, "-5.5");
     ExpectTransferAskedWithTwoKept(Boxes(), 2);
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
-        PasteBlock(x, " \t1\r\n \t2\r\n \t3\r\n4\t4\r\n5\t5\r\n6\t6\r\n7\t7\r\n8\t8\r\n");
+        PasteBlock(x, " \t1\r\n9\t2\r\n \t3\r\n4\t4\r\n5\t5\r\n6\t6\r\n7\t7\r\n8\t8\r\n");
+        // A cell of one blank pasted into the open editor of trial 2, sample 1 is one as on the sheet.
+        PasteGrid* sheet = x.xgdTransferData;
+        sheet->setCurrentCell(1, 0);
+        sheet->edit(sheet->model()->index(1, 0));
+        QApplication::clipboard()->setText(" \r\n");
+        QTest::keyClick(sheet->indexWidget(sheet->model()->index(1, 0)), Qt::Key_Insert, Qt::ShiftModifier);
         x.cmdAcceptData->click();
     });
     g.cmdTransferData->click();
