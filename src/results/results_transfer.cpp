@@ -48,9 +48,15 @@ ColumnsAnswer ReadColumnsAnswer(const std::string& answer) {
 
 PastedCell ReadPastedCell(const std::string& text) {
     PastedCell c;
+    // A tab or a line end parts values (a spreadsheet's cells, or a block pasted into one cell): such a text
+    // is never read as one number made of their digits.
+    if (text.find_first_of("\t\r\n") != std::string::npos) {
+        c.kind = PastedCellKind::NotANumber;
+        return c;
+    }
     std::string compact;
     for (char ch : text)
-        if (ch != ' ' && ch != '\t' && ch != '\n' && ch != '\r') compact += ch;
+        if (ch != ' ') compact += ch;
     if (compact.empty()) {
         c.kind = PastedCellKind::Empty;
         return c;
@@ -79,18 +85,21 @@ PastedCell ReadPastedCell(const std::string& text) {
     return c;
 }
 
-bool KeepsStoredResult(const ExperimentRecord& r, const std::string& text, int sample) {
-    return text == " " && sample >= 1 && sample <= r.NumResultsPerTrial;
+bool PresentResults::Keeps(const ExperimentRecord& r, const std::string& text, int row, int col) const {
+    if (text != " ") return false;
+    if (shown) return !TrimStr(shown(row, col)).empty();
+    return col >= 0 && col < r.NumResultsPerTrial;
 }
 
-TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr) {
+TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr,
+                                      const PresentResults& present) {
     TransferCheck out;
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
     const int samples = std::clamp<int>(nr, 0, kMaxSamples);
     for (int t = 1; t <= trials; ++t)
         for (int s = 1; s <= samples; ++s) {
             const std::string text = cell(t - 1, s - 1);
-            if (KeepsStoredResult(r, text, s)) {
+            if (present.Keeps(r, text, t - 1, s - 1)) {
                 ++out.keptCells;
                 out.coveredTrials = t;
                 continue;
@@ -111,9 +120,10 @@ TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText&
     return out;
 }
 
-TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr) {
+TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr,
+                                      const PresentResults& present) {
     TransferStore out;
-    const TransferCheck check = CheckTransferredResults(r, cell, nr);
+    const TransferCheck check = CheckTransferredResults(r, cell, nr, present);
     if (check.Refused()) {
         out.row = check.row;
         out.col = check.col;
@@ -124,7 +134,16 @@ TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell,
     for (int t = 1; t <= trials; ++t)
         for (int s = 1; s <= samples; ++s) {
             const std::string text = cell(t - 1, s - 1);
-            if (!KeepsStoredResult(r, text, s)) r.ResultData(s, t) = ReadPastedCell(text).value;
+            if (!present.Keeps(r, text, t - 1, s - 1)) {
+                r.ResultData(s, t) = ReadPastedCell(text).value;
+                continue;
+            }
+            out.kept.emplace_back(t - 1, s - 1);
+            // A grid's text that is no result yet stays on the grid, whose OK names it.
+            if (present.shown) {
+                const PastedCell shown = ReadPastedCell(present.shown(t - 1, s - 1));
+                if (shown.kind == PastedCellKind::Value) r.ResultData(s, t) = shown.value;
+            }
         }
     r.NumResultsPerTrial = static_cast<int16_t>(samples);
     out.ok = true;
@@ -170,8 +189,22 @@ std::string ReplaceResultsText(int trials, int nr) {
 }
 
 namespace {
-// A cell's text in a message: a long one is cut.
-std::string Shown(const std::string& text) { return text.size() > 40 ? text.substr(0, 40) + "..." : text; }
+// A cell's text in a message: a long one is cut, and a tab or a line end in it is shown by its name.
+std::string Shown(const std::string& text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size() && i < 40; ++i) {
+        const char ch = text[i];
+        if (ch == '\t')
+            shown += "[tab]";
+        else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;  // one line end, named at its LF
+        else if (ch == '\r' || ch == '\n')
+            shown += "[line end]";
+        else
+            shown += ch;
+    }
+    return text.size() > 40 ? shown + "..." : shown;
+}
 }  // namespace
 
 std::string NotANumberCellText(int row, int col, const std::string& text) {

@@ -4,6 +4,8 @@
 // Row r of the sheet (from 0) is trial r + 1, column c (from 0) sample c + 1.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/experiment_record.h"
 #include "results/results_grid.h"
@@ -34,7 +36,8 @@ struct ColumnsAnswer {
 ColumnsAnswer ReadColumnsAnswer(const std::string& answer);
 
 // What a pasted cell holds: a number (blanks anywhere in it skipped, "1 234" is 1234), nothing (an empty or
-// blank cell), a text that is not a number ("abc", "12abc", "1,5"), or a number that no result can keep:
+// blank cell), a text that is not a number ("abc", "12abc", "1,5", any text with a tab or a line end in it:
+// several values pasted into one cell), or a number that no result can keep:
 // beyond the single range, or not 0 but below the smallest single (1e-50).
 enum class PastedCellKind { Value, Empty, NotANumber, TooLarge, TooSmall };
 struct PastedCell {
@@ -55,21 +58,31 @@ struct TransferCheck {
     int keptCells = 0;      // cells holding one blank, which keep the present result
     bool Refused() const { return refused != PastedCellKind::Value; }
 };
-TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr);
 
-// A cell holding exactly one blank leaves the result stored for its sample as it is: a way to paste a block
-// with holes over results that are to stay. Beyond the experiment's present results per trial there is no
-// result to keep, and such a cell is empty like any other.
-bool KeepsStoredResult(const ExperimentRecord& r, const std::string& text, int sample);
+// A cell holding exactly one blank keeps the present result of its trial and sample: a way to paste a block
+// with holes over results that are to stay. The present results are what the results grid shows when the
+// sheet is opened from it (typed there, stored or not yet), given as the grid's cell texts (row = trial - 1,
+// column = sample - 1); else the stored results of samples 1 to the experiment's results per trial. Where
+// there is none (an empty grid cell, a sample beyond the results per trial) the cell is empty like any other.
+struct PresentResults {
+    CellText shown;  // the results grid's cells; none: the stored results
+    bool Keeps(const ExperimentRecord& r, const std::string& text, int row, int col) const;
+};
+
+TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr,
+                                      const PresentResults& present = {});
 
 // Stores the sheet's trials 1..NumTrials, samples 1..nr as the experiment's results (an empty cell stores 0,
-// a cell of one blank keeps the stored result) and makes nr the count of results per trial. Refuses, storing
-// nothing, when a cell cannot be stored; the row and column (from 0) of that cell are then given back.
+// a cell of one blank keeps the present result: a grid's text as it reads, a stored result as it is) and
+// makes nr the count of results per trial. Refuses, storing nothing, when a cell cannot be stored; the row
+// and column (from 0) of that cell are then given back. `kept` lists the cells of one blank that kept theirs.
 struct TransferStore {
     bool ok = false;
     int row = -1, col = -1;
+    std::vector<std::pair<int, int>> kept;  // (row, column), from 0
 };
-TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr);
+TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr,
+                                      const PresentResults& present = {});
 
 // The results as they stood before a transfer was accepted. The results screen that follows puts them back
 // unless its OK keeps what it shows; a second transfer there keeps the first one's.

@@ -179,7 +179,10 @@ TEST(ResultsTransfer, APastedCellIsANumberNothingOrRefused) {
         {"-.5", PastedCellKind::Value, -0.5f},
         {"1e-6", PastedCellKind::Value, 1e-6f},
         {"", PastedCellKind::Empty, 0},
-        {" \t", PastedCellKind::Empty, 0},
+        // Values parted by tabs or line ends never run together into one number.
+        {"1.1\t1.2\t1.3\r\n2.1", PastedCellKind::NotANumber, 0},
+        {"12\n", PastedCellKind::NotANumber, 0},
+        {" \t", PastedCellKind::NotANumber, 0},
         {"abc", PastedCellKind::NotANumber, 0},
         {"12abc", PastedCellKind::NotANumber, 0},
         {"1,5", PastedCellKind::NotANumber, 0},

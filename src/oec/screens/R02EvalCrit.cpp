@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
@@ -25,6 +29,7 @@
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/paste_grid.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
@@ -196,6 +201,7 @@ void R02EvalCrit::CreateControls() {
             return QString::fromStdString(KeyRefusedText(
                 key, EditKeyRefusal(EditInDescGrid == 0 ? -1 : DescEditCol, S(before), S(after), key)));
         });
+    PasteBlocksIntoGrid(Text1, [this](const QString& text) { PasteBlock(text); });
     Text1->setFrame(true);
     Text1->KeepTextAsFileDoes(FileKeptText);
     QFont f("Times New Roman");
@@ -652,6 +658,73 @@ bool R02EvalCrit::Text1_KeyPress(int key) {
 
 void R02EvalCrit::Text1_KeyUp() {
     if (EditInDescGrid == 0 && Text1->Serves(ResultGrid)) Text1->WriteBack();
+}
+
+// A block of readings goes into the readings grid from the box's cell, each cell kept whole: it lands in the
+// rows of used criteria only and takes only what a typed reading takes, or nothing of it is pasted and the
+// cell is named. The columns it fills are saved and evaluated as a click out of each would.
+void R02EvalCrit::PasteBlock(const QString& text) {
+    if (!ready_) return;
+    if (EditInDescGrid != 0 || !Text1->Serves(ResultGrid)) {
+        MsgBox("A block of cells is pasted into the readings only: paste the criteria one cell at a time.",
+               vbOKOnly | vbExclamation, "Paste");
+        return;
+    }
+    const QList<QStringList> block = PasteGrid::SplitBlock(text);
+    const int row0 = Text1->Row(), col0 = Text1->Col();
+    const auto name = [&](int i, int j) {
+        return "criterion " + std::to_string(row0 + i) + ", sample " + std::to_string(col0 + j + 1);
+    };
+    if (const std::optional<BlockCell> at = FirstCellWithBreak(block)) {
+        MsgBox(CellWithBreakText(name(at->row, at->col)), vbOKOnly | vbExclamation, "Paste");
+        return;
+    }
+    int leftOut = 0;
+    std::vector<std::tuple<int, int, QString>> cells;
+    for (int i = 0; i < block.size(); ++i)
+        for (int j = 0; j < block[i].size(); ++j) {
+            const int r = row0 + i, c = col0 + j;
+            const QString reading = block[i][j].trimmed();
+            if (r > kMaxCriteria || c >= work_.SampleColumns) {
+                ++leftOut;
+                continue;
+            }
+            if (!reading.isEmpty() && DescGrid->TextMatrix(r, kUsedCol) != kUsedMark) {
+                MsgBox("The cell pasted into " + name(i, j) +
+                           " is of a criterion not selected: nothing was pasted. Select the criterion, or "
+                           "paste the readings of the selected ones only.",
+                       vbOKOnly | vbExclamation, "Paste");
+                return;
+            }
+            QString held;
+            for (const QChar ch : reading) {
+                const std::string why = EditKeyRefusal(-1, S(held), {}, ch.unicode());
+                if (!why.empty()) {
+                    MsgBox("The cell pasted into " + name(i, j) + " holds \"" + S(reading) +
+                               "\", which is not a reading: " + KeyRefusedText(ch.unicode(), why) +
+                               " Nothing was pasted.",
+                           vbOKOnly | vbExclamation, "Paste");
+                    return;
+                }
+                held += ch;
+            }
+            cells.emplace_back(r, c, held);
+        }
+    std::vector<int> columns;
+    {
+        BusyGuard busy(Rec.GridUpdating);
+        for (const auto& [r, c, reading] : cells) {
+            if (DescGrid->TextMatrix(r, kUsedCol) != kUsedMark) continue;  // an empty cell of an unused row
+            ResultGrid->SetTextMatrix(r, c, reading);
+            if (std::find(columns.begin(), columns.end(), c) == columns.end()) columns.push_back(c);
+        }
+    }
+    Text1->Reload();
+    Text1->SelectWhole();
+    for (const int c : columns) SaveValuesIntoArray1(shownTrial_, c);
+    if (CheckBestWorst())
+        for (const int c : columns) CalculateColumn(shownTrial_, c);
+    if (leftOut > 0) MsgBox(CellsLeftOutText(leftOut), vbOKOnly | vbInformation, "Paste");
 }
 
 // --- Scroll bars

@@ -88,6 +88,8 @@ class R02EvalCrit : public Form {
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
     bool Text1_KeyPress(int key);  // true: the key is dropped
     void Text1_KeyUp();
+    // A block pasted into the edit box: into the readings from the box's cell.
+    void PasteBlock(const QString& text);
     void DescGridArrows(int key, Qt::KeyboardModifiers shift);
     void ResultGridArrows(int key, Qt::KeyboardModifiers shift);
     void hscroll1_Change();

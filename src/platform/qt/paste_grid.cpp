@@ -2,15 +2,107 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPersistentModelIndex>
 #include <algorithm>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
 #include "platform/basic/vb_error.h"
 #include "platform/qt/display_grid.h"
 
 namespace kv {
+
+bool IsPasteKey(const QKeyEvent* e) {
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return (e->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) || e->matches(QKeySequence::Paste);
+}
+
+bool HoldsBreak(const QString& cell) {
+    return cell.contains('\t') || cell.contains('\n') || cell.contains('\r');
+}
+
+std::optional<BlockCell> FirstCellWithBreak(const QList<QStringList>& block) {
+    for (int i = 0; i < block.size(); ++i)
+        for (int j = 0; j < block[i].size(); ++j)
+            if (HoldsBreak(block[i][j])) return BlockCell{i, j};
+    return std::nullopt;
+}
+
+std::string CellWithBreakText(const std::string& cell) {
+    return "The cell pasted into " + cell +
+           " holds a tab or a line end, so it is more than one value: nothing was pasted. Correct that cell "
+           "where it was copied from, then paste again.";
+}
+
+std::string CellsLeftOutText(int cells) {
+    return "The pasted block reaches beyond the grid: " + std::to_string(cells) +
+           (cells == 1 ? " cell was" : " cells were") + " left out.";
+}
+
+namespace {
+
+// Sees the paste keys of one open cell editor before the editor does.
+class CellEditorPaste : public QObject {
+  public:
+    CellEditorPaste(QLineEdit* editor, std::function<void(const QString&)> pasteBlock)
+        : QObject(editor), editor_(editor), pasteBlock_(std::move(pasteBlock)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != editor_ || editor_->isReadOnly()) return false;
+        if (e->type() == QEvent::KeyPress && IsPasteKey(static_cast<QKeyEvent*>(e))) {
+            Paste();
+            return true;
+        }
+        // The editor's own menu, its Paste taking the same road as the keys.
+        if (e->type() == QEvent::ContextMenu && editor_->contextMenuPolicy() == Qt::DefaultContextMenu) {
+            QMenu* menu = editor_->createStandardContextMenu();
+            for (QAction* a : menu->actions())
+                if (a->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) {
+                    a->disconnect(editor_);
+                    connect(a, &QAction::triggered, this, &CellEditorPaste::Paste);
+                }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    void Paste() {
+        const QClipboard* cb = QApplication::clipboard();
+        const QString text = cb ? cb->text() : QString();
+        const QList<QStringList> block = PasteGrid::SplitBlock(text);
+        if (block.isEmpty()) return;
+        // A blank cell too: what it means is the grid's (a cell of one blank may keep a result).
+        const QString& cell = block.front().front();
+        if (block.size() > 1 || block.front().size() > 1 || HoldsBreak(cell) || cell.trimmed().isEmpty()) {
+            // The handler may close the editor; it goes only once the event is over.
+            pasteBlock_(text);
+            return;
+        }
+        editor_->insert(cell.trimmed());
+    }
+
+    QLineEdit* editor_;
+    std::function<void(const QString&)> pasteBlock_;
+};
+
+}  // namespace
+
+void PasteBlocksIntoGrid(QLineEdit* editor, std::function<void(const QString& text)> pasteBlock) {
+    // Once per editor, however often the grid reopens it.
+    constexpr const char* kMark = "kvPastesBlocksIntoGrid";
+    if (editor->property(kMark).toBool()) return;
+    editor->setProperty(kMark, true);
+    editor->installEventFilter(new CellEditorPaste(editor, std::move(pasteBlock)));
+}
 
 PasteGrid::PasteGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -24,7 +116,7 @@ QString PasteGrid::ColumnHeading(int col) { return QString::fromStdString(SheetC
 
 void PasteGrid::CommitEdit() {
     if (state() != QAbstractItemView::EditingState) return;
-    QWidget* editor = indexWidget(currentIndex());
+    QWidget* editor = openEditor_ ? openEditor_.data() : indexWidget(currentIndex());
     if (!editor) return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -115,9 +207,26 @@ QList<QStringList> PasteGrid::SplitBlock(const QString& text) {
     return rows;
 }
 
+bool PasteGrid::RefusedForBreak(const QList<QStringList>& block) {
+    const std::optional<BlockCell> at = FirstCellWithBreak(block);
+    if (!at) return false;
+    int r0 = currentRow(), c0 = currentColumn();
+    if (r0 < 0 || c0 < 0) r0 = c0 = 0;
+    // The cell as the sheet heads its row and column.
+    const int r = r0 + at->row, c = c0 + at->col;
+    const QTableWidgetItem* rowHead = verticalHeaderItem(r);
+    const QTableWidgetItem* colHead = horizontalHeaderItem(c);
+    const QString row = rowHead ? rowHead->text() : QString::number(r + 1);
+    const QString col = colHead ? colHead->text() : ColumnHeading(c);
+    MsgBox(CellWithBreakText("row " + row.toStdString() + ", column " + col.toStdString()),
+           vbOKOnly | vbExclamation, "Paste");
+    return true;
+}
+
 int PasteGrid::PasteText(const QString& text) {
     CommitEdit();
     const QList<QStringList> block = SplitBlock(text);
+    if (RefusedForBreak(block)) return 0;
     int r0 = currentRow(), c0 = currentColumn();
     if (r0 < 0 || c0 < 0) r0 = c0 = 0;
     int written = 0;
@@ -136,9 +245,32 @@ int PasteGrid::PasteText(const QString& text) {
     return written;
 }
 
-int PasteGrid::Paste() {
+void PasteGrid::PasteByRoad(const QString& text) {
+    if (!road_) {
+        PasteText(text);
+        return;
+    }
+    CommitEdit();
+    if (!RefusedForBreak(SplitBlock(text))) road_(text);
+}
+
+void PasteGrid::Paste() {
     const QClipboard* cb = QApplication::clipboard();
-    return cb ? PasteText(cb->text()) : 0;
+    if (cb) PasteByRoad(cb->text());
+}
+
+bool PasteGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableWidget::edit(index, trigger, event)) return false;
+    if (QWidget* editor = indexWidget(index)) openEditor_ = editor;
+    if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index))) {
+        const QPersistentModelIndex cell(index);
+        PasteBlocksIntoGrid(box, [this, cell](const QString& text) {
+            // From the editor's own cell, whichever cell is current.
+            if (cell.isValid() && currentIndex() != QModelIndex(cell)) setCurrentIndex(cell);
+            PasteByRoad(text);
+        });
+    }
+    return true;
 }
 
 void PasteGrid::Copy() {
@@ -159,7 +291,7 @@ void PasteGrid::Copy() {
 
 void PasteGrid::keyPressEvent(QKeyEvent* e) {
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if ((e->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) || e->matches(QKeySequence::Paste)) {
+    if (IsPasteKey(e)) {
         Paste();
         return;
     }

@@ -4,16 +4,47 @@
 // The user may type into cells, and paste a block copied from a spreadsheet or a word processor
 // (tab-separated cells, one line per row) at the current cell with Shift+Ins or Ctrl+V; Ctrl+Ins or Ctrl+C
 // copies the selected block the same way.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QKeyEvent;
+class QLineEdit;
 
 namespace kv {
+
+// Shift+Ins, or the platform's paste keys (Ctrl+V).
+bool IsPasteKey(const QKeyEvent* e);
+
+// A cell of copied text that holds a tab or a line end (a spreadsheet copies such a cell in double quotes) is
+// more than one value: no grid takes it, and nothing of its block is pasted.
+bool HoldsBreak(const QString& cell);
+struct BlockCell {
+    int row = 0, col = 0;  // within the block, from 0
+};
+std::optional<BlockCell> FirstCellWithBreak(const QList<QStringList>& block);
+// The refusal of such a paste; `cell` names where the cell would have gone as its grid names it ("row 2,
+// column B").
+std::string CellWithBreakText(const std::string& cell);
+// The note after a paste whose block reached beyond its grid.
+std::string CellsLeftOutText(int cells);
+
+// A paste into a grid's open cell editor. A block of more than one cell goes to `pasteBlock`, which pastes it
+// into the grid from the editor's cell as a paste on the grid does: the cells never run together in the one
+// cell. One cell goes into the editor as typed text would, without the line end a spreadsheet copies after it
+// (one holding a tab or a line end goes to `pasteBlock` too, to be refused there, and so does a blank one,
+// which the grid writes as a paste on it does).
+void PasteBlocksIntoGrid(QLineEdit* editor, std::function<void(const QString& text)> pasteBlock);
 
 class PasteGrid : public QTableWidget {
     Q_OBJECT
   public:
     explicit PasteGrid(QWidget* parent = nullptr);
+    using QTableWidget::edit;
 
     int Rows() const { return rowCount(); }
     void SetRows(int n);
@@ -33,18 +64,24 @@ class PasteGrid : public QTableWidget {
     // Pastes a block of text at the current cell (the top-left cell when there is none). Cells that would
     // fall outside the sheet are left out; the sheet keeps its size. Returns the number of cells written.
     // Each cell is pasted without the blanks around it, but for a cell of exactly one blank on a sheet that
-    // keeps such cells (a sheet whose reader gives that blank a meaning of its own).
+    // keeps such cells (a sheet whose reader gives that blank a meaning of its own). A block with a cell
+    // holding a tab or a line end is refused, naming the cell, and nothing is written.
     int PasteText(const QString& text);
     void KeepOneBlankCells(bool keep) { keepOneBlank_ = keep; }
-    // The clipboard's text, pasted as above.
-    int Paste();
+    // What a paste by the keys, on the sheet or in its open cell editor, does with its text: PasteText,
+    // unless the screen holds pasted cells to a rule of its own (which then calls PasteText).
+    void SetPasteRoad(std::function<void(const QString& text)> road) { road_ = std::move(road); }
+    // Pastes `text` by that road, a block with a cell holding a tab or a line end refused first.
+    void PasteByRoad(const QString& text);
+    // The clipboard's text, pasted by that road.
+    void Paste();
     // The selected cells as a tab-separated block, one line per row, put on the clipboard.
     void Copy();
 
-    // Ends an edit in progress as leaving the cell does: the open cell editor's text goes into its cell and
-    // the editor closes. A command that reads, fills or reshapes the sheet calls it first, since a command
-    // reached by its access key leaves the focus (and the typed text) in the editor. Pasting and reshaping do
-    // it themselves.
+    // Ends an edit in progress as leaving the cell does: the open cell editor's text goes into its cell (the
+    // editor's own, whichever cell is current) and the editor closes. A command that reads, fills or reshapes
+    // the sheet calls it first, since a command reached by its access key leaves the focus (and the typed
+    // text) in the editor. Pasting and reshaping do it themselves.
     void CommitEdit();
 
     // Splits copied cells: rows end at CR LF or LF (a final line end adds no row), cells at tabs; a cell in
@@ -56,10 +93,17 @@ class PasteGrid : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Every cell editor the sheet opens hands a pasted block back to the sheet.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
+    // Refuses a block with a cell holding a tab or a line end, naming the sheet's cell.
+    bool RefusedForBreak(const QList<QStringList>& block);
+
     int targetCol_ = 0, targetRow_ = 0;
     bool keepOneBlank_ = false;
+    QPointer<QWidget> openEditor_;  // the editor opened last, on the current cell or (by code) on another
+    std::function<void(const QString&)> road_;
 };
 
 }  // namespace kv

@@ -1,7 +1,5 @@
 #include "platform/qt/value_column.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -32,6 +30,7 @@ ValueColumn::ValueColumn(QWidget* screen, const char* gridName, const QString& h
     edit_ = NewGridEditBox(screen, [](const QString&, int) { return true; });
     edit_->setAlignment(Qt::AlignRight);
     edit_->installEventFilter(this);
+    PasteBlocksIntoGrid(edit_, [this](const QString& text) { PasteColumn(text); });
     connect(grid_, &DisplayGrid::RowColChange, this, [this] {
         if (grid_->Row() >= 1) OpenEditOn(grid_->Row());
     });
@@ -104,6 +103,11 @@ void ValueColumn::CursorReset() {
 int ValueColumn::PasteColumn(const QString& text) {
     const QList<QStringList> block = PasteGrid::SplitBlock(text);
     const int start = std::max(1, edit_->Row());
+    for (int i = 0; i < block.size(); ++i)
+        if (!block[i].isEmpty() && HoldsBreak(block[i].front())) {
+            MsgBox(CellWithBreakText("row " + std::to_string(start + i)), vbOKOnly | vbExclamation, "Paste");
+            return 0;
+        }
     const int count = std::min<int>(static_cast<int>(block.size()), maxRows_ - start + 1);
     SetRows(start + count - 1);
     for (int i = 0; i < count; ++i)
@@ -123,11 +127,6 @@ bool ValueColumn::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     const int row = edit_->Row();
-    if (ke->matches(QKeySequence::Paste) ||
-        (ke->key() == Qt::Key_Insert && ke->modifiers() == Qt::ShiftModifier)) {
-        PasteColumn(QApplication::clipboard()->text());
-        return true;
-    }
     const bool down = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Down;
     if (down && row < Rows()) {
         grid_->SetRow(row + 1);

@@ -40,7 +40,9 @@ class ValueColumn : public QObject {
     // The user to the top cell, the grid scrolled to it.
     void CursorReset();
     // Pastes a block of copied cells: the first cell of each line goes down the column from the current row.
-    // Answers how many values were written; beyond the most rows, the rest is left out and said.
+    // Answers how many values were written; beyond the most rows, the rest is left out and said. A first cell
+    // holding a tab or a line end is refused, naming its row, and nothing is written. A block pasted into
+    // the edit box comes here too.
     int PasteColumn(const QString& text);
 
   protected:

@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "analysis/analysis_state.h"
 #include "analysis/quality_characteristic.h"
@@ -26,6 +28,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/hourglass_guard.h"
+#include "platform/qt/paste_grid.h"
 #include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 #include "results/dummy_data.h"
@@ -94,6 +97,7 @@ void RE01Resgrid::CreateControls() {
     Text1 = NewGridEditBox(
         this, [](const QString& text, int key) { return ResultKeyAllowed(text.toStdString(), key); },
         [this](const QString& text, int key) { return RefusedKeyNote(text, key); });
+    PasteBlocksIntoGrid(Text1, [this](const QString& text) { PasteBlock(text); });
     Text1->setFrame(true);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Text, QColor(0, 0, 128));
@@ -598,6 +602,38 @@ bool RE01Resgrid::eventFilter(QObject* watched, QEvent* e) {
     return Form::eventFilter(watched, e);
 }
 
+// Each pasted cell goes in as it was copied, the blanks around it aside, and OK reads it as it reads a typed
+// one: a text that is not a result is named there. A cell holding a tab or a line end is no one value, and
+// the block is refused; cells beyond the grid are left out, and said.
+void RE01Resgrid::PasteBlock(const QString& text) {
+    if (!ready_ || ViewMode() || ResGrid.ResGridRows <= 0 || ResGrid.ResGridCols <= 0) return;
+    const int row0 = std::clamp<int>(ResGrid.ResGridRow, 0, ResGrid.ResGridRows - 1);
+    const int col0 = std::clamp<int>(ResGrid.ResGridCol, 0, ResGrid.ResGridCols - 1);
+    const QList<QStringList> block = PasteGrid::SplitBlock(text);
+    if (const std::optional<BlockCell> at = FirstCellWithBreak(block)) {
+        MsgBox(CellWithBreakText("trial " + std::to_string(row0 + at->row + 1) + ", sample " +
+                                 std::to_string(col0 + at->col + 1)),
+               vbOKOnly | vbExclamation, "Paste");
+        return;
+    }
+    int leftOut = 0;
+    {
+        BusyGuard busy(Rec.GridUpdating);
+        for (int i = 0; i < block.size(); ++i)
+            for (int j = 0; j < block[i].size(); ++j) {
+                const int r = row0 + i, c = col0 + j;
+                if (r < ResGrid.ResGridRows && c < ResGrid.ResGridCols)
+                    MainGrid->SetTextMatrix(r, c, block[i][j].trimmed());
+                else
+                    ++leftOut;
+            }
+    }
+    Text1->setText(MainGrid->TextMatrix(row0, col0));
+    Text1->SelectWhole();
+    ShowAllResultsLine();
+    if (leftOut > 0) MsgBox(CellsLeftOutText(leftOut), vbOKOnly | vbInformation, "Paste");
+}
+
 // --- Commands
 
 void RE01Resgrid::CmdResCell_Click() {
@@ -657,13 +693,27 @@ void RE01Resgrid::CmdTrans_Click() {
 
 void RE01Resgrid::cmdTransferData_Click() {
     Text1_LostFocus();
+    // A cell of one blank on the sheet keeps what this grid shows, typed here or stored.
+    const int rows = ResGrid.ResGridRows, cols = ResGrid.ResGridCols;
+    std::vector<QString> shown(static_cast<size_t>(std::max(0, rows) * std::max(0, cols)));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) shown[static_cast<size_t>(r * cols + c)] = MainGrid->TextMatrix(r, c);
+    const auto shownText = [&shown, rows, cols](int r, int c) {
+        return r >= 0 && r < rows && c >= 0 && c < cols
+                   ? shown[static_cast<size_t>(r * cols + c)].toStdString()
+                   : std::string();
+    };
     RE02ResTransfer& transfer = Forms::Get<RE02ResTransfer>();
-    transfer.Show(vbModal);
+    transfer.ShowOverGrid(shownText);
     if (!transfer.Accepted() || !IsLoaded()) return;
-    // The experiment now holds the pasted results: show them as a fresh load would.
+    // The experiment now holds the pasted results: show them as a fresh load would, and the cells that kept
+    // theirs as they were.
     const ResultGridLayout layout = LayOutResultGrid(Rec);
     Rec.GridUpdating = -1;
     FillCells(layout.fill, layout.dynamicHeaders);
+    for (const auto& [r, c] : transfer.KeptCells())
+        if (r < rows && c < cols && r < MainGrid->Rows() && c < MainGrid->Cols())
+            MainGrid->SetTextMatrix(r, c, QString::fromStdString(shownText(r, c)));
     Rec.GridUpdating = 0;
     ShowAllResultsLine();
     if (ResGrid.ResGridRows > 0 && ResGrid.ResGridCols > 0) {

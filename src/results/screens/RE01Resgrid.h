@@ -86,6 +86,8 @@ class RE01Resgrid : public Form {
     QString RefusedKeyNote(const QString& kept, int key) const;
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
     void Text1_KeyUp();
+    // A block pasted into the edit box: into the grid from the box's cell.
+    void PasteBlock(const QString& text);
     void hscroll1_Change();
     void vscroll1_Change();
     void CmdResCell_Click();

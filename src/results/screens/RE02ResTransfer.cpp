@@ -97,9 +97,16 @@ void RE02ResTransfer::CreateControls() {
     connect(txtDummy, &QLineEdit::textEdited, this, [this] { txtDummy_Change(); });
 }
 
+void RE02ResTransfer::ShowOverGrid(CellText shown) {
+    present_.shown = std::move(shown);
+    Show(vbModal);
+    present_.shown = nullptr;
+}
+
 void RE02ResTransfer::Form_Load() {
     Center();
     accepted_ = false;
+    kept_.clear();
     const int trials = std::clamp<int>(Rec.NumTrials, 0, kMaxTrials);
     xgdTransferData->SetRows(trials);
     xgdTransferData->SetCols(TransferSheetColumns(Rec));
@@ -202,7 +209,7 @@ void RE02ResTransfer::cmdAcceptData_Click() {
         return xgdTransferData->Value().toStdString();
     };
     // Every cell is looked at before anything is replaced: one that cannot be stored is named and shown.
-    const TransferCheck check = CheckTransferredResults(Rec, cell, nr);
+    const TransferCheck check = CheckTransferredResults(Rec, cell, nr, present_);
     if (check.Refused()) {
         xgdTransferData->setCurrentCell(check.row, check.col);
         xgdTransferData->scrollToItem(xgdTransferData->item(check.row, check.col));
@@ -219,7 +226,7 @@ void RE02ResTransfer::cmdAcceptData_Click() {
         return;
 
     KeepResultsBeforeTransfer(Rec, ResGrid);
-    StoreTransferredResults(Rec, cell, nr);  // every cell was looked over above
+    kept_ = StoreTransferredResults(Rec, cell, nr, present_).kept;  // every cell was looked over above
     nr_ = nr;
     accepted_ = true;
     Rec.WhichForm = kResultsGridCode;

@@ -8,6 +8,7 @@
 
 #include "platform/qt/form.h"
 #include "platform/qt/paste_grid.h"
+#include "results/results_transfer.h"
 
 namespace kv {
 
@@ -30,8 +31,13 @@ class RE02ResTransfer : public Form {
     QPushButton* cmdDummyData = nullptr;
     QPushButton* cmdReturn = nullptr;
 
+    // Shows the sheet over the results grid: a cell of one blank keeps what the grid shows in its place
+    // (`shown`: the grid's cell texts, row = trial - 1, column = sample - 1), typed there or stored.
+    void ShowOverGrid(CellText shown);
     // Whether the last showing ended by storing the pasted results.
     bool Accepted() const { return accepted_; }
+    // The cells of one blank that kept their present result in the last transfer (row, column from 0).
+    const std::vector<std::pair<int, int>>& KeptCells() const { return kept_; }
     // The results per trial the screen works with (the experiment takes it only on Proceed).
     int16_t ResultsPerTrial() const { return nr_; }
 
@@ -49,6 +55,8 @@ class RE02ResTransfer : public Form {
 
     int16_t nr_ = 0;
     bool accepted_ = false;
+    PresentResults present_;  // what cells of one blank keep
+    std::vector<std::pair<int, int>> kept_;
 };
 
 }  // namespace kv

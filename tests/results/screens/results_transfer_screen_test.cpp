@@ -203,6 +203,19 @@ TEST_F(Transfer, ABlockShortOfTheTrialsAsksFirst) {
     for (int t = 3; t <= 8; ++t) EXPECT_EQ(Rec.ResultData(1, t), 0.0f) << "on the user's word";
 }
 
+// The column question answered with `samples`, the replacement notice, and the question of a block that
+// leaves one result to become 0 and two cells of one blank keeping theirs, answered Yes.
+void ExpectTransferAskedWithTwoKept(test::BoxScript& boxes, int samples) {
+    const std::string n = std::to_string(samples);
+    boxes.ExpectInput(kColumnsPrompt, kColumnsTitle, n)
+        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
+        .Expect(
+            "The pasted results leave cells of the 8 trials by " + n +
+                " samples empty. 1 result without a pasted value will be 0 in place of the present one. 2 "
+                "cells holding one blank keep their present result. Transfer anyway?",
+            "Kestrava-4", vbYes);
+}
+
 // A cell pasted as one blank keeps the stored result and the question counts only the cells that become 0; a
 // value too small for a result to keep is named, not stored as 0.
 TEST_F(Transfer, ACellOfOneBlankKeepsItsResultAndATooSmallValueIsNamed) {
@@ -212,14 +225,8 @@ TEST_F(Transfer, ACellOfOneBlankKeepsItsResultAndATooSmallValueIsNamed) {
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
         .Expect(
             "Row 2, column B (trial 2, sample 2) holds \"1e-50\", which is too small to be kept as a result",
-            "Kestrava-4", vbOK)
-        .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
-        .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK)
-        .Expect(
-            "The pasted results leave cells of the 8 trials by 3 samples empty. 1 result without a pasted "
-            "value will be 0 in place of the present one. 2 cells holding one blank keep their present "
-            "result. Transfer anyway?",
-            "Kestrava-4", vbYes);
+            "Kestrava-4", vbOK);
+    ExpectTransferAskedWithTwoKept(Boxes(), 3);
     OnModal<RE02ResTransfer>([&before](RE02ResTransfer& x) {
         PasteBlock(x, "1\t2\t3\r\n1\t1e-50\t3\r\n");
         x.cmdAcceptData->click();
@@ -236,6 +243,41 @@ TEST_F(Transfer, ACellOfOneBlankKeepsItsResultAndATooSmallValueIsNamed) {
     EXPECT_EQ(Rec.ResultData(2, 3), 0.0f) << "an empty cell stores 0";
     EXPECT_EQ(Rec.ResultData(2, 1), 2.0f);
     EXPECT_EQ(Rec.ResultData(3, 8), 3.0f);
+}
+
+// Over the results grid a cell of one blank keeps what the grid shows, typed there and not yet stored, as
+// the grid shows it: it is not 0, nor counted among the results that will be 0. One over an empty grid cell
+// has nothing to keep.
+TEST_F(Transfer, ACellOfOneBlankKeepsWhatTheResultsGridShowsTypedAndNotStored) {
+    StartNewEntry();
+    Rec.NumResultsPerTrial = 0;  // a new experiment: no results stored yet
+    Rec.WhichForm = kResultsGridCode;
+    RE01Resgrid& g = OpenGrid();
+    Type(g, "4.250");
+    Type(g, "-5.5");
+    ExpectTransferAskedWithTwoKept(Boxes(), 2);
+    OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
+        PasteBlock(x, " \t1\r\n9\t2\r\n \t3\r\n4\t4\r\n5\t5\r\n6\t6\r\n7\t7\r\n8\t8\r\n");
+        // A cell of one blank pasted into the open editor of trial 2, sample 1 is one as on the sheet.
+        PasteGrid* sheet = x.xgdTransferData;
+        sheet->setCurrentCell(1, 0);
+        sheet->edit(sheet->model()->index(1, 0));
+        QApplication::clipboard()->setText(" \r\n");
+        QTest::keyClick(sheet->indexWidget(sheet->model()->index(1, 0)), Qt::Key_Insert, Qt::ShiftModifier);
+        x.cmdAcceptData->click();
+    });
+    g.cmdTransferData->click();
+    Boxes().Verify();
+    EXPECT_EQ(Cell(g, 0, 0), "4.250") << "as the grid showed it";
+    EXPECT_EQ(Cell(g, 1, 0), "-5.5");
+    EXPECT_EQ(Cell(g, 2, 0), "0") << "nothing shown there to keep";
+    EXPECT_EQ(Cell(g, 0, 1), "1");
+    g.CmdOk->click();
+    EXPECT_EQ(Rec.NumResultsPerTrial, 2);
+    EXPECT_EQ(Rec.ResultData(1, 1), 4.25f);
+    EXPECT_EQ(Rec.ResultData(1, 2), -5.5f);
+    EXPECT_EQ(Rec.ResultData(1, 3), 0.0f);
+    EXPECT_EQ(Rec.ResultData(2, 3), 3.0f);
 }
 
 TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
@@ -302,11 +344,12 @@ TEST_F(Transfer, AnOuterArrayTakesItsRunsOnlyAndAsksNoColumnCount) {
     EXPECT_FLOAT_EQ(Rec.ResultData(5, 2), 0.0f) << "columns past the outer array are not stored";
 }
 
-// Opens the sheet's own editor on a cell and types into it, as a double click and keys do.
-QWidget* TypeInCell(RE02ResTransfer& x, int row, int col, const char* text) {
+// Opens the sheet's own editor on a cell and types into it, as a double click and keys do; or, as code may,
+// leaves the current cell at the top-left one.
+QWidget* TypeInCell(RE02ResTransfer& x, int row, int col, const char* text, bool makeCurrent = true) {
     PasteGrid* sheet = x.xgdTransferData;
     sheet->setFocus();
-    sheet->setCurrentCell(row, col);
+    sheet->setCurrentCell(makeCurrent ? row : 0, makeCurrent ? col : 0);
     sheet->edit(sheet->model()->index(row, col));
     QWidget* editor = sheet->indexWidget(sheet->model()->index(row, col));
     EXPECT_NE(editor, nullptr);
@@ -321,8 +364,9 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
     struct Road {
         const char* name;
         std::function<void(RE02ResTransfer&)> act;
-        const char* cellAfter;  // the edited cell once the command ran; nullptr: not looked at
-        int col = 1;            // of the edited cell, in row 2
+        const char* cellAfter;      // the edited cell once the command ran; nullptr: not looked at
+        int col = 1;                // of the edited cell, in row 2
+        bool editedCurrent = true;  // the edited cell is the current one
     };
     const auto key = [](char k) {
         return [k](RE02ResTransfer& x) {
@@ -339,6 +383,8 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
          nullptr, 7},
         {"Current Results", [](RE02ResTransfer& x) { x.cmdCurrent->click(); }, " 22"},
         {"a paste", [](RE02ResTransfer& x) { PasteCopied(x); }, "22"},
+        {"a paste with the editor open on a cell outside the pasted block",
+         [](RE02ResTransfer& x) { PasteCopied(x); }, "7.5", 7, false},
         {"Cancel/Return", [](RE02ResTransfer& x) { x.cmdReturn->click(); }, nullptr},
         {"the close box", [](RE02ResTransfer& x) { x.close(); }, nullptr},
     };
@@ -346,7 +392,7 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
         SCOPED_TRACE(road.name);
         const StoredResults before = Stored();
         OnModal<RE02ResTransfer>([&](RE02ResTransfer& x) {
-            TypeInCell(x, 1, road.col, "7.5");
+            TypeInCell(x, 1, road.col, "7.5", road.editedCurrent);
             road.act(x);
             Pump();
             if (x.isVisible()) {

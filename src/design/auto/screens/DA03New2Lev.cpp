@@ -1,9 +1,6 @@
 #include "design/auto/screens/DA03New2Lev.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -116,7 +113,7 @@ void DA03New2Lev::CreateControls() {
     FactorGrid->setColumnWidth(kLevel1, TwipsToPixelsX(1800));
     FactorGrid->horizontalHeader()->setStretchLastSection(true);
     FactorGrid->setItemDelegate(new FileWidthCells(FactorGrid));
-    FactorGrid->installEventFilter(this);
+    FactorGrid->SetPasteRoad([this](const QString& text) { PasteHeldToKeyRule(text); });
     PlaceTwips(FactorGrid, 360, 720, 7680, 4800);
 
     Command1 = NewButton(this, "Command1", "Enter Dummy Data", 360, 5760, 1920, 450);
@@ -132,17 +129,6 @@ void DA03New2Lev::CreateControls() {
 }
 
 void DA03New2Lev::Form_Load() { BeginLoad(); }
-
-bool DA03New2Lev::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != FactorGrid || e->type() != QEvent::KeyPress) return RankedScreen::eventFilter(watched, e);
-    const auto* ke = static_cast<QKeyEvent*>(e);
-    const auto mods = ke->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (!(ke->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) && !ke->matches(QKeySequence::Paste))
-        return RankedScreen::eventFilter(watched, e);
-    const QClipboard* cb = QApplication::clipboard();
-    PasteHeldToKeyRule(cb ? cb->text() : QString());
-    return true;
-}
 
 void DA03New2Lev::PasteHeldToKeyRule(const QString& text) {
     QString note;

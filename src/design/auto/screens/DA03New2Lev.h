@@ -27,13 +27,13 @@ class DA03New2Lev : public RankedScreen {
     void cmdCancel_Click();
     void Command1_Click();
     void cmdHelp_Click();
-    // Pastes a block at the current cell, each cell held to the key rule of its column.
+    // Pastes a block at the current cell, each cell held to the key rule of its column: the grid's paste,
+    // from the grid or from its open cell editor.
     void PasteHeldToKeyRule(const QString& text);
 
   protected:
     void CreateControls() override;
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     std::vector<FactorRow> GridRows();
