@@ -107,6 +107,8 @@ inline constexpr const char* kVarSNCurrentCaption = "S/N Ratio (SN1)";
 inline constexpr const char* kVarSNImprovedCaption = "S/N Ratio (SN2)";
 inline constexpr const char* kVarLSLCaption = "LSL";
 inline constexpr const char* kVarUSLCaption = "USL";
+// The diagram screen's current S/N, the one box of its panel that takes typing.
+inline constexpr const char* kVarDiagramSNCaption = "S/N ratio (current condition)";
 // Why the text of a value box cannot be taken, headed by the box's caption as every typed box's refusal is;
 // empty when it is a number.
 std::string VariationBoxProblem(const std::string& caption, const std::string& text);

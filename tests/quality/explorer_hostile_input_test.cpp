@@ -497,6 +497,17 @@ std::vector<Screen> LossScreens() {
                  variationByHand(12, false, true),
                  true});
 
+    // The diagram screen's S/N box, which its data print shows.
+    s.push_back({"Variation diagram, current S/N",
+                 {{kVarDiagramSNCaption, "-25.11"}},
+                 [](const auto& t) {
+                     const std::string unread = VariationBoxProblem(kVarDiagramSNCaption, t[0]);
+                     if (!unread.empty()) return Answer{unread, {}, {}};
+                     return Answer{"", {CutText(Number(t[0]))}, {}};
+                 },
+                 variationCannot,
+                 [](const auto& v) { return std::vector{v[0]}; }});
+
     // Population statistics of the sample data about a typed nominal value.
     s.push_back(
         {"Population Statistics, nominal is the best",

@@ -129,6 +129,15 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
         EXPECT_EQ(Text(d.txtLcl), "15");
         EXPECT_EQ(Text(d.txtUcl), "135");
         EXPECT_NEAR(d.Pesgraph1->Model().X(1, 1), 15.06, 1e-9);
+        // The panel's S/N box takes a whole number only; Print Data names it while it holds none.
+        for (const char* garbage : {"7a0", "", "-"}) {
+            Type(d.txtSnCurrent, garbage);
+            EXPECT_DOUBLE_EQ(Var.VarSNCurrent, -25.11) << garbage;
+            Boxes().Expect(std::string(kVarDiagramSNCaption) + ":", "Invalid", vbOK);
+            d.cmdPrintData->click();
+            Boxes().Verify();
+        }
+        Type(d.txtSnCurrent, "-25.11");
         d.cmdPrintData->click();
         d.cmdPrint->click();
         d.cmdOk->click();
