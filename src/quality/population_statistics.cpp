@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
 #include "quality/all_calculations.h"
 #include "quality/number_texts.h"
 #include "quality/variation_record.h"
@@ -151,6 +152,27 @@ std::string PopulationSizeProblem(const std::string& what, const std::string& te
                ", too small for the statistics (its square is lost below the range of numbers). Enter 0 "
                "or a value of at least 1E-100 in size, then try again.";
     return {};
+}
+
+PopulationNominal ReadPopulationNominal(const std::string& text) {
+    PopulationNominal out;
+    const std::string box = std::string(kPopulationNominalCaption) + ": ";
+    if (TrimStr(text).empty()) {
+        out.Message = box + "Please enter the Nominal value before proceeding.";
+        out.Title = "Data Not Complete";
+        out.Style = vbOKOnly | vbInformation;
+        return out;
+    }
+    const std::optional<double> v = CellNumber(text);
+    const std::string tooBig = v ? PopulationSizeProblem("The nominal value", text, *v) : std::string();
+    if (!v || !tooBig.empty()) {
+        out.Message = box + (v ? tooBig : "The nominal value entered is invalid.");
+        out.Title = "Not A Valid Number";
+        out.Style = vbOKOnly | vbExclamation;
+        return out;
+    }
+    out.Value = *v;
+    return out;
 }
 
 std::string NotANumberMessage(int row, const std::string& text) {

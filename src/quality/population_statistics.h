@@ -73,6 +73,17 @@ inline constexpr double kLargestPopulationValue = 1e100;
 // it can.
 std::string PopulationSizeProblem(const std::string& what, const std::string& text, double v);
 
+// The nominal box of "Nominal Is The Best", read whole: its value, or the message that refuses it, headed by
+// the box's caption as every typed box's refusal is, with the title and icon of its message box.
+inline constexpr const char* kPopulationNominalCaption = "Nominal/Target Value";
+struct PopulationNominal {
+    double Value = 0;
+    std::string Message;  // empty: the value is taken
+    std::string Title;
+    int Style = 0;
+};
+PopulationNominal ReadPopulationNominal(const std::string& text);
+
 // Orders the first n cells by their values, smallest at the top; cells of equal value keep their order.
 // Refused (nothing moves) when a cell is not a number: the row is answered, else 0.
 int OrderCells(std::vector<std::string>& cells, int n);

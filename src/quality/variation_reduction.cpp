@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
@@ -12,7 +11,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/chart/chart_model.h"
-#include "quality/population_statistics.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 
@@ -175,15 +174,11 @@ void TakeVariationExample(VariationRecord& v, AnalysisState& a, int n) {
 }
 
 std::string VariationBoxProblem(const std::string& caption, const std::string& text) {
-    const std::string t = TrimStr(text);
-    if (t.empty()) return "The box " + caption + " is empty. Enter a number in it and plot again.";
-    const std::optional<double> v = CellNumber(t);
-    if (!v)
-        return "The box " + caption + " holds \"" + t +
-               "\", which is not a number. Correct it and plot again.";
-    if (std::fabs(*v) > kLargestVariationValue)
-        return "The box " + caption + " holds " + t +
-               ", too large for the statistics. Enter a value between -1E+30 and 1E+30.";
+    const Figure f = TypedNumber(caption, text);
+    if (f.refused) return f.message;
+    if (std::fabs(f.value) > kLargestVariationValue)
+        return TrimStr(caption) + ": " + TrimStr(text) +
+               " is too large for the statistics. Enter a value between -1E+30 and 1E+30.";
     return {};
 }
 

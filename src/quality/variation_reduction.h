@@ -100,7 +100,17 @@ void TakeVariationExample(VariationRecord& v, AnalysisState& a, int n);
 
 // The largest size a typed value may have: the deviations and limits computed from it stay finite.
 inline constexpr double kLargestVariationValue = 1e30;
-// Why the text of a value box cannot be taken, naming the box by its caption; empty when it is a number.
+// The value boxes as a refusal names them.
+inline constexpr const char* kVarAverageCaption = "Average Performance";
+inline constexpr const char* kVarTargetCaption = "Nominal / Target";
+inline constexpr const char* kVarSNCurrentCaption = "S/N Ratio (SN1)";
+inline constexpr const char* kVarSNImprovedCaption = "S/N Ratio (SN2)";
+inline constexpr const char* kVarLSLCaption = "LSL";
+inline constexpr const char* kVarUSLCaption = "USL";
+// The diagram screen's current S/N, the one box of its panel that takes typing.
+inline constexpr const char* kVarDiagramSNCaption = "S/N ratio (current condition)";
+// Why the text of a value box cannot be taken, headed by the box's caption as every typed box's refusal is;
+// empty when it is a number.
 std::string VariationBoxProblem(const std::string& caption, const std::string& text);
 
 // The checks after the statistics are computed, before the diagram opens: limits that leave a range (the USL

@@ -7,10 +7,15 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
+#include "platform/chart/chart_model.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/limits_statistics.h"
 #include "quality/explorers/loss_plot_manipulations.h"
@@ -18,7 +23,10 @@
 #include "quality/explorers/normal_distribution_plots.h"
 #include "quality/loss.h"
 #include "quality/loss_capability.h"
+#include "quality/normal_diagram.h"
 #include "quality/number_texts.h"
+#include "quality/population_statistics.h"
+#include "quality/variation_reduction.h"
 
 namespace kv {
 namespace {
@@ -70,7 +78,18 @@ struct Screen {
     // Refusals of the screen's own checks of a whole set of values, with their own wording: only those of a
     // box's reading must name it.
     bool OwnChecks = false;
+    // Whole sets of texts, each a number the box takes, that contradict each other: refused, the message
+    // headed by the box named.
+    std::vector<std::pair<std::vector<std::string>, std::string>> Contradictions = {};
 };
+
+// A chart's points are all numbers.
+bool ChartFinite(const ChartModel& m) {
+    for (int set = 1; set <= m.NumSets(); ++set)
+        for (int k = 1; k <= m.NumPoints(); ++k)
+            if (!std::isfinite(m.Value(set, k)) || !std::isfinite(m.X(set, k))) return false;
+    return true;
+}
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 double Sq(double v) { return v * v; }
@@ -253,6 +272,11 @@ std::vector<Screen> LossScreens() {
                      [](size_t b, double v) { return b == 2 && (v == 0 || v == 1e-320); },
                      nullptr,
                      true});
+    // A nominal target outside the limits; a bigger-is-better average whose spread reaches 0, which has no
+    // MSD (average, target, deviation, LSL, USL).
+    s[s.size() - 3].Contradictions = {{{"65", "200", "10", "15", "135"}, kLimitsTargetCaption}};
+    s.back().Contradictions = {
+        {{"10", "75", "5", "0", "135"}, std::string(kLimitsAverageCaption) + " and " + kLimitsStDevCaption}};
     s.push_back({"Limits companion, S/N to MSD",
                  {{kLimitsSNGivenCaption, "-25.11"}},
                  [](const auto& t) { return OfCalculator(MSDOfSN(t[0])); },
@@ -380,14 +404,172 @@ std::vector<Screen> LossScreens() {
                  },
                  [](size_t, double v) { return !(std::fabs(v) < 3076); },
                  [](const auto& v) { return std::vector{100 * (1 - Msd(v[1]) / Msd(v[0]))}; }});
+
+    // Variation reduction: Plot over an example whose boxes were typed into, and the figures of the diagram
+    // screen. Unticked, the limits are the boxes'; ticked, the target +/-3 standard deviations.
+    const char* const variationCaptions[] = {kVarAverageCaption,    kVarTargetCaption, kVarSNCurrentCaption,
+                                             kVarSNImprovedCaption, kVarLSLCaption,    kVarUSLCaption};
+    // The experiment's records are large: one pair serves every press, the deviation the steps put into it
+    // cleared each time (an example brings its own).
+    struct Experiment {
+        ExperimentRecord r;
+        AnalysisState an;
+    };
+    const auto experiment = std::make_shared<Experiment>();
+    auto variation = [variationCaptions, experiment](int example, bool ticked) {
+        return [variationCaptions, experiment, example, ticked](const auto& t) {
+            std::vector<double> v;
+            for (size_t i = 0; i < t.size(); ++i) {
+                const std::string unread = VariationBoxProblem(variationCaptions[i], t[i]);
+                if (!unread.empty()) return Answer{unread, {}, {}};
+                v.push_back(Number(t[i]));
+            }
+            VariationRecord rec;
+            ExperimentRecord& r = experiment->r;
+            AnalysisState& an = experiment->an;
+            an.ResultStdDev = 0;
+            TakeVariationExample(rec, an, example);
+            rec.VarAvgCurrent = v[0], rec.VarTarget = v[1], rec.VarSNCurrent = v[2], rec.VarSNImproved = v[3];
+            const double lsl = ticked ? 0 : v[4], usl = ticked ? 0 : v[5];
+            ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
+            const VariationCheck input = CheckVariationInput(rec);
+            if (!input.ok) return Answer{input.messages.at(0).text, {}, {}};
+            ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
+            const VariationCheck limits = CheckVariationLimits(rec);
+            if (!limits.ok) return Answer{limits.messages.at(0).text, {}, {}};
+            ChartModel m;
+            const DiagramOutcome d = BuildVariationDiagram(m, rec, "", "");
+            EXPECT_FALSE(d.refused);
+            EXPECT_TRUE(ChartFinite(m));
+            double tenfold = 0;
+            return Answer{
+                "",
+                {CutText(rec.VarStDevCurrent), CutText(rec.VarStDevImproved), CutText(rec.VarCpCurrent),
+                 CutText(rec.VarCpkCurrent), CutText(rec.VarCpImproved), CutText(rec.VarCpkImproved),
+                 VariationSavingsText(PercentReductionFromSN(rec.VarSNCurrent, rec.VarSNImproved, tenfold))},
+                {}};
+        };
+    };
+    auto variationCannot = [](size_t, double v) { return std::fabs(v) > kLargestVariationValue; };
+    // The figures by hand from the limits, the example's deviation and the S/N gain; the improved average
+    // is the target for a nominal characteristic, the current one otherwise.
+    auto variationByHand = [](double sigma, bool aboutTarget, bool ticked) {
+        return [sigma, aboutTarget, ticked](const std::vector<double>& v) {
+            const double lsl = ticked ? v[1] - 3 * sigma : v[4], usl = ticked ? v[1] + 3 * sigma : v[5];
+            const double improved = sigma * std::pow(10.0, -(v[3] - v[2]) / 20);
+            const double avgImproved = aboutTarget ? v[1] : v[0];
+            return std::vector{sigma,
+                               improved,
+                               (usl - lsl) / (6 * sigma),
+                               std::min(v[0] - lsl, usl - v[0]) / (3 * sigma),
+                               (usl - lsl) / (6 * improved),
+                               std::min(avgImproved - lsl, usl - avgImproved) / (3 * improved),
+                               100 * (1 - Msd(v[3]) / Msd(v[2]))};
+        };
+    };
+    s.push_back({"Variation reduction input, nominal, limits typed",
+                 {{kVarAverageCaption, "65"},
+                  {kVarTargetCaption, "70"},
+                  {kVarSNCurrentCaption, "-25.11"},
+                  {kVarSNImprovedCaption, "-20.9"},
+                  {kVarLSLCaption, "15"},
+                  {kVarUSLCaption, "135"}},
+                 variation(1, false),
+                 variationCannot,
+                 variationByHand(6.5, true, false),
+                 true});
+    s.push_back({"Variation reduction input, smaller, limits at 3 sigma",
+                 {{kVarAverageCaption, "80"},
+                  {kVarTargetCaption, "80"},
+                  {kVarSNCurrentCaption, "-25.2"},
+                  {kVarSNImprovedCaption, "-22.5"}},
+                 variation(2, true),
+                 variationCannot,
+                 variationByHand(8, false, true),
+                 true});
+    s.push_back({"Variation reduction input, bigger, limits at 3 sigma",
+                 {{kVarAverageCaption, "120"},
+                  {kVarTargetCaption, "120"},
+                  {kVarSNCurrentCaption, "14.7"},
+                  {kVarSNImprovedCaption, "20.5"}},
+                 variation(3, true),
+                 variationCannot,
+                 variationByHand(12, false, true),
+                 true});
+
+    // The diagram screen's S/N box, which its data print shows.
+    s.push_back({"Variation diagram, current S/N",
+                 {{kVarDiagramSNCaption, "-25.11"}},
+                 [](const auto& t) {
+                     const std::string unread = VariationBoxProblem(kVarDiagramSNCaption, t[0]);
+                     if (!unread.empty()) return Answer{unread, {}, {}};
+                     return Answer{"", {CutText(Number(t[0]))}, {}};
+                 },
+                 variationCannot,
+                 [](const auto& v) { return std::vector{v[0]}; }});
+
+    // Population statistics of the sample data about a typed nominal value.
+    s.push_back(
+        {"Population Statistics, nominal is the best",
+         {{kPopulationNominalCaption, "10"}},
+         [](const auto& t) {
+             const PopulationNominal typed = ReadPopulationNominal(t[0]);
+             if (!typed.Message.empty()) return Answer{typed.Message, {}, {}};
+             const PopulationTexts p = PopulationStatisticsTexts(
+                 ComputePopulationStatistics(kPopulationSampleData, PopulationQC::Nominal, typed.Value),
+                 PopulationQC::Nominal);
+             EXPECT_FALSE(p.MSDZero);
+             return Answer{"", {p.MSD, p.SNRatio, p.Average, p.StdDev, p.Range, p.TotalSS}, {}};
+         },
+         [](size_t, double v) {
+             return std::fabs(v) > kLargestPopulationValue ||
+                    (v != 0 && std::fabs(v) < kSmallestPopulationValue);
+         },
+         [](const auto& v) {
+             double msd = 0;
+             for (double y : kPopulationSampleData) msd += Sq(y - v[0]) / 8;
+             return std::vector{msd, -10 * std::log10(msd), 9.1625};
+         }});
+
+    // The normal distribution diagram of an average, a standard deviation and a target.
+    s.push_back({"Normal Distribution diagram",
+                 {{kNormalAverageCaption, "9.162"}, {kNormalStdDevCaption, "0.562"}, {"Target", "0"}},
+                 [](const auto& t) {
+                     double m = 0, sd = 0, target = 0;
+                     const std::string unread = ReadTypedBoxes({{kNormalAverageCaption, t[0], m},
+                                                                {kNormalStdDevCaption, t[1], sd},
+                                                                {"Target", t[2], target}});
+                     if (!unread.empty()) return Answer{unread, {}, {}};
+                     const NormalDiagram d = BuildNormalDiagram(m, sd, target, "");
+                     if (!d.Drawn) {
+                         EXPECT_EQ(d.Chart.NumPoints(), 0) << d.Refusal;
+                         return Answer{d.Refusal, {}, {}};
+                     }
+                     EXPECT_EQ(d.Chart.NumPoints(), kNormalPoints);
+                     EXPECT_TRUE(ChartFinite(d.Chart));
+                     double peak = 0;
+                     for (int k = 1; k <= d.Chart.NumPoints(); ++k)
+                         peak = std::max(peak, d.Chart.Value(1, k));
+                     return Answer{"",
+                                   {CStr(peak), d.AverageText, d.StdDevText, d.TargetText},
+                                   {d.Chart.Subtitle, CStr(d.Lo), CStr(d.Hi), CStr(d.Step)}};
+                 },
+                 [](size_t b, double v) { return b < 2 && !(v > 0); },
+                 // The peak frequency times the scale, 100 times the average's power of ten (2.3 for ln 10).
+                 [](const auto& v) {
+                     const double scale = 100 * std::pow(10.0, std::floor(std::log(v[0]) / 2.3));
+                     return std::vector{scale / (std::sqrt(2 * std::numbers::pi) * v[1])};
+                 }});
     return s;
 }
 
 // Every box of every screen above: a text that is no number, and a number the box cannot serve, is refused
 // with a message that begins with the box's name and no figure beside it; any other refusal names the box
 // too; a press that is not refused shows finite figures, equal to the hand computation where there is one.
+// Values each box takes but that contradict one another are refused naming the box at fault.
 TEST(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandComputation) {
-    for (const Screen& screen : LossScreens())
+    const std::vector<Screen> screens = LossScreens();
+    for (const Screen& screen : screens)
         for (size_t box = 0; box < screen.Boxes.size(); ++box)
             for (const std::string& h : kHostile) {
                 std::vector<std::string> texts;
@@ -424,6 +606,12 @@ TEST(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandCom
                             << where << ", figure " << i << ": " << a.Figures[i] << " by hand " << hand[i];
                     }
             }
+    for (const Screen& screen : screens)
+        for (const auto& [texts, name] : screen.Contradictions) {
+            const Answer a = screen.Press(texts);
+            EXPECT_EQ(a.Refusal.rfind(name + ":", 0), 0u) << screen.Name << ": " << a.Refusal;
+            EXPECT_TRUE(a.Figures.empty()) << screen.Name;
+        }
 }
 
 }  // namespace

@@ -400,7 +400,7 @@ TEST(VariationChecks, HostileInputThroughEveryBox) {
                 std::string(text) == "0" || std::string(text) == "-5" || std::string(text) == "1e-320";
             EXPECT_EQ(problem.empty(), taken) << text;
             if (!taken) {
-                EXPECT_EQ(problem.rfind("The box X ", 0), 0u) << problem;
+                EXPECT_EQ(problem.rfind("X: ", 0), 0u) << problem;
                 continue;
             }
             VariationRecord v = NominalExample(1, 0);

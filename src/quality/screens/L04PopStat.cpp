@@ -159,33 +159,18 @@ void L04PopStat::cmdReCalculate_Click() {
         return;
     }
     const PopulationQC qc = SelectedQC();
-    const std::string nominalText = txtNominal->text().toStdString();
-    const std::optional<double> nominal = CellNumber(nominalText);
-    const PopulationStatistics s = ComputePopulationStatistics(values.Values, qc, nominal.value_or(0));
+    const PopulationNominal nominal = ReadPopulationNominal(txtNominal->text().toStdString());
+    const PopulationStatistics s = ComputePopulationStatistics(values.Values, qc, nominal.Value);
     const PopulationTexts t = PopulationStatisticsTexts(s, qc);
     txtAverage->setText(Q(t.Average));
     txtStDev->setText(Q(t.StdDev));
     txtRange->setText(Q(t.Range));
     txtQCbox->setText(Q(t.QC));
     if (s.HasStdDev) cmdPlotNormal->setEnabled(true);
-    if (qc == PopulationQC::Nominal && TrimStr(nominalText).empty()) {
+    if (qc == PopulationQC::Nominal && !nominal.Message.empty()) {
         SetMSDBoxes(t, false);
-        MsgBox("Please enter the Nominal value before proceeding.", vbOKOnly | vbInformation,
-               "Data Not Complete");
+        MsgBox(nominal.Message, nominal.Style, nominal.Title);
         return;
-    }
-    if (qc == PopulationQC::Nominal && !nominal) {
-        SetMSDBoxes(t, false);
-        MsgBox("The nominal value entered is invalid.", vbOKOnly | vbExclamation, "Not A Valid Number");
-        return;
-    }
-    if (qc == PopulationQC::Nominal) {
-        const std::string problem = PopulationSizeProblem("The nominal value", nominalText, *nominal);
-        if (!problem.empty()) {
-            SetMSDBoxes(t, false);
-            MsgBox(problem, vbOKOnly | vbExclamation, "Not A Valid Number");
-            return;
-        }
     }
     if (qc == PopulationQC::Bigger && s.ZeroRow != 0) {
         SetMSDBoxes(t, false);

@@ -96,9 +96,12 @@ void V01VarDiagram::CreateControls() {
         Form_Resize();
     });
     connect(cmdPrintData, &QPushButton::clicked, this, [this] { cmdPrintData_Click(); });
-    // The current S/N is the number its box holds, typed or put there.
-    connect(txtSnCurrent, &QLineEdit::textChanged, this,
-            [this] { Var.VarSNCurrent = ReadBox(txtSnCurrent); });
+    // The current S/N is the number its box holds, typed or put there. Text that is no whole number leaves
+    // the value as it was, for Print Data to name the box.
+    connect(txtSnCurrent, &QLineEdit::textChanged, this, [this] {
+        if (VariationBoxProblem(kVarDiagramSNCaption, txtSnCurrent->text().toStdString()).empty())
+            Var.VarSNCurrent = ReadBox(txtSnCurrent);
+    });
 }
 
 void V01VarDiagram::Form_Load() {
@@ -145,6 +148,13 @@ void V01VarDiagram::Form_Resize() {
 }
 
 void V01VarDiagram::cmdPrintData_Click() {
+    // The data printed must be what the panel shows: not while the S/N box holds text that is no number.
+    const std::string unread = VariationBoxProblem(kVarDiagramSNCaption, txtSnCurrent->text().toStdString());
+    if (!unread.empty()) {
+        MsgBox(unread, vbOKOnly | vbExclamation, "Invalid");
+        txtSnCurrent->setFocus();
+        return;
+    }
     std::string failure;
     bool printed = true;
     PrintOnProgramPrinter("Variation Reduction Data", [&](Surface& p) {

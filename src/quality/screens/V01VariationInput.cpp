@@ -308,13 +308,13 @@ void V01VariationInput::TakeTypedBoxes() {
 // Why the first box the statistics read holds no number (the limits only while they are typed), naming it;
 // empty when every one holds one.
 std::string V01VariationInput::FirstBoxProblem(QLineEdit** where) const {
-    std::vector<std::pair<QLineEdit*, const char*>> boxes{{txtAvg1, "Average Performance"},
-                                                          {txtNominal, "Nominal / Target"},
-                                                          {txtSNRatio1, "S/N Ratio (SN1)"},
-                                                          {txtSNRatio2, "S/N Ratio (SN2)"}};
+    std::vector<std::pair<QLineEdit*, const char*>> boxes{{txtAvg1, kVarAverageCaption},
+                                                          {txtNominal, kVarTargetCaption},
+                                                          {txtSNRatio1, kVarSNCurrentCaption},
+                                                          {txtSNRatio2, kVarSNImprovedCaption}};
     if (!chkSigma->isChecked()) {
-        boxes.emplace_back(txtLCL, "LSL");
-        boxes.emplace_back(txtUCL, "USL");
+        boxes.emplace_back(txtLCL, kVarLSLCaption);
+        boxes.emplace_back(txtUCL, kVarUSLCaption);
     }
     for (const auto& [box, caption] : boxes) {
         std::string problem = VariationBoxProblem(caption, box->text().toStdString());

@@ -52,12 +52,13 @@ TEST_F(PopulationScreen, SampleDataUnderEachCharacteristic) {
     // Nominal: without a value the statistics that need it wait; with one they come.
     s.optQC[2]->click();
     EXPECT_TRUE(s.txtNominal->isEnabled());
-    Boxes().Expect("Please enter the Nominal value before proceeding.", "Data Not Complete", vbOK);
+    Boxes().Expect("Nominal/Target Value: Please enter the Nominal value before proceeding.",
+                   "Data Not Complete", vbOK);
     Click(s.cmdReCalculate);
     EXPECT_EQ(Text(s.txtQCbox), " Nominal is the Best");
     EXPECT_EQ(Text(s.txtSNRatio), "Not Calculated");
     Retype(s.txtNominal, "ten");
-    Boxes().Expect("The nominal value entered is invalid.", "Not A Valid Number", vbOK);
+    Boxes().Expect("Nominal/Target Value: The nominal value entered is invalid.", "Not A Valid Number", vbOK);
     Click(s.cmdReCalculate);
     Retype(s.txtNominal, "10");
     Click(s.cmdReCalculate);

@@ -129,6 +129,15 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
         EXPECT_EQ(Text(d.txtLcl), "15");
         EXPECT_EQ(Text(d.txtUcl), "135");
         EXPECT_NEAR(d.Pesgraph1->Model().X(1, 1), 15.06, 1e-9);
+        // The panel's S/N box takes a whole number only; Print Data names it while it holds none.
+        for (const char* garbage : {"7a0", "", "-"}) {
+            Type(d.txtSnCurrent, garbage);
+            EXPECT_DOUBLE_EQ(Var.VarSNCurrent, -25.11) << garbage;
+            Boxes().Expect(std::string(kVarDiagramSNCaption) + ":", "Invalid", vbOK);
+            d.cmdPrintData->click();
+            Boxes().Verify();
+        }
+        Type(d.txtSnCurrent, "-25.11");
         d.cmdPrintData->click();
         d.cmdPrint->click();
         d.cmdOk->click();
@@ -208,7 +217,7 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
         EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 65) << garbage;
         EXPECT_EQ(Text(in.txtAvg1), garbage);
     }
-    Boxes().Expect("The box Average Performance holds \".\", which is not a number.", "Invalid", vbOK);
+    Boxes().Expect("Average Performance: \".\" is not a number.", "Invalid", vbOK);
     in.chkSigma->click();
     EXPECT_FALSE(in.chkSigma->isChecked());
     EXPECT_EQ(Text(in.txtAvg1), ".");
@@ -223,11 +232,11 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
         const char* text;
         const char* told;
     } cases[] = {
-        {in.txtSNRatio2, "", "The box S/N Ratio (SN2) is empty."},
-        {in.txtSNRatio2, "abc", "The box S/N Ratio (SN2) holds \"abc\", which is not a number."},
-        {in.txtUCL, "", "The box USL is empty."},
-        {in.txtUCL, "1e308", "The box USL holds 1e308, too large for the statistics."},
-        {in.txtLCL, "x", "The box LSL holds \"x\", which is not a number."},
+        {in.txtSNRatio2, "", "S/N Ratio (SN2): the box is empty."},
+        {in.txtSNRatio2, "abc", "S/N Ratio (SN2): \"abc\" is not a number."},
+        {in.txtUCL, "", "USL: the box is empty."},
+        {in.txtUCL, "1e308", "USL: 1e308 is too large for the statistics."},
+        {in.txtLCL, "x", "LSL: \"x\" is not a number."},
     };
     for (const Case& c : cases) {
         const QString was = c.box->text();
