@@ -20,7 +20,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kCommentCode, Comment);
+KV_REGISTER_SCREEN(ScreenCode::Comment, Comment);
 
 namespace {
 
@@ -152,7 +152,7 @@ void Comment::cmdOk_Click() {
     ClosedByCode = -1;
     for (int i = 1; i <= 4; ++i) Rec.ProjectInfo(i) = Box(i)->text().toStdString();
     Unload();
-    Rec.WhichForm = kInnerTableCode;
+    Rec.WhichForm = ScreenCode::InnerTable;
 }
 
 void Comment::cmdCancel_Click() {
@@ -160,7 +160,7 @@ void Comment::cmdCancel_Click() {
     ClosedByCode = -1;
     Hide();
     Unload();
-    Rec.WhichForm = kFactorGridCode;
+    Rec.WhichForm = ScreenCode::FactorGrid;
 }
 
 void Comment::Form_Unload(int& cancel) {

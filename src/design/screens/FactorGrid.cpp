@@ -31,7 +31,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kFactorGridCode, FactorGrid);
+KV_REGISTER_SCREEN(ScreenCode::FactorGrid, FactorGrid);
 
 namespace {
 
@@ -545,7 +545,7 @@ void FactorGrid::cmdCancel_Click() {
         }
     }
     RestoreEditedArray();
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 std::vector<FactorRowTexts> FactorGrid::GridRows() const {
@@ -601,7 +601,7 @@ void FactorGrid::keyReleaseEvent(QKeyEvent* e) {
 void FactorGrid::Form_Unload(int& cancel) {
     (void)cancel;
     if (ClosedByCode != 0) return;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     if (UnloadReason() == vbFormControlMenu) RestoreEditedArray();
 }
 

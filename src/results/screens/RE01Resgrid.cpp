@@ -35,7 +35,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kResultsGridCode, RE01Resgrid);
+KV_REGISTER_SCREEN(ScreenCode::RE01Resgrid, RE01Resgrid);
 
 namespace {
 
@@ -702,7 +702,7 @@ void RE01Resgrid::cmdCancel_Click() {
     RestoreResultsBeforeTransfer(Rec, ResGrid);
     // Entry began by erasing the results: leaving without any means there are none.
     if (Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     closedByCode_ = true;
     Hide();
     Unload();
@@ -751,13 +751,13 @@ void RE01Resgrid::cmdOk_Click() {
     Hide();
     hourglass.Release();
     if (view) {
-        Rec.WhichForm = kMainEffectsCode;
+        Rec.WhichForm = ScreenCode::ME00MainEffectScreen;
     } else {
         closedByCode_ = true;
         Unload();
         Rec.SaveOnDialogOk = -1;
         Rec.SaveExtension = ".KVW";
-        Rec.WhichForm = kSaveAsCode;
+        Rec.WhichForm = ScreenCode::F02SaveAs;
     }
     Rec.GridUpdating = 0;
 }
@@ -771,14 +771,14 @@ void RE01Resgrid::Form_Unload(int& cancel) {
     RestoreResultsBeforeTransfer(Rec, ResGrid);
     // The analysis worked on its own copy of the results, so the entered results are as they were: there is
     // nothing to copy back.
-    if (Rec.WhichForm == kResultsGridCode) {
+    if (Rec.WhichForm == ScreenCode::RE01Resgrid) {
         if (ViewMode()) {
-            Rec.WhichForm = kQualCharCode;
-            UnloadScreenByCode(kOptimumCode);
-            UnloadScreenByCode(kAnovaCode);
-            UnloadScreenByCode(kMainEffectsCode);
+            Rec.WhichForm = ScreenCode::CA00QualChar;
+            UnloadScreenByCode(ScreenCode::OP00Optimum);
+            UnloadScreenByCode(ScreenCode::CA01AnovaScreen);
+            UnloadScreenByCode(ScreenCode::ME00MainEffectScreen);
         } else {
-            Rec.WhichForm = kMainScreenCode;
+            Rec.WhichForm = ScreenCode::C00MainScreen;
             // Closed by its window after Enter Results, which erased the results: as with Cancel, the
             // experiment then has none, rather than its old count over erased values.
             if (!closedByCode_ && Rec.EditMode == "NEW") Rec.NumResultsPerTrial = 0;

@@ -65,7 +65,7 @@ class MenusTest : public test::FileDialogTest {
     }
     // The main screen as the navigation loop brings it back for code 0.
     static C00MainScreen& ShowMain() {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         C00MainScreen& m = Forms::Get<C00MainScreen>();
         if (m.IsLoaded()) m.UnloadSilently();
         m.Show();
@@ -106,7 +106,7 @@ TEST_F(MenusTest, NewDesignSavedAndOpenedAgainThroughTheFileMenu) {
     Boxes().Expect(question, "Warning", vbYes);
     Choose("MnuFile_New");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     EXPECT_EQ(Rec.EditMode, "DESIGN");
     EXPECT_EQ(Rec.EditArray, "INNER");
     EXPECT_EQ(Rec.NumTrials, 0);
@@ -363,7 +363,7 @@ struct LeaveCase {
     const char* name;
     const char* sample;
     const char* item;
-    int16_t code;
+    ScreenCode code;
     const char* editMode;
     const char* editArray;
     const char* arrayName;  // CurrentArrayName afterwards
@@ -386,17 +386,24 @@ TEST_P(EditItemsTest, LeavesForItsScreenInItsMode) {
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, EditItemsTest,
-    ::testing::Values(LeaveCase{"factors", "Piston.kvw", "MnuEdit_Factor", 5, "EDIT", "INNER", "L8"},
-                      LeaveCase{"inner_array", "Molding.kvw", "MnuEdit_Inner", 6, "EDIT", "INNER", "L9"},
-                      LeaveCase{"notes", "Piston.kvw", "MnuEdit_notes", 7, "EDIT", "INNER", "L8"},
-                      LeaveCase{"noise_factors", "Molding.kvw", "MnuEdit_Noise", 5, "EDIT", "OUTER", "L4"},
-                      LeaveCase{"outer_array", "Molding.kvw", "MnuEdit_Outer", 6, "EDIT", "OUTER", "L4"},
-                      LeaveCase{"results", "Piston.kvw", "MnuEdit_Results", 26, "EDIT", "", "before"},
-                      LeaveCase{"trial_conditions", "Piston.kvw", "MnuReview_Trial", 30, "", "", "before"},
-                      LeaveCase{"noise_conditions", "Molding.kvw", "MnuReview_Noise", 30, "", "", "before"}),
-    [](const auto& tp) { return std::string(tp.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, EditItemsTest,
+                         ::testing::Values(LeaveCase{"factors", "Piston.kvw", "MnuEdit_Factor",
+                                                     ScreenCode::FactorGrid, "EDIT", "INNER", "L8"},
+                                           LeaveCase{"inner_array", "Molding.kvw", "MnuEdit_Inner",
+                                                     ScreenCode::InnerTable, "EDIT", "INNER", "L9"},
+                                           LeaveCase{"notes", "Piston.kvw", "MnuEdit_notes",
+                                                     ScreenCode::Comment, "EDIT", "INNER", "L8"},
+                                           LeaveCase{"noise_factors", "Molding.kvw", "MnuEdit_Noise",
+                                                     ScreenCode::FactorGrid, "EDIT", "OUTER", "L4"},
+                                           LeaveCase{"outer_array", "Molding.kvw", "MnuEdit_Outer",
+                                                     ScreenCode::InnerTable, "EDIT", "OUTER", "L4"},
+                                           LeaveCase{"results", "Piston.kvw", "MnuEdit_Results",
+                                                     ScreenCode::RE01Resgrid, "EDIT", "", "before"},
+                                           LeaveCase{"trial_conditions", "Piston.kvw", "MnuReview_Trial",
+                                                     ScreenCode::CC01TrialCondition, "", "", "before"},
+                                           LeaveCase{"noise_conditions", "Molding.kvw", "MnuReview_Noise",
+                                                     ScreenCode::CC01TrialCondition, "", "", "before"}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MenusTest, AChoiceBringsUpItsScreenThroughTheNavigationLoop) {
     Forms::Get<B01BackDrop>().Show();
@@ -481,7 +488,7 @@ TEST_F(MenusTest, DynamicCharacteristicsRemovedOrErasedForAnOuterDesign) {
     EXPECT_TRUE(MainLoaded());
     EXPECT_EQ(Rec.NumSignalLevels, 0);
     EXPECT_EQ(Rec.NumResultsPerTrial, 12);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_TRUE(m.Picture5->isHidden());
     EXPECT_FALSE(Item("MnuEdit_RemoveDynamic")->isEnabled());
 
@@ -489,7 +496,7 @@ TEST_F(MenusTest, DynamicCharacteristicsRemovedOrErasedForAnOuterDesign) {
     Boxes().Expect(EraseResultsQuestion(3), "Warning", vbNo);
     Choose("MnuDesign_Man_Outer");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     EXPECT_EQ(Rec.EditArray, "OUTER");
     EXPECT_EQ(Rec.EditMode, "DESIGN");
     EXPECT_EQ(Rec.NumResultsPerTrial, 12);
@@ -510,7 +517,7 @@ TEST_F(MenusTest, ManualInnerDesignStartsEmptyOnlyOnYes) {
     Boxes().Expect(question, "Warning!", vbYes);
     Choose("MnuDesign_Man_Inner");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     EXPECT_EQ(Rec.EditMode, "DESIGN");
     EXPECT_EQ(Rec.EditArray, "INNER");
     EXPECT_EQ(Rec.NumTrials, 0);
@@ -527,7 +534,7 @@ TEST_F(MenusTest, EditResultsWithoutResultsStaysWithItsWarning) {
     Boxes().Expect("No results have been entered in order to use EDIT.", "WARNING!", vbOK);
     Forms::Get<C00MainScreen>().MnuEdit_Results_Click();
     EXPECT_TRUE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 // ---------------------------------------------------------------- Analysis
@@ -540,7 +547,7 @@ struct AnalysisCase {
     const char* box;  // the one box expected, or nullptr
     const char* caption;
     int answer;
-    int16_t code;  // WhichForm afterwards
+    ScreenCode code;  // WhichForm afterwards
     uint8_t dataType;
 };
 
@@ -561,7 +568,7 @@ TEST_P(AnalysisItemsTest, ChecksTheCountsAdvisesAndHandsOn) {
         EXPECT_TRUE(Boxes().Shown().empty());
     }
     EXPECT_EQ(Rec.WhichForm, c.code);
-    EXPECT_EQ(MainLoaded(), c.code == 0);
+    EXPECT_EQ(MainLoaded(), c.code == ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.DataType, c.dataType);
 }
 
@@ -574,27 +581,31 @@ constexpr const char* kDynShort = "DC values are greater than the total number o
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, AnalysisItemsTest,
-    ::testing::Values(
-        AnalysisCase{"one_result_average", "Piston.kvw", 1, "mnuAnl_StandAvg", nullptr, nullptr, 0, 22, 1},
-        AnalysisCase{"one_result_stdev", "Piston.kvw", 1, "mnuAnl_StandDev",
-                     "less than two samples in each trial condition", kProgramTitle, vbOK, 0, 0},
-        AnalysisCase{"three_results_average_yes", "Piston.kvw", -1, "mnuAnl_StandAvg", kMulti, kMultiCaption,
-                     vbYes, 22, 1},
-        AnalysisCase{"three_results_stdev_no", "Piston.kvw", -1, "mnuAnl_StandDev", kMulti, kMultiCaption,
-                     vbNo, 0, 0},
-        AnalysisCase{"three_results_sn", "Piston.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
-        AnalysisCase{"outer_4_runs_4_results", "Molding.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
-        AnalysisCase{"outer_4_runs_8_results", "Molding.kvw", 8, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
-        AnalysisCase{"outer_4_runs_2_results_sn", "Molding.kvw", 2, "MnuAnl_SN", kOuterShort,
-                     "Unequal Values", vbOK, 0, 0},
-        AnalysisCase{"outer_4_runs_2_results_average", "Molding.kvw", 2, "mnuAnl_StandAvg", kOuterShort,
-                     "Unequal Values", vbOK, 0, 0},
-        AnalysisCase{"dynamic_12_cells_12_results_sn", "Sensor.kvw", -1, "MnuAnl_SN", kDyn, kDynCaption,
-                     vbYes, 22, 2},
-        AnalysisCase{"dynamic_12_cells_12_results_average_no", "Sensor.kvw", -1, "mnuAnl_StandAvg", kDyn,
-                     kDynCaption, vbNo, 0, 0},
-        AnalysisCase{"dynamic_12_cells_10_results", "Sensor.kvw", 10, "mnuAnl_StandDev", kDynShort,
-                     "Unequal values", vbOK, 0, 0}),
+    ::testing::Values(AnalysisCase{"one_result_average", "Piston.kvw", 1, "mnuAnl_StandAvg", nullptr, nullptr,
+                                   0, ScreenCode::CA00QualChar, 1},
+                      AnalysisCase{"one_result_stdev", "Piston.kvw", 1, "mnuAnl_StandDev",
+                                   "less than two samples in each trial condition", kProgramTitle, vbOK,
+                                   ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"three_results_average_yes", "Piston.kvw", -1, "mnuAnl_StandAvg", kMulti,
+                                   kMultiCaption, vbYes, ScreenCode::CA00QualChar, 1},
+                      AnalysisCase{"three_results_stdev_no", "Piston.kvw", -1, "mnuAnl_StandDev", kMulti,
+                                   kMultiCaption, vbNo, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"three_results_sn", "Piston.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0,
+                                   ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"outer_4_runs_4_results", "Molding.kvw", -1, "MnuAnl_SN", nullptr, nullptr,
+                                   0, ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"outer_4_runs_8_results", "Molding.kvw", 8, "MnuAnl_SN", nullptr, nullptr,
+                                   0, ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"outer_4_runs_2_results_sn", "Molding.kvw", 2, "MnuAnl_SN", kOuterShort,
+                                   "Unequal Values", vbOK, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"outer_4_runs_2_results_average", "Molding.kvw", 2, "mnuAnl_StandAvg",
+                                   kOuterShort, "Unequal Values", vbOK, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"dynamic_12_cells_12_results_sn", "Sensor.kvw", -1, "MnuAnl_SN", kDyn,
+                                   kDynCaption, vbYes, ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"dynamic_12_cells_12_results_average_no", "Sensor.kvw", -1,
+                                   "mnuAnl_StandAvg", kDyn, kDynCaption, vbNo, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"dynamic_12_cells_10_results", "Sensor.kvw", 10, "mnuAnl_StandDev",
+                                   kDynShort, "Unequal values", vbOK, ScreenCode::C00MainScreen, 0}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MenusTest, AnalysisItemsFollowTheResults) {
@@ -634,7 +645,7 @@ TEST_F(MenusTest, EnterResultsAsksBeforeClearingThem) {
     Boxes().Expect("All previous results will be erased. Continue anyway?", "Warning", vbYes);
     Choose("MnuResult_Enter");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(Rec.EditMode, "NEW");
     EXPECT_EQ(Rec.AnalysisReady, 0);
     EXPECT_EQ(Rec.ResultData(1, 1), 0.0f);
@@ -719,7 +730,7 @@ TEST_F(MenusTest, TransferScreenReturnsToAnUnchangedMainScreen) {
     OnModal<RE02ResTransfer>([](RE02ResTransfer& t) { t.cmdReturn->click(); });
     Choose("mnuTransfer");
     EXPECT_TRUE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 24.6f);
 }
 
@@ -845,7 +856,7 @@ TEST_F(MenusTest, NoItemIsGreyedForWantOfAScreen) {
 TEST_F(MenusTest, AScreenThatJoinsMakesItsItemAvailable) {
     OpenSample("Sensor.kvw");
     // A screen registered for the automatic design's code makes its item available.
-    UseScreen<test::MainStandIn>(15);
+    UseScreen<test::MainStandIn>(ScreenCode::DA01autodesign);
     Forms::Get<C00MainScreen>().UnloadSilently();
     ShowMain();
     EXPECT_TRUE(Item("MnuDesign_Automat")->isEnabled());
@@ -853,7 +864,7 @@ TEST_F(MenusTest, AScreenThatJoinsMakesItsItemAvailable) {
                    "Design New Experiment", vbYes);
     Choose("MnuDesign_Automat");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 15);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DA01autodesign);
     EXPECT_EQ(Rec.NumSignalLevels, 0);
     EXPECT_EQ(Rec.OECActive, 0);
 }

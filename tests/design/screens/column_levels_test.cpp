@@ -45,7 +45,7 @@ const ManualCase kManualCases[] = {
 class ColumnLevelRoads : public test::DesignTest {
   protected:
     void OnMainScreen(const char* item) {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         CaseForms();
         Forms::Get<C00MainScreen>().Menu(item)->trigger();
         Pump();
@@ -99,7 +99,7 @@ class ColumnLevelRoads : public test::DesignTest {
             OnMainScreen(item);
             ASSERT_EQ(Rec.EditMode, "EDIT");
             ASSERT_EQ(Rec.EditArray, editArray);
-            FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+            FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
             if (std::string(name) == "L8")
                 ExpectRows(g, {{1, 4, 4, ""}, {6, 2, 2, kTwoLevels}});
             else
@@ -118,10 +118,10 @@ TEST_F(ColumnLevelRoads, NewManualInnerArray) {
                        "Warning!", vbYes);
         OnMainScreen("MnuDesign_Man_Inner");
         ASSERT_EQ(Rec.EditMode, "DESIGN");
-        DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+        DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
         Click(s.*c.option);
         Click(s.cmdOk);
-        FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         ASSERT_EQ(g.ArrayLabel->text(), c.label);
         TypeRows(g, c.rows);
         ExpectRows(g, c.rows);
@@ -132,18 +132,18 @@ TEST_F(ColumnLevelRoads, NewManualInnerArray) {
     Boxes().Expect("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
                    "Warning!", vbYes);
     OnMainScreen("MnuDesign_Man_Inner");
-    DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+    DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
     Click(s.OptL8);
     Click(s.cmdOk);
-    FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     TypeRow(g, "Temp", {"Lo", "Hi"}, false);
     Boxes().Expect(kTwoLevels, "", vbOK);
     ClickCell(g.FactGrid, 1, kLevel4Col);
     Type(g, "CC");
     for (int r = 2; r <= 7; ++r) g.FactGrid->SetTextMatrix(r, kLevel1Col, "*UNUSED*");
     Click(g.cmdOk);
-    Click(Next<Comment>(kCommentCode).CmdOK);
-    Click(Next<InnerTable>(kInnerTableCode).CmdOk);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     SaveAs("THIRD");
     OpenOnMainScreen("THIRD");
     ASSERT_EQ(Rec.CurrentFileName, "THIRD.KVW");
@@ -159,10 +159,10 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
         OnMainScreen("MnuDesign_Man_Outer");
         ASSERT_EQ(Rec.EditArray, "OUTER");
         ASSERT_EQ(Rec.EditMode, "DESIGN");
-        DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+        DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
         Click(s.*c.option);
         Click(s.cmdOk);
-        FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         ASSERT_EQ(g.Caption(), "Outer Array Design");
         ASSERT_EQ(g.ArrayLabel->text(), c.label);
         TypeRows(g, c.rows);
