@@ -152,7 +152,7 @@ struct ExperimentRecord {
     std::string ConditionMode;  // "TRIAL", "NOISE"
 
     // --- Navigation and dialogs
-    int16_t WhichForm = kMainScreenCode;
+    ScreenCode WhichForm = ScreenCode::C00MainScreen;
     int16_t FileDialogOk = 0;
     int16_t SaveOnDialogOk = 0;
     std::string SaveExtension, OpenExtension;

@@ -24,7 +24,7 @@ void ClearProjectTexts(ExperimentRecord& r) {
     for (int i = 1; i <= 4; ++i) r.ProjectInfo(i).clear();
 }
 
-MenuExit Go(ExperimentRecord& r, int16_t code, MenuExit how) {
+MenuExit Go(ExperimentRecord& r, ScreenCode code, MenuExit how) {
     r.WhichForm = code;
     return how;
 }
@@ -142,7 +142,7 @@ MenuExit FileNew(ExperimentRecord& r) {
     r.CurrentFileName.clear();
     r.EditArray = "INNER";
     r.EditMode = "DESIGN";
-    return Go(r, kInnerArrayCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::DM01InnArray, MenuExit::HideAndLeave);
 }
 
 std::string SaveChangesQuestion(const ExperimentRecord& r) {
@@ -194,7 +194,7 @@ MenuExit DesignManualInner(ExperimentRecord& r) {
     r.CurrentFileName.clear();
     r.EditArray = "INNER";
     r.EditMode = "DESIGN";
-    return Go(r, kInnerArrayCode, MenuExit::Leave);
+    return Go(r, ScreenCode::DM01InnArray, MenuExit::Leave);
 }
 
 MenuExit DesignManualOuter(ExperimentRecord& r) {
@@ -213,7 +213,7 @@ MenuExit DesignManualOuter(ExperimentRecord& r) {
     }
     r.EditArray = "OUTER";
     r.EditMode = "DESIGN";
-    return Go(r, kInnerArrayCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::DM01InnArray, MenuExit::HideAndLeave);
 }
 
 MenuExit DesignManualDynamic(ExperimentRecord& r) {
@@ -253,7 +253,7 @@ MenuExit DesignManualDynamic(ExperimentRecord& r) {
     }
     r.EditMode = "DESIGN";
     r.AnalysisReady = 0;
-    return Go(r, kParameterDiagramCode, MenuExit::Leave);
+    return Go(r, ScreenCode::DC01PDiagram, MenuExit::Leave);
 }
 
 MenuExit DesignAutomatic(ExperimentRecord& r) {
@@ -268,10 +268,12 @@ MenuExit DesignAutomatic(ExperimentRecord& r) {
     ResetForm(r);
     ClearProjectTexts(r);
     r.CurrentFileName.clear();
-    return Go(r, kAutoDesignCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::DA01autodesign, MenuExit::HideAndLeave);
 }
 
-MenuExit DesignFiveEasySteps(ExperimentRecord& r) { return Go(r, kEasyStepsCode, MenuExit::Leave); }
+MenuExit DesignFiveEasySteps(ExperimentRecord& r) {
+    return Go(r, ScreenCode::DF05EasySteps, MenuExit::Leave);
+}
 
 // ---------------------------------------------------------------- Edit
 
@@ -279,7 +281,7 @@ MenuExit EditDynamic(ExperimentRecord& r) {
     r.DCKeepPrevious = 0;
     r.AnalysisReady = 0;
     r.EditMode = "EDIT";
-    return Go(r, kParameterDiagramCode, MenuExit::Leave);
+    return Go(r, ScreenCode::DC01PDiagram, MenuExit::Leave);
 }
 
 MenuExit EditResults(ExperimentRecord& r) {
@@ -292,7 +294,7 @@ MenuExit EditResults(ExperimentRecord& r) {
     }
     r.AnalysisReady = 0;
     r.EditMode = "EDIT";
-    return Go(r, kResultsGridCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::RE01Resgrid, MenuExit::HideAndLeave);
 }
 
 MenuExit EditEvaluationCriteria(ExperimentRecord& r) {
@@ -301,7 +303,7 @@ MenuExit EditEvaluationCriteria(ExperimentRecord& r) {
         reset_results(r);
         reset_OEC(r);
     }
-    return Go(r, kEvalCritCode, MenuExit::Leave);
+    return Go(r, ScreenCode::R02EvalCrit, MenuExit::Leave);
 }
 
 bool RemoveOuterArray(ExperimentRecord& r) {
@@ -372,7 +374,7 @@ MenuExit AnalysisStandardAverage(ExperimentRecord& r) {
     r.DataType = 1;
     r.StandardAnalysis = -1;
     r.AnalysisReady = -1;
-    return Go(r, kQualCharCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::CA00QualChar, MenuExit::HideAndLeave);
 }
 
 MenuExit AnalysisStandardDeviation(ExperimentRecord& r) {
@@ -388,7 +390,7 @@ MenuExit AnalysisStandardDeviation(ExperimentRecord& r) {
     r.StandardAnalysis = -1;
     r.AnalysisReady = -1;
     r.StdDevAnalysis = 1;
-    return Go(r, kQualCharCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::CA00QualChar, MenuExit::HideAndLeave);
 }
 
 MenuExit AnalysisSignalToNoise(ExperimentRecord& r) {
@@ -399,7 +401,7 @@ MenuExit AnalysisSignalToNoise(ExperimentRecord& r) {
     if (r.NumSignalLevels > 0 && !AskNotice(DynamicNotice(false))) return MenuExit::Stay;
     r.DataType = 2;
     r.StandardAnalysis = 0;
-    return Go(r, kQualCharCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::CA00QualChar, MenuExit::HideAndLeave);
 }
 
 MenuExit AnalysisDynamic(ExperimentRecord& r) {
@@ -416,17 +418,19 @@ MenuExit AnalysisDynamic(ExperimentRecord& r) {
     }
     r.AnalysisReady = -1;
     r.EditMode = "EDIT";
-    return Go(r, kParameterDiagramCode, MenuExit::Leave);
+    return Go(r, ScreenCode::DC01PDiagram, MenuExit::Leave);
 }
 
 // ---------------------------------------------------------------- Conditions and Results
 
 MenuExit ReviewConditions(ExperimentRecord& r, const std::string& mode) {
     r.ConditionMode = mode;
-    return Go(r, kTrialConditionCode, MenuExit::Leave);
+    return Go(r, ScreenCode::CC01TrialCondition, MenuExit::Leave);
 }
 
-MenuExit ReviewDynamicConditions(ExperimentRecord& r) { return Go(r, kDCConditionsCode, MenuExit::Leave); }
+MenuExit ReviewDynamicConditions(ExperimentRecord& r) {
+    return Go(r, ScreenCode::DCConditions, MenuExit::Leave);
+}
 
 MenuExit EnterResults(ExperimentRecord& r) {
     if (r.NumResultsPerTrial != 0) {
@@ -440,7 +444,7 @@ MenuExit EnterResults(ExperimentRecord& r) {
     r.AnalysisReady = 0;
     r.EditMode = "NEW";
     r.OpenLastUsedFile = 0;
-    return Go(r, kResultsGridCode, MenuExit::HideAndLeave);
+    return Go(r, ScreenCode::RE01Resgrid, MenuExit::HideAndLeave);
 }
 
 MenuExit MultipleCriteria(ExperimentRecord& r) {
@@ -457,15 +461,13 @@ MenuExit MultipleCriteria(ExperimentRecord& r) {
         reset_results(r);
         reset_OEC(r);
     }
-    return Go(r, kEvalCritCode, MenuExit::Leave);
+    return Go(r, ScreenCode::R02EvalCrit, MenuExit::Leave);
 }
 
 // ---------------------------------------------------------------- Options and side screens
 
 void SetMathRounding(AppState& app, bool checked) { app.MathRounding = checked ? -1 : 0; }
 
-MenuExit LeaveFor(ExperimentRecord& r, int code) {
-    return Go(r, static_cast<int16_t>(code), MenuExit::Leave);
-}
+MenuExit LeaveFor(ExperimentRecord& r, ScreenCode code) { return Go(r, code, MenuExit::Leave); }
 
 }  // namespace kv

@@ -105,7 +105,7 @@ MenuExit MultipleCriteria(ExperimentRecord& r);
 void SetMathRounding(AppState& app, bool checked);
 // The items that hand control to a side screen by its code (Loss/Savings, Report > Variation): no question,
 // nothing of the experiment changes.
-MenuExit LeaveFor(ExperimentRecord& r, int code);
+MenuExit LeaveFor(ExperimentRecord& r, ScreenCode code);
 
 // ---------------------------------------------------------------- texts shared with the tests
 

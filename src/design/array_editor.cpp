@@ -252,18 +252,19 @@ void StoreEditedArray(ExperimentRecord& r, const Table2<uint8_t>& cells, int row
     EndArrayEdit(r, false);
     r.SaveOnDialogOk = -1;
     r.SaveExtension = ".KVW";
-    r.WhichForm = kSaveAsCode;
+    r.WhichForm = ScreenCode::F02SaveAs;
     if (r.OuterDesignPending == -1) {
         r.OuterDesignPending = 0;
-        r.WhichForm = kFactorGridCode;
+        r.WhichForm = ScreenCode::FactorGrid;
         r.EditMode = "AUTO";
         r.EditArray = "OUTER";
         r.CurrentArrayName = r.OuterArrayName;
     }
 }
 
-int16_t EditorCancelTarget(const ExperimentRecord& r) {
-    return (r.EditMode == "EDIT" && r.LoadStandardArray == 0) ? 0 : 7;
+ScreenCode EditorCancelTarget(const ExperimentRecord& r) {
+    return (r.EditMode == "EDIT" && r.LoadStandardArray == 0) ? ScreenCode::C00MainScreen
+                                                              : ScreenCode::Comment;
 }
 
 }  // namespace kv

@@ -101,6 +101,6 @@ void StoreEditedArray(ExperimentRecord& r, const Table2<uint8_t>& cells, int row
 
 // The screen that the editor's Cancel leads to: the main screen for a stored array opened from it, else the
 // project description.
-int16_t EditorCancelTarget(const ExperimentRecord& r);
+ScreenCode EditorCancelTarget(const ExperimentRecord& r);
 
 }  // namespace kv

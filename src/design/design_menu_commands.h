@@ -9,8 +9,8 @@ namespace kv {
 
 // Factor && Levels (code 5), Inner Array (6) and Notes (7) of the inner array: edit mode, the array's name
 // from its size; Factor && Levels also asks the array editor to restore the array the factor screen saved.
-MenuExit EditInnerPart(ExperimentRecord& r, int code);
+MenuExit EditInnerPart(ExperimentRecord& r, ScreenCode code);
 // Noise Factors (code 5) and Outer Array (6).
-MenuExit EditOuterPart(ExperimentRecord& r, int code);
+MenuExit EditOuterPart(ExperimentRecord& r, ScreenCode code);
 
 }  // namespace kv

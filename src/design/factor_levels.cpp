@@ -255,7 +255,7 @@ FactorGridVerdict AcceptFactorGrid(ExperimentRecord& r, const std::string& array
     else
         reset_outer(r);
     StoreFactorTexts(r, rows, arrayRows);
-    r.WhichForm = inner ? kCommentCode : kInnerTableCode;
+    r.WhichForm = inner ? ScreenCode::Comment : ScreenCode::InnerTable;
     r.LoadStandardArray = -1;
     return FactorGridVerdict::Accepted;
 }

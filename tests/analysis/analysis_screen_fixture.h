@@ -57,7 +57,7 @@ class AnalysisScreenTest : public ScreenTest {
         Rec.DataType = 2;
         Rec.StandardAnalysis = 0;
         Rec.StdDevAnalysis = 0;
-        Rec.WhichForm = kQualCharCode;
+        Rec.WhichForm = ScreenCode::CA00QualChar;
     }
     // What Analysis > Standard Analysis leaves, with averages or with standard deviations.
     static void StartStandardAnalysis(bool stdDev) {
@@ -65,12 +65,12 @@ class AnalysisScreenTest : public ScreenTest {
         Rec.StandardAnalysis = -1;
         Rec.StdDevAnalysis = stdDev ? 1 : 0;
         Rec.AnalysisReady = -1;
-        Rec.WhichForm = kQualCharCode;
+        Rec.WhichForm = ScreenCode::CA00QualChar;
     }
 
     // Shows the screen of the code in WhichForm, as the navigation loop does, and answers it.
     template <class F>
-    static F& ShowByCode(int code) {
+    static F& ShowByCode(ScreenCode code) {
         EXPECT_EQ(Rec.WhichForm, code);
         CaseForms();
         F& f = Forms::Get<F>();

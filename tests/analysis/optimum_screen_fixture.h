@@ -42,7 +42,7 @@ class OptimumScreenTest : public ScreenTest {
 
     // The screen of code 29, as the ANOVA screen's Optimum button leads to it.
     static OP00Optimum& Open() {
-        Rec.WhichForm = kOptimumCode;
+        Rec.WhichForm = ScreenCode::OP00Optimum;
         CaseForms();
         OP00Optimum& s = Forms::Get<OP00Optimum>();
         EXPECT_TRUE(s.isVisible());

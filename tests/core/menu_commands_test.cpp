@@ -111,7 +111,7 @@ TEST(AnalysisMenuTest, AverageOfOneResultGoesStraightOnWithoutANotice) {
     Inner(r);
     Results(r, 1);
     EXPECT_EQ(AnalysisStandardAverage(r), MenuExit::HideAndLeave);
-    EXPECT_EQ(r.WhichForm, 22);
+    EXPECT_EQ(r.WhichForm, ScreenCode::CA00QualChar);
     EXPECT_EQ(r.DataType, 1);
     EXPECT_EQ(r.StandardAnalysis, -1);
     EXPECT_EQ(r.AnalysisReady, -1);
@@ -149,12 +149,12 @@ TEST(AnalysisMenuTest, NoticesAdviseTheBetterAnalysisAndNoChangesNothing) {
             EXPECT_EQ(boxes.Shown()[0].style, vbYesNo);
             if (answer == vbNo) {
                 EXPECT_EQ(e, MenuExit::Stay);
-                EXPECT_EQ(r.WhichForm, 0);
+                EXPECT_EQ(r.WhichForm, ScreenCode::C00MainScreen);
                 EXPECT_EQ(r.DataType, 0);
                 EXPECT_EQ(r.StdDevAnalysis, 0);
             } else {
                 EXPECT_EQ(e, MenuExit::HideAndLeave);
-                EXPECT_EQ(r.WhichForm, 22);
+                EXPECT_EQ(r.WhichForm, ScreenCode::CA00QualChar);
             }
         }
     }
@@ -173,7 +173,7 @@ TEST(AnalysisMenuTest, StandardDeviationNeedsTwoSamplesAndSetsItsFlags) {
                  kProgramTitle, vbOK);
     EXPECT_EQ(AnalysisStandardDeviation(r), MenuExit::Stay);
     boxes.Verify();
-    EXPECT_EQ(r.WhichForm, 0);
+    EXPECT_EQ(r.WhichForm, ScreenCode::C00MainScreen);
 
     ExperimentRecord two;
     Inner(two);
@@ -200,9 +200,9 @@ TEST(AnalysisMenuTest, SignalToNoiseLeavesTheReadyFlagToTheNextScreen) {
 
     Outer(r, 8);
     boxes.Expect("Outer array width is greater", "Unequal Values", vbOK);
-    r.WhichForm = kMainScreenCode;
+    r.WhichForm = ScreenCode::C00MainScreen;
     EXPECT_EQ(AnalysisSignalToNoise(r), MenuExit::Stay);
-    EXPECT_EQ(r.WhichForm, 0);
+    EXPECT_EQ(r.WhichForm, ScreenCode::C00MainScreen);
 }
 
 TEST(AnalysisMenuTest, DynamicAnalysisSaysWhatIsMissing) {
@@ -222,7 +222,7 @@ TEST(AnalysisMenuTest, DynamicAnalysisSaysWhatIsMissing) {
         "Missing Data", vbOK);
     EXPECT_EQ(AnalysisDynamic(r), MenuExit::Stay);
     boxes.Verify();
-    EXPECT_EQ(r.WhichForm, 0);
+    EXPECT_EQ(r.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(r.StandardAnalysis, 0);
     EXPECT_EQ(r.DCEquationType, 1);
     EXPECT_EQ(r.AnalysisReady, 0);
@@ -233,7 +233,7 @@ TEST(AnalysisMenuTest, DynamicAnalysisSaysWhatIsMissing) {
     r.DCEquationType = 3;
     EXPECT_TRUE(MissingDynamicData(r).empty());
     EXPECT_EQ(AnalysisDynamic(r), MenuExit::Leave);
-    EXPECT_EQ(r.WhichForm, 37);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DC01PDiagram);
     EXPECT_EQ(r.AnalysisReady, -1);
     EXPECT_EQ(r.EditMode, "EDIT");
     EXPECT_EQ(r.DCEquationType, 3);
@@ -246,7 +246,7 @@ struct FreshStartCase {
     MenuExit (*item)(ExperimentRecord&);
     const char* question;
     const char* caption;
-    int16_t code;
+    ScreenCode code;
     MenuExit exit;
 };
 
@@ -277,7 +277,7 @@ TEST_P(FreshStartTest, NoKeepsEverythingYesStartsEmptyWhateverTheLastMode) {
         EXPECT_EQ(r.OECActive, -1);
         EXPECT_EQ(r.ProjectInfo(1), "Piston rings");
         EXPECT_EQ(r.CurrentFileName, "Piston.kvw");
-        EXPECT_EQ(r.WhichForm, 0);
+        EXPECT_EQ(r.WhichForm, ScreenCode::C00MainScreen);
     }
     BoxScript boxes;
     ExperimentRecord r;
@@ -305,14 +305,14 @@ INSTANTIATE_TEST_SUITE_P(
         FreshStartCase{
             "file_new", FileNew,
             "All unsaved data will be lost and you will begin\r\na new inner array design! Start new anyway?",
-            "Warning", 4, MenuExit::HideAndLeave},
+            "Warning", ScreenCode::DM01InnArray, MenuExit::HideAndLeave},
         FreshStartCase{"manual_inner", DesignManualInner,
                        "By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
-                       "Warning!", 4, MenuExit::Leave},
+                       "Warning!", ScreenCode::DM01InnArray, MenuExit::Leave},
         FreshStartCase{
             "automatic", DesignAutomatic,
             "All current experiment data will be erased and a new experiment will begin. Is this Ok?",
-            "Design New Experiment", 15, MenuExit::HideAndLeave}),
+            "Design New Experiment", ScreenCode::DA01autodesign, MenuExit::HideAndLeave}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(DesignMenuTest, ManualDesignsSetTheArrayAndModeTheDesignScreensRead) {
@@ -335,7 +335,7 @@ TEST(DesignMenuTest, ManualDesignsSetTheArrayAndModeTheDesignScreensRead) {
     ExperimentRecord o;
     Inner(o);
     EXPECT_EQ(DesignManualOuter(o), MenuExit::HideAndLeave);
-    EXPECT_EQ(o.WhichForm, 4);
+    EXPECT_EQ(o.WhichForm, ScreenCode::DM01InnArray);
     EXPECT_EQ(o.EditArray, "OUTER");
     EXPECT_EQ(o.EditMode, "DESIGN");
     EXPECT_TRUE(boxes.Done());
@@ -379,7 +379,8 @@ TEST(DesignMenuTest, OuterDesignAsksAboutDynamicCharacteristicsThenTheResults) {
         EXPECT_EQ(r.NumSignalLevels, 0);
         EXPECT_EQ(r.NumResultsPerTrial, c.resultsLeft);
         EXPECT_EQ(r.OECActive, c.resultsLeft ? -1 : 0);
-        EXPECT_EQ(r.WhichForm, c.exit == MenuExit::Redraw ? 0 : 4);
+        EXPECT_EQ(r.WhichForm,
+                  c.exit == MenuExit::Redraw ? ScreenCode::C00MainScreen : ScreenCode::DM01InnArray);
     }
     EXPECT_EQ(EraseResultsQuestion(3),
               "Results already exist.  Do you wish to erase them?\r\n\r\nNOTE: If you chose not to erase the "
@@ -405,7 +406,7 @@ TEST(DesignMenuTest, DynamicDesignStartsANewDefinitionOrReplacesTheOldOne) {
     EXPECT_EQ(r.NumResultsPerTrial, 4);
     EXPECT_EQ(r.SignalName, "");
     EXPECT_EQ(r.DCSystem, "");
-    EXPECT_EQ(r.WhichForm, 37);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DC01PDiagram);
     EXPECT_EQ(r.EditMode, "DESIGN");
 
     // Replacing one: its own question (No the default), the second wording, Cancel erases nothing.
@@ -454,11 +455,11 @@ TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
     boxes.Expect("OEC already created.  Do you wish to erase and start new?", "Previous OEC", vbYes);
     EXPECT_EQ(MultipleCriteria(r), MenuExit::Leave);
     EXPECT_EQ(boxes.Shown().back().style, vbYesNoCancel | vbQuestion | vbDefaultButton2);
-    EXPECT_EQ(r.WhichForm, 41);
+    EXPECT_EQ(r.WhichForm, ScreenCode::R02EvalCrit);
     EXPECT_EQ(r.NumResultsPerTrial, 0);
     EXPECT_EQ(r.OECActive, 0);
     // No results at all: straight on, nothing asked.
-    r.WhichForm = kMainScreenCode;
+    r.WhichForm = ScreenCode::C00MainScreen;
     EXPECT_EQ(MultipleCriteria(r), MenuExit::Leave);
     boxes.Verify();
 }
@@ -566,7 +567,7 @@ TEST(ResultsMenuTest, EnterResultsClearsTheSamplesButNotTheAnalysisValuesOrTheCo
     EXPECT_EQ(r.ResultData(120, 81), 0.0f);
     EXPECT_EQ(r.ResultData(0, 1), 9.5f);
     EXPECT_EQ(r.NumResultsPerTrial, 120);
-    EXPECT_EQ(r.WhichForm, 26);
+    EXPECT_EQ(r.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(r.EditMode, "NEW");
     EXPECT_EQ(r.OpenLastUsedFile, 0);
 }
@@ -695,7 +696,7 @@ TEST(EditMenuTest, EachRemovalAsksAndTakesItsOwnPartOnly) {
             EXPECT_EQ(r.NumResultsPerTrial, 12);
             EXPECT_EQ(r.ResultData(1, 1), 3.0f);
             EXPECT_EQ(r.NumTrials, 8);
-            EXPECT_EQ(r.WhichForm, 0);
+            EXPECT_EQ(r.WhichForm, ScreenCode::C00MainScreen);
         }
     }
 }
@@ -712,7 +713,7 @@ TEST(HandOnMenuTest, ItemsLeaveForTheirScreenInTheirMode) {
     r.DCKeepPrevious = -1;
 
     EXPECT_EQ(EditDynamic(r), MenuExit::Leave);
-    EXPECT_EQ(r.WhichForm, kParameterDiagramCode);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DC01PDiagram);
     EXPECT_EQ(r.EditMode, "EDIT");
     EXPECT_EQ(r.DCKeepPrevious, 0);
     EXPECT_EQ(r.AnalysisReady, 0);
@@ -720,22 +721,22 @@ TEST(HandOnMenuTest, ItemsLeaveForTheirScreenInTheirMode) {
     r.AnalysisReady = -1;
     r.EditMode = "NEW";
     EXPECT_EQ(EditResults(r), MenuExit::HideAndLeave);
-    EXPECT_EQ(r.WhichForm, kResultsGridCode);
+    EXPECT_EQ(r.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(r.EditMode, "EDIT");
     EXPECT_EQ(r.AnalysisReady, 0);
     EXPECT_EQ(r.ResultData(1, 1), 3.0f) << "edited, not cleared";
 
     for (const char* mode : {"TRIAL", "NOISE"}) {
-        r.WhichForm = kMainScreenCode;
+        r.WhichForm = ScreenCode::C00MainScreen;
         EXPECT_EQ(ReviewConditions(r, mode), MenuExit::Leave);
-        EXPECT_EQ(r.WhichForm, kTrialConditionCode);
+        EXPECT_EQ(r.WhichForm, ScreenCode::CC01TrialCondition);
         EXPECT_EQ(r.ConditionMode, mode);
     }
     EXPECT_EQ(ReviewDynamicConditions(r), MenuExit::Leave);
-    EXPECT_EQ(r.WhichForm, kDCConditionsCode);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DCConditions);
     EXPECT_EQ(DesignFiveEasySteps(r), MenuExit::Leave);
-    EXPECT_EQ(r.WhichForm, kEasyStepsCode);
-    for (int code : {kLossNominalCode, kVariationInputCode}) {
+    EXPECT_EQ(r.WhichForm, ScreenCode::DF05EasySteps);
+    for (ScreenCode code : {ScreenCode::L01CompLossNom, ScreenCode::V01VariationInput}) {
         EXPECT_EQ(LeaveFor(r, code), MenuExit::Leave);
         EXPECT_EQ(r.WhichForm, code);
     }
@@ -756,7 +757,7 @@ TEST(HandOnMenuTest, EditResultsWithoutResultsWarnsAndStays) {
     boxes.Expect("No results have been entered in order to use EDIT.", "WARNING!", vbOK);
     EXPECT_EQ(EditResults(r), MenuExit::Stay);
     boxes.Verify();
-    EXPECT_EQ(r.WhichForm, 0);
+    EXPECT_EQ(r.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(r.EditMode, "DESIGN");
     EXPECT_EQ(r.AnalysisReady, -1);
 }

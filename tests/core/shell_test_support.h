@@ -30,10 +30,10 @@ class ShellTest : public ScreenTest {
     }
     // Start-up ends in the main screen, whose first load reads the last experiment and reports a missing
     // one itself; tests of start-up put a plain window in its place.
-    void StandInForMainScreen() { UseScreen<MainStandIn>(0); }
+    void StandInForMainScreen() { UseScreen<MainStandIn>(ScreenCode::C00MainScreen); }
 
     template <class F>
-    void UseScreen(int code) {
+    void UseScreen(ScreenCode code) {
         ScreenFactory old = RegisterScreen(code, []() -> Form& { return Forms::Get<F>(); });
         replaced_.emplace(code, old);  // keeps the first, original entry
     }
@@ -41,7 +41,7 @@ class ShellTest : public ScreenTest {
     void WriteIni(const std::string& text) { std::ofstream(ProgramConfigDir() + "/" + kIniFileName) << text; }
 
   private:
-    std::map<int, ScreenFactory> replaced_;
+    std::map<ScreenCode, ScreenFactory> replaced_;
 };
 
 }  // namespace kv::test

@@ -400,7 +400,7 @@ TEST(AutoDesignStart, ConfirmationAndOuterArray) {
     AutoDesignState a;
     ClearAutoDesign(r, a);
     ASSERT_TRUE(ChooseStandardDesign(r, a, 2, 0, 0, 3, 0));
-    EXPECT_EQ(r.WhichForm, 16);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DA02autodesign);
     EXPECT_EQ(AutoDesignCaption(r.DesignNumber), "Condition: 1");
     EXPECT_EQ(AutoDesignConfirmation(r, a),
               "Based on your input:\n\r  * An L-4 array has been selected for the inner array\n\r"
@@ -409,9 +409,9 @@ TEST(AutoDesignStart, ConfirmationAndOuterArray) {
     EXPECT_EQ(r.NumOuterTrials, 0);
 
     ASSERT_TRUE(ChooseStandardDesign(r, a, 0, 2, 0, 0, 16));
-    EXPECT_EQ(r.WhichForm, 17);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DA03autodesign);
     ASSERT_TRUE(ChooseStandardDesign(r, a, 0, 0, 4, 0, 2));
-    EXPECT_EQ(r.WhichForm, 18);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DA04autodesign);
     EXPECT_EQ(AutoDesignConfirmation(r, a),
               "Based on your input:\n\r  * An M-16 array has been selected for the inner array\n\r"
               "  * No Interactions available\n\r"
@@ -422,7 +422,7 @@ TEST(AutoDesignStart, ConfirmationAndOuterArray) {
     ASSERT_TRUE(ChooseStandardDesign(r, a, 17, 0, 0, 15, 0));
     EXPECT_EQ(a.AutoInterAvailable(0), 14);
     EXPECT_FALSE(ChooseStandardDesign(r, a, 0, 0, 0, 0, 4));
-    EXPECT_EQ(r.WhichForm, 15);
+    EXPECT_EQ(r.WhichForm, ScreenCode::DA01autodesign);
 
     // The outer array by the number of noise factors: the confirmation states the one the noise screen lays
     // out.
@@ -595,7 +595,7 @@ TEST(AutoDesignEntry, KeysCompletenessDefaultsAndNoiseFactors) {
         EXPECT_EQ(r.NoiseLevelDesc(c, 1), "*UNUSED*");
     }
     EXPECT_EQ(r.OuterDesignPending, -1);
-    EXPECT_EQ(r.WhichForm, 5);
+    EXPECT_EQ(r.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(r.CurrentArrayName, "L8");
 }
 

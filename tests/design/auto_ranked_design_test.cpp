@@ -396,14 +396,14 @@ TEST(RankedReview, WriteBackOfTheFourFactorDesign) {
     }
     EXPECT_EQ(r.FactorName(20), "kept") << "columns beyond the array are left alone";
 
-    EXPECT_EQ(RankedDesignNextScreen(r, 0), 5);
+    EXPECT_EQ(RankedDesignNextScreen(r, 0), ScreenCode::FactorGrid);
     EXPECT_EQ(r.CurrentArrayName, "L16");
     EXPECT_EQ(r.EditMode, "AUTO");
     EXPECT_EQ(r.EditArray, "INNER");
 
     ExperimentRecord noisy;
     noisy.OuterDesignPending = -1;
-    EXPECT_EQ(RankedDesignNextScreen(noisy, 3), 20);
+    EXPECT_EQ(RankedDesignNextScreen(noisy, 3), ScreenCode::nosfactdsn1);
     EXPECT_EQ(noisy.CurrentArrayName, "");
     EXPECT_EQ(noisy.EditMode, "");
     EXPECT_EQ(noisy.OuterDesignPending, -1);

@@ -57,14 +57,14 @@ class DesignTest : public ScreenTest {
     }
     // The Save As dialog that ends a design: `name` and OK.
     void SaveAs(const char* name) {
-        F02SaveAs& save = Next<F02SaveAs>(3);
+        F02SaveAs& save = Next<F02SaveAs>(ScreenCode::F02SaveAs);
         save.FileText->setText(name);
         Click(save.CmdOK);
         EXPECT_FALSE(save.IsLoaded());
     }
     // File > Open on the main screen, as a user reads a file back, `name` typed into the dialog.
     void OpenOnMainScreen(const char* name) {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         CaseForms();
         OnModal<F01Openfile>([name](F01Openfile& d) {
             d.FileText->clear();

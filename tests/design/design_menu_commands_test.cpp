@@ -19,16 +19,16 @@ TEST(DesignMenuCommands, EditItemsNameTheArrayFromItsSize) {
         r.NumTrials = static_cast<int16_t>(c.trials);
         r.NumColumns = static_cast<int16_t>(c.columns);
         r.CurrentArrayName = c.before;
-        EXPECT_EQ(EditInnerPart(r, 6), MenuExit::HideAndLeave);
+        EXPECT_EQ(EditInnerPart(r, ScreenCode::InnerTable), MenuExit::HideAndLeave);
         EXPECT_EQ(r.CurrentArrayName, c.after) << c.trials << "x" << c.columns;
         EXPECT_EQ(r.RestoreInnerArray, 0);
     }
     ExperimentRecord r;
     r.NumOuterTrials = 16;
     r.NumOuterColumns = 5;
-    EXPECT_EQ(EditOuterPart(r, 5), MenuExit::HideAndLeave);
+    EXPECT_EQ(EditOuterPart(r, ScreenCode::FactorGrid), MenuExit::HideAndLeave);
     EXPECT_EQ(r.CurrentArrayName, "L16") << "an outer array is named by its rows alone";
-    EXPECT_EQ(EditOuterPart(r, 6), MenuExit::Leave);
+    EXPECT_EQ(EditOuterPart(r, ScreenCode::InnerTable), MenuExit::Leave);
     EXPECT_EQ(r.EditArray, "OUTER");
 }
 

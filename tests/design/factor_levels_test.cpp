@@ -396,7 +396,7 @@ TEST(AcceptFactorGrid, InnerDesignIsStoredAsShownAndLeadsToTheProjectDescription
         EXPECT_EQ(r.ColumnStatus(3), 4);
         EXPECT_EQ(r.InnerArray(1, 1), 0);
         EXPECT_EQ(r.LoadStandardArray, -1);
-        EXPECT_EQ(r.WhichForm, 7);
+        EXPECT_EQ(r.WhichForm, ScreenCode::Comment);
         EXPECT_EQ(r.ProjectInfo(1), std::string(mode) == "EDIT" ? "Title" : "");
     }
 }
@@ -418,7 +418,7 @@ TEST(AcceptFactorGrid, OuterDesignIsStoredAsNoiseFactorsAndLeadsToTheEditor) {
     EXPECT_EQ(r.OuterArray(1, 1), 0);
     EXPECT_EQ(r.FactorName(1), "inner stays");
     EXPECT_EQ(r.NumTrials, 9);
-    EXPECT_EQ(r.WhichForm, 6);
+    EXPECT_EQ(r.WhichForm, ScreenCode::InnerTable);
     EXPECT_EQ(r.LoadStandardArray, -1);
 }
 

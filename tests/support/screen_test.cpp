@@ -64,12 +64,12 @@ std::string ScreenTest::HomeDir() const { return home_->path().toStdString(); }
 std::string ScreenTest::ConfigDir() const { return HomeDir() + "/.config"; }
 std::string ScreenTest::ProgramConfigDir() const { return ConfigDir() + "/kestrava-4"; }
 
-int ScreenTest::CurrentCode() { return Rec.WhichForm; }
+ScreenCode ScreenTest::CurrentCode() { return Rec.WhichForm; }
 
-Form& ScreenTest::ShowScreenOf(int code) {
+Form& ScreenTest::ShowScreenOf(ScreenCode code) {
     ScreenFactory factory = FindScreen(code);
     EXPECT_TRUE(factory) << "no screen for code " << code;
-    Form& f = (factory ? factory : FindScreen(kMainScreenCode))();
+    Form& f = (factory ? factory : FindScreen(ScreenCode::C00MainScreen))();
     f.Show();
     Pump();
     return f;

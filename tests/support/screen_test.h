@@ -14,6 +14,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/screen_codes.h"
 #include "platform/qt/form.h"
 #include "support/box_script.h"
 
@@ -52,7 +53,7 @@ class ScreenTest : public ::testing::Test {
 
     // What the navigation loop does: shows the screen of the next-screen code, which must be of type F.
     template <class F>
-    static F& Next(int code) {
+    static F& Next(ScreenCode code) {
         EXPECT_EQ(CurrentCode(), code);
         Form& f = ShowScreenOf(code);
         auto* typed = dynamic_cast<F*>(&f);
@@ -61,8 +62,8 @@ class ScreenTest : public ::testing::Test {
     }
     // The next-screen code now set, and the screen of a code shown (a failed expectation when none is
     // registered; the main screen then stands in).
-    static int CurrentCode();
-    static Form& ShowScreenOf(int code);
+    static ScreenCode CurrentCode();
+    static Form& ShowScreenOf(ScreenCode code);
 
     // How long a modal window may stay up before the watchdog closes it. Generous, because a test that prints
     // from inside a modal screen keeps it up for seconds on a loaded machine with the sanitizers; a window

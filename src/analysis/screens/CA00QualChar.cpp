@@ -23,7 +23,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kQualCharCode, CA00QualChar);
+KV_REGISTER_SCREEN(ScreenCode::CA00QualChar, CA00QualChar);
 
 namespace {
 
@@ -205,12 +205,12 @@ void CA00QualChar::cmdOk_Click() {
                kUndefinedSNCaption);
     Hide();
     Unload();
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
 }
 
 void CA00QualChar::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Hide();
     Unload();
 }
@@ -218,7 +218,7 @@ void CA00QualChar::cmdCancel_Click() {
 void CA00QualChar::Form_Unload(int& cancel) {
     (void)cancel;
     // Closing the window returns to the main screen.
-    if (Rec.WhichForm == kQualCharCode) Rec.WhichForm = kMainScreenCode;
+    if (Rec.WhichForm == ScreenCode::CA00QualChar) Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void CA00QualChar::Form_Resize() { SyncBackdropState(*this); }

@@ -30,7 +30,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAnovaCode, CA01AnovaScreen);
+KV_REGISTER_SCREEN(ScreenCode::CA01AnovaScreen, CA01AnovaScreen);
 
 namespace {
 
@@ -313,12 +313,12 @@ void CA01AnovaScreen::Form_Resize() { SyncBackdropState(*this); }
 void CA01AnovaScreen::Form_Unload(int& cancel) {
     (void)cancel;
     // The ANOVA keeps its own count of values per trial, so the experiment's count needs no restoring.
-    if (Rec.WhichForm == kAnovaCode) {
+    if (Rec.WhichForm == ScreenCode::CA01AnovaScreen) {
         // Closed while current: the chain ends and the analysis starts again from the quality characteristic.
-        Rec.WhichForm = kQualCharCode;
-        UnloadScreenByCode(kResultsGridCode);
-        UnloadScreenByCode(kMainEffectsCode);
-        UnloadScreenByCode(kOptimumCode);
+        Rec.WhichForm = ScreenCode::CA00QualChar;
+        UnloadScreenByCode(ScreenCode::RE01Resgrid);
+        UnloadScreenByCode(ScreenCode::ME00MainEffectScreen);
+        UnloadScreenByCode(ScreenCode::OP00Optimum);
     }
     Store_For_Printing();
 }
@@ -460,13 +460,13 @@ void CA01AnovaScreen::CmdFunction_Click() { Ana.ColumnConfidence = kConfidenceFu
 void CA01AnovaScreen::CmdMain_Click() {
     HourglassGuard hourglass(*this);
     Hide();
-    Rec.WhichForm = kMainEffectsCode;
+    Rec.WhichForm = ScreenCode::ME00MainEffectScreen;
 }
 
 void CA01AnovaScreen::CmdOptimum_Click() {
     Store_For_Printing();
     Hide();
-    Rec.WhichForm = kOptimumCode;
+    Rec.WhichForm = ScreenCode::OP00Optimum;
 }
 
 void CA01AnovaScreen::cmdOk_Click() {
@@ -478,10 +478,10 @@ void CA01AnovaScreen::cmdCancel_Click() {
     HourglassGuard hourglass(*this);
     Hide();
     Unload();
-    UnloadScreenByCode(kMainEffectsCode);
-    UnloadScreenByCode(kOptimumCode);
-    UnloadScreenByCode(kResultsGridCode);
-    Rec.WhichForm = kQualCharCode;
+    UnloadScreenByCode(ScreenCode::ME00MainEffectScreen);
+    UnloadScreenByCode(ScreenCode::OP00Optimum);
+    UnloadScreenByCode(ScreenCode::RE01Resgrid);
+    Rec.WhichForm = ScreenCode::CA00QualChar;
 }
 
 // --- Graphs, printing, help

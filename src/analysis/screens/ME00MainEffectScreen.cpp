@@ -24,7 +24,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kMainEffectsCode, ME00MainEffectScreen);
+KV_REGISTER_SCREEN(ScreenCode::ME00MainEffectScreen, ME00MainEffectScreen);
 
 namespace {
 
@@ -129,7 +129,7 @@ void ME00MainEffectScreen::Form_Activate() {
 
 void ME00MainEffectScreen::CmdAnova_Click() {
     Hide();
-    Rec.WhichForm = kAnovaCode;
+    Rec.WhichForm = ScreenCode::CA01AnovaScreen;
 }
 
 void ME00MainEffectScreen::cmdOk_Click() {
@@ -140,12 +140,12 @@ void ME00MainEffectScreen::cmdOk_Click() {
 
 void ME00MainEffectScreen::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
-    Rec.WhichForm = kQualCharCode;
+    Rec.WhichForm = ScreenCode::CA00QualChar;
     Hide();
     Unload();
-    UnloadScreenByCode(kAnovaCode);
-    UnloadScreenByCode(kOptimumCode);
-    UnloadScreenByCode(kResultsGridCode);
+    UnloadScreenByCode(ScreenCode::CA01AnovaScreen);
+    UnloadScreenByCode(ScreenCode::OP00Optimum);
+    UnloadScreenByCode(ScreenCode::RE01Resgrid);
 }
 
 void ME00MainEffectScreen::CmdNoise_Click() {
@@ -167,21 +167,21 @@ void ME00MainEffectScreen::CmdNoise_Click() {
     // results come next.
     Hide();
     Unload();
-    UnloadScreenByCode(kResultsGridCode);
-    UnloadScreenByCode(kAnovaCode);
-    UnloadScreenByCode(kOptimumCode);
-    Rec.WhichForm = kNoiseResultCode;
+    UnloadScreenByCode(ScreenCode::RE01Resgrid);
+    UnloadScreenByCode(ScreenCode::CA01AnovaScreen);
+    UnloadScreenByCode(ScreenCode::OP00Optimum);
+    Rec.WhichForm = ScreenCode::CA06NoiseResult;
 }
 
 void ME00MainEffectScreen::Form_Unload(int& cancel) {
     (void)cancel;
     Rec.MainEffectsDone = -1;
-    if (Rec.WhichForm == kMainEffectsCode) {
+    if (Rec.WhichForm == ScreenCode::ME00MainEffectScreen) {
         // The window was closed: the whole analysis chain closes and the quality characteristic comes back.
-        Rec.WhichForm = kQualCharCode;
-        UnloadScreenByCode(kResultsGridCode);
-        UnloadScreenByCode(kAnovaCode);
-        UnloadScreenByCode(kOptimumCode);
+        Rec.WhichForm = ScreenCode::CA00QualChar;
+        UnloadScreenByCode(ScreenCode::RE01Resgrid);
+        UnloadScreenByCode(ScreenCode::CA01AnovaScreen);
+        UnloadScreenByCode(ScreenCode::OP00Optimum);
     }
 }
 

@@ -29,7 +29,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kOptimumCode, OP00Optimum);
+KV_REGISTER_SCREEN(ScreenCode::OP00Optimum, OP00Optimum);
 
 namespace {
 
@@ -66,7 +66,7 @@ const char* const kNotes =
     "6. After an S/N analysis, TRANSFORM expresses the prediction in the units of the measured results, and "
     "VARIATION shows the change as a normal distribution.\n";
 
-void Pointers(Form& f, int pointer) {
+void Pointers(Form& f, MousePointerKind pointer) {
     f.SetMousePointer(pointer);
     SetScreenMousePointer(pointer);
 }
@@ -173,7 +173,7 @@ void OP00Optimum::Store_For_Printing() { StoreOptimumForPrinting(Rec, Opt, table
 // everything afresh. The way back to the ANOVA keeps the chain, so the table returns as it was left, pooling
 // included.
 void OP00Optimum::UnloadAnalysisChain() {
-    UnloadScreenByCode(kResultsGridCode);
+    UnloadScreenByCode(ScreenCode::RE01Resgrid);
     Forms::Unload<CA01AnovaScreen>();
     Forms::Unload<ME00MainEffectScreen>();
 }
@@ -181,10 +181,10 @@ void OP00Optimum::UnloadAnalysisChain() {
 void OP00Optimum::Form_Unload(int& cancel) {
     (void)cancel;
     Store_For_Printing();
-    if (Rec.WhichForm == kAnovaCode) return;
+    if (Rec.WhichForm == ScreenCode::CA01AnovaScreen) return;
     // Closed by its close box: the analysis starts again from the quality characteristic unless a button
     // chose where to go.
-    if (Rec.WhichForm == kOptimumCode) Rec.WhichForm = kQualCharCode;
+    if (Rec.WhichForm == ScreenCode::OP00Optimum) Rec.WhichForm = ScreenCode::CA00QualChar;
     UnloadAnalysisChain();
 }
 
@@ -193,7 +193,7 @@ void OP00Optimum::Form_Unload(int& cancel) {
 void OP00Optimum::CmdAnova_Click() {
     HourglassGuard hourglass(*this);
     // Back to the hidden ANOVA screen as it was left: its pooling holds for the next optimum too.
-    Rec.WhichForm = kAnovaCode;
+    Rec.WhichForm = ScreenCode::CA01AnovaScreen;
     Hide();
     Unload();
 }
@@ -248,12 +248,12 @@ void OP00Optimum::CmdMain_Click() {
     Ana.NominalSNTypeShown = 0;
     Unload();
     UnloadAnalysisChain();
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void OP00Optimum::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
-    Rec.WhichForm = kQualCharCode;
+    Rec.WhichForm = ScreenCode::CA00QualChar;
     Hide();
     Unload();
     UnloadAnalysisChain();

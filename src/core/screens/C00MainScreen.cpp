@@ -20,7 +20,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kMainScreenCode, C00MainScreen);
+KV_REGISTER_SCREEN(ScreenCode::C00MainScreen, C00MainScreen);
 
 namespace {
 
@@ -344,14 +344,14 @@ void C00MainScreen::Form_Load() {
 
 void C00MainScreen::Form_Unload(int& cancel) {
     // A menu handing control to another screen has set the next code: let the screen go without a word.
-    if (Rec.WhichForm != kMainScreenCode) return;
+    if (Rec.WhichForm != ScreenCode::C00MainScreen) return;
     if (MsgBox(kQuitQuestion, vbYesNo | vbQuestion, "Quit?") == vbYes) {
         SaveNamesToFile(Rec);
         End();
         return;
     }
     cancel = 1;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void C00MainScreen::Form_Resize() { SyncBackdropState(*this); }

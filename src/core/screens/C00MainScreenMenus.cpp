@@ -47,22 +47,23 @@ struct MenuRow {
     const char* name = nullptr;     // the object name the rest of the program refers to
     const char* caption = nullptr;  // with its access key
     Handler handler = nullptr;
-    int code = 0;
+    ScreenCode code =
+        ScreenCode::C00MainScreen;  // the screen the item leads to; the main screen's own for none
     unsigned flags = 0;
 };
 
 constexpr MenuRow Bar(const char* name, const char* caption) { return {0, RowKind::Menu, name, caption}; }
 constexpr MenuRow Submenu(const char* name, const char* caption) { return {1, RowKind::Menu, name, caption}; }
-constexpr MenuRow Item(const char* name, const char* caption, Handler handler = nullptr, int code = 0,
-                       unsigned flags = 0) {
+constexpr MenuRow Item(const char* name, const char* caption, Handler handler = nullptr,
+                       ScreenCode code = ScreenCode::C00MainScreen, unsigned flags = 0) {
     return {1, RowKind::Item, name, caption, handler, code, flags};
 }
 // An item with a starting state and no handler of this screen's.
 constexpr MenuRow Line(const char* name, const char* caption, unsigned flags) {
-    return Item(name, caption, nullptr, 0, flags);
+    return Item(name, caption, nullptr, ScreenCode::C00MainScreen, flags);
 }
 constexpr MenuRow Separator(const char* name = nullptr, unsigned flags = 0) {
-    return {1, RowKind::Separator, name, nullptr, nullptr, 0, flags};
+    return {1, RowKind::Separator, name, nullptr, nullptr, ScreenCode::C00MainScreen, flags};
 }
 // A line of the submenu above.
 constexpr MenuRow Sub(MenuRow row) {
@@ -76,7 +77,7 @@ using M = C00MainScreen;
 // SetInvalidMenuDim then follows the experiment.
 constexpr MenuRow kMenuRows[] = {
     Bar("MnuFileHD", "&File"),
-    Item("MnuFile_New", "&New", &M::MnuFile_New_Click, kInnerArrayCode),
+    Item("MnuFile_New", "&New", &M::MnuFile_New_Click, ScreenCode::DM01InnArray),
     Item("MnuFile_Open", "&Open", &M::MnuFile_Open_Click),
     Separator(),
     Item("MnuFile_save", "&Save", &M::MnuFile_save_Click),
@@ -87,45 +88,47 @@ constexpr MenuRow kMenuRows[] = {
     Item("MnuFile_Exit", "E&xit ", &M::MnuFile_Exit_Click),
 
     Bar("MnuEditHD", "&Edit"),
-    Item("MnuEdit_Factor", "&Factor && Levels", nullptr, kFactorGridCode),
-    Item("MnuEdit_Inner", "&Inner Array", nullptr, kInnerTableCode),
+    Item("MnuEdit_Factor", "&Factor && Levels", nullptr, ScreenCode::FactorGrid),
+    Item("MnuEdit_Inner", "&Inner Array", nullptr, ScreenCode::InnerTable),
     Separator(),
-    Item("MnuEdit_Noise", "&Noise Factors", nullptr, kFactorGridCode),
-    Item("MnuEdit_Outer", "&Outer Array", nullptr, kInnerTableCode),
+    Item("MnuEdit_Noise", "&Noise Factors", nullptr, ScreenCode::FactorGrid),
+    Item("MnuEdit_Outer", "&Outer Array", nullptr, ScreenCode::InnerTable),
     Item("MnuEdit_RemoveOuter", "Remove Outer &Array", &M::MnuEdit_RemoveOuter_Click),
     Separator(),
-    Item("MnuEdit_Dynamic", "&Dynamic Characteristics", &M::MnuEdit_Dynamic_Click, kParameterDiagramCode),
+    Item("MnuEdit_Dynamic", "&Dynamic Characteristics", &M::MnuEdit_Dynamic_Click, ScreenCode::DC01PDiagram),
     Item("MnuEdit_RemoveDynamic", "Re&move Dynamic Characteristics", &M::MnuEdit_RemoveDynamic_Click),
     Separator(),
-    Item("MnuEdit_notes", "N&otes", nullptr, kCommentCode),
+    Item("MnuEdit_notes", "N&otes", nullptr, ScreenCode::Comment),
     Separator(),
-    Item("MnuEdit_Results", "&Results", &M::MnuEdit_Results_Click, kResultsGridCode),
-    Item("MnuEdit_EvalCrit", "&Evaluation Criteria (OEC)", &M::MnuEdit_EvalCrit_Click, kEvalCritCode),
+    Item("MnuEdit_Results", "&Results", &M::MnuEdit_Results_Click, ScreenCode::RE01Resgrid),
+    Item("MnuEdit_EvalCrit", "&Evaluation Criteria (OEC)", &M::MnuEdit_EvalCrit_Click,
+         ScreenCode::R02EvalCrit),
     Item("MnuEdit_RemoveOec", "&Remove OEC", &M::MnuEdit_RemoveOec_Click),
 
     Bar("MnuDesignHD", "&Design"),
     Submenu("MnuDesign_Manual", "&Manual Design"),
-    Sub(Item("MnuDesign_Man_Inner", "&Inner Array", &M::MnuDesign_Man_Inner_Click, kInnerArrayCode)),
-    Sub(Item("MnuDesign_Man_Outer", "&Outer Array", &M::MnuDesign_Man_Outer_Click, kInnerArrayCode)),
+    Sub(Item("MnuDesign_Man_Inner", "&Inner Array", &M::MnuDesign_Man_Inner_Click, ScreenCode::DM01InnArray)),
+    Sub(Item("MnuDesign_Man_Outer", "&Outer Array", &M::MnuDesign_Man_Outer_Click, ScreenCode::DM01InnArray)),
     Sub(Item("MnuDesign_Man_Dynamic", "&Dynamic Characteristics", &M::MnuDesign_Man_Dynamic_Click,
-             kParameterDiagramCode)),
+             ScreenCode::DC01PDiagram)),
     Separator(),
-    Item("MnuDesign_Automat", "&Automatic Design", &M::MnuDesign_Automat_Click, kAutoDesignCode),
+    Item("MnuDesign_Automat", "&Automatic Design", &M::MnuDesign_Automat_Click, ScreenCode::DA01autodesign),
     Separator(),
     Item("MnuEasy5Steps", "&Five Easy Steps To Solving Production Problems", &M::MnuEasy5Steps_Click,
-         kEasyStepsCode),
+         ScreenCode::DF05EasySteps),
 
     Bar("MnuReviewHD", "&Conditions"),
-    Item("MnuReview_Trial", "&Trial Conditions", &M::MnuReview_Trial_Click, kTrialConditionCode),
-    Item("MnuReview_Noise", "&Noise Conditions", &M::MnuReview_Noise_Click, kTrialConditionCode),
+    Item("MnuReview_Trial", "&Trial Conditions", &M::MnuReview_Trial_Click, ScreenCode::CC01TrialCondition),
+    Item("MnuReview_Noise", "&Noise Conditions", &M::MnuReview_Noise_Click, ScreenCode::CC01TrialCondition),
     Separator("MnuSep13_5"),
-    Item("MnuReview_Dynamic", "&Dynamic Test Conditions", &M::MnuReview_Dynamic_Click, kDCConditionsCode),
+    Item("MnuReview_Dynamic", "&Dynamic Test Conditions", &M::MnuReview_Dynamic_Click,
+         ScreenCode::DCConditions),
 
     Bar("MnuResultHD", "&Results"),
-    Item("MnuResult_Enter", "&Enter Results", &M::MnuResult_Enter_Click, kResultsGridCode),
+    Item("MnuResult_Enter", "&Enter Results", &M::MnuResult_Enter_Click, ScreenCode::RE01Resgrid),
     Line("MnuResult_Accum", "&Accum. Analysis Results", kHidden | kGreyed),
     Separator("mnusep11"),
-    Item("MnuResult_Multi", "&Multiple Criteria (OEC)", &M::MnuResult_Multi_Click, kEvalCritCode),
+    Item("MnuResult_Multi", "&Multiple Criteria (OEC)", &M::MnuResult_Multi_Click, ScreenCode::R02EvalCrit),
     Item("mnuTransfer", "Transfer Results (from MS Excel or Word)"),
     Submenu("MnuResult_Import", "&Import Results"),
     Sub(Item("MnuResults_Import_RES", "As .&RES File", &M::MnuResults_Import_RES_Click)),
@@ -139,13 +142,15 @@ constexpr MenuRow kMenuRows[] = {
 
     Bar("MnuAnalysisHD", "&Analysis"),
     Submenu("mnuAnl_Stand", "&Standard Analysis"),
-    Sub(Item("mnuAnl_StandAvg", "Using Average of Results", &M::mnuAnl_StandAvg_Click, kQualCharCode)),
-    Sub(Item("mnuAnl_StandDev", "Using Std.Dev. of Results", &M::mnuAnl_StandDev_Click, kQualCharCode)),
-    Item("MnuAnl_SN", "S/&N Analysis", &M::MnuAnl_SN_Click, kQualCharCode),
+    Sub(Item("mnuAnl_StandAvg", "Using Average of Results", &M::mnuAnl_StandAvg_Click,
+             ScreenCode::CA00QualChar)),
+    Sub(Item("mnuAnl_StandDev", "Using Std.Dev. of Results", &M::mnuAnl_StandDev_Click,
+             ScreenCode::CA00QualChar)),
+    Item("MnuAnl_SN", "S/&N Analysis", &M::MnuAnl_SN_Click, ScreenCode::CA00QualChar),
     Separator("MnuSep8_5"),
     Line("mnuAnalysis_NF", "Noise Factors", kHidden),
     Separator("mnusep1", kHidden),
-    Item("MnuAnl_Dynamic", "&Dynamic Characteristics", &M::MnuAnl_Dynamic_Click, kParameterDiagramCode),
+    Item("MnuAnl_Dynamic", "&Dynamic Characteristics", &M::MnuAnl_Dynamic_Click, ScreenCode::DC01PDiagram),
     Separator("mnnusep9", kHidden),
     Line("MnuAnl_Accum", "&Accum. Analysis", kHidden | kGreyed),
     Separator("mnusep9", kHidden),
@@ -170,7 +175,7 @@ constexpr MenuRow kMenuRows[] = {
     Item("MnuReport_MainEffects", "&Main Effects"),
     Item("MnuReport_ANOVA", "ANO&VA"),
     Item("MnuReport_Optimum", "&Optimum"),
-    Item("mnuVarCapab", "&Variation and capabilities", &M::mnuVarCapab_Click, kVariationInputCode),
+    Item("mnuVarCapab", "&Variation and capabilities", &M::mnuVarCapab_Click, ScreenCode::V01VariationInput),
     Separator("mnusep17", kHidden),
     Line("MnuReport_OEC", "OE&C Evaluations", kHidden),
     Line("MnuReport_MEPlot", "Main &Effects Plot", kHidden),
@@ -198,12 +203,13 @@ constexpr MenuRow kMenuRows[] = {
     Item("MnuPlan_Reference", "     Reference Web Sites and Literature"),
 
     Bar("MnuLossHD", "&Loss/Savings"),
-    Item("MnuLoss_Nominal", "Loss - &Nominal Case", &M::MnuLoss_Nominal_Click, kLossNominalCode),
-    Item("MnuLoss_General", "Loss - &General Case", &M::MnuLoss_General_Click, kLossGeneralCode),
+    Item("MnuLoss_Nominal", "Loss - &Nominal Case", &M::MnuLoss_Nominal_Click, ScreenCode::L01CompLossNom),
+    Item("MnuLoss_General", "Loss - &General Case", &M::MnuLoss_General_Click, ScreenCode::L02CompLossGen),
     Item("Loss_Statistics", "&Loss and Capability Statistics"),
-    Item("mnuPopStat", "&Population Statistics", &M::mnuPopStat_Click, kPopStatCode),
+    Item("mnuPopStat", "&Population Statistics", &M::mnuPopStat_Click, ScreenCode::L04PopStat),
     Separator(),
-    Item("MnuLoss_Variation", "&Variation Reduction", &M::MnuLoss_Variation_Click, kVariationInputCode),
+    Item("MnuLoss_Variation", "&Variation Reduction", &M::MnuLoss_Variation_Click,
+         ScreenCode::V01VariationInput),
     Separator(),
     Line("Mnu_Title5", "ADDL. CALCULATION CAPABILITIES", kGreyed),
     Separator(),
@@ -218,7 +224,7 @@ constexpr MenuRow kMenuRows[] = {
     Item("Mnu_SimulDOE", "DOE L-8 Simulation Study"),
 
     Bar("MnuOptionsHD", "&Options"),
-    Item("MnuOptions_Math", "&Math Rounding", &M::MnuOptions_Math_Click, 0, kChecked),
+    Item("MnuOptions_Math", "&Math Rounding", &M::MnuOptions_Math_Click, ScreenCode::C00MainScreen, kChecked),
 
     Bar("mnuPractice", "&Practice Tips"),
     Item("mnuGetting123", "&Getting Started 123"),
@@ -304,7 +310,7 @@ void C00MainScreen::BuildMenus() {
 
 void C00MainScreen::DimUnavailableItems() {
     for (const MenuRow& row : kMenuRows)
-        if (row.code && !FindScreen(row.code))
+        if (row.code != ScreenCode::C00MainScreen && !FindScreen(row.code))
             if (QAction* a = Menu(row.name)) a->setEnabled(false);
     for (const auto& [name, action] : items_)
         if (!LeadsSomewhere(name, action)) action->setEnabled(false);
@@ -516,11 +522,11 @@ void C00MainScreen::MnuResults_Export_RES_Click() {
 
 // ---------------------------------------------------------------- Loss/Savings and Options
 
-void C00MainScreen::mnuVarCapab_Click() { Follow(LeaveFor(Rec, kVariationInputCode)); }
-void C00MainScreen::MnuLoss_Nominal_Click() { Follow(LeaveFor(Rec, kLossNominalCode)); }
-void C00MainScreen::MnuLoss_General_Click() { Follow(LeaveFor(Rec, kLossGeneralCode)); }
-void C00MainScreen::mnuPopStat_Click() { Follow(LeaveFor(Rec, kPopStatCode)); }
-void C00MainScreen::MnuLoss_Variation_Click() { Follow(LeaveFor(Rec, kVariationInputCode)); }
+void C00MainScreen::mnuVarCapab_Click() { Follow(LeaveFor(Rec, ScreenCode::V01VariationInput)); }
+void C00MainScreen::MnuLoss_Nominal_Click() { Follow(LeaveFor(Rec, ScreenCode::L01CompLossNom)); }
+void C00MainScreen::MnuLoss_General_Click() { Follow(LeaveFor(Rec, ScreenCode::L02CompLossGen)); }
+void C00MainScreen::mnuPopStat_Click() { Follow(LeaveFor(Rec, ScreenCode::L04PopStat)); }
+void C00MainScreen::MnuLoss_Variation_Click() { Follow(LeaveFor(Rec, ScreenCode::V01VariationInput)); }
 
 // The item is checkable: choosing it has already turned its check mark over.
 void C00MainScreen::MnuOptions_Math_Click() { SetMathRounding(App, Menu("MnuOptions_Math")->isChecked()); }

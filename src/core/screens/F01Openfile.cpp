@@ -45,7 +45,7 @@ void ShowStartFolder(FolderList& list) {
 
 }  // namespace
 
-KV_REGISTER_SCREEN(kOpenFileCode, F01Openfile);
+KV_REGISTER_SCREEN(ScreenCode::F01Openfile, F01Openfile);
 
 void F01Openfile::CreateControls() {
     SetCaption("Open Experiment File" + std::string(101, ' ') + "(F01Openfile)");
@@ -114,7 +114,7 @@ void F01Openfile::Form_Resize() {
 void F01Openfile::Form_Unload(int& cancel) {
     (void)cancel;
     // Shown by the navigation loop for its own code, the dialog gives way to the main screen once it closes.
-    if (Rec.WhichForm == kOpenFileCode) Rec.WhichForm = kMainScreenCode;
+    if (Rec.WhichForm == ScreenCode::F01Openfile) Rec.WhichForm = ScreenCode::C00MainScreen;
     // The close box counts as Cancel.
     if (!closing_) cmdCancel_Click();
 }

@@ -26,7 +26,7 @@
 namespace kv {
 
 // The screen that follows results entry and the array editor: it saves the experiment, then the main screen.
-KV_REGISTER_SCREEN(kSaveAsCode, F02SaveAs);
+KV_REGISTER_SCREEN(ScreenCode::F02SaveAs, F02SaveAs);
 
 namespace {
 
@@ -137,7 +137,7 @@ void F02SaveAs::AbortLoading(int number, const std::string& description) {
     // Nothing is saved, nothing stays armed, and the loop goes on to the main screen rather than back here.
     Rec.FileDialogOk = 0;
     Rec.SaveOnDialogOk = 0;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     SetMousePointer(vbDefault);
     SetScreenMousePointer(vbDefault);
     // Unloaded rather than hidden, so that the next showing starts afresh.
@@ -182,7 +182,7 @@ void F02SaveAs::cmdOk_Click() {
 
     // A save asks before it replaces a file, the one that ends a design or a results entry too: typing the
     // name of another experiment must not destroy it. (The conditions screen asks itself when it writes.)
-    const bool callerAsks = Rec.WhichForm != kMainScreenCode && Rec.SaveOnDialogOk != -1;
+    const bool callerAsks = Rec.WhichForm != ScreenCode::C00MainScreen && Rec.SaveOnDialogOk != -1;
     if (!callerAsks && FileExistsIn(Rec.CurrentDir, chosen) &&
         MsgBox("This file already exists. Overwrite?", vbYesNo | vbExclamation, kProgramTitle) != vbYes)
         return;
@@ -213,7 +213,7 @@ void F02SaveAs::cmdOk_Click() {
         if (Rec.SaveExtension == kExperimentExtension) UpdateLastUsedFiles(Rec);
         Rec.SaveOnDialogOk = 0;
     }
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }
 
@@ -223,7 +223,7 @@ void F02SaveAs::cmdCancel_Click() {
     Rec.FileDialogOk = 0;
     // Nothing stays armed: a later Save As for another kind of file must not write the experiment.
     Rec.SaveOnDialogOk = 0;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Hide();
     closing_ = true;
     Unload();

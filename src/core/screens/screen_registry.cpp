@@ -2,13 +2,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kv {
 
 namespace {
 // Built on first use: registrations run from static initialisers in any order.
-std::map<int, ScreenFactory>& Table() {
-    static std::map<int, ScreenFactory> t;
+std::map<ScreenCode, ScreenFactory>& Table() {
+    static std::map<ScreenCode, ScreenFactory> t;
     return t;
 }
 std::map<std::string, MenuCommand>& Commands() {
@@ -39,11 +40,17 @@ Value Lookup(const std::map<Key, Value>& t, const Key& key) {
 }
 }  // namespace
 
-ScreenFactory RegisterScreen(int code, ScreenFactory factory) {
+ScreenFactory RegisterScreen(ScreenCode code, ScreenFactory factory) {
     return Replace(Table(), code, std::move(factory));
 }
 
-ScreenFactory FindScreen(int code) { return Lookup(Table(), code); }
+ScreenFactory FindScreen(ScreenCode code) { return Lookup(Table(), code); }
+
+std::vector<ScreenCode> RegisteredScreenCodes() {
+    std::vector<ScreenCode> codes;
+    for (const auto& [code, factory] : Table()) codes.push_back(code);
+    return codes;
+}
 
 MenuCommand RegisterMenuCommand(const std::string& item, MenuCommand command) {
     return Replace(Commands(), item, std::move(command));
@@ -72,7 +79,7 @@ ScopedScreenCommand::ScopedScreenCommand(std::string name, ScreenCommand command
 
 ScopedScreenCommand::~ScopedScreenCommand() { RegisterScreenCommand(name_, std::move(kept_)); }
 
-void UnloadScreenByCode(int code) {
+void UnloadScreenByCode(ScreenCode code) {
     if (ScreenFactory f = FindScreen(code)) {
         Form& form = f();
         if (form.IsLoaded()) form.Unload();

@@ -3,7 +3,7 @@
 // own source file, so that the main screen includes no other subsystem's screens.
 //
 // A loop screen registers under its next-screen code (core/screen_codes.h):
-//     KV_REGISTER_SCREEN(kInnerArrayCode, DM01InnArray);
+//     KV_REGISTER_SCREEN(ScreenCode::DM01InnArray, DM01InnArray);
 // A code without a registered screen shows the main screen.
 //
 // A modal menu command or a report registers under the object name of its main-screen menu item:
@@ -17,7 +17,9 @@
 // The screen that offers it runs it by that name and keeps its button disabled while none is registered.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/screen_codes.h"
 #include "platform/qt/form.h"
 
 namespace kv {
@@ -25,14 +27,16 @@ namespace kv {
 using ScreenFactory = std::function<Form&()>;
 
 // Sets the screen of a code and returns the one it replaces (empty when none); an empty factory removes it.
-ScreenFactory RegisterScreen(int code, ScreenFactory factory);
+ScreenFactory RegisterScreen(ScreenCode code, ScreenFactory factory);
 // The screen of a code, or an empty factory.
-ScreenFactory FindScreen(int code);
+ScreenFactory FindScreen(ScreenCode code);
+// The codes that have a screen, in order.
+std::vector<ScreenCode> RegisteredScreenCodes();
 // Unloads the screen of a code when it is loaded (running its unload handlers); nothing otherwise.
-void UnloadScreenByCode(int code);
+void UnloadScreenByCode(ScreenCode code);
 
 template <class F>
-bool RegisterScreenClass(int code) {
+bool RegisterScreenClass(ScreenCode code) {
     RegisterScreen(code, []() -> Form& { return Forms::Get<F>(); });
     return true;
 }

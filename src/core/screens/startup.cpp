@@ -60,7 +60,7 @@ void AwaitOnScreen(QWidget& w, int ms) {
 }
 
 Form& MainScreen() {
-    if (ScreenFactory f = FindScreen(kMainScreenCode)) return f();
+    if (ScreenFactory f = FindScreen(ScreenCode::C00MainScreen)) return f();
     return Forms::Get<C00MainScreen>();
 }
 
@@ -126,7 +126,7 @@ void StartUpSetUp() {
     Step([] { Rec.SavePath = ReadIniString("PATHS", "SAVEPATH", "", kIniFileName); });
     Step([] { App.MathRounding = -1; });
     Step([] { Forms::Unload<A01Title>(); });
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 // The program's PDF reports go into the Reports folder of the save folder, whichever it is at the time.
@@ -134,7 +134,7 @@ void StartUpSetUp() {
     (SetProgramPdfFolder([] { return ReportsFolder(Rec.SavePath); }), true);
 
 void CaseForms() {
-    const int code = Rec.WhichForm;
+    const ScreenCode code = Rec.WhichForm;
     const ScreenFactory screen = FindScreen(code);
     const bool shown = Trapped("CaseForms", kModule, [&] {
         if (screen) {
@@ -143,30 +143,31 @@ void CaseForms() {
             // The codes that name no screen (35 among them) go back to the main screen, so that the
             // loop never waits on a screen that is not there.
             MainScreen().Show(vbModeless);
-            Rec.WhichForm = kMainScreenCode;
+            Rec.WhichForm = ScreenCode::C00MainScreen;
         }
     });
     if (shown) {
         // A screen whose load gave up (it unloaded itself) without handing on leaves nothing to wait on: the
         // loop would load it again at once, and again. Such a screen has said why; go back to the main
         // screen.
-        const bool gaveUp = screen && code != 0 && !ProgramEnded() && Rec.WhichForm == code &&
-                            !screen().Visible() && Forms::VisibleCount() <= 1;
+        const bool gaveUp = screen && code != ScreenCode::C00MainScreen && !ProgramEnded() &&
+                            Rec.WhichForm == code && !screen().Visible() && Forms::VisibleCount() <= 1;
         if (!gaveUp) return;
     }
     // A screen that cannot be shown would be tried again at once, and again: go back to the main screen.
     // When the main screen itself cannot be shown there is nothing left to go back to.
-    if (code == 0 || !Trapped("CaseForms", kModule, [] { MainScreen().Show(vbModeless); })) {
+    if (code == ScreenCode::C00MainScreen ||
+        !Trapped("CaseForms", kModule, [] { MainScreen().Show(vbModeless); })) {
         End();
         return;
     }
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 bool NavigationPass(bool wait) {
     if (ProgramEnded()) return false;
     if (!g_dispatched) {
-        if (Rec.WhichForm == kEndProgramCode) {
+        if (Rec.WhichForm == ScreenCode::EndProgram) {
             EndOfLoop();
             return false;
         }

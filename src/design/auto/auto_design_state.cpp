@@ -3,8 +3,8 @@
 namespace kv {
 
 AutoDesignState::AutoDesignState()
-    : AutoCountInter(0, 1),
-      AutoCountNoise(0, 1),
+    : AutoCountInter(0, 0),
+      AutoCountNoise(0, 0),
       AutoInterAvailable(0, 1),
       AutoEntry2(0, 62, 0, 2),
       AutoEntry3(0, 12, 0, 3),

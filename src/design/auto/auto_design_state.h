@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/screen_codes.h"
 #include "platform/basic/table.h"
 
 namespace kv {
@@ -15,14 +16,18 @@ struct AutoDesignState {
     // Control factors by number of levels (F2, F3, F4) and their sum.
     int16_t AutoCount2 = 0, AutoCount3 = 0, AutoCount4 = 0;
     int16_t AutoCountTotal = 0;
-    Table<int16_t> AutoCountInter;      // 0: interactions wanted (then chosen); 1: return code of the choice
-    Table<int16_t> AutoCountNoise;      // 0: noise factors; 1: return code of the noise-factor screen
+    Table<int16_t> AutoCountInter;      // 0: interactions wanted (then chosen)
+    Table<int16_t> AutoCountNoise;      // 0: noise factors
     Table<int16_t> AutoInterAvailable;  // 0: interactions the chosen array can hold
     // Entries before the three-level factors (F2) and before the four-level factors (F2 + F3).
     int16_t AutoOffset3 = 0, AutoOffset4 = 0;
     // The screen that handed on last, and where each factor screen's Cancel leads.
-    int16_t AutoPrevForm = 0;
-    int16_t AutoBack2 = 0, AutoBack3 = 0, AutoBack4 = 0;
+    ScreenCode AutoPrevForm = ScreenCode::C00MainScreen;
+    ScreenCode AutoBack2 = ScreenCode::C00MainScreen, AutoBack3 = ScreenCode::C00MainScreen,
+               AutoBack4 = ScreenCode::C00MainScreen;
+    // Where the Cancel of the interaction choice and of the noise-factor screen leads (the main screen's code
+    // until the screen is first shown).
+    ScreenCode AutoInterBack = ScreenCode::C00MainScreen, AutoNoiseBack = ScreenCode::C00MainScreen;
 
     // Texts typed on the entry screens: per line the name (column 0) and the level texts.
     Table2<std::string> AutoEntry2;      // (0..62, 0..2)

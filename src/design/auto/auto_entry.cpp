@@ -49,27 +49,28 @@ void CopyEntriesToFactors(AutoDesignState& a, const Table2<std::string>& table, 
 
 namespace {
 
-int16_t ToFactorGrid(ExperimentRecord& r, bool& closeStart) {
+ScreenCode ToFactorGrid(ExperimentRecord& r, bool& closeStart) {
     r.EditArray = "INNER";
     r.EditMode = "AUTO";
     SetInnerArrayName(r);
     closeStart = true;
-    return kFactorGridCode;
+    return ScreenCode::FactorGrid;
 }
 
 }  // namespace
 
-int16_t FinishControlFactors(ExperimentRecord& r, AutoDesignState& a, int16_t ownCode, bool& closeStart) {
+ScreenCode FinishControlFactors(ExperimentRecord& r, AutoDesignState& a, ScreenCode ownCode,
+                                bool& closeStart) {
     closeStart = false;
     PlaceAutoDesign(r, a);
     FillAutoLevels(r, a);
     if (a.AutoCountInter(0) != 0) {
         a.AutoPrevForm = ownCode;
-        return kAutoInteractionCode;
+        return ScreenCode::DA05Autodesign;
     }
     if (a.AutoCountNoise(0) != 0) {
         a.AutoPrevForm = ownCode;
-        return kAutoNoiseCode;
+        return ScreenCode::nosfactdsn1;
     }
     return ToFactorGrid(r, closeStart);
 }
@@ -114,11 +115,11 @@ void ApplyChosenInteractions(ExperimentRecord& r, AutoDesignState& a, const std:
     }
 }
 
-int16_t AfterInteractions(ExperimentRecord& r, AutoDesignState& a, bool& closeStart) {
+ScreenCode AfterInteractions(ExperimentRecord& r, AutoDesignState& a, bool& closeStart) {
     closeStart = false;
     if (a.AutoCountNoise(0) != 0) {
-        a.AutoPrevForm = kAutoInteractionCode;
-        return kAutoNoiseCode;
+        a.AutoPrevForm = ScreenCode::DA05Autodesign;
+        return ScreenCode::nosfactdsn1;
     }
     return ToFactorGrid(r, closeStart);
 }
@@ -142,7 +143,7 @@ void StoreNoiseFactors(ExperimentRecord& r, const AutoDesignState& a, int n) {
     r.EditArray = "INNER";
     r.EditMode = "AUTO";
     r.OuterDesignPending = -1;
-    r.WhichForm = kFactorGridCode;
+    r.WhichForm = ScreenCode::FactorGrid;
 }
 
 }  // namespace kv

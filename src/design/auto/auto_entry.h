@@ -40,7 +40,8 @@ void CopyEntriesToFactors(AutoDesignState& a, const Table2<std::string>& table, 
 // The last factor screen's OK after the copy: the factors placed and the columns described, then the next
 // screen: the interaction choice, the noise factors, or the factor grid of the inner array (with the inner
 // array named and the start screen to be closed: `closeStart`). `ownCode` is the screen's code.
-int16_t FinishControlFactors(ExperimentRecord& r, AutoDesignState& a, int16_t ownCode, bool& closeStart);
+ScreenCode FinishControlFactors(ExperimentRecord& r, AutoDesignState& a, ScreenCode ownCode,
+                                bool& closeStart);
 
 // The offered interactions (entries of the fixed table, in order): at most the number the start screen found
 // available, only those whose columns exist in the chosen array, whose two columns each hold a factor and
@@ -55,7 +56,7 @@ void OpenInteractionColumns(ExperimentRecord& r, const std::vector<int>& offered
 void ApplyChosenInteractions(ExperimentRecord& r, AutoDesignState& a, const std::vector<int>& chosen);
 // Where the design goes after the interactions: the noise factors, or the factor grid of the inner array
 // (named, in mode "AUTO", the start screen then to be closed).
-int16_t AfterInteractions(ExperimentRecord& r, AutoDesignState& a, bool& closeStart);
+ScreenCode AfterInteractions(ExperimentRecord& r, AutoDesignState& a, bool& closeStart);
 
 // The noise-factor screen's OK: the names and levels of the n noise factors into the outer array's factors,
 // the outer array sized and named for them (its other columns unused), and the design handed to the factor

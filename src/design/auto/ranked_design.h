@@ -126,6 +126,6 @@ std::vector<std::string> UnplacedInteractions(const RankedDesignState& s);
 void WriteRankedDesign(ExperimentRecord& r, const RankedDesignState& s, int arrayRows);
 // Where the finished design goes next: the noise-factor entry (20) when noise factors were asked for, else
 // the factor grid of the inner array (5), for which the array is named and the editing mode set.
-int16_t RankedDesignNextScreen(ExperimentRecord& r, int16_t noiseCount);
+ScreenCode RankedDesignNextScreen(ExperimentRecord& r, int16_t noiseCount);
 
 }  // namespace kv

@@ -91,13 +91,13 @@ void WriteRankedDesign(ExperimentRecord& r, const RankedDesignState& s, int arra
     r.NumColumns = static_cast<int16_t>(columns);
 }
 
-int16_t RankedDesignNextScreen(ExperimentRecord& r, int16_t noiseCount) {
-    if (noiseCount > 0) return kAutoNoiseCode;
+ScreenCode RankedDesignNextScreen(ExperimentRecord& r, int16_t noiseCount) {
+    if (noiseCount > 0) return ScreenCode::nosfactdsn1;
     SetInnerArrayName(r);
     r.EditArray = "INNER";
     r.EditMode = "AUTO";
     r.OuterDesignPending = 0;
-    return kFactorGridCode;
+    return ScreenCode::FactorGrid;
 }
 
 }  // namespace kv

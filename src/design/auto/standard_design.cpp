@@ -186,7 +186,8 @@ void ClearAutoCounts(ExperimentRecord& r, AutoDesignState& a) {
     a.AutoCount2 = a.AutoCount3 = a.AutoCount4 = 0;
     a.AutoCountInter.Fill(0);
     a.AutoCountNoise.Fill(0);
-    a.AutoBack2 = a.AutoBack3 = a.AutoBack4 = 0;
+    a.AutoBack2 = a.AutoBack3 = a.AutoBack4 = ScreenCode::C00MainScreen;
+    a.AutoInterBack = a.AutoNoiseBack = ScreenCode::C00MainScreen;
     r.NumTrials = r.NumColumns = r.NumOuterTrials = r.NumOuterColumns = 0;
     r.DesignNumber = 0;
 }
@@ -199,12 +200,12 @@ bool ChooseStandardDesign(ExperimentRecord& r, AutoDesignState& a, int f2, int f
     a.AutoCount4 = static_cast<int16_t>(f4);
     a.AutoCountInter(0) = static_cast<int16_t>(inter);
     a.AutoCountNoise(0) = static_cast<int16_t>(noise);
-    a.AutoPrevForm = kAutoDesignCode;
-    r.WhichForm = f2 != 0   ? kAutoTwoLevelCode
-                  : f3 != 0 ? kAutoThreeLevelCode
-                  : f4 != 0 ? kAutoFourLevelCode
-                            : kAutoDesignCode;
-    if (r.WhichForm == kAutoDesignCode) return false;
+    a.AutoPrevForm = ScreenCode::DA01autodesign;
+    r.WhichForm = f2 != 0   ? ScreenCode::DA02autodesign
+                  : f3 != 0 ? ScreenCode::DA03autodesign
+                  : f4 != 0 ? ScreenCode::DA04autodesign
+                            : ScreenCode::DA01autodesign;
+    if (r.WhichForm == ScreenCode::DA01autodesign) return false;
 
     a.AutoCountTotal = static_cast<int16_t>(f2 + f3 + f4);
     const StandardDesign d = SelectStandardDesign(f2, f3, f4, inter);

@@ -19,7 +19,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kTrialConditionCode, CC01TrialCondition);
+KV_REGISTER_SCREEN(ScreenCode::CC01TrialCondition, CC01TrialCondition);
 
 namespace {
 
@@ -95,7 +95,7 @@ void CC01TrialCondition::Form_Resize() { SyncBackdropState(*this); }
 
 void CC01TrialCondition::Form_Unload(int& cancel) {
     (void)cancel;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void CC01TrialCondition::find_random(int n) { DrawRunOrder(Rec.RandomOrder, Rec.RandomOrderCount, n); }
@@ -174,9 +174,9 @@ void CC01TrialCondition::CmdAll_Click() {
 }
 
 void CC01TrialCondition::cmdSaveTrials_Click() {
-    Rec.WhichForm = kTrialConditionCode;
+    Rec.WhichForm = ScreenCode::CC01TrialCondition;
     Forms::Get<CC02NoteCond>().Show(vbModal);
-    if (Rec.WhichForm == kMainScreenCode) return;  // the note was cancelled
+    if (Rec.WhichForm == ScreenCode::C00MainScreen) return;  // the note was cancelled
 
     const bool trial = Kind() == ConditionKind::Trial;
     if (const auto path = ChooseFileToSave(trial ? ".TRL" : ".OUT")) {
@@ -186,7 +186,7 @@ void CC01TrialCondition::cmdSaveTrials_Click() {
         else
             WriteNoiseConditions(Rec, *path, Rec.RandomOrder, ConditionNote);
     }
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void CC01TrialCondition::cmdReturn_Click() { Unload(); }

@@ -59,7 +59,7 @@ void CC02NoteCond::Command1_Click() {
 
 void CC02NoteCond::cmdCancel_Click() {
     Unload();
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 }  // namespace kv

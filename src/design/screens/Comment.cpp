@@ -22,7 +22,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kCommentCode, Comment);
+KV_REGISTER_SCREEN(ScreenCode::Comment, Comment);
 
 namespace {
 
@@ -162,7 +162,7 @@ void Comment::cmdOk_Click() {
     ClosedByCode = -1;
     for (int i = 1; i <= 4; ++i) Rec.ProjectInfo(i) = FileKeptText(Box(i)->text().toStdString());
     Unload();
-    Rec.WhichForm = kInnerTableCode;
+    Rec.WhichForm = ScreenCode::InnerTable;
 }
 
 void Comment::cmdCancel_Click() {
@@ -170,7 +170,7 @@ void Comment::cmdCancel_Click() {
     ClosedByCode = -1;
     Hide();
     Unload();
-    Rec.WhichForm = kFactorGridCode;
+    Rec.WhichForm = ScreenCode::FactorGrid;
 }
 
 void Comment::Form_Unload(int& cancel) {

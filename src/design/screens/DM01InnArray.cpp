@@ -16,7 +16,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kInnerArrayCode, DM01InnArray);
+KV_REGISTER_SCREEN(ScreenCode::DM01InnArray, DM01InnArray);
 
 namespace {
 
@@ -110,13 +110,13 @@ void DM01InnArray::cmdOk_Click() {
     HourglassGuard hourglass(*this);
     closedByCode_ = true;
     if (ReviewArrays != 0) {
-        Rec.WhichForm = kDesignGuideCode;
+        Rec.WhichForm = ScreenCode::DM01SuggDesGuid;
         Unload();
         return;
     }
     if (Rec.CurrentArrayName.empty()) Rec.CurrentArrayName = "L4";
     Hide();
-    Rec.WhichForm = kFactorGridCode;
+    Rec.WhichForm = ScreenCode::FactorGrid;
     Forms::Unload<C00MainScreen>();
     Unload();
 }
@@ -125,7 +125,7 @@ void DM01InnArray::cmdOk_Click() {
 void DM01InnArray::cmdCancel_Click() {
     HourglassGuard hourglass(*this);
     closedByCode_ = true;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     PutBackWorkBeforeErase();
     Hide();
     Unload();

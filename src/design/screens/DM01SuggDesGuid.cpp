@@ -12,7 +12,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kDesignGuideCode, DM01SuggDesGuid);
+KV_REGISTER_SCREEN(ScreenCode::DM01SuggDesGuid, DM01SuggDesGuid);
 
 namespace {
 
@@ -110,7 +110,7 @@ void DM01SuggDesGuid::Form_Load() {
 
 void DM01SuggDesGuid::Close() {
     closedByCode_ = true;
-    Rec.WhichForm = kInnerArrayCode;
+    Rec.WhichForm = ScreenCode::DM01InnArray;
     Unload();
 }
 
@@ -119,7 +119,7 @@ void DM01SuggDesGuid::cmdCancel_Click() { Close(); }
 
 void DM01SuggDesGuid::Form_Unload(int& cancel) {
     (void)cancel;
-    if (!closedByCode_) Rec.WhichForm = kMainScreenCode;
+    if (!closedByCode_) Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void DM01SuggDesGuid::Form_Resize() { SyncBackdropState(*this); }

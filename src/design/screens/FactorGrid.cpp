@@ -33,7 +33,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kFactorGridCode, FactorGrid);
+KV_REGISTER_SCREEN(ScreenCode::FactorGrid, FactorGrid);
 
 namespace {
 
@@ -550,7 +550,7 @@ void FactorGrid::cmdCancel_Click() {
         }
     }
     RestoreEditedArray();
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     // A new design given up before its factors were accepted: what the menu erased to begin it comes back.
     PutBackWorkBeforeErase();
 }
@@ -608,7 +608,7 @@ void FactorGrid::keyReleaseEvent(QKeyEvent* e) {
 void FactorGrid::Form_Unload(int& cancel) {
     (void)cancel;
     if (ClosedByCode != 0) return;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     if (UnloadReason() == vbFormControlMenu) RestoreEditedArray();
 }
 

@@ -29,7 +29,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kInnerTableCode, InnerTable);
+KV_REGISTER_SCREEN(ScreenCode::InnerTable, InnerTable);
 
 namespace {
 
@@ -526,7 +526,7 @@ void InnerTable::cmdOk_Click() {
 
 void InnerTable::Form_Unload(int& cancel) {
     (void)cancel;
-    if (ClosedByCode == 0) Rec.WhichForm = kCommentCode;
+    if (ClosedByCode == 0) Rec.WhichForm = ScreenCode::Comment;
 }
 
 void InnerTable::Form_Resize() { SyncBackdropState(*this); }

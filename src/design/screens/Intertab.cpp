@@ -234,7 +234,7 @@ void Intertab::cmdCancel_Click() {
 }
 
 // The code names no screen, and the factor grid sets the code again when it closes.
-void Intertab::CmdView_Click() { Rec.WhichForm = kViewInterCode; }
+void Intertab::CmdView_Click() { Rec.WhichForm = ScreenCode::ViewInter; }
 
 void Intertab::Form_Unload(int& cancel) {
     (void)cancel;

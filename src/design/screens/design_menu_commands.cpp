@@ -10,11 +10,11 @@
 namespace kv {
 
 namespace {
-void EditFactors() { FollowMenuExit(EditInnerPart(Rec, kFactorGridCode)); }
-void EditInnerArray() { FollowMenuExit(EditInnerPart(Rec, kInnerTableCode)); }
-void EditNotes() { FollowMenuExit(EditInnerPart(Rec, kCommentCode)); }
-void EditNoiseFactors() { FollowMenuExit(EditOuterPart(Rec, kFactorGridCode)); }
-void EditOuterArray() { FollowMenuExit(EditOuterPart(Rec, kInnerTableCode)); }
+void EditFactors() { FollowMenuExit(EditInnerPart(Rec, ScreenCode::FactorGrid)); }
+void EditInnerArray() { FollowMenuExit(EditInnerPart(Rec, ScreenCode::InnerTable)); }
+void EditNotes() { FollowMenuExit(EditInnerPart(Rec, ScreenCode::Comment)); }
+void EditNoiseFactors() { FollowMenuExit(EditOuterPart(Rec, ScreenCode::FactorGrid)); }
+void EditOuterArray() { FollowMenuExit(EditOuterPart(Rec, ScreenCode::InnerTable)); }
 }  // namespace
 
 KV_REGISTER_MENU_COMMAND(MnuEdit_Factor, EditFactors);

@@ -22,7 +22,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kParameterDiagramCode, DC01PDiagram);
+KV_REGISTER_SCREEN(ScreenCode::DC01PDiagram, DC01PDiagram);
 
 namespace {
 
@@ -170,27 +170,27 @@ void DC01PDiagram::CreateControls() {
     connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo2->setCurrentIndex(-1); });
 
     doubleClicks_ = {
-        {SignalLabel, {kDCSelectionCode, 'B'}},
-        {Label5, {kDCSelectionCode, 'B'}},
-        {SSPanel5, {kDCSelectionCode, 'A'}},
-        {EquationLabel, {kDCEquationCode, 'A'}},
-        {Label2, {kDCEquationCode, 'A'}},
-        {Combo1, {kDCDescriptionsCode, 'A'}},
-        {Combo2, {kDCDescriptionsCode, 'A'}},
-        {Label7, {kDCDescriptionsCode, 'A'}},
-        {SSPanel2, {kDCDescriptionsCode, 'A'}},
-        {SSPanel3, {kDCDescriptionsCode, 'A'}},
-        {IntentLabel, {kDCDescriptionsCode, 'B'}},
-        {NoiseLabel, {kDCDescriptionsCode, 'B'}},
-        {PerceivedLabel, {kDCDescriptionsCode, 'B'}},
-        {ResponseLabel, {kDCDescriptionsCode, 'B'}},
-        {SymptomLabel, {kDCDescriptionsCode, 'B'}},
-        {SystemLabel, {kDCDescriptionsCode, 'B'}},
-        {SSPanel1, {kDCDescriptionsCode, 'B'}},
-        {SSPanel6, {kDCDescriptionsCode, 'C'}},
-        {ControlList, {0, 'D'}},
-        {SSPanel4, {0, 'E'}},
-        {SSPanel7, {0, 'F'}},
+        {SignalLabel, {ScreenCode::DCSelection, 'B'}},
+        {Label5, {ScreenCode::DCSelection, 'B'}},
+        {SSPanel5, {ScreenCode::DCSelection, 'A'}},
+        {EquationLabel, {ScreenCode::DCEquation, 'A'}},
+        {Label2, {ScreenCode::DCEquation, 'A'}},
+        {Combo1, {ScreenCode::DCDescriptions, 'A'}},
+        {Combo2, {ScreenCode::DCDescriptions, 'A'}},
+        {Label7, {ScreenCode::DCDescriptions, 'A'}},
+        {SSPanel2, {ScreenCode::DCDescriptions, 'A'}},
+        {SSPanel3, {ScreenCode::DCDescriptions, 'A'}},
+        {IntentLabel, {ScreenCode::DCDescriptions, 'B'}},
+        {NoiseLabel, {ScreenCode::DCDescriptions, 'B'}},
+        {PerceivedLabel, {ScreenCode::DCDescriptions, 'B'}},
+        {ResponseLabel, {ScreenCode::DCDescriptions, 'B'}},
+        {SymptomLabel, {ScreenCode::DCDescriptions, 'B'}},
+        {SystemLabel, {ScreenCode::DCDescriptions, 'B'}},
+        {SSPanel1, {ScreenCode::DCDescriptions, 'B'}},
+        {SSPanel6, {ScreenCode::DCDescriptions, 'C'}},
+        {ControlList, {std::nullopt, 'D'}},
+        {SSPanel4, {std::nullopt, 'E'}},
+        {SSPanel7, {std::nullopt, 'F'}},
     };
     for (auto& [control, action] : doubleClicks_) {
         (void)action;
@@ -277,7 +277,7 @@ void DC01PDiagram::Form_Load() {
 void DC01PDiagram::Form_Unload(int& cancel) {
     (void)cancel;
     if (UnloadReason() != vbFormControlMenu) return;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     PutBackWorkBeforeErase();
 }
 
@@ -296,8 +296,8 @@ void DC01PDiagram::DoubleClicked(QWidget* control) {
     const auto it = doubleClicks_.find(control);
     if (it == doubleClicks_.end()) return;
     const DoubleClick d = it->second;
-    if (EditMode() && d.editCode != 0) {
-        Rec.WhichForm = static_cast<int16_t>(d.editCode);
+    if (EditMode() && d.editCode) {
+        Rec.WhichForm = *d.editCode;
         Unload();
         return;
     }
@@ -312,7 +312,7 @@ void DC01PDiagram::cmdOk_Click() {
         return;
     }
     if (!EditMode()) {
-        Rec.WhichForm = kDCAnovaCode;
+        Rec.WhichForm = ScreenCode::DCAnova;
         Unload();
         return;
     }
@@ -330,20 +330,20 @@ void DC01PDiagram::cmdOk_Click() {
         TrimResultsToDynamicCount(Rec);
     }
     ForgetWorkBeforeErase();
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }
 
 // A new dynamic characteristic set up from the Design menu is given up with what the menu erased for it
 // (results, the outer array, the old characteristic) back as it was; its own screens all return here.
 void DC01PDiagram::cmdCancel_Click() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     PutBackWorkBeforeErase();
     Unload();
 }
 
 void DC01PDiagram::CmdAnova_Click() {
-    Rec.WhichForm = kDCAnovaCode;
+    Rec.WhichForm = ScreenCode::DCAnova;
     Unload();
 }
 
@@ -356,7 +356,7 @@ void DC01PDiagram::CmdResponse_Click() {
             vbCritical, "Option Not Valid");
         return;
     }
-    Rec.WhichForm = kResponsePlotCode;
+    Rec.WhichForm = ScreenCode::DCResponsePlot;
     Hide();
 }
 

@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <map>
+#include <optional>
 
+#include "core/screen_codes.h"
 #include "platform/chart/drawing_model.h"
 #include "platform/qt/form.h"
 
@@ -66,7 +68,7 @@ class DC01PDiagram : public Form {
 
   private:
     struct DoubleClick {
-        int editCode;  // 0: the notice in both modes
+        std::optional<ScreenCode> editCode;  // none: the notice in both modes
         char notice;
     };
     QFrame* NewPanel(const char* name, const char* caption, double left, double top, double width,

@@ -28,7 +28,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kDCAnovaCode, DCAnova);
+KV_REGISTER_SCREEN(ScreenCode::DCAnova, DCAnova);
 
 namespace {
 
@@ -275,7 +275,7 @@ void DCAnova::Form_Resize() { SyncBackdropState(*this); }
 void DCAnova::Form_Unload(int& cancel) {
     (void)cancel;
     // Closed by its window: back to the main screen, as Cancel does, so the loop does not show it again.
-    if (Rec.WhichForm == kDCAnovaCode) Rec.WhichForm = kMainScreenCode;
+    if (Rec.WhichForm == ScreenCode::DCAnova) Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 // --- The computation and the table
@@ -370,12 +370,12 @@ void DCAnova::cmdOk_Click() {
         MsgBox(h.message, vbOKOnly | vbExclamation, "Dynamic Analysis");
         return;
     }
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     Unload();
 }
 
 void DCAnova::cmdCancel_Click() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }
 

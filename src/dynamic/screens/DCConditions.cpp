@@ -15,7 +15,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kDCConditionsCode, DCConditions);
+KV_REGISTER_SCREEN(ScreenCode::DCConditions, DCConditions);
 
 void DCConditions::CreateControls() {
     SetCaption("Description of Dynamic Test Conditions" + std::string(75, ' ') + "Kestrava-4 (DCConditions)");
@@ -71,7 +71,7 @@ void DCConditions::Form_Resize() {
 // Every way out, the close box included, leads back to the main screen.
 void DCConditions::Form_Unload(int& cancel) {
     (void)cancel;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 }  // namespace kv

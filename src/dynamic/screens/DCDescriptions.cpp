@@ -16,7 +16,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kDCDescriptionsCode, DCDescriptions);
+KV_REGISTER_SCREEN(ScreenCode::DCDescriptions, DCDescriptions);
 
 void DCDescriptions::CreateControls() {
     SetCaption("Dynamic System Description" + std::string(79, ' ') + "Kestrava-4 (DCDescriptions)");
@@ -91,7 +91,7 @@ void DCDescriptions::Form_Load() {
 
 void DCDescriptions::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kParameterDiagramCode;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 void DCDescriptions::cmdOk_Click() {
@@ -102,12 +102,12 @@ void DCDescriptions::cmdOk_Click() {
     Rec.DCResponse = kept(ResponseText);
     Rec.DCSystem = kept(SystemText);
     Unload();
-    Rec.WhichForm = kParameterDiagramCode;
+    Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 void DCDescriptions::cmdCancel_Click() {
     Unload();
-    Rec.WhichForm = kParameterDiagramCode;
+    Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 }  // namespace kv

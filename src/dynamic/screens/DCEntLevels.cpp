@@ -21,7 +21,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kDCLevelsCode, DCEntLevels);
+KV_REGISTER_SCREEN(ScreenCode::DCEntLevels, DCEntLevels);
 
 namespace {
 
@@ -203,7 +203,7 @@ void DCEntLevels::Form_Load() {
 
 void DCEntLevels::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kParameterDiagramCode;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 bool DCEntLevels::eventFilter(QObject* watched, QEvent* e) {
@@ -326,13 +326,13 @@ void DCEntLevels::cmdOk_Click() {
     Rec.EditMode = "EDIT";
     EditField = 0;
     Unload();
-    Rec.WhichForm = kDCEquationCode;
+    Rec.WhichForm = ScreenCode::DCEquation;
 }
 
 void DCEntLevels::cmdCancel_Click() {
     EditField = 0;
     Unload();
-    Rec.WhichForm = kParameterDiagramCode;
+    Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 void DCEntLevels::CmdHelp_Click() {

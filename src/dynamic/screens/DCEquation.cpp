@@ -18,7 +18,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kDCEquationCode, DCEquation);
+KV_REGISTER_SCREEN(ScreenCode::DCEquation, DCEquation);
 
 void DCEquation::CreateControls() {
     SetCaption("Dynamic Response Equation Selection" + std::string(68, ' ') + "Kestrava-4 (DCEquation)");
@@ -111,7 +111,7 @@ void DCEquation::Form_Load() {
 
 void DCEquation::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kParameterDiagramCode;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 void DCEquation::cmdOk_Click() {
@@ -144,12 +144,12 @@ void DCEquation::cmdOk_Click() {
     if (type == 2) Rec.DCReference = reference;
     const bool edit = Rec.EditMode == "EDIT";
     Unload();
-    Rec.WhichForm = static_cast<int16_t>(edit ? kParameterDiagramCode : kDCDescriptionsCode);
+    Rec.WhichForm = edit ? ScreenCode::DC01PDiagram : ScreenCode::DCDescriptions;
 }
 
 void DCEquation::cmdCancel_Click() {
     Unload();
-    Rec.WhichForm = kParameterDiagramCode;
+    Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 }  // namespace kv

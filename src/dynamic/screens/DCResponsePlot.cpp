@@ -14,7 +14,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kResponsePlotCode, DCResponsePlot);
+KV_REGISTER_SCREEN(ScreenCode::DCResponsePlot, DCResponsePlot);
 
 void DCResponsePlot::CreateControls() {
     SetCaption("Dynamic Response Plot" + std::string(60, ' ') + "Kestrava-4 (DCResponsePlot)");
@@ -71,7 +71,7 @@ void DCResponsePlot::Form_Resize() { SyncBackdropState(*this); }
 // Every way out goes back to the parameter diagram, which waits hidden.
 void DCResponsePlot::Form_Unload(int& cancel) {
     (void)cancel;
-    Rec.WhichForm = kParameterDiagramCode;
+    Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 void DCResponsePlot::CmdPrint_Click() {

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kDCSelectionCode, DCSelection);
+KV_REGISTER_SCREEN(ScreenCode::DCSelection, DCSelection);
 
 namespace {
 
@@ -138,7 +138,7 @@ void DCSelection::Form_Load() {
 
 void DCSelection::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kParameterDiagramCode;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 void DCSelection::CountScroll_Change() {
@@ -172,12 +172,12 @@ void DCSelection::cmdOk_Click() {
     Rec.NumResultsPerCell = static_cast<int16_t>(Shown(ResultLabel));
     Rec.EditMode = "EDIT";
     Unload();
-    Rec.WhichForm = kDCLevelsCode;
+    Rec.WhichForm = ScreenCode::DCEntLevels;
 }
 
 void DCSelection::cmdCancel_Click() {
     Unload();
-    Rec.WhichForm = kParameterDiagramCode;
+    Rec.WhichForm = ScreenCode::DC01PDiagram;
 }
 
 }  // namespace kv

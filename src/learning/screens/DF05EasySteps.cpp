@@ -128,7 +128,7 @@ void DF05EasySteps::Form_Load() {
 // navigation loop would only bring the calculator back.
 void DF05EasySteps::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kMainScreenCode;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void DF05EasySteps::ExampleResults() {
@@ -175,7 +175,7 @@ void DF05EasySteps::CmdHelp_Click() {
 }
 
 void DF05EasySteps::cmdReturn_Click() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     LossInputKeep = 0;  // the loss screens open on their defaults after a visit here
     Unload();
 }
@@ -214,12 +214,12 @@ void DF05Steps::CreateControls() {
     }
     cmdReturn = NewButton(this, "cmdReturn", "&Return", 8580, 5400, 1380, 420);
     connect(cmdReturn, &QPushButton::clicked, this, [this] {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         LossInputKeep = 0;
         Unload();
     });
 }
 
-KV_REGISTER_SCREEN(kEasyStepsCode, DF05EasySteps);
+KV_REGISTER_SCREEN(ScreenCode::DF05EasySteps, DF05EasySteps);
 
 }  // namespace kv

@@ -106,7 +106,7 @@ void SetCell(DisplayGrid* g, int row, int col) {
 
 }  // namespace
 
-KV_REGISTER_SCREEN(kEvalCritCode, R02EvalCrit);
+KV_REGISTER_SCREEN(ScreenCode::R02EvalCrit, R02EvalCrit);
 
 CriteriaTable R02EvalCrit::Criteria() const {
     CriteriaTable t;
@@ -347,7 +347,7 @@ void R02EvalCrit::FillFromLoad(const CriteriaTable& table) {
 void R02EvalCrit::Form_Unload(int& cancel) {
     (void)cancel;
     ready_ = false;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     // Left by Cancel or the close box: results or criteria the menu erased for this screen come back.
     PutBackWorkBeforeErase();
 }
@@ -809,12 +809,12 @@ void R02EvalCrit::cmdReturn_Click() {
     // Results made anew: an analysis of the old ones no longer stands.
     Rec.AnalysisReady = 0;
     Rec.MainEffectsDone = Rec.AnovaDone = Rec.OptimumDone = 0;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }
 
 void R02EvalCrit::cmdCancel_Click() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }
 

@@ -53,16 +53,16 @@ double ScreenWidthTwips() { return PixelsToTwipsX(ScreenRect().width()); }
 double ScreenHeightTwips() { return PixelsToTwipsY(ScreenRect().height()); }
 
 namespace {
-int g_screenPointer = vbDefault;
+MousePointerKind g_screenPointer = vbDefault;
 }
 
-void SetScreenMousePointer(int pointer) {
+void SetScreenMousePointer(MousePointerKind pointer) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     g_screenPointer = pointer;
     if (pointer == vbHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-int ScreenMousePointer() { return g_screenPointer; }
+MousePointerKind ScreenMousePointer() { return g_screenPointer; }
 
 void BringToFront(QWidget* w) {
     // The offscreen platform (tests) cannot raise windows and says so on every call.
@@ -296,7 +296,7 @@ void Form::Center() {
     move(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2);
 }
 
-void Form::SetMousePointer(int pointer) {
+void Form::SetMousePointer(MousePointerKind pointer) {
     mousePointer_ = pointer;
     if (pointer == vbHourglass)
         setCursor(Qt::WaitCursor);

@@ -16,14 +16,16 @@
 //         void CreateControls() override;          // new QPushButton("&OK", this) ... connect to cmdOk_Click
 //         void Form_Load() override;                // fill the controls from Rec
 //     private:
-//         void cmdOk_Click() { Rec.WhichForm = kMainScreenCode; Unload(); }   // hand on through the
-//         navigation loop
+//         // Hands on through the navigation loop.
+//         void cmdOk_Click() { Rec.WhichForm = ScreenCode::C00MainScreen; Unload(); }
 //     };
-//     KV_REGISTER_SCREEN(kCommentCode, Comment);             // in the .cpp (core/screens/screen_registry.h)
+//     // In the .cpp (core/screens/screen_registry.h):
+//     KV_REGISTER_SCREEN(ScreenCode::Comment, Comment);
 // and elsewhere Forms::Get<Comment>().Show(vbModal) for a dialog that must answer.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,8 +42,10 @@ enum FormShowMode : int { vbModeless = 0, vbModal = 1 };
 // Why a form is being unloaded (the QueryUnload handler's second argument).
 enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 
-// Mouse pointers.
-enum MousePointerKind : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
+// Mouse pointers: a type of their own, so that a number where a pointer goes does not compile. The names
+// stand alone too (vbHourglass), as the other kinds' do.
+enum class MousePointerKind : int16_t { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
+using enum MousePointerKind;
 
 // Window states.
 enum WindowStateKind : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
@@ -60,8 +64,8 @@ double ScreenWidthTwips();
 double ScreenHeightTwips();
 
 // The screen-wide mouse pointer (an application override cursor while it is the hourglass).
-void SetScreenMousePointer(int pointer);
-int ScreenMousePointer();
+void SetScreenMousePointer(MousePointerKind pointer);
+MousePointerKind ScreenMousePointer();
 
 // Raises a window and gives it the focus.
 void BringToFront(QWidget* w);
@@ -99,8 +103,8 @@ class Form : public QDialog {
 
     // --- Appearance
     void Center();
-    void SetMousePointer(int pointer);
-    int MousePointer() const { return mousePointer_; }
+    void SetMousePointer(MousePointerKind pointer);
+    MousePointerKind MousePointer() const { return mousePointer_; }
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     int WindowState() const;
@@ -148,7 +152,7 @@ class Form : public QDialog {
     int unloadReason_ = vbFormCode;
     bool snapshotTaken_ = false;
     int modalDepth_ = 0;
-    int mousePointer_ = vbDefault;
+    MousePointerKind mousePointer_ = vbDefault;
     std::vector<QObject*> baseChildren_;  // Qt's own children of the dialog, which Unload leaves alone
     QPointer<QAbstractButton> cancelButton_;
 };

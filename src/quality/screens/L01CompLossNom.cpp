@@ -10,7 +10,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kLossNominalCode, L01CompLossNom);
+KV_REGISTER_SCREEN(ScreenCode::L01CompLossNom, L01CompLossNom);
 
 namespace {
 constexpr double kFirstRow = 1080;
@@ -81,7 +81,7 @@ void L01CompLossNom::cmdOk_Click() {
             r.LossNewSN = v[5];
         },
         NominalInputProblem);
-    if (accepted) LeaveFor(kLossNominalEstimateCode);
+    if (accepted) LeaveFor(ScreenCode::L01EstLossNom);
 }
 
 }  // namespace kv

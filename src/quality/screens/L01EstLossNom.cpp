@@ -17,7 +17,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kLossNominalEstimateCode, L01EstLossNom);
+KV_REGISTER_SCREEN(ScreenCode::L01EstLossNom, L01EstLossNom);
 
 namespace {
 
@@ -110,7 +110,7 @@ void L01EstLossNom::Form_Load() {
 
 void L01EstLossNom::cmdCancel_Click() {
     LossInputKeep = -1;
-    LeaveFor(kLossNominalCode);
+    LeaveFor(ScreenCode::L01CompLossNom);
 }
 
 void L01EstLossNom::cmdLFDiagram_Click() { Forms::Get<L01LFDiagramNom>().Show(vbModal); }

@@ -11,7 +11,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kLossDiagramNominalCode, L01LFDiagramNom);
+KV_REGISTER_SCREEN(ScreenCode::L01LFDiagramNom, L01LFDiagramNom);
 
 void L01LFDiagramNom::CreateControls() {
     SetCaption("Loss Plot" + std::string(78, ' ') + "Kestrava-4 (L01LFDiagramNom)");

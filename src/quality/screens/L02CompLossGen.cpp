@@ -11,7 +11,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kLossGeneralCode, L02CompLossGen);
+KV_REGISTER_SCREEN(ScreenCode::L02CompLossGen, L02CompLossGen);
 
 namespace {
 constexpr double kFirstRow = 1800;
@@ -73,7 +73,7 @@ void L02CompLossGen::cmdOk_Click() {
             r.LossNewSN = v[3];
         },
         GeneralInputProblem);
-    if (accepted) LeaveFor(kLossGeneralEstimateCode);
+    if (accepted) LeaveFor(ScreenCode::L02EstLossGen);
 }
 
 }  // namespace kv

@@ -12,7 +12,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kLossGeneralEstimateCode, L02EstLossGen);
+KV_REGISTER_SCREEN(ScreenCode::L02EstLossGen, L02EstLossGen);
 
 namespace {
 
@@ -84,7 +84,7 @@ void L02EstLossGen::Form_Load() {
 }
 
 // LossInputKeep stays -1: the input screen comes back refilled.
-void L02EstLossGen::cmdCancel_Click() { LeaveFor(kLossGeneralCode); }
+void L02EstLossGen::cmdCancel_Click() { LeaveFor(ScreenCode::L02CompLossGen); }
 
 // The diagram reads the record and leaves it, the nominal case's cost included, as it was.
 void L02EstLossGen::cmdPlotLoss_Click() { Forms::Get<L02LFDiagramGen>().Show(vbModal); }

@@ -11,7 +11,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kLossDiagramGeneralCode, L02LFDiagramGen);
+KV_REGISTER_SCREEN(ScreenCode::L02LFDiagramGen, L02LFDiagramGen);
 
 void L02LFDiagramGen::CreateControls() {
     SetCaption("Loss Function - General Case" + std::string(69, ' ') + "Kestrava-4 (L02LFDiagramGen)");

@@ -181,8 +181,8 @@ void L03LossCapability::Form_Load() {
 // code: the main screen follows instead, as after Return. Over the optimum nothing changes.
 void L03LossCapability::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == kLossCapabilityCode)
-        Rec.WhichForm = kMainScreenCode;
+    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == ScreenCode::L03LossCapability)
+        Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void L03LossCapability::Form_Resize() { SyncBackdropState(*this); }
@@ -286,11 +286,11 @@ void L03LossCapability::cmdPrint_Click() {
 }
 
 void L03LossCapability::cmdReturn_Click() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     LossInputKeep = 0;
     Unload();
 }
 
-KV_REGISTER_SCREEN(kLossCapabilityCode, L03LossCapability);
+KV_REGISTER_SCREEN(ScreenCode::L03LossCapability, L03LossCapability);
 
 }  // namespace kv

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kNormalGraphCode, L04NDGRF);
+KV_REGISTER_SCREEN(ScreenCode::L04NDGRF, L04NDGRF);
 KV_REGISTER_SCREEN_COMMAND(kNormalDistributionCommand, ShowNormalDiagram);
 
 void L04NDGRF::CreateControls() {

@@ -16,7 +16,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kPopStatCode, L04PopStat);
+KV_REGISTER_SCREEN(ScreenCode::L04PopStat, L04PopStat);
 
 namespace {
 
@@ -251,11 +251,11 @@ void L04PopStat::cmdReturn_Click() {
 // an explorer (as its companion) it leaves the codes alone, as its Return does there.
 void L04PopStat::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == kPopStatCode) LeaveToMainScreen();
+    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == ScreenCode::L04PopStat) LeaveToMainScreen();
 }
 
 void L04PopStat::LeaveToMainScreen() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     LossInputKeep = 0;
 }
 

@@ -165,6 +165,6 @@ void V01VarDiagram::cmdPrintData_Click() {
                "Variation Reduction Data");
 }
 
-KV_REGISTER_SCREEN(kVariationDiagramCode, V01VarDiagram);
+KV_REGISTER_SCREEN(ScreenCode::V01VarDiagram, V01VarDiagram);
 
 }  // namespace kv

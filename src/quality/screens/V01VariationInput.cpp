@@ -170,8 +170,8 @@ void V01VariationInput::Form_Load() {
 // code: the main screen follows instead, as after Return. Over the optimum nothing changes.
 void V01VariationInput::Form_Unload(int& cancel) {
     (void)cancel;
-    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == kVariationInputCode)
-        Rec.WhichForm = kMainScreenCode;
+    if (UnloadReason() == vbFormControlMenu && Rec.WhichForm == ScreenCode::V01VariationInput)
+        Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void V01VariationInput::Form_Resize() { SyncBackdropState(*this); }
@@ -351,7 +351,7 @@ void V01VariationInput::cmdOk_Click() {
 }
 
 void V01VariationInput::cmdCancel_Click() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     LossInputKeep = 0;
     Unload();
 }
@@ -359,13 +359,13 @@ void V01VariationInput::cmdCancel_Click() {
 void ShowVariationOverOptimum() {
     // Return hands the main screen its code; over the optimum, the optimum's own code stands afterwards, so
     // that leaving the optimum unloads the analysis chain as it does without the visit.
-    const int16_t whichForm = Rec.WhichForm;
+    const ScreenCode whichForm = Rec.WhichForm;
     Forms::Get<V01VariationInput>().Show(vbModal);
     Forms::Unload<V01VariationInput>();
     Rec.WhichForm = whichForm;
 }
 
-KV_REGISTER_SCREEN(kVariationInputCode, V01VariationInput);
+KV_REGISTER_SCREEN(ScreenCode::V01VariationInput, V01VariationInput);
 KV_REGISTER_SCREEN_COMMAND(kVariationCommand, ShowVariationOverOptimum);
 
 }  // namespace kv

@@ -40,7 +40,7 @@ void NewDiagramButtons(Form* screen, ChartControl* chart, QPushButton** print, c
                      [screen, chart] { PrintDiagramScreen(*screen, *chart); });
     QObject::connect(*ret, &QPushButton::clicked, screen, [screen] {
         // Shown by its code rather than over its opener, it hands back to the main screen.
-        if (!screen->IsModalShowing()) Rec.WhichForm = kMainScreenCode;
+        if (!screen->IsModalShowing()) Rec.WhichForm = ScreenCode::C00MainScreen;
         screen->Unload();
     });
 }

@@ -62,14 +62,14 @@ std::string Indexed(const char* name, int i) { return std::string(name) + "_" + 
 
 }  // namespace
 
-void LossForm::LeaveFor(int code) {
+void LossForm::LeaveFor(ScreenCode code) {
     ClosedByButton = -1;
-    Rec.WhichForm = static_cast<int16_t>(code);
+    Rec.WhichForm = code;
     Unload();
 }
 
 void LossForm::Form_Unload(int&) {
-    if (ClosedByButton == 0) Rec.WhichForm = kMainScreenCode;
+    if (ClosedByButton == 0) Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
 void LossForm::Form_Resize() { SyncBackdropState(*this); }
@@ -134,7 +134,7 @@ void LossInputForm::AddFooter(double buttonsTop, double below, const char* formu
 
 void LossInputForm::cmdCancel_Click() {
     LossInputKeep = 0;
-    LeaveFor(kMainScreenCode);
+    LeaveFor(ScreenCode::C00MainScreen);
 }
 
 void LossEstimateForm::AddOkCancelHelp(double top, double notesTop, int32_t helpContext) {
@@ -150,7 +150,7 @@ void LossEstimateForm::AddOkCancelHelp(double top, double notesTop, int32_t help
 
 void LossEstimateForm::cmdOk_Click() {
     LossInputKeep = 0;
-    LeaveFor(kMainScreenCode);
+    LeaveFor(ScreenCode::C00MainScreen);
 }
 
 LossBeforeAfter AddLossBeforeAfter(Form* screen, double top, QLabel** equals, int firstEquals,

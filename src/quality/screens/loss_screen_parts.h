@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_codes.h"
 #include "platform/qt/form.h"
 
 namespace kv {
@@ -26,7 +27,7 @@ class LossForm : public Form {
 
   protected:
     // A button's way out: the next screen's code, then the screen unloads.
-    void LeaveFor(int code);
+    void LeaveFor(ScreenCode code);
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
 };

@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 void LossStatistics() {
-    LeaveFor(Rec, kLossCapabilityCode);
+    LeaveFor(Rec, ScreenCode::L03LossCapability);
     // With the code set, the main screen goes without its quit question and the loop shows the calculator.
     if (auto* main = Forms::Find<C00MainScreen>()) main->Unload();
 }

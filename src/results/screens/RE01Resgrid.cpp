@@ -39,7 +39,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kResultsGridCode, RE01Resgrid);
+KV_REGISTER_SCREEN(ScreenCode::RE01Resgrid, RE01Resgrid);
 
 namespace {
 
@@ -762,7 +762,7 @@ void RE01Resgrid::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     // A transfer made on the way here is not kept either.
     RestoreResultsBeforeTransfer(Rec, ResGrid);
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     LeaveWithoutNewResults();
     closedByCode_ = true;
     Hide();
@@ -815,13 +815,13 @@ void RE01Resgrid::cmdOk_Click() {
     Hide();
     hourglass.Release();
     if (view) {
-        Rec.WhichForm = kMainEffectsCode;
+        Rec.WhichForm = ScreenCode::ME00MainEffectScreen;
     } else {
         closedByCode_ = true;
         Unload();
         Rec.SaveOnDialogOk = -1;
         Rec.SaveExtension = ".KVW";
-        Rec.WhichForm = kSaveAsCode;
+        Rec.WhichForm = ScreenCode::F02SaveAs;
     }
     Rec.GridUpdating = 0;
 }
@@ -835,14 +835,14 @@ void RE01Resgrid::Form_Unload(int& cancel) {
     RestoreResultsBeforeTransfer(Rec, ResGrid);
     // The analysis worked on its own copy of the results, so the entered results are as they were: there is
     // nothing to copy back.
-    if (Rec.WhichForm == kResultsGridCode) {
+    if (Rec.WhichForm == ScreenCode::RE01Resgrid) {
         if (ViewMode()) {
-            Rec.WhichForm = kQualCharCode;
-            UnloadScreenByCode(kOptimumCode);
-            UnloadScreenByCode(kAnovaCode);
-            UnloadScreenByCode(kMainEffectsCode);
+            Rec.WhichForm = ScreenCode::CA00QualChar;
+            UnloadScreenByCode(ScreenCode::OP00Optimum);
+            UnloadScreenByCode(ScreenCode::CA01AnovaScreen);
+            UnloadScreenByCode(ScreenCode::ME00MainEffectScreen);
         } else {
-            Rec.WhichForm = kMainScreenCode;
+            Rec.WhichForm = ScreenCode::C00MainScreen;
             if (!closedByCode_) LeaveWithoutNewResults();
         }
     }

@@ -229,12 +229,12 @@ void RE02ResTransfer::cmdAcceptData_Click() {
     kept_ = StoreTransferredResults(Rec, cell, nr, present_).kept;  // every cell was looked over above
     nr_ = nr;
     accepted_ = true;
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     Rec.AnalysisReady = 0;
     Rec.EditMode = "EDIT";
     Unload();
     // From the main screen's menu the main screen gives way to the results grid.
-    if (ScreenFactory mainScreen = FindScreen(kMainScreenCode)) {
+    if (ScreenFactory mainScreen = FindScreen(ScreenCode::C00MainScreen)) {
         Form& f = mainScreen();
         if (f.IsLoaded()) {
             f.Hide();

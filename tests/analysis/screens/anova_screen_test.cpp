@@ -114,7 +114,7 @@ class AnovaScreen : public test::ScreenTest {
 
     // The screen shown by the navigation loop's dispatcher for code 28.
     static CA01AnovaScreen& Open() {
-        Rec.WhichForm = kAnovaCode;
+        Rec.WhichForm = ScreenCode::CA01AnovaScreen;
         CaseForms();
         CA01AnovaScreen& s = Forms::Get<CA01AnovaScreen>();
         EXPECT_TRUE(s.isVisible());
@@ -355,7 +355,7 @@ TEST_F(AnovaScreen, HandsOnAndComesBackAsItWasLeft) {
     s.CmdOptimum->click();
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(s.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 29);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::OP00Optimum);
     EXPECT_EQ(Rec.AnovaDone, -1);
     EXPECT_EQ(Rec.AnovaPrintRows(7).Text[kCellFRatio], " P O O L E D");
     EXPECT_EQ(Rec.AnovaPrintRows(1).Text[kCellSource], " 1 F1");
@@ -363,7 +363,7 @@ TEST_F(AnovaScreen, HandsOnAndComesBackAsItWasLeft) {
     EXPECT_EQ(Ana.AnovaErrorDOFText, "4 ");
 
     // Back at code 28 the hidden screen is shown again without a new computation.
-    Rec.WhichForm = kAnovaCode;
+    Rec.WhichForm = ScreenCode::CA01AnovaScreen;
     CaseForms();
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(Shown(s), pooled);
@@ -371,13 +371,13 @@ TEST_F(AnovaScreen, HandsOnAndComesBackAsItWasLeft) {
 
     s.CmdMain->click();
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(Rec.WhichForm, 27);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::ME00MainEffectScreen);
 
     // OK goes on to the optimum like the Optimum button.
-    Rec.WhichForm = kAnovaCode;
+    Rec.WhichForm = ScreenCode::CA01AnovaScreen;
     CaseForms();
     s.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 29);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::OP00Optimum);
     EXPECT_TRUE(s.IsLoaded());
 }
 
@@ -391,7 +391,7 @@ TEST_F(AnovaScreen, ClosingOrCancellingEndsTheChainAndStoresTheTable) {
         else
             s.close();
         EXPECT_FALSE(s.IsLoaded()) << cancel;
-        EXPECT_EQ(Rec.WhichForm, 22) << cancel;
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar) << cancel;
         EXPECT_EQ(Rec.AnovaDone, -1) << cancel;
         EXPECT_EQ(Rec.AnovaPrintRows(4).Text[kCellSumSq], "41.632 ") << cancel;
         EXPECT_EQ(Ana.AnovaTotalSumSqText, " 147.304 ") << cancel;
@@ -446,15 +446,15 @@ TEST_F(AnovaScreen, HelpOpensItsOwnTopic) {
 class AnovaRoad : public test::AnalysisScreenTest {};
 
 TEST_F(AnovaRoad, FromTheMainScreenToTheTableAndPoolingByDoubleClick) {
-    Rec.WhichForm = kMainScreenCode;
-    C00MainScreen& main = ShowByCode<C00MainScreen>(0);
+    Rec.WhichForm = ScreenCode::C00MainScreen;
+    C00MainScreen& main = ShowByCode<C00MainScreen>(ScreenCode::C00MainScreen);
     main.Menu("MnuAnl_SN")->trigger();
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     qc.OptSmaller->click();
     qc.CmdOk->click();
-    ShowByCode<RE01Resgrid>(26).CmdOk->click();
-    ShowByCode<ME00MainEffectScreen>(27).CmdAnova->click();
-    CA01AnovaScreen& s = ShowByCode<CA01AnovaScreen>(28);
+    ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+    ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
+    CA01AnovaScreen& s = ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen);
 
     // Worked by hand from the S/N values -10 log10(MSD), MSD = 1, 3, 9, 4, 6, 100, 19/3, 25, in single
     // precision: S = (T1 - T2)^2 / 8, ST = 255.8546; the unused column 7 is the error, S = Ve = 0.51899 on
@@ -501,14 +501,14 @@ TEST_F(AnovaRoad, FromTheMainScreenToTheTableAndPoolingByDoubleClick) {
 // The pooling holds over a visit to the optimum: its ANOVA button returns to the table as it was left, and
 // the next optimum again leaves the pooled factor out.
 TEST_F(AnovaRoad, PoolingSurvivesTheTripToTheOptimumAndBack) {
-    Rec.WhichForm = kMainScreenCode;
-    ShowByCode<C00MainScreen>(0).Menu("MnuAnl_SN")->trigger();
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    Rec.WhichForm = ScreenCode::C00MainScreen;
+    ShowByCode<C00MainScreen>(ScreenCode::C00MainScreen).Menu("MnuAnl_SN")->trigger();
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     qc.OptSmaller->click();
     qc.CmdOk->click();
-    ShowByCode<RE01Resgrid>(26).CmdOk->click();
-    ShowByCode<ME00MainEffectScreen>(27).CmdAnova->click();
-    CA01AnovaScreen& s = ShowByCode<CA01AnovaScreen>(28);
+    ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+    ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
+    CA01AnovaScreen& s = ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen);
     OnModal<M00AllMsg>([](M00AllMsg& f) { f.CmdYes->click(); });
     DoubleClickRow(s, 1);  // Bore Honing
     ASSERT_TRUE(ModalActionsDone());
@@ -522,12 +522,12 @@ TEST_F(AnovaRoad, PoolingSurvivesTheTripToTheOptimumAndBack) {
         return false;
     };
     for (int trip = 0; trip < 2; ++trip) {
-        ShowByCode<CA01AnovaScreen>(28).CmdOptimum->click();
-        OP00Optimum& o = ShowByCode<OP00Optimum>(29);
+        ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen).CmdOptimum->click();
+        OP00Optimum& o = ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum);
         EXPECT_FALSE(listsBoreHoning(o)) << trip;
         EXPECT_EQ(Rec.ErrorDOF, 2) << trip;
         o.CmdAnova->click();
-        CA01AnovaScreen& back = ShowByCode<CA01AnovaScreen>(28);
+        CA01AnovaScreen& back = ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen);
         EXPECT_EQ(Shown(back), pooled) << trip;
         EXPECT_EQ(ErrorRow(back), error) << trip;
     }

@@ -249,7 +249,7 @@ TEST(AnalysisBadInput, TenThousandDigitsAreALevelBeyondAnyRange) {
 using LevelScreens = test::OptimumScreenTest;
 
 TEST_F(LevelScreens, AutoPoolRefusesALevelBeyondAnyNumber) {
-    Rec.WhichForm = kAnovaCode;
+    Rec.WhichForm = ScreenCode::CA01AnovaScreen;
     CaseForms();
     CA01AnovaScreen& s = Forms::Get<CA01AnovaScreen>();
     ASSERT_TRUE(s.isVisible());

@@ -44,17 +44,17 @@ const struct ShownRow {
 ME00MainEffectScreen& RunToMainEffects() {
     Rec.DataType = 2;
     Rec.StandardAnalysis = 0;
-    Rec.WhichForm = kQualCharCode;
+    Rec.WhichForm = ScreenCode::CA00QualChar;
     CaseForms();
     CA00QualChar& qc = Forms::Get<CA00QualChar>();
     qc.OptSmaller->click();
     qc.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     CaseForms();
     RE01Resgrid& grid = Forms::Get<RE01Resgrid>();
     EXPECT_TRUE(grid.isVisible());
     grid.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 27);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::ME00MainEffectScreen);
     CaseForms();
     ME00MainEffectScreen& me = Forms::Get<ME00MainEffectScreen>();
     EXPECT_TRUE(me.isVisible());
@@ -127,7 +127,7 @@ TEST_F(MainEffects, PrintAndTheReportMenuPrintTheDifferenceLastShown) {
     me.CmdCancel->click();
     EXPECT_FALSE(me.IsLoaded());
     EXPECT_FALSE(Forms::IsLoaded<RE01Resgrid>()) << "Cancel closes the analysis chain";
-    EXPECT_EQ(Rec.WhichForm, 22);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar);
 
     App.AskInitials = -1;
     OnModal<Initial_Entry>([](Initial_Entry& f) {
@@ -152,9 +152,9 @@ TEST_F(MainEffects, AnovaKeepsTheScreenAndTheCloseBoxEndsTheChain) {
     me.CmdAnova->click();
     EXPECT_FALSE(me.isVisible());
     EXPECT_TRUE(me.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 28);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA01AnovaScreen);
 
-    Rec.WhichForm = kMainEffectsCode;
+    Rec.WhichForm = ScreenCode::ME00MainEffectScreen;
     CaseForms();
     EXPECT_TRUE(me.isVisible());
     EXPECT_EQ(Str(me.Label6->currentText()), "L1 - L2");
@@ -162,7 +162,7 @@ TEST_F(MainEffects, AnovaKeepsTheScreenAndTheCloseBoxEndsTheChain) {
 
     me.close();
     EXPECT_FALSE(me.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 22);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar);
     EXPECT_EQ(Rec.MainEffectsDone, -1);
     EXPECT_FALSE(Forms::IsLoaded<RE01Resgrid>());
 }
@@ -175,7 +175,7 @@ ME00MainEffectScreen& ShowWithValues(const std::vector<double>& y) {
     for (size_t t = 1; t <= y.size(); ++t)
         Rec.TrialValue(static_cast<int>(t)) = Rec.ResultData(0, static_cast<int>(t)) =
             static_cast<float>(y[t - 1]);
-    Rec.WhichForm = kMainEffectsCode;
+    Rec.WhichForm = ScreenCode::ME00MainEffectScreen;
     CaseForms();
     return Forms::Get<ME00MainEffectScreen>();
 }

@@ -36,13 +36,13 @@ class OptimumRoad : public test::AnalysisScreenTest {
     // Analysis > S/N Analysis, smaller is better, then OK on every screen up to the optimum.
     static OP00Optimum& RunToOptimum() {
         StartSNAnalysis();
-        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         qc.OptSmaller->click();
         qc.CmdOk->click();
-        ShowByCode<RE01Resgrid>(26).CmdOk->click();
-        ShowByCode<ME00MainEffectScreen>(27).CmdAnova->click();
-        ShowByCode<CA01AnovaScreen>(28).CmdOptimum->click();
-        return ShowByCode<OP00Optimum>(29);
+        ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+        ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
+        ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen).CmdOptimum->click();
+        return ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum);
     }
 
     static bool AnyAnalysisScreenLoaded() {
@@ -56,22 +56,25 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
         const char* name;
         bool visitVariation;  // the variation screen's return leaves the next-screen code at 0
         std::function<void(OP00Optimum&)> leave;
-        int code;
+        ScreenCode code;
     };
     const Exit exits[] = {
-        {"OK", false, [](OP00Optimum& s) { s.CmdMain->click(); }, 0},
-        {"Cancel", false, [](OP00Optimum& s) { s.CmdCancel->click(); }, 22},
-        {"close box", false, [](OP00Optimum& s) { s.close(); }, 22},
-        {"ANOVA", false, [](OP00Optimum& s) { s.CmdAnova->click(); }, 28},
-        {"close box after the variation screen", true, [](OP00Optimum& s) { s.close(); }, 0},
-        {"ANOVA after the variation screen", true, [](OP00Optimum& s) { s.CmdAnova->click(); }, 28},
+        {"OK", false, [](OP00Optimum& s) { s.CmdMain->click(); }, ScreenCode::C00MainScreen},
+        {"Cancel", false, [](OP00Optimum& s) { s.CmdCancel->click(); }, ScreenCode::CA00QualChar},
+        {"close box", false, [](OP00Optimum& s) { s.close(); }, ScreenCode::CA00QualChar},
+        {"ANOVA", false, [](OP00Optimum& s) { s.CmdAnova->click(); }, ScreenCode::CA01AnovaScreen},
+        {"close box after the variation screen", true, [](OP00Optimum& s) { s.close(); },
+         ScreenCode::C00MainScreen},
+        {"ANOVA after the variation screen", true, [](OP00Optimum& s) { s.CmdAnova->click(); },
+         ScreenCode::CA01AnovaScreen},
     };
     for (const Exit& e : exits) {
         if (&e != exits) {
             TearDown();
             SetUp();
         }
-        const ScopedScreenCommand variation(kVariationCommand, [] { Rec.WhichForm = kMainScreenCode; });
+        const ScopedScreenCommand variation(kVariationCommand,
+                                            [] { Rec.WhichForm = ScreenCode::C00MainScreen; });
         OP00Optimum& s = RunToOptimum();
         ASSERT_TRUE(Forms::IsLoaded<CA01AnovaScreen>()) << e.name;
         ASSERT_TRUE(Forms::IsLoaded<RE01Resgrid>()) << e.name;
@@ -79,12 +82,12 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
         e.leave(s);
         EXPECT_FALSE(Forms::IsLoaded<OP00Optimum>()) << e.name;
         // Back to the ANOVA, the chain stays as it was; every other way out closes it.
-        EXPECT_EQ(AnyAnalysisScreenLoaded(), e.code == 28) << e.name;
+        EXPECT_EQ(AnyAnalysisScreenLoaded(), e.code == ScreenCode::CA01AnovaScreen) << e.name;
         EXPECT_EQ(Rec.WhichForm, e.code) << e.name;
         EXPECT_EQ(Rec.OptimumDone, -1) << e.name << ": the texts are stored for the report";
         EXPECT_EQ(Rec.OptPrintRows(1).FactorText, "1 Ring Material") << e.name;
-        if (e.code == 28) {
-            CA01AnovaScreen& anova = ShowByCode<CA01AnovaScreen>(28);
+        if (e.code == ScreenCode::CA01AnovaScreen) {
+            CA01AnovaScreen& anova = ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen);
             EXPECT_TRUE(anova.isVisible()) << e.name;
         }
     }
@@ -94,11 +97,11 @@ TEST_F(OptimumRoad, EveryWayOutClosesTheChain) {
 // main screen's Report menu afterwards.
 TEST_F(OptimumRoad, FromTheMainScreenToTheIntervalAndTheReport) {
     App.AskInitials = 0;
-    Rec.WhichForm = kMainScreenCode;
-    C00MainScreen& main = ShowByCode<C00MainScreen>(0);
+    Rec.WhichForm = ScreenCode::C00MainScreen;
+    C00MainScreen& main = ShowByCode<C00MainScreen>(ScreenCode::C00MainScreen);
     ASSERT_FALSE(main.Menu("MnuReport_Optimum")->isEnabled());
     main.Menu("MnuAnl_SN")->trigger();
-    ASSERT_EQ(Rec.WhichForm, 22);
+    ASSERT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar);
     OP00Optimum& s = RunToOptimum();
 
     EXPECT_EQ(Str(s.FileLabel->text()), "WEAR.KVW");
@@ -129,7 +132,7 @@ TEST_F(OptimumRoad, FromTheMainScreenToTheIntervalAndTheReport) {
 
     s.CmdMain->click();
     EXPECT_FALSE(Forms::IsLoaded<CA01AnovaScreen>());
-    C00MainScreen& back = ShowByCode<C00MainScreen>(0);
+    C00MainScreen& back = ShowByCode<C00MainScreen>(ScreenCode::C00MainScreen);
     ASSERT_TRUE(back.Menu("MnuReport_Optimum")->isEnabled());
     ProgramPrinter();
     RecordingSurface paper;

@@ -41,13 +41,13 @@ class PreviousExperiment : public test::AnalysisScreenTest {
     // The fixture's experiment analysed to its optimum as bigger is better, and the chain left by OK.
     static void AnalyseBiggerIsBetter() {
         StartSNAnalysis();
-        CA00QualChar& qc = ShowByCode<CA00QualChar>(kQualCharCode);
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         qc.OptBigger->click();
         qc.CmdOk->click();
-        ShowByCode<RE01Resgrid>(kResultsGridCode).CmdOk->click();
-        ShowByCode<ME00MainEffectScreen>(kMainEffectsCode).CmdAnova->click();
-        ShowByCode<CA01AnovaScreen>(kAnovaCode).CmdOptimum->click();
-        ShowByCode<OP00Optimum>(kOptimumCode).CmdMain->click();
+        ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+        ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
+        ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen).CmdOptimum->click();
+        ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum).CmdMain->click();
     }
 
     // A sample experiment opened as File > Open opens the file the dialog chose.
@@ -57,7 +57,7 @@ class PreviousExperiment : public test::AnalysisScreenTest {
         return std::string(root ? root : ".") + "/data/samples/" + name;
     }
     static void OpenPathOnTheMainScreen(const std::string& path) {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         C00MainScreen& m = Forms::Get<C00MainScreen>();
         if (!m.isVisible()) m.Show();
         Pump();
@@ -90,7 +90,7 @@ TEST_F(PreviousExperiment, OpeningAnotherLeavesNoFigureOfTheFirst) {
 
     // The S/N analysis offers the default, not the characteristic analysed before.
     StartSNAnalysis();
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(kQualCharCode);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     EXPECT_TRUE(qc.OptSmaller->isChecked());
     EXPECT_FALSE(qc.OptBigger->isChecked());
     EXPECT_EQ(Str(qc.QualLabel->text()), " Smaller is Better");
@@ -99,9 +99,9 @@ TEST_F(PreviousExperiment, OpeningAnotherLeavesNoFigureOfTheFirst) {
     Pump();
 
     // The variation screen has no optimum to take: it says so and shows its own sample.
-    Rec.WhichForm = kVariationInputCode;
+    Rec.WhichForm = ScreenCode::V01VariationInput;
     Boxes().Expect(kNoImprovedSNText, "Variation Reduction (input data)", vbOK);
-    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
     Boxes().Verify();
     EXPECT_FALSE(in.cmdSetExpt->isEnabled());
     EXPECT_EQ(in.txtSNRatio1->text().toStdString(), "-25.11");
@@ -143,9 +143,9 @@ TEST_F(PreviousExperiment, AnAnalysisAloneLeavesNothingToSave) {
 
     // The standard analysis of the molding, then File > Open of the piston.
     StartStandardAnalysis(false);
-    ShowByCode<CA00QualChar>(kQualCharCode).CmdOk->click();
-    ShowByCode<RE01Resgrid>(kResultsGridCode).CmdOk->click();
-    ShowByCode<ME00MainEffectScreen>(kMainEffectsCode).cmdOk->click();
+    ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar).CmdOk->click();
+    ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+    ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).cmdOk->click();
     EXPECT_EQ(SavedFormBesideTheAnalysis(molding), test::ReadBytes(molding));
     m.Show();
     OnModal<F01Openfile>([&folder](F01Openfile& d) {

@@ -26,7 +26,7 @@ const double kSmallerSN[8] = {
 TEST_F(QualChar, SmallerIsBetterComputesEachTrialsValueAndHandsOnToTheResultsGrid) {
     StartSNAnalysis();
     Rec.QCType = 3;  // the previous analysis was bigger-is-better
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     EXPECT_TRUE(qc.OptBigger->isChecked());
     EXPECT_EQ(Str(qc.QualLabel->text()), " Bigger is Better");
     EXPECT_EQ(Str(qc.DataLabel->text()), " S/N Ratio");
@@ -40,7 +40,7 @@ TEST_F(QualChar, SmallerIsBetterComputesEachTrialsValueAndHandsOnToTheResultsGri
     qc.CmdOk->click();
     EXPECT_TRUE(Boxes().Shown().empty());
     EXPECT_FALSE(qc.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(Rec.QCType, 2) << "the characteristic chosen at OK";
     EXPECT_EQ(Rec.AnalysisReady, -1);
     for (int t = 1; t <= 8; ++t) {
@@ -61,10 +61,10 @@ TEST_F(QualChar, SmallerIsBetterComputesEachTrialsValueAndHandsOnToTheResultsGri
 TEST_F(QualChar, ANewAnalysisForgetsTheNominalVariantBefore) {
     StartSNAnalysis();
     Ana.NominalSNType = Ana.NominalSNTypeShown = 3;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     qc.OptSmaller->click();
     qc.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(Ana.NominalSNTypeShown, 0);
     EXPECT_EQ(Ana.NominalSNType, 0);
 }
@@ -72,19 +72,19 @@ TEST_F(QualChar, ANewAnalysisForgetsTheNominalVariantBefore) {
 TEST_F(QualChar, LeavingByCancelOrTheCloseBoxReturnsToTheMainScreenAndADoubleClickRunsOk) {
     for (int way = 0; way < 2; ++way) {
         StartSNAnalysis();
-        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         if (way == 0)
             qc.CmdCancel->click();
         else
             qc.close();
         EXPECT_FALSE(qc.IsLoaded()) << way;
-        EXPECT_EQ(Rec.WhichForm, 0) << way;
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen) << way;
         EXPECT_EQ(Rec.AnalysisReady, 0) << way;
     }
     StartSNAnalysis();
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     QTest::mouseDClick(qc.OptBigger, Qt::LeftButton);
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(Rec.QCType, 3);
     // Bigger is better on trial 2 (1, 2, 2): MSD = (1 + 1/4 + 1/4) / 3 = 0.5, S/N = 3.0103.
     EXPECT_NEAR(Rec.TrialValue(2), 10 * std::log10(2.0), 1e-5);
@@ -95,7 +95,7 @@ TEST_F(QualChar, LeavingByCancelOrTheCloseBoxReturnsToTheMainScreenAndADoubleCli
 TEST_F(QualChar, StandardNominalAsksForANumericTargetAndShiftsTheAnalysisCopy) {
     StartStandardAnalysis(false);
     Rec.QCType = 1;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     EXPECT_TRUE(qc.OptNominal->isChecked());
     EXPECT_TRUE(qc.Picture1->isVisibleTo(&qc));
     EXPECT_TRUE(qc.Picture2->isVisibleTo(&qc));
@@ -118,7 +118,7 @@ TEST_F(QualChar, StandardNominalAsksForANumericTargetAndShiftsTheAnalysisCopy) {
     });
     qc.CmdOk->click();
     EXPECT_TRUE(ModalActionsDone());
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_FLOAT_EQ(Rec.TargetValue, 10);
     EXPECT_FLOAT_EQ(Ana.StdAnalysisTarget, 10);
     // Trial 5 (1, 1, 4): mean 2, less the target -8; trial 6 (10, 10, 10): 0.
@@ -143,7 +143,7 @@ TEST_F(QualChar, OpensOnTheExperimentsOwnQualityCharacteristic) {
         App.ProjectQCType = k.project;
         Rec.QCType = k.previous;
         Rec.DataType = k.dataType;
-        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         QRadioButton* checked = qc.OptNominal->isChecked()   ? qc.OptNominal
                                 : qc.OptSmaller->isChecked() ? qc.OptSmaller
                                                              : qc.OptBigger;
@@ -161,7 +161,7 @@ TEST_F(QualChar, VariantDialogClosedOrCancelledComputesNothing) {
         Rec.QCType = 1;
         Rec.AnalysisReady = 0;
         Rec.TrialValue(1) = 42;
-        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         OnModal<CA00TargetForm>([way](CA00TargetForm& d) {
             EXPECT_TRUE(d.OptMSD->isChecked());
             if (way == 0)
@@ -175,7 +175,7 @@ TEST_F(QualChar, VariantDialogClosedOrCancelledComputesNothing) {
         qc.CmdOk->click();
         EXPECT_TRUE(ModalActionsDone()) << way;
         EXPECT_TRUE(qc.isVisible()) << way;
-        EXPECT_EQ(Rec.WhichForm, 22) << way;
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar) << way;
         EXPECT_EQ(Ana.TargetEntered, 0) << way;
         EXPECT_EQ(Rec.AnalysisReady, 0) << way;
         EXPECT_EQ(Rec.TrialValue(1), 42) << way;
@@ -186,7 +186,7 @@ TEST_F(QualChar, VariantDialogClosedOrCancelledComputesNothing) {
 TEST_F(QualChar, VariantOneTakesItsTargetThroughTheFilteredTargetBox) {
     StartSNAnalysis();
     Rec.QCType = 1;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     OnModal<CA00TargetForm>([](CA00TargetForm& d) { d.CmdOk->click(); });
     int beeps = 0;
     OnModal<NominalVal>([&beeps](NominalVal& d) {
@@ -200,7 +200,7 @@ TEST_F(QualChar, VariantOneTakesItsTargetThroughTheFilteredTargetBox) {
     });
     qc.CmdOk->click();
     EXPECT_EQ(beeps, 2) << "each refused key beeps";
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(Ana.NominalSNTypeShown, 1);
     EXPECT_FLOAT_EQ(Rec.TargetValue, 12.5);
     // Trial 1 (1, 1, 1) about 12.5: MSD = 11.5^2 = 132.25, S/N = -21.2140.
@@ -215,7 +215,7 @@ TEST_F(QualChar, VariantFourWithoutSpreadNamesTheTrialsAndKeepsNothing) {
     Rec.AnalysisReady = 0;
     Rec.TrialValue(2) = 42;
     Ana.NominalSNTypeShown = 2;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     OnModal<CA00TargetForm>([](CA00TargetForm& d) {
         d.OptStDev->click();
         d.CmdOk->click();
@@ -223,7 +223,7 @@ TEST_F(QualChar, VariantFourWithoutSpreadNamesTheTrialsAndKeepsNothing) {
     Boxes().Expect("trials 1, 3, 4, 6, 8:", "S/N Analysis", vbOK);
     qc.CmdOk->click();
     EXPECT_TRUE(qc.isVisible());
-    EXPECT_EQ(Rec.WhichForm, 22);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar);
     EXPECT_EQ(Rec.AnalysisReady, 0);
     EXPECT_EQ(Rec.TrialValue(2), 42);
     EXPECT_EQ(Ana.NominalSNTypeShown, 2) << "the captions of the analysis before stay";
@@ -234,7 +234,7 @@ TEST_F(QualChar, VariantFourWithoutSpreadNamesTheTrialsAndKeepsNothing) {
 TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
     StartSNAnalysis();
     Rec.QCType = 1;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     OnModal<CA00TargetForm>([](CA00TargetForm& d) {
         d.OptVar->click();
         d.CmdOk->click();
@@ -243,7 +243,7 @@ TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
                    vbOK);
     qc.CmdOk->click();
     EXPECT_EQ(Boxes().Shown().size(), 1u);
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     // Ve' of trials 2, 5 and 7: 1/3, 3 and 4/3; the median 4/3 puts the floor at 70 - 10 log10(4/3).
     EXPECT_NEAR(Rec.TrialValue(2), -10 * std::log10(1.0 / 3), 1e-5);
     EXPECT_NEAR(Rec.TrialValue(1), 70 - 10 * std::log10(4.0 / 3), 1e-5);
@@ -256,7 +256,7 @@ TEST_F(QualChar, BiggerIsBetterTellsOnceWhichZerosWereReplacedAndByWhat) {
     StartSNAnalysis();
     Rec.ResultData(2, 3) = 0;
     Rec.ResultData(1, 5) = Rec.ResultData(3, 5) = 0;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     qc.OptBigger->click();
     Boxes().Expect(
         "Results of 0 have no S/N ratio of their own: for this analysis each was replaced by a small "
@@ -265,7 +265,7 @@ TEST_F(QualChar, BiggerIsBetterTellsOnceWhichZerosWereReplacedAndByWhat) {
         "S/N Analysis", vbOK);
     qc.CmdOk->click();
     EXPECT_EQ(Boxes().Shown().size(), 1u);
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_LT(Rec.TrialValue(3), -100);
     EXPECT_EQ(Rec.ResultData(2, 3), 0.0f);
 }
@@ -274,7 +274,7 @@ TEST_F(QualChar, BiggerIsBetterTellsOnceWhichZerosWereReplacedAndByWhat) {
 // the target and the values are the standard deviations of the results, which the shift does not change.
 TEST_F(QualChar, StandardDeviationsWithTheNominalOption) {
     StartStandardAnalysis(true);
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     EXPECT_EQ(Str(qc.DataLabel->text()), " StDev. Values");
     EXPECT_TRUE(qc.OptSmaller->isChecked()) << "no analysis yet reads as smaller";
     Boxes().Expect(kNominalWithStdDevText, "", vbOK);
@@ -286,7 +286,7 @@ TEST_F(QualChar, StandardDeviationsWithTheNominalOption) {
         d.CmdOk->click();
     });
     qc.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     // Trial 2 (1, 2, 2): mean 5/3, squared deviations 4/9 + 1/9 + 1/9 = 2/3, s = sqrt(1/3) = 0.57735.
     EXPECT_NEAR(Rec.TrialValue(2), std::sqrt(1.0 / 3), 1e-6);
     EXPECT_FLOAT_EQ(Rec.TrialValue(1), 0);

@@ -46,7 +46,7 @@ class SaveDialog : public test::FileDialogTest {
     void LeaveResultsEntryToSave() {
         Rec.SaveExtension = ".KVW";
         Rec.SaveOnDialogOk = -1;
-        Rec.WhichForm = kSaveAsCode;
+        Rec.WhichForm = ScreenCode::F02SaveAs;
         Forms::Get<B01BackDrop>().Show();
         ASSERT_TRUE(
             RunLoopUntil([] { return Forms::IsLoaded<F02SaveAs>() && Forms::Get<F02SaveAs>().Visible(); }));
@@ -193,13 +193,13 @@ TEST_F(SaveDialog, CancelAndTheCloseBoxAskAndLeaveNothingArmed) {
         });
         Rec.SaveExtension = ".KVW";
         Rec.SaveOnDialogOk = -1;
-        Rec.WhichForm = kSaveAsCode;
+        Rec.WhichForm = ScreenCode::F02SaveAs;
         Forms::Get<F02SaveAs>().Show(vbModal);
         EXPECT_FALSE(Forms::IsLoaded<F02SaveAs>());
         EXPECT_EQ(Boxes().Shown().back().style, vbOKCancel | vbQuestion);
         EXPECT_EQ(Rec.FileDialogOk, 0) << closeBox;
         EXPECT_EQ(Rec.SaveOnDialogOk, 0) << closeBox;
-        EXPECT_EQ(Rec.WhichForm, 0) << closeBox;
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen) << closeBox;
         EXPECT_EQ(Rec.CurrentFilePath, piston_);
         EXPECT_FALSE(fs::exists(Saves() + "/KEPT.KVW"));
         Boxes().Verify();
@@ -230,7 +230,7 @@ TEST_F(SaveDialog, AfterResultsEntryAsksBeforeReplacingAndReturnsToTheMainScreen
     Boxes().Verify();
     EXPECT_TRUE(d.Visible());
     EXPECT_EQ(test::ReadBytes(Saves() + "/MOLDING.KVW"), "another experiment");
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_EQ(Rec.SaveOnDialogOk, -1);
 
     // Its own file: Yes replaces it.
@@ -240,7 +240,7 @@ TEST_F(SaveDialog, AfterResultsEntryAsksBeforeReplacingAndReturnsToTheMainScreen
     Boxes().Verify();
     EXPECT_FALSE(Forms::IsLoaded<F02SaveAs>());
     EXPECT_FLOAT_EQ(ReadBack(piston_)->ResultData(1, 1), 123.5f);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.SaveOnDialogOk, 0);
     EXPECT_EQ(Rec.FileDialogOk, -1);  // until the next dialog loads
     EXPECT_EQ(Rec.LastUsedFiles(0), piston_);
@@ -272,7 +272,7 @@ TEST_F(SaveDialog, AFailedWriteIsReportedAndTheUserStaysToChooseAgain) {
     EXPECT_TRUE(d.Visible());
     EXPECT_EQ(Rec.FileDialogOk, 0);
     EXPECT_EQ(Rec.SaveOnDialogOk, -1);  // a second OK still saves
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_EQ(Rec.CurrentFilePath, piston_);
     EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
     EXPECT_EQ(Rec.SavePath, Saves());
@@ -334,7 +334,7 @@ TEST_P(SaveDialogMissingFolder, IsMadeOrReplacedByTheDataFolder) {
     } else {
         Boxes().Expect("Unexpected error #  76 - Path not found Aborting save.", "Kestrava-4", vbOK);
     }
-    Rec.WhichForm = kSaveAsCode;
+    Rec.WhichForm = ScreenCode::F02SaveAs;
     Rec.SaveOnDialogOk = -1;
     Rec.SaveExtension = ".KVW";
     Forms::Get<F02SaveAs>().Show(vbModal);
@@ -343,7 +343,7 @@ TEST_P(SaveDialogMissingFolder, IsMadeOrReplacedByTheDataFolder) {
     // However it ends, nothing is saved and the loop goes on to the main screen.
     EXPECT_EQ(Rec.FileDialogOk, 0);
     EXPECT_EQ(Rec.SaveOnDialogOk, 0);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveDialogMissingFolder,

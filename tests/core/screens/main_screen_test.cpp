@@ -369,7 +369,7 @@ TEST_F(MainScreenTest, QuitQuestionAnsweredNoKeepsTheScreen) {
     Pump();
     EXPECT_TRUE(m.IsLoaded());
     EXPECT_FALSE(ProgramEnded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Boxes().Shown().back().style, vbYesNo | vbQuestion);
     EXPECT_FALSE(std::filesystem::exists(ProfilePath(kIniFileName))) << "the list is written only on Yes";
 }
@@ -390,7 +390,7 @@ TEST_F(MainScreenTest, QuitQuestionAnsweredYesWritesTheRecentListAndEnds) {
 
 TEST_F(MainScreenTest, LeavingForAnotherScreenAsksNothing) {
     C00MainScreen& m = ShowMain();
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     EXPECT_TRUE(m.Unload());
     EXPECT_FALSE(m.IsLoaded());
     EXPECT_FALSE(ProgramEnded());

@@ -68,7 +68,7 @@ class MenusTest : public test::FileDialogTest {
     }
     // The main screen as the navigation loop brings it back for code 0.
     static C00MainScreen& ShowMain() {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         C00MainScreen& m = Forms::Get<C00MainScreen>();
         if (m.IsLoaded()) m.UnloadSilently();
         m.Show();
@@ -109,7 +109,7 @@ TEST_F(MenusTest, NewDesignSavedAndOpenedAgainThroughTheFileMenu) {
     Boxes().Expect(question, "Warning", vbYes);
     Choose("MnuFile_New");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     EXPECT_EQ(Rec.EditMode, "DESIGN");
     EXPECT_EQ(Rec.EditArray, "INNER");
     EXPECT_EQ(Rec.NumTrials, 0);
@@ -366,7 +366,7 @@ struct LeaveCase {
     const char* name;
     const char* sample;
     const char* item;
-    int16_t code;
+    ScreenCode code;
     const char* editMode;
     const char* editArray;
     const char* arrayName;  // CurrentArrayName afterwards
@@ -389,17 +389,24 @@ TEST_P(EditItemsTest, LeavesForItsScreenInItsMode) {
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, EditItemsTest,
-    ::testing::Values(LeaveCase{"factors", "Piston.kvw", "MnuEdit_Factor", 5, "EDIT", "INNER", "L8"},
-                      LeaveCase{"inner_array", "Molding.kvw", "MnuEdit_Inner", 6, "EDIT", "INNER", "L9"},
-                      LeaveCase{"notes", "Piston.kvw", "MnuEdit_notes", 7, "EDIT", "INNER", "L8"},
-                      LeaveCase{"noise_factors", "Molding.kvw", "MnuEdit_Noise", 5, "EDIT", "OUTER", "L4"},
-                      LeaveCase{"outer_array", "Molding.kvw", "MnuEdit_Outer", 6, "EDIT", "OUTER", "L4"},
-                      LeaveCase{"results", "Piston.kvw", "MnuEdit_Results", 26, "EDIT", "", "before"},
-                      LeaveCase{"trial_conditions", "Piston.kvw", "MnuReview_Trial", 30, "", "", "before"},
-                      LeaveCase{"noise_conditions", "Molding.kvw", "MnuReview_Noise", 30, "", "", "before"}),
-    [](const auto& tp) { return std::string(tp.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, EditItemsTest,
+                         ::testing::Values(LeaveCase{"factors", "Piston.kvw", "MnuEdit_Factor",
+                                                     ScreenCode::FactorGrid, "EDIT", "INNER", "L8"},
+                                           LeaveCase{"inner_array", "Molding.kvw", "MnuEdit_Inner",
+                                                     ScreenCode::InnerTable, "EDIT", "INNER", "L9"},
+                                           LeaveCase{"notes", "Piston.kvw", "MnuEdit_notes",
+                                                     ScreenCode::Comment, "EDIT", "INNER", "L8"},
+                                           LeaveCase{"noise_factors", "Molding.kvw", "MnuEdit_Noise",
+                                                     ScreenCode::FactorGrid, "EDIT", "OUTER", "L4"},
+                                           LeaveCase{"outer_array", "Molding.kvw", "MnuEdit_Outer",
+                                                     ScreenCode::InnerTable, "EDIT", "OUTER", "L4"},
+                                           LeaveCase{"results", "Piston.kvw", "MnuEdit_Results",
+                                                     ScreenCode::RE01Resgrid, "EDIT", "", "before"},
+                                           LeaveCase{"trial_conditions", "Piston.kvw", "MnuReview_Trial",
+                                                     ScreenCode::CC01TrialCondition, "", "", "before"},
+                                           LeaveCase{"noise_conditions", "Molding.kvw", "MnuReview_Noise",
+                                                     ScreenCode::CC01TrialCondition, "", "", "before"}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MenusTest, AChoiceBringsUpItsScreenThroughTheNavigationLoop) {
     Forms::Get<B01BackDrop>().Show();
@@ -484,7 +491,7 @@ TEST_F(MenusTest, DynamicCharacteristicsRemovedOrErasedForAnOuterDesign) {
     EXPECT_TRUE(MainLoaded());
     EXPECT_EQ(Rec.NumSignalLevels, 0);
     EXPECT_EQ(Rec.NumResultsPerTrial, 12);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_TRUE(m.Picture5->isHidden());
     EXPECT_FALSE(Item("MnuEdit_RemoveDynamic")->isEnabled());
 
@@ -492,7 +499,7 @@ TEST_F(MenusTest, DynamicCharacteristicsRemovedOrErasedForAnOuterDesign) {
     Boxes().Expect(EraseResultsQuestion(3), "Warning", vbNo);
     Choose("MnuDesign_Man_Outer");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     EXPECT_EQ(Rec.EditArray, "OUTER");
     EXPECT_EQ(Rec.EditMode, "DESIGN");
     EXPECT_EQ(Rec.NumResultsPerTrial, 12);
@@ -513,7 +520,7 @@ TEST_F(MenusTest, ManualInnerDesignStartsEmptyOnlyOnYes) {
     Boxes().Expect(question, "Warning!", vbYes);
     Choose("MnuDesign_Man_Inner");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     EXPECT_EQ(Rec.EditMode, "DESIGN");
     EXPECT_EQ(Rec.EditArray, "INNER");
     EXPECT_EQ(Rec.NumTrials, 0);
@@ -530,7 +537,7 @@ TEST_F(MenusTest, EditResultsWithoutResultsStaysWithItsWarning) {
     Boxes().Expect("No results have been entered in order to use EDIT.", "WARNING!", vbOK);
     Forms::Get<C00MainScreen>().MnuEdit_Results_Click();
     EXPECT_TRUE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 // ---------------------------------------------------------------- Analysis
@@ -543,7 +550,7 @@ struct AnalysisCase {
     const char* box;  // the one box expected, or nullptr
     const char* caption;
     int answer;
-    int16_t code;  // WhichForm afterwards
+    ScreenCode code;  // WhichForm afterwards
     uint8_t dataType;
 };
 
@@ -564,7 +571,7 @@ TEST_P(AnalysisItemsTest, ChecksTheCountsAdvisesAndHandsOn) {
         EXPECT_TRUE(Boxes().Shown().empty());
     }
     EXPECT_EQ(Rec.WhichForm, c.code);
-    EXPECT_EQ(MainLoaded(), c.code == 0);
+    EXPECT_EQ(MainLoaded(), c.code == ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.DataType, c.dataType);
 }
 
@@ -577,27 +584,31 @@ constexpr const char* kDynShort = "DC values are greater than the total number o
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, AnalysisItemsTest,
-    ::testing::Values(
-        AnalysisCase{"one_result_average", "Piston.kvw", 1, "mnuAnl_StandAvg", nullptr, nullptr, 0, 22, 1},
-        AnalysisCase{"one_result_stdev", "Piston.kvw", 1, "mnuAnl_StandDev",
-                     "less than two samples in each trial condition", kProgramTitle, vbOK, 0, 0},
-        AnalysisCase{"three_results_average_yes", "Piston.kvw", -1, "mnuAnl_StandAvg", kMulti, kMultiCaption,
-                     vbYes, 22, 1},
-        AnalysisCase{"three_results_stdev_no", "Piston.kvw", -1, "mnuAnl_StandDev", kMulti, kMultiCaption,
-                     vbNo, 0, 0},
-        AnalysisCase{"three_results_sn", "Piston.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
-        AnalysisCase{"outer_4_runs_4_results", "Molding.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
-        AnalysisCase{"outer_4_runs_8_results", "Molding.kvw", 8, "MnuAnl_SN", nullptr, nullptr, 0, 22, 2},
-        AnalysisCase{"outer_4_runs_2_results_sn", "Molding.kvw", 2, "MnuAnl_SN", kOuterShort,
-                     "Unequal Values", vbOK, 0, 0},
-        AnalysisCase{"outer_4_runs_2_results_average", "Molding.kvw", 2, "mnuAnl_StandAvg", kOuterShort,
-                     "Unequal Values", vbOK, 0, 0},
-        AnalysisCase{"dynamic_12_cells_12_results_sn", "Sensor.kvw", -1, "MnuAnl_SN", kDyn, kDynCaption,
-                     vbYes, 22, 2},
-        AnalysisCase{"dynamic_12_cells_12_results_average_no", "Sensor.kvw", -1, "mnuAnl_StandAvg", kDyn,
-                     kDynCaption, vbNo, 0, 0},
-        AnalysisCase{"dynamic_12_cells_10_results", "Sensor.kvw", 10, "mnuAnl_StandDev", kDynShort,
-                     "Unequal values", vbOK, 0, 0}),
+    ::testing::Values(AnalysisCase{"one_result_average", "Piston.kvw", 1, "mnuAnl_StandAvg", nullptr, nullptr,
+                                   0, ScreenCode::CA00QualChar, 1},
+                      AnalysisCase{"one_result_stdev", "Piston.kvw", 1, "mnuAnl_StandDev",
+                                   "less than two samples in each trial condition", kProgramTitle, vbOK,
+                                   ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"three_results_average_yes", "Piston.kvw", -1, "mnuAnl_StandAvg", kMulti,
+                                   kMultiCaption, vbYes, ScreenCode::CA00QualChar, 1},
+                      AnalysisCase{"three_results_stdev_no", "Piston.kvw", -1, "mnuAnl_StandDev", kMulti,
+                                   kMultiCaption, vbNo, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"three_results_sn", "Piston.kvw", -1, "MnuAnl_SN", nullptr, nullptr, 0,
+                                   ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"outer_4_runs_4_results", "Molding.kvw", -1, "MnuAnl_SN", nullptr, nullptr,
+                                   0, ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"outer_4_runs_8_results", "Molding.kvw", 8, "MnuAnl_SN", nullptr, nullptr,
+                                   0, ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"outer_4_runs_2_results_sn", "Molding.kvw", 2, "MnuAnl_SN", kOuterShort,
+                                   "Unequal Values", vbOK, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"outer_4_runs_2_results_average", "Molding.kvw", 2, "mnuAnl_StandAvg",
+                                   kOuterShort, "Unequal Values", vbOK, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"dynamic_12_cells_12_results_sn", "Sensor.kvw", -1, "MnuAnl_SN", kDyn,
+                                   kDynCaption, vbYes, ScreenCode::CA00QualChar, 2},
+                      AnalysisCase{"dynamic_12_cells_12_results_average_no", "Sensor.kvw", -1,
+                                   "mnuAnl_StandAvg", kDyn, kDynCaption, vbNo, ScreenCode::C00MainScreen, 0},
+                      AnalysisCase{"dynamic_12_cells_10_results", "Sensor.kvw", 10, "mnuAnl_StandDev",
+                                   kDynShort, "Unequal values", vbOK, ScreenCode::C00MainScreen, 0}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(MenusTest, AnalysisItemsFollowTheResults) {
@@ -637,7 +648,7 @@ TEST_F(MenusTest, EnterResultsAsksBeforeClearingThem) {
     Boxes().Expect("All previous results will be erased. Continue anyway?", "Warning", vbYes);
     Choose("MnuResult_Enter");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     EXPECT_EQ(Rec.EditMode, "NEW");
     EXPECT_EQ(Rec.AnalysisReady, 0);
     EXPECT_EQ(Rec.ResultData(1, 1), 0.0f);
@@ -722,7 +733,7 @@ TEST_F(MenusTest, TransferScreenReturnsToAnUnchangedMainScreen) {
     OnModal<RE02ResTransfer>([](RE02ResTransfer& t) { t.cmdReturn->click(); });
     Choose("mnuTransfer");
     EXPECT_TRUE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 24.6f);
 }
 
@@ -848,7 +859,7 @@ TEST_F(MenusTest, NoItemIsGreyedForWantOfAScreen) {
 TEST_F(MenusTest, AScreenThatJoinsMakesItsItemAvailable) {
     OpenSample("Sensor.kvw");
     // A screen registered for the automatic design's code makes its item available.
-    UseScreen<test::MainStandIn>(15);
+    UseScreen<test::MainStandIn>(ScreenCode::DA01autodesign);
     Forms::Get<C00MainScreen>().UnloadSilently();
     ShowMain();
     EXPECT_TRUE(Item("MnuDesign_Automat")->isEnabled());
@@ -856,7 +867,7 @@ TEST_F(MenusTest, AScreenThatJoinsMakesItsItemAvailable) {
                    "Design New Experiment", vbYes);
     Choose("MnuDesign_Automat");
     EXPECT_FALSE(MainLoaded());
-    EXPECT_EQ(Rec.WhichForm, 15);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DA01autodesign);
     EXPECT_EQ(Rec.NumSignalLevels, 0);
     EXPECT_EQ(Rec.OECActive, 0);
 }
@@ -900,7 +911,7 @@ struct EraseRoad {
     bool criteria;       // the results made from evaluation criteria
     const char* item;
     std::vector<Question> questions;  // each answered Yes
-    int code;                         // the screen the item opens
+    ScreenCode code;                  // the screen the item opens
 };
 
 const Question kEnterResults{"All previous results will be erased. Continue anyway?", "Warning"};
@@ -908,46 +919,56 @@ const Question kTypedResults{"Previous results were NOT created using OEC.", "Er
 const Question kEraseResults{"Results already exist.  Do you wish to erase them?", "Warning"};
 
 const EraseRoad kRoads[] = {
-    {"EnterResults", "Piston.kvw", false, "MnuResult_Enter", {kEnterResults}, 26},
-    {"CriteriaOverTypedResults", "Piston.kvw", false, "MnuResult_Multi", {kTypedResults}, 41},
+    {"EnterResults", "Piston.kvw", false, "MnuResult_Enter", {kEnterResults}, ScreenCode::RE01Resgrid},
+    {"CriteriaOverTypedResults",
+     "Piston.kvw",
+     false,
+     "MnuResult_Multi",
+     {kTypedResults},
+     ScreenCode::R02EvalCrit},
     {"CriteriaOverCriteria",
      "Piston.kvw",
      true,
      "MnuResult_Multi",
      {{"OEC already created.  Do you wish to erase and start new?", "Previous OEC"}},
-     41},
+     ScreenCode::R02EvalCrit},
     {"OuterArrayOverDynamic",
      "Sensor.kvw",
      false,
      "MnuDesign_Man_Outer",
      {{"DC already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
-     4},
+     ScreenCode::DM01InnArray},
     {"DynamicOverOuterArray",
      "Molding.kvw",
      false,
      "MnuDesign_Man_Dynamic",
      {{"Outer array already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
-     37},
+     ScreenCode::DC01PDiagram},
     {"DynamicReplacingDynamic",
      "Sensor.kvw",
      false,
      "MnuDesign_Man_Dynamic",
      {{"Dynamic characteristics already exist. Do you wish to discard old DC and start new?", "Warning"},
       kEraseResults},
-     37},
-    {"NewFile", "Piston.kvw", false, "MnuFile_New", {{"All unsaved data will be lost", "Warning"}}, 4},
+     ScreenCode::DC01PDiagram},
+    {"NewFile",
+     "Piston.kvw",
+     false,
+     "MnuFile_New",
+     {{"All unsaved data will be lost", "Warning"}},
+     ScreenCode::DM01InnArray},
     {"NewInnerArray",
      "Molding.kvw",
      false,
      "MnuDesign_Man_Inner",
      {{"By selecting this option, all previous data", "Warning!"}},
-     4},
+     ScreenCode::DM01InnArray},
     {"AutomaticDesign",
      "Sensor.kvw",
      false,
      "MnuDesign_Automat",
      {{"All current experiment data will be erased", "Design New Experiment"}},
-     15},
+     ScreenCode::DA01autodesign},
 };
 
 // The screen's own button of that name, however its case is spelt.
@@ -996,7 +1017,7 @@ TEST_P(LeavingTheScreenAfterAnErase, PutsTheExperimentBackAsItWas) {
     }
     Pump();
     EXPECT_FALSE(next.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(Rec.CurrentFileName, fileName);
 
@@ -1019,14 +1040,14 @@ TEST_F(MenusTest, NewDesignGivenUpOnTheFactorGridPutsTheExperimentBack) {
     const std::string before = FileBytes();
     Boxes().Expect("By selecting this option, all previous data", "Warning!", vbYes);
     Choose("MnuDesign_Man_Inner");
-    Form& arrays = ShowScreenOf(kInnerArrayCode);
+    Form& arrays = ShowScreenOf(ScreenCode::DM01InnArray);
     Button(arrays, "cmdOk")->click();
     Pump();
-    Form& factors = ShowScreenOf(kFactorGridCode);
+    Form& factors = ShowScreenOf(ScreenCode::FactorGrid);
     Pump();
     Button(factors, "cmdCancel")->click();
     Pump();
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(FileBytes(), before);
 }
 

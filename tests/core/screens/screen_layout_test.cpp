@@ -234,11 +234,11 @@ class ScreenLayout : public test::ScreenTest {
     }
 
     // Opens the screen of `code`; when it comes up, checks it, and answers whether it came up.
-    bool Check(int code, const std::string& setting) {
+    bool Check(ScreenCode code, const std::string& setting) {
         bool shown = false;
         {
             const AnswerEverything answers;
-            Rec.WhichForm = static_cast<int16_t>(code);
+            Rec.WhichForm = code;
             Form& f = FindScreen(code)();
             Trapped("ScreenLayout", "test", [&] { f.Show(); });
             Pump();
@@ -463,16 +463,15 @@ TEST_F(ScreenLayout, EveryFormOfTheSourceIsChecked) {
 }
 
 TEST_F(ScreenLayout, NoRegisteredScreenHasControlsOverlappingOrOutsideItsForm) {
-    std::set<int> registered, shown;
-    for (int code = -1; code <= 60; ++code)
-        if (FindScreen(code)) registered.insert(code);
+    const std::vector<ScreenCode> registered = RegisteredScreenCodes();
+    std::set<ScreenCode> shown;
     for (const char* sample : {"Molding.kvw", "Sensor.kvw"}) {
-        for (int code : registered) {
+        for (const ScreenCode code : registered) {
             OpenSample(sample);
             if (Check(code, sample)) shown.insert(code);
         }
     }
-    for (int code : registered)
+    for (const ScreenCode code : registered)
         EXPECT_TRUE(shown.count(code)) << "the screen of code " << code << " never came up";
 }
 
@@ -484,7 +483,8 @@ TEST_F(ScreenLayout, ArrayEditorsKeepTheirControlsApartAtTheSmallestAndLargestAr
             Rec.EditMode = "DESIGN";
             Rec.CurrentArrayName = array;
             Rec.LoadStandardArray = -1;
-            EXPECT_TRUE(Check(kInnerTableCode, std::string(which) + " " + array)) << which << " " << array;
+            EXPECT_TRUE(Check(ScreenCode::InnerTable, std::string(which) + " " + array))
+                << which << " " << array;
         }
     }
 }

@@ -23,53 +23,53 @@ namespace {
 // The dispatcher's table: code and the class of its screen. The interaction table and the selection of
 // interacting columns (9, 10) are not in it: they write into the factor grid's cells, and the factor grid
 // shows them modally itself; no screen hands on to their codes.
-const std::map<int, std::string> kDispatcherTable = {
-    {kMainScreenCode, "C00MainScreen"},
-    {kOpenFileCode, "F01Openfile"},
-    {kSaveAsCode, "F02SaveAs"},
-    {kInnerArrayCode, "DM01InnArray"},
-    {kFactorGridCode, "FactorGrid"},
-    {kInnerTableCode, "InnerTable"},
-    {kCommentCode, "Comment"},
-    {kAutoDesignCode, "DA01autodesign"},
-    {kAutoTwoLevelCode, "DA02autodesign"},
-    {kAutoThreeLevelCode, "DA03autodesign"},
-    {kAutoFourLevelCode, "DA04autodesign"},
-    {kAutoInteractionCode, "DA05Autodesign"},
-    {kAutoNoiseCode, "nosfactdsn1"},
-    {kQualCharCode, "CA00QualChar"},
-    {kAutoNewTwoLevelCode, "DA03New2Lev"},
-    {kAutoNewInteractionCode, "DA03NewInteraction"},
-    {kAutoNewPlacementCode, "DA05NewPlacement"},
-    {kResultsGridCode, "RE01Resgrid"},
-    {kMainEffectsCode, "ME00MainEffectScreen"},
-    {kAnovaCode, "CA01AnovaScreen"},
-    {kOptimumCode, "OP00Optimum"},
-    {kTrialConditionCode, "CC01TrialCondition"},
-    {kDCSelectionCode, "DCSelection"},
-    {kDCLevelsCode, "DCEntLevels"},
-    {kDCEquationCode, "DCEquation"},
-    {kDCDescriptionsCode, "DCDescriptions"},
-    {kResponsePlotCode, "DCResponsePlot"},
-    {kDCConditionsCode, "DCConditions"},
-    {kParameterDiagramCode, "DC01PDiagram"},
-    {kDCAnovaCode, "DCAnova"},
-    {kEvalCritCode, "R02EvalCrit"},
-    {kLossGeneralCode, "L02CompLossGen"},
-    {kLossGeneralEstimateCode, "L02EstLossGen"},
-    {kLossNominalCode, "L01CompLossNom"},
-    {kLossNominalEstimateCode, "L01EstLossNom"},
-    {kDesignGuideCode, "DM01SuggDesGuid"},
-    {kVariationInputCode, "V01VariationInput"},
-    {kVariationDiagramCode, "V01VarDiagram"},
-    {kLossCapabilityCode, "L03LossCapability"},
-    {kNormalGraphCode, "L04NDGRF"},
-    {kPopStatCode, "L04PopStat"},
-    {kLossDiagramNominalCode, "L01LFDiagramNom"},
-    {kNoiseResultCode, "CA06NoiseResult"},
-    {kNoiseEffectCode, "CA07NoiseEffect"},
-    {kEasyStepsCode, "DF05EasySteps"},
-    {kLossDiagramGeneralCode, "L02LFDiagramGen"},
+const std::map<ScreenCode, std::string> kDispatcherTable = {
+    {ScreenCode::C00MainScreen, "C00MainScreen"},
+    {ScreenCode::F01Openfile, "F01Openfile"},
+    {ScreenCode::F02SaveAs, "F02SaveAs"},
+    {ScreenCode::DM01InnArray, "DM01InnArray"},
+    {ScreenCode::FactorGrid, "FactorGrid"},
+    {ScreenCode::InnerTable, "InnerTable"},
+    {ScreenCode::Comment, "Comment"},
+    {ScreenCode::DA01autodesign, "DA01autodesign"},
+    {ScreenCode::DA02autodesign, "DA02autodesign"},
+    {ScreenCode::DA03autodesign, "DA03autodesign"},
+    {ScreenCode::DA04autodesign, "DA04autodesign"},
+    {ScreenCode::DA05Autodesign, "DA05Autodesign"},
+    {ScreenCode::nosfactdsn1, "nosfactdsn1"},
+    {ScreenCode::CA00QualChar, "CA00QualChar"},
+    {ScreenCode::DA03New2Lev, "DA03New2Lev"},
+    {ScreenCode::DA03NewInteraction, "DA03NewInteraction"},
+    {ScreenCode::DA05NewPlacement, "DA05NewPlacement"},
+    {ScreenCode::RE01Resgrid, "RE01Resgrid"},
+    {ScreenCode::ME00MainEffectScreen, "ME00MainEffectScreen"},
+    {ScreenCode::CA01AnovaScreen, "CA01AnovaScreen"},
+    {ScreenCode::OP00Optimum, "OP00Optimum"},
+    {ScreenCode::CC01TrialCondition, "CC01TrialCondition"},
+    {ScreenCode::DCSelection, "DCSelection"},
+    {ScreenCode::DCEntLevels, "DCEntLevels"},
+    {ScreenCode::DCEquation, "DCEquation"},
+    {ScreenCode::DCDescriptions, "DCDescriptions"},
+    {ScreenCode::DCResponsePlot, "DCResponsePlot"},
+    {ScreenCode::DCConditions, "DCConditions"},
+    {ScreenCode::DC01PDiagram, "DC01PDiagram"},
+    {ScreenCode::DCAnova, "DCAnova"},
+    {ScreenCode::R02EvalCrit, "R02EvalCrit"},
+    {ScreenCode::L02CompLossGen, "L02CompLossGen"},
+    {ScreenCode::L02EstLossGen, "L02EstLossGen"},
+    {ScreenCode::L01CompLossNom, "L01CompLossNom"},
+    {ScreenCode::L01EstLossNom, "L01EstLossNom"},
+    {ScreenCode::DM01SuggDesGuid, "DM01SuggDesGuid"},
+    {ScreenCode::V01VariationInput, "V01VariationInput"},
+    {ScreenCode::V01VarDiagram, "V01VarDiagram"},
+    {ScreenCode::L03LossCapability, "L03LossCapability"},
+    {ScreenCode::L04NDGRF, "L04NDGRF"},
+    {ScreenCode::L04PopStat, "L04PopStat"},
+    {ScreenCode::L01LFDiagramNom, "L01LFDiagramNom"},
+    {ScreenCode::CA06NoiseResult, "CA06NoiseResult"},
+    {ScreenCode::CA07NoiseEffect, "CA07NoiseEffect"},
+    {ScreenCode::DF05EasySteps, "DF05EasySteps"},
+    {ScreenCode::L02LFDiagramGen, "L02LFDiagramGen"},
 };
 
 // The class name of a form without its namespace.
@@ -82,28 +82,25 @@ std::string ClassName(const Form& f) {
 class ScreenRegistryTest : public test::ScreenTest {};
 
 TEST_F(ScreenRegistryTest, EveryRowOfTheDispatchersTableHasItsScreenAndNoOtherCodeHasOne) {
-    for (int code = -1; code <= 60; ++code) {
+    for (const auto& [code, screenName] : kDispatcherTable) {
         const ScreenFactory screen = FindScreen(code);
-        const auto row = kDispatcherTable.find(code);
-        if (row == kDispatcherTable.end()) {
-            EXPECT_FALSE(screen) << "code " << code << " names no screen";
-            continue;
-        }
-        ASSERT_TRUE(screen) << "code " << code << " (" << row->second << ") has no registered screen";
-        EXPECT_EQ(ClassName(screen()), row->second) << "code " << code;
+        ASSERT_TRUE(screen) << "code " << code << " (" << screenName << ") has no registered screen";
+        EXPECT_EQ(ClassName(screen()), screenName) << "code " << code;
     }
+    for (const ScreenCode code : RegisteredScreenCodes())
+        EXPECT_TRUE(kDispatcherTable.count(code)) << "code " << code << " names no screen";
 }
 
 TEST_F(ScreenRegistryTest, CodeOneShowsTheOpenDialogAndItsCloseLeadsBackToTheMainScreen) {
     ResetNavigation();
-    Rec.WhichForm = kOpenFileCode;
+    Rec.WhichForm = ScreenCode::F01Openfile;
     CaseForms();
     F01Openfile& open = Forms::Get<F01Openfile>();
     ASSERT_TRUE(open.isVisible());
     open.CmdCancel->click();
     Pump();
     EXPECT_FALSE(open.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 TEST_F(ScreenRegistryTest, ACrossScreenCommandRunsByNameAndAStandInGivesTheRegisteredOneBack) {

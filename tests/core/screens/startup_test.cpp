@@ -25,7 +25,7 @@ namespace {
 class ScreenA : public Form {
   public:
     int loads = 0;
-    int next = 5;
+    ScreenCode next = ScreenCode::FactorGrid;
     QPushButton* cmdNext = nullptr;
 
   protected:
@@ -33,7 +33,7 @@ class ScreenA : public Form {
         SetCaption("Screen A");
         cmdNext = new QPushButton("Next", this);
         connect(cmdNext, &QPushButton::clicked, this, [this] {
-            Rec.WhichForm = static_cast<int16_t>(next);
+            Rec.WhichForm = next;
             Unload();
         });
     }
@@ -69,25 +69,28 @@ bool IsUp() {
 
 using Dispatch = test::ShellTest;
 
-class FallBack : public test::ShellTest, public ::testing::WithParamInterface<int> {};
+class FallBack : public test::ShellTest, public ::testing::WithParamInterface<ScreenCode> {};
 
 TEST_P(FallBack, CodeWithoutScreenShowsMainScreenAndBecomesZero) {
-    Rec.WhichForm = static_cast<int16_t>(GetParam());
+    Rec.WhichForm = GetParam();
     CaseForms();
     EXPECT_TRUE(MainVisible());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
-// 35 names no screen either: it must not leave the loop waiting on nothing.
-INSTANTIATE_TEST_SUITE_P(Codes, FallBack, ::testing::Values(2, 8, 11, 12, 13, 14, 21, 40, 57, 32767, -2, 35));
+// 35 names no screen either: it must not leave the loop waiting on nothing. (A number outside the names is
+// no code at all: the type refuses it.)
+INSTANTIATE_TEST_SUITE_P(Codes, FallBack,
+                         ::testing::Values(ScreenCode::ViewInter, ScreenCode::NoScreen35,
+                                           ScreenCode::Intertab, ScreenCode::Colinter));
 
 TEST_F(Dispatch, RegisteredCodeShowsItsScreenAndOnlyRaisesItWhenUp) {
-    UseScreen<ScreenA>(4);
-    Rec.WhichForm = kInnerArrayCode;
+    UseScreen<ScreenA>(ScreenCode::DM01InnArray);
+    Rec.WhichForm = ScreenCode::DM01InnArray;
     CaseForms();
     EXPECT_TRUE(IsUp<ScreenA>());
     EXPECT_FALSE(MainVisible());
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     CaseForms();
     EXPECT_EQ(Forms::Get<ScreenA>().loads, 1);
 }
@@ -113,38 +116,37 @@ TEST_F(Dispatch, RegisteredScreensStandUnderTheirCodes) {
         {51, "L04PopStat"},       {52, "L01LFDiagramNom"},   {53, "CA06NoiseResult"},
         {54, "CA07NoiseEffect"},  {55, "DF05EasySteps"},     {56, "L02LFDiagramGen"},
     };
-    for (int code = -3; code <= 100; ++code) {
+    for (const ScreenCode code : RegisteredScreenCodes()) {
         ScreenFactory f = FindScreen(code);
-        if (!f) continue;
-        const auto it = table.find(code);
+        const auto it = table.find(static_cast<int>(code));
         ASSERT_NE(it, table.end()) << "a screen registered under code " << code;
         EXPECT_EQ(std::string(f().metaObject()->className()), "kv::" + it->second) << code;
     }
-    ScreenFactory main = FindScreen(0);
+    ScreenFactory main = FindScreen(ScreenCode::C00MainScreen);
     ASSERT_TRUE(main);
     EXPECT_NE(dynamic_cast<C00MainScreen*>(&main()), nullptr);
 }
 
 TEST_F(Dispatch, ScreenThatFailsToLoadIsReportedAndMainScreenComesUp) {
-    UseScreen<FailingScreen>(6);
+    UseScreen<FailingScreen>(ScreenCode::InnerTable);
     Boxes().Expect("Unexpected Error in Routine :\"CaseForms\".\n\rError Code : 13, Type mismatch",
                    "Kestrava-4-StartUpModule", vbOK);
-    Rec.WhichForm = kInnerTableCode;
+    Rec.WhichForm = ScreenCode::InnerTable;
     CaseForms();
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].style & 0x70, vbCritical);
     EXPECT_TRUE(MainVisible());
     EXPECT_FALSE(Forms::Get<FailingScreen>().IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 TEST_F(Dispatch, ScreenThatGivesUpWhileLoadingLeadsToTheMainScreen) {
-    UseScreen<GivingUpScreen>(9);
-    Rec.WhichForm = kInterTableCode;
+    UseScreen<GivingUpScreen>(ScreenCode::Intertab);
+    Rec.WhichForm = ScreenCode::Intertab;
     CaseForms();
     EXPECT_EQ(Forms::Get<GivingUpScreen>().loads, 1);
     EXPECT_TRUE(MainVisible());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
@@ -157,24 +159,24 @@ class Loop : public test::ShellTest {
 };
 
 TEST_F(Loop, ScreensHandOnThroughWhichForm) {
-    UseScreen<ScreenA>(4);
-    UseScreen<ScreenB>(5);
-    Rec.WhichForm = kInnerArrayCode;
+    UseScreen<ScreenA>(ScreenCode::DM01InnArray);
+    UseScreen<ScreenB>(ScreenCode::FactorGrid);
+    Rec.WhichForm = ScreenCode::DM01InnArray;
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenA>));
     Forms::Get<ScreenA>().cmdNext->click();
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenB>));
     EXPECT_FALSE(Forms::Get<ScreenA>().IsLoaded());
     // A code left behind that names no screen leads to the main screen.
-    Rec.WhichForm = kViewInterCode;
+    Rec.WhichForm = ScreenCode::ViewInter;
     Forms::Get<ScreenB>().Unload();
     ASSERT_TRUE(RunLoopUntil(MainVisible));
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 TEST_F(Loop, ScreenClosedWithoutNewCodeComesBack) {
-    UseScreen<ScreenA>(4);
-    Rec.WhichForm = kInnerArrayCode;
+    UseScreen<ScreenA>(ScreenCode::DM01InnArray);
+    Rec.WhichForm = ScreenCode::DM01InnArray;
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenA>));
     Forms::Get<ScreenA>().close();
     EXPECT_FALSE(Forms::Get<ScreenA>().IsLoaded());
@@ -183,8 +185,8 @@ TEST_F(Loop, ScreenClosedWithoutNewCodeComesBack) {
 }
 
 TEST_F(Loop, ClosedBackdropDeclinedComesBackBehindTheScreen) {
-    UseScreen<ScreenA>(4);
-    Rec.WhichForm = kInnerArrayCode;
+    UseScreen<ScreenA>(ScreenCode::DM01InnArray);
+    Rec.WhichForm = ScreenCode::DM01InnArray;
     ASSERT_TRUE(RunLoopUntil(IsUp<ScreenA>));
     Boxes().Expect("Are you sure you wish to quit? You will lose any unsaved data.", "Quit?", vbNo);
     Forms::Get<B01BackDrop>().close();
@@ -198,7 +200,7 @@ TEST_F(Loop, ClosedBackdropDeclinedComesBackBehindTheScreen) {
 }
 
 TEST_F(Loop, EndCodeUnloadsEverythingAndEnds) {
-    Rec.WhichForm = kEndProgramCode;
+    Rec.WhichForm = ScreenCode::EndProgram;
     EXPECT_FALSE(NavigationPass(false));
     EXPECT_TRUE(ProgramEnded());
     EXPECT_EQ(Forms::VisibleCount(), 0);
@@ -229,7 +231,7 @@ void RunStartUpThroughTitle() {
 TEST_F(StartUp, WithoutIniOrDataFileReachesMainScreenSilently) {
     Rec.SavePath = "stale";
     RunStartUpThroughTitle();
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.SavePath, "");
     EXPECT_EQ(Rec.DataPath, "");
     EXPECT_EQ(App.AskInitials, -1);

@@ -354,7 +354,7 @@ TEST(StoreEditedArray, InnerOuterAndAPendingOuterDesign) {
     EXPECT_EQ(r.InnerArray(3, 2), 3);
     EXPECT_EQ(r.InnerArray(7, 8), 1);
     EXPECT_EQ(r.InnerArray(8, 1), 0);
-    EXPECT_EQ(r.WhichForm, 3);
+    EXPECT_EQ(r.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_EQ(r.SaveOnDialogOk, -1);
     EXPECT_EQ(r.SaveExtension, ".KVW");
 
@@ -364,7 +364,7 @@ TEST(StoreEditedArray, InnerOuterAndAPendingOuterDesign) {
     a.OuterDesignPending = -1;
     a.OuterArrayName = "L4";
     StoreEditedArray(a, cells, 8, 7);
-    EXPECT_EQ(a.WhichForm, 5);
+    EXPECT_EQ(a.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(a.EditArray, "OUTER");
     EXPECT_EQ(a.EditMode, "AUTO");
     EXPECT_EQ(a.CurrentArrayName, "L4");
@@ -381,12 +381,12 @@ TEST(StoreEditedArray, InnerOuterAndAPendingOuterDesign) {
 TEST(EditorCancel, StoredArrayReturnsToTheMainScreenOtherwiseToTheDescription) {
     ExperimentRecord r;
     r.EditMode = "EDIT";
-    EXPECT_EQ(EditorCancelTarget(r), 0);
+    EXPECT_EQ(EditorCancelTarget(r), ScreenCode::C00MainScreen);
     r.LoadStandardArray = -1;
-    EXPECT_EQ(EditorCancelTarget(r), 7);
+    EXPECT_EQ(EditorCancelTarget(r), ScreenCode::Comment);
     r.EditMode = "DESIGN";
     r.LoadStandardArray = 0;
-    EXPECT_EQ(EditorCancelTarget(r), 7);
+    EXPECT_EQ(EditorCancelTarget(r), ScreenCode::Comment);
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ class AutoDesignPaths : public test::DesignTest {
     // Design > Automatic Design on the main screen, the erase question answered Yes, then the option of the
     // design with user-defined interactions, with `noise` noise factors when above 0.
     DA01autodesign& StartRanked(int noise) {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         CaseForms();
         Boxes().Expect(
             "All current experiment data will be erased and a new experiment will begin. Is this Ok?",
             "Design New Experiment", vbYes);
         Forms::Get<C00MainScreen>().Menu("MnuDesign_Automat")->trigger();
         Pump();
-        DA01autodesign& s = Next<DA01autodesign>(15);
+        DA01autodesign& s = Next<DA01autodesign>(ScreenCode::DA01autodesign);
         EXPECT_FALSE(s.chkNewAuto->isChecked());
         EXPECT_FALSE(s.Check3D5->isEnabled()) << "noise factors only with some kind of factor";
         Click(s.chkNewAuto);
@@ -63,7 +63,7 @@ class AutoDesignPaths : public test::DesignTest {
     // The factor grid typed and accepted, the pairs picked and accepted: the review shown.
     DA05NewPlacement& PlaceFactors(const std::vector<QStringList>& factors,
                                    const std::vector<std::pair<QString, QString>>& pairs) {
-        DA03New2Lev& entry = Next<DA03New2Lev>(23);
+        DA03New2Lev& entry = Next<DA03New2Lev>(ScreenCode::DA03New2Lev);
         for (int r = 0; r < static_cast<int>(factors.size()); ++r) {
             EXPECT_EQ(entry.FactorGrid->item(r, 0) ? entry.FactorGrid->item(r, 0)->text() : QString(), "")
                 << "the grid starts empty";
@@ -75,7 +75,7 @@ class AutoDesignPaths : public test::DesignTest {
         Boxes().Expect("You have entered " + std::to_string(factors.size()) + " factors. Is this correct?",
                        "Factor Verification", vbYes);
         Click(entry.cmdOk);
-        DA03NewInteraction& pick = Next<DA03NewInteraction>(24);
+        DA03NewInteraction& pick = Next<DA03NewInteraction>(ScreenCode::DA03NewInteraction);
         EXPECT_EQ(pick.InterList->count(), 0) << "the list starts empty";
         EXPECT_EQ(pick.FactorList->count(), static_cast<int>(factors.size()));
         for (const auto& [a, b] : pairs) {
@@ -86,7 +86,7 @@ class AutoDesignPaths : public test::DesignTest {
             }
         }
         Click(pick.cmdOk);
-        return Next<DA05NewPlacement>(25);
+        return Next<DA05NewPlacement>(ScreenCode::DA05NewPlacement);
     }
 
     static bool NoAutoScreenLoaded() {
@@ -98,14 +98,14 @@ class AutoDesignPaths : public test::DesignTest {
     // The inner array's factors accepted in the grid, the project description passed, the array editor
     // accepted.
     void ThroughGridAndEditor(const char* arrayLabel) {
-        FactorGrid& g = Next<FactorGrid>(5);
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         EXPECT_EQ(Rec.EditMode, "AUTO");
         EXPECT_EQ(Rec.EditArray, "INNER");
         EXPECT_EQ(g.ArrayLabel->text(), arrayLabel);
         EXPECT_TRUE(NoAutoScreenLoaded());
         Click(g.cmdOk);
-        Click(Next<Comment>(7).CmdOK);
-        Click(Next<InnerTable>(6).CmdOk);
+        Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+        Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     }
 
     static void ExpectL8Columns(std::initializer_list<int> columns) {
@@ -127,7 +127,7 @@ TEST_F(AutoDesignPaths, RankedInteractionsFromTheMainScreenToTheArrayEditor) {
     Click(review.cmdOk);
 
     ThroughGridAndEditor(" L-8");
-    EXPECT_EQ(Rec.WhichForm, 3) << "Save As next";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs) << "Save As next";
     EXPECT_EQ(Rec.OuterDesignPending, 0);
     EXPECT_EQ(Rec.NumOuterTrials, 0);
     // Speed 1, Tool 2, their interaction 3, Feed on the first free column.
@@ -147,24 +147,24 @@ TEST_F(AutoDesignPaths, NoiseFactorsAfterTheReviewAndTheWayBackToIt) {
     EXPECT_EQ(Auto.AutoCountNoise(0), 3);
     DA05NewPlacement& review = PlaceFactors(kFactors, {{"Feed", "Tool"}});
     Click(review.cmdOk);
-    nosfactdsn1& noise = Next<nosfactdsn1>(20);
+    nosfactdsn1& noise = Next<nosfactdsn1>(ScreenCode::nosfactdsn1);
     EXPECT_EQ(Rec.EditMode, "") << "nothing named before the noise factors are in";
 
     // Cancel comes back to the review as it was left, and its OK goes on again.
     Click(noise.CmdCancel);
     EXPECT_FALSE(noise.IsLoaded());
-    DA05NewPlacement& again = Next<DA05NewPlacement>(25);
+    DA05NewPlacement& again = Next<DA05NewPlacement>(ScreenCode::DA05NewPlacement);
     EXPECT_EQ(&again, &review);
     EXPECT_EQ(again.lblArraySize->text(), " L -  8");
     EXPECT_FALSE(again.lstNotPlaced->isVisible());
     Click(again.cmdOk);
-    Click(Next<nosfactdsn1>(20).CmdCancel);
+    Click(Next<nosfactdsn1>(ScreenCode::nosfactdsn1).CmdCancel);
 
     // Cancel on each screen back to the start screen, which kept its option and its noise count.
-    Click(Next<DA05NewPlacement>(25).cmdCancel);
-    Click(Next<DA03NewInteraction>(24).cmdCancel);
-    Click(Next<DA03New2Lev>(23).cmdCancel);
-    DA01autodesign& start = Next<DA01autodesign>(15);
+    Click(Next<DA05NewPlacement>(ScreenCode::DA05NewPlacement).cmdCancel);
+    Click(Next<DA03NewInteraction>(ScreenCode::DA03NewInteraction).cmdCancel);
+    Click(Next<DA03New2Lev>(ScreenCode::DA03New2Lev).cmdCancel);
+    DA01autodesign& start = Next<DA01autodesign>(ScreenCode::DA01autodesign);
     EXPECT_TRUE(start.chkNewAuto->isChecked());
     EXPECT_TRUE(start.Check3D5->isChecked());
     EXPECT_EQ(start.OutLabel->text(), "3");
@@ -174,14 +174,14 @@ TEST_F(AutoDesignPaths, NoiseFactorsAfterTheReviewAndTheWayBackToIt) {
     EXPECT_EQ(Auto.AutoCountNoise(0), 3);
     Click(PlaceFactors(kFactors, {{"Speed", "Tool"}}).cmdOk);
 
-    nosfactdsn1& entry = Next<nosfactdsn1>(20);
+    nosfactdsn1& entry = Next<nosfactdsn1>(ScreenCode::nosfactdsn1);
     Click(entry.CmdTest);
     Click(entry.CmdOK);
     EXPECT_EQ(Rec.OuterDesignPending, -1);
     EXPECT_EQ(Rec.OuterArrayName, "L4");
     ThroughGridAndEditor(" L-8");
 
-    FactorGrid& outer = Next<FactorGrid>(5);
+    FactorGrid& outer = Next<FactorGrid>(ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.EditArray, "OUTER");
     EXPECT_EQ(outer.ArrayLabel->text(), " L-4");
     EXPECT_EQ(outer.FactGrid->TextMatrix(3, kNameCol), "Factor C");
@@ -195,13 +195,13 @@ TEST_F(AutoDesignPaths, ASecondDesignStartsClean) {
     // The first design with noise factors, taken to the end: both arrays reviewed and accepted.
     StartRanked(3);
     Click(PlaceFactors(kFactors, {{"Speed", "Feed"}}).cmdOk);
-    nosfactdsn1& noise = Next<nosfactdsn1>(20);
+    nosfactdsn1& noise = Next<nosfactdsn1>(ScreenCode::nosfactdsn1);
     Click(noise.CmdTest);
     Click(noise.CmdOK);
     ThroughGridAndEditor(" L-8");
-    Click(Next<FactorGrid>(5).cmdOk);
-    Click(Next<InnerTable>(6).CmdOk);
-    ASSERT_EQ(Rec.WhichForm, 3);
+    Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
+    ASSERT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
 
     // The second without: fresh screens, and no noise entry.
     StartRanked(0);
@@ -214,7 +214,7 @@ TEST_F(AutoDesignPaths, ASecondDesignStartsClean) {
     EXPECT_EQ(Rec.OuterDesignPending, 0);
     EXPECT_EQ(Rec.NumOuterTrials, 0);
     EXPECT_EQ(Rec.FactorName(3), "COLUMN UNUSED");
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_TRUE(Boxes().Done());
 }
 

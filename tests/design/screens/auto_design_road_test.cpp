@@ -40,7 +40,7 @@ class AutoDesignRoad : public test::DesignTest {
 
     // Design > Automatic Design on the main screen, the erase question answered Yes.
     DA01autodesign& Start() {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         CaseForms();
         C00MainScreen& main = Forms::Get<C00MainScreen>();
         Boxes().Expect(
@@ -49,7 +49,7 @@ class AutoDesignRoad : public test::DesignTest {
         main.Menu("MnuDesign_Automat")->trigger();
         Pump();
         EXPECT_FALSE(main.IsLoaded());
-        return Next<DA01autodesign>(15);
+        return Next<DA01autodesign>(ScreenCode::DA01autodesign);
     }
 
     // A kind ticked and its count set with the scroll bar, whose upper arrow raises the count.
@@ -74,7 +74,7 @@ class AutoDesignRoad : public test::DesignTest {
 
     // An entry screen of the design, its lines filled with the default texts and accepted.
     template <class S>
-    void WithDefaultTexts(int code) {
+    void WithDefaultTexts(ScreenCode code) {
         S& e = Next<S>(code);
         Click(e.CmdTest);
         Click(e.CmdOK);
@@ -88,14 +88,14 @@ class AutoDesignRoad : public test::DesignTest {
     // The factor grid as the design arrives there, accepted; the project description passed; the array
     // editor accepted. Answers the editor's grid totals of columns 1..n before OK.
     std::vector<QString> ThroughGridAndEditor(const char* arrayLabel) {
-        FactorGrid& g = Next<FactorGrid>(5);
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         EXPECT_EQ(Rec.EditMode, "AUTO");
         EXPECT_EQ(Rec.EditArray, "INNER");
         EXPECT_EQ(g.ArrayLabel->text(), arrayLabel);
         EXPECT_TRUE(AutoScreensClosed());
         Click(g.cmdOk);
-        Click(Next<Comment>(7).CmdOK);
-        InnerTable& e = Next<InnerTable>(6);
+        Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
         std::vector<QString> totals;
         for (int c = 1; c <= Rec.NumColumns; ++c) totals.push_back(Total(e, c));
         Click(e.CmdOk);
@@ -128,7 +128,7 @@ TEST_F(AutoDesignRoad, TwoLevelFactorsWithAnInteraction) {
     EXPECT_TRUE(s.Label10->isVisible());
     Confirm(s, "Condition: 7");
 
-    DA02autodesign& f = Next<DA02autodesign>(16);
+    DA02autodesign& f = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     EXPECT_FALSE(f.VScroll1->isVisible());
     EXPECT_FALSE(f.Text1[12]->isVisible()) << "four rows for four factors";
     TypeBox(f, 0, "Speed");
@@ -141,7 +141,7 @@ TEST_F(AutoDesignRoad, TwoLevelFactorsWithAnInteraction) {
     Click(f.CmdOK);
     EXPECT_FALSE(f.IsLoaded());
 
-    DA05Autodesign& i = Next<DA05Autodesign>(19);
+    DA05Autodesign& i = Next<DA05Autodesign>(ScreenCode::DA05Autodesign);
     ASSERT_EQ(i.List1->count(), 3);
     EXPECT_EQ(i.List1->item(0)->text(), "  1  x  2  =   3");
     EXPECT_EQ(i.List1->item(2)->text(), "  2  x  4  =   6");
@@ -152,7 +152,7 @@ TEST_F(AutoDesignRoad, TwoLevelFactorsWithAnInteraction) {
 
     const std::vector<QString> totals = ThroughGridAndEditor(" L-8");
     EXPECT_EQ(totals, (std::vector<QString>{"12", "12", "12", "12", "0", "0", "12"}));
-    EXPECT_EQ(Rec.WhichForm, 3) << "Save As next";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs) << "Save As next";
     const OrthogonalArray l8 = BuildStandardArray("L8");
     for (int c : {1, 2, 3, 4, 7}) ExpectColumn(c, l8, c);
     ExpectEmptyColumn(5, 8);
@@ -172,7 +172,7 @@ TEST_F(AutoDesignRoad, ThreeLevelFactors) {
     Count(s.Check3D3, s.Lev3Scroll, 4);
     Confirm(s, "Condition: 22");
 
-    DA03autodesign& f = Next<DA03autodesign>(17);
+    DA03autodesign& f = Next<DA03autodesign>(ScreenCode::DA03autodesign);
     Click(f.CmdTest);
     TypeBox(f, 4, "x");  // one more letter on the second factor's name
     Click(f.CmdOK);
@@ -195,10 +195,10 @@ TEST_F(AutoDesignRoad, AFourLevelFactorOnBuiltColumns) {
     EXPECT_TRUE(s.Label9->isVisible());
     Confirm(s, "Condition: 8");
 
-    DA02autodesign& two = Next<DA02autodesign>(16);
+    DA02autodesign& two = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     Click(two.CmdTest);
     Click(two.CmdOK);
-    DA04autodesign& four = Next<DA04autodesign>(18);
+    DA04autodesign& four = Next<DA04autodesign>(ScreenCode::DA04autodesign);
     EXPECT_EQ(four.CmdOK->text(), "&Ok");
     Click(four.CmdTest);
     EXPECT_EQ(four.Text1[0]->text(), "Factor D") << "letters follow the two-level factors";
@@ -223,16 +223,16 @@ TEST_F(AutoDesignRoad, NoiseFactorsOnAnOuterArray) {
     Confirm(s, "Condition: 2");
     ASSERT_EQ(Rec.NumOuterTrials, 8);
 
-    DA02autodesign& f = Next<DA02autodesign>(16);
+    DA02autodesign& f = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     Click(f.CmdTest);
     Click(f.CmdOK);
-    nosfactdsn1& n = Next<nosfactdsn1>(20);
+    nosfactdsn1& n = Next<nosfactdsn1>(ScreenCode::nosfactdsn1);
     // Cancel goes back to the factor screen with its texts, and on again.
     Click(n.CmdCancel);
-    DA02autodesign& again = Next<DA02autodesign>(16);
+    DA02autodesign& again = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     EXPECT_EQ(again.Text1[3]->text(), "Factor B");
     Click(again.CmdOK);
-    nosfactdsn1& noise = Next<nosfactdsn1>(20);
+    nosfactdsn1& noise = Next<nosfactdsn1>(ScreenCode::nosfactdsn1);
     Boxes().Expect(" All the factors and levels MUST be completed.", "", vbOK);
     Click(noise.CmdOK);
     EXPECT_TRUE(noise.isVisible());
@@ -242,17 +242,17 @@ TEST_F(AutoDesignRoad, NoiseFactorsOnAnOuterArray) {
 
     ThroughGridAndEditor(" L-4");
     // The outer array next: its factors reviewed in the grid, its levels in the editor.
-    FactorGrid& og = Next<FactorGrid>(5);
+    FactorGrid& og = Next<FactorGrid>(ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.EditArray, "OUTER");
     EXPECT_EQ(og.ArrayLabel->text(), " L-8");
     EXPECT_EQ(og.FactGrid->TextMatrix(4, kNameCol), "Factor D");
     EXPECT_EQ(og.FactGrid->TextMatrix(5, kNameCol), "COLUMN UNUSED");
     Click(og.cmdOk);
-    InnerTable& oe = Next<InnerTable>(6);
+    InnerTable& oe = Next<InnerTable>(ScreenCode::InnerTable);
     EXPECT_EQ(Total(oe, 4), "12");
     EXPECT_EQ(Total(oe, 5), "0");
     Click(oe.CmdOk);
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_EQ(Rec.OuterArrayName, "L8");
     EXPECT_EQ(Rec.NumOuterColumns, 7);
     EXPECT_EQ(TrimStr(Rec.NoiseFactorName(1)), "Factor A");
@@ -284,13 +284,13 @@ TEST_F(AutoDesignRoad, StartScreenRefusalsAndTheWayBack) {
     Confirm(s, "Condition: 15");
 
     // The entry screen's close box is its Cancel: the start screen comes back as it was left.
-    DA02autodesign& f = Next<DA02autodesign>(16);
+    DA02autodesign& f = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     EXPECT_TRUE(f.VScroll1->isVisible());
     EXPECT_EQ(f.VScroll1->maximum(), 7);
     f.close();
     Pump();
     EXPECT_FALSE(f.IsLoaded());
-    DA01autodesign& back = Next<DA01autodesign>(15);
+    DA01autodesign& back = Next<DA01autodesign>(ScreenCode::DA01autodesign);
     EXPECT_EQ(&back, &s);
     EXPECT_EQ(s.IntLabel->text(), "3");
     EXPECT_TRUE(s.Check3D2->isChecked());
@@ -305,7 +305,7 @@ TEST_F(AutoDesignRoad, StartScreenRefusalsAndTheWayBack) {
     s.close();
     Pump();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     DA01autodesign& fresh = Start();
     EXPECT_FALSE(fresh.Check3D1->isChecked());
     EXPECT_EQ(fresh.Lev2Label->text(), "-");
@@ -315,7 +315,7 @@ TEST_F(AutoDesignRoad, EntryKeysScrollingAndResets) {
     DA01autodesign& s = Start();
     Count(s.Check3D1, s.Lev2Scroll, 7);
     Confirm(s, "Condition: 7");
-    DA02autodesign& f = Next<DA02autodesign>(16);
+    DA02autodesign& f = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     EXPECT_EQ(f.VScroll1->maximum(), 2);
     Click(f.CmdTest);
 
@@ -357,7 +357,7 @@ TEST_F(AutoDesignRoad, EntryKeysScrollingAndResets) {
     EXPECT_EQ(Auto.AutoFactorName(7), "G");
     EXPECT_EQ(Auto.AutoLevelName(7, 2), "hi");
     EXPECT_EQ(Rec.FactorName(3), "G") << "the seventh factor on column 3 of the L8";
-    EXPECT_EQ(Rec.WhichForm, 5);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
 }
 
 // The question promises the interactions the choice then offers: on an L-16 with four factors (columns 1, 2,
@@ -372,10 +372,10 @@ TEST_F(AutoDesignRoad, TheChoiceOffersWhatTheQuestionPromised) {
         "Condition: 17", vbYes);
     Click(s.CmdOK);
     Boxes().Verify();
-    DA02autodesign& f = Next<DA02autodesign>(16);
+    DA02autodesign& f = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     Click(f.CmdTest);
     Click(f.CmdOK);
-    DA05Autodesign& i = Next<DA05Autodesign>(19);
+    DA05Autodesign& i = Next<DA05Autodesign>(ScreenCode::DA05Autodesign);
     QStringList offered;
     for (int k = 0; k < i.List1->count(); ++k) offered << i.List1->item(k)->text();
     EXPECT_EQ(offered, (QStringList{"  1  x  2  =   3", "  1  x  4  =   5", "  2  x  4  =   6"}));
@@ -413,7 +413,7 @@ TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
         return lines;
     };
 
-    DA02autodesign& f = Next<DA02autodesign>(16);
+    DA02autodesign& f = Next<DA02autodesign>(ScreenCode::DA02autodesign);
     typeLine(f, {{"Cylinder temperature", "Cylinder temperat"},  // 17 of 20
                  {"Cold-start", "Cold-star"},                    // level 1: 9
                  {"Full-power", "Full-power"}});                 // level 2: kept whole by the file
@@ -421,7 +421,7 @@ TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
     EXPECT_EQ(control[1], (std::vector<std::string>{"Factor B", "B-Lev 1", "B-Lev 2"}));
     Click(f.CmdOK);
 
-    nosfactdsn1& n = Next<nosfactdsn1>(20);
+    nosfactdsn1& n = Next<nosfactdsn1>(ScreenCode::nosfactdsn1);
     typeLine(n, {{"Relative humidity %", "Relative humidity"},
                  {"Dry season", "Dry seaso"},
                  {"Wet season", "Wet seaso"}});
@@ -430,8 +430,8 @@ TEST_F(AutoDesignRoad, TypedTextsComeBackFromTheFileAsShown) {
     Click(n.CmdOK);
 
     ThroughGridAndEditor(" L-4");
-    Click(Next<FactorGrid>(5).cmdOk);
-    Click(Next<InnerTable>(6).CmdOk);
+    Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     SaveAs("AUTOTXT");
     OpenOnMainScreen("AUTOTXT");
     ASSERT_EQ(Rec.CurrentFileName, "AUTOTXT.KVW");
@@ -459,11 +459,11 @@ TEST_F(AutoDesignRoad, TheDesignsGridKeepsToItsColumnsAndTheEditorChecksAnEdited
     Count(s.Check3D1, s.Lev2Scroll, 5);
     Count(s.Check3D5, s.OutScroll, 2);
     Confirm(s, "");
-    WithDefaultTexts<DA02autodesign>(16);
-    WithDefaultTexts<nosfactdsn1>(20);
+    WithDefaultTexts<DA02autodesign>(ScreenCode::DA02autodesign);
+    WithDefaultTexts<nosfactdsn1>(ScreenCode::nosfactdsn1);
 
     // Already in the design's own grid the two-level column refuses a third level.
-    FactorGrid& ag = Next<FactorGrid>(5);
+    FactorGrid& ag = Next<FactorGrid>(ScreenCode::FactorGrid);
     ASSERT_EQ(ag.ArrayLabel->text(), " L-8");
     Boxes().Expect(twoLevels, "", vbOK);
     ClickCell(ag.FactGrid, 1, kLevel4Col);
@@ -473,19 +473,19 @@ TEST_F(AutoDesignRoad, TheDesignsGridKeepsToItsColumnsAndTheEditorChecksAnEdited
     EXPECT_EQ(Cell(ag, 1, kLevel3Col), kNoLevelText);
     EXPECT_NE(ag.Text1->text(), "CC");
     Click(ag.cmdOk);
-    Click(Next<Comment>(7).CmdOK);
-    Click(Next<InnerTable>(6).CmdOk);
-    Click(Next<FactorGrid>(5).cmdOk);
-    Click(Next<InnerTable>(6).CmdOk);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
+    Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     SaveAs("LEVELS");
 
     // Edit > Factor && Levels is a manual road: the L-8's own rule lets one column take a third level, and
     // the array editor's OK then asks for it in the column the design laid out with two.
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     CaseForms();
     Forms::Get<C00MainScreen>().Menu("MnuEdit_Factor")->trigger();
     Pump();
-    FactorGrid& g = Next<FactorGrid>(5);
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     ASSERT_EQ(Rec.EditMode, "EDIT");
     ClickCell(g.FactGrid, 1, kLevel4Col);
     EXPECT_EQ(g.FactGrid->Col(), kLevel3Col);
@@ -495,8 +495,8 @@ TEST_F(AutoDesignRoad, TheDesignsGridKeepsToItsColumnsAndTheEditorChecksAnEdited
     Boxes().Verify();
     EXPECT_EQ(g.FactGrid->Col(), kLevel2Col);
     Click(g.cmdOk);
-    Click(Next<Comment>(7).CmdOK);
-    InnerTable& e = Next<InnerTable>(6);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, TrimStr(Rec.FactorName(1)), 3));
 }
 
@@ -508,20 +508,20 @@ TEST_F(AutoDesignRoad, EachGridOfTheDesignKeepsToTheLevelsOfItsColumns) {
     Count(s.Check3D4, s.Lev4Scroll, 1);
     Count(s.Check3D5, s.OutScroll, 2);
     Confirm(s, "");
-    WithDefaultTexts<DA02autodesign>(16);
-    WithDefaultTexts<DA04autodesign>(18);
-    WithDefaultTexts<nosfactdsn1>(20);
+    WithDefaultTexts<DA02autodesign>(ScreenCode::DA02autodesign);
+    WithDefaultTexts<DA04autodesign>(ScreenCode::DA04autodesign);
+    WithDefaultTexts<nosfactdsn1>(ScreenCode::nosfactdsn1);
 
-    FactorGrid& g = Next<FactorGrid>(5);
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     ASSERT_EQ(g.ArrayLabel->text(), " L-8");
     ASSERT_EQ(Cell(g, 1, kLevel4Col), "D-Lev 4");
     ExpectRowHoldsLevels(g, 1, 4, 4, "");
     ExpectRowHoldsLevels(g, 4, 2, 2, twoLevels);
     Click(g.cmdOk);
-    Click(Next<Comment>(7).CmdOK);
-    Click(Next<InnerTable>(6).CmdOk);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
 
-    FactorGrid& og = Next<FactorGrid>(5);
+    FactorGrid& og = Next<FactorGrid>(ScreenCode::FactorGrid);
     ASSERT_EQ(Rec.EditArray, "OUTER");
     ASSERT_EQ(og.ArrayLabel->text(), " L-4");
     ExpectRowHoldsLevels(og, 2, 2, 2, "An L-4 array cannot have 3 or 4 levels!");
@@ -531,8 +531,8 @@ TEST_F(AutoDesignRoad, EachGridOfTheDesignKeepsToTheLevelsOfItsColumns) {
     DA01autodesign& s3 = Start();
     Count(s3.Check3D3, s3.Lev3Scroll, 4);
     Confirm(s3, "");
-    WithDefaultTexts<DA03autodesign>(17);
-    FactorGrid& g3 = Next<FactorGrid>(5);
+    WithDefaultTexts<DA03autodesign>(ScreenCode::DA03autodesign);
+    FactorGrid& g3 = Next<FactorGrid>(ScreenCode::FactorGrid);
     ASSERT_EQ(g3.ArrayLabel->text(), " L-9");
     ExpectRowHoldsLevels(g3, 2, 3, 3, "The columns of an L-9 array can only have 3 levels.");
 }

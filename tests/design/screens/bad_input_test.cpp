@@ -84,19 +84,19 @@ class BadInput : public test::DesignTest {
         Rec.EditArray = "INNER";
         Rec.EditMode = "DESIGN";
         Rec.CurrentArrayName = "L4";
-        Rec.WhichForm = kFactorGridCode;
-        FactorGrid& g = Next<FactorGrid>(5);
+        Rec.WhichForm = ScreenCode::FactorGrid;
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         fill(g);
         g.cmdOk->click();
         Pump();
-        Comment& c = Next<Comment>(7);
+        Comment& c = Next<Comment>(ScreenCode::Comment);
         describe(c);
         c.CmdOK->click();
         Pump();
-        InnerTable& e = Next<InnerTable>(6);
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
         e.CmdOk->click();
         Pump();
-        F02SaveAs& s = Next<F02SaveAs>(3);
+        F02SaveAs& s = Next<F02SaveAs>(ScreenCode::F02SaveAs);
         if (save) {
             save(s);
             return;
@@ -313,8 +313,8 @@ TEST_F(BadInput, ArrayEditorTakesNothingButItsDigits) {
     Rec.EditMode = "DESIGN";
     Rec.CurrentArrayName = "L4";
     Rec.LoadStandardArray = -1;
-    Rec.WhichForm = kInnerTableCode;
-    InnerTable& e = Next<InnerTable>(6);
+    Rec.WhichForm = ScreenCode::InnerTable;
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     GoTo(e, 2, 2);
     const QString level = Cell(e, 2, 2), total = Total(e, 2);
     QWidget* grid = e.ArrayGrid->table();
@@ -344,7 +344,7 @@ TEST_F(BadInput, ConditionFileTakesAHostileNote) {
         for (int t = 1; t <= 4; ++t) Rec.InnerArray(c, t) = static_cast<uint8_t>(1 + (t + c) % 2);
     }
     Rec.ConditionMode = "TRIAL";
-    Rec.WhichForm = kTrialConditionCode;
+    Rec.WhichForm = ScreenCode::CC01TrialCondition;
     CC01TrialCondition& f = Forms::Get<CC01TrialCondition>();
     f.Show();
     Pump();

@@ -59,7 +59,7 @@ const ManualCase kManualCases[] = {
 class ColumnLevelRoads : public test::DesignTest {
   protected:
     void OnMainScreen(const char* item) {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         CaseForms();
         Forms::Get<C00MainScreen>().Menu(item)->trigger();
         Pump();
@@ -113,13 +113,13 @@ class ColumnLevelRoads : public test::DesignTest {
         OnMainScreen(item);
         ASSERT_EQ(Rec.EditMode, "EDIT");
         ASSERT_EQ(Rec.EditArray, editArray);
-        ExpectRows(Next<FactorGrid>(kFactorGridCode), {{3, 3, 3, kL9Three}});
+        ExpectRows(Next<FactorGrid>(ScreenCode::FactorGrid), {{3, 3, 3, kL9Three}});
         Click(Forms::Get<FactorGrid>().cmdCancel);
         Forms::DestroyAll();
 
         StoreExperiment("L8");
         OnMainScreen(item);
-        FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         ExpectRows(g, {{1, 4, 4, ""}, {6, 2, 2, kL8One}});
         for (int col : {kLevel4Col, kLevel3Col}) {
             ClickCell(g.FactGrid, 1, col);
@@ -128,14 +128,14 @@ class ColumnLevelRoads : public test::DesignTest {
         }
         ClickCell(g.FactGrid, 2, kNameCol);
         Click(g.cmdOk);
-        if (inner) Click(Next<Comment>(kCommentCode).CmdOK);
-        InnerTable& e = Next<InnerTable>(kInnerTableCode);
+        if (inner) Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
         EXPECT_EQ(Cell(e, 8, 1), "4") << "the stored array";
         ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 4, "F1", 2));
         GoTo(e, 3, 1);
         Click(e.CmdResCol);
         Click(e.CmdOk);
-        EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
         const OrthogonalArray l8 = BuildStandardArray("L8");
         for (int t = 1; t <= 8; ++t)
             EXPECT_EQ((inner ? Rec.InnerArray : Rec.OuterArray)(1, t), l8.Level(t, 1)) << "trial " << t;
@@ -147,10 +147,10 @@ class ColumnLevelRoads : public test::DesignTest {
         Boxes().Expect("By selecting this option, all previous data \r\nwill be erased.  Proceed anyway?",
                        "Warning!", vbYes);
         OnMainScreen("MnuDesign_Man_Inner");
-        DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+        DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
         Click(s.*option);
         Click(s.cmdOk);
-        return Next<FactorGrid>(kFactorGridCode);
+        return Next<FactorGrid>(ScreenCode::FactorGrid);
     }
 
     // Four-level factors on a two-level array, each on column `four` with the columns `partner` and
@@ -189,8 +189,8 @@ class ColumnLevelRoads : public test::DesignTest {
                 TypeRow(g, f, {f + "-1", f + "-2"}, false);
         }
         Click(g.cmdOk);
-        Click(Next<Comment>(kCommentCode).CmdOK);
-        InnerTable& e = Next<InnerTable>(kInnerTableCode);
+        Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
         // The editor lays out the standard array, the given-up columns as zeros: OK asks for the levels.
         const Upgrade& first = upgrades.front();
         ASSERT_TRUE(ExpectLevelCountRefusal(e, first.four, 2, "F" + std::to_string(first.four), 4));
@@ -218,14 +218,14 @@ class ColumnLevelRoads : public test::DesignTest {
         }
 
         OnMainScreen("MnuEdit_Factor");
-        FactorGrid& again = Next<FactorGrid>(kFactorGridCode);
+        FactorGrid& again = Next<FactorGrid>(ScreenCode::FactorGrid);
         EXPECT_EQ(Cell(again, first.four, kLevel4Col), QString("F%1-4").arg(first.four));
         Boxes().Clear();
         Click(again.cmdOk);
-        Click(Next<Comment>(kCommentCode).CmdOK);
-        Click(Next<InnerTable>(kInnerTableCode).CmdOk);
+        Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+        Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
         EXPECT_TRUE(Boxes().Shown().empty());
-        EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     }
 };
 
@@ -248,10 +248,10 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
         OnMainScreen("MnuDesign_Man_Outer");
         ASSERT_EQ(Rec.EditArray, "OUTER");
         ASSERT_EQ(Rec.EditMode, "DESIGN");
-        DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+        DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
         Click(s.*c.option);
         Click(s.cmdOk);
-        FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         ASSERT_EQ(g.Caption(), "Outer Array Design");
         ASSERT_EQ(g.ArrayLabel->text(), c.label);
         TypeRows(g, c.rows);
@@ -263,10 +263,10 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
     // A three-level noise factor on the L-8, the other columns unused: the array editor follows the grid and
     // its OK wants the factor's levels in the column.
     OnMainScreen("MnuDesign_Man_Outer");
-    DM01InnArray& s = Next<DM01InnArray>(kInnerArrayCode);
+    DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
     Click(s.OptL8);
     Click(s.cmdOk);
-    FactorGrid& g = Next<FactorGrid>(kFactorGridCode);
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     ClickCell(g.FactGrid, 1, kNameCol);
     TypeRow(g, "Humidity", {"dry", "damp", "wet"}, false);
     for (int r = 2; r <= 7; ++r) {
@@ -274,7 +274,7 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
         Click(g.CmdUnused);
     }
     Click(g.cmdOk);
-    InnerTable& e = Next<InnerTable>(kInnerTableCode);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     ASSERT_EQ(e.Caption(), "Edit Outer Array");
     ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, "Humidity", 3));
     EXPECT_EQ(Rec.OuterArray(1, 1), 0) << "nothing stored";
@@ -291,7 +291,7 @@ TEST_F(ColumnLevelRoads, EditInnerAndOuterArrays) {
         SCOPED_TRACE(inner ? "inner" : "outer");
         StoreExperiment("L8");
         OnMainScreen(inner ? "MnuEdit_Inner" : "MnuEdit_Outer");
-        InnerTable& e = Next<InnerTable>(kInnerTableCode);
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
         ASSERT_EQ(Cell(e, 8, 1), "4");
         for (const char level : {'2', '4'}) {
             for (int t : {7, 8}) {
@@ -305,7 +305,7 @@ TEST_F(ColumnLevelRoads, EditInnerAndOuterArrays) {
         Boxes().Clear();
         Click(e.CmdOk);
         EXPECT_TRUE(Boxes().Shown().empty());
-        EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
         EXPECT_EQ((inner ? Rec.InnerArray : Rec.OuterArray)(1, 8), 4);
         Forms::DestroyAll();
     }
@@ -329,8 +329,8 @@ TEST_F(ColumnLevelRoads, TheTestFillsHighLevelsReachTheEditorWhichAsksForTheirLe
     EXPECT_NE(Cell(g, 1, kLevel3Col), kNoLevelText);
     for (int r = 2; r <= 7; ++r) EXPECT_EQ(Cell(g, r, kLevel3Col), kNoLevelText) << r;
     Click(g.cmdOk);
-    Click(Next<Comment>(kCommentCode).CmdOK);
-    InnerTable& e = Next<InnerTable>(kInnerTableCode);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, "Factor 1", levels));
     Forms::DestroyAll();
 
@@ -339,11 +339,11 @@ TEST_F(ColumnLevelRoads, TheTestFillsHighLevelsReachTheEditorWhichAsksForTheirLe
     Click(m.CmdTest);
     for (int r = 1; r <= 5; ++r) EXPECT_NE(Cell(m, r, kLevel4Col), kNoLevelText) << r;
     Click(m.cmdOk);
-    Click(Next<Comment>(kCommentCode).CmdOK);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
     Boxes().Clear();
-    Click(Next<InnerTable>(kInnerTableCode).CmdOk);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     EXPECT_TRUE(Boxes().Shown().empty());
-    EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
 }
 
 }  // namespace

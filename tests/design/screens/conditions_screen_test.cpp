@@ -68,7 +68,7 @@ class ConditionsScreen : public test::ScreenTest {
     }
     CC01TrialCondition& Open(const char* mode) {
         Rec.ConditionMode = mode;
-        Rec.WhichForm = kTrialConditionCode;
+        Rec.WhichForm = ScreenCode::CC01TrialCondition;
         CC01TrialCondition& f = Forms::Get<CC01TrialCondition>();
         f.Show();
         return f;
@@ -134,7 +134,7 @@ TEST_F(ConditionsScreen, ShowsOneTrialWithItsRunNumber) {
 
     f.CmdReturn->click();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
@@ -218,7 +218,7 @@ TEST_F(ConditionsScreen, SavesTheConditionsWithTheNote) {
     // The experiment keeps its own name: later page footers and the main screen name the experiment.
     EXPECT_EQ(Rec.CurrentFileName, "PISTON.KVW");
     EXPECT_EQ(Rec.FileDialogOk, 0);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_TRUE(f.IsLoaded());
 
     // Saving again under the same name asks before replacing it; No leaves the file as it was.
@@ -234,7 +234,7 @@ TEST_F(ConditionsScreen, CancelledNoteOrDialogSavesNothing) {
     OnModal<CC02NoteCond>([](CC02NoteCond& n) { n.cmdCancel->click(); });
     f.cmdSaveTrials->click();
     EXPECT_TRUE(ModalActionsDone());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 
     OnModal<CC02NoteCond>([](CC02NoteCond& n) { n.Command1->click(); });
     OnModal<F02SaveAs>([](F02SaveAs& d) { d.CmdCancel->click(); });

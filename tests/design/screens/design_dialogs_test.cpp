@@ -21,28 +21,28 @@ class DesignDialogs : public test::DesignTest {
     DM01InnArray& OpenSelection(const char* editArray = "INNER") {
         Rec.EditArray = editArray;
         Rec.EditMode = "DESIGN";
-        Rec.WhichForm = kInnerArrayCode;
-        return Next<DM01InnArray>(4);
+        Rec.WhichForm = ScreenCode::DM01InnArray;
+        return Next<DM01InnArray>(ScreenCode::DM01InnArray);
     }
     Comment& OpenComment() {
-        Rec.WhichForm = kCommentCode;
-        return Next<Comment>(7);
+        Rec.WhichForm = ScreenCode::Comment;
+        return Next<Comment>(ScreenCode::Comment);
     }
 };
 
 TEST_F(DesignDialogs, SelectionHandsTheChosenArrayOn) {
     struct Case {
         std::vector<QRadioButton * DM01InnArray::*> clicks;
-        int next;
+        ScreenCode next;
         const char* array;  // "" = left empty
     };
     const Case cases[] = {
-        {{}, 5, "L4"},
-        {{&DM01InnArray::OptM32}, 5, "M32"},
-        {{&DM01InnArray::OptL16, &DM01InnArray::OptUserDef}, 5, "L16"},
-        {{&DM01InnArray::OptRevCommon}, 46, ""},
-        {{&DM01InnArray::OptRevCommon, &DM01InnArray::OptL8}, 5, "L8"},
-        {{&DM01InnArray::OptL8, &DM01InnArray::OptRevCommon}, 46, "L8"},
+        {{}, ScreenCode::FactorGrid, "L4"},
+        {{&DM01InnArray::OptM32}, ScreenCode::FactorGrid, "M32"},
+        {{&DM01InnArray::OptL16, &DM01InnArray::OptUserDef}, ScreenCode::FactorGrid, "L16"},
+        {{&DM01InnArray::OptRevCommon}, ScreenCode::DM01SuggDesGuid, ""},
+        {{&DM01InnArray::OptRevCommon, &DM01InnArray::OptL8}, ScreenCode::FactorGrid, "L8"},
+        {{&DM01InnArray::OptL8, &DM01InnArray::OptRevCommon}, ScreenCode::DM01SuggDesGuid, "L8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.array);
@@ -62,13 +62,13 @@ TEST_F(DesignDialogs, SelectionCaptionAndCancel) {
     EXPECT_EQ(s.Caption(), "Outer Array Selection" + std::string(40, ' ') + "Kestrava-4 (DM01InnArray)");
     EXPECT_EQ(s.OptL18->text(), "Array L-18 (2^1 && 3^7)");
     Click(s.cmdCancel);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     DM01InnArray& t = OpenSelection();
     EXPECT_EQ(t.Caption(), "Inner Array Selection" + std::string(40, ' ') + "Kestrava-4 (DM01InnArray)");
     Click(t.OptL9);
     t.close();  // the close button runs Cancel
     Pump();
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_FALSE(t.IsLoaded());
 }
 
@@ -76,23 +76,23 @@ TEST_F(DesignDialogs, GuidelinesAsAScreenAndOverTheSelection) {
     DM01InnArray& s = OpenSelection();
     Click(s.OptRevCommon);
     Click(s.cmdOk);
-    DM01SuggDesGuid& g = Next<DM01SuggDesGuid>(46);
+    DM01SuggDesGuid& g = Next<DM01SuggDesGuid>(ScreenCode::DM01SuggDesGuid);
     EXPECT_EQ(g.Caption(),
               "Suggested Design Guidelines" + std::string(41, ' ') + "Kestrava-4 (DM01SuggDesGuid)");
     Click(g.cmdOk);
-    EXPECT_EQ(Rec.WhichForm, 4);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DM01InnArray);
     // Back on a fresh selection the review option is off: OK now goes to the factor grid.
-    DM01InnArray& again = Next<DM01InnArray>(4);
+    DM01InnArray& again = Next<DM01InnArray>(ScreenCode::DM01InnArray);
     Click(again.cmdOk);
-    EXPECT_EQ(Rec.WhichForm, 5);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.CurrentArrayName, "L4");
 
     // Closing the guidelines' window returns to the main screen.
-    Rec.WhichForm = kDesignGuideCode;
-    DM01SuggDesGuid& g2 = Next<DM01SuggDesGuid>(46);
+    Rec.WhichForm = ScreenCode::DM01SuggDesGuid;
+    DM01SuggDesGuid& g2 = Next<DM01SuggDesGuid>(ScreenCode::DM01SuggDesGuid);
     g2.close();
     Pump();
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 
     // The tips button shows them over the selection, which keeps its choice.
     DM01InnArray& s2 = OpenSelection();
@@ -102,7 +102,7 @@ TEST_F(DesignDialogs, GuidelinesAsAScreenAndOverTheSelection) {
     EXPECT_TRUE(ModalActionsDone());
     EXPECT_TRUE(s2.isVisible());
     Click(s2.cmdOk);
-    EXPECT_EQ(Rec.WhichForm, 5);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.CurrentArrayName, "L27");
 }
 
@@ -140,7 +140,7 @@ TEST_F(DesignDialogs, ProjectDescriptionTextsAndType) {
 
     // Cancel keeps the stored texts (the chosen type stays) and goes back to the factor grid.
     Click(c.CmdCancel);
-    EXPECT_EQ(Rec.WhichForm, 5);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.ProjectInfo(3), "Surface roughness");
     EXPECT_EQ(App.ProjectQCType, 3);
 
@@ -148,7 +148,7 @@ TEST_F(DesignDialogs, ProjectDescriptionTextsAndType) {
     d.Text1->clear();
     QTest::keyClicks(d.Text2, "JR");
     Click(d.CmdOK);
-    EXPECT_EQ(Rec.WhichForm, 6);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::InnerTable);
     EXPECT_EQ(Rec.ProjectInfo(1), "");
     EXPECT_EQ(Rec.ProjectInfo(2), "JR");
     EXPECT_FALSE(d.IsLoaded());
@@ -158,7 +158,7 @@ TEST_F(DesignDialogs, ProjectDescriptionTextsAndType) {
     QTest::keyClicks(e.Text1, "changed");
     e.close();
     Pump();
-    EXPECT_EQ(Rec.WhichForm, 5);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.ProjectInfo(1), "");
 }
 
@@ -173,14 +173,14 @@ TEST_F(DesignDialogs, HelpButtonsOpenTheirScreensTopics) {
     DM01InnArray& s = OpenSelection();
     check(s, s.CmdHelp, 4, "Choosing the array");
     Rec.CurrentArrayName = "L4";
-    Rec.WhichForm = kFactorGridCode;
-    FactorGrid& g = Next<FactorGrid>(5);
+    Rec.WhichForm = ScreenCode::FactorGrid;
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     check(g, g.CmdHelp, 5, "Factors and levels");
     Comment& c = OpenComment();
     check(c, c.CmdHelp, 6, "Project description");
     Rec.LoadStandardArray = -1;
-    Rec.WhichForm = kInnerTableCode;
-    InnerTable& e = Next<InnerTable>(6);
+    Rec.WhichForm = ScreenCode::InnerTable;
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     check(e, e.CmdHelp, 7, "Editing the array");
     // F1 released on the factor grid opens its topic too.
     QTest::keyRelease(g.Text1, Qt::Key_F1);

@@ -20,8 +20,8 @@ class FactorGridScreen : public test::DesignTest {
         Rec.EditArray = editArray;
         Rec.EditMode = mode;
         Rec.CurrentArrayName = array;
-        Rec.WhichForm = kFactorGridCode;
-        return Next<FactorGrid>(5);
+        Rec.WhichForm = ScreenCode::FactorGrid;
+        return Next<FactorGrid>(ScreenCode::FactorGrid);
     }
 };
 
@@ -191,7 +191,7 @@ TEST_F(FactorGridScreen, AnEditedL8KeepsItsLevelsToTheOneColumnThatHasThem) {
     Boxes().Clear();
     Click(g.cmdOk);
     EXPECT_TRUE(Boxes().Shown().empty());
-    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment);
     EXPECT_EQ(Rec.LevelDesc(2, 4), "max");
     for (int c : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(Rec.ColumnStatus(c), 2) << c;
 }
@@ -225,7 +225,7 @@ TEST_F(FactorGridScreen, OkRefusesLevelsTheArrayCannotHoldHoweverTheyCameIn) {
     Boxes().Clear();
     Click(g.cmdOk);
     EXPECT_TRUE(Boxes().Shown().empty());
-    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment);
     EXPECT_EQ(Rec.LevelDesc(2, 3), kNoLevelText);
     EXPECT_GE(Rec.ColumnStatus(1), 3);
 
@@ -236,10 +236,10 @@ TEST_F(FactorGridScreen, OkRefusesLevelsTheArrayCannotHoldHoweverTheyCameIn) {
     l9.FactGrid->SetTextMatrix(3, kLevel4Col, "4");
     l9.FactGrid->SetTextMatrix(3, kLevel3Col, "3");
     Boxes().Expect("Column 3: The columns of an L-9 array can only have 3 levels.", kCheckCaption, vbOK);
-    Rec.WhichForm = kFactorGridCode;
+    Rec.WhichForm = ScreenCode::FactorGrid;
     Click(l9.cmdOk);
     Boxes().Verify();
-    EXPECT_EQ(Rec.WhichForm, 5) << "nothing stored, no next screen";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid) << "nothing stored, no next screen";
     EXPECT_NE(Rec.NumTrials, 9);
 }
 
@@ -259,7 +259,7 @@ TEST_F(FactorGridScreen, IncompleteDesignIsRefusedAndTheScreenStays) {
     ClickCell(g.FactGrid, 2, kLevel2Col);
     Type(g, "2");
     Click(g.cmdOk);
-    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment);
     EXPECT_EQ(Rec.NumTrials, 4);
 }
 
@@ -293,7 +293,7 @@ TEST_F(FactorGridScreen, CancelForgetsTheSizeOfANewDesignOnly) {
     FactorGrid& g = Open("L4");
     Click(g.cmdCancel);
     EXPECT_EQ(Rec.NumTrials, 0);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_FALSE(g.IsLoaded());
 
     Rec.NumTrials = 4;
@@ -308,7 +308,7 @@ TEST_F(FactorGridScreen, CancelForgetsTheSizeOfANewDesignOnly) {
     FactorGrid& o = Open("L4", "OUTER", "DESIGN");
     o.close();  // the window's close button leaves the sizes
     Pump();
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.NumOuterTrials, 4);
 }
 
@@ -407,8 +407,8 @@ class FactorGridTypingScreen : public test::DesignTest {
         Rec.EditArray = "INNER";
         Rec.EditMode = "DESIGN";
         Rec.CurrentArrayName = array;
-        Rec.WhichForm = kFactorGridCode;
-        return Next<FactorGrid>(kFactorGridCode);
+        Rec.WhichForm = ScreenCode::FactorGrid;
+        return Next<FactorGrid>(ScreenCode::FactorGrid);
     }
 };
 

@@ -36,8 +36,8 @@ struct Opened {
 class FileTextsLeft : public test::DesignTest {
   protected:
     template <class F>
-    static F& Show(int code) {
-        Rec.WhichForm = static_cast<int16_t>(code);
+    static F& Show(ScreenCode code) {
+        Rec.WhichForm = code;
         F& f = Next<F>(code);
         QApplication::setActiveWindow(&f);
         Pump();
@@ -48,7 +48,7 @@ class FileTextsLeft : public test::DesignTest {
         Rec.EditArray = editArray;
         Rec.EditMode = "DESIGN";
         Rec.CurrentArrayName = "L8";
-        FactorGrid& g = Show<FactorGrid>(kFactorGridCode);
+        FactorGrid& g = Show<FactorGrid>(ScreenCode::FactorGrid);
         Click(g.CmdTest);  // a complete design, so that OK takes it
         ClickCell(g.FactGrid, 1, col);
         return {g.Text1, [&g] { ClickCell(g.FactGrid, 2, kNameCol); },
@@ -56,7 +56,7 @@ class FileTextsLeft : public test::DesignTest {
     }
 
     static Opened ProjectBox(int i) {
-        Comment& c = Show<Comment>(kCommentCode);
+        Comment& c = Show<Comment>(ScreenCode::Comment);
         QLineEdit* boxes[] = {c.Text1, c.Text2, c.Text3, c.Text4};
         QLineEdit* box = boxes[i - 1];
         QLineEdit* other = boxes[i % 4];
@@ -68,7 +68,7 @@ class FileTextsLeft : public test::DesignTest {
     static Opened CriteriaDescription() {
         Rec.NumTrials = 2;
         Rec.NumColumns = 3;
-        R02EvalCrit& s = Show<R02EvalCrit>(kEvalCritCode);
+        R02EvalCrit& s = Show<R02EvalCrit>(ScreenCode::R02EvalCrit);
         const auto click = [&s](int row) {
             s.DescGrid->SetRow(row);
             s.DescGrid->SetCol(1);
@@ -85,7 +85,7 @@ class FileTextsLeft : public test::DesignTest {
         Rec.NumSignalLevels = 2;
         Rec.NumNoiseLevels = 2;
         Rec.NumResultsPerCell = 1;
-        DCEntLevels& s = Show<DCEntLevels>(kDCLevelsCode);
+        DCEntLevels& s = Show<DCEntLevels>(ScreenCode::DCEntLevels);
         const auto type = [](DisplayGrid* grid, QLineEdit* editor, int col, const char* text) {
             grid->SetCol(col);
             editor->selectAll();
@@ -119,7 +119,7 @@ class FileTextsLeft : public test::DesignTest {
     }
 
     static Opened DiagramText(QLineEdit* DCDescriptions::*box, std::string ExperimentRecord::*field) {
-        DCDescriptions& s = Show<DCDescriptions>(kDCDescriptionsCode);
+        DCDescriptions& s = Show<DCDescriptions>(ScreenCode::DCDescriptions);
         QLineEdit* b = s.*box;
         QLineEdit* other = b == s.SystemText ? s.SymptomText : s.SystemText;
         b->setFocus();
@@ -129,7 +129,7 @@ class FileTextsLeft : public test::DesignTest {
 
     static Opened RankedName() {
         EXPECT_TRUE(LoadInteractionTable64(App, Rec));
-        DA03New2Lev& s = Show<DA03New2Lev>(kAutoNewTwoLevelCode);
+        DA03New2Lev& s = Show<DA03New2Lev>(ScreenCode::DA03New2Lev);
         PasteGrid* g = s.FactorGrid;
         g->setFocus();
         g->setCurrentCell(0, 0);
@@ -148,7 +148,7 @@ class FileTextsLeft : public test::DesignTest {
     static Opened AutoEntryName() {
         Auto = AutoDesignState();
         Auto.AutoCount2 = 2;
-        DA02autodesign& s = Show<DA02autodesign>(kAutoTwoLevelCode);
+        DA02autodesign& s = Show<DA02autodesign>(ScreenCode::DA02autodesign);
         QLineEdit* box = s.Text1[0];
         QLineEdit* other = s.Text1[1];
         box->setFocus();

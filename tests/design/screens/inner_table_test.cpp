@@ -24,8 +24,8 @@ class ArrayEditor : public test::DesignTest {
         Rec.EditMode = "DESIGN";
         Rec.CurrentArrayName = array;
         Rec.LoadStandardArray = -1;
-        Rec.WhichForm = kInnerTableCode;
-        return Next<InnerTable>(6);
+        Rec.WhichForm = ScreenCode::InnerTable;
+        return Next<InnerTable>(ScreenCode::InnerTable);
     }
     // A stored array opened by Edit > Inner Array.
     InnerTable& OpenStored(const char* array) {
@@ -38,8 +38,8 @@ class ArrayEditor : public test::DesignTest {
         Rec.EditMode = "EDIT";
         Rec.CurrentArrayName = array;
         Rec.LoadStandardArray = 0;
-        Rec.WhichForm = kInnerTableCode;
-        return Next<InnerTable>(6);
+        Rec.WhichForm = ScreenCode::InnerTable;
+        return Next<InnerTable>(ScreenCode::InnerTable);
     }
     static void TypeAt(InnerTable& e, int trial, int col, char digit) {
         GoTo(e, trial, col);
@@ -144,7 +144,7 @@ TEST_F(ArrayEditor, OkRefusesTwoHighLevelColumnsInAnL8ButNotInAnL16) {
     InnerTable& f = OpenStandard("L16");
     for (int c = 1; c <= 6; ++c) TypeAt(f, 1, c, c % 2 ? '3' : '4');
     Click(f.CmdOk);
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_EQ(Rec.InnerArray(2, 1), 4);
 }
 
@@ -166,7 +166,7 @@ TEST_F(ArrayEditor, ZeroRuleNamesTheFirstBrokenColumnAndTheScreenStays) {
     // A refused OK leaves the window's close free to lead to the project description.
     e.close();
     Pump();
-    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment);
     EXPECT_EQ(Rec.InnerArray(4, 1), 0);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ArrayEditor, ResetColumnAndResetArrayRestoreTheStandardLevels) {
     EXPECT_EQ(e.Text1->text(), "1");
     // Restored columns pass OK only without zeros: all of them here.
     Click(e.CmdOk);
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_EQ(Rec.InnerArray(5, 8), l8.Level(8, 5));
 }
 
@@ -267,19 +267,19 @@ TEST_F(ArrayEditor, WaysOut) {
     InnerTable& e = OpenStored("L4");
     TypeAt(e, 1, 1, '2');
     Click(e.CmdCancel);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.InnerArray(1, 1), 1);
     EXPECT_FALSE(Forms::IsLoaded<InnerTable>());
     // At the end of a design it goes back to the project description.
     Click(OpenStandard("L4").CmdCancel);
-    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment);
     // An automatic design with noise factors goes on to the outer array's factor grid.
     Rec.EditMode = "AUTO";
     Rec.OuterDesignPending = -1;
     Rec.OuterArrayName = "L4";
-    Rec.WhichForm = kInnerTableCode;
-    Click(Next<InnerTable>(6).CmdOk);
-    EXPECT_EQ(Rec.WhichForm, 5);
+    Rec.WhichForm = ScreenCode::InnerTable;
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.EditArray, "OUTER");
     EXPECT_EQ(Rec.CurrentArrayName, "L4");
     EXPECT_EQ(Rec.SaveOnDialogOk, -1);
@@ -296,8 +296,8 @@ TEST_F(ArrayEditor, StoredOuterArrayShowsUnderItsOwnCaption) {
     Rec.EditArray = "OUTER";
     Rec.EditMode = "EDIT";
     Rec.CurrentArrayName = "L9";
-    Rec.WhichForm = kInnerTableCode;
-    InnerTable& e = Next<InnerTable>(6);
+    Rec.WhichForm = ScreenCode::InnerTable;
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     EXPECT_EQ(e.Caption(), "Edit Outer Array");
     EXPECT_EQ(e.txtArrayType->text(), "  L - 9");
     EXPECT_EQ(Total(e, 4), "0");

@@ -29,8 +29,8 @@ class InteractionScreens : public test::DesignTest {
         Rec.EditArray = "INNER";
         Rec.EditMode = mode;
         Rec.CurrentArrayName = array;
-        Rec.WhichForm = kFactorGridCode;
-        return Next<FactorGrid>(5);
+        Rec.WhichForm = ScreenCode::FactorGrid;
+        return Next<FactorGrid>(ScreenCode::FactorGrid);
     }
     // Typing into a box of a dialog: the box is entered, typed into, and left by the next control.
     static void Enter(QLineEdit* box, const QString& text) {
@@ -404,7 +404,7 @@ TEST_F(InteractionScreens, UnusedUpgradeAndResetColOnARow) {
     ClickCell(g.FactGrid, 2, kNameCol);
     Click(g.CmdUpgrade);
     Click(g.cmdOk);
-    EXPECT_EQ(Rec.WhichForm, 7);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment);
     EXPECT_EQ(Rec.ColumnStatus(2), -2);
     EXPECT_EQ(Rec.ColumnStatus(5), 3);
     EXPECT_EQ(Rec.FactorName(1), "COLUMN UNUSED");

@@ -25,7 +25,7 @@ class ManualDesign : public test::DesignTest {
   protected:
     // Saves the record as the Save As dialog would and reads the file back into a fresh record.
     std::unique_ptr<ExperimentRecord> SavedAndReadBack() {
-        EXPECT_EQ(Rec.WhichForm, 3);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
         EXPECT_EQ(Rec.SaveOnDialogOk, -1);
         EXPECT_EQ(Rec.SaveExtension, ".KVW");
         const std::string path = HomeDir() + "/DESIGN.KVW";
@@ -50,8 +50,8 @@ class ManualDesign : public test::DesignTest {
     DM01InnArray& ChooseArray(QRadioButton* DM01InnArray::*option, const char* editArray = "INNER") {
         Rec.EditArray = editArray;
         Rec.EditMode = "DESIGN";
-        Rec.WhichForm = kInnerArrayCode;
-        DM01InnArray& s = Next<DM01InnArray>(4);
+        Rec.WhichForm = ScreenCode::DM01InnArray;
+        DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
         Click(s.*option);
         Click(s.cmdOk);
         return s;
@@ -61,7 +61,7 @@ class ManualDesign : public test::DesignTest {
 TEST_F(ManualDesign, L8WithSevenTwoLevelFactors) {
     ChooseArray(&DM01InnArray::OptL8);
 
-    FactorGrid& g = Next<FactorGrid>(5);
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     EXPECT_EQ(g.ArrayLabel->text(), " L-8");
     const char* names[] = {"Speed", "Feed", "Coolant", "Tool", "Depth", "Angle", "Insert"};
     for (int i = 0; i < 7; ++i)
@@ -70,7 +70,7 @@ TEST_F(ManualDesign, L8WithSevenTwoLevelFactors) {
     EXPECT_FALSE(g.isVisible());
     EXPECT_TRUE(g.IsLoaded()) << "hidden, to come back unchanged from the project description";
 
-    Comment& c = Next<Comment>(7);
+    Comment& c = Next<Comment>(ScreenCode::Comment);
     QTest::keyClicks(c.Text1, "Bore finish");
     QTest::keyClicks(c.Text2, "JR");
     c.Combo1->setFocus();
@@ -78,7 +78,7 @@ TEST_F(ManualDesign, L8WithSevenTwoLevelFactors) {
     QTest::keyClicks(c.Text4, "Smoother bores");
     Click(c.CmdOK);
 
-    InnerTable& e = Next<InnerTable>(6);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     for (int col = 1; col <= 7; ++col) EXPECT_EQ(Total(e, col), "12");
     Click(e.CmdOk);
     EXPECT_FALSE(g.IsLoaded()) << "the editor's OK unloads the factor grid";
@@ -101,7 +101,7 @@ TEST_F(ManualDesign, L8WithSevenTwoLevelFactors) {
 TEST_F(ManualDesign, L18WithOneTwoLevelAndSevenThreeLevelFactors) {
     ChooseArray(&DM01InnArray::OptL18);
 
-    FactorGrid& g = Next<FactorGrid>(5);
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     EXPECT_EQ(g.ArrayLabel->text(), " L-18");
     EXPECT_FALSE(g.MyVScroll1->isVisible());
     TypeRow(g, "Mould", {"Steel", "Alloy"}, false);
@@ -110,10 +110,10 @@ TEST_F(ManualDesign, L18WithOneTwoLevelAndSevenThreeLevelFactors) {
         TypeRow(g, QString("F%1").arg(row), {"lo", "mid", "hi"}, false);
     }
     Click(g.cmdOk);
-    Next<Comment>(7);
+    Next<Comment>(ScreenCode::Comment);
     Click(Forms::Get<Comment>().CmdOK);
 
-    InnerTable& e = Next<InnerTable>(6);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     EXPECT_EQ(e.txtArrayType->text(), "  L - 18");
     EXPECT_EQ(Total(e, 1), "27");
     for (int col = 2; col <= 8; ++col) EXPECT_EQ(Total(e, col), "36");
@@ -136,12 +136,12 @@ TEST_F(ManualDesign, L18WithOneTwoLevelAndSevenThreeLevelFactors) {
 
 TEST_F(ManualDesign, L9WithAnOuterL4) {
     ChooseArray(&DM01InnArray::OptL9);
-    FactorGrid& g = Next<FactorGrid>(5);
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     for (int row = 1; row <= 4; ++row) TypeRow(g, QString("Temp%1").arg(row), {"150", "175", "200"}, row < 4);
     Click(g.cmdOk);
-    Click(Next<Comment>(7).CmdOK);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
     // One level changed in the editor goes into the design as typed.
-    InnerTable& e = Next<InnerTable>(6);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     EXPECT_EQ(Total(e, 3), "18");
     GoTo(e, 9, 3);
     TypeLevel(e, '2');
@@ -154,14 +154,14 @@ TEST_F(ManualDesign, L9WithAnOuterL4) {
     // Back on the main screen (which clears LoadStandardArray): Design > Manual Design > Outer Array.
     Rec.LoadStandardArray = 0;
     ChooseArray(&DM01InnArray::OptL4, "OUTER");
-    FactorGrid& o = Next<FactorGrid>(5);
+    FactorGrid& o = Next<FactorGrid>(ScreenCode::FactorGrid);
     EXPECT_EQ(o.Caption(), "Outer Array Design");
     TypeRow(o, "Humidity", {"Dry", "Wet"});
     TypeRow(o, "Dust", {"None", "Heavy"});
     TypeRow(o, "Voltage", {"210", "240"}, false);
     Click(o.cmdOk);
     // The outer array goes straight to the editor.
-    InnerTable& oe = Next<InnerTable>(6);
+    InnerTable& oe = Next<InnerTable>(ScreenCode::InnerTable);
     EXPECT_EQ(oe.Caption(), "Edit Outer Array");
     EXPECT_EQ(Total(oe, 1), "6");
     Click(oe.CmdOk);
@@ -227,8 +227,8 @@ TEST_F(ManualDesign, OuterM16AndM32KeepNameAndCountsThroughBothEditRoads) {
         Rec.EditMode = "EDIT";
         Rec.CurrentArrayName = named;
         Rec.LoadStandardArray = 0;
-        Rec.WhichForm = kInnerTableCode;
-        InnerTable& e = Next<InnerTable>(6);
+        Rec.WhichForm = ScreenCode::InnerTable;
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
         EXPECT_EQ(e.ArrayColumns, standard.columns);
         EXPECT_EQ(Cell(e, 16, 2).toInt(), standard.LevelCount(2) + 1 - standard.Level(16, 2));
         GoTo(e, 1, 2);
@@ -241,12 +241,12 @@ TEST_F(ManualDesign, OuterM16AndM32KeepNameAndCountsThroughBothEditRoads) {
 
         // Edit > Noise Factors: the grid knows the array by its sizes, and the editor loads the M file.
         Rec.CurrentArrayName = named;
-        Rec.WhichForm = kFactorGridCode;
-        FactorGrid& g = Next<FactorGrid>(5);
+        Rec.WhichForm = ScreenCode::FactorGrid;
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         EXPECT_EQ(g.ArrayLabel->text(), QString(" M-%1").arg(standard.rows));
         EXPECT_EQ(g.ArrayColumns, standard.columns);
         Click(g.cmdOk);
-        InnerTable& e2 = Next<InnerTable>(6);
+        InnerTable& e2 = Next<InnerTable>(ScreenCode::InnerTable);
         EXPECT_EQ(e2.ArrayColumns, standard.columns);
         EXPECT_EQ(Rec.NumOuterColumns, standard.columns);
         EXPECT_EQ(Rec.CurrentArrayName, outer);
@@ -274,33 +274,33 @@ TEST_F(ManualDesign, AbandoningTheEditChainLeavesTheInnerArrayAsItWas) {
     Rec.EditMode = "EDIT";
     Rec.EditArray = "INNER";
     Rec.CurrentArrayName = "L8";
-    Rec.WhichForm = kFactorGridCode;
-    FactorGrid& g = Next<FactorGrid>(5);
+    Rec.WhichForm = ScreenCode::FactorGrid;
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     ClickCell(g.FactGrid, 2, kNameCol);
     Type(g, "Renamed");
     Click(g.cmdOk);
     EXPECT_EQ(Rec.InnerArray(1, 1), 0) << "OK clears the stored levels";
-    Click(Next<Comment>(7).CmdCancel);
-    FactorGrid& again = Next<FactorGrid>(5);
+    Click(Next<Comment>(ScreenCode::Comment).CmdCancel);
+    FactorGrid& again = Next<FactorGrid>(ScreenCode::FactorGrid);
     EXPECT_EQ(&again, &g);
     EXPECT_EQ(Cell(g, 2, kNameCol), "Renamed") << "the grid returns as it was left";
     Click(g.cmdCancel);
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_TRUE(sameArray());
     EXPECT_EQ(Rec.NumTrials, 8);
     EXPECT_EQ(Rec.RestoreInnerArray, 0);
 
     // The longer way round: through the editor, which shows the stored array, and back out again.
     BackUpEditedArray(Rec, true);
-    Rec.WhichForm = kFactorGridCode;
-    FactorGrid& g2 = Next<FactorGrid>(5);
+    Rec.WhichForm = ScreenCode::FactorGrid;
+    FactorGrid& g2 = Next<FactorGrid>(ScreenCode::FactorGrid);
     Click(g2.cmdOk);
-    Click(Next<Comment>(7).CmdOK);
-    InnerTable& e = Next<InnerTable>(6);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     EXPECT_EQ(Cell(e, 2, 3), "1") << "the stored array, not the standard one";
     Click(e.CmdCancel);
-    Click(Next<Comment>(7).CmdCancel);
-    Click(Next<FactorGrid>(5).cmdCancel);
+    Click(Next<Comment>(ScreenCode::Comment).CmdCancel);
+    Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdCancel);
     EXPECT_TRUE(sameArray());
 }
 
@@ -312,15 +312,15 @@ TEST_F(ManualDesign, EditingFactorsKeepsACustomisedArray) {
         StoreExperiment(Rec, "L4");
         const Table2<uint8_t> before = inner ? Rec.InnerArray : Rec.OuterArray;
         const int rows = inner ? 8 : 4, columns = inner ? 7 : 3, custom = inner ? 3 : 2;
-        (inner ? EditInnerPart(Rec, 5) : EditOuterPart(Rec, 5));
-        Click(Next<FactorGrid>(5).cmdOk);
+        (inner ? EditInnerPart(Rec, ScreenCode::FactorGrid) : EditOuterPart(Rec, ScreenCode::FactorGrid));
+        Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
         if (inner) {
             // The project description, the editor, Cancel there and OK on the description again.
-            Click(Next<Comment>(7).CmdOK);
-            Click(Next<InnerTable>(6).CmdCancel);
-            Click(Next<Comment>(7).CmdOK);
+            Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+            Click(Next<InnerTable>(ScreenCode::InnerTable).CmdCancel);
+            Click(Next<Comment>(ScreenCode::Comment).CmdOK);
         }
-        InnerTable& e = Next<InnerTable>(6);
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
         for (int t = 1; t <= rows; ++t)
             EXPECT_EQ(Cell(e, t, custom).toStdString(), std::to_string(before(custom, t))) << "trial " << t;
         Click(e.CmdOk);
@@ -329,7 +329,7 @@ TEST_F(ManualDesign, EditingFactorsKeepsACustomisedArray) {
             for (int t = 1; t <= rows; ++t) EXPECT_EQ(after(c, t), before(c, t)) << c << "," << t;
         EXPECT_EQ(Rec.RestoreInnerArray + Rec.RestoreOuterArray, 0);
         Boxes().Expect("The file will not be saved. Is that Ok?", "", vbOK);
-        Next<F02SaveAs>(3).CmdCancel->click();
+        Next<F02SaveAs>(ScreenCode::F02SaveAs).CmdCancel->click();
         Pump();
         Boxes().Verify();
     }
@@ -347,23 +347,23 @@ TEST_F(ManualDesign, MissingOrShortArrayFileIsToldAndTheDesignCanGoOn) {
         Rec.LoadStandardArray = -1;
         Rec.NumTrials = 9;
         Rec.NumColumns = 4;
-        Rec.WhichForm = kInnerTableCode;
+        Rec.WhichForm = ScreenCode::InnerTable;
         Boxes().Expect(text ? "ends before all the levels" : "the file is missing", "Warning", vbOK);
-        ScreenFactory f = FindScreen(6);
+        ScreenFactory f = FindScreen(ScreenCode::InnerTable);
         f().Show();
         Pump();
         EXPECT_FALSE(Forms::IsLoaded<InnerTable>()) << "nothing half read is shown";
-        EXPECT_EQ(Rec.WhichForm, 7) << "back to the project description, as Cancel goes";
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment) << "back to the project description, as Cancel goes";
         EXPECT_EQ(Rec.NumTrials, 9);
         // The chain goes on: the description comes up and its Cancel leads back to the factor grid.
-        Click(Next<Comment>(7).CmdCancel);
-        EXPECT_EQ(Rec.WhichForm, 5);
+        Click(Next<Comment>(ScreenCode::Comment).CmdCancel);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
         Boxes().Verify();
     }
     // With the file in place again the same road shows the array.
     CopyInstalled(dir, "DATA-L9");
-    Rec.WhichForm = kInnerTableCode;
-    InnerTable& e = Next<InnerTable>(6);
+    Rec.WhichForm = ScreenCode::InnerTable;
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     EXPECT_EQ(Total(e, 4), "18");
 }
 
@@ -371,8 +371,8 @@ TEST_F(ManualDesign, L64ColumnsBeyondThirtyOneAreReachableInTheGridAndTheEditor)
     Rec.EditArray = "INNER";
     Rec.EditMode = "DESIGN";
     Rec.CurrentArrayName = "L64";
-    Rec.WhichForm = kFactorGridCode;
-    FactorGrid& g = Next<FactorGrid>(5);
+    Rec.WhichForm = ScreenCode::FactorGrid;
+    FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
     ASSERT_TRUE(g.MyVScroll1->isVisible());
     EXPECT_EQ(g.MyVScroll1->minimum(), 1);
     EXPECT_EQ(g.MyVScroll1->maximum(), 49);
@@ -383,9 +383,9 @@ TEST_F(ManualDesign, L64ColumnsBeyondThirtyOneAreReachableInTheGridAndTheEditor)
     Click(g.cmdOk);
     EXPECT_EQ(Rec.FactorName(63), "F63");
     EXPECT_EQ(Rec.ColumnStatus(63), 2);
-    Click(Next<Comment>(7).CmdOK);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
 
-    InnerTable& e = Next<InnerTable>(6);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
     ASSERT_TRUE(e.HScroll1->isVisible());
     EXPECT_EQ(e.HScroll1->maximum(), 48);
     EXPECT_EQ(e.VScroll1->maximum(), 48);

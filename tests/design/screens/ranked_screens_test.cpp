@@ -43,7 +43,7 @@ class RankedScreens : public test::DesignTest {
 
     // The automatic-design start screen's hand-on into this path.
     DA03New2Lev& StartPath() {
-        Rec.WhichForm = kAutoNewTwoLevelCode;
+        Rec.WhichForm = ScreenCode::DA03New2Lev;
         EXPECT_TRUE(RunLoopUntil(Up<DA03New2Lev>));
         return Forms::Get<DA03New2Lev>();
     }
@@ -173,7 +173,7 @@ TEST_F(RankedScreens, CancelsStepBackWithContentsAndTheNextOkPlacesAfresh) {
     DA03New2Lev& entry = Forms::Get<DA03New2Lev>();
     EXPECT_EQ(Cell(*entry.FactorGrid, 2, 0), "C: Factor C") << "the grid kept its contents";
     entry.close();
-    EXPECT_EQ(Rec.WhichForm, 15);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DA01autodesign);
     EXPECT_FALSE(entry.IsLoaded());
 }
 
@@ -203,7 +203,7 @@ TEST_F(RankedScreens, EntryMistakesKeepTheUserOnTheGrid) {
     Type(entry, 4, {"Feed", "Low", "High"});
     Boxes().Expect("You have entered 3 factors. Is this correct?", "Factor Verification", vbNo);
     entry.cmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 23);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DA03New2Lev);
     EXPECT_TRUE(entry.isVisible());
     EXPECT_EQ(RankedDesign.AutoInterAvailable(1), 0) << "nothing stored";
     EXPECT_TRUE(Boxes().Done());
@@ -262,7 +262,7 @@ TEST_F(RankedScreens, PairsAreRefusedTwiceAndReorderedWithTheirMessages) {
     Boxes().Expect("If this interaction is needed, then reselect", "Notice", vbOK);
     pick.cmdOk->click();
     EXPECT_TRUE(pick.isVisible());
-    EXPECT_EQ(Rec.WhichForm, 24);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DA03NewInteraction);
 
     Boxes().Expect("<B: Factor B x A: Factor A>", "Cannot place interaction", vbYes);
     pick.cmdOk->click();
@@ -280,7 +280,7 @@ TEST_F(RankedScreens, WithNoiseFactorsTheReviewHandsOnToTheNoiseEntryAndKeepsThe
     pick.cmdOk->click();
     ASSERT_TRUE(RunLoopUntil(Up<DA05NewPlacement>));
     Forms::Get<DA05NewPlacement>().cmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 20);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::nosfactdsn1);
     EXPECT_EQ(Rec.NumTrials, 4);
     EXPECT_EQ(Rec.EditMode, "");
     EXPECT_TRUE(Forms::IsLoaded<DA03New2Lev>());
@@ -292,7 +292,7 @@ TEST_F(RankedScreens, WithNoiseFactorsTheReviewHandsOnToTheNoiseEntryAndKeepsThe
     EXPECT_FALSE(Forms::IsLoaded<DA03New2Lev>());
     EXPECT_FALSE(Forms::IsLoaded<DA03NewInteraction>());
     EXPECT_FALSE(Forms::IsLoaded<DA05NewPlacement>());
-    EXPECT_EQ(Rec.WhichForm, 20);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::nosfactdsn1);
 }
 
 TEST_F(RankedScreens, TheDesignsGridKeepsEachFactorToTheTwoLevelsItsColumnHolds) {
@@ -345,8 +345,8 @@ TEST_F(RankedScreens, APastedBlockKeepsToTheKeyRuleOfTypingAndComesBackFromTheFi
     Forms::Get<DA05NewPlacement>().cmdOk->click();
     ASSERT_TRUE(RunLoopUntil(Up<FactorGrid>));
     Click(Forms::Get<FactorGrid>().cmdOk);
-    Click(Next<Comment>(kCommentCode).CmdOK);
-    Click(Next<InnerTable>(kInnerTableCode).CmdOk);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     SaveAs("PASTED");
     OpenOnMainScreen("PASTED");
     ASSERT_EQ(Rec.CurrentFileName, "PASTED.KVW");

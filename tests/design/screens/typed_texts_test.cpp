@@ -31,8 +31,8 @@ class TypedTexts : public test::DesignTest {
         Rec.EditArray = editArray;
         Rec.EditMode = "DESIGN";
         Rec.CurrentArrayName = array;
-        Rec.WhichForm = kFactorGridCode;
-        FactorGrid& g = Next<FactorGrid>(5);
+        Rec.WhichForm = ScreenCode::FactorGrid;
+        FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
         Click(g.CmdTest);
         return g;
     }
@@ -65,7 +65,7 @@ TEST_F(TypedTexts, ComeBackFromTheFileAsTheBoxesShowedThem) {
     ClickCell(g.FactGrid, 3, kNameCol);
     Click(g.cmdOk);
 
-    Comment& c = Next<Comment>(7);
+    Comment& c = Next<Comment>(ScreenCode::Comment);
     QLineEdit* boxes[] = {c.Text1, c.Text2, c.Text3, c.Text4};
     const std::string typed[] = {"  \"Piston\", rings", "\"J. Doe\"", " Bore, in mm", std::string(80, 'o')};
     QString project[4];
@@ -79,7 +79,7 @@ TEST_F(TypedTexts, ComeBackFromTheFileAsTheBoxesShowedThem) {
     EXPECT_EQ(project[2], "Bore in mm");
     EXPECT_EQ(project[3].size(), 71);
     Click(c.CmdOK);
-    Click(Next<InnerTable>(6).CmdOk);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     SaveAs("TEXTS1");
 
     // Noise factors on an L-4: names of 17, levels of 9.
@@ -93,7 +93,7 @@ TEST_F(TypedTexts, ComeBackFromTheFileAsTheBoxesShowedThem) {
     EXPECT_EQ(noise[2], "wet seaso");
     ClickCell(o.FactGrid, 2, kNameCol);
     Click(o.cmdOk);
-    Click(Next<InnerTable>(6).CmdOk);
+    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
     SaveAs("TEXTS2");
 
     OpenOnMainScreen("TEXTS2");

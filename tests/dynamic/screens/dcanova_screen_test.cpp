@@ -66,9 +66,9 @@ class DCAnovaScreen : public test::AnalysisScreenTest {
         Rec.StandardAnalysis = 0;
         Rec.AnalysisReady = -1;
         Rec.EditMode = "EDIT";
-        Rec.WhichForm = kDCAnovaCode;
+        Rec.WhichForm = ScreenCode::DCAnova;
     }
-    static DCAnova& Show() { return ShowByCode<DCAnova>(kDCAnovaCode); }
+    static DCAnova& Show() { return ShowByCode<DCAnova>(ScreenCode::DCAnova); }
     static void Choose(DCAnova& s, int definition) {
         s.CmdEquation->click();
         EXPECT_TRUE(s.Picture1->isVisible());
@@ -125,7 +125,7 @@ TEST_F(DCAnovaScreen, EquationsAndGridSizes) {
     EXPECT_EQ(Str(s.EquTypeLabel->text()), "Reference Point Proprtional");
     EXPECT_EQ(Str(s.EquLabel->text()), "    Y  =  4.  +  .5( M  -  2. )  +  Error");
     s.CmdCancel->click();
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_FALSE(Forms::IsLoaded<DCAnova>());
 
     const struct {
@@ -180,7 +180,7 @@ TEST_F(DCAnovaScreen, TheChosenValueIsHandedOnAsComputed) {
         EXPECT_EQ(Rec.DCDataType, c.dcDataType);
         s.CmdOk->click();
         EXPECT_FALSE(Forms::IsLoaded<DCAnova>());
-        EXPECT_EQ(Rec.WhichForm, kResultsGridCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
         EXPECT_EQ(Rec.DataType, 3);
         EXPECT_EQ(Rec.QCType, c.qc);
         double sum = 0;
@@ -207,12 +207,12 @@ TEST_F(DCAnovaScreen, ATrialWithoutItsValueHoldsTheAnalysisBack) {
     Boxes().Expect(named, "Dynamic Analysis", vbOK);
     s.CmdOk->click();
     EXPECT_TRUE(s.isVisible());
-    EXPECT_EQ(Rec.WhichForm, kDCAnovaCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DCAnova);
     // Beta is defined for every trial.
     Choose(s, kDCBeta);
     EXPECT_EQ(Cell(s.DCAnovaGrid, 5, 7), "0");
     s.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, kResultsGridCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     Boxes().Verify();
 }
 
@@ -229,12 +229,12 @@ TEST_F(DCAnovaScreen, AnUnfitSetUpIsRefusedAndNothingIsHandedOn) {
     EXPECT_EQ(Rec.ResultData(0, 1), 5);
     Boxes().Expect("Each trial has 10 results", "Dynamic Analysis", vbOK);
     s.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, kDCAnovaCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DCAnova);
     EXPECT_NE(Rec.DataType, 3);
     // Closed by its window, it leaves as Cancel does rather than being shown again.
     s.close();
     EXPECT_FALSE(Forms::IsLoaded<DCAnova>());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     Boxes().Verify();
 }
 
@@ -281,19 +281,19 @@ TEST_F(DCAnovaScreen, SensorSampleAnalysesToTheOptimum) {
         if (k.definition != kDCSNBetaOverSigma) Choose(s, k.definition);
         s.CmdOk->click();
         const std::string qc = k.bigger ? " Bigger is Better" : " Smaller is Better";
-        RE01Resgrid& results = ShowByCode<RE01Resgrid>(kResultsGridCode);
+        RE01Resgrid& results = ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid);
         EXPECT_EQ(Str(results.DataLabel->text()), k.data);
         EXPECT_EQ(Str(results.QCLabel->text()), qc);
         results.CmdOk->click();
-        ME00MainEffectScreen& me = ShowByCode<ME00MainEffectScreen>(kMainEffectsCode);
+        ME00MainEffectScreen& me = ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen);
         EXPECT_EQ(Str(me.DataLabel->text()), k.data);
         EXPECT_EQ(Str(me.QCLabel->text()), qc);
         me.CmdAnova->click();
-        CA01AnovaScreen& anova = ShowByCode<CA01AnovaScreen>(kAnovaCode);
+        CA01AnovaScreen& anova = ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen);
         EXPECT_EQ(Str(anova.Datalabel->text()), k.data);
         EXPECT_EQ(Str(anova.QCLabel->text()), qc);
         anova.CmdOptimum->click();
-        OP00Optimum& o = ShowByCode<OP00Optimum>(kOptimumCode);
+        OP00Optimum& o = ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum);
         ASSERT_GT(Opt.OptRowCount, 0);
         EXPECT_EQ(Str(o.DataLabel->text()), k.data);
         EXPECT_EQ(Str(o.QCLabel->text()), qc);

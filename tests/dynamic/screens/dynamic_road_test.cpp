@@ -39,8 +39,8 @@ class DynamicRoad : public test::FileDialogTest {
     }
 
     static C00MainScreen& Main() {
-        Rec.WhichForm = kMainScreenCode;
-        return NextScreen<C00MainScreen>(kMainScreenCode);
+        Rec.WhichForm = ScreenCode::C00MainScreen;
+        return NextScreen<C00MainScreen>(ScreenCode::C00MainScreen);
     }
 
     // The sample of trial t at signal level h (M = 1, 2, 3), noise level j and repetition q: the slope rises
@@ -61,12 +61,12 @@ class DynamicRoad : public test::FileDialogTest {
     };
     static Optimum AnalyseToOptimum() {
         Main().Menu("MnuAnl_Dynamic")->trigger();
-        NextScreen<DC01PDiagram>(kParameterDiagramCode).CmdOk->click();
-        NextScreen<DCAnova>(kDCAnovaCode).CmdOk->click();
-        NextScreen<RE01Resgrid>(kResultsGridCode).CmdOk->click();
-        NextScreen<ME00MainEffectScreen>(kMainEffectsCode).CmdAnova->click();
-        NextScreen<CA01AnovaScreen>(kAnovaCode).CmdOptimum->click();
-        OP00Optimum& o = NextScreen<OP00Optimum>(kOptimumCode);
+        NextScreen<DC01PDiagram>(ScreenCode::DC01PDiagram).CmdOk->click();
+        NextScreen<DCAnova>(ScreenCode::DCAnova).CmdOk->click();
+        NextScreen<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+        NextScreen<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
+        NextScreen<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen).CmdOptimum->click();
+        OP00Optimum& o = NextScreen<OP00Optimum>(ScreenCode::OP00Optimum);
         Optimum found;
         for (int c = 1; c <= Rec.NumColumns; ++c) found.levels.push_back(Opt.OptimumLevel(c));
         found.expected = o.ExpResLabel->text().toStdString();
@@ -78,17 +78,17 @@ class DynamicRoad : public test::FileDialogTest {
 TEST_F(DynamicRoad, DesignedEnteredAnalysedSavedReopenedAndAnalysedToTheSameOptimum) {
     // Design > Manual Design > Dynamic Characteristics: the diagram opens empty.
     Main().Menu("MnuDesign_Man_Dynamic")->trigger();
-    DC01PDiagram& diagram = NextScreen<DC01PDiagram>(kParameterDiagramCode);
+    DC01PDiagram& diagram = NextScreen<DC01PDiagram>(ScreenCode::DC01PDiagram);
     EXPECT_EQ(diagram.Combo2->count(), 0);
     QTest::mouseDClick(diagram.SignalLabel, Qt::LeftButton);
 
-    DCSelection& counts = NextScreen<DCSelection>(kDCSelectionCode);
+    DCSelection& counts = NextScreen<DCSelection>(ScreenCode::DCSelection);
     counts.SignalScroll->setValue(3);
     counts.NoiseScroll->setValue(2);
     counts.ResultScroll->setValue(2);
     counts.CmdOK->click();
 
-    DCEntLevels& levels = NextScreen<DCEntLevels>(kDCLevelsCode);
+    DCEntLevels& levels = NextScreen<DCEntLevels>(ScreenCode::DCEntLevels);
     QApplication::setActiveWindow(&levels);
     QTest::keyClicks(levels.SignalDescText, "Field strength");
     QTest::keyClicks(levels.NoiseDescText, "Temperature");
@@ -104,18 +104,18 @@ TEST_F(DynamicRoad, DesignedEnteredAnalysedSavedReopenedAndAnalysedToTheSameOpti
     }
     levels.CmdOk->click();
 
-    DCEquation& equation = NextScreen<DCEquation>(kDCEquationCode);
+    DCEquation& equation = NextScreen<DCEquation>(ScreenCode::DCEquation);
     equation.OptZero->click();
     equation.CmdOk->click();
 
-    QTest::mouseDClick(NextScreen<DC01PDiagram>(kParameterDiagramCode).SSPanel2, Qt::LeftButton);
-    DCDescriptions& descriptions = NextScreen<DCDescriptions>(kDCDescriptionsCode);
+    QTest::mouseDClick(NextScreen<DC01PDiagram>(ScreenCode::DC01PDiagram).SSPanel2, Qt::LeftButton);
+    DCDescriptions& descriptions = NextScreen<DCDescriptions>(ScreenCode::DCDescriptions);
     QTest::keyClicks(descriptions.SymptomText, "Reading drifts when warm");
     QTest::keyClicks(descriptions.ResponseText, "Output voltage");
     QTest::keyClicks(descriptions.SystemText, "Hall sensor");
     descriptions.CmdOk->click();
 
-    DC01PDiagram& complete = NextScreen<DC01PDiagram>(kParameterDiagramCode);
+    DC01PDiagram& complete = NextScreen<DC01PDiagram>(ScreenCode::DC01PDiagram);
     EXPECT_EQ(complete.Combo2->itemText(2).toStdString(), "3: 3");
     EXPECT_EQ(complete.EquationLabel->text().toStdString(), "Zero Point");
     complete.CmdOk->click();
@@ -123,7 +123,7 @@ TEST_F(DynamicRoad, DesignedEnteredAnalysedSavedReopenedAndAnalysedToTheSameOpti
 
     // Results > Enter Results: twelve samples a trial, typed down each column with Enter.
     Main().Menu("MnuResult_Enter")->trigger();
-    RE01Resgrid& grid = NextScreen<RE01Resgrid>(kResultsGridCode);
+    RE01Resgrid& grid = NextScreen<RE01Resgrid>(ScreenCode::RE01Resgrid);
     ASSERT_EQ(grid.MainGrid->Cols(), 12);
     for (int s = 1; s <= 12; ++s)
         for (int t = 1; t <= 8; ++t) {
@@ -136,7 +136,7 @@ TEST_F(DynamicRoad, DesignedEnteredAnalysedSavedReopenedAndAnalysedToTheSameOpti
     grid.CmdOk->click();
 
     // The Save As dialog comes next in the loop and writes the file.
-    F02SaveAs& save = NextScreen<F02SaveAs>(kSaveAsCode);
+    F02SaveAs& save = NextScreen<F02SaveAs>(ScreenCode::F02SaveAs);
     Type(save.FileText, "Hall");
     save.CmdOK->click();
     const std::string path = Saves() + "/Hall.KVW";

@@ -36,7 +36,7 @@ inline void FillL8() {
 
 // Shows the screen of the code in WhichForm, as the navigation loop does.
 template <class F>
-F& NextScreen(int code) {
+F& NextScreen(ScreenCode code) {
     EXPECT_EQ(Rec.WhichForm, code);
     CaseForms();
     F& f = Forms::Get<F>();
@@ -73,7 +73,7 @@ class DynamicScreenTest : public ScreenTest {
     }
 
     template <class F>
-    static F& Next(int code) {
+    static F& Next(ScreenCode code) {
         return NextScreen<F>(code);
     }
 };

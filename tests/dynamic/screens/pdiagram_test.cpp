@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <optional>
 
 #include "core/app_state.h"
 #include "core/screens/C00MainScreen.h"
@@ -23,8 +24,8 @@ class PDiagram : public test::DynamicScreenTest {
   protected:
     static DC01PDiagram& Open(bool analysis) {
         Rec.AnalysisReady = static_cast<int16_t>(analysis ? -1 : 0);
-        Rec.WhichForm = kParameterDiagramCode;
-        return Next<DC01PDiagram>(kParameterDiagramCode);
+        Rec.WhichForm = ScreenCode::DC01PDiagram;
+        return Next<DC01PDiagram>(ScreenCode::DC01PDiagram);
     }
     // Results of 3 signal levels x 2 noise levels x 2 repetitions: trial t lies on y = t M, the second noise
     // level 0.5 higher, the repetitions 0.1 apart.
@@ -58,30 +59,30 @@ TEST_F(PDiagram, ShowsTheRecordAndItsModeDecidesWhatADoubleClickDoes) {
 
     struct Case {
         const char* control;
-        int editCode;  // 0: a notice in edit mode too
+        std::optional<ScreenCode> editCode;  // none: a notice in edit mode too
         const char* notice;
     };
     const Case cases[] = {
-        {"SignalLabel", kDCSelectionCode, "To edit this, you must return"},
-        {"SSPanel5", kDCSelectionCode, "In order to edit this, you must return"},
-        {"EquationLabel", kDCEquationCode, "In order to edit this"},
-        {"Combo1", kDCDescriptionsCode, "In order to edit this"},
-        {"SSPanel6", kDCDescriptionsCode, "To edit this description"},
-        {"ControlList", 0, "select Factors from the EDIT pull-down menu."},
-        {"SSPanel4", 0,
+        {"SignalLabel", ScreenCode::DCSelection, "To edit this, you must return"},
+        {"SSPanel5", ScreenCode::DCSelection, "In order to edit this, you must return"},
+        {"EquationLabel", ScreenCode::DCEquation, "In order to edit this"},
+        {"Combo1", ScreenCode::DCDescriptions, "In order to edit this"},
+        {"SSPanel6", ScreenCode::DCDescriptions, "To edit this description"},
+        {"ControlList", std::nullopt, "select Factors from the EDIT pull-down menu."},
+        {"SSPanel4", std::nullopt,
          "In order to edit this, you must return to the Experiment Configuration screen "
          "and select Factors"},
-        {"SSPanel7", 0, "This is not and editable characteristic."},
+        {"SSPanel7", std::nullopt, "This is not and editable characteristic."},
     };
     for (const bool analysis : {false, true}) {
         for (const Case& c : cases) {
             DC01PDiagram& d = Open(analysis);
             QWidget* control = d.findChild<QWidget*>(c.control);
             ASSERT_NE(control, nullptr) << c.control;
-            if (!analysis && c.editCode != 0) {
+            if (!analysis && c.editCode) {
                 QTest::mouseDClick(control, Qt::LeftButton);
                 EXPECT_FALSE(d.IsLoaded());
-                EXPECT_EQ(Rec.WhichForm, c.editCode) << control->objectName().toStdString();
+                EXPECT_EQ(Rec.WhichForm, *c.editCode) << control->objectName().toStdString();
                 continue;
             }
             Boxes().Expect(c.notice, kProgramTitle, vbOK);
@@ -95,7 +96,7 @@ TEST_F(PDiagram, ShowsTheRecordAndItsModeDecidesWhatADoubleClickDoes) {
     EXPECT_TRUE(a.Label1->isHidden());
     EXPECT_FALSE(a.CmdAnova->isHidden());
     a.CmdAnova->click();
-    EXPECT_EQ(Rec.WhichForm, kDCAnovaCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DCAnova);
 }
 
 TEST_F(PDiagram, OkChecksTheLevelsAndAsksBeforeErasingSamples) {
@@ -123,17 +124,17 @@ TEST_F(PDiagram, OkChecksTheLevelsAndAsksBeforeErasingSamples) {
         EXPECT_EQ(Rec.ResultData(12, 8), answer == vbNo ? Rec.ResultData(12, 8) : 0.f);
         if (answer == vbNo) d.CmdCancel->click();
     }
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.ResultData(7, 8), 0.f);
 
     // In analysis mode OK leads on to the dynamic analysis.
     Open(true).CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, kDCAnovaCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DCAnova);
     // The close box leaves as Cancel does, rather than bringing the diagram straight back.
     DC01PDiagram& closed = Open(false);
     closed.close();
     EXPECT_FALSE(closed.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 TEST_F(PDiagram, TheResponsePlotShowsATrialWithItsFittedLineAndReturns) {
@@ -152,7 +153,7 @@ TEST_F(PDiagram, TheResponsePlotShowsATrialWithItsFittedLineAndReturns) {
     d.CmdResponse->click();
     EXPECT_TRUE(d.IsLoaded()) << "the diagram waits hidden";
     EXPECT_FALSE(d.isVisible());
-    DCResponsePlot& plot = Next<DCResponsePlot>(kResponsePlotCode);
+    DCResponsePlot& plot = Next<DCResponsePlot>(ScreenCode::DCResponsePlot);
     const ChartModel& m = plot.Graph->Model();
     ASSERT_EQ(m.Kind(), ChartKind::XY);
     ASSERT_EQ(m.NumSets(), 3) << "two noise levels and the fitted line";
@@ -189,15 +190,15 @@ TEST_F(PDiagram, TheResponsePlotShowsATrialWithItsFittedLineAndReturns) {
     EXPECT_TRUE(plot.isVisible());
 
     plot.CmdReturn->click();
-    EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DC01PDiagram);
     CaseForms();
     EXPECT_TRUE(d.isVisible()) << "the diagram again, as it was";
 }
 
 TEST_F(PDiagram, ConditionsScreenListsTheCellsAndTheMenuPrintsTheReport) {
     SetDynamic({1, 2, 3}, {"Cold", "Hot"}, 1);
-    Rec.WhichForm = kDCConditionsCode;
-    DCConditions& s = Next<DCConditions>(kDCConditionsCode);
+    Rec.WhichForm = ScreenCode::DCConditions;
+    DCConditions& s = Next<DCConditions>(ScreenCode::DCConditions);
     const QString text = s.Text1->toPlainText();
     EXPECT_TRUE(text.startsWith(" Number of samples tested in each trial condition:  (3 * 2 * 1)   = 6"));
     EXPECT_TRUE(text.contains("(3 * 2 * 1 * 8)       = 48"));
@@ -218,9 +219,9 @@ TEST_F(PDiagram, ConditionsScreenListsTheCellsAndTheMenuPrintsTheReport) {
     EXPECT_TRUE(s.isVisible()) << "the screen stays after printing";
     s.close();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode) << "the close box leads back as OK does";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen) << "the close box leads back as OK does";
 
-    C00MainScreen& main = Next<C00MainScreen>(kMainScreenCode);
+    C00MainScreen& main = Next<C00MainScreen>(ScreenCode::C00MainScreen);
     QAction* report = main.Menu("MnuReport_Dynamic");
     ASSERT_TRUE(report->isEnabled());
     for (const char* item :

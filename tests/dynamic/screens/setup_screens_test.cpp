@@ -27,12 +27,12 @@ class DynamicSetupScreens : public test::DynamicScreenTest {
   protected:
     static DCSelection& OpenCounts(const char* mode) {
         Rec.EditMode = mode;
-        Rec.WhichForm = kDCSelectionCode;
-        return Next<DCSelection>(kDCSelectionCode);
+        Rec.WhichForm = ScreenCode::DCSelection;
+        return Next<DCSelection>(ScreenCode::DCSelection);
     }
     static DCEntLevels& OpenLevels() {
-        Rec.WhichForm = kDCLevelsCode;
-        DCEntLevels& s = Next<DCEntLevels>(kDCLevelsCode);
+        Rec.WhichForm = ScreenCode::DCEntLevels;
+        DCEntLevels& s = Next<DCEntLevels>(ScreenCode::DCEntLevels);
         QApplication::setActiveWindow(&s);
         Pump();
         return s;
@@ -90,7 +90,7 @@ TEST_F(DynamicSetupScreens, CountsKeepTheirProductWithin120AndTheNoticeShowsAtTh
     EXPECT_EQ(s.NoiseLabel->text(), "5");
 
     s.CmdOK->click();
-    EXPECT_EQ(Rec.WhichForm, kDCLevelsCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DCEntLevels);
     EXPECT_EQ(Rec.NumSignalLevels, 12);
     EXPECT_EQ(Rec.NumNoiseLevels, 5);
     EXPECT_EQ(Rec.NumResultsPerCell, 1);
@@ -127,7 +127,7 @@ TEST_F(DynamicSetupScreens, EditModeShowsThePreviousCountsAndOffersToKeepTheLeve
         s.SignalScroll->setValue(9);
         closeBox ? static_cast<void>(s.close()) : s.CmdCancel->click();
         EXPECT_FALSE(s.IsLoaded());
-        EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::DC01PDiagram);
         EXPECT_EQ(Rec.NumSignalLevels, 4);
         EXPECT_EQ(Rec.NumResultsPerCell, 3);
     }
@@ -160,7 +160,7 @@ TEST_F(DynamicSetupScreens, LevelsAreTypedThroughTheCellEditorsAndStoredByOk) {
     s.CmdOk->click();
     Boxes().Verify();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kDCEquationCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DCEquation);
     ASSERT_EQ(Rec.SignalValue.Hi(), 3);
     EXPECT_EQ(Rec.SignalValue(1), 0.5);
     EXPECT_EQ(Rec.SignalValue(2), 10);
@@ -219,7 +219,7 @@ TEST_F(DynamicSetupScreens, AnEmptyLevelIsRefusedAndCancelLeavesTheStoredLevels)
     EXPECT_TRUE(s.isVisible());
 
     s.CmdCancel->click();
-    EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DC01PDiagram);
     EXPECT_EQ(Rec.SignalValue.Hi(), 3) << "the stored levels are not resized by opening the screen";
     EXPECT_EQ(Rec.SignalValue(3), 3);
 }
@@ -267,8 +267,8 @@ TEST_F(DynamicSetupScreens, InsertOpensACellAndTheResetButtonsActOnTheBoxBeingEd
 TEST_F(DynamicSetupScreens, TheReferenceMustBeASignalLevelAndAStoredOneIsTakenBack) {
     SetDynamic({0, 1.23456789, 5, 10}, {"Cold"}, 2, 1);
     Rec.EditMode = "EDIT";
-    Rec.WhichForm = kDCEquationCode;
-    DCEquation& s = Next<DCEquation>(kDCEquationCode);
+    Rec.WhichForm = ScreenCode::DCEquation;
+    DCEquation& s = Next<DCEquation>(ScreenCode::DCEquation);
     EXPECT_TRUE(s.OptZero->isChecked());
     EXPECT_TRUE(s.Combo1->isHidden());
     s.OptRef->click();
@@ -288,29 +288,29 @@ TEST_F(DynamicSetupScreens, TheReferenceMustBeASignalLevelAndAStoredOneIsTakenBa
     s.CmdOk->click();
     EXPECT_EQ(Rec.DCEquationType, 2);
     EXPECT_EQ(Rec.DCReference, 5.f);
-    EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode) << "edit mode returns to the diagram";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DC01PDiagram) << "edit mode returns to the diagram";
 
     // A level of eight digits is kept in single precision; opened again it is still that level.
-    Rec.WhichForm = kDCEquationCode;
+    Rec.WhichForm = ScreenCode::DCEquation;
     Rec.EditMode = "DESIGN";
-    DCEquation& again = Next<DCEquation>(kDCEquationCode);
+    DCEquation& again = Next<DCEquation>(ScreenCode::DCEquation);
     again.Combo1->setCurrentIndex(1);
     again.CmdOk->click();
-    ASSERT_EQ(Rec.WhichForm, kDCDescriptionsCode) << "design mode goes on to the descriptions";
+    ASSERT_EQ(Rec.WhichForm, ScreenCode::DCDescriptions) << "design mode goes on to the descriptions";
     EXPECT_EQ(Rec.DCReference, static_cast<float>(1.23456789));
-    Rec.WhichForm = kDCEquationCode;
-    DCEquation& third = Next<DCEquation>(kDCEquationCode);
+    Rec.WhichForm = ScreenCode::DCEquation;
+    DCEquation& third = Next<DCEquation>(ScreenCode::DCEquation);
     EXPECT_EQ(third.Combo1->currentText(), "1.23456789");
     third.CmdOk->click();
     EXPECT_FALSE(third.IsLoaded());
 
     // Cancel keeps what was stored.
-    Rec.WhichForm = kDCEquationCode;
-    DCEquation& cancelled = Next<DCEquation>(kDCEquationCode);
+    Rec.WhichForm = ScreenCode::DCEquation;
+    DCEquation& cancelled = Next<DCEquation>(ScreenCode::DCEquation);
     cancelled.OptLinear->click();
     cancelled.CmdCancel->click();
     EXPECT_EQ(Rec.DCEquationType, 2);
-    EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DC01PDiagram);
 }
 
 TEST_F(DynamicSetupScreens, DescriptionsShowInEveryModeAndOnlyOkStoresThem) {
@@ -318,22 +318,22 @@ TEST_F(DynamicSetupScreens, DescriptionsShowInEveryModeAndOnlyOkStoresThem) {
     const std::string longText(45, 'd');
     for (const char* mode : {"DESIGN", "EDIT"}) {
         Rec.EditMode = mode;
-        Rec.WhichForm = kDCDescriptionsCode;
-        DCDescriptions& s = Next<DCDescriptions>(kDCDescriptionsCode);
+        Rec.WhichForm = ScreenCode::DCDescriptions;
+        DCDescriptions& s = Next<DCDescriptions>(ScreenCode::DCDescriptions);
         EXPECT_EQ(s.SymptomText->text(), "Drift in output") << mode;
         EXPECT_EQ(s.SystemText->text(), "Hall sensor") << mode;
         s.IntentText->setText("changed");
         s.CmdCancel->click();
         EXPECT_EQ(Rec.DCIntent, "Read the field") << mode;
-        EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::DC01PDiagram);
     }
-    Rec.WhichForm = kDCDescriptionsCode;
-    DCDescriptions& s = Next<DCDescriptions>(kDCDescriptionsCode);
+    Rec.WhichForm = ScreenCode::DCDescriptions;
+    DCDescriptions& s = Next<DCDescriptions>(ScreenCode::DCDescriptions);
     s.PerceivedText->setText(QString::fromStdString(longText));
     s.CmdOk->click();
     EXPECT_EQ(Rec.DCPerceived, longText) << "stored whole";
     EXPECT_EQ(Rec.DCSymptom, "Drift in output");
-    EXPECT_EQ(Rec.WhichForm, kParameterDiagramCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::DC01PDiagram);
 }
 
 // Every box of the set-up whose text goes into the file takes only what the file gives back: the Windows-1252
@@ -362,10 +362,10 @@ TEST_F(DynamicSetupScreens, TypedTextsComeBackFromTheFileAsTheBoxesShowThem) {
     TypeKeys(s.NoiseText, typed);
     EXPECT_EQ(s.NoiseText->text(), name);
     s.CmdOk->click();
-    ASSERT_EQ(Rec.WhichForm, kDCEquationCode);
+    ASSERT_EQ(Rec.WhichForm, ScreenCode::DCEquation);
 
-    Rec.WhichForm = kDCDescriptionsCode;
-    DCDescriptions& d = Next<DCDescriptions>(kDCDescriptionsCode);
+    Rec.WhichForm = ScreenCode::DCDescriptions;
+    DCDescriptions& d = Next<DCDescriptions>(ScreenCode::DCDescriptions);
     QLineEdit* boxes[] = {d.SymptomText, d.ResponseText, d.IntentText, d.PerceivedText, d.SystemText};
     for (QLineEdit* box : boxes) {
         box->setFocus();

@@ -15,7 +15,7 @@ class EasyStepsScreen : public test::LearningTest {
         ShowMain();
         Choose("MnuEasy5Steps");
         EXPECT_FALSE(Forms::IsLoaded<C00MainScreen>());
-        EXPECT_EQ(Rec.WhichForm, kEasyStepsCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::DF05EasySteps);
         CaseForms();
         DF05EasySteps& f = Forms::Get<DF05EasySteps>();
         EXPECT_TRUE(f.isVisible());
@@ -69,12 +69,12 @@ TEST_F(EasyStepsScreen, ExampleCalculatedBothWaysAndReturnToTheMainScreen) {
     });
     Click(f.cmd5Steps);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 
     LossInputKeep = -1;
     Click(f.cmdReturn);
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(LossInputKeep, 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(EasyStepsScreen, TheCloseBoxLeavesForTheMainScreen) {
     f.close();
     Pump();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 TEST_F(EasyStepsScreen, AnArrayFileThatCannotBeReadIsSaid) {

@@ -15,7 +15,7 @@ namespace kv::test {
 class LearningTest : public DesignTest {
   protected:
     static C00MainScreen& ShowMain() {
-        Rec.WhichForm = kMainScreenCode;
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         CaseForms();
         Pump();
         return Forms::Get<C00MainScreen>();

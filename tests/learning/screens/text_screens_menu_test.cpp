@@ -63,7 +63,7 @@ TEST_F(TextScreenMenus, EachItemShowsItsTextAndReturnsToTheMainScreen) {
         EXPECT_TRUE(shown);
         EXPECT_FALSE(Forms::IsLoaded<TextScreenForm>());
         EXPECT_TRUE(main.IsLoaded() && main.isVisible());
-        EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     }
     EXPECT_EQ(Rec.ProjectInfo(1), "Kept as it was");
 }

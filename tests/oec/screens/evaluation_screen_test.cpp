@@ -123,7 +123,7 @@ TEST_F(EvalCritScreen, CriteriaReadingsAndReturn) {
     s.cmdReturn->click();
     Boxes().Verify();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.OECActive, -1);
     EXPECT_EQ(Rec.NumResultsPerTrial, 2);
     EXPECT_EQ(Rec.NumCriteria, 2);
@@ -188,7 +188,7 @@ TEST_F(EvalCritScreen, RefusalsKeepTheUserAndTheirTyping) {
 
     s.cmdCancel->click();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.OECActive, 0);
     EXPECT_EQ(Rec.NumResultsPerTrial, 0);
 }
@@ -458,8 +458,8 @@ TEST_F(EvalCritScreen, PastedTextKeepsToTheKeyRules) {
 
 TEST_F(EvalCritScreen, ReachedFromTheMainScreenMenus) {
     EXPECT_EQ(EditEvaluationCriteria(Rec), MenuExit::Leave);
-    EXPECT_EQ(Rec.WhichForm, 41);
-    ScreenFactory screen = FindScreen(41);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::R02EvalCrit);
+    ScreenFactory screen = FindScreen(ScreenCode::R02EvalCrit);
     ASSERT_TRUE(screen);
     EXPECT_NE(dynamic_cast<R02EvalCrit*>(&screen()), nullptr);
 }

@@ -221,7 +221,7 @@ TEST_F(FormTest, HourglassGuardPutsThePointersBackAsItGoes) {
     Probe& p = Forms::Get<Probe>();
     p.Load();
     const auto pointers = [&p] { return std::pair(p.MousePointer(), ScreenMousePointer()); };
-    using Pointers = std::pair<int, int>;  // the form's, the screen's
+    using Pointers = std::pair<MousePointerKind, MousePointerKind>;  // the form's, the screen's
     const Pointers none{vbDefault, vbDefault};
     {
         HourglassGuard formOnly(p);

@@ -41,7 +41,7 @@ class LossCapabilityScreen : public test::ScreenTest {
         MenuCommand item = FindMenuCommand("Loss_Statistics");
         EXPECT_TRUE(item);
         if (item) item();
-        EXPECT_EQ(Rec.WhichForm, kLossCapabilityCode);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::L03LossCapability);
         CaseForms();
         Boxes().Verify();
         return Forms::Get<L03LossCapability>();
@@ -163,7 +163,7 @@ TEST_F(LossCapabilityScreen, DefaultsBlocksAndPrintout) {
     LossInputKeep = -1;
     s.cmdReturn->click();
     EXPECT_FALSE(Forms::IsLoaded<L03LossCapability>());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(LossInputKeep, 0);
 }
 
@@ -257,7 +257,7 @@ TEST_F(LossCapabilityScreen, PlotBlockHandsItsValuesToTheDiagram) {
     EXPECT_DOUBLE_EQ(target, 85);
     s.close();
     EXPECT_FALSE(Forms::IsLoaded<L03LossCapability>());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 TEST_F(LossCapabilityScreen, PrintedIntoAPdfFile) {

@@ -25,7 +25,9 @@ namespace {
 
 class LossScreens : public test::QualityScreenTest {
   protected:
-    L01CompLossNom& NominalInput() { return FromMenu<L01CompLossNom>("MnuLoss_Nominal", kLossNominalCode); }
+    L01CompLossNom& NominalInput() {
+        return FromMenu<L01CompLossNom>("MnuLoss_Nominal", ScreenCode::L01CompLossNom);
+    }
     std::vector<std::string> NominalBoxes(L01CompLossNom& in) {
         return {Text(in.txtTargetQC),  Text(in.txtToleranceQC), Text(in.txtCostProd),
                 Text(in.txtUnitsProd), Text(in.txtCurrentSN),   Text(in.txtNewSN)};
@@ -39,7 +41,7 @@ TEST_F(LossScreens, NominalRoundTripWithTheWorkedFigures) {
     Click(in.cmdOK);
     EXPECT_FALSE(in.IsLoaded());
 
-    L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    L01EstLossNom& est = Next<L01EstLossNom>(ScreenCode::L01EstLossNom);
     EXPECT_EQ(Text(est.lblConstK), "0.1125");
     EXPECT_EQ(Text(est.lblLossCurrent), "13.217");
     EXPECT_EQ(Text(est.lblLossPropose), "8.112");
@@ -51,17 +53,17 @@ TEST_F(LossScreens, NominalRoundTripWithTheWorkedFigures) {
 
     // Cancel goes back to the input with the values entered; changed there, they reach the estimate.
     Click(est.cmdCancel);
-    L01CompLossNom& again = Next<L01CompLossNom>(kLossNominalCode);
+    L01CompLossNom& again = Next<L01CompLossNom>(ScreenCode::L01CompLossNom);
     EXPECT_EQ(NominalBoxes(again), defaults_);
     Retype(again.txtUnitsProd, "1000");
     Click(again.cmdOK);
-    L01EstLossNom& est2 = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    L01EstLossNom& est2 = Next<L01EstLossNom>(ScreenCode::L01EstLossNom);
     EXPECT_EQ(Text(est2.lblSavings),
               "Savings = ( $13.217 - $8.112 ) x 1000 = $5105.13 per month");  // from the losses uncut
 
     // OK hands back to the main screen, and the next visit starts from the defaults.
     Click(est2.cmdOK);
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(LossInputKeep, 0);
     EXPECT_EQ(NominalBoxes(NominalInput()), defaults_);
 }
@@ -114,11 +116,11 @@ TEST_F(LossScreens, NominalBoxesThatHoldNoNumber) {
         Retype(c.box, old);
     }
     Click(in.cmdOK);
-    EXPECT_EQ(Rec.WhichForm, kLossNominalEstimateCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::L01EstLossNom);
 }
 
 TEST_F(LossScreens, GeneralBoxesThatHoldNoNumber) {
-    L02CompLossGen& in = FromMenu<L02CompLossGen>("MnuLoss_General", kLossGeneralCode);
+    L02CompLossGen& in = FromMenu<L02CompLossGen>("MnuLoss_General", ScreenCode::L02CompLossGen);
     struct Case {
         QLineEdit* box;
         const char* text;
@@ -142,7 +144,7 @@ TEST_F(LossScreens, GeneralBoxesThatHoldNoNumber) {
         Retype(c.box, old);
     }
     Click(in.cmdOK);
-    EXPECT_EQ(Rec.WhichForm, kLossGeneralEstimateCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::L02EstLossGen);
 }
 
 // A loss of a ten-thousandth of a dollar a unit keeps its figures on the screen: target 20, tolerance 1,
@@ -157,7 +159,7 @@ TEST_F(LossScreens, ASmallLossThroughTheNominalScreens) {
     Retype(in.txtCurrentSN, "13");
     Retype(in.txtNewSN, "99");
     Click(in.cmdOK);
-    L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    L01EstLossNom& est = Next<L01EstLossNom>(ScreenCode::L01EstLossNom);
     EXPECT_EQ(Text(est.lblCostOfRejection), "0.002");  // as typed
     EXPECT_EQ(Text(est.lblConstK), "0.002");
     EXPECT_EQ(Text(est.lblLossCurrent), "0.0001002");
@@ -172,7 +174,7 @@ TEST_F(LossScreens, AZeroCostIsSaidInsteadOfDividedBy) {
     Retype(in.txtCostProd, "0");
     Click(in.cmdOK);
     Boxes().Expect(std::string(kZeroCostNotice) + "\n" + kZeroLossNotice, "Notice!", vbOK);
-    L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    L01EstLossNom& est = Next<L01EstLossNom>(ScreenCode::L01EstLossNom);
     EXPECT_EQ(Text(est.lblbeforeexp), "Not Calculated % OUT OF TOLERANCE");
     EXPECT_EQ(Text(est.lblLossCurrent), "0");
 }
@@ -183,19 +185,19 @@ TEST_F(LossScreens, TitleBarCloseRefillsFromTheRecord) {
     L01CompLossNom& in = NominalInput();
     in.close();
     Pump();
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(LossInputKeep, -1);
     EXPECT_EQ(NominalBoxes(NominalInput()), std::vector<std::string>(6, "0"));
     Forms::Get<L01CompLossNom>().close();
     Pump();
-    L02CompLossGen& gen = FromMenu<L02CompLossGen>("MnuLoss_General", kLossGeneralCode);
+    L02CompLossGen& gen = FromMenu<L02CompLossGen>("MnuLoss_General", ScreenCode::L02CompLossGen);
     EXPECT_EQ(Text(gen.txtdollar), "5.0");
     EXPECT_EQ(Text(gen.txtUnitsOfProd), "0");
 }
 
 TEST_F(LossScreens, NominalDiagramAndReport) {
     Click(NominalInput().cmdOK);
-    L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    L01EstLossNom& est = Next<L01EstLossNom>(ScreenCode::L01EstLossNom);
     bool shown = false;
     OnModal<L01LFDiagramNom>([&](L01LFDiagramNom& d) {
         shown = true;
@@ -236,9 +238,9 @@ TEST_F(LossScreens, NominalDiagramAndReport) {
 // A cost of 0.01 or less is drawn as ten times the general case's loss, said to be assumed, and the report
 // printed afterwards still shows the cost typed, with its percentages.
 TEST_F(LossScreens, PlotLossLeavesTheTypedCost) {
-    L02CompLossGen& gen = FromMenu<L02CompLossGen>("MnuLoss_General", kLossGeneralCode);
+    L02CompLossGen& gen = FromMenu<L02CompLossGen>("MnuLoss_General", ScreenCode::L02CompLossGen);
     Click(gen.cmdOK);
-    L02EstLossGen& genEst = Next<L02EstLossGen>(kLossGeneralEstimateCode);
+    L02EstLossGen& genEst = Next<L02EstLossGen>(ScreenCode::L02EstLossGen);
     OnModal<L02LFDiagramGen>([&](L02LFDiagramGen& d) { d.cmdReturn->click(); });
     Click(genEst.cmdPlotLoss);
     Click(genEst.cmdOK);
@@ -246,7 +248,7 @@ TEST_F(LossScreens, PlotLossLeavesTheTypedCost) {
     L01CompLossNom& in = NominalInput();
     Retype(in.txtCostProd, "0.005");
     Click(in.cmdOK);
-    L01EstLossNom& est = Next<L01EstLossNom>(kLossNominalEstimateCode);
+    L01EstLossNom& est = Next<L01EstLossNom>(ScreenCode::L01EstLossNom);
     OnModal<L01LFDiagramNom>([&](L01LFDiagramNom& d) {
         EXPECT_EQ(Text(d.txtMaxLoss), "Assumed Cost of Rejection = $ 50/Unit");
         EXPECT_EQ(Text(d.txtAssumption),
@@ -278,11 +280,11 @@ TEST_F(LossScreens, GeneralRoundTripDiagramAndRefill) {
     Loss.LossTarget = 70;
     Loss.LossTolerance = 20;
     Loss.LossRejectionCost = 45;
-    L02CompLossGen& in = FromMenu<L02CompLossGen>("MnuLoss_General", kLossGeneralCode);
+    L02CompLossGen& in = FromMenu<L02CompLossGen>("MnuLoss_General", ScreenCode::L02CompLossGen);
     EXPECT_EQ(Text(in.txtdollar), "5.0");
     EXPECT_EQ(Text(in.txtNewSN), "-18.58");
     Click(in.cmdOK);
-    L02EstLossGen& est = Next<L02EstLossGen>(kLossGeneralEstimateCode);
+    L02EstLossGen& est = Next<L02EstLossGen>(ScreenCode::L02EstLossGen);
     EXPECT_EQ(Text(est.lblConstK), "0.04255");
     EXPECT_EQ(Text(est.lblLossCurrent), "5");  // as typed
     EXPECT_EQ(Text(est.lblLossPropos), "3.068");
@@ -305,13 +307,13 @@ TEST_F(LossScreens, GeneralRoundTripDiagramAndRefill) {
 
     // Cancel: the current loss back at its default, the rest as entered.
     Click(est.cmdCancel);
-    L02CompLossGen& again = Next<L02CompLossGen>(kLossGeneralCode);
+    L02CompLossGen& again = Next<L02CompLossGen>(ScreenCode::L02CompLossGen);
     EXPECT_EQ(Text(again.txtdollar), "5.0");
     EXPECT_EQ(Text(again.txtCurrentSN), "-20.7");
     Retype(again.txtUnitsOfProd, ".5");
     Click(again.cmdOK);
-    Click(Next<L02EstLossGen>(kLossGeneralEstimateCode).cmdCancel);
-    EXPECT_EQ(Text(Next<L02CompLossGen>(kLossGeneralCode).txtUnitsOfProd), ".5");
+    Click(Next<L02EstLossGen>(ScreenCode::L02EstLossGen).cmdCancel);
+    EXPECT_EQ(Text(Next<L02CompLossGen>(ScreenCode::L02CompLossGen).txtUnitsOfProd), ".5");
 }
 
 }  // namespace

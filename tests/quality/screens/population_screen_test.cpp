@@ -21,7 +21,7 @@ namespace {
 
 class PopulationScreen : public test::QualityScreenTest {
   protected:
-    L04PopStat& Open() { return FromMenu<L04PopStat>("mnuPopStat", kPopStatCode); }
+    L04PopStat& Open() { return FromMenu<L04PopStat>("mnuPopStat", ScreenCode::L04PopStat); }
     // Types a value into a row through the grid's edit box, as a user does.
     static void TypeInto(L04PopStat& s, int row, const QString& text) {
         s.xgdUserData->SetRow(row);
@@ -211,7 +211,7 @@ TEST_F(PopulationScreen, NormalDistributionOfTheSampleData) {
     EXPECT_FALSE(Forms::IsLoaded<L04NDGRF>());
 
     Click(s.cmdReturn);
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(LossInputKeep, 0);
 }
 
@@ -248,7 +248,7 @@ TEST_F(PopulationScreen, CloseBoxLeavesAsReturnDoes) {
     LossInputKeep = 1;
     s.close();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(LossInputKeep, 0);
 }
 
@@ -257,7 +257,7 @@ TEST_F(PopulationScreen, CloseBoxLeavesAsReturnDoes) {
 // beside the average, an average too small for its frequencies to be numbers.
 TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenValuesWithoutACurveAreRefused) {
     ASSERT_TRUE(HasScreenCommand(kNormalDistributionCommand));
-    L03LossCapability& lc = FromMenu<L03LossCapability>("Loss_Statistics", kLossCapabilityCode);
+    L03LossCapability& lc = FromMenu<L03LossCapability>("Loss_Statistics", ScreenCode::L03LossCapability);
     struct Case {
         const char *avg, *sd, *told;
     } cases[] = {
@@ -312,12 +312,12 @@ TEST_F(PopulationScreen, BiggerIsBetterRefusesAZeroByItsRow) {
 TEST_F(PopulationScreen, NormalDiagramByItsCodeReturnsToTheMainScreen) {
     Var.VarAvgCurrent = 9.162;
     Var.VarStDevCurrent = 0.562;
-    Rec.WhichForm = kNormalGraphCode;
-    L04NDGRF& d = Next<L04NDGRF>(kNormalGraphCode);
+    Rec.WhichForm = ScreenCode::L04NDGRF;
+    L04NDGRF& d = Next<L04NDGRF>(ScreenCode::L04NDGRF);
     EXPECT_EQ(d.Pesgraph1->Model().NumPoints(), 500);
     Click(d.Command1);
     EXPECT_FALSE(d.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ class QualityScreenTest : public ScreenTest {
 
     // The main screen, then its menu item, then the screen the navigation loop shows for the code it left.
     template <class F>
-    F& FromMenu(const char* item, int code) {
-        Rec.WhichForm = kMainScreenCode;
+    F& FromMenu(const char* item, ScreenCode code) {
+        Rec.WhichForm = ScreenCode::C00MainScreen;
         CaseForms();
         C00MainScreen& main = Forms::Get<C00MainScreen>();
         QAction* a = main.Menu(item);

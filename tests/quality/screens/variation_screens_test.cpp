@@ -41,13 +41,13 @@ class VariationScreens : public test::AnalysisScreenTest {
 
     static OP00Optimum& RunToOptimum() {
         StartSNAnalysis();
-        CA00QualChar& qc = ShowByCode<CA00QualChar>(kQualCharCode);
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         qc.OptSmaller->click();
         qc.CmdOk->click();
-        ShowByCode<RE01Resgrid>(kResultsGridCode).CmdOk->click();
-        ShowByCode<ME00MainEffectScreen>(kMainEffectsCode).CmdAnova->click();
-        ShowByCode<CA01AnovaScreen>(kAnovaCode).CmdOptimum->click();
-        return ShowByCode<OP00Optimum>(kOptimumCode);
+        ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+        ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
+        ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen).CmdOptimum->click();
+        return ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum);
     }
 
     static std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
@@ -102,17 +102,17 @@ TEST_F(VariationScreens, FromTheOptimumThroughTheInputToTheDiagramAndBack) {
     EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
     // Back on the optimum with its own next-screen code; the loss screens' refill flag is cleared.
     EXPECT_TRUE(Forms::IsLoaded<OP00Optimum>());
-    EXPECT_EQ(Rec.WhichForm, kOptimumCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::OP00Optimum);
     EXPECT_EQ(LossInputKeep, 0);
 }
 
 TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
-    ASSERT_TRUE(FindScreen(kVariationInputCode));
-    Rec.WhichForm = kVariationInputCode;
+    ASSERT_TRUE(FindScreen(ScreenCode::V01VariationInput));
+    Rec.WhichForm = ScreenCode::V01VariationInput;
     LossInputKeep = -1;
     Boxes().Expect("Analysis incomplete or missing S/N for improved condition.",
                    "Variation Reduction (input data)", vbOK);
-    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
     Boxes().Verify();
     EXPECT_FALSE(in.cmdSetExpt->isEnabled());
     EXPECT_EQ(Text(in.txtAvg1), "65");
@@ -153,7 +153,7 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
 
     in.cmdCancel->click();
     EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(LossInputKeep, 0);
 }
 
@@ -162,8 +162,8 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
 // 2.7707E+11, shown as they are with no message; a current S/N of -200 gives 1.442E-08 and 1.3870E+09.
 TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
-    Rec.WhichForm = kVariationInputCode;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
     Boxes().Verify();
     const struct {
         const char *sn1, *sn2, *sd;
@@ -187,8 +187,8 @@ TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
 
 TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
-    Rec.WhichForm = kVariationInputCode;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
 
     // A current S/N whose MSD is below the doubles: told why; the box and the record keep what was typed.
     Type(in.txtSNRatio1, "4000");
@@ -262,8 +262,8 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
 // is the one plotted, as after a click on Plot; so are limits typed the same way.
 TEST_F(VariationScreens, PlotTakesWhatIsTypedInABoxNotYetLeft) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
-    Rec.WhichForm = kVariationInputCode;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
     for (const auto& [box, text] : {std::pair{in.txtUCL, "125"}, std::pair{in.txtSNRatio2, "-15"}}) {
         box->setFocus();
         box->selectAll();
@@ -288,8 +288,8 @@ TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
     Rec.QCType = 2;
     Ana.ResultGrandMean = 3.917f;
     Ana.ResultStdDev = 3.2f;
-    Rec.WhichForm = kVariationInputCode;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
 
     // Example 2 shows its limits 11 and 25 but ticks the box, so Plot takes the target +/- 3 of its standard
     // deviations; an example never lets the analysis override the improved deviation.
@@ -319,7 +319,7 @@ TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
     // The close box after the menu: the main screen follows, not this screen again.
     in.close();
     EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
 }
 
 TEST_F(VariationScreens, PrintedIntoPdfFiles) {
@@ -328,8 +328,8 @@ TEST_F(VariationScreens, PrintedIntoPdfFiles) {
     QtPrinterSurface pdf(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
     SetPrinter(&pdf);
     Boxes().Expect("Analysis incomplete", "", vbOK);
-    Rec.WhichForm = kVariationInputCode;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(kVariationInputCode);
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
     std::vector<std::string> files;
     OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
         Boxes().Expect("report was saved as", "", vbOK).Expect("report was saved as", "", vbOK);

@@ -68,7 +68,7 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         SCOPED_TRACE(c.typed.substr(0, 20));
         StartNewEntry();
         Rec.NumResultsPerTrial = 0;
-        Rec.WhichForm = kResultsGridCode;
+        Rec.WhichForm = ScreenCode::RE01Resgrid;
         RE01Resgrid& g = OpenGrid();
         TypeEach(g.Text1, QString::fromStdString(c.typed));
         EXPECT_EQ(g.Text1->text().toStdString(), c.kept);
@@ -107,7 +107,7 @@ const char* const kHostileBlock =
 TEST_F(ResultsBadInput, AHostilePasteIsRefusedCellByCellThenStoredAsReadAndKeptByOk) {
     App.MathRounding = -1;  // the grid then cuts what it shows, keeping four digits of small values
     StartEdit();
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     const float first = Rec.ResultData(1, 1);
 
@@ -169,7 +169,7 @@ TEST_F(ResultsBadInput, AHostilePasteIsRefusedCellByCellThenStoredAsReadAndKeptB
 
     // OK stores what the grid shows: the huge and the tiny values as they were.
     g.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) {
             const float want = Round3KeepingDigits(expected[t - 1][s - 1]);

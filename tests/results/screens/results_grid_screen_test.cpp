@@ -35,7 +35,7 @@ const char* const kTyped[8][3] = {
 
 TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) {
     StartNewEntry();
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     CaseForms();  // the navigation loop's dispatch of the results grid's code
     RE01Resgrid& g = Forms::Get<RE01Resgrid>();
     ASSERT_TRUE(g.isVisible());
@@ -57,7 +57,7 @@ TEST_F(ResultsGrid, ResultsTypedWithEnterAreStoredAndSurviveSavingAndReopening) 
     g.CmdOk->click();
     EXPECT_TRUE(Boxes().Shown().empty());
     EXPECT_FALSE(g.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 3) << "the Save As dialog comes next";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs) << "the Save As dialog comes next";
     EXPECT_EQ(Rec.SaveOnDialogOk, -1);
     EXPECT_EQ(Rec.SaveExtension, ".KVW");
     ASSERT_EQ(Rec.NumResultsPerTrial, 3);
@@ -178,14 +178,14 @@ TEST_F(ResultsGrid, TypingIsFilteredSilently) {
 
 TEST_F(ResultsGrid, OkRefusesAnEmptyGridAndAStartedColumnWithAGap) {
     StartNewEntry();
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     Boxes().Expect(kNoResultsText, "Warning!", vbOK);
     g.CmdOk->click();
     EXPECT_TRUE(g.IsLoaded());
     EXPECT_TRUE(g.isVisible());
     EXPECT_EQ(Rec.NumResultsPerTrial, 3) << "nothing stored, the count left as it was";
-    EXPECT_EQ(Rec.WhichForm, 26);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
 
     // Columns 1 and 3 complete, column 2 empty: every column up to the last started one is required.
     // (The edit box waits in column 2.)
@@ -210,7 +210,7 @@ TEST_F(ResultsGrid, OkRefusesAnEmptyGridAndAStartedColumnWithAGap) {
     EXPECT_FALSE(g.IsLoaded());
     EXPECT_EQ(Rec.NumResultsPerTrial, 3);
     EXPECT_EQ(Rec.ResultData(2, 8), 5.0f);
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
 }
 
 enum class Start { EnterResults, EnterResultsNothingKept, EditResults };
@@ -233,7 +233,7 @@ TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
         ForgetWorkBeforeErase();
     }
     const float before = c.resultsBack ? first : Rec.ResultData(1, 1);
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     Type(g, "99");
     if (c.byCancel)
@@ -241,7 +241,7 @@ TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
     else
         g.close();
     EXPECT_FALSE(g.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.NumResultsPerTrial, c.countAfter);
     EXPECT_EQ(Rec.ResultData(1, 1), before);
     if (c.resultsBack) {
@@ -300,7 +300,7 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, c.qc, c.target).ok);
     ExperimentRecord entered = Rec;
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
 
     RE01Resgrid& g = OpenGrid();
     EXPECT_EQ(g.DataLabel->text().toStdString(), c.dataLabel);
@@ -335,7 +335,7 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     }
 
     g.CmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, 27) << "on to the main effects";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::ME00MainEffectScreen) << "on to the main effects";
     EXPECT_TRUE(g.IsLoaded());
     EXPECT_FALSE(g.isVisible());
     g.Unload();
@@ -358,17 +358,17 @@ INSTANTIATE_TEST_SUITE_P(Analyses, ViewMode,
 TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     g.close();
     EXPECT_FALSE(g.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, 22);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar);
 }
 
 TEST_F(ResultsGrid, TheViewsAdviceReadsLineByLineBesideTheButtons) {
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     QCoreApplication::processEvents();
     ASSERT_TRUE(g.Text2->isVisibleTo(&g));
@@ -511,7 +511,7 @@ TEST_F(ResultsTyping, TypingOverAFilledCellReplacesItAndRefusedKeysAreHeard) {
 TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) {
     StartNewEntry();
     Rec.NumResultsPerTrial = 0;
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     EXPECT_EQ(g.lblKeyRefused->text(), "");
     Type(g, "4x7", 0);
@@ -557,7 +557,7 @@ TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) 
 TEST_F(ResultsTyping, AClickOnTheBoxsCellSelectsItsTextAndOnlyADoubleClickEditsInside) {
     StartNewEntry();
     Rec.NumResultsPerTrial = 0;
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     const auto clickBox = [&g] {
         QTest::mouseClick(g.Text1, Qt::LeftButton, {}, g.Text1->rect().center());

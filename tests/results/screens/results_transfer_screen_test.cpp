@@ -59,7 +59,7 @@ TEST_F(Transfer, APastedSpreadsheetBlockBecomesTheResults) {
     Forms::Get<RE02ResTransfer>().Show(vbModal);
     EXPECT_TRUE(Forms::Get<RE02ResTransfer>().Accepted());
     ExpectCopiedStored();
-    EXPECT_EQ(Rec.WhichForm, 26) << "the results grid shows them next";
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid) << "the results grid shows them next";
     EXPECT_EQ(Rec.EditMode, "EDIT");
     EXPECT_EQ(Rec.AnalysisReady, 0);
 }
@@ -79,7 +79,7 @@ TEST_F(Transfer, CaptionsShowWholeAndApart) {
 TEST_F(Transfer, CancelChangesNothing) {
     const ExperimentRecord before = Rec;
     Rec.NumResultsPerTrial = 0;
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         EXPECT_EQ(x.ResultsPerTrial(), 120);
         PasteCopied(x);
@@ -89,7 +89,7 @@ TEST_F(Transfer, CancelChangesNothing) {
     Forms::Get<RE02ResTransfer>().Show(vbModal);
     EXPECT_FALSE(Forms::Get<RE02ResTransfer>().Accepted());
     EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "not the screen's 120";
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), before.ResultData(s, t));
 
@@ -108,7 +108,7 @@ TEST_F(Transfer, CancelChangesNothing) {
 
 TEST_F(Transfer, FromTheResultsGridTheGridShowsTheTransferredValues) {
     StartEdit();
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     ASSERT_EQ(Cell(g, 0, 0), "24.6");
     Boxes()
@@ -129,7 +129,7 @@ TEST_F(Transfer, FromTheResultsGridTheGridShowsTheTransferredValues) {
     // Accepting the grid stores what it shows.
     g.CmdOk->click();
     ExpectCopiedStored();
-    EXPECT_EQ(Rec.WhichForm, 3);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
 }
 
 // Pastes a block of text at the sheet's first cell, as Shift+Ins does.
@@ -251,7 +251,7 @@ TEST_F(Transfer, ACellOfOneBlankKeepsItsResultAndATooSmallValueIsNamed) {
 TEST_F(Transfer, ACellOfOneBlankKeepsWhatTheResultsGridShowsTypedAndNotStored) {
     StartNewEntry();
     Rec.NumResultsPerTrial = 0;  // a new experiment: no results stored yet
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     Type(g, "4.250");
     Type(g, "-5.5");
@@ -283,7 +283,7 @@ TEST_F(Transfer, ACellOfOneBlankKeepsWhatTheResultsGridShowsTypedAndNotStored) {
 TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
     const StoredResults before = Stored();
     // From the main screen's menu: the results screen opens on the pasted values.
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Boxes()
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
         .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
@@ -292,17 +292,17 @@ TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
         x.cmdAcceptData->click();
     });
     Forms::Get<RE02ResTransfer>().Show(vbModal);
-    ASSERT_EQ(Rec.WhichForm, kResultsGridCode);
+    ASSERT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
     ExpectCopiedStored();
     RE01Resgrid& g = OpenGrid();
     EXPECT_EQ(Cell(g, 0, 0), "11.5");
     g.CmdCancel->click();
-    EXPECT_EQ(Rec.WhichForm, kMainScreenCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     ExpectUnchanged(before);
 
     // From the results screen itself, twice over, and the window closed: the results of before the first.
     StartEdit();
-    Rec.WhichForm = kResultsGridCode;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& again = OpenGrid();
     for (int i = 0; i < 2; ++i) {
         Boxes()

@@ -24,7 +24,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kNoiseResultCode, CA06NoiseResult);
+KV_REGISTER_SCREEN(ScreenCode::CA06NoiseResult, CA06NoiseResult);
 
 namespace {
 
@@ -182,12 +182,12 @@ void CA06NoiseResult::cmdOk_Click() {
     }
     // The screen stays loaded, as it is, while the noise effects are open: their Cancel comes back to it.
     Hide();
-    Rec.WhichForm = kNoiseEffectCode;
+    Rec.WhichForm = ScreenCode::CA07NoiseEffect;
 }
 
 void CA06NoiseResult::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     Hide();
     Unload();
 }
@@ -195,7 +195,7 @@ void CA06NoiseResult::cmdCancel_Click() {
 void CA06NoiseResult::Form_Unload(int& cancel) {
     (void)cancel;
     // The close box: back to the quality characteristic, which the analysis of the control factors needs.
-    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = kQualCharCode;
+    if (UnloadReason() == vbFormControlMenu) Rec.WhichForm = ScreenCode::CA00QualChar;
 }
 
 void CA06NoiseResult::Form_Resize() { SyncBackdropState(*this); }

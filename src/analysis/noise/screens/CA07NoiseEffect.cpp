@@ -30,7 +30,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kNoiseEffectCode, CA07NoiseEffect);
+KV_REGISTER_SCREEN(ScreenCode::CA07NoiseEffect, CA07NoiseEffect);
 
 namespace {
 
@@ -88,21 +88,21 @@ std::vector<std::string> CA07NoiseEffect::DifferenceTexts(const std::string& ite
 }
 
 void CA07NoiseEffect::cmdOk_Click() {
-    Rec.WhichForm = kQualCharCode;
+    Rec.WhichForm = ScreenCode::CA00QualChar;
     LossInputKeep = 0;  // the loss screens open on their defaults after an analysis
     Unload();
     // The noise results that led here are done with too.
-    UnloadScreenByCode(kNoiseResultCode);
+    UnloadScreenByCode(ScreenCode::CA06NoiseResult);
 }
 
 void CA07NoiseEffect::cmdCancel_Click() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     // Back to the noise results, as they were; the later screens of the analysis are computed again.
-    Rec.WhichForm = kNoiseResultCode;
+    Rec.WhichForm = ScreenCode::CA06NoiseResult;
     Hide();
     Unload();
-    UnloadScreenByCode(kAnovaCode);
-    UnloadScreenByCode(kOptimumCode);
+    UnloadScreenByCode(ScreenCode::CA01AnovaScreen);
+    UnloadScreenByCode(ScreenCode::OP00Optimum);
 }
 
 void CA07NoiseEffect::CmdPlot_Click() {

@@ -123,7 +123,8 @@ void AutoEntryScreen::Form_Load() {
     Center();
     ButtonsPressed = 0;
     CurrentBox = 0;
-    if (layout_.recordEveryLoad || layout_.backCode() == 0) layout_.backCode() = Auto.AutoPrevForm;
+    if (layout_.recordEveryLoad || layout_.backCode() == ScreenCode::C00MainScreen)
+        layout_.backCode() = Auto.AutoPrevForm;
     const int n = Count();
     VScroll1->blockSignals(true);
     VScroll1->setValue(0);
@@ -309,7 +310,7 @@ void AutoEntryScreen::cmdCancel_Click() {
 
 void AutoEntryScreen::CmdHelp_Click() { ShowScreenHelp(layout_.helpContext); }
 
-void AutoEntryScreen::HandOnFrom(int16_t ownCode, std::optional<int16_t> next) {
+void AutoEntryScreen::HandOnFrom(ScreenCode ownCode, std::optional<ScreenCode> next) {
     Auto.AutoPrevForm = ownCode;
     if (next) {
         Rec.WhichForm = *next;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_codes.h"
 #include "platform/basic/table.h"
 #include "platform/qt/form.h"
 
@@ -58,12 +59,12 @@ class AutoEntryScreen : public Form {
         const char* okCaption;
         const char* lineLabelName;
         int32_t helpContext;
-        Table2<std::string>* entries;        // the working table
-        std::function<int()> count;          // factors to name
-        std::function<int()> letterOffset;   // of the default texts
-        std::function<int16_t&()> backCode;  // where Cancel leads
-        bool recordEveryLoad;                // else only while the code is still 0
-        bool noise;                          // the outer array's factors, whose texts the file cuts otherwise
+        Table2<std::string>* entries;           // the working table
+        std::function<int()> count;             // factors to name
+        std::function<int()> letterOffset;      // of the default texts
+        std::function<ScreenCode&()> backCode;  // where Cancel leads
+        bool recordEveryLoad;                   // else only while the code is still 0
+        bool noise;  // the outer array's factors, whose texts the file cuts otherwise
     };
     explicit AutoEntryScreen(Layout layout) : layout_(std::move(layout)) {}
 
@@ -78,7 +79,7 @@ class AutoEntryScreen : public Form {
 
     // A factor screen's hand-on: to the factor screen `next` when one is due, else (nullopt) the design
     // placed and on to the interactions, the noise factors or the factor grid.
-    static void HandOnFrom(int16_t ownCode, std::optional<int16_t> next);
+    static void HandOnFrom(ScreenCode ownCode, std::optional<ScreenCode> next);
 
     int Count() const { return layout_.count(); }
     Table2<std::string>& Entries() const { return *layout_.entries; }

@@ -19,7 +19,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoDesignCode, DA01autodesign);
+KV_REGISTER_SCREEN(ScreenCode::DA01autodesign, DA01autodesign);
 
 namespace {
 
@@ -266,8 +266,8 @@ void DA01autodesign::cmdOk_Click() {
     if (chkNewAuto->isChecked()) {
         ClearAutoCounts(Rec, Auto);
         if (Check3D5->isChecked()) Auto.AutoCountNoise(0) = static_cast<int16_t>(CountOf(OutLabel));
-        Auto.AutoPrevForm = kAutoDesignCode;
-        Rec.WhichForm = kAutoNewTwoLevelCode;
+        Auto.AutoPrevForm = ScreenCode::DA01autodesign;
+        Rec.WhichForm = ScreenCode::DA03New2Lev;
         Hide();
         return;
     }
@@ -277,17 +277,17 @@ void DA01autodesign::cmdOk_Click() {
     const bool found = ChooseStandardDesign(Rec, Auto, count(Check3D1, Lev2Label), count(Check3D3, Lev3Label),
                                             count(Check3D4, Lev4Label), count(Check3D2, IntLabel),
                                             count(Check3D5, OutLabel));
-    if (Rec.WhichForm == kAutoDesignCode) {
+    if (Rec.WhichForm == ScreenCode::DA01autodesign) {
         MsgBox(kNoFactorsMessage, vbOKOnly | vbCritical, kNoFactorsCaption);
         return;
     }
     if (!found) {
-        Rec.WhichForm = kAutoDesignCode;
+        Rec.WhichForm = ScreenCode::DA01autodesign;
         MsgBox(kNoMatchMessage, vbOKOnly, kNoMatchCaption);
         return;
     }
     if (MsgBox(AutoDesignConfirmation(Rec, Auto), vbYesNo, AutoDesignCaption(Rec.DesignNumber)) != vbYes) {
-        Rec.WhichForm = kAutoDesignCode;
+        Rec.WhichForm = ScreenCode::DA01autodesign;
         return;
     }
     AcceptStandardDesign(Auto);
@@ -299,7 +299,7 @@ void DA01autodesign::cmdCancel_Click() {
     Rec.NumTrials = Rec.NumColumns = Rec.NumResultsPerTrial = 0;
     Rec.NumOuterTrials = Rec.NumOuterColumns = 0;
     Unload();
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     // The experiment the menu erased to begin this design comes back.
     PutBackWorkBeforeErase();
 }

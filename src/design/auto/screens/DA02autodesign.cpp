@@ -12,20 +12,21 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoTwoLevelCode, DA02autodesign);
+KV_REGISTER_SCREEN(ScreenCode::DA02autodesign, DA02autodesign);
 
 DA02autodesign::DA02autodesign()
     : AutoEntryScreen({3, "2-Level Factor Descriptions" + std::string(24, ' ') + "Kestrava-4",
                        "* All factors and levels must be completed in order to proceed", "D-410", "&OK",
                        "Label5", help::DA02autodesign, &Auto.AutoEntry2,
                        [] { return std::clamp<int>(Auto.AutoCount2, 0, 63); }, [] { return 0; },
-                       []() -> int16_t& { return Auto.AutoBack2; }, false, false}) {}
+                       []() -> ScreenCode& { return Auto.AutoBack2; }, false, false}) {}
 
 void DA02autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 3, 0);
-    HandOnFrom(kAutoTwoLevelCode, Auto.AutoCount3 != 0   ? std::optional<int16_t>(kAutoThreeLevelCode)
-                                  : Auto.AutoCount4 != 0 ? std::optional<int16_t>(kAutoFourLevelCode)
-                                                         : std::nullopt);
+    HandOnFrom(ScreenCode::DA02autodesign,
+               Auto.AutoCount3 != 0   ? std::optional<ScreenCode>(ScreenCode::DA03autodesign)
+               : Auto.AutoCount4 != 0 ? std::optional<ScreenCode>(ScreenCode::DA04autodesign)
+                                      : std::nullopt);
 }
 
 }  // namespace kv

@@ -25,7 +25,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoNewTwoLevelCode, DA03New2Lev);
+KV_REGISTER_SCREEN(ScreenCode::DA03New2Lev, DA03New2Lev);
 
 namespace {
 
@@ -179,7 +179,7 @@ void DA03New2Lev::cmdOk_Click() {
     }
     if (MsgBox(FactorCountQuestion(o.count), vbYesNo | vbQuestion, "Factor Verification") == vbNo) return;
     StoreFactorRows(rows, RankedDesign);
-    Rec.WhichForm = kAutoNewInteractionCode;
+    Rec.WhichForm = ScreenCode::DA03NewInteraction;
     Hide();
 }
 

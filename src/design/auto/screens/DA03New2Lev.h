@@ -15,7 +15,7 @@ class DA03New2Lev : public RankedScreen {
     Q_OBJECT
 
   public:
-    DA03New2Lev() : RankedScreen(15) {}
+    DA03New2Lev() : RankedScreen(ScreenCode::DA01autodesign) {}
 
     PasteGrid* FactorGrid = nullptr;
     QPushButton* Command1 = nullptr;  // "Enter Dummy Data"

@@ -15,7 +15,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoNewInteractionCode, DA03NewInteraction);
+KV_REGISTER_SCREEN(ScreenCode::DA03NewInteraction, DA03NewInteraction);
 
 void DA03NewInteraction::CreateControls() {
     SetCaption("Interacting Factors Selection" + std::string(61, ' ') + "Kestrava-4 (DA03NewInteraction)");
@@ -152,7 +152,7 @@ void DA03NewInteraction::cmdOk_Click() {
                vbExclamation, "Notice");
         return;
     }
-    Rec.WhichForm = kAutoNewPlacementCode;
+    Rec.WhichForm = ScreenCode::DA05NewPlacement;
     Hide();
 }
 

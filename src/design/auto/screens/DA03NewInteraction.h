@@ -14,7 +14,7 @@ class DA03NewInteraction : public RankedScreen {
     Q_OBJECT
 
   public:
-    DA03NewInteraction() : RankedScreen(23) {}
+    DA03NewInteraction() : RankedScreen(ScreenCode::DA03New2Lev) {}
 
     QListWidget* FactorList = nullptr;  // sorted alphabetically by the list itself
     QListWidget* InterList = nullptr;   // in order of importance

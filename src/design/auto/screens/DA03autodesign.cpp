@@ -12,20 +12,20 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoThreeLevelCode, DA03autodesign);
+KV_REGISTER_SCREEN(ScreenCode::DA03autodesign, DA03autodesign);
 
 DA03autodesign::DA03autodesign()
     : AutoEntryScreen({4, "3-Level Factor Descriptions" + std::string(49, ' ') + "Kestrava-4",
                        "* All factors and levels must be completed  before proceeding to next step.", "D-420",
                        "&OK", "Label6", help::DA03autodesign, &Auto.AutoEntry3,
                        [] { return std::clamp<int>(Auto.AutoCount3, 0, 13); },
-                       [] { return int{Auto.AutoCount2}; }, []() -> int16_t& { return Auto.AutoBack3; },
+                       [] { return int{Auto.AutoCount2}; }, []() -> ScreenCode& { return Auto.AutoBack3; },
                        false, false}) {}
 
 void DA03autodesign::HandOn() {
     CopyEntriesToFactors(Auto, Entries(), Count(), 4, Auto.AutoOffset3);
-    HandOnFrom(kAutoThreeLevelCode,
-               Auto.AutoCount4 != 0 ? std::optional<int16_t>(kAutoFourLevelCode) : std::nullopt);
+    HandOnFrom(ScreenCode::DA03autodesign,
+               Auto.AutoCount4 != 0 ? std::optional<ScreenCode>(ScreenCode::DA04autodesign) : std::nullopt);
 }
 
 }  // namespace kv

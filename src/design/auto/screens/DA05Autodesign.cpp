@@ -16,7 +16,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoInteractionCode, DA05Autodesign);
+KV_REGISTER_SCREEN(ScreenCode::DA05Autodesign, DA05Autodesign);
 
 namespace {
 
@@ -64,7 +64,7 @@ void DA05Autodesign::Form_Load() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
     ButtonsPressed = 0;
-    if (Auto.AutoCountInter(1) == 0) Auto.AutoCountInter(1) = Auto.AutoPrevForm;
+    if (Auto.AutoInterBack == ScreenCode::C00MainScreen) Auto.AutoInterBack = Auto.AutoPrevForm;
     const std::vector<int> offered = OfferedInteractions(Rec, Auto);
     OpenInteractionColumns(Rec, offered, Auto);
     for (int i : offered) {
@@ -101,7 +101,7 @@ void DA05Autodesign::cmdOk_Click() {
 
 void DA05Autodesign::cmdCancel_Click() {
     ButtonsPressed = -1;
-    Rec.WhichForm = Auto.AutoCountInter(1);
+    Rec.WhichForm = Auto.AutoInterBack;
     Hide();
     Unload();
 }

@@ -18,7 +18,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoNewPlacementCode, DA05NewPlacement);
+KV_REGISTER_SCREEN(ScreenCode::DA05NewPlacement, DA05NewPlacement);
 
 namespace {
 
@@ -127,10 +127,10 @@ void DA05NewPlacement::Form_Load() {
 
 void DA05NewPlacement::cmdOk_Click() {
     WriteRankedDesign(Rec, RankedDesign, ArrayRows);
-    const int16_t next = RankedDesignNextScreen(Rec, Auto.AutoCountNoise(0));
-    if (next == kAutoNoiseCode) {
+    const ScreenCode next = RankedDesignNextScreen(Rec, Auto.AutoCountNoise(0));
+    if (next == ScreenCode::nosfactdsn1) {
         // The noise-factor entry closes the path's screens when it is done; its Cancel comes back here.
-        Auto.AutoPrevForm = kAutoNewPlacementCode;
+        Auto.AutoPrevForm = ScreenCode::DA05NewPlacement;
         Rec.WhichForm = next;
         Hide();
         return;
@@ -138,7 +138,7 @@ void DA05NewPlacement::cmdOk_Click() {
     UnloadRankedScreens();
     // The start screen is closed too, so that the next automatic design begins afresh; its unload counts as
     // its Cancel and sends the loop to the main screen, hence the code is set after it.
-    UnloadScreenByCode(kAutoDesignCode);
+    UnloadScreenByCode(ScreenCode::DA01autodesign);
     Rec.WhichForm = next;
 }
 

@@ -14,7 +14,7 @@ class DA05NewPlacement : public RankedScreen {
     Q_OBJECT
 
   public:
-    DA05NewPlacement() : RankedScreen(24) {}
+    DA05NewPlacement() : RankedScreen(ScreenCode::DA03NewInteraction) {}
 
     PasteGrid* FactorGrid = nullptr;  // "Col #" and "Factor Description", one row per array column
     QLabel* lblArraySize = nullptr;

@@ -19,7 +19,7 @@
 
 namespace kv {
 
-KV_REGISTER_SCREEN(kAutoNoiseCode, nosfactdsn1);
+KV_REGISTER_SCREEN(ScreenCode::nosfactdsn1, nosfactdsn1);
 
 namespace {
 
@@ -40,7 +40,7 @@ nosfactdsn1::nosfactdsn1()
            "* All noise factors and levels must be completed in order to proceed", "", "&OK", "Label5",
            help::nosfactdsn1, &Auto.AutoEntryNoise,
            [] { return std::clamp<int>(Auto.AutoCountNoise(0), 0, 63); }, [] { return 0; },
-           []() -> int16_t& { return Auto.AutoCountNoise(1); }, true, true}) {}
+           []() -> ScreenCode& { return Auto.AutoNoiseBack; }, true, true}) {}
 
 void nosfactdsn1::HandOn() {
     ButtonsPressed = -1;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/screen_codes.h"
 #include "platform/qt/form.h"
 
 class QPainter;
@@ -26,7 +27,7 @@ class RankedScreen : public Form {
 
   protected:
     // `cancelCode`: the screen that Cancel goes back to.
-    explicit RankedScreen(int16_t cancelCode) : cancelCode_(cancelCode) {}
+    explicit RankedScreen(ScreenCode cancelCode) : cancelCode_(cancelCode) {}
 
     // Centres the screen and opens it for a Cancel by its close box.
     void BeginLoad();
@@ -36,7 +37,7 @@ class RankedScreen : public Form {
     void Form_Paint(QPainter& p) override;
 
   private:
-    int16_t cancelCode_;
+    ScreenCode cancelCode_;
 };
 
 // Draws the background picture over the whole of `form`.

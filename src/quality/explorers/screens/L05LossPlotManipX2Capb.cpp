@@ -193,7 +193,7 @@ void L05LossPlotManipX2Capb::cmdReset_Click() {
 }
 
 void L05LossPlotManipX2Capb::cmdReturn_Click() {
-    Rec.WhichForm = kMainScreenCode;
+    Rec.WhichForm = ScreenCode::C00MainScreen;
     LossInputKeep = 0;
     Unload();
 }

@@ -65,13 +65,13 @@ class NoiseRoad : public test::AnalysisScreenTest {
 
     // Analysis > S/N Analysis from the main screen, smaller is better, up to the main effects.
     ME00MainEffectScreen& RunToMainEffects() {
-        Rec.WhichForm = kMainScreenCode;
-        ShowByCode<C00MainScreen>(0).Menu("MnuAnl_SN")->trigger();
-        CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+        Rec.WhichForm = ScreenCode::C00MainScreen;
+        ShowByCode<C00MainScreen>(ScreenCode::C00MainScreen).Menu("MnuAnl_SN")->trigger();
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         qc.OptSmaller->click();
         qc.CmdOk->click();
-        ShowByCode<RE01Resgrid>(26).CmdOk->click();
-        return ShowByCode<ME00MainEffectScreen>(27);
+        ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid).CmdOk->click();
+        return ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen);
     }
 
     CA06NoiseResult& AskForNoiseEffects(ME00MainEffectScreen& me) {
@@ -80,7 +80,7 @@ class NoiseRoad : public test::AnalysisScreenTest {
                        "Noise Factor Effects Calculation ", vbYes);
         me.cmdNoise->click();
         EXPECT_FALSE(me.IsLoaded());
-        return ShowByCode<CA06NoiseResult>(53);
+        return ShowByCode<CA06NoiseResult>(ScreenCode::CA06NoiseResult);
     }
 
     RecordingSurface paper_;
@@ -124,7 +124,7 @@ TEST_F(NoiseRoad, FromTheMainEffectsThroughEveryNoiseScreenAndBack) {
     EXPECT_NE(paper_.FindText("Result Averages for Noise factors"), nullptr);
 
     results.CmdOk->click();
-    CA07NoiseEffect& effects = ShowByCode<CA07NoiseEffect>(54);
+    CA07NoiseEffect& effects = ShowByCode<CA07NoiseEffect>(ScreenCode::CA07NoiseEffect);
     Look(effects, "ca07");
     ASSERT_EQ(effects.ListedCount(), 3);
     const struct {
@@ -203,12 +203,12 @@ TEST_F(NoiseRoad, FromTheMainEffectsThroughEveryNoiseScreenAndBack) {
     effects.cmdOk->click();
     EXPECT_FALSE(Forms::IsLoaded<CA07NoiseEffect>());
     EXPECT_FALSE(Forms::IsLoaded<CA06NoiseResult>());
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(22);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     qc.CmdCancel->click();
 
     // The control factors' main effects are as the main-effects screen showed them.
     EXPECT_EQ(Rec.MaxLevels, controlMaxLevels);
-    C00MainScreen& main = ShowByCode<C00MainScreen>(0);
+    C00MainScreen& main = ShowByCode<C00MainScreen>(ScreenCode::C00MainScreen);
     ASSERT_TRUE(main.Menu("MnuReport_MainEffects")->isEnabled());
     paper_.Clear();
     main.Menu("MnuReport_MainEffects")->trigger();
@@ -231,14 +231,14 @@ TEST_F(NoiseRoad, CancelOfTheEffectsBringsTheResultsBackAndItsCancelTheMainScree
     EXPECT_EQ(Cell(results.MainGrid, 0, 2), "1.39") << "cut as the decimal shown, not the single below it";
     EXPECT_EQ(Cell(results.ReduceGrid, 0, 0), "1.406");
     results.CmdOk->click();
-    CA07NoiseEffect& effects = ShowByCode<CA07NoiseEffect>(54);
+    CA07NoiseEffect& effects = ShowByCode<CA07NoiseEffect>(ScreenCode::CA07NoiseEffect);
     effects.CmdCancel->click();
     EXPECT_FALSE(effects.IsLoaded());
-    CA06NoiseResult& again = ShowByCode<CA06NoiseResult>(53);
+    CA06NoiseResult& again = ShowByCode<CA06NoiseResult>(ScreenCode::CA06NoiseResult);
     EXPECT_EQ(&again, &results);
     EXPECT_EQ(Cell(again.MainGrid, 3, 0), "1.8") << "as it was";
     again.CmdCancel->click();
-    EXPECT_EQ(Rec.WhichForm, 0);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_FALSE(again.IsLoaded());
 
     // A file whose trials hold fewer results than noise conditions: OK says so and stays.
@@ -247,7 +247,7 @@ TEST_F(NoiseRoad, CancelOfTheEffectsBringsTheResultsBackAndItsCancelTheMainScree
     Boxes().Expect(kNoiseResultsMissingText, "Warning!", vbOK);
     short_.CmdOk->click();
     EXPECT_TRUE(short_.isVisible());
-    EXPECT_EQ(Rec.WhichForm, 53);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA06NoiseResult);
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ class NoiseScreens : public test::AnalysisScreenTest {
     static int TwoLevels(int c, int r) { return ((r - 1) >> ((c - 1) % 4) & 1) + 1; }
 
     CA07NoiseEffect& OpenEffects() {
-        Rec.WhichForm = kNoiseResultCode;
-        ShowByCode<CA06NoiseResult>(53).CmdOk->click();
-        return ShowByCode<CA07NoiseEffect>(54);
+        Rec.WhichForm = ScreenCode::CA06NoiseResult;
+        ShowByCode<CA06NoiseResult>(ScreenCode::CA06NoiseResult).CmdOk->click();
+        return ShowByCode<CA07NoiseEffect>(ScreenCode::CA07NoiseEffect);
     }
 
     RecordingSurface paper_;
@@ -147,7 +147,7 @@ TEST_F(NoiseScreens, TwelveRowsScrollAndThreeLevelsWiden) {
     EXPECT_FALSE(effects.Label4->isVisibleTo(&effects));
     LossInputKeep = -1;
     effects.cmdOk->click();
-    EXPECT_EQ(Rec.WhichForm, kQualCharCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar);
     EXPECT_EQ(LossInputKeep, 0);  // the loss screens open on their defaults afterwards
 
     // An outer L9 of three-level columns beside a two-level one: "n/a" where a level is missing.
@@ -178,9 +178,9 @@ TEST_F(NoiseScreens, InteractionPickRefusesMarkedAndRepeatedColumns) {
     EXPECT_EQ(Inter.InterColumn1, 1);
     // Cancel goes back to the noise results; the pick goes with the screen.
     effects.CmdCancel->click();
-    EXPECT_EQ(Rec.WhichForm, kNoiseResultCode);
-    ShowByCode<CA06NoiseResult>(53).CmdOk->click();
-    ShowByCode<CA07NoiseEffect>(54);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA06NoiseResult);
+    ShowByCode<CA06NoiseResult>(ScreenCode::CA06NoiseResult).CmdOk->click();
+    ShowByCode<CA07NoiseEffect>(ScreenCode::CA07NoiseEffect);
     EXPECT_EQ(Inter.InterColumn1, 0);
 }
 

@@ -24,7 +24,7 @@ class CompanionsTest : public test::ScreenTest {
 TEST_F(CompanionsTest, PopulationStatisticsOfTheSampleDataAndBackToTheExplorer) {
     L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
     f.Show();
-    Rec.WhichForm = kSaveAsCode;  // whatever was set last stays
+    Rec.WhichForm = ScreenCode::F02SaveAs;  // whatever was set last stays
     LossInputKeep = -1;
     OnModal<L05LossPlotManipX1PopStat>([&](L05LossPlotManipX1PopStat& p) {
         EXPECT_FALSE(p.cmdPlotNormal->isVisible());
@@ -44,7 +44,7 @@ TEST_F(CompanionsTest, PopulationStatisticsOfTheSampleDataAndBackToTheExplorer) 
     f.Command2->click();
     EXPECT_TRUE(ModalActionsDone());
     EXPECT_TRUE(f.IsLoaded());
-    EXPECT_EQ(Rec.WhichForm, kSaveAsCode);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
     EXPECT_EQ(LossInputKeep, -1);
 }
 
