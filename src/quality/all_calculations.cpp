@@ -41,8 +41,11 @@ double CutDecimals(double v, int decimals) {
     const double p = std::pow(10.0, decimals);
     double y = v * p;
     if (!std::isfinite(y)) return v;  // near the top of the doubles there are no decimals left to cut
+    // A value a hair below a boundary (the noise of a product or a difference) counts as on it; the hair is
+    // never more than a thousandth of the last place kept, so that a figure in the billions is cut, not
+    // rounded up (10^8.5 is 316227766.0168, cut to .016).
     const double nearest = std::round(y);
-    if (std::fabs(y - nearest) <= 1e-9 * std::max(1.0, std::fabs(y))) y = nearest;
+    if (std::fabs(y - nearest) <= std::min(1e-9 * std::max(1.0, std::fabs(y)), 1e-3)) y = nearest;
     return std::floor(y) / p;
 }
 

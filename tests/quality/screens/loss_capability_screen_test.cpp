@@ -84,7 +84,7 @@ TEST_F(LossCapabilityScreen, DefaultsBlocksAndPrintout) {
     // The other blocks; the typed text stays as typed.
     s.txtSNgiven->setText("-85");
     s.cmdCalculate2->click();
-    EXPECT_EQ(Text(s.txtMSDcalculated), "316227766.017");
+    EXPECT_EQ(Text(s.txtMSDcalculated), "316227766.016");
     EXPECT_EQ(Text(s.txtSNgiven), "-85");
     s.txtSNgiven->setText("80");
     s.cmdCalculate2->click();
