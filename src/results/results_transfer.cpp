@@ -91,6 +91,11 @@ bool PresentResults::Keeps(const ExperimentRecord& r, const std::string& text, i
     return col >= 0 && col < r.NumResultsPerTrial;
 }
 
+std::string PresentResults::Text(const ExperimentRecord& r, int row, int col) const {
+    if (shown) return TrimStr(shown(row, col));
+    return TransferResultText(r.ResultData(static_cast<int16_t>(col + 1), static_cast<int16_t>(row + 1)));
+}
+
 TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr,
                                       const PresentResults& present) {
     TransferCheck out;

@@ -67,6 +67,9 @@ struct TransferCheck {
 struct PresentResults {
     CellText shown;  // the results grid's cells; none: the stored results
     bool Keeps(const ExperimentRecord& r, const std::string& text, int row, int col) const;
+    // The present result of a cell (row and column from 0) as Current Results writes it onto the sheet: the
+    // grid's text as it reads, typed and not yet stored included, or the stored result.
+    std::string Text(const ExperimentRecord& r, int row, int col) const;
 };
 
 TransferCheck CheckTransferredResults(const ExperimentRecord& r, const CellText& cell, int16_t nr,

@@ -147,8 +147,7 @@ void RE02ResTransfer::CmdCurrent_Click() {
     for (int r = 0; r < xgdTransferData->Rows(); ++r)
         for (int c = 0; c < samples; ++c) {
             xgdTransferData->SetTargetCell(c, r);
-            xgdTransferData->SetValue(
-                QString::fromStdString(TransferResultText(Rec.ResultData(c + 1, r + 1))));
+            xgdTransferData->SetValue(QString::fromStdString(present_.Text(Rec, r, c)));
         }
 }
 

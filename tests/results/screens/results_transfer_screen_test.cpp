@@ -280,6 +280,28 @@ TEST_F(Transfer, ACellOfOneBlankKeepsWhatTheResultsGridShowsTypedAndNotStored) {
     EXPECT_EQ(Rec.ResultData(2, 3), 3.0f);
 }
 
+// Current Results over the results grid writes what the grid shows, typed and not yet stored, rather than the
+// stored results (none on a new experiment, which would write 0 into every cell).
+TEST_F(Transfer, CurrentResultsOverTheResultsGridAreWhatItShows) {
+    StartNewEntry();
+    Rec.NumResultsPerTrial = 0;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
+    RE01Resgrid& g = OpenGrid();
+    Type(g, "4.250");
+    Type(g, "-5.5");
+    std::vector<std::string> sheet;
+    OnModal<RE02ResTransfer>([&sheet](RE02ResTransfer& x) {
+        x.cmdCurrent->click();
+        for (const auto& [row, col] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}}) {
+            x.xgdTransferData->SetTargetCell(col, row);
+            sheet.push_back(x.xgdTransferData->Value().toStdString());
+        }
+        x.cmdReturn->click();
+    });
+    g.cmdTransferData->click();
+    EXPECT_EQ(sheet, (std::vector<std::string>{"4.250", "-5.5", "", ""}));
+}
+
 TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
     const StoredResults before = Stored();
     // From the main screen's menu: the results screen opens on the pasted values.
