@@ -36,19 +36,6 @@ double GuardedSigma(double s, double usl, double lsl, std::string& message) {
 
 }  // namespace
 
-double CutDecimals(double v, int decimals) {
-    if (!std::isfinite(v)) return v;
-    const double p = std::pow(10.0, decimals);
-    double y = v * p;
-    if (!std::isfinite(y)) return v;  // near the top of the doubles there are no decimals left to cut
-    // A value a hair below a boundary (the noise of a product or a difference) counts as on it; the hair is
-    // never more than a thousandth of the last place kept, so that a figure in the billions is cut, not
-    // rounded up (10^8.5 is 316227766.0168, cut to .016).
-    const double nearest = std::round(y);
-    if (std::fabs(y - nearest) <= std::min(1e-9 * std::max(1.0, std::fabs(y)), 1e-3)) y = nearest;
-    return std::floor(y) / p;
-}
-
 bool SigmaNearZero(double s, double scale) {
     return std::fabs(s) < kNearZeroSigma && (s <= 0 || std::fabs(s) <= kVanishingShare * scale);
 }

@@ -35,9 +35,6 @@ int QCOfVarText(const std::string& qc);
 // The record text of a characteristic numbered as QCType numbers it; nullptr for any other number.
 const char* VarTextOfQC(int qcType);
 
-// v cut towards minus infinity to `decimals` decimals, taken as the decimal it prints as (0.9 * 1000 cuts to
-// 900, not 899).
-double CutDecimals(double v, int decimals);
 // A standard deviation that counts as none: 0, a negative one below 0.00001 in size, or a positive one that
 // vanishes beside `scale` (the size of the figures it goes with). One in millionths of limits in hundredths
 // is a real deviation.

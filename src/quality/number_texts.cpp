@@ -28,7 +28,7 @@ double CutKeepingFigures(double v, int decimals) {
     // From 10^15 the plain text is in exponent form and the cut keeps every binary digit: four significant
     // digits, as for the smallest figures.
     if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom) return RoundToSignificant(v, 4);
-    if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutDecimals(v, decimals);
+    if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutToDecimals(v, decimals);
     return RoundToSignificant(v, 4);
 }
 

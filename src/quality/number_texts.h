@@ -15,7 +15,7 @@ std::string PlainTextSingle(float v);
 // The Str form without its leading blank (".5", "-.5", "70"), of a single.
 std::string TrimmedStrSingle(float v);
 
-// Values are cut with CutDecimals (quality/all_calculations.h).
+// Values are cut with CutToDecimals (platform/basic/conversions.h).
 
 // The cut, unless it would leave fewer than three significant digits of a value that is not 0 (a tolerance
 // of 0.0004 cut to two decimals is 0) or the value is 10^15 or more in size: then the value rounded to four

@@ -97,7 +97,7 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
         return t;
     }
     t.MSD = " " + CutKeepingDigits(s.MSD);
-    t.SNRatio = PlainText(CutDecimals(s.SNRatio, 3));
+    t.SNRatio = PlainText(CutToDecimals(s.SNRatio, 3));
     t.CorrectionFactor = FigureText(s.CorrectionFactor, s.CorrectionFactor);
     // Summed about the mean, it carries no noise of the data's size: a spread in millionths of data near 1
     // keeps its figures.

@@ -125,7 +125,7 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     if (!(0.1 * a.ResultGrandMean > v.VarStDevCurrent)) return false;
     const double floor = 0.12 * a.ResultGrandMean;
     // Cut to two decimals where that keeps the figure; a grand average in thousandths keeps its own digits.
-    a.ResultStdDev = static_cast<float>(std::fabs(floor) >= 1 ? CutDecimals(floor, 2) : floor);
+    a.ResultStdDev = static_cast<float>(std::fabs(floor) >= 1 ? CutToDecimals(floor, 2) : floor);
     return true;
 }
 

@@ -42,25 +42,6 @@ TEST(MsdAndSn, ConvertEachOtherAndRefuseAnMsdWithoutLogarithm) {
     }
 }
 
-// A figure is cut, never rounded, at its last decimal, in any size: the noise of a computed value only lifts
-// it onto a boundary it sits a hair below.
-TEST(Cut, DownwardsAtTheLastDecimalInAnySize) {
-    const struct {
-        double v;
-        int decimals;
-        double cut;
-    } cases[] = {
-        {0.9, 3, 0.9},
-        {15000 * ((5.01 - 5.0) * (5.01 - 5.0)), 3, 1.5},  // 1.4999999999999363 in binary
-        {-1.0 / 3, 3, -0.334},
-        {std::pow(10.0, 8.5), 3, 316227766.016},  // 316227766.0168, not .017
-        {1387032519.3937, 3, 1387032519.393},
-        {2.77e11 + 0.9999, 2, 2.77e11 + 0.99},
-        {1e300, 3, 1e300},
-    };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(CutDecimals(c.v, c.decimals), c.cut) << c.v;
-}
-
 TEST(Savings, PercentReductionOfTheMsdCutDownToOneDecimal) {
     struct Case {
         double sn1, sn2, percent;

@@ -185,7 +185,7 @@ TEST(GeneralLoss, TheDefaultsGiveTheWorkedFiguresAndTexts) {
     EXPECT_EQ(t.LossAfter, "3.068");
     EXPECT_EQ(t.Monthly, "Monthly Savings: (Based on 20000 Units/Month at improved condition)");
     EXPECT_EQ(t.Savings,
-              "Savings = ( $5 - $3.068 ) x 20000 = $" + CStr(CutDecimals(savings, 2)) + " per month");
+              "Savings = ( $5 - $3.068 ) x 20000 = $" + CStr(CutToDecimals(savings, 2)) + " per month");
 }
 
 TEST(GeneralLoss, ZeroLossAndAVeryQuietCurrentDesign) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "platform/basic/vb_error.h"
@@ -394,60 +395,37 @@ int16_t CInt(double v) { return RoundToWhole<int16_t>(v); }
 int32_t CLng(double v) { return RoundToWhole<int32_t>(v); }
 
 namespace {
-// The product is taken as the decimal number it prints as (15 or 7 significant digits) before the floor,
-// so that 0.7 * 1000 = 699.9999999999999 in binary still counts as 700. All in the precision of F.
+// Int(v * 10^places) / 10^places, where a product a hair below a boundary (0.7 * 1000 = 699.9999999999999 in
+// binary, the last bits of a long sum) counts as on it. The hair is relative to the figure, and never more
+// than a thousandth of the last place kept, so that a figure in the billions is cut, not rounded up (10^8.5 =
+// 316227766.0168 cuts to .016), and a real shortfall cuts (236.9999999 is 236.999). A single carries its
+// noise in the seventh digit: its product is first taken as the decimal it prints as.
 constexpr double kCutTolerance = 1e-11;
+constexpr double kLargestHair = 1e-3;
 template <typename F>
-F CutToThousandths(F v, int significant) {
+F CutToPlaces(F v, int places) {
     if (!std::isfinite(v)) return v;
-    const F y = v * F(1000);
-    // So large a value has no decimals to cut; the product alone would overflow.
-    if (!std::isfinite(y)) return v;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, significant - 1);
+    const F scale = static_cast<F>(std::pow(10.0, places));
+    const F y = v * scale;
+    // So large a value has no decimals left to cut at that place; the product alone could overflow.
+    if (!std::isfinite(y) || std::fabs(y) >= F(1) / std::numeric_limits<F>::epsilon()) return v;
     F yr = y;
-    std::from_chars(buf, res.ptr, yr);
-    // A value computed a hair below a thousandth (the last bits of a long sum) shows that thousandth.
+    if constexpr (std::is_same_v<F, float>) {
+        char buf[32];
+        auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, 6);
+        std::from_chars(buf, res.ptr, yr);
+    }
     const F nearest = std::round(yr);
-    if (std::fabs(yr - nearest) <= F(kCutTolerance) * std::max(F(1), std::fabs(yr))) yr = nearest;
-    return std::floor(yr) / F(1000);
+    if (std::fabs(yr - nearest) <=
+        std::min(F(kCutTolerance) * std::max(F(1), std::fabs(yr)), F(kLargestHair)))
+        yr = nearest;
+    return std::floor(yr) / scale;
 }
 }  // namespace
 
-double Round3(double v) { return CutToThousandths(v, 15); }
-
-double CutToDecimals(double v, int places) {
-    if (v == 0 || !std::isfinite(v)) return v;
-    Decimal d = ToDecimal(v, 15);
-    const long keep = static_cast<long>(d.point) + places;
-    if (keep < static_cast<long>(d.digits.size())) {
-        // Digits are dropped, and the last of them is not 0: a negative value moves down a unit of the last
-        // place kept.
-        if (keep <= 0) {
-            d.digits = d.negative ? "1" : "";
-            d.point = -places + 1;
-        } else {
-            d.digits.resize(static_cast<size_t>(keep));
-            if (d.negative) {
-                long k = keep - 1;
-                while (k >= 0 && d.digits[static_cast<size_t>(k)] == '9')
-                    d.digits[static_cast<size_t>(k--)] = '0';
-                if (k >= 0) {
-                    ++d.digits[static_cast<size_t>(k)];
-                } else {
-                    d.digits.insert(d.digits.begin(), '1');
-                    ++d.point;
-                }
-            }
-        }
-    }
-    if (d.digits.empty()) return 0;
-    const std::string text = (d.negative ? "-." : ".") + d.digits + "e" + std::to_string(d.point);
-    double out = 0;
-    std::from_chars(text.data(), text.data() + text.size(), out);
-    return out;
-}
-float Round3(float v) { return CutToThousandths(v, 7); }
+double Round3(double v) { return CutToPlaces(v, 3); }
+float Round3(float v) { return CutToPlaces(v, 3); }
+double CutToDecimals(double v, int places) { return CutToPlaces(v, places); }
 
 namespace {
 constexpr int kFewestDigits = 3;  // fewer significant digits than this lose the figure

@@ -54,7 +54,8 @@ double Round3(double v);
 float Round3(float v);
 // Int(v * 10^places) / 10^places, taken on the decimal number v prints as (15 significant digits) rather
 // than on its binary value, so that the noise of a product never cuts a figure down a unit: 0.29 * 100 is
-// 28.999999999999996 in binary and cuts to 29, not 28.9999, at four places. -1.23456 cuts to -1.2346.
+// 28.999999999999996 in binary and cuts to 29, not 28.9999, at four places. -1.23456 cuts to -1.2346. The one
+// cut of a figure to a number of decimals: Round3 is it at three places.
 double CutToDecimals(double v, int places);
 
 // Figures of small units. A measured quantity shown to a fixed number of decimals can lose itself on data in

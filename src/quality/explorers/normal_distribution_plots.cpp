@@ -10,7 +10,7 @@
 namespace kv {
 
 namespace {
-std::string AreaText(double area) { return " Area ND =" + Str(CutDecimals(area, 4)); }
+std::string AreaText(double area) { return " Area ND =" + Str(CutToDecimals(area, 4)); }
 
 // The average and standard deviation of a curve, and the range of a first plot from them: `sdsBelow`
 // standard deviations below the average to 5 above.
