@@ -346,12 +346,10 @@ void L05LossPlotManipulations::cmdLoss_Click() {
     txtStDev->setText(FigureText(o.StDevText));
     txtMSD->setText(FigureText(o.MSDText));
     txtSaving->setText(FigureText(o.SavingText));
-    if (!o.Refusal.empty()) {
-        Refuse(o.Refusal);
-        return;
-    }
-    if (!o.PlotRefusal.empty()) {
-        Refuse(o.PlotRefusal);
+    if (!o.Refusal.empty() || !o.PlotRefusal.empty()) {
+        // The last plot was of other values: it goes with its read-outs.
+        ForgetPlot();
+        Refuse(o.Refusal.empty() ? o.PlotRefusal : o.Refusal);
         return;
     }
     Frame1->hide();

@@ -159,16 +159,18 @@ void L05LossSdvRelations::Form_Load() {
     Option_Click(kLossVsY);
 }
 
-void L05LossSdvRelations::Option_Click(int n) {
-    plot_ = n;
+void L05LossSdvRelations::ForgetPlot() {
     keep_.Range.Xmin = keep_.Range.Xmax = keep_.Range.Ymax = 0;
     ClearDrawing();
-    // The labels, title, relationship and read-outs of the last plot go with its drawing; the next plot
-    // shows its own.
     for (QLabel* l : {lblOrigin, lblYmax, lblXmax, lblUSL, lblLSL, lblTarget}) l->hide();
     ForgetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
     lblFdef->setText(kRelationshipCaption);
     captionsPending_ = true;
+}
+
+void L05LossSdvRelations::Option_Click(int n) {
+    plot_ = n;
+    ForgetPlot();
     for (QLineEdit* box : {TxtTarget, txtTol, txtPucost, txtPVol, txtSnBefore, txtSnAfter})
         box->setEnabled(n == kLossVsY ||
                         ((n == kLossVsSn || n == kLossVsMsd) && (box == txtTol || box == txtPucost)));
@@ -187,12 +189,10 @@ void L05LossSdvRelations::cmdLoss_Click() {
     txtStDev->setText(FigureText(o.StDevText));
     txtMSD->setText(FigureText(o.MSDText));
     txtSaving->setText(FigureText(o.SavingText));
-    if (!o.Refusal.empty()) {
-        Refuse(o.Refusal);
-        return;
-    }
-    if (!o.PlotRefusal.empty()) {
-        Refuse(o.PlotRefusal);
+    if (!o.Refusal.empty() || !o.PlotRefusal.empty()) {
+        // The last plot was of other values: it goes with its read-outs.
+        ForgetPlot();
+        Refuse(o.Refusal.empty() ? o.PlotRefusal : o.Refusal);
         return;
     }
     txtSnStDev->hide();

@@ -32,6 +32,8 @@ class L05LossSdvRelations : public ExplorerScreen {
 
   private:
     void Option_Click(int n);
+    // The last plot goes with its labels, title, relationship and read-outs; the next plot shows its own.
+    void ForgetPlot();
     void cmdLoss_Click();
     void cmdClear_Click();
 
