@@ -27,7 +27,7 @@ run: build
 test: deps format-check
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=ON -DKV_WERROR=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -R '^SourceRules'
+	cd build-asan && ctest --output-on-failure --no-tests=error -R '^SourceRules'
 	@JOBS=$(JOBS) .ci/run-programs build-asan
 	@.ci/run-fuzz
 
