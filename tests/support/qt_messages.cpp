@@ -1,11 +1,13 @@
 #include "support/qt_messages.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,8 +30,35 @@ State& The() {
     static State* const state = new State;
     return *state;
 }
+// Qt's own handler and filter, found when the check is installed; and those a test installed in their place,
+// which the check's handler and filter call on (see the definitions of qInstallMessageHandler and
+// QLoggingCategory::installFilter below).
 QtMessageHandler g_previous = nullptr;
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+std::atomic<QtMessageHandler> g_next = nullptr;
+std::atomic<QLoggingCategory::CategoryFilter> g_nextFilter = nullptr;
+
+// Qt's functions themselves, past the definitions of this file that stand in for them in the test programs.
+template <typename Function>
+Function QtFunction(const char* symbol) {
+    void* found = dlsym(RTLD_NEXT, symbol);
+    if (found == nullptr) {
+        std::fprintf(stderr, "The check of Qt's warnings cannot find Qt's %s: %s\n", symbol, dlerror());
+        std::abort();
+    }
+    return reinterpret_cast<Function>(found);
+}
+QtMessageHandler InstallQtHandler(QtMessageHandler handler) {
+    static const auto install = QtFunction<QtMessageHandler (*)(QtMessageHandler)>(
+        "_Z22qInstallMessageHandlerPFv9QtMsgTypeRK18QMessageLogContextRK7QStringE");
+    return install(handler);
+}
+QLoggingCategory::CategoryFilter InstallQtFilter(QLoggingCategory::CategoryFilter filter) {
+    static const auto install =
+        QtFunction<QLoggingCategory::CategoryFilter (*)(QLoggingCategory::CategoryFilter)>(
+            "_ZN16QLoggingCategory13installFilterEPFvPS_E");
+    return install(filter);
+}
 
 // What the offscreen platform says of itself, not of the program: it cannot pass a window's size limits on.
 bool PlatformOnly(const std::string& message) {
@@ -80,26 +109,34 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
             The().outside.push_back(line);
         }
     }
-    if (g_previous) g_previous(type, context, text);
+    if (const QtMessageHandler next = g_next) next(type, context, text);
 }
 
-// The logging rules apply first (a debug category a developer turns on stays on), then warnings and critical
-// messages are turned back on wherever a rule turned them off.
+// The logging rules apply first (a debug category a developer turns on stays on), and a test's filter, then
+// warnings and critical messages are turned back on wherever a rule or the filter turned them off.
 void KeepWarningsOn(QLoggingCategory* category) {
-    if (g_previousFilter) g_previousFilter(category);
+    if (const QLoggingCategory::CategoryFilter next = g_nextFilter) next(category);
     category->setEnabled(QtWarningMsg, true);
     category->setEnabled(QtCriticalMsg, true);
 }
 
-// Follows where the program is between tests, and puts the handler back after a test that left its own.
+// Follows where the program is between tests, and takes away a handler or a filter a test left installed.
 class WhereListener : public ::testing::EmptyTestEventListener {
     void OnTestSuiteStart(const ::testing::TestSuite& suite) override {
         SetWhere(std::string("in the set-up of test suite ") + suite.name());
     }
     void OnTestEnd(const ::testing::TestInfo& test) override {
-        if (qInstallMessageHandler(Handle) != Handle)
-            ADD_FAILURE() << "The test left a Qt message handler of its own installed: it is replaced by the "
-                             "one that fails a test on a Qt warning, for the tests after it";
+        if (InstallQtHandler(Handle) != Handle || g_next != g_previous)
+            ADD_FAILURE() << "The test left a Qt message handler of its own installed: it is taken away for "
+                             "the tests after it";
+        g_next = g_previous;
+        // Installing the filter again also turns warnings back on in a category the test turned them off in.
+        if (InstallQtFilter(KeepWarningsOn) != KeepWarningsOn || g_nextFilter != g_previousFilter)
+            ADD_FAILURE()
+                << "The test left a Qt logging filter of its own installed: it is taken away for the "
+                   "tests after it";
+        g_nextFilter = g_previousFilter;
+        InstallQtFilter(KeepWarningsOn);
         SetWhere(std::string("in the tear-down of test suite ") + test.test_suite_name());
     }
     void OnTestSuiteEnd(const ::testing::TestSuite& suite) override {
@@ -111,8 +148,10 @@ class WhereListener : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 void FailTestsOnQtWarnings() {
-    g_previous = qInstallMessageHandler(Handle);
-    g_previousFilter = QLoggingCategory::installFilter(KeepWarningsOn);
+    g_previous = InstallQtHandler(Handle);
+    g_next = g_previous;
+    g_previousFilter = InstallQtFilter(KeepWarningsOn);
+    g_nextFilter = g_previousFilter;
     ::testing::UnitTest::GetInstance()->listeners().Append(new WhereListener);
 }
 
@@ -150,3 +189,27 @@ bool ExpectedQtWarnings::Take(const std::string& message) {
 }
 
 }  // namespace kv::test
+
+// The test programs' own calls to install a message handler or a logging filter come here rather than to Qt
+// (a definition in the program stands before the library's): the check stays Qt's handler and filter, and the
+// test's handler or filter gets the messages and the categories after the check has seen them. A fixture that
+// installs a handler in its set-up and puts the old one back in its tear-down thus still has its test fail on
+// a warning, and a filter that turns warnings off turns them off for no test. Before the check is installed
+// they go to Qt as they are.
+QtMessageHandler qInstallMessageHandler(QtMessageHandler handler) {
+    using namespace kv::test;
+    if (g_previous == nullptr) return InstallQtHandler(handler);
+    const QtMessageHandler old = g_next;
+    g_next = handler ? handler : g_previous;
+    return old;
+}
+
+QLoggingCategory::CategoryFilter QLoggingCategory::installFilter(CategoryFilter filter) {
+    using namespace kv::test;
+    if (g_previousFilter == nullptr) return InstallQtFilter(filter);
+    const CategoryFilter old = g_nextFilter;
+    g_nextFilter = filter ? filter : g_previousFilter;
+    // Qt applies a filter to every category when it is installed: the check's filter again, with the test's.
+    InstallQtFilter(KeepWarningsOn);
+    return old;
+}

@@ -3,7 +3,8 @@
 // running, with the message, so that a misuse Qt only mentions on the console does not pass unseen. One that
 // comes outside a test (before the first, in a suite's set-up or tear-down, after the last, at exit) fails
 // the program, naming where it came from. Logging rules (QT_LOGGING_RULES, a qtlogging.ini) cannot turn them
-// off, and a test that leaves a message handler of its own installed fails, its successors keeping the check.
+// off. A message handler or a logging filter a test installs comes after the check (a warning under it still
+// fails the test), and a test that leaves one installed fails, its successors keeping the check.
 #include <mutex>
 #include <string>
 #include <vector>

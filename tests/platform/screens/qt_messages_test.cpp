@@ -5,12 +5,16 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
 #include <QtGlobal>
 #include <cstdlib>
 #include <cstring>
 
 namespace kv::test {
 namespace {
+
+void Swallow(QtMsgType, const QMessageLogContext&, const QString&) {}
+void WarningsOff(QLoggingCategory* category) { category->setEnabled(QtWarningMsg, false); }
 
 TEST(QtMessages, AWarningOrCriticalMessageFailsTheRunningTest) {
     EXPECT_NONFATAL_FAILURE(qWarning("planted warning"), "Qt warning: planted warning");
@@ -26,6 +30,24 @@ TEST(QtMessages, AnExpectedWarningIsKeptInsteadOfFailing) {
         EXPECT_NONFATAL_FAILURE(qWarning("another warning"), "another warning");
     }
     EXPECT_NONFATAL_FAILURE(qWarning("on purpose, once the scope ended"), "on purpose");
+}
+
+std::vector<std::string> g_handed;
+void Keep(QtMsgType, const QMessageLogContext&, const QString& text) {
+    g_handed.push_back(text.toStdString());
+}
+
+TEST(QtMessages, AHandlerOrFilterOfATestComesAfterTheCheck) {
+    g_handed.clear();
+    const QtMessageHandler oldHandler = qInstallMessageHandler(Keep);
+    EXPECT_NONFATAL_FAILURE(qWarning("under a handler of the test"), "under a handler of the test");
+    qInfo("handed on");
+    qInstallMessageHandler(oldHandler);
+    EXPECT_EQ(g_handed, std::vector<std::string>{"handed on"});
+
+    const QLoggingCategory::CategoryFilter oldFilter = QLoggingCategory::installFilter(WarningsOff);
+    EXPECT_NONFATAL_FAILURE(qWarning("under a filter of the test"), "under a filter of the test");
+    QLoggingCategory::installFilter(oldFilter);
 }
 
 // Warnings planted where no test runs, for .ci/qt-warnings-test: KV_PLANT_QT_WARNING names the place, and the
@@ -59,14 +81,36 @@ class QtMessagesPlanted : public ::testing::Test {
     }
 };
 
-void Swallow(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 TEST_F(QtMessagesPlanted, LeavesAHandlerOfItsOwn) {
     if (Planted("handler")) qInstallMessageHandler(Swallow);
 }
 
+TEST_F(QtMessagesPlanted, LeavesAFilterOfItsOwn) {
+    if (Planted("filter")) QLoggingCategory::installFilter(WarningsOff);
+}
+
 TEST_F(QtMessagesPlanted, WarnsAfterIt) {
-    if (Planted("handler") || Planted("test")) qWarning("planted in a test");
+    if (Planted("handler") || Planted("filter") || Planted("test")) qWarning("planted in a test");
+}
+
+// A fixture that swallows Qt's messages while its test runs, and puts Qt's handling back before the test
+// ends.
+class QtMessagesPlantedUnderAFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (Planted("fixture-handler")) oldHandler_ = qInstallMessageHandler(Swallow);
+        if (Planted("fixture-filter")) oldFilter_ = QLoggingCategory::installFilter(WarningsOff);
+    }
+    void TearDown() override {
+        if (Planted("fixture-handler")) qInstallMessageHandler(oldHandler_);
+        if (Planted("fixture-filter")) QLoggingCategory::installFilter(oldFilter_);
+    }
+    QtMessageHandler oldHandler_ = nullptr;
+    QLoggingCategory::CategoryFilter oldFilter_ = nullptr;
+};
+
+TEST_F(QtMessagesPlantedUnderAFixture, Warns) {
+    if (Planted("fixture-handler") || Planted("fixture-filter")) qWarning("planted under a fixture");
 }
 
 }  // namespace
