@@ -396,8 +396,7 @@ TEST(VariationChecks, HostileInputThroughEveryBox) {
     for (int box = 0; box < 6; ++box) {
         for (const char* text : hostile) {
             const std::string problem = VariationBoxProblem("X", text);
-            const bool taken =
-                std::string(text) == "0" || std::string(text) == "-5" || std::string(text) == "1e-320";
+            const bool taken = std::string(text) == "0" || std::string(text) == "-5";
             EXPECT_EQ(problem.empty(), taken) << text;
             if (!taken) {
                 EXPECT_EQ(problem.rfind("X: ", 0), 0u) << problem;

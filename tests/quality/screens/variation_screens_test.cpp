@@ -316,6 +316,20 @@ TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
     EXPECT_FALSE(in.chkSigma->isChecked());
     EXPECT_DOUBLE_EQ(Var.VarSNImproved, -2.5);
     EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 81.0 / 24);  // the average of the raw results
+
+    // Every result 0 under smaller-is-better: the MSD of all results is 0 and has no S/N. The floor of the
+    // sum stands, and the screen says so beside the S/N it shows.
+    for (int t = 1; t <= Rec.NumTrials; ++t)
+        for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = 0;
+    const double floored = -10 * std::log10(0.01 / (Rec.NumTrials * Rec.NumResultsPerTrial));
+    Boxes().Expect(
+        "Every result is 0, so the MSD of all results is 0 and has no S/N ratio. The S/N of all "
+        "results is taken for a sum of squares of 0.01 instead: " +
+            CutText(floored) + " dB.",
+        "", vbOK);
+    in.cmdSetExpt->click();
+    Boxes().Verify();
+    EXPECT_EQ(Text(in.txtSNRatio1), CutText(floored));
     // The close box after the menu: the main screen follows, not this screen again.
     in.close();
     EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());
