@@ -133,9 +133,11 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
 VariationCheck CheckVariationInput(const VariationRecord& v) {
     VariationCheck c;
     const int critical = vbOKOnly | vbCritical;
+    // One press, one message: the first check that fails, with the bad-data sentence in the same box.
     auto fail = [&](const std::string& text) {
+        if (!c.ok) return;
         c.ok = false;
-        c.messages.push_back({text, critical, kVariationCheckCaption});
+        c.messages.push_back({text + " " + kBadVariationDataText, critical, kVariationCheckCaption});
     };
     const Figure msd = MSDOfTypedSN(v.VarSNCurrent);
     if (msd.refused) fail("Incorrect input: Current S/N of " + msd.message);
@@ -145,7 +147,6 @@ VariationCheck CheckVariationInput(const VariationRecord& v) {
     if (v.VarLSL > v.VarAvgCurrent || v.VarLSL > v.VarTarget)
         fail("Incorrect input: LCL limit is greater than average value.");
     if (v.VarSNImproved < v.VarSNCurrent) fail("Incorrect input: Current S/N greater than Improved S/N.");
-    if (!c.ok) c.messages.push_back({kBadVariationDataText, critical, kVariationCheckCaption});
     return c;
 }
 

@@ -485,10 +485,12 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
             const double lsl = ticked ? 0 : v[4], usl = ticked ? 0 : v[5];
             ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
             const VariationCheck input = CheckVariationInput(rec);
-            if (!input.ok) return Answer{input.messages.at(0).text, {}, {}};
+            if (!input.ok)
+                return Answer{input.messages.at(0).text, {}, {}, static_cast<int>(input.messages.size())};
             ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
             const VariationCheck limits = CheckVariationLimits(rec);
-            if (!limits.ok) return Answer{limits.messages.at(0).text, {}, {}};
+            if (!limits.ok)
+                return Answer{limits.messages.at(0).text, {}, {}, static_cast<int>(limits.messages.size())};
             ChartModel m;
             const DiagramOutcome d = BuildVariationDiagram(m, rec, "", "");
             EXPECT_FALSE(d.refused);

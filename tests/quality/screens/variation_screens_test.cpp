@@ -190,12 +190,13 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Rec.WhichForm = ScreenCode::V01VariationInput;
     V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
 
-    // A current S/N whose MSD is below the doubles: told why; the box and the record keep what was typed.
+    // A current S/N whose MSD is below the doubles: told why, in one message (not also as above the improved
+    // S/N); the box and the record keep what was typed.
     Type(in.txtSNRatio1, "4000");
-    Boxes()
-        .Expect("Incorrect input: Current S/N of 4000 dB is too high: its MSD", kVariationCheckCaption, vbOK)
-        .Expect("Incorrect input: Current S/N greater than Improved S/N.", kVariationCheckCaption, vbOK)
-        .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
+    Boxes().Expect(
+        "Incorrect input: Current S/N of 4000 dB is too high: its MSD, 10^(-S/N/10), is below the "
+        "smallest number the program holds, so every figure from it would be 0. Bad data.",
+        kVariationCheckCaption, vbOK);
     in.cmdOk->click();
     Boxes().Verify();
     EXPECT_EQ(Text(in.txtSNRatio1), "4000");
@@ -309,6 +310,18 @@ TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
     });
     in.cmdOk->click();
     EXPECT_TRUE(ModalActionsDone());
+
+    // Ticked, the limits come from the target: a target that is no number leaves none standing beside it,
+    // and Plot names it; a number puts the target +/- 3 deviations back.
+    Type(in.txtNominal, "abc");
+    EXPECT_EQ(Text(in.txtLCL), "");
+    EXPECT_EQ(Text(in.txtUCL), "");
+    Boxes().Expect("Nominal / Target: \"abc\" is not a number.", "Invalid", vbOK);
+    in.cmdOk->click();
+    Boxes().Verify();
+    Type(in.txtNominal, "80");
+    EXPECT_EQ(Text(in.txtLCL), "56");
+    EXPECT_EQ(Text(in.txtUCL), "104");
 
     // Reset goes back to the experiment's own values, whose flag lets the analysis decide again.
     in.cmdSetExpt->click();
