@@ -66,6 +66,8 @@ bool MSDInRange(double msd) {
     return msd >= std::numeric_limits<double>::min() && msd <= std::numeric_limits<double>::max();
 }
 
+bool BelowFullPrecision(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
+
 Figure MSDOfTypedSN(double sn) {
     Figure f;
     f.value = MSDFromSN(sn);
@@ -149,9 +151,19 @@ Figure SNOfAllResults(const ExperimentRecord& r, double target, const std::strin
     }
     // Only an exact zero is floored: results in millionths have sums far below any fixed floor, and their
     // S/N must come out as large as it is.
-    if (sum == 0) sum = 0.01;
+    const bool floored = sum == 0;
+    if (floored) sum = 0.01;
     const double msd = sum / (static_cast<double>(std::max(nt, 1)) * std::max(nr, 1));
     f.value = std::log(msd) * -10.0 / kLn10;
+    // An MSD of 0 has no S/N: the figure is the floor's, and the user is told so.
+    if (floored && kind != 0)
+        f.message = std::string(nt == 0 || nr == 0 ? "There are no results"
+                                : kind == 1        ? "Every result equals the target"
+                                : kind == 2        ? "Every result is 0"
+                                                   : "The squares of the results' inverses sum to 0") +
+                    ", so the MSD of all results is 0 and has no S/N ratio. The S/N of all results is taken "
+                    "for a sum of squares of 0.01 instead: " +
+                    CStr(CutToDecimals(f.value, 3)) + " dB.";
     return f;
 }
 

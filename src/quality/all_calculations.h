@@ -48,6 +48,10 @@ double MSDFromSN(double sn);
 // those ends (from about -3082 to 3076 dB). Beyond it every figure from the MSD would be 0 or beyond any
 // number, and the S/N of a smaller MSD would come back as another MSD.
 bool MSDInRange(double msd);
+// A value that is not 0 but smaller in size than the smallest number the doubles hold at full precision
+// (about 2.2E-308): it keeps only some of its digits, so a figure of it, or a typed value, is no number to
+// show or compute with.
+bool BelowFullPrecision(double v);
 // The MSD of a typed S/N within that range. Beyond, refused with the reason, to follow the box's name
 // ("4000 dB is too high: its MSD ..."): too high, the MSD is below the smallest number held and every figure
 // from it would be 0; too low, it is beyond the largest.
@@ -68,7 +72,8 @@ Figure OverallAverage(const ExperimentRecord& r);
 
 // S/N (dB) of all raw results for the characteristic `qc` (a record text): the MSD about `target` for
 // nominal, of the results for smaller, of their inverses for bigger, no sum for any other text. A sum of
-// exactly 0 (every result on target) counts as 0.01. A result of 0 under bigger-is-better is refused.
+// exactly 0 (every result on target) counts as 0.01, and the message (a notice) says so with the S/N it
+// gives. A result of 0 under bigger-is-better is refused.
 Figure SNOfAllResults(const ExperimentRecord& r, double target, const std::string& qc);
 
 // The experiment's standard deviation for a known characteristic, 0 otherwise.

@@ -30,8 +30,8 @@ std::string MSDProblem(const char* caption, double sn) {
 constexpr const char* kBeyondNumbers =
     "these values give losses too large to compute. Check the tolerance and the S/N ratios.";
 constexpr const char* kBelowNumbers =
-    "these values give losses too small to compute: they would show as 0. Check the tolerance and the S/N "
-    "ratios.";
+    "these values give losses too small to compute: they would show as 0 or lose their digits. Check the "
+    "tolerance and the S/N ratios.";
 
 // A refusal of the figures of several boxes together, naming each.
 std::string NamedAll(std::initializer_list<const char*> captions, const char* why) {
@@ -54,6 +54,14 @@ std::string GeneralFigures(const char* why) {
 bool AllFinite(std::initializer_list<double> values) {
     for (double v : values)
         if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// A figure above 0 at full precision: one of a cost above 0 that is not has fallen below the doubles.
+bool FullFigure(double v) { return v > 0 && !BelowFullPrecision(v); }
+bool NotBelowFullPrecision(std::initializer_list<double> values) {
+    for (double v : values)
+        if (BelowFullPrecision(v)) return false;
     return true;
 }
 
@@ -93,11 +101,19 @@ std::string NominalInputProblem(const LossRecord& r) {
     if (!std::isfinite(trial.LossConstantK))
         return Named(kLossToleranceCaption) +
                "too small for the cost of rejection: K would be beyond any number.";
+    // A cost above 0 has a K above 0: one that comes out 0, or below full precision, has fallen below the
+    // doubles, and every loss with it.
+    if (r.LossRejectionCost > 0 && !FullFigure(trial.LossConstantK))
+        return Named(kLossToleranceCaption) +
+               "too large for the cost of rejection: K = cost / tolerance ^ 2 would be below the smallest "
+               "number the program holds, so every loss would show as 0. Enter a smaller tolerance.";
     if (!AllFinite({trial.LossPerUnitBefore, trial.LossPerUnitAfter, trial.LossMonthlySavings,
                     trial.LossPctOutBefore, trial.LossPctOutAfter, trial.LossCentsPerDollar}))
         return NominalFigures(kBeyondNumbers);
-    // A loss of a cost above 0 is above 0: one that comes out 0 has fallen below the doubles.
-    if (trial.LossConstantK > 0 && !(trial.LossPerUnitBefore > 0 && trial.LossPerUnitAfter > 0))
+    if (trial.LossConstantK > 0 &&
+        !(FullFigure(trial.LossPerUnitBefore) && FullFigure(trial.LossPerUnitAfter) &&
+          NotBelowFullPrecision({trial.LossMonthlySavings, trial.LossPctOutBefore, trial.LossPctOutAfter,
+                                 trial.LossCentsPerDollar})))
         return NominalFigures(kBelowNumbers);
     return "";
 }
@@ -112,7 +128,10 @@ std::string GeneralInputProblem(const LossRecord& r) {
     const double savings = EstimateGeneralLoss(trial);
     if (!AllFinite({trial.LossConstantK, trial.LossPerUnitAfter, savings}))
         return GeneralFigures(kBeyondNumbers);
-    if (trial.LossPerUnitBefore > 0 && !(trial.LossPerUnitAfter > 0)) return GeneralFigures(kBelowNumbers);
+    if (trial.LossPerUnitBefore > 0 &&
+        !(FullFigure(trial.LossConstantK) && FullFigure(trial.LossPerUnitAfter) &&
+          NotBelowFullPrecision({savings})))
+        return GeneralFigures(kBelowNumbers);
     return "";
 }
 

@@ -30,9 +30,11 @@ CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput&
 
     CapabilityOutcome out;
     const int critical = vbOKOnly | vbCritical;
+    // One press, one message: the first check that fails, with the bad-data sentence in the same box.
     auto fail = [&](const std::string& text, const std::string& caption = kVariationCheckCaption) {
+        if (!out.ok) return;
         out.ok = false;
-        out.messages.push_back({text, critical, caption});
+        out.messages.push_back({TrimStr(text) + " " + kBadVariationDataText, critical, caption});
     };
     const Figure msd = MSDOfTypedSN(w.VarSNCurrent);
     if (msd.refused)
@@ -45,10 +47,7 @@ CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput&
     if (w.VarUSL < avg || w.VarUSL < w.VarTarget)
         fail("Incorrect input: USL is less than average value or bad nominal value.");
     if (w.VarLSL > avg) fail("Incorrect input: LSL limit is greater than average value.");
-    if (!out.ok) {
-        out.messages.push_back({kBadVariationDataText, critical, kVariationCheckCaption});
-        return out;
-    }
+    if (!out.ok) return out;
 
     w.VarMSDCurrent = m;
     w.VarStDevCurrent = w.VarCpCurrent = w.VarCpkCurrent = 0;

@@ -27,8 +27,9 @@ struct CapabilityInput {
 // Checks the input (an S/N whose MSD the doubles hold, the S/N consistent with the average and target for
 // the characteristic, the average inside the limits), then computes from the typed values alone the MSD, the
 // standard deviation they imply (SigmaOfMSD), Cp and Cpk into the record. A refusal leaves the record as it
-// was, inputs and figures alike; its messages end with the bad-data one. Accepted, a standard deviation or a
-// Cp the values cannot give is told once: the record holds 0 for it and `sigmaShown` / `cpShown` say so.
+// was, inputs and figures alike; its one message is the first check that failed followed by the bad-data
+// sentence. Accepted, a standard deviation or a Cp the values cannot give is told once: the record holds 0
+// for it and `sigmaShown` / `cpShown` say so.
 struct CapabilityOutcome {
     bool ok = true;
     std::vector<ScreenMessage> messages;

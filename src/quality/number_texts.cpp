@@ -38,6 +38,17 @@ std::string PlainCut3(double v, double scale) {
     return WithZeroBeforePoint(CutKeepingDigits(v));
 }
 
+std::optional<double> WholeNumber(const std::string& text) {
+    const std::string t = TrimStr(text);
+    double v = 0;
+    try {
+        if (t.empty() || ScanNumber(t, v) != t.size() || !std::isfinite(v)) return std::nullopt;
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+    return v;
+}
+
 Figure TypedNumber(const std::string& caption, const std::string& text) {
     Figure f;
     const std::string t = TrimStr(text);
@@ -56,6 +67,13 @@ Figure TypedNumber(const std::string& caption, const std::string& text) {
         if (f.message.empty())
             f.message = t.empty() ? box + ": the box is empty. Enter a number."
                                   : box + ": " + quoted + " is not a number. Enter a number.";
+    } else if (BelowFullPrecision(f.value)) {
+        // Such a value keeps only a few of its digits, and every figure from it is off by as much.
+        f.refused = true;
+        f.value = 0;
+        f.message = box + ": " + quoted +
+                    " is too small: below about 2.2E-308 in size a number loses its digits. Enter 0, or a "
+                    "number of 1E-307 or more in size.";
     }
     return f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // How the loss and population screens write and cut their numbers.
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "quality/all_calculations.h"
@@ -27,9 +28,15 @@ double CutKeepingFigures(double v, int decimals);
 std::string PlainCut3(double v, double scale = 0);
 
 // A number typed into the box called `caption`: the whole text, blanks around it aside, must be one number
-// within the double range ("65", "-25.11", "1e-3"). An empty box, text that is no number ("abc", "-", "1-2")
-// and a magnitude beyond the doubles are refused with a message that names the box and quotes the text.
+// within the double range ("65", "-25.11", "1e-3"). An empty box, text that is no number ("abc", "-", "1-2"),
+// a magnitude beyond the doubles and one not 0 but below full precision (BelowFullPrecision: "1e-320",
+// "1e-400") are refused with a message that names the box and quotes the text as typed.
 Figure TypedNumber(const std::string& caption, const std::string& text);
+
+// The number a whole text holds, blanks around it aside, whatever its size within the doubles; nothing for
+// an empty text, text that is no number and a magnitude beyond the doubles. For readers with checks of
+// their own on the size of a value (the population column).
+std::optional<double> WholeNumber(const std::string& text);
 
 // Several boxes read in turn as TypedNumber reads one, each into its value: the message of the first box
 // that holds no number (the values after it untouched), or empty when every box holds one.

@@ -114,11 +114,7 @@ int CountFilled(const std::vector<std::string>& cells) {
     return static_cast<int>(std::find_if(cells.begin(), cells.end(), Empty) - cells.begin());
 }
 
-std::optional<double> CellNumber(const std::string& text) {
-    const Figure f = TypedNumber("", text);
-    if (f.refused) return std::nullopt;
-    return f.value;
-}
+std::optional<double> CellNumber(const std::string& text) { return WholeNumber(text); }
 
 PopulationValues ReadPopulationValues(const std::vector<std::string>& cells, int n) {
     PopulationValues out;

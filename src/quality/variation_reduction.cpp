@@ -28,6 +28,17 @@ void Tell(std::vector<ScreenMessage>& to, const Figure& f) {
     if (!f.message.empty()) to.push_back({f.message, vbOKOnly, ""});
 }
 
+// The S/N of all results as the current one, or the refusal told; the floor under a sum of 0 is told too.
+void TakeSNOfAllResults(VariationRecord& v, const ExperimentRecord& r, std::vector<ScreenMessage>& messages) {
+    const Figure sn = SNOfAllResults(r, v.VarTarget, v.VarQCText);
+    if (sn.refused) {
+        messages.push_back({sn.message, vbOKOnly | vbExclamation, ""});
+        return;
+    }
+    if (!sn.message.empty()) messages.push_back({sn.message, vbOKOnly | vbInformation, ""});
+    v.VarSNCurrent = sn.value;
+}
+
 }  // namespace
 
 ResultSpread SpreadOf(const AnalysisState& a) { return {a.ResultGrandMean, a.ResultStdDev}; }
@@ -57,13 +68,7 @@ void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState
     if (r.DataType == 1) r.TargetValue = a.StdAnalysisTarget;
     ApplyExperimentQC(v, r);
     v.VarSNCurrent = Round3(optCurrentSN);
-    if (r.DataType == 1) {
-        const Figure sn = SNOfAllResults(r, v.VarTarget, v.VarQCText);
-        if (sn.refused)
-            messages.push_back({sn.message, vbOKOnly | vbExclamation, ""});
-        else
-            v.VarSNCurrent = sn.value;
-    }
+    if (r.DataType == 1) TakeSNOfAllResults(v, r, messages);
     v.VarSNImproved = r.ExpectedResult;
 }
 
@@ -76,11 +81,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
     Tell(messages, avg);
     v.VarAvgCurrent = avg.value;
     ApplyExperimentQC(v, r);
-    const Figure sn = SNOfAllResults(r, v.VarTarget, v.VarQCText);
-    if (sn.refused)
-        messages.push_back({sn.message, vbOKOnly | vbExclamation, ""});
-    else
-        v.VarSNCurrent = sn.value;
+    TakeSNOfAllResults(v, r, messages);
     if (r.ExpectedResult != 0 && r.DataType != 1)
         v.VarSNImproved = r.ExpectedResult;
     else
@@ -132,9 +133,11 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
 VariationCheck CheckVariationInput(const VariationRecord& v) {
     VariationCheck c;
     const int critical = vbOKOnly | vbCritical;
+    // One press, one message: the first check that fails, with the bad-data sentence in the same box.
     auto fail = [&](const std::string& text) {
+        if (!c.ok) return;
         c.ok = false;
-        c.messages.push_back({text, critical, kVariationCheckCaption});
+        c.messages.push_back({text + " " + kBadVariationDataText, critical, kVariationCheckCaption});
     };
     const Figure msd = MSDOfTypedSN(v.VarSNCurrent);
     if (msd.refused) fail("Incorrect input: Current S/N of " + msd.message);
@@ -144,7 +147,6 @@ VariationCheck CheckVariationInput(const VariationRecord& v) {
     if (v.VarLSL > v.VarAvgCurrent || v.VarLSL > v.VarTarget)
         fail("Incorrect input: LCL limit is greater than average value.");
     if (v.VarSNImproved < v.VarSNCurrent) fail("Incorrect input: Current S/N greater than Improved S/N.");
-    if (!c.ok) c.messages.push_back({kBadVariationDataText, critical, kVariationCheckCaption});
     return c;
 }
 

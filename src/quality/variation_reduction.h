@@ -74,8 +74,8 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a);
 
 // The checks of Plot, in order, each with its message: a current S/N whose MSD the doubles hold
 // (MSDOfTypedSN), consistent with the average and the nominal value, the LSL not above the average, the
-// improved S/N not below the current one. When any failed, the last message is the bad-data one and nothing
-// may be plotted; the record is not changed.
+// improved S/N not below the current one. When any failed, the one message is the first failure followed by
+// the bad-data sentence, and nothing may be plotted; the record is not changed.
 struct VariationCheck {
     bool ok = true;
     std::vector<ScreenMessage> messages;

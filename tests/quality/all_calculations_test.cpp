@@ -160,9 +160,22 @@ TEST(AllResults, AverageAndItsRefusalWithoutCounts) {
 
 TEST(AllResults, SnOfAllResultsWorkedCasesAndUnits) {
     // Every result on target: the empty sum counts as 0.01, so 8 trials of 3 give 10 log10(2400) dB.
+    // The floor is said, with the S/N it gives; a sum above 0 has no word.
     const ExperimentRecord onTarget = WithResults(std::vector<double>(24, 75), 3);
-    EXPECT_NEAR(SNOfAllResults(onTarget, 75, kVarNominalText).value, 33.802, 0.001);
-    EXPECT_NEAR(SNOfAllResults(ExperimentRecord(), 0, kVarSmallerText).value, 20, 1e-6);
+    const Figure floored = SNOfAllResults(onTarget, 75, kVarNominalText);
+    EXPECT_FALSE(floored.refused);
+    EXPECT_NEAR(floored.value, 33.802, 0.001);
+    EXPECT_EQ(
+        floored.message,
+        "Every result equals the target, so the MSD of all results is 0 and has no S/N ratio. The S/N of "
+        "all results is taken for a sum of squares of 0.01 instead: 33.802 dB.");
+    EXPECT_EQ(SNOfAllResults(WithResults(std::vector<double>(8, 0), 1), 0, kVarSmallerText)
+                  .message.rfind("Every result is 0, so the MSD", 0),
+              0u);
+    const Figure none = SNOfAllResults(ExperimentRecord(), 0, kVarSmallerText);
+    EXPECT_NEAR(none.value, 20, 1e-6);
+    EXPECT_EQ(none.message.rfind("There are no results, so", 0), 0u);
+    EXPECT_EQ(SNOfAllResults(WithResults({75, 75, 75, 75.001F}, 2), 75, kVarNominalText).message, "");
 
     // The MSD about the target is (mean - target)^2 + sigma^2 (divisor n): the identity behind the average
     // loss k[(mu - m)^2 + sigma^2] of the quality-loss function (Phadke, Quality Engineering Using Robust

@@ -102,52 +102,57 @@ TEST(ExplorerLimits, HugeIndicesKeepFourFigures) {
     EXPECT_EQ(o.Cpk, " 3.333E+15");
 }
 
-TEST(ExplorerLimits, ChecksTellEachFailureNamingItsBoxThenBadData) {
+// One press, one message: the first cause, naming its box (or both limits), under the screen's caption,
+// with the bad-data sentence in the same box. A USL of 0 is the limits' fault, not the deviation's, the
+// target's and the average's besides.
+TEST(ExplorerLimits, ChecksTellTheFirstCauseInOneMessageNamingItsBox) {
     const std::string bad =
-        "Bad data. Variation statistics cannot be calculated. Check input data and try again.";
+        " Bad data. Variation statistics cannot be calculated. Check input data and try again.";
     const std::string caption = "Quality Loss Function Manipulation (2)";
-    LimitsOutcome o = LimitsCapability({kChoiceNominalText, "65", "75", "200", "15", "135"});
-    ASSERT_FALSE(o.Ok);
-    ASSERT_EQ(o.Messages.size(), 2u);
-    EXPECT_EQ(o.Messages[0].Text, "Std.Deviation: Incorrect input: Value of Standard Deviation too high.");
-    EXPECT_EQ(o.Messages[0].Style, vbOKOnly);
-    EXPECT_EQ(o.Messages[1].Text, bad);
-
-    o = LimitsCapability({kChoiceNominalText, "10", "150", "-1", "15", "135"});
-    std::vector<std::string> texts;
-    for (const ExplorerMessage& m : o.Messages) {
-        texts.push_back(m.Text);
-        EXPECT_EQ(m.Caption, caption) << m.Text;
-    }
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{
-                  "Std.Deviation: Incorrect input: Standard Deviation cannot be less than zero.",
-                  "Nominal / Target: Incorrect input: the target 150 lies outside the limits (LSL 15, USL "
-                  "135). Enter a target between them.",
-                  "LSL: Incorrect input: LSL limit is greater than average value.", bad}));
-
-    // A target outside the limits on either side is named; the average beyond the USL is the USL's. Smaller
-    // and bigger are judged about their average, so their typed target is no cause.
     const struct {
         LimitsInput in;
-        const char* told;
+        std::string told;
+        int style;
     } one[] = {
+        {{kChoiceNominalText, "65", "75", "10", "15", "0"},
+         "LSL and USL: Incorrect input: the USL (0) is not above the LSL (15), so the limits leave no range.",
+         vbCritical},
+        {{kChoiceSmallerText, "15", "75", "0", "15", "15"},
+         "LSL and USL: Incorrect input: the USL (15) is not above the LSL (15), so the limits leave no "
+         "range.",
+         vbCritical},
+        {{kChoiceNominalText, "65", "75", "200", "15", "135"},
+         "Std.Deviation: Incorrect input: Value of Standard Deviation too high.",
+         vbOKOnly},
+        {{kChoiceNominalText, "10", "150", "-1", "15", "135"},
+         "Std.Deviation: Incorrect input: Standard Deviation cannot be less than zero.",
+         vbCritical},
+        {{kChoiceNominalText, "10", "150", "10", "15", "135"},
+         "LSL: Incorrect input: LSL limit is greater than average value.",
+         vbCritical},
+        // A target outside the limits on either side is named; the average beyond the USL is the USL's.
+        // Smaller and bigger are judged about their average, so their typed target is no cause.
         {{kChoiceNominalListText, "65", "10", "10", "15", "135"},
          "Nominal / Target: Incorrect input: the target 10 lies outside the limits (LSL 15, USL 135). Enter "
-         "a "
-         "target between them."},
+         "a target between them.",
+         vbCritical},
         {{kChoiceNominalListText, "140", "75", "10", "15", "135"},
-         "USL: Incorrect input: USL is less than average value."},
+         "USL: Incorrect input: USL is less than average value.",
+         vbCritical},
         {{kChoiceSmallerText, "140", "75", "10", "15", "135"},
-         "USL: Incorrect input: USL is less than average value."},
+         "USL: Incorrect input: USL is less than average value.",
+         vbCritical},
     };
     for (const auto& c : one) {
-        o = LimitsCapability(c.in);
-        ASSERT_EQ(o.Messages.size(), 2u) << c.told;
-        EXPECT_EQ(o.Messages[0].Text, c.told);
-        EXPECT_EQ(o.Messages[1].Caption, caption);
+        const LimitsOutcome o = LimitsCapability(c.in);
+        EXPECT_FALSE(o.Ok) << c.told;
+        ASSERT_EQ(o.Messages.size(), 1u) << c.told;
+        EXPECT_EQ(o.Messages[0].Text, c.told + bad);
+        EXPECT_EQ(o.Messages[0].Style, c.style) << c.told;
+        EXPECT_EQ(o.Messages[0].Caption, caption) << c.told;
     }
     EXPECT_TRUE(LimitsCapability({kChoiceSmallerText, "65", "500", "10", "15", "135"}).Ok);
+    LimitsOutcome o;
 
     // One message naming the box, and no figures: a box that holds no number, no deviation, no
     // characteristic, and a bigger-is-better average of 0.

@@ -243,7 +243,7 @@ TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {
     struct Case {
         const char* name;
         CapabilityInput in;
-        std::string first;  // the first message; the bad-data one follows
+        std::string first;  // the one message begins so; the bad-data sentence ends it
     };
     const Case cases[] = {
         {"smaller MSD below avg^2",
@@ -272,10 +272,11 @@ TEST(LossCapability, ChecksRefuseAndKeepTheFigures) {
         const VariationRecord before = v;
         const CapabilityOutcome out = CalculateCapability(v, c.in);
         EXPECT_FALSE(out.ok) << c.name;
-        ASSERT_GE(out.messages.size(), 2u) << c.name;
-        EXPECT_EQ(out.messages.front().text.rfind(c.first, 0), 0u)
-            << c.name << ": " << out.messages.front().text;
-        EXPECT_EQ(out.messages.back().text, kBadVariationDataText) << c.name;
+        ASSERT_EQ(out.messages.size(), 1u) << c.name;
+        const std::string& told = out.messages.front().text;
+        EXPECT_EQ(told.rfind(c.first, 0), 0u) << c.name << ": " << told;
+        EXPECT_EQ(told.substr(told.size() - std::string(kBadVariationDataText).size()), kBadVariationDataText)
+            << c.name;
         EXPECT_EQ(v.VarQCText, before.VarQCText) << c.name;
         for (auto field : {&VariationRecord::VarAvgCurrent, &VariationRecord::VarTarget,
                            &VariationRecord::VarSNCurrent, &VariationRecord::VarLSL, &VariationRecord::VarUSL,

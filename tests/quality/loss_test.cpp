@@ -128,6 +128,11 @@ TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
         {Nominal(70, 20, 45, 20000, 4000, -18.58), "S/N of current design/part: 4000 dB is too high"},
         {Nominal(70, 20, 45, 20000, -20.7, 71110), "S/N of new design/part: 71110 dB is too high"},
         {Nominal(70, 1e150, 45, 20000, 3000, 3000), "Tolerance of quality characteristic, Cost"},
+        // A K of 0, or below full precision, would show every loss as 0 or off in its digits; so would a
+        // loss below full precision from a K that is not.
+        {Nominal(70, 1e308, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too large"},
+        {Nominal(70, 1e160, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too large"},
+        {Nominal(70, 1e150, 45, 20000, 100, -18.58), "Tolerance of quality characteristic, Cost"},
         {Nominal(70, 20, 0, 20000, 3000, 3000), ""},     // no cost, no loss: 0 is the figure
         {Nominal(70, 20, 45, 20000, -1300, -1290), ""},  // losses of 1.125E+129, four digits shown
     };
@@ -229,7 +234,16 @@ TEST(LossBoxes, TypedNumbers) {
         {"-20.7", false, -20.7, ""},
         {" 20000 ", false, 20000, ""},
         {"1.5E+07", false, 1.5e7, ""},
-        {"1e-320", false, 1e-320, ""},
+        // Below full precision a value keeps only some of its digits: refused, quoted as typed.
+        {"1e-320", true, 0,
+         "Tolerance: \"1e-320\" is too small: below about 2.2E-308 in size a number loses its digits. Enter "
+         "0, "
+         "or a number of 1E-307 or more in size."},
+        {"-1e-400", true, 0,
+         "Tolerance: \"-1e-400\" is too small: below about 2.2E-308 in size a number loses its digits. Enter "
+         "0, "
+         "or a number of 1E-307 or more in size."},
+        {"2.3e-308", false, 2.3e-308, ""},
         {"", true, 0, "Tolerance: the box is empty. Enter a number."},
         {"   ", true, 0, "Tolerance: the box is empty. Enter a number."},
         {"-", true, 0, "Tolerance: \"-\" is not a number. Enter a number."},

@@ -186,13 +186,13 @@ TEST(VariationStatistics, ExtremeGainsShowTheirFiguresAndNoDeviationIsOneRefusal
             std::string(kBadVariationDataText));
 }
 
-TEST(VariationChecks, EachFailureToldThenBadData) {
+TEST(VariationChecks, TheFirstFailureToldWithBadDataInOneMessage) {
     struct Case {
         const char* name;
         double sn1, sn2, avg, target, lsl;
         std::vector<std::string> told;
     };
-    const std::string bad = kBadVariationDataText;
+    const std::string bad = std::string(" ") + kBadVariationDataText;
     const Case cases[] = {
         {"fine", -25.11, -20.9, 65, 70, 15, {}},
         // S/N ratios a plant produces far from 0 are taken; one whose MSD the doubles cannot hold is told
@@ -206,7 +206,7 @@ TEST(VariationChecks, EachFailureToldThenBadData) {
          65,
          15,
          {"Incorrect input: Current S/N of 4000 dB is too high: its MSD, 10^(-S/N/10), is below the smallest "
-          "number the program holds, so every figure from it would be 0.",
+          "number the program holds, so every figure from it would be 0." +
           bad}},
         {"inconsistent",
          -10,
@@ -214,21 +214,21 @@ TEST(VariationChecks, EachFailureToldThenBadData) {
          65,
          75,
          15,
-         {"Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.", bad}},
+         {"Incorrect input: Current Average, S/N or Nominal value are not correct or consistent." + bad}},
         {"LSL above",
          -25.11,
          -20.9,
          65,
          70,
          66,
-         {"Incorrect input: LCL limit is greater than average value.", bad}},
+         {"Incorrect input: LCL limit is greater than average value." + bad}},
         {"no gain",
          -25.11,
          -30,
          65,
          70,
          15,
-         {"Incorrect input: Current S/N greater than Improved S/N.", bad}},
+         {"Incorrect input: Current S/N greater than Improved S/N." + bad}},
     };
     for (const Case& c : cases) {
         VariationRecord v;
@@ -396,8 +396,7 @@ TEST(VariationChecks, HostileInputThroughEveryBox) {
     for (int box = 0; box < 6; ++box) {
         for (const char* text : hostile) {
             const std::string problem = VariationBoxProblem("X", text);
-            const bool taken =
-                std::string(text) == "0" || std::string(text) == "-5" || std::string(text) == "1e-320";
+            const bool taken = std::string(text) == "0" || std::string(text) == "-5";
             EXPECT_EQ(problem.empty(), taken) << text;
             if (!taken) {
                 EXPECT_EQ(problem.rfind("X: ", 0), 0u) << problem;

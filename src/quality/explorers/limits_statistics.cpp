@@ -66,27 +66,37 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
              vbExclamation, kRefusalCaption);
         return out;
     }
-    // Each check names the box it is about and speaks under this screen's caption.
-    auto check = [&](const char* box, const std::string& text, int style) {
-        fail(std::string(box) + ": " + text, style, kLimitsScreenCaption);
-    };
-    if (s < 0)
-        check(kLimitsStDevCaption, "Incorrect input: Standard Deviation cannot be less than zero.",
-              vbCritical);
-    if (qc == 1 && s > usl - lsl)
-        check(kLimitsStDevCaption, "Incorrect input: Value of Standard Deviation too high.", vbOKOnly);
+    // One press, one message: the first check that fails names the box (or the boxes) of its cause, under
+    // this screen's caption, and says that nothing was calculated. Limits the wrong way round come first,
+    // since every other check measures against them.
+    std::string box, text;
+    int style = vbCritical;
+    if (!(usl > lsl)) {
+        box = std::string(kLimitsLSLCaption) + " and " + kLimitsUSLCaption;
+        text = "Incorrect input: the USL (" + CStr(usl) + ") is not above the LSL (" + CStr(lsl) +
+               "), so the limits leave no range.";
+    } else if (s < 0) {
+        box = kLimitsStDevCaption;
+        text = "Incorrect input: Standard Deviation cannot be less than zero. ";
+    } else if (qc == 1 && s > usl - lsl) {
+        box = kLimitsStDevCaption;
+        text = "Incorrect input: Value of Standard Deviation too high.";
+        style = vbOKOnly;
+    } else if (usl < avg) {
+        box = kLimitsUSLCaption;
+        text = "Incorrect input: USL is less than average value.";
+    } else if (lsl > avg) {
+        box = kLimitsLSLCaption;
+        text = "Incorrect input: LSL limit is greater than average value.";
+    } else if (qc == 1 && (target < lsl || target > usl)) {
+        box = kLimitsTargetCaption;
+        text = "Incorrect input: the target " + CStr(target) + " lies outside the limits (LSL " + CStr(lsl) +
+               ", USL " + CStr(usl) + "). Enter a target between them.";
+    }
     // Smaller and bigger are judged about their own average.
     if (qc != 1) target = avg;
-    if (usl < avg) check(kLimitsUSLCaption, "Incorrect input: USL is less than average value.", vbCritical);
-    if (qc == 1 && (target < lsl || target > usl))
-        check(kLimitsTargetCaption,
-              "Incorrect input: the target " + CStr(target) + " lies outside the limits (LSL " + CStr(lsl) +
-                  ", USL " + CStr(usl) + "). Enter a target between them.",
-              vbCritical);
-    if (lsl > avg)
-        check(kLimitsLSLCaption, "Incorrect input: LSL limit is greater than average value.", vbCritical);
-    if (!out.Messages.empty()) {
-        fail(kBadData, vbCritical, kLimitsScreenCaption);
+    if (!box.empty()) {
+        fail(box + ": " + TrimStr(text) + " " + kBadData, style, kLimitsScreenCaption);
         return out;
     }
     if (SigmaNearZero(s, std::max(std::fabs(usl), std::fabs(lsl)))) {

@@ -26,6 +26,12 @@ std::string NotAbove0(const char* box, const char* what, double v, const char* g
                           " above 0.");
 }
 constexpr const char* kNoK = "no loss constant K = cost / tolerance ^ 2";
+constexpr const char* kKBelowNumbers =
+    ": K = cost / tolerance ^ 2 would be below the smallest number the program holds, so every loss would "
+    "show as 0. Enter a smaller tolerance.";
+constexpr const char* kLossBelowNumbers =
+    "these values give a loss too small to compute: it would show as 0 or lose its digits. Check the "
+    "tolerance, the cost and the S/N.";
 std::string Below0(const char* box, const char* what, double v) {
     return Named(box, std::string("a ") + what + " of " + CStr(v) + " cannot be below 0. Enter 0 or more.");
 }
@@ -136,7 +142,11 @@ CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cos
     if (c < 0) return RefusedResult(Below0(kCostBox7, "cost", c));
     const std::string why = MSDOfBox(kSNBox7, s, msd);
     if (!why.empty()) return RefusedResult(why);
-    return Shown(And(kToleranceBox7, kSNBox7), msd * c / tol / tol);
+    const double loss = msd * c / tol / tol;
+    if (c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
+        return RefusedResult(
+            Named(std::string(kToleranceBox7) + ", " + kCostBox7 + " and " + kSNBox7, kLossBelowNumbers));
+    return Shown(And(kToleranceBox7, kSNBox7), loss);
 }
 
 LossFigures LossFiguresOf(const LossPlotInput& in) {
@@ -164,6 +174,14 @@ LossFigures LossFiguresOf(const LossPlotInput& in) {
     if (f.Refusal.empty()) f.Refusal = MSDOfBox(kPlotSNAfterBox, f.SNAfter, f.MSD);
     if (!f.Refusal.empty()) return f;
     f.K = f.UnitCost / f.Tol / f.Tol;
+    // A cost above 0 has a K above 0: one that comes out 0 or below full precision would show every loss
+    // as 0.
+    if (!(f.K > 0) || BelowFullPrecision(f.K)) {
+        f.Refusal =
+            Named(kPlotToleranceBox, "a tolerance of " + CStr(f.Tol) + " is too large for a cost of " +
+                                         CStr(f.UnitCost) + kKBelowNumbers);
+        return f;
+    }
     f.StDev = std::sqrt(f.MSD);
     f.LossBefore = f.K * f.MSDBefore;
     f.LossCurrent = f.K * f.MSD;
@@ -174,6 +192,10 @@ LossFigures LossFiguresOf(const LossPlotInput& in) {
                     kPlotSNBeforeBox +
                     ": the loss or the savings of these values are beyond any number. "
                     "Enter a larger tolerance or a higher S/N.";
+    } else if (!(f.LossBefore > 0 && f.LossCurrent > 0) || BelowFullPrecision(f.LossBefore) ||
+               BelowFullPrecision(f.LossCurrent) || BelowFullPrecision(f.Savings)) {
+        f.Refusal = std::string(kPlotToleranceBox) + ", " + kPlotCostBox + " and " +
+                    And(kPlotSNBeforeBox, kPlotSNAfterBox) + ": " + kLossBelowNumbers;
     }
     return f;
 }

@@ -1,6 +1,7 @@
 #include "quality/screens/L03LossCapability.h"
 
 #include <QLabel>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -38,6 +39,12 @@ QLineEdit* Box(QWidget* parent, const char* name, double left, double top, bool 
 }
 
 void Put(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+
+// A press takes its block's figures away first: a refusal leaves none beside the box it names, and no figure
+// of the values before stands beside the values now typed.
+void ClearFigures(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) box->clear();
+}
 
 QLabel* Heading(QWidget* parent, const char* name, const char* text, double left, double top) {
     QLabel* l = NewLabel(parent, name, text, left, top, 3000, 285);
@@ -207,6 +214,7 @@ std::optional<double> L03LossCapability::Typed(const QLineEdit* box, const char*
 }
 
 void L03LossCapability::Calculation1() {
+    ClearFigures({txtMSD1, txtAvgCurrent, txtCpCurrent, txtCpkCurrent});
     CapabilityInput in{cboQualityChar->currentText().toStdString()};
     const std::pair<QLineEdit*, std::pair<const char*, double*>> boxes[] = {
         {txtAvg1, {kCapAverageCaption, &in.average}},
@@ -232,6 +240,7 @@ void L03LossCapability::Calculation1() {
 // Blocks 2 and 3: one typed value converted into its box, or the refusal told naming the box.
 void L03LossCapability::Convert(const QLineEdit* in, const char* caption,
                                 Figure (*block)(VariationRecord&, double), QLineEdit* out) {
+    ClearFigures({out});
     const std::optional<double> v = Typed(in, caption);
     if (!v) return;
     const Figure f = block(Var, *v);
@@ -250,6 +259,7 @@ void L03LossCapability::cmdCalculate3_Click() {
 }
 
 void L03LossCapability::cmdCalculate4_Click() {
+    ClearFigures({txtSavings});
     const std::optional<double> current = Typed(txtSNCurrent, kCapSNCurrentCaption);
     if (!current) return;
     const std::optional<double> improved = Typed(txtSNImproved, kCapSNImprovedCaption);

@@ -290,7 +290,19 @@ bool V01VariationInput::StoreBox(QLineEdit* box) {
 
 // The statistics rewrite the four value boxes: not while one of them holds text that is no number.
 void V01VariationInput::LeaveBox(QLineEdit* box) {
-    if (StoreBox(box) && chkSigma->isChecked() && FirstBoxProblem().empty()) ComputeStatistics();
+    const bool stored = StoreBox(box);
+    if (!chkSigma->isChecked()) return;
+    if (stored && FirstBoxProblem().empty())
+        ComputeStatistics();
+    else if (box == txtNominal)
+        ClearSigmaLimits();
+}
+
+// The ticked limits are the target's +/- 3 standard deviations: a target that cannot be taken, or not yet
+// computed from, leaves none of them standing beside it.
+void V01VariationInput::ClearSigmaLimits() {
+    txtLCL->clear();
+    txtUCL->clear();
 }
 
 // Plot reads the boxes as they stand: one typed into and not left yet (Alt+P keeps the focus in it) counts
@@ -330,6 +342,7 @@ bool V01VariationInput::BoxesHoldNumbers() {
     QLineEdit* box = nullptr;
     const std::string problem = FirstBoxProblem(&box);
     if (problem.empty()) return true;
+    if (box == txtNominal && chkSigma->isChecked()) ClearSigmaLimits();
     MsgBox(problem, vbOKOnly | vbExclamation, "Invalid");
     box->setFocus();
     return false;

@@ -54,6 +54,7 @@ class V01VariationInput : public Form {
     void chkSigma_Click();
     bool StoreBox(QLineEdit* box);
     void LeaveBox(QLineEdit* box);
+    void ClearSigmaLimits();
     void TakeTypedBoxes();
     void cmdOk_Click();
     std::string FirstBoxProblem(QLineEdit** where = nullptr) const;

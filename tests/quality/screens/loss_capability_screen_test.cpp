@@ -89,17 +89,18 @@ TEST_F(LossCapabilityScreen, DefaultsBlocksAndPrintout) {
     s.txtSNgiven->setText("80");
     s.cmdCalculate2->click();
     EXPECT_EQ(Text(s.txtMSDcalculated), "1E-08");
+    // A refusal takes the block's figure away: none stands beside the box it names.
     s.txtSNgiven->setText("4000");
     Boxes().Expect("S/N Ratio: 4000 dB is too high: its MSD", "Loss and Capability Statistics", vbOK);
     s.cmdCalculate2->click();
     Boxes().Verify();
-    EXPECT_EQ(Text(s.txtMSDcalculated), "1E-08");
+    EXPECT_EQ(Text(s.txtMSDcalculated), "");
     s.txtMSDgiven->setText("-1");
     Boxes().Expect("MSD: The MSD must be greater than 0 to have an S/N ratio.",
                    "Loss and Capability Statistics", vbOK);
     s.cmdCalculate3->click();
     Boxes().Verify();
-    EXPECT_EQ(Text(s.txtSNcalculated), "16.02");
+    EXPECT_EQ(Text(s.txtSNcalculated), "");
     s.txtMSDgiven->setText("0.025");
     s.cmdCalculate3->click();
 
@@ -127,18 +128,16 @@ TEST_F(LossCapabilityScreen, DefaultsBlocksAndPrintout) {
     EXPECT_NE(printer_.FindText("CP  = Not Calculated"), nullptr);
     EXPECT_NE(printer_.FindText("Std. Deviation  =  Not Calculated"), nullptr);
 
-    // An S/N whose MSD is below the doubles: told why and refused; the outputs keep their texts and the
-    // record the values the report prints with them.
+    // An S/N whose MSD is below the doubles: told why in one message and refused; the outputs are empty,
+    // and the record keeps the values the report prints together.
     s.cboQualityChar->setCurrentText("Smaller is Better");
     s.cmdCalculate1->click();
     s.txtSNRatio1->setText("4000");
-    Boxes()
-        .Expect("Incorrect input: Current S/N of 4000 dB is too high: its MSD",
-                "Variation Reduction (input data check) SN1=4000", vbOK)
-        .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
+    Boxes().Expect("Incorrect input: Current S/N of 4000 dB is too high: its MSD",
+                   "Variation Reduction (input data check) SN1=4000", vbOK);
     s.cmdCalculate1->click();
     Boxes().Verify();
-    EXPECT_EQ(Text(s.txtCpkCurrent), "0.763");
+    EXPECT_EQ(Capability(s), (std::vector<std::string>{"", "", "", ""}));
     s.cmdPrint->click();
     ASSERT_EQ(printer_.DocumentsEnded(), 2);
     EXPECT_NE(printer_.FindText("S/N Raio(SN1)  = -20.5"), nullptr);
@@ -225,7 +224,7 @@ TEST_F(LossCapabilityScreen, HostileInputsGiveAMessageOrAFiniteFigure) {
                    "Loss and Capability Statistics", vbOK);
     s.cmdCalculate4->click();
     Boxes().Verify();
-    EXPECT_EQ(Text(s.txtSavings), " 65.4 Cents/$Loss");
+    EXPECT_EQ(Text(s.txtSavings), "");
     s.cmdPrint->click();
     EXPECT_NE(printer_.FindText("Savings  =  65.4 Cents for each Dollar Loss at current condition"), nullptr);
     // A USL of 1e308 gives a Cp that is a number.

@@ -258,18 +258,20 @@ TEST_F(PopulationScreen, CloseBoxLeavesAsReturnDoes) {
 TEST_F(PopulationScreen, FromTheLossAndCapabilityScreenValuesWithoutACurveAreRefused) {
     ASSERT_TRUE(HasScreenCommand(kNormalDistributionCommand));
     L03LossCapability& lc = FromMenu<L03LossCapability>("Loss_Statistics", ScreenCode::L03LossCapability);
+    // A typed value below full precision is refused as it is read, quoted as typed.
     struct Case {
-        const char *avg, *sd, *told;
+        const char *avg, *sd, *told, *caption;
     } cases[] = {
-        {"5", "0", "Std. Deviation: 0 is no spread beside the average 5."},
-        {"80", "1e-320", "Std. Deviation: 1E-320 is no spread beside the average 80."},
-        {"1e-320", "10", "Average: an average of 1E-320 is too close to 0"},
+        {"5", "0", "Std. Deviation: 0 is no spread beside the average 5.", "Normal Distribution"},
+        {"80", "1e-320", "Std. Deviation: \"1e-320\" is too small", "Loss and Capability Statistics"},
+        {"1e-320", "10", "Average: \"1e-320\" is too small", "Loss and Capability Statistics"},
+        {"1e-300", "10", "Average: an average of 1E-300 is too close to 0", "Normal Distribution"},
     };
     lc.txtTarget->setText("70");
     for (const Case& c : cases) {
         lc.txtAvg->setText(c.avg);
         lc.txtStDev->setText(c.sd);
-        Boxes().Expect(c.told, "Normal Distribution", vbOK);
+        Boxes().Expect(c.told, c.caption, vbOK);
         Click(lc.Command4);
         Boxes().Verify();
         EXPECT_FALSE(Forms::IsLoaded<L04NDGRF>()) << c.avg << " " << c.sd;

@@ -190,12 +190,13 @@ TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Rec.WhichForm = ScreenCode::V01VariationInput;
     V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
 
-    // A current S/N whose MSD is below the doubles: told why; the box and the record keep what was typed.
+    // A current S/N whose MSD is below the doubles: told why, in one message (not also as above the improved
+    // S/N); the box and the record keep what was typed.
     Type(in.txtSNRatio1, "4000");
-    Boxes()
-        .Expect("Incorrect input: Current S/N of 4000 dB is too high: its MSD", kVariationCheckCaption, vbOK)
-        .Expect("Incorrect input: Current S/N greater than Improved S/N.", kVariationCheckCaption, vbOK)
-        .Expect(kBadVariationDataText, kVariationCheckCaption, vbOK);
+    Boxes().Expect(
+        "Incorrect input: Current S/N of 4000 dB is too high: its MSD, 10^(-S/N/10), is below the "
+        "smallest number the program holds, so every figure from it would be 0. Bad data.",
+        kVariationCheckCaption, vbOK);
     in.cmdOk->click();
     Boxes().Verify();
     EXPECT_EQ(Text(in.txtSNRatio1), "4000");
@@ -310,12 +311,38 @@ TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
     in.cmdOk->click();
     EXPECT_TRUE(ModalActionsDone());
 
+    // Ticked, the limits come from the target: a target that is no number leaves none standing beside it,
+    // and Plot names it; a number puts the target +/- 3 deviations back.
+    Type(in.txtNominal, "abc");
+    EXPECT_EQ(Text(in.txtLCL), "");
+    EXPECT_EQ(Text(in.txtUCL), "");
+    Boxes().Expect("Nominal / Target: \"abc\" is not a number.", "Invalid", vbOK);
+    in.cmdOk->click();
+    Boxes().Verify();
+    Type(in.txtNominal, "80");
+    EXPECT_EQ(Text(in.txtLCL), "56");
+    EXPECT_EQ(Text(in.txtUCL), "104");
+
     // Reset goes back to the experiment's own values, whose flag lets the analysis decide again.
     in.cmdSetExpt->click();
     EXPECT_EQ(Var.VarFlag, kVarFromExperiment);
     EXPECT_FALSE(in.chkSigma->isChecked());
     EXPECT_DOUBLE_EQ(Var.VarSNImproved, -2.5);
     EXPECT_DOUBLE_EQ(Var.VarAvgCurrent, 81.0 / 24);  // the average of the raw results
+
+    // Every result 0 under smaller-is-better: the MSD of all results is 0 and has no S/N. The floor of the
+    // sum stands, and the screen says so beside the S/N it shows.
+    for (int t = 1; t <= Rec.NumTrials; ++t)
+        for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = 0;
+    const double floored = -10 * std::log10(0.01 / (Rec.NumTrials * Rec.NumResultsPerTrial));
+    Boxes().Expect(
+        "Every result is 0, so the MSD of all results is 0 and has no S/N ratio. The S/N of all "
+        "results is taken for a sum of squares of 0.01 instead: " +
+            CutText(floored) + " dB.",
+        "", vbOK);
+    in.cmdSetExpt->click();
+    Boxes().Verify();
+    EXPECT_EQ(Text(in.txtSNRatio1), CutText(floored));
     // The close box after the menu: the main screen follows, not this screen again.
     in.close();
     EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>());

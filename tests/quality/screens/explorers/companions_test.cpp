@@ -77,16 +77,15 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
         EXPECT_EQ(Text(c.txtCpkCurrent), " 1.33");
         EXPECT_EQ(Text(c.txtCpCurrent), " 1.66");
 
-        // A deviation wider than the limits: its message, then the bad-data one; the figures of the values
-        // before go.
+        // A deviation wider than the limits: one message, its own and the bad-data one together; the figures
+        // of the values before go.
         c.cboQualityChar->setCurrentText("Nominal is the Best!");
         c.txtNominal->setText("30");
         c.txtStDev1->setText("60");
-        Boxes()
-            .Expect("Std.Deviation: Incorrect input: Value of Standard Deviation too high.",
-                    "Quality Loss Function Manipulation (2)", vbOK)
-            .Expect("Bad data. Variation statistics cannot be calculated. Check input data and try again.",
-                    "Quality Loss Function Manipulation (2)", vbOK);
+        Boxes().Expect(
+            "Std.Deviation: Incorrect input: Value of Standard Deviation too high. Bad data. Variation "
+            "statistics cannot be calculated. Check input data and try again.",
+            "Quality Loss Function Manipulation (2)", vbOK);
         c.cmdCalculate1->click();
         for (QLineEdit* out : {c.txtMSD1, c.txtSNRatio1, c.txtCpCurrent, c.txtCpkCurrent})
             EXPECT_EQ(Text(out), " ") << out->objectName().toStdString();
@@ -103,11 +102,9 @@ TEST_F(CompanionsTest, LimitsStatisticsChecksAndConversions) {
 
         // A target outside the limits is named, under this screen's caption.
         c.txtNominal->setText("60");
-        Boxes()
-            .Expect(
-                "Nominal / Target: Incorrect input: the target 60 lies outside the limits (LSL 0, USL 50).",
-                "Quality Loss Function Manipulation (2)", vbOK)
-            .Expect("Bad data.", "Quality Loss Function Manipulation (2)", vbOK);
+        Boxes().Expect(
+            "Nominal / Target: Incorrect input: the target 60 lies outside the limits (LSL 0, USL 50).",
+            "Quality Loss Function Manipulation (2)", vbOK);
         c.cmdCalculate1->click();
         c.txtNominal->setText("30");
 

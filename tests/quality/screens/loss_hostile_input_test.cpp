@@ -1,6 +1,6 @@
 // Hostile texts through every box of the Loss/Savings screens and of their explorers: each press either
-// refuses with a message naming the box, and shows no figure, or shows figures that are all finite and, where
-// a formula gives them by hand, equal to it within the digits shown.
+// refuses with one message naming the box, and shows no figure, or shows figures that are all finite, at full
+// precision and, where a formula gives them by hand, equal to it within the digits shown.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +14,10 @@
 
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
+#include "core/screen_codes.h"
+#include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/msgbox.h"
 #include "platform/chart/chart_model.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/limits_statistics.h"
@@ -26,14 +29,16 @@
 #include "quality/normal_diagram.h"
 #include "quality/number_texts.h"
 #include "quality/population_statistics.h"
+#include "quality/screens/L03LossCapability.h"
 #include "quality/variation_reduction.h"
+#include "support/screen_test.h"
 
 namespace kv {
 namespace {
 
-const std::vector<std::string> kHostile{"",      "-",     "-.",   ".",      "abc",    "7a",
-                                        "7a0",   "0",     "-5",   "1e308",  "-1e308", "1e-320",
-                                        "1e999", "99999", " 12 ", "-0.0001"};
+const std::vector<std::string> kHostile{"",       "-",     "-.",    ".",     "abc",    "7a",
+                                        "7a0",    "0",     "-5",    "1e308", "-1e308", "1e-320",
+                                        "1e-400", "1e999", "99999", " 12 ",  "-0.0001"};
 // Of them, the texts that are no number a box can hold.
 bool NoNumber(const std::string& t) {
     for (const char* n : {"", "-", "-.", ".", "abc", "7a", "7a0", "1e999"})
@@ -41,17 +46,23 @@ bool NoNumber(const std::string& t) {
     return false;
 }
 
+// Of them, the texts of a value too small to keep its digits: refused by every box, quoted as typed.
+bool TooSmall(const std::string& t) { return t == "1e-320" || t == "1e-400"; }
+
 bool Finite(const std::string& t) {
     for (const char* bad : {"Inf", "inf", "NaN", "nan"})
         if (t.find(bad) != std::string::npos) return false;
     return true;
 }
 
-// What a press shows: the refusal, or the figures (texts) and the plot's read-outs and captions.
+// What a press shows: the refusal, or the figures (texts) and the plot's read-outs and captions. A row that
+// presses a screen gives the figures its boxes show after a refusal too (none may stand), and how many
+// messages the press showed (-1 where the row does not count them).
 struct Answer {
     std::string Refusal;
     std::vector<std::string> Figures;
     std::vector<std::string> PlotTexts;
+    int Messages = -1;
 };
 
 Answer OfCalculator(const CalculatorResult& r) {
@@ -93,6 +104,9 @@ bool ChartFinite(const ChartModel& m) {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 double Sq(double v) { return v * v; }
+// The smallest double held at full precision; a figure not 0 below it has lost its digits.
+constexpr double kSmallestFull = std::numeric_limits<double>::min();
+bool BelowDoubles(double v) { return v != 0 && std::fabs(v) < kSmallestFull; }
 double Msd(double sn) { return std::pow(10.0, -sn / 10); }
 // A shown figure agrees with the hand computation to within the cut: 1 in 100 (three significant digits) or
 // the last decimal kept.
@@ -117,7 +131,9 @@ std::string Typed(const std::vector<std::pair<std::string, std::string>>& boxes,
     return "";
 }
 
-std::vector<Screen> LossScreens() {
+// The rows; those of Loss and Capability Statistics press `calc`, whose messages go into `told`.
+std::vector<Screen> LossScreens(L03LossCapability& calc,
+                                const std::shared_ptr<std::vector<std::string>>& told) {
     std::vector<Screen> s;
     // The loss function explorer's calculators.
     s.push_back(
@@ -157,8 +173,10 @@ std::vector<Screen> LossScreens() {
     const std::vector<std::pair<std::string, std::string>> lossBoxes{
         {kPlotTargetBox, "12.00"}, {kPlotToleranceBox, "0.35"},  {kPlotCostBox, "20.00"},
         {kPlotVolumeBox, "1500"},  {kPlotSNBeforeBox, "13.233"}, {kPlotSNAfterBox, "18.386"}};
+    // A tolerance so large that K = cost / tolerance^2 falls below the doubles would show every loss as 0.
     auto lossCannot = [](size_t b, double v) {
-        return ((b == 1 || b == 2) && !(v > 0)) || (b == 3 && v < 0) || (b >= 4 && !(std::fabs(v) < 3076));
+        return ((b == 1 || b == 2) && !(v > 0)) || (b == 1 && !(20 / v / v >= kSmallestFull)) ||
+               (b == 3 && v < 0) || (b >= 4 && !(std::fabs(v) < 3076));
     };
     s.push_back(
         {"Loss Function Manipulation: Plot Loss", lossBoxes,
@@ -262,10 +280,11 @@ std::vector<Screen> LossScreens() {
                      [qc](const auto& t) {
                          const LimitsOutcome o = LimitsCapability({qc, t[0], t[1], t[2], t[3], t[4]});
                          if (!o.Ok) {
-                             EXPECT_FALSE(o.Messages.empty());
                              EXPECT_EQ(o.MSD + o.SN + o.Cp + o.Cpk, "");
-                             // The checks' messages are the calculator's own; the box named is in the first.
-                             return Answer{o.Messages.empty() ? "" : o.Messages[0].Text, {}, {}};
+                             return Answer{o.Messages.empty() ? "" : o.Messages[0].Text,
+                                           {},
+                                           {},
+                                           static_cast<int>(o.Messages.size())};
                          }
                          return Answer{"", {o.MSD, o.SN, o.Cp, o.Cpk}, {}};
                      },
@@ -274,7 +293,11 @@ std::vector<Screen> LossScreens() {
                      true});
     // A nominal target outside the limits; a bigger-is-better average whose spread reaches 0, which has no
     // MSD (average, target, deviation, LSL, USL).
-    s[s.size() - 3].Contradictions = {{{"65", "200", "10", "15", "135"}, kLimitsTargetCaption}};
+    // A USL of 0 below the LSL is the limits' fault alone, not also the deviation's, the average's and the
+    // target's.
+    s[s.size() - 3].Contradictions = {
+        {{"65", "200", "10", "15", "135"}, kLimitsTargetCaption},
+        {{"65", "75", "10", "15", "0"}, std::string(kLimitsLSLCaption) + " and " + kLimitsUSLCaption}};
     s.back().Contradictions = {
         {{"10", "75", "5", "0", "135"}, std::string(kLimitsAverageCaption) + " and " + kLimitsStDevCaption}};
     s.push_back({"Limits companion, S/N to MSD",
@@ -316,8 +339,8 @@ std::vector<Screen> LossScreens() {
                      return Answer{"", {n.K, n.LossBefore, n.LossAfter, n.SavingsFigure}, {}};
                  },
                  [](size_t b, double v) {
-                     return (b == 1 && !(v > 0)) || ((b == 2 || b == 3) && v < 0) ||
-                            (b >= 4 && !(std::fabs(v) < 3076));
+                     return (b == 1 && !(v > 0 && 45 / v / v >= kSmallestFull)) ||
+                            ((b == 2 || b == 3) && v < 0) || (b >= 4 && !(std::fabs(v) < 3076));
                  },
                  [](const auto& v) {
                      const double k = v[2] / Sq(v[1]);
@@ -347,63 +370,92 @@ std::vector<Screen> LossScreens() {
                      return std::vector{v[0] / Msd(v[2]), v[0], after, (v[0] - after) * v[1]};
                  }});
 
-    // Loss and Capability Statistics: block 1's capability (its checks have their own wording), and the
-    // conversions of blocks 2 to 4, whose refusals the screen heads with the box's name.
+    // Loss and Capability Statistics, pressed on the screen itself: each block with its starting values
+    // first, so that figures stand, then with the row's texts. The engine gives the verdict; the screen shows
+    // one message for a refusal and no figure of the block beside it. Block 1's checks have their own
+    // wording; the conversions of blocks 2 to 4 head their refusals with the box's name.
+    struct Block {
+        std::vector<QLineEdit*> In;
+        QPushButton* Go;
+        std::vector<QLineEdit*> Out;
+    };
+    using Texts = std::vector<std::string>;
+    auto onScreen = [told](const Block& b, const std::vector<std::pair<std::string, std::string>>& boxes,
+                           const std::function<bool(const Texts&)>& refused) {
+        Texts starting;
+        for (const auto& box : boxes) starting.push_back(box.second);
+        return [b, starting, refused, told](const Texts& t) {
+            auto press = [&](const Texts& texts) {
+                for (size_t i = 0; i < b.In.size(); ++i) b.In[i]->setText(QString::fromStdString(texts[i]));
+                told->clear();
+                b.Go->click();
+            };
+            press(starting);
+            for (const QLineEdit* o : b.Out)
+                EXPECT_FALSE(o->text().trimmed().isEmpty()) << "starting figures";
+            press(t);
+            Answer a;
+            for (const QLineEdit* o : b.Out)
+                if (!o->text().trimmed().isEmpty()) a.Figures.push_back(o->text().toStdString());
+            if (refused(t)) {
+                a.Refusal = told->empty() ? "(no message)" : told->front();
+                a.Messages = static_cast<int>(told->size());
+            }
+            return a;
+        };
+    };
     const std::vector<std::pair<std::string, std::string>> capability{{kCapAverageCaption, "65"},
                                                                       {kCapTargetCaption, "75"},
                                                                       {kCapSNCaption, "-25.11"},
                                                                       {kCapLSLCaption, "15"},
                                                                       {kCapUSLCaption, "135"}};
-    s.push_back({"Loss and Capability Statistics, block 1", capability,
-                 [capability](const auto& t) {
-                     std::vector<double> v;
-                     const std::string unread = Typed(capability, t, v);
-                     if (!unread.empty()) return Answer{unread, {}, {}};
-                     VariationRecord rec;
-                     const CapabilityOutcome o =
-                         CalculateCapability(rec, {kVarNominalText, v[0], v[1], v[2], v[3], v[4]});
-                     if (!o.ok) return Answer{o.messages.at(0).text, {}, {}};
-                     return Answer{"",
-                                   {CutText(rec.VarMSDCurrent), CutText(rec.VarStDevCurrent),
-                                    CutText(rec.VarCpCurrent), CutText(rec.VarCpkCurrent)},
-                                   {}};
-                 },
-                 [](size_t, double) { return false; }, [](const auto& v) { return std::vector{Msd(v[2])}; },
-                 true});
+    s.push_back(
+        {"Loss and Capability Statistics, block 1", capability,
+         onScreen({{calc.txtAvg1, calc.txtNominal, calc.txtSNRatio1, calc.txtLCL, calc.txtUCL},
+                   calc.cmdCalculate1,
+                   {calc.txtMSD1, calc.txtAvgCurrent, calc.txtCpCurrent, calc.txtCpkCurrent}},
+                  capability,
+                  [capability](const Texts& t) {
+                      std::vector<double> v;
+                      if (!Typed(capability, t, v).empty()) return true;
+                      VariationRecord rec;
+                      return !CalculateCapability(rec, {kVarNominalText, v[0], v[1], v[2], v[3], v[4]}).ok;
+                  }),
+         [](size_t, double) { return false; }, [](const auto& v) { return std::vector{Msd(v[2])}; }, true});
     auto conversion = [](const char* caption, Figure (*block)(VariationRecord&, double)) {
-        return [caption, block](const auto& t) {
+        return [caption, block](const Texts& t) {
             const Figure typed = TypedNumber(caption, t[0]);
-            if (typed.refused) return Answer{typed.message, {}, {}};
             VariationRecord rec;
-            const Figure f = block(rec, typed.value);
-            if (f.refused) return Answer{std::string(caption) + ": " + f.message, {}, {}};
-            return Answer{"", {CutText(f.value)}, {}};
+            return typed.refused || block(rec, typed.value).refused;
         };
     };
-    s.push_back({"Loss and Capability Statistics, block 2",
-                 {{kCapSNGivenCaption, "-25.11"}},
-                 conversion(kCapSNGivenCaption, MSDOfGivenSN),
+    const std::vector<std::pair<std::string, std::string>> snGiven{{kCapSNGivenCaption, "-25.11"}};
+    s.push_back({"Loss and Capability Statistics, block 2", snGiven,
+                 onScreen({{calc.txtSNgiven}, calc.cmdCalculate2, {calc.txtMSDcalculated}}, snGiven,
+                          conversion(kCapSNGivenCaption, MSDOfGivenSN)),
                  [](size_t, double v) { return !(std::fabs(v) < 3076); },
                  [](const auto& v) { return std::vector{Msd(v[0])}; }});
-    s.push_back({"Loss and Capability Statistics, block 3",
-                 {{kCapMSDGivenCaption, "0.025"}},
-                 conversion(kCapMSDGivenCaption, SNOfGivenMSD),
+    const std::vector<std::pair<std::string, std::string>> msdGiven{{kCapMSDGivenCaption, "0.025"}};
+    s.push_back({"Loss and Capability Statistics, block 3", msdGiven,
+                 onScreen({{calc.txtMSDgiven}, calc.cmdCalculate3, {calc.txtSNcalculated}}, msdGiven,
+                          conversion(kCapMSDGivenCaption, SNOfGivenMSD)),
                  [](size_t, double v) { return !(v >= std::numeric_limits<double>::min()); },
                  [](const auto& v) { return std::vector{-10 * std::log10(v[0])}; }});
-    s.push_back({"Loss and Capability Statistics, block 4",
-                 {{kCapSNCurrentCaption, "-25.11"}, {kCapSNImprovedCaption, "-20.5"}},
-                 [](const auto& t) {
-                     double current = 0, improved = 0;
-                     const std::string unread = ReadTypedBoxes(
-                         {{kCapSNCurrentCaption, t[0], current}, {kCapSNImprovedCaption, t[1], improved}});
-                     if (!unread.empty()) return Answer{unread, {}, {}};
-                     VariationRecord rec;
-                     const Figure f = SavingsOfSNPair(rec, current, improved);
-                     if (f.refused) return Answer{f.message, {}, {}};
-                     return Answer{"", {CapabilitySavingsText(f.value)}, {}};
-                 },
-                 [](size_t, double v) { return !(std::fabs(v) < 3076); },
-                 [](const auto& v) { return std::vector{100 * (1 - Msd(v[1]) / Msd(v[0]))}; }});
+    const std::vector<std::pair<std::string, std::string>> snPair{{kCapSNCurrentCaption, "-25.11"},
+                                                                  {kCapSNImprovedCaption, "-20.5"}};
+    s.push_back(
+        {"Loss and Capability Statistics, block 4", snPair,
+         onScreen({{calc.txtSNCurrent, calc.txtSNImproved}, calc.cmdCalculate4, {calc.txtSavings}}, snPair,
+                  [](const Texts& t) {
+                      double current = 0, improved = 0;
+                      VariationRecord rec;
+                      return !ReadTypedBoxes({{kCapSNCurrentCaption, t[0], current},
+                                              {kCapSNImprovedCaption, t[1], improved}})
+                                  .empty() ||
+                             SavingsOfSNPair(rec, current, improved).refused;
+                  }),
+         [](size_t, double v) { return !(std::fabs(v) < 3076); },
+         [](const auto& v) { return std::vector{100 * (1 - Msd(v[1]) / Msd(v[0]))}; }});
 
     // Variation reduction: Plot over an example whose boxes were typed into, and the figures of the diagram
     // screen. Unticked, the limits are the boxes'; ticked, the target +/-3 standard deviations.
@@ -433,10 +485,12 @@ std::vector<Screen> LossScreens() {
             const double lsl = ticked ? 0 : v[4], usl = ticked ? 0 : v[5];
             ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
             const VariationCheck input = CheckVariationInput(rec);
-            if (!input.ok) return Answer{input.messages.at(0).text, {}, {}};
+            if (!input.ok)
+                return Answer{input.messages.at(0).text, {}, {}, static_cast<int>(input.messages.size())};
             ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
             const VariationCheck limits = CheckVariationLimits(rec);
-            if (!limits.ok) return Answer{limits.messages.at(0).text, {}, {}};
+            if (!limits.ok)
+                return Answer{limits.messages.at(0).text, {}, {}, static_cast<int>(limits.messages.size())};
             ChartModel m;
             const DiagramOutcome d = BuildVariationDiagram(m, rec, "", "");
             EXPECT_FALSE(d.refused);
@@ -563,12 +617,29 @@ std::vector<Screen> LossScreens() {
     return s;
 }
 
-// Every box of every screen above: a text that is no number, and a number the box cannot serve, is refused
-// with a message that begins with the box's name and no figure beside it; any other refusal names the box
-// too; a press that is not refused shows finite figures, equal to the hand computation where there is one.
-// Values each box takes but that contradict one another are refused naming the box at fault.
-TEST(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandComputation) {
-    const std::vector<Screen> screens = LossScreens();
+// Every box of every screen above: a text that is no number, one too small to keep its digits (quoted as
+// typed) and a number the box cannot serve are refused with a message that begins with the box's name;
+// any other refusal names the box too; a refusal is one message, and no figure stands beside it, not even
+// one of the values pressed before. A press that is not refused shows finite figures at full precision,
+// equal to the hand computation where there is one. Values each box takes but that contradict one another
+// are refused naming the box at fault.
+class LossScreensHostileInput : public test::ScreenTest {};
+
+TEST_F(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandComputation) {
+    const auto told = std::make_shared<std::vector<std::string>>();
+    struct PutBack {
+        MsgBoxHandler script;
+        ~PutBack() { SetMsgBoxHandler(script); }
+    } putBack{SetMsgBoxHandler([told](const std::string& text, int, const std::string&) {
+        told->push_back(text);
+        return vbOK;
+    })};
+    Rec.WhichForm = ScreenCode::L03LossCapability;
+    auto* calc = dynamic_cast<L03LossCapability*>(&ShowScreenOf(ScreenCode::L03LossCapability));
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(told->empty()) << told->front();
+
+    const std::vector<Screen> screens = LossScreens(*calc, told);
     for (const Screen& screen : screens)
         for (size_t box = 0; box < screen.Boxes.size(); ++box)
             for (const std::string& h : kHostile) {
@@ -579,20 +650,27 @@ TEST(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandCom
                 const std::string where = screen.Name + ", " + name + " = \"" + h + "\"";
                 const Answer a = screen.Press(texts);
                 const double typed = NoNumber(h) ? 0 : Number(h);
-                if (NoNumber(h) || screen.CannotServe(box, typed)) {
+                if (NoNumber(h) || TooSmall(h) || screen.CannotServe(box, typed)) {
                     EXPECT_EQ(a.Refusal.rfind(name + ":", 0), 0u) << where << ": " << a.Refusal;
+                }
+                if (TooSmall(h)) {
+                    EXPECT_NE(a.Refusal.find(h), std::string::npos) << where << ": " << a.Refusal;
                 }
                 if (!a.Refusal.empty()) {
                     if (!screen.OwnChecks) {
                         EXPECT_NE(a.Refusal.find(name), std::string::npos) << where << ": " << a.Refusal;
                     }
-                    EXPECT_TRUE(a.Figures.empty()) << where;
+                    if (a.Messages >= 0) {
+                        EXPECT_EQ(a.Messages, 1) << where << ": " << a.Refusal;
+                    }
+                    EXPECT_TRUE(a.Figures.empty()) << where << ": " << a.Figures.front();
                     continue;
                 }
                 ASSERT_FALSE(a.Figures.empty()) << where;
                 for (const std::string& t : a.Figures) {
                     EXPECT_NE(TrimStr(t), "") << where;
                     EXPECT_TRUE(Finite(t)) << where << ": " << t;
+                    EXPECT_FALSE(BelowDoubles(Val(t))) << where << ": " << t;
                 }
                 for (const std::string& t : a.PlotTexts) EXPECT_TRUE(Finite(t)) << where << ": " << t;
                 if (!screen.ByHand) continue;
@@ -610,6 +688,9 @@ TEST(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandCom
         for (const auto& [texts, name] : screen.Contradictions) {
             const Answer a = screen.Press(texts);
             EXPECT_EQ(a.Refusal.rfind(name + ":", 0), 0u) << screen.Name << ": " << a.Refusal;
+            if (a.Messages >= 0) {
+                EXPECT_EQ(a.Messages, 1) << screen.Name << ": " << a.Refusal;
+            }
             EXPECT_TRUE(a.Figures.empty()) << screen.Name;
         }
 }
