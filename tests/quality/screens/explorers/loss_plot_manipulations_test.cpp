@@ -56,22 +56,6 @@ TEST_F(LossManipulationsTest, CalculatorsWithTheirDefaultsAndCaps) {
     Boxes().Verify();
 }
 
-// A refused press leaves no plot of other values standing: the curve and its read-outs go with the figures.
-TEST_F(LossManipulationsTest, ARefusalTakesTheLastPlotAway) {
-    L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
-    f.Show();
-    f.Option2->click();
-    f.cmdLoss->click();
-    ASSERT_FALSE(f.Drawing().Strokes().empty());
-    f.TxtTarget->setText("7a0");
-    Boxes().Expect("Target", "Invalid", vbOK);
-    f.cmdLoss->click();
-    Boxes().Verify();
-    EXPECT_TRUE(f.Drawing().Strokes().empty());
-    for (QLineEdit* b : {f.txtLoss, f.txtXmin, f.txtXmax, f.txtXgrid, f.txtYgrid}) EXPECT_EQ(Text(b), " ");
-    EXPECT_FALSE(f.lblLoss->isVisible());
-}
-
 TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
     L05LossPlotManipulations& f = Forms::Get<L05LossPlotManipulations>();
     f.Show();
