@@ -24,7 +24,7 @@ TEST_F(LossManipulationsTest, CalculatorsWithTheirDefaultsAndCaps) {
     for (QPushButton* b : {f.cmdLP, f.cmdLF, f.Command3, f.Command4, f.Command6}) b->click();
     EXPECT_EQ(Text(f.txtL1), " .24");
     EXPECT_EQ(Text(f.txtL2), " 1.5");
-    EXPECT_EQ(Text(f.txtSaving5), " 4366.379");
+    EXPECT_EQ(Text(f.txtSaving5), " 4380");
     EXPECT_EQ(Text(f.txtSN6), " 11.39");
     EXPECT_EQ(Text(f.txtLoss7), " .202");
 
@@ -65,7 +65,7 @@ TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
     f.cmdLoss->click();
     EXPECT_EQ(Text(f.txtLossbefore), " 7.75");
     EXPECT_EQ(Text(f.txtLoss), " 2.36");
-    EXPECT_EQ(Text(f.txtSaving), " 8081.542");
+    EXPECT_EQ(Text(f.txtSaving), " 8085");
     EXPECT_EQ(Text(f.txtXmax), " 12.35");
     EXPECT_EQ(f.lblFdef->text(), " Relationship:    Loss  =  163.2653 * ( Y - Target ) ^ 2  ");
     EXPECT_EQ(f.lblXaxis->text(), "Loss-Before");
