@@ -125,6 +125,21 @@ TEST_F(ExplorerRefusalsTest, ARefusedPressTakesTheLastPlotAwayAndNamesTheBox) {
         EXPECT_EQ(Text(r.readout), r.own) << r.name << ": the next plot is on a range of its own";
         r.box->setText(typed);
     }
+
+    // A plot refused beside figures that stand: they stay, and the message says so. A tolerance of 1e-150
+    // gives losses (held at the cost) but no range about the target to draw.
+    loss.Option2->click();
+    Type(loss.txtTol, "1e-150");
+    Boxes().Expect(
+        "The losses and savings are shown, but the plot cannot be drawn: The plot range has no width (Xmin = "
+        "Xmax = 12)",
+        "Invalid", vbOK);
+    loss.cmdLoss->click();
+    Boxes().Verify();
+    EXPECT_EQ(Text(loss.txtLoss), " 20");
+    EXPECT_EQ(Text(loss.txtSaving), " 0");
+    EXPECT_EQ(Text(loss.txtXmin), " ");
+    EXPECT_EQ(loss.Kept().Range.Xmax, 0);
 }
 
 }  // namespace
