@@ -396,28 +396,33 @@ TEST(ExplorerCapability, ANegativeCpkIsDrawnBelowTheAxis) {
         ASSERT_TRUE(mo.Ok);
         EXPECT_GT(mo.Map.YScale, 0) << "drawn upright";
     }
-    // A positive scale gives way when the next Cpk is below it.
-    ExplorerKeep keep;
-    DrawingModel d;
-    PlotCapability(kCpkVsStDev, kCapDefaults, keep, d);
-    EXPECT_EQ(keep.Range.Ymin, 0);
-    PlotCapability(kCpkVsStDev, beyond, keep, d);
-    EXPECT_LT(keep.Range.Ymin, 0);
 }
 
-// Each press fits the y range to what it draws, whatever the press before drew. Limits 85/55, target 80:
-//   plot 1, deviation 3.5 then 0.5: Ymax 1.2 / (2 x 0.5) = 1.2, Ymin -0.24; the peak 1 / (0.5 sqrt(44/7)) =
-//   .7975 stands at 4766.7 - .7975 x 5600 / 1.44 = 1665.3 twips, under the top edge (100);
-//   plot 3, the same: Cp 30 / 3 = 10, Ymax 1.2 Cp = 12; the tent's peak 10 at 5700 - 10 x 5600 / 12 = 1033.3;
-//   plot 2, average 19.9 then 15 (deviation 3.5): Cpk -40 / 10.5 = -3.81, Ymin -Int(11.81) = -11, Ymax 2.2;
-//   the curve -40 / (3x) ends at -.476, 1033.3 + .476 x 5600 / 13.2 = 1235.4 twips.
-TEST(ExplorerCapability, EachPressFitsItsOwnYRange) {
+// A second press of a plot keeps the y scale of the first while its curve fits in it, so that the changed
+// input is seen against the first curve, and takes a scale of its own when the curve would leave the frame.
+//   plot 1, 85/55/70/67, deviation 3.5 then 7: Ymax stays 1.2 / 7 = .1714, Ymin -.0343, the x axis at 4766.7;
+//   the flatter peak 1 / (7 sqrt(44/7)) = .0570 stands at 4766.7 - .0570 x 5600 / .2057 = 3215.5 twips;
+//   plot 1, 85/55/80/78, deviation 3.5 then 0.5: the peak .7975 is above .1714, so Ymax 1.2 / (2 x 0.5)
+//   = 1.2, Ymin -0.24, the peak at 4766.7 - .7975 x 5600 / 1.44 = 1665.3 twips; plot 3, the same limits,
+//   deviation 3.5 then 7: Ymax stays 1.2 Cp = 1.714; the tent's peak Cp 30 / 42 = .714 at 5700 - .714 x 5600
+//   / 1.714 = 3366.7; deviation 3.5 then 0.5: Cp 10 leaves it, Ymax 12, the peak at 5700 - 10 x 5600 / 12 =
+//   1033.3; plot 2, average 19.9 then 15 (deviation 3.5): Cpk -3.34 then -3.81 within the kept -10 to 2; the
+//   curve -40 / (3x) ends at -.476, 1033.3 + .476 x 5600 / 12 = 1255.6 twips; average 67 then 90: Cpk -.476
+//   is below the kept 0 to 3, so the axis runs down to -1 (Ymax .2).
+TEST(ExplorerCapability, TheFirstYScaleIsKeptWhileTheCurveFitsIt) {
     const struct {
         int plot;
         CapabilityPlotInput first, second;
         double ymin, ymax, topTwips;  // topTwips: the curve's highest point (0: not checked)
-        double lastTwips;             // the curve's last point
+        double lastTwips;             // the curve's last point (0: not checked)
     } cases[] = {
+        {kCapabilityDistribution,
+         kCapDefaults,
+         {"85", "55", "70", "67", "7"},
+         -1.2 / 35,
+         1.2 / 7,
+         3215.5,
+         4766.7},
         {kCapabilityDistribution,
          {"85", "55", "80", "78", "3.5"},
          {"85", "55", "80", "78", ".5"},
@@ -425,32 +430,37 @@ TEST(ExplorerCapability, EachPressFitsItsOwnYRange) {
          1.2,
          1665.3,
          4766.7},
-        {kCpkVsAvg, {"85", "55", "80", "78", "3.5"}, {"85", "55", "80", "78", ".5"}, 0, 12, 1033.3, 5700},
-        {kCpkVsStDev,
-         {"85", "55", "80", "19.9", "3.5"},
-         {"85", "55", "80", "15", "3.5"},
-         -11,
-         2.2,
+        {kCpkVsAvg,
+         {"85", "55", "80", "78", "3.5"},
+         {"85", "55", "80", "78", "7"},
          0,
-         1235.4},
+         1.2 * 30 / 21,
+         3366.7,
+         5700},
+        {kCpkVsAvg, {"85", "55", "80", "78", "3.5"}, {"85", "55", "80", "78", ".5"}, 0, 12, 1033.3, 5700},
+        {kCpkVsStDev, {"85", "55", "80", "19.9", "3.5"}, {"85", "55", "80", "15", "3.5"}, -10, 2, 0, 1255.6},
+        {kCpkVsStDev, kCapDefaults, {"85", "55", "70", "90", "3.5"}, -1, 0.2, 0, 0},
     };
     const CanvasFrame& fr = kCapabilityFrame;
     for (const auto& c : cases) {
+        const std::string row = std::to_string(c.plot) + ", " + c.second.Avg + "/" + c.second.StDev;
         ExplorerKeep keep;
         DrawingModel d;
         PlotCapability(c.plot, c.first, keep, d);
         const CapabilityPlotOutcome o = PlotCapability(c.plot, c.second, keep, d);
-        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << c.plot;
-        EXPECT_NEAR(keep.Range.Ymin, c.ymin, 1e-9) << c.plot;
-        EXPECT_NEAR(keep.Range.Ymax, c.ymax, 1e-9) << c.plot;
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << row;
+        EXPECT_NEAR(keep.Range.Ymin, c.ymin, 1e-9) << row;
+        EXPECT_NEAR(keep.Range.Ymax, c.ymax, 1e-9) << row;
         double top = fr.Bottom;
         for (int i = 1; i <= fr.PointCount; ++i)
             top = std::min(top, CurvePoint(d, o.Plot.CurveFirst, i).second);
         if (c.topTwips > 0) {
-            EXPECT_NEAR(top, c.topTwips, 1.5) << c.plot;
+            EXPECT_NEAR(top, c.topTwips, 1.5) << row;
+            EXPECT_GT(top, fr.Top) << row << ": nothing runs off the top";
         }
-        EXPECT_GT(top, fr.Top) << c.plot << ": nothing runs off the top";
-        EXPECT_NEAR(CurvePoint(d, o.Plot.CurveFirst, fr.PointCount).second, c.lastTwips, 1.5) << c.plot;
+        if (c.lastTwips > 0) {
+            EXPECT_NEAR(CurvePoint(d, o.Plot.CurveFirst, fr.PointCount).second, c.lastTwips, 1.5) << row;
+        }
     }
 }
 
@@ -531,10 +541,13 @@ TEST(ExplorerNormal, GrowthPlotDrawsAfterInBlueAndBeforeInRed) {
 // ---- Loss function manipulation
 
 TEST(ExplorerLossManipulation, CalculatorsWithTheDefaults) {
-    // In double: 400 x 3 / 5000 is .24, and the loss after is not cut before the savings are taken.
+    // In double: 400 x 3 / 5000 is .24. The savings are those of the two losses cut to thousandths: the loss
+    // after .3 x 10^(-5.65 / 10) = .0817 is .081, and (.3 - .081) x 20000 = 4380.
     EXPECT_EQ(LossFromProduction("5000", "3.0", "400").Text, " .24");
     EXPECT_EQ(LossAtPerformance("5.0", "0.02", "6.0", "5.01").Text, " 1.5");
-    EXPECT_EQ(SavingsFromSN("0.30", "20000", "11.12", "16.77").Text, " 4366.379");
+    EXPECT_EQ(SavingsFromSN("0.30", "20000", "11.12", "16.77").Text, " 4380");
+    // A loss after that the cut would take to 0 (3.891E-08 at 80 dB) still counts.
+    EXPECT_EQ(SavingsFromSN("0.30", "20000", "11.12", "80").Text, " 5999.999");
     EXPECT_EQ(SNFromDeviation("60000", "12", "11.90", "0.25").Text, " 11.39");
     EXPECT_EQ(LossFromSN("0.70", "1.50", "11.80").Text, " .202");
 
@@ -565,7 +578,7 @@ TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {
     EXPECT_EQ(o.LossText, " 2.36");
     EXPECT_EQ(o.StDevText, " .12");
     EXPECT_EQ(o.MSDText, " .014501");
-    EXPECT_EQ(o.SavingText, " 8081.542");  // of the losses in double, not of their cuts
+    EXPECT_EQ(o.SavingText, " 8085");  // of the losses shown: (7.75 - 2.36) x 1500
     EXPECT_EQ(o.Plot.Readouts.Xmin, " 11.65");
     EXPECT_EQ(o.Plot.Readouts.Xmax, " 12.35");
     EXPECT_EQ(o.Plot.Readouts.XGrid, " .034");
@@ -581,8 +594,11 @@ TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {
         "loss");
     EXPECT_DOUBLE_EQ(CurvePoint(d, o.Plot.CurveFirst, 3000).second, 500) << "touches the top edge";
 
-    // Equal S/N ratios: no savings. No tolerance, or no cost: no plot, nothing changed.
+    // Equal S/N ratios: no savings; a worse S/N after, the same savings lost. No tolerance, or no cost: no
+    // plot, nothing changed.
     EXPECT_EQ(PlotLossFunction({"12", "0.35", "20", "1500", "18", "18"}, keep, d).SavingText, " 0");
+    EXPECT_EQ(PlotLossFunction({"12", "0.35", "20", "1500", "18.386", "13.233"}, keep, d).SavingText,
+              "-8085");
     const size_t strokes = d.Strokes().size();
     const int16_t colour = keep.ColorIndex;
     EXPECT_NE(PlotLossFunction({"12", "", "20", "1500", "13", "18"}, keep, d).Refusal, "");
@@ -634,6 +650,7 @@ TEST(ExplorerLossManipulation, SmallLossesKeepTheirDigitsOnBothExplorers) {
     EXPECT_EQ(o.StDevText, " .0001");
     EXPECT_EQ(o.MSDText, " 1E-08");
     EXPECT_EQ(o.LossBeforeText, " .025");
+    EXPECT_EQ(o.SavingText, " 24.999");  // (.025 - .000000025) x 1000
     EXPECT_EQ(PlotLossFunction({"12", "8", "20", "1500", "13.233", "18.386"}, keep, d).LossText, " .004532");
     ExplorerKeep other;
     const SdvRelationsOutcome s = PlotSdvRelation(kLossVsY, in, other, d);

@@ -71,9 +71,10 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
     out.CpkText = Str(CutKeepingFigures(cpk, 3));
     out.CpText = Str(CutKeepingFigures(cp, 3));
 
-    // Each press fits the y range to the curve it draws: a scale kept from an earlier press would let a
-    // narrower curve run off the top or a lower one fall out of sight.
+    // The range that fits this press's curve, and the lowest and highest figure the curve shows (the
+    // distribution's peak, the index at the typed deviation, the tent's peak Cp and its ends).
     CanvasRange r;
+    double low = 0, high = 0;
     std::string title;
     std::function<double(double)> f;
     switch (plot) {
@@ -88,6 +89,7 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Ymax = 1.2 / (2 * sd);
             r.Ymin = -0.2 * r.Ymax;
             f = [sd, avg](double x) { return NormalDensity(x, avg, sd, kTeachingPi); };
+            high = f(avg);
             break;
         }
         case kCpkVsStDev:
@@ -103,6 +105,7 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             } else {
                 r.Ymin = -ScaleEnd(-3.1 * cpk), r.Ymax = -0.2 * r.Ymin;
             }
+            low = std::min(0.0, cpk), high = std::max(0.0, cpk);
             f = [=](double x) { return CapabilityCpk(avg, usl, lsl, x).value; };
             break;
         case kCpkVsAvg: {
@@ -110,9 +113,10 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             // The x range reaches an average or a target beyond a limit, and the y axis the lowest Cpk drawn.
             r.Xmin = std::min({lsl, avg, target});
             r.Xmax = std::max({usl, avg, target});
-            const double low = 1.2 * std::min({0.0, CapabilityCpk(r.Xmin, usl, lsl, sd).value,
-                                               CapabilityCpk(r.Xmax, usl, lsl, sd).value});
-            r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = low;
+            low = std::min(
+                {0.0, CapabilityCpk(r.Xmin, usl, lsl, sd).value, CapabilityCpk(r.Xmax, usl, lsl, sd).value});
+            high = cp;
+            r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = 1.2 * low;
             f = [=](double x) { return CapabilityCpk(x, usl, lsl, sd).value; };
             break;
         }
@@ -121,6 +125,7 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Xmin = 0;
             r.Xmax = 8 * sd;
             r.Ymax = ScaleEnd(2.1 * cp), r.Ymin = 0;
+            high = cp;
             f = [=](double x) { return CapabilityCp(usl, lsl, x).value; };
             break;
         default:
@@ -128,9 +133,14 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             r.Xmin = std::min({lsl, avg, target});
             r.Xmax = std::max({usl, avg, target});
             r.Ymax = AverageAxisTop(cp, cpk), r.Ymin = 0;
+            high = cp;
             f = [cp](double) { return cp; };
             break;
     }
+    // Later presses of a plot keep the y scale of the first, so that a changed input is seen against it,
+    // while the curve fits the frame; a curve that would leave it takes the scale that fits it.
+    const CanvasRange& kept = keep.Range;
+    if (kept.Ymax != 0 && kept.Ymin <= low && high <= kept.Ymax) r.Ymin = kept.Ymin, r.Ymax = kept.Ymax;
     const CanvasFrame& fr = kCapabilityFrame;
     ExplorerPlot& p = out.Plot;
     const MappingOutcome mo = BeginPlot(fr, r, title, true, YAxisAt::Origin, keep, p, d);

@@ -43,6 +43,18 @@ std::string MSDOfBox(const char* box, double sn, double& msd) {
     return f.refused ? Named(box, f.message) : "";
 }
 
+// The savings of a loss per unit before and after, for a volume: one formula for the plot and the
+// calculators.
+double SavingsOf(double lossBefore, double lossAfter, double volume) {
+    return (lossBefore - lossAfter) * volume;
+}
+
+// A loss a calculator takes its savings from, cut to `decimals` as it always was, unless the cut would leave
+// no digit of it (a loss after of 4E-08 cut to 0): then four significant digits, so that it still counts.
+double CutLoss(double v, int decimals) {
+    return KeepsSignificantDigits(v, decimals, 1) ? CutToDecimals(v, decimals) : RoundToSignificant(v, 4);
+}
+
 // A loss held at its cost, and whether it was held.
 double HeldAtCost(double loss, double cost, bool& capped) {
     capped = loss > cost;
@@ -103,10 +115,11 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
         const std::string why = MSDOfBox(box, sn, msd);
         if (!why.empty()) return RefusedResult(why);
     }
-    // The loss after is the loss before times the ratio of the two MSDs.
-    const double lossAfter = lb * MSDOfSNRatio(sna - snb);
+    // The loss after is the loss before times the ratio of the two MSDs. The savings are those of the two
+    // losses cut to thousandths, as a user of this calculator works them out.
+    const double lossAfter = CutLoss(lb * MSDOfSNRatio(sna - snb), 3);
     return Shown(std::string(kLossBox5) + ", " + kVolumeBox5 + ", " + And(kSNBeforeBox5, kSNAfterBox5),
-                 (lb - lossAfter) * vol);
+                 SavingsOf(CutLoss(lb, 3), lossAfter, vol));
 }
 
 CalculatorResult SNFromDeviation(const std::string& count, const std::string& target,
@@ -185,7 +198,7 @@ LossFigures LossFiguresOf(const LossPlotInput& in) {
     f.StDev = std::sqrt(f.MSD);
     f.LossBefore = f.K * f.MSDBefore;
     f.LossCurrent = f.K * f.MSD;
-    f.Savings = (f.LossBefore - f.LossCurrent) * f.Volume;
+    f.Savings = SavingsOf(f.LossBefore, f.LossCurrent, f.Volume);
     if (!std::isfinite(f.K) || !std::isfinite(f.LossBefore) || !std::isfinite(f.LossCurrent) ||
         !std::isfinite(f.Savings)) {
         f.Refusal = std::string(kPlotToleranceBox) + ", " + kPlotCostBox + ", " + kPlotVolumeBox + " and " +
@@ -212,14 +225,16 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
     out.MSD = f.MSD;
     out.StDev = f.StDev;
     out.LossK = f.K;
-    out.LossBefore = HeldAtCost(f.LossBefore, unitCost, capped);
-    out.LossCurrent = HeldAtCost(f.LossCurrent, unitCost, capped);
-    out.Savings = (out.LossBefore - out.LossCurrent) * f.Volume;
-    out.LossBeforeText = Str(CutKeepingFigures(out.LossBefore, 2));
-    out.LossText = Str(CutKeepingFigures(out.LossCurrent, 2));
+    // The losses as shown, held at the cost, and the savings of the losses shown: 7.75 - 2.36 is what the
+    // user reads, and the savings are that difference for the month's volume.
+    out.LossBefore = HeldAtCost(CutKeepingFigures(f.LossBefore, 2), unitCost, capped);
+    out.LossCurrent = HeldAtCost(CutKeepingFigures(f.LossCurrent, 2), unitCost, capped);
+    out.Savings = CutKeepingFigures(SavingsOf(out.LossBefore, out.LossCurrent, f.Volume), 3);
+    out.LossBeforeText = Str(out.LossBefore);
+    out.LossText = Str(out.LossCurrent);
     out.StDevText = Str(CutKeepingFigures(out.StDev, 3));
     out.MSDText = Str(CutKeepingFigures(out.MSD, 6));
-    out.SavingText = Str(CutKeepingFigures(out.Savings, 3));
+    out.SavingText = Str(out.Savings);
 
     const double k = out.LossK;
     out.Fdef = " Relationship:    Loss  = " + Str(RoundToSignificant(k, 7)) + " * ( Y - Target ) ^ 2  ";

@@ -39,7 +39,8 @@ CalculatorResult LossFromProduction(const std::string& volume, const std::string
 CalculatorResult LossAtPerformance(const std::string& target, const std::string& tolerance,
                                    const std::string& cost, const std::string& y);
 // [5] the total savings from the loss before and the S/N before and after: (Lb - La) x volume, La = Lb x
-// 10^((SNb - SNa) / 10).
+// 10^((SNb - SNa) / 10), of the two losses cut to 3 decimals (four significant digits where the cut would
+// leave no digit of a loss).
 CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string& volume,
                                const std::string& snBefore, const std::string& snAfter);
 // [6] the S/N of a sample from its size, average and standard deviation about a target.
@@ -71,9 +72,9 @@ struct LossFigures {
 };
 LossFigures LossFiguresOf(const LossPlotInput& in);
 
-// The plot's figures hold the loss before and now at the production cost (a unit costs no more than its
-// rejection), with the savings of the held losses; each is shown cut (the losses to 2 decimals, the standard
-// deviation and the savings to 3, the MSD to 6) keeping four significant digits.
+// The plot's figures: the loss before and now cut to 2 decimals and held at the production cost (a unit costs
+// no more than its rejection), the savings of those two losses as shown, cut to 3 decimals, the standard
+// deviation cut to 3 and the MSD to 6; each cut keeps four significant digits where it would lose them.
 struct LossPlotOutcome {
     std::string Refusal;  // empty when the values were computed
     double LossK = 0, LossBefore = 0, LossCurrent = 0, Savings = 0;

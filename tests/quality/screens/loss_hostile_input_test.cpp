@@ -153,7 +153,11 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
          {{kLossBox5, "0.30"}, {kVolumeBox5, "20000"}, {kSNBeforeBox5, "11.12"}, {kSNAfterBox5, "16.77"}},
          [](const auto& t) { return OfCalculator(SavingsFromSN(t[0], t[1], t[2], t[3])); },
          [](size_t b, double v) { return b < 2 ? v < 0 : !(std::fabs(v) < 3076); },
-         [](const auto& v) { return std::vector{v[0] * (1 - Msd(v[3]) / Msd(v[2])) * v[1]}; }});
+         // The savings of the loss before and after cut to thousandths (one below a thousandth taken whole).
+         [](const auto& v) {
+             const auto cut = [](double l) { return l < 0.001 ? l : std::floor(l * 1000 + 1e-9) / 1000; };
+             return std::vector{(cut(v[0]) - cut(v[0] * Msd(v[3]) / Msd(v[2]))) * v[1]};
+         }});
     s.push_back({"[6] S/N from StDev and Average",
                  {{kCountBox6, "60000"}, {kTargetBox6, "12"}, {kAverageBox6, "11.90"}, {kStDevBox6, "0.25"}},
                  [](const auto& t) { return OfCalculator(SNFromDeviation(t[0], t[1], t[2], t[3])); },

@@ -185,6 +185,7 @@ void L05LossPlotManipulations::CreatePlotControls() {
         *b.box = b.text ? AddInput(b.name, b.text, right, top, 1000) : AddReadout(b.name, right, top, 1580);
         top += 300;
     }
+    SetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
     Filter(txtPucost, 0, true);
     Filter(txtPVol, 0, true);
     Filter(txtTol, 0, true);
@@ -312,12 +313,9 @@ void L05LossPlotManipulations::Form_Load() {
     for (QLabel* l : {lblUSL, lblLSL, lblTarget, lblXaxis}) l->hide();
 }
 
-void L05LossPlotManipulations::ForgetPlot() {
-    keep_.Range.Xmax = keep_.Range.Xmin = keep_.Range.Ymax = 0;
-    ClearDrawing();
-    // The title and the relationship come back with the next plot.
-    for (QLabel* l : {lblTitle, lblFdef, lblUSL, lblLSL, lblTarget, lblXaxis, lblLoss}) l->hide();
-    ForgetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
+void L05LossPlotManipulations::PlotForgotten() {
+    lblTitle->hide();
+    lblFdef->hide();
 }
 
 void L05LossPlotManipulations::Option1_Click() {
@@ -346,17 +344,12 @@ void L05LossPlotManipulations::cmdLoss_Click() {
     txtStDev->setText(FigureText(o.StDevText));
     txtMSD->setText(FigureText(o.MSDText));
     txtSaving->setText(FigureText(o.SavingText));
-    if (!o.Refusal.empty() || !o.PlotRefusal.empty()) {
-        // The last plot was of other values: it goes with its read-outs.
-        ForgetPlot();
-        Refuse(o.Refusal.empty() ? o.PlotRefusal : o.Refusal);
-        return;
-    }
+    if (RefusedPress(o.Refusal, o.PlotRefusal, "The losses and savings")) return;
     Frame1->hide();
     lblTitle->show();
     lblFdef->setText(QString::fromStdString(o.Fdef));
     lblFdef->show();
-    ShowPlot(o.Plot, lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid}, kLossPacing);
+    ShowPlot(o.Plot, kLossPacing);
 }
 
 void L05LossPlotManipulations::cmdClear_Click() {

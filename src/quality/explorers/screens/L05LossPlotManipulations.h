@@ -38,8 +38,6 @@ class L05LossPlotManipulations : public ExplorerScreen {
     QLabel *lblTitle = nullptr, *lblFdef = nullptr, *lblTarget = nullptr, *lblLSL = nullptr,
            *lblUSL = nullptr, *lblXaxis = nullptr, *lblLoss = nullptr;
 
-    const ExplorerKeep& Kept() const { return keep_; }
-
   protected:
     void CreateControls() override;
     void Form_Load() override;
@@ -49,16 +47,13 @@ class L05LossPlotManipulations : public ExplorerScreen {
     void CreatePlotControls();
     void Option1_Click();
     void Option2_Click();
-    // A change of mode: the drawing, the kept range, the labels, title and read-outs of the last plot go.
-    void ForgetPlot();
+    // The title and the relationship come back with the next plot.
+    void PlotForgotten() override;
     void cmdLoss_Click();
     void cmdClear_Click();
     // Shows a calculator's answer in `out`, or tells why there is none; a capped loss beeps and says so in
     // its unit label.
     void ShowResult(const CalculatorResult& r, QLineEdit* out, QLabel* unit = nullptr);
-
-    // The range is kept from one plot to the next while the mode stays; the colour for the program's run.
-    ExplorerKeep keep_;
 };
 
 // The background text of the loss function explorer.

@@ -123,6 +123,7 @@ void L05LossSdvRelations::CreateControls() {
         *in.box = AddInput(in.name, in.text, right, top, 1000);
         top += 360;
     }
+    SetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
     Filter(TxtTarget, -kExplorerInputMax, true);
     Filter(txtTol, 0, true);
     Filter(txtPucost, 0, true);
@@ -159,11 +160,7 @@ void L05LossSdvRelations::Form_Load() {
     Option_Click(kLossVsY);
 }
 
-void L05LossSdvRelations::ForgetPlot() {
-    keep_.Range.Xmin = keep_.Range.Xmax = keep_.Range.Ymax = 0;
-    ClearDrawing();
-    for (QLabel* l : {lblOrigin, lblYmax, lblXmax, lblUSL, lblLSL, lblTarget}) l->hide();
-    ForgetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
+void L05LossSdvRelations::PlotForgotten() {
     lblFdef->setText(kRelationshipCaption);
     captionsPending_ = true;
 }
@@ -189,12 +186,7 @@ void L05LossSdvRelations::cmdLoss_Click() {
     txtStDev->setText(FigureText(o.StDevText));
     txtMSD->setText(FigureText(o.MSDText));
     txtSaving->setText(FigureText(o.SavingText));
-    if (!o.Refusal.empty() || !o.PlotRefusal.empty()) {
-        // The last plot was of other values: it goes with its read-outs.
-        ForgetPlot();
-        Refuse(o.Refusal.empty() ? o.PlotRefusal : o.Refusal);
-        return;
-    }
+    if (RefusedPress(o.Refusal, o.PlotRefusal, "The loss, MSD and savings")) return;
     txtSnStDev->hide();
     // The axis captions come with the first plot of a choice; the plots after it move them as they are.
     if (captionsPending_) {
@@ -204,7 +196,7 @@ void L05LossSdvRelations::cmdLoss_Click() {
         captionsPending_ = false;
     }
     lblFdef->setText(QString::fromStdString(o.Fdef));
-    ShowPlot(o.Plot, lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid}, kSdvPacing);
+    ShowPlot(o.Plot, kSdvPacing);
 }
 
 void L05LossSdvRelations::cmdClear_Click() {

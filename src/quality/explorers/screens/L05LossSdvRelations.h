@@ -24,7 +24,6 @@ class L05LossSdvRelations : public ExplorerScreen {
     std::array<QRadioButton*, 7> Option{};  // Option[1] .. Option[6]
 
     int SelectedPlot() const { return plot_; }
-    const ExplorerKeep& Kept() const { return keep_; }
 
   protected:
     void CreateControls() override;
@@ -32,8 +31,8 @@ class L05LossSdvRelations : public ExplorerScreen {
 
   private:
     void Option_Click(int n);
-    // The last plot goes with its labels, title, relationship and read-outs; the next plot shows its own.
-    void ForgetPlot();
+    // The relationship goes with the plot, and the axis captions wait for the next one.
+    void PlotForgotten() override;
     void cmdLoss_Click();
     void cmdClear_Click();
 
@@ -41,8 +40,6 @@ class L05LossSdvRelations : public ExplorerScreen {
 
     // The axis captions wait, hidden, for the first plot after a choice of plot.
     bool captionsPending_ = false;
-    // Kept for the program's run: the colours go on where they were when the screen opens again.
-    ExplorerKeep keep_;
 };
 
 }  // namespace kv

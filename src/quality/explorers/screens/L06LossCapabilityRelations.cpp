@@ -97,6 +97,7 @@ void L06LossCapabilityRelations::CreateControls() {
         if (b.box == &txtCpk) Label4 = caption;
         *b.box = AddReadout(b.name, right, b.top, 1560);
     }
+    SetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
     const std::pair<Box, const char*> inputs[] = {
         {{&TxtUSL, "TxtUSL", "USL = ", 4320}, "85"},          {{&txtLSL, "txtLSL", "LSL = ", 4680}, "55"},
         {{&txtTarget, "txtTarget", "Target = ", 5040}, "70"}, {{&txtAvg, "txtAvg", "Avg = ", 5400}, "67"},
@@ -136,10 +137,6 @@ void L06LossCapabilityRelations::Form_Load() {
     Option_Click(kCapabilityDistribution);
 }
 
-std::vector<QLabel*> L06LossCapabilityRelations::PlotLabels() const {
-    return {lblXaxis, lblFunction, lblOrigin, lblYmax, lblXmax, lblAvg, lblUSL, lblLSL, lblTarget};
-}
-
 void L06LossCapabilityRelations::Option_Click(int n) {
     plot_ = n;
     ForgetPlot();
@@ -157,26 +154,14 @@ void L06LossCapabilityRelations::cmdCpk_Click() {
     // Figures only of what was read; none beside a box's refusal.
     txtCpk->setText(QString::fromStdString(o.Refusal.empty() ? o.CpkText : " "));
     txtCp->setText(QString::fromStdString(o.Refusal.empty() ? o.CpText : " "));
-    if (!o.Refusal.empty() || !o.PlotRefusal.empty()) {
-        // The last plot was of other values: it goes, and the explanation covers the plot area again.
-        cmdClear_Click();
-        ForgetPlot();
-        Refuse(o.Refusal.empty() ? "Cp and Cpk are shown, but the plot cannot be drawn: " + o.PlotRefusal
-                                 : o.Refusal);
-        return;
-    }
+    // The explanation covers the plot area again.
+    if (RefusedPress(o.Refusal, o.PlotRefusal, "Cp and Cpk", txtCapability)) return;
     txtCapability->hide();
-    ShowPlot(o.Plot, lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid}, kCapabilityPacing);
-}
-
-void L06LossCapabilityRelations::ForgetPlot() {
-    ClearDrawing();
-    for (QLabel* l : PlotLabels()) l->hide();
-    ForgetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
+    ShowPlot(o.Plot, kCapabilityPacing);
 }
 
 void L06LossCapabilityRelations::cmdClear_Click() {
-    for (QLabel* l : PlotLabels()) l->hide();
+    for (QLabel* l : Marks()) l->hide();
     ClearDrawing();
     txtCapability->show();
     txtCapability->raise();

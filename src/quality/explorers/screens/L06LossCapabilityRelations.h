@@ -25,8 +25,6 @@ class L06LossCapabilityRelations : public ExplorerScreen {
     QGroupBox* farmeOptFunc = nullptr;
     std::array<QRadioButton*, 6> Option{};  // Option[1] .. Option[5]
 
-    const ExplorerKeep& Kept() const { return keep_; }
-
   protected:
     void CreateControls() override;
     void Form_Load() override;
@@ -35,12 +33,8 @@ class L06LossCapabilityRelations : public ExplorerScreen {
     void Option_Click(int n);
     void cmdCpk_Click();
     void cmdClear_Click();
-    // A new choice of plot, or a press that draws none: the drawing, its labels, title and read-outs go.
-    void ForgetPlot();
-    std::vector<QLabel*> PlotLabels() const;
 
     int plot_ = kCapabilityDistribution;
-    ExplorerKeep keep_;
 };
 
 }  // namespace kv

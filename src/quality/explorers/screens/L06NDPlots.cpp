@@ -75,6 +75,7 @@ void L06NDPlots::CreateControls() {
     Text5 = AddReadout("Text5", 11500, 6960, 1350);
     AddCaption("", "Y-Grid = ", 11500, 7200, 1000);
     Text6 = AddReadout("Text6", 11500, 7200, 1350);
+    SetPlotTexts(lblTitle, {Text1, Text2, Text5, Text6});
     AddCaption("Label4", "Avg. = ", 9000, 7560, 900);
     txtUserInput1 = AddInput("txtUserInput1", " 25", 9000, 7560, 1095);
     AddCaption("Label5", "St.Dev = ", 9000, 7860, 900);
@@ -106,7 +107,7 @@ void L06NDPlots::cmdNormal_Click() {
     Label1->hide();
     txtNormalD1->hide();
     txtSumArea->setText(QString::fromStdString(o.AreaText));
-    ShowPlot(o.Plot, lblTitle, {Text1, Text2, Text5, Text6}, kNormalPacing);
+    ShowPlot(o.Plot, kNormalPacing);
 }
 
 void L06NDPlots::cmdClear_Click() {
@@ -154,6 +155,7 @@ void L06NDGrowthPlots::CreateControls() {
     Text5 = AddReadout("Text5", 11400, 7440, 1400);
     AddCaption("", "Y-Grid = ", 11400, 7680, 1000);
     Text6 = AddReadout("Text6", 11400, 7680, 1400);
+    SetPlotTexts(lblTitle, {Text1, Text2, Text5, Text6});
     txtSumArea = AddReadout("txtSumArea", 10200, 8160, 2600);
     txtSumArea->setText("Online Text Input");
     Filter(txtAvg2, 0, true);
@@ -178,7 +180,7 @@ void L06NDGrowthPlots::cmdNormal_Click() {
     }
     lblStart->hide();
     txtSumArea->setText(QString::fromStdString(o.AreaText));
-    ShowPlot(o.Plot, lblTitle, {Text1, Text2, Text5, Text6}, kGrowthPacing);
+    ShowPlot(o.Plot, kGrowthPacing);
 }
 
 void L06NDGrowthPlots::cmdClear_Click() {

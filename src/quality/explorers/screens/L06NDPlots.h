@@ -17,8 +17,6 @@ class L06NDPlots : public ExplorerScreen {
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
     QLabel *lblTitle = nullptr, *Label1 = nullptr, *lblAvg = nullptr, *lblTarget = nullptr;
 
-    const ExplorerKeep& Kept() const { return keep_; }
-
   protected:
     void CreateControls() override;
     void Form_Load() override;
@@ -27,8 +25,7 @@ class L06NDPlots : public ExplorerScreen {
     void cmdNormal_Click();
     void cmdClear_Click();
 
-    // Kept for the program's run: the range of the first plot, through Refresh and reopening.
-    ExplorerKeep keep_;
+    // The kept range is the first plot's for the program's run, through Refresh and reopening.
     bool plotStarted_ = false;  // false: the next plot starts a new drawing
 };
 
@@ -42,8 +39,6 @@ class L06NDGrowthPlots : public ExplorerScreen {
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
     QLabel *lblTitle = nullptr, *lblStart = nullptr, *lblAvg = nullptr, *lblTarget = nullptr;
 
-    const ExplorerKeep& Kept() const { return keep_; }
-
   protected:
     void CreateControls() override;
     void Form_Load() override;
@@ -51,8 +46,6 @@ class L06NDGrowthPlots : public ExplorerScreen {
   private:
     void cmdNormal_Click();
     void cmdClear_Click();
-
-    ExplorerKeep keep_;
 };
 
 }  // namespace kv

@@ -58,6 +58,7 @@ QLabel* ExplorerScreen::AddMark(const char* name, const QString& text, double wi
     // Under the plot area until a plot places it.
     QLabel* l = NewLabel(this, name, text, 1000, 6600, width, height);
     l->hide();
+    marks_.push_back(l);
     return l;
 }
 
@@ -92,12 +93,11 @@ QString ExplorerScreen::FigureText(const std::string& figure) {
     return QString::fromStdString(figure.empty() ? " " : figure);
 }
 
-void ExplorerScreen::ShowReadouts(const CanvasReadouts& r, QLineEdit* xmin, QLineEdit* xmax, QLineEdit* xgrid,
-                                  QLineEdit* ygrid) {
-    xmin->setText(QString::fromStdString(r.Xmin));
-    xmax->setText(QString::fromStdString(r.Xmax));
-    xgrid->setText(QString::fromStdString(r.XGrid));
-    ygrid->setText(QString::fromStdString(r.YGrid));
+void ExplorerScreen::ShowReadouts(const CanvasReadouts& r) {
+    plotReadouts_.Xmin->setText(QString::fromStdString(r.Xmin));
+    plotReadouts_.Xmax->setText(QString::fromStdString(r.Xmax));
+    plotReadouts_.XGrid->setText(QString::fromStdString(r.XGrid));
+    plotReadouts_.YGrid->setText(QString::fromStdString(r.YGrid));
 }
 
 void ExplorerScreen::Place(const std::vector<LabelPlacement>& labels) {
@@ -121,16 +121,39 @@ void ExplorerScreen::Place(const std::vector<LabelPlacement>& labels) {
 
 void ExplorerScreen::Refuse(const std::string& text) { MsgBox(text, vbExclamation, "Invalid"); }
 
-void ExplorerScreen::ShowPlot(const ExplorerPlot& plot, QLabel* title, Readouts boxes, int pacingCount) {
-    title->setText(QString::fromStdString(plot.Title));
-    ShowReadouts(plot.Readouts, boxes.Xmin, boxes.Xmax, boxes.XGrid, boxes.YGrid);
+void ExplorerScreen::SetPlotTexts(QLabel* title, Readouts boxes) {
+    plotTitle_ = title;
+    plotReadouts_ = boxes;
+}
+
+void ExplorerScreen::ShowPlot(const ExplorerPlot& plot, int pacingCount) {
+    plotTitle_->setText(QString::fromStdString(plot.Title));
+    ShowReadouts(plot.Readouts);
     Place(plot.Before);
     if (Reveal(plot.CurveFirst, pacingCount)) Place(plot.After);
 }
 
-void ExplorerScreen::ForgetPlotTexts(QLabel* title, Readouts boxes) {
-    title->setText(kPlotFunctionsTitle);
-    ShowReadouts({" ", " ", " ", " "}, boxes.Xmin, boxes.Xmax, boxes.XGrid, boxes.YGrid);
+void ExplorerScreen::ForgetPlot() {
+    keep_.Range = {};
+    ClearDrawing();
+    for (QLabel* l : marks_) l->hide();
+    plotTitle_->setText(kPlotFunctionsTitle);
+    ShowReadouts({" ", " ", " ", " "});
+    PlotForgotten();
+}
+
+bool ExplorerScreen::RefusedPress(const std::string& refusal, const std::string& plotRefusal,
+                                  const char* shownFigures, QWidget* cover) {
+    if (refusal.empty() && plotRefusal.empty()) return false;
+    ForgetPlot();
+    if (cover) {
+        cover->show();
+        cover->raise();
+    }
+    Refuse(refusal.empty()
+               ? std::string(shownFigures) + " are shown, but the plot cannot be drawn: " + plotRefusal
+               : refusal);
+    return true;
 }
 
 void ExplorerScreen::ClearDrawing() {

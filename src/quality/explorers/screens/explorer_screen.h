@@ -1,7 +1,8 @@
 #pragma once
 // What the explorer screens share: a light grey form that shows its drawing (the engine's strokes, the curve
 // seen growing), read-out boxes, input boxes held to the explorers' filter, the labels a plot moves, the
-// "Return" button, and the message for a plot that cannot be drawn.
+// "Return" button, the range and colour an explorer keeps between plots, and the one way a refused press
+// takes the last plot away and names the box.
 //
 // While a curve grows the screen still answers its close box, "Return" and "Refresh" (which end the showing
 // at once); a plot button pressed meanwhile does nothing.
@@ -31,6 +32,10 @@ class ExplorerScreen : public Form {
     const DrawingModel& Drawing() const { return drawing_; }
     // A curve is being shown growing.
     bool Revealing() const { return revealing_; }
+    // The range and colour kept from one plot to the next.
+    const ExplorerKeep& Kept() const { return keep_; }
+    // The labels the plots place (every AddMark), in the order they were made.
+    const std::vector<QLabel*>& Marks() const { return marks_; }
 
   protected:
     // The caption and the client area in twips.
@@ -61,20 +66,30 @@ class ExplorerScreen : public Form {
     static std::string TextOf(const QLineEdit* box);
     // A figure for its read-only box; a blank for none (after a refusal no figure of an earlier press stays).
     static QString FigureText(const std::string& figure);
-    void ShowReadouts(const CanvasReadouts& r, QLineEdit* xmin, QLineEdit* xmax, QLineEdit* xgrid,
-                      QLineEdit* ygrid);
     void Place(const std::vector<LabelPlacement>& labels);
     void Refuse(const std::string& text);
 
-    // Shows a plot the engine drew: its title and read-outs, the labels placed before the curve, the curve
-    // growing, then the labels placed after it (unless the screen was closed or cleared meanwhile).
+    // The title label and the four range read-outs a plot of this explorer fills; set once, when the
+    // controls are made.
     struct Readouts {
         QLineEdit *Xmin, *Xmax, *XGrid, *YGrid;
     };
-    void ShowPlot(const ExplorerPlot& plot, QLabel* title, Readouts boxes, int pacingCount);
-    // The last plot's title and read-outs go with its drawing: the title reads kPlotFunctionsTitle again and
-    // the read-outs hold their one blank.
-    void ForgetPlotTexts(QLabel* title, Readouts boxes);
+    void SetPlotTexts(QLabel* title, Readouts boxes);
+    // Shows a plot the engine drew: its title and read-outs, the labels placed before the curve, the curve
+    // growing, then the labels placed after it (unless the screen was closed or cleared meanwhile).
+    void ShowPlot(const ExplorerPlot& plot, int pacingCount);
+    // A new choice of plot, a change of mode or a refused press: the drawing goes with every label a plot
+    // placed, the title and read-outs (SetPlotTexts) and the kept range, so that the next plot shows its own
+    // on a range of its own; the colour goes on. PlotForgotten then takes away what is the explorer's own.
+    void ForgetPlot();
+    virtual void PlotForgotten() {}
+    // The one display of a refused press: when the values are refused (`refusal`, naming the box) or, the
+    // values standing, their plot (`plotRefusal`), the last plot, which was of other values, goes
+    // (ForgetPlot), `cover` (the text lying over the plot area, if given) comes back over it, and a message
+    // says why: for a plot refused, that `shownFigures` are shown but the plot cannot be drawn. Answers
+    // whether the press was refused; a refused press shows nothing more.
+    bool RefusedPress(const std::string& refusal, const std::string& plotRefusal, const char* shownFigures,
+                      QWidget* cover = nullptr);
 
     void ClearDrawing();
     // Shows the strokes from `first` growing, `pacingCount` microseconds apart (immediate in tests). False
@@ -87,6 +102,15 @@ class ExplorerScreen : public Form {
     DrawingModel drawing_;
     DrawingPainter painter_{*this, drawing_};
     bool revealing_ = false;
+    // Kept while the screen is closed too: the colours go on where they were when it opens again.
+    ExplorerKeep keep_;
+
+  private:
+    void ShowReadouts(const CanvasReadouts& r);
+
+    std::vector<QLabel*> marks_;
+    QLabel* plotTitle_ = nullptr;
+    Readouts plotReadouts_{};
 };
 
 }  // namespace kv

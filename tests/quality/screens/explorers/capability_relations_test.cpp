@@ -1,6 +1,6 @@
 // The capability relations explorer driven as a user drives it: the indices and plots of the defaults, the
-// labels each plot leaves, the y scale fitted at each press, what has no plot, and a fresh start at each
-// opening.
+// labels each plot leaves, the y scale kept from press to press while the curve fits it, what has no plot,
+// and a fresh start at each opening.
 #include <QTest>
 #include <tuple>
 #include <utility>
@@ -57,11 +57,15 @@ TEST_F(CapabilityRelationsTest, PlotsOfTheDefaultsAndTheirLabels) {
     EXPECT_EQ(f.lblFunction->text(), "Highest value of Cpk is Cp");
     EXPECT_EQ(f.Kept().ColorIndex, 3);
 
-    // A second press fits the y scale to its own curve: with a deviation of 7 the top is twice Cpk 12 / 21,
-    // 1.143, a twentieth of it .057. Refresh brings the explanation back and keeps the choice.
+    // A second press keeps the y scale, on which the lower tent of a deviation of 7 fits; one whose tent
+    // would leave it, a deviation of 1 (Cp 5 above the top 2.286), takes its own: twice Cpk 12 / 3 = 8, a
+    // twentieth of it .4. Refresh brings the explanation back and keeps the choice.
     f.txtStDev->setText("7");
     f.cmdCpk->click();
-    EXPECT_EQ(Text(f.txtYgrid), " .057");
+    EXPECT_EQ(Text(f.txtYgrid), " .114");
+    f.txtStDev->setText("1");
+    f.cmdCpk->click();
+    EXPECT_EQ(Text(f.txtYgrid), " .4");
     f.cmdClear->click();
     EXPECT_TRUE(f.txtCapability->isVisible());
     EXPECT_FALSE(f.lblAvg->isVisible());

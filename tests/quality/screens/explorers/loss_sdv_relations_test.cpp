@@ -77,24 +77,6 @@ TEST_F(SdvRelationsTest, LossFunctionOfTheDefaults) {
     EXPECT_FALSE(f.txtStDev->isEnabled());
 }
 
-// A refused press leaves no plot of other values standing: the curve and its read-outs go with the figures.
-TEST_F(SdvRelationsTest, ARefusalTakesTheLastPlotAway) {
-    L05LossSdvRelations& f = Open();
-    f.Show();
-    f.cmdLoss->click();
-    ASSERT_FALSE(f.Drawing().Strokes().empty());
-    Type(f.TxtTarget, "");
-    Boxes().Expect("Target: the box is empty. Enter a number.", "Invalid", vbOK);
-    f.cmdLoss->click();
-    Boxes().Verify();
-    EXPECT_TRUE(f.Drawing().Strokes().empty());
-    for (QLineEdit* b : {f.txtLoss, f.txtXmin, f.txtXmax, f.txtXgrid, f.txtYgrid}) EXPECT_EQ(Text(b), " ");
-    EXPECT_FALSE(f.lblUSL->isVisible());
-    Type(f.TxtTarget, "70");
-    f.cmdLoss->click();
-    EXPECT_EQ(Text(f.txtXmin), " 50") << "the next plot shows its own";
-}
-
 TEST_F(SdvRelationsTest, FiltersAndInputsThatHaveNoPlot) {
     L05LossSdvRelations& f = Open();
     f.Show();
