@@ -6,6 +6,7 @@
 #include "core/screen_codes.h"
 #include "core/shell_utilities.h"
 #include "design/array_names.h"
+#include "design/factor_levels.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
 #include "platform/basic/vb_error.h"
@@ -203,9 +204,15 @@ LevelCountBreach FirstLevelCountBreach(const Table2<uint8_t>& cells, int rows, i
     for (int c = 1; c <= columns; ++c) {
         const int levels = status.InBounds(c) ? status(c) : 0;
         if (levels < 2 || levels > kMaxLevels) continue;
+        bool seen[256] = {};
         int highest = 0;
-        for (int t = 1; t <= rows; ++t) highest = std::max<int>(highest, cells(t, c));
-        if (highest != levels) return {c, levels, highest};
+        for (int t = 1; t <= rows; ++t) {
+            seen[cells(t, c)] = true;
+            highest = std::max<int>(highest, cells(t, c));
+        }
+        if (highest != levels) return {c, levels, highest, 0};
+        for (int l = 1; l < levels; ++l)
+            if (!seen[l]) return {c, levels, highest, l};
     }
     return {};
 }
@@ -213,17 +220,36 @@ LevelCountBreach FirstLevelCountBreach(const Table2<uint8_t>& cells, int rows, i
 std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows,
                               int columns) {
     const bool inner = r.EditArray == "INNER";
-    const LevelCountBreach b =
-        FirstLevelCountBreach(cells, rows, columns, inner ? r.ColumnStatus : r.OuterColumnStatus);
+    const int described = std::clamp(columns, 0, kMaxColumns);
+    const LevelCountBreach b = FirstLevelCountBreach(
+        cells, rows, columns,
+        DescribedColumnStatus(inner ? r.FactorName : r.NoiseFactorName,
+                              inner ? r.LevelDesc : r.NoiseLevelDesc, described, !inner));
     if (b.column == 0) return {};
     const std::string name = TrimStr(inner ? r.FactorName(b.column) : r.NoiseFactorName(b.column));
-    return "In column # " + std::to_string(b.column) + " the highest level is " + std::to_string(b.highest) +
-           ", but the factor assigned to it" + (name.empty() ? std::string() : " (" + name + ")") + " has " +
-           std::to_string(b.factorLevels) +
-           " levels.\n\rThe highest level in a column must equal the number of levels of its factor.\n\r"
-           "Type the factor's levels 1 to " +
-           std::to_string(b.factorLevels) +
-           " into the column, or use Reset Col to put back the column's standard levels.";
+    const std::string n = std::to_string(b.factorLevels);
+    // A column counts as a factor's only with a name (the grid's rule), so the message can always name it.
+    const std::string factor = ", but the factor assigned to it (" + name + ") has " + n + " levels.\n\r";
+    const std::string head = "In column # " + std::to_string(b.column);
+    if (b.missing != 0)
+        return head + " level " + std::to_string(b.missing) + " never appears" + factor +
+               "Every level of a factor, 1 to " + n + ", must appear in its column.\n\r" + "Type level " +
+               std::to_string(b.missing) +
+               " into the trials that are to run it, or use Reset Col to put back the column's standard "
+               "levels.";
+    const std::string rule =
+        head + " the highest level is " + std::to_string(b.highest) + factor +
+        "The highest level in a column must equal the number of levels of its factor.\n\r";
+    if (b.highest < b.factorLevels)
+        return rule + "Type the factor's levels 1 to " + n +
+               " into the column, or use Reset Col to put back the column's standard levels.";
+    // From the main screen the factors are described under the Edit menu; in a design the factor grid waits
+    // behind the editor.
+    const std::string grid = EditorCancelTarget(r) == ScreenCode::C00MainScreen
+                                 ? (inner ? "under Edit > Factor & Levels" : "under Edit > Noise Factors")
+                                 : "in the factor grid";
+    return rule + "Type one of the factor's levels, 1 to " + n + ", over each level above " + n +
+           " (dummy treatment), or describe the factor's other levels " + grid + ".";
 }
 
 void BackUpEditedArray(ExperimentRecord& r, bool inner) {

@@ -75,19 +75,24 @@ int ColumnTotal(const Table2<uint8_t>& cells, int rows, int column);
 std::string ZeroRuleMessage(int column);
 
 // A factor's column must run exactly the levels the factor describes: the highest level of a column whose
-// status (`status`, 2 to 4) is its factor's number of levels must equal that number. The first column that
-// breaks it, with both numbers; column 0 when every factor column keeps it. Interaction, unused and upgraded
-// columns are not factors' and pass.
+// status (`status`, 2 to 4) is its factor's number of levels must equal that number, and every level from 1
+// up to it must appear in the column (a level repeated in place of another, dummy treatment, passes). The
+// first column that breaks it, with the factor's number, the column's highest level and the lowest level
+// missing below it (0 when none); column 0 when every factor column keeps it. Interaction, unused and
+// upgraded columns are not factors' and pass.
 struct LevelCountBreach {
     int column = 0;
     int factorLevels = 0;
     int highest = 0;
+    int missing = 0;
 };
 LevelCountBreach FirstLevelCountBreach(const Table2<uint8_t>& cells, int rows, int columns,
                                        const Table<int16_t>& status);
-// The editor's OK on the edited array (EditArray "INNER": the inner array's statuses and factor names, else
-// the outer's): the message naming the first breaking column, its factor, both numbers and what to do, or
-// "" when there is none.
+// The editor's OK on the edited array (EditArray "INNER": the inner array's factors, else the noise factors):
+// each column is held to the number of levels its factor is described with, as the factor grid would count
+// them from the stored names and level descriptions, on every road into the editor (a stored file's column
+// statuses say what its array holds, not what its factors describe). The message names the first breaking
+// column, its factor, what is wrong and what to do, or is "" when there is none.
 std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows, int columns);
 extern const char* const kL8OneColumnMessage;
 extern const char* const kL8TwoColumnsMessage;

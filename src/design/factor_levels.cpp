@@ -216,6 +216,18 @@ int16_t FactorRowStatus(const FactorRowTexts& row) {
     return status;
 }
 
+Table<int16_t> DescribedColumnStatus(const Table<std::string>& names, const Table2<std::string>& levels,
+                                     int columns, bool outer) {
+    Table<int16_t> status(1, std::max(columns, 1));
+    for (int c = 1; c <= columns; ++c) {
+        FactorRowTexts row;
+        row.name = names(c);
+        for (int l = 1; l <= kMaxLevels; ++l) row.level[l] = GridLevelText(levels(c, l), l, outer);
+        status(c) = FactorRowStatus(row);
+    }
+    return status;
+}
+
 bool RebuildColumnStatus(ExperimentRecord& r, const std::vector<FactorRowTexts>& rows, int* interactions) {
     const int columns = static_cast<int>(rows.size());
     Table<int16_t>& status = r.EditArray == "INNER" ? r.ColumnStatus : r.OuterColumnStatus;

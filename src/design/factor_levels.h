@@ -97,6 +97,11 @@ struct FactorRowTexts {
 // else 2..4 by the levels filled from Level 1 on without a gap.
 int16_t FactorRowStatus(const FactorRowTexts& row);
 
+// The statuses of columns 1..columns as the factor grid shows and counts their stored names and level
+// descriptions (noise factors' when `outer`): the number of levels each factor is described with.
+Table<int16_t> DescribedColumnStatus(const Table<std::string>& names, const Table2<std::string>& levels,
+                                     int columns, bool outer);
+
 enum class FactorGridVerdict { Accepted, OddL27Interactions, Incomplete };
 
 inline constexpr const char* kIncompleteDesignMessage =

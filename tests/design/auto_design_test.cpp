@@ -133,7 +133,7 @@ void EnterFactors(AutoDesignState& a) {
 }
 
 Table<int16_t> GridStatus(const ExperimentRecord& r) {
-    return test::GridStatus(r.FactorName, r.LevelDesc, r.NumColumns, false);
+    return DescribedColumnStatus(r.FactorName, r.LevelDesc, r.NumColumns, false);
 }
 
 // Proportional frequencies: every pair of levels of two columns occurs as often as their own frequencies
@@ -451,7 +451,7 @@ TEST(AutoDesignStart, EveryOuterArrayOfNoiseFactorsPassesTheArrayEditor) {
         const OrthogonalArray& raw = arrays.at(rows);
         ASSERT_EQ(raw.columns, r.NumOuterColumns);
         const Table<int16_t> status =
-            test::GridStatus(r.NoiseFactorName, r.NoiseLevelDesc, raw.columns, true);
+            DescribedColumnStatus(r.NoiseFactorName, r.NoiseLevelDesc, raw.columns, true);
         EXPECT_EQ(status(1), 2);
         const Table2<uint8_t> t = test::LaidOutArray(raw, status, "", r.AutoColumnCode);
         EXPECT_EQ(FirstLevelCountBreach(t, rows, r.NumOuterColumns, status).column, 0);

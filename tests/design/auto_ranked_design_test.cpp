@@ -343,7 +343,7 @@ TEST(RankedPlacement, DesignsOnL8L16AndL32AreSoundAgainstTheTable) {
         MarkUnusedColumns(s, raw.columns);
         auto r = std::make_unique<ExperimentRecord>();
         WriteRankedDesign(*r, s, raw.rows);
-        const Table<int16_t> status = test::GridStatus(r->FactorName, r->LevelDesc, raw.columns, false);
+        const Table<int16_t> status = DescribedColumnStatus(r->FactorName, r->LevelDesc, raw.columns, false);
         const Table2<uint8_t> t = test::LaidOutArray(raw, status, "AUTO", r->AutoColumnCode);
         EXPECT_EQ(FirstLevelCountBreach(t, raw.rows, raw.columns, status).column, 0);
     }

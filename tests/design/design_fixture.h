@@ -19,6 +19,7 @@
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
+#include "design/array_editor.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/InnerTable.h"
 #include "platform/ini/profile.h"
@@ -182,21 +183,74 @@ class DesignTest : public ScreenTest {
     static QString Total(InnerTable& e, int col) { return e.TotalGrid->TextMatrix(0, col); }
     static void TypeLevel(InnerTable& e, char digit) { QTest::keyClick(e.ArrayGrid->table(), digit); }
     static void GoTo(InnerTable& e, int trial, int col) { ClickCell(e.ArrayGrid, trial, col); }
-    // OK refused because the factor of `column` has `levels` levels while the column's highest is `highest`:
-    // the message names both, and the editor stays (answered, so that a caller stops where it went).
+    // OK refused because the factor of `column` has `levels` levels while the column's highest is `highest`,
+    // or, with `missing`, while that level never appears in it: the message names the column, the factor and
+    // what is wrong (the whole text when the column is short of the factor's levels), and the editor stays
+    // (answered, so that a caller stops where it went).
     [[nodiscard]] bool ExpectLevelCountRefusal(InnerTable& e, int column, int highest,
-                                               const std::string& factor, int levels) {
+                                               const std::string& factor, int levels, int missing = 0) {
         const std::string n = std::to_string(levels);
-        Boxes().Expect("In column # " + std::to_string(column) + " the highest level is " +
-                           std::to_string(highest) + ", but the factor assigned to it (" + factor + ") has " +
-                           n +
-                           " levels.\n\rThe highest level in a column must equal the number of levels of its "
-                           "factor.\n\rType the factor's levels 1 to " +
-                           n + " into the column, or use Reset Col to put back the column's standard levels.",
-                       "", vbOK);
+        const std::string head = "In column # " + std::to_string(column) +
+                                 (missing ? " level " + std::to_string(missing) + " never appears"
+                                          : " the highest level is " + std::to_string(highest)) +
+                                 ", but the factor assigned to it (" + factor + ") has " + n + " levels.\n\r";
+        if (missing || highest > levels)
+            Boxes().Expect(head, "", vbOK);
+        else
+            Boxes().Expect(head +
+                               "The highest level in a column must equal the number of levels of its "
+                               "factor.\n\rType the factor's levels 1 to " +
+                               n +
+                               " into the column, or use Reset Col to put back the column's standard levels.",
+                           "", vbOK);
         Click(e.CmdOk);
         Boxes().Verify();
         return e.IsLoaded() && e.isVisible();
+    }
+    // The editor's OK on column `col`, whose factor `factor` is described with `levels` levels, as a road
+    // lays the column out: refused as shown when the column's highest level is not the factor's count;
+    // refused with every trial at 1 (short of the factor's levels), with every trial at `levels` (level 1
+    // never run) and, where the array takes the key, with one trial a level above; accepted with the column's
+    // own levels, those above the factor's count typed as 1 (dummy treatment), which OK stores. Answers
+    // whether every step went as expected.
+    [[nodiscard]] bool ExpectColumnHeldToItsFactor(InnerTable& e, int col, const std::string& factor,
+                                                   int levels, bool inner) {
+        const int rows = e.ArrayRows;
+        std::vector<int> shown(static_cast<size_t>(rows) + 1, 0);
+        for (int t = 1; t <= rows; ++t) shown[static_cast<size_t>(t)] = Cell(e, t, col).toInt();
+        const int highest = *std::max_element(shown.begin(), shown.end());
+        auto dummy = [&](int t) {
+            const int level = shown[static_cast<size_t>(t)];
+            return level > levels ? 1 : level;
+        };
+        auto fill = [&](const std::function<int(int)>& level) {
+            for (int t = 1; t <= rows; ++t) {
+                GoTo(e, t, col);
+                TypeLevel(e, static_cast<char>('0' + level(t)));
+            }
+        };
+        if (highest != levels && !ExpectLevelCountRefusal(e, col, highest, factor, levels)) return false;
+        fill([](int) { return 1; });
+        if (!ExpectLevelCountRefusal(e, col, 1, factor, levels)) return false;
+        fill([&](int) { return levels; });
+        if (!ExpectLevelCountRefusal(e, col, levels, factor, levels, 1)) return false;
+        fill(dummy);
+        if (levels < ArrayKeyLimit(rows)) {
+            GoTo(e, rows, col);
+            TypeLevel(e, static_cast<char>('0' + levels + 1));
+            if (!ExpectLevelCountRefusal(e, col, levels + 1, factor, levels)) return false;
+            GoTo(e, rows, col);
+            TypeLevel(e, static_cast<char>('0' + dummy(rows)));
+        }
+        Boxes().Clear();
+        Click(e.CmdOk);
+        EXPECT_TRUE(Boxes().Shown().empty());
+        bool stored = !e.IsLoaded() || !e.isVisible();
+        for (int t = 1; t <= rows; ++t) {
+            EXPECT_EQ((inner ? Rec.InnerArray : Rec.OuterArray)(col, t), dummy(t)) << "trial " << t;
+            stored = stored && (inner ? Rec.InnerArray : Rec.OuterArray)(col, t) == dummy(t);
+        }
+        return stored && Boxes().Shown().empty();
     }
 };
 

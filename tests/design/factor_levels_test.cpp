@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/shell_utilities.h"
 #include "design/array_editor.h"
 
 namespace kv {
@@ -206,17 +209,81 @@ TEST(LevelLimits, TheFactorGridsHelpSaysWhatEachArrayTakesOnAManualDesign) {
         EXPECT_EQ(taken, c.levels);
     }
     // What the array editor's OK then asks of the factor's column.
+    EXPECT_NE(help.find("The editor's <b>OK</b> accepts a factor's column only when the highest level in it "
+                        "equals the factor's number of levels and every level from 1 up to it appears in the "
+                        "column."),
+              std::string::npos);
+}
+
+TEST(LevelLimits, TheFactorGridsHelpNamesTheColumnsAnUpgradeGivesUpFromTheInteractionTable) {
+    // A factor of three or four levels is built from two columns of an L-8 or an L-16 and gives up the column
+    // of their interaction too. The L-8's choices are every such triple of its seven columns, as the
+    // interaction table has them; the L-16's five share no column.
+    const std::string help = HelpTopicText("5.html");
+    const char* root = std::getenv("KV_SOURCE_DIR");
+    const std::string data = std::string(root ? root : ".") + "/data/";
+    auto app = std::make_unique<AppState>();
+    auto rec = std::make_unique<ExperimentRecord>();
+    ASSERT_TRUE(LoadInteractionTable64From(data + "DATA-T64", *app, *rec));
+    auto listed = [](const std::vector<std::array<int, 3>>& triples, const char* between) {
+        std::string text;
+        for (const auto& [a, b, c] : triples)
+            text += (text.empty() ? "" : between) + std::to_string(a) + ", " + std::to_string(b) + " and " +
+                    std::to_string(c);
+        return text;
+    };
+    std::vector<std::array<int, 3>> l8;
+    for (int a = 1; a <= 7; ++a)
+        for (int b = a + 1; b <= 7; ++b)
+            if (const int c = app->InteractionTable64(a, b); c > b && c <= 7) l8.push_back({a, b, c});
+    ASSERT_EQ(l8.size(), 7u);
+    const std::string l8Text = "On an L-8, one such factor takes columns " + listed({l8.front()}, "") +
+                               " (or " + listed({l8.begin() + 1, l8.end()}, "; ") + ").";
+    EXPECT_NE(help.find(l8Text), std::string::npos) << l8Text;
+
+    const std::vector<std::array<int, 3>> l16 = {{1, 2, 3}, {4, 8, 12}, {5, 10, 15}, {6, 11, 13}, {7, 9, 14}};
+    const std::string l16Text = "On an L-16, five such factors take columns " + listed(l16, "; ") + ".";
+    EXPECT_NE(help.find(l16Text), std::string::npos) << l16Text;
+    std::set<int> taken;
+    for (const auto& [a, b, c] : l16) {
+        EXPECT_EQ(app->InteractionTable64(a, b), c) << a << " x " << b;
+        taken.insert({a, b, c});
+    }
+    EXPECT_EQ(taken.size(), 15u) << "no column given up twice";
+
+    // The levels the help has the user type: a four-level factor runs each level equally often, and a
+    // three-level one with a level in place of 4 runs all three; the editor's OK takes both.
     EXPECT_NE(
-        help.find("its <b>OK</b> accepts a factor's column only when the highest level in it equals the "
-                  "factor's number of levels."),
+        help.find("1 for 1 and 1, 2 for 1 and 2, 3 for 2 and 1, 4 for 2 and 2. A three-level factor takes "
+                  "one of its levels in place of 4 (dummy treatment)."),
         std::string::npos);
-    Table2<uint8_t> cells(1, 8, 1, 1);
-    Table<int16_t> status(1, 1);
-    status(1) = 4;
-    for (int t = 1; t <= 8; ++t) cells(t, 1) = static_cast<uint8_t>(t <= 4 ? 1 : 2);
-    EXPECT_EQ(FirstLevelCountBreach(cells, 8, 1, status).column, 1) << "the standard 1 and 2";
-    for (int t = 1; t <= 8; ++t) cells(t, 1) = static_cast<uint8_t>((t + 1) / 2);
-    EXPECT_EQ(FirstLevelCountBreach(cells, 8, 1, status).column, 0) << "levels 1 to 4 typed";
+    for (const auto& [name, triples] : {std::pair{"L8", l8}, std::pair{"L16", l16}}) {
+        Table2<uint8_t> standard = EmptyLevelTable();
+        int16_t rows = 0, columns = 0;
+        std::string problem;
+        ASSERT_TRUE(ReadArrayDataFile(data + "DATA-" + name, standard, rows, columns, problem)) << problem;
+        for (const auto& [a, b, c] : triples) {
+            SCOPED_TRACE(std::string(name) + " columns " + std::to_string(a) + ", " + std::to_string(b));
+            Table2<uint8_t> typed = EmptyLevelTable();
+            std::map<int, int> runs;
+            for (int t = 1; t <= rows; ++t) {
+                typed(t, 1) = static_cast<uint8_t>(2 * (standard(t, a) - 1) + standard(t, b));
+                ++runs[typed(t, 1)];
+            }
+            EXPECT_EQ(runs, (std::map<int, int>{{1, rows / 4}, {2, rows / 4}, {3, rows / 4}, {4, rows / 4}}));
+            Table<int16_t> status(1, 1);
+            status(1) = 4;
+            EXPECT_EQ(FirstLevelCountBreach(typed, rows, 1, status).column, 0);
+            for (int t = 1; t <= rows; ++t)
+                if (typed(t, 1) == 4) typed(t, 1) = 1;
+            status(1) = 3;
+            EXPECT_EQ(FirstLevelCountBreach(typed, rows, 1, status).column, 0);
+            Table<int16_t> upgraded(1, columns);
+            upgraded(a) = 4;
+            EXPECT_EQ(FirstLevelCountBreach(standard, rows, columns, upgraded).column, a)
+                << "the standard 1 and 2";
+        }
+    }
 }
 
 TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {

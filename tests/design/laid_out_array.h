@@ -12,20 +12,6 @@
 
 namespace kv::test {
 
-// The statuses of columns 1..columns from their stored names and level descriptions, shown as the grid shows
-// them.
-inline Table<int16_t> GridStatus(const Table<std::string>& names, const Table2<std::string>& levels,
-                                 int columns, bool outer) {
-    Table<int16_t> status(1, columns);
-    for (int c = 1; c <= columns; ++c) {
-        FactorRowTexts row;
-        row.name = names(c);
-        for (int l = 1; l <= kMaxLevels; ++l) row.level[l] = GridLevelText(levels(c, l), l, outer);
-        status(c) = FactorRowStatus(row);
-    }
-    return status;
-}
-
 // The standard array (trials by columns) marked by `status` and, in mode "AUTO", by `codes`.
 inline Table2<uint8_t> LaidOutArray(const OrthogonalArray& raw, const Table<int16_t>& status,
                                     const std::string& mode, const Table<float>& codes) {

@@ -258,23 +258,39 @@ TEST(ZeroRule, FirstBreakingColumnOnly) {
 }
 
 TEST(LevelCountRule, AFactorsColumnRunsExactlyItsLevels) {
-    // Columns 1..7 of an L-8 with the levels 1 and 2, but where a case sets a column's highest level.
+    // Columns 1..7 of an L-8 with the levels 1 and 2, but where a case sets a column's highest level, or
+    // lays a column out trial by trial.
     struct Case {
         const char* label;
-        std::vector<int16_t> status;               // of columns 1..n; a column beyond the list has none
-        std::vector<std::pair<int, int>> highest;  // (column, highest level) set in trial 8
+        std::vector<int16_t> status;                    // of columns 1..n; a column beyond the list has none
+        std::vector<std::pair<int, int>> highest;       // (column, highest level) set in trial 8
+        std::vector<std::pair<int, const char*>> runs;  // (column, its levels in trials 1..8)
         LevelCountBreach breach;
     };
     const Case cases[] = {
-        {"two-level factors on two-level columns", {2, 2, 2, 2, 2, 2, 2}, {}, {}},
-        {"a four-level factor on a column still of two", {4, 2, 2, 2, 2, 2, 2}, {}, {1, 4, 2}},
-        {"a two-level factor on a column of four", {2, 2, 2, 2, 2, 2, 2}, {{5, 4}}, {5, 2, 4}},
-        {"a three-level factor on a column of four", {2, 3, 2}, {{2, 4}}, {2, 3, 4}},
-        {"a factor on a column of zeros", {2, 2, 2}, {{3, 0}}, {3, 2, 0}},
-        {"the upgrade typed in", {4, -2, -2, 2, 2, 2, 2}, {{1, 4}, {2, 0}, {3, 0}}, {}},
-        {"interaction, unused, incomplete columns pass", {1, -1, 0, 2}, {{1, 3}, {2, 0}, {3, 4}}, {}},
-        {"columns without a status pass", {2}, {{6, 4}}, {}},
-        {"the first breach only", {2, 2, 3, 2}, {{4, 3}, {1, 4}}, {1, 2, 4}},
+        {"two-level factors on two-level columns", {2, 2, 2, 2, 2, 2, 2}, {}, {}, {}},
+        {"a four-level factor on a column still of two", {4, 2, 2, 2, 2, 2, 2}, {}, {}, {1, 4, 2, 0}},
+        {"a two-level factor on a column of four", {2, 2, 2, 2, 2, 2, 2}, {{5, 4}}, {}, {5, 2, 4, 0}},
+        {"a three-level factor on a column of four", {2, 3, 2}, {{2, 4}}, {}, {2, 3, 4, 0}},
+        {"a factor on a column of zeros", {2, 2, 2}, {{3, 0}}, {}, {3, 2, 0, 0}},
+        {"the upgrade typed in", {4, -2, -2, 2, 2, 2, 2}, {{2, 0}, {3, 0}}, {{1, "12341234"}}, {}},
+        {"interaction, unused, incomplete columns pass", {1, -1, 0, 2}, {{1, 3}, {2, 0}, {3, 4}}, {}, {}},
+        {"columns without a status pass", {2}, {{6, 4}}, {}, {}},
+        {"the first breach only", {2, 2, 3, 2}, {{4, 3}, {1, 4}}, {}, {1, 2, 4, 0}},
+        {"a four-level factor that never runs level 3", {4}, {}, {{1, "11222444"}}, {1, 4, 4, 3}},
+        {"a three-level factor that never runs level 1", {2, 3}, {}, {{2, "22223333"}}, {2, 3, 3, 1}},
+        {"a highest level above the factor's before a level missing",
+         {3},
+         {},
+         {{1, "11444444"}},
+         {1, 3, 4, 0}},
+        {"dummy treatment: a two-level factor on a three-level column", {2}, {}, {{1, "12112112"}}, {}},
+        {"dummy treatment: a three-level factor on a four-level column", {3}, {}, {{1, "12312311"}}, {}},
+        {"the upgrade of a three-level factor on an L-8",
+         {3, -2, -2},
+         {},
+         {{1, "11223311"}, {2, "00000000"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -285,38 +301,94 @@ TEST(LevelCountRule, AFactorsColumnRunsExactlyItsLevels) {
             for (int t = 1; t <= 8; ++t) cells(t, col) = std::min<uint8_t>(cells(t, col), level);
             cells(8, col) = static_cast<uint8_t>(level);
         }
+        for (auto [col, levels] : c.runs)
+            for (int t = 1; t <= 8; ++t) cells(t, col) = static_cast<uint8_t>(levels[t - 1] - '0');
         Table<int16_t> status(1, static_cast<int>(c.status.size()));
         for (size_t i = 0; i < c.status.size(); ++i) status(static_cast<int>(i) + 1) = c.status[i];
         const LevelCountBreach b = FirstLevelCountBreach(cells, 8, 7, status);
         EXPECT_EQ(b.column, c.breach.column);
         EXPECT_EQ(b.factorLevels, c.breach.factorLevels);
         EXPECT_EQ(b.highest, c.breach.highest);
+        EXPECT_EQ(b.missing, c.breach.missing);
     }
+}
 
-    // The message names the column, the factor (inner or noise, as edited), both numbers and what to do.
+TEST(LevelCountRule, TheMessageSaysWhatIsWrongWithTheFactorsDescribedLevels) {
+    // The editor holds each column to its factor's described levels (inner or noise, as edited), whatever
+    // status the record keeps: a file read gives its columns the statuses of what the array holds.
     auto r = std::make_unique<ExperimentRecord>();
+    auto describe = [&](bool inner, int column, const std::string& name, int levels) {
+        (inner ? r->FactorName : r->NoiseFactorName)(column) = name;
+        for (int l = 1; l <= kMaxLevels; ++l)
+            (inner ? r->LevelDesc : r->NoiseLevelDesc)(column, l) =
+                l <= levels ? "L" + std::to_string(l) : "";
+    };
+    describe(true, 1, "Speed", 2);
+    describe(true, 2, "Temp             ", 4);
+    describe(false, 1, "Dust", 2);
+    describe(false, 2, "Humidity", 2);
+    describe(false, 3, "", 3);  // no name: not a factor the grid would take
+    r->ColumnStatus.ReDim(1, 2);
+    r->ColumnStatus(2) = 2;  // as a file holding the standard 1 and 2 in column 2 gives it
+    r->OuterColumnStatus.ReDim(1, 2);
+    r->OuterColumnStatus(2) = 3;
+    const std::string kBelow =
+        "In column # 2 the highest level is 2, but the factor assigned to it (Temp) has 4 levels.\n\r"
+        "The highest level in a column must equal the number of levels of its factor.\n\r"
+        "Type the factor's levels 1 to 4 into the column, or use Reset Col to put back the column's "
+        "standard levels.";
+    const std::string kAbove =
+        "In column # 2 the highest level is 3, but the factor assigned to it (Humidity) has 2 levels.\n\r"
+        "The highest level in a column must equal the number of levels of its factor.\n\r"
+        "Type one of the factor's levels, 1 to 2, over each level above 2 (dummy treatment), or describe the "
+        "factor's other levels ";
+    const std::string kMissing =
+        "In column # 2 level 3 never appears, but the factor assigned to it (Temp) has 4 levels.\n\r"
+        "Every level of a factor, 1 to 4, must appear in its column.\n\r"
+        "Type level 3 into the trials that are to run it, or use Reset Col to put back the column's standard "
+        "levels.";
+    const struct {
+        const char* label;
+        const char* editArray;
+        const char* editMode;
+        int16_t loadStandard;
+        const char* column2;  // trials 1..4
+        std::string message;
+    } cases[] = {
+        {"a four-level factor on the standard levels", "INNER", "EDIT", 0, "1122", kBelow},
+        {"its levels typed in", "INNER", "EDIT", 0, "1234", ""},
+        {"level 3 never run", "INNER", "EDIT", 0, "1244", kMissing},
+        {"the inner array does not hold the noise factors' levels", "OUTER", "EDIT", 0, "1212", ""},
+        {"a noise factor, from the main screen", "OUTER", "EDIT", 0, "1231",
+         kAbove + "under Edit > Noise Factors."},
+        {"in a design", "OUTER", "DESIGN", -1, "1231", kAbove + "in the factor grid."},
+        {"after Edit > Factor & Levels", "OUTER", "EDIT", -1, "1231", kAbove + "in the factor grid."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        r->EditArray = c.editArray;
+        r->EditMode = c.editMode;
+        r->LoadStandardArray = c.loadStandard;
+        Table2<uint8_t> cells = EmptyLevelTable();
+        for (int t = 1; t <= 4; ++t) {
+            cells(t, 1) = static_cast<uint8_t>(t % 2 + 1);
+            cells(t, 2) = static_cast<uint8_t>(c.column2[t - 1] - '0');
+            cells(t, 3) = 1;
+        }
+        EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 3), c.message);
+    }
+    r->EditArray = "INNER";
+    r->EditMode = "EDIT";
+    r->LoadStandardArray = 0;
     Table2<uint8_t> cells = EmptyLevelTable();
     for (int t = 1; t <= 4; ++t) cells(t, 1) = cells(t, 2) = static_cast<uint8_t>(t % 2 + 1);
-    r->ColumnStatus.ReDim(1, 2);
-    r->ColumnStatus(2) = 4;
-    r->FactorName(2) = "Temp             ";
-    r->OuterColumnStatus.ReDim(1, 2);
-    r->OuterColumnStatus(2) = 2;
-    r->EditArray = "INNER";
-    EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 2),
-              "In column # 2 the highest level is 2, but the factor assigned to it (Temp) has 4 levels.\n\r"
-              "The highest level in a column must equal the number of levels of its factor.\n\r"
-              "Type the factor's levels 1 to 4 into the column, or use Reset Col to put back the column's "
-              "standard levels.");
-    r->EditArray = "OUTER";
-    EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 2), "");
-    cells(3, 2) = 3;
-    EXPECT_EQ(
-        LevelCountRefusal(*r, cells, 4, 2)
-            .rfind("In column # 2 the highest level is 3, but the factor assigned to it has 2 levels.\n\r",
-                   0),
-        0u)
-        << "a noise factor without a name";
+    cells(4, 1) = 3;
+    EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 2)
+                  .rfind("In column # 1 the highest level is 3, but the factor "
+                         "assigned to it (Speed) has 2 levels.\n\r",
+                         0),
+              0u)
+        << "the first column that breaks the rule";
 }
 
 TEST(LevelCountRule, EverySampleExperimentPassesAsStoredAndAsItsFactorsDescribeIt) {
@@ -331,8 +403,8 @@ TEST(LevelCountRule, EverySampleExperimentPassesAsStoredAndAsItsFactorsDescribeI
             const int columns = outer ? r->NumOuterColumns : r->NumColumns;
             if (rows == 0) continue;
             const Table<int16_t> described =
-                test::GridStatus(outer ? r->NoiseFactorName : r->FactorName,
-                                 outer ? r->NoiseLevelDesc : r->LevelDesc, columns, outer);
+                DescribedColumnStatus(outer ? r->NoiseFactorName : r->FactorName,
+                                      outer ? r->NoiseLevelDesc : r->LevelDesc, columns, outer);
             const Table<int16_t>* stored = outer ? &r->OuterColumnStatus : &r->ColumnStatus;
             for (const Table<int16_t>* status : {stored, &described}) {
                 Table2<uint8_t> cells = EmptyLevelTable();
@@ -341,6 +413,9 @@ TEST(LevelCountRule, EverySampleExperimentPassesAsStoredAndAsItsFactorsDescribeI
                         cells(t, c) = (outer ? r->OuterArray : r->InnerArray)(c, t);
                 MarkTableColumns(cells, *status, rows, columns, "EDIT", r->AutoColumnCode);
                 EXPECT_EQ(FirstLevelCountBreach(cells, rows, columns, *status).column, 0) << outer;
+                if (status != stored) continue;
+                r->EditArray = outer ? "OUTER" : "INNER";
+                EXPECT_EQ(LevelCountRefusal(*r, cells, rows, columns), "") << "Edit > Inner or Outer Array";
             }
         }
     }

@@ -474,9 +474,14 @@ TEST_F(AutoDesignRoad, TheDesignsGridKeepsToItsColumnsAndTheEditorChecksAnEdited
     EXPECT_NE(ag.Text1->text(), "CC");
     Click(ag.cmdOk);
     Click(Next<Comment>(ScreenCode::Comment).CmdOK);
-    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
+    // The editor takes the laid-out columns, and refuses a factor's column typed above, below or short of its
+    // factor's two levels, on the inner array and on the noise factors' array.
+    ASSERT_TRUE(ExpectColumnHeldToItsFactor(Next<InnerTable>(ScreenCode::InnerTable), 1,
+                                            TrimStr(Rec.FactorName(1)), 2, true));
+    ASSERT_EQ(Rec.WhichForm, ScreenCode::FactorGrid) << "the noise factors' array next";
     Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
-    Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
+    ASSERT_TRUE(ExpectColumnHeldToItsFactor(Next<InnerTable>(ScreenCode::InnerTable), 1,
+                                            TrimStr(Rec.NoiseFactorName(1)), 2, false));
     SaveAs("LEVELS");
 
     // Edit > Factor && Levels is a manual road: the L-8's own rule lets one column take a third level, and

@@ -2,10 +2,15 @@
 // Factor && Levels, Edit > Noise Factors) the grid keeps to the array type's level rules alone, and the array
 // editor's OK holds each factor's column to the factor's number of levels: a factor of three or four levels
 // on a two-level array goes from the grid through the editor, where its levels are typed, to the file. The
-// editor opened by itself (Edit > Inner Array, Edit > Outer Array) keeps the same rule. (The automatic and
+// editor opened by itself (Edit > Inner Array, Edit > Outer Array) holds a column to the levels its factor is
+// described with too, not to what a file's column holds. (The automatic and
 // the ranked designs, whose grid keeps each row to its laid-out column, are driven in their own tests; the
 // engine tests check that the editor takes every design they lay out.)
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "core/screens/shared_state.h"
 #include "datagen/standard_arrays.h"
@@ -307,6 +312,98 @@ TEST_F(ColumnLevelRoads, EditInnerAndOuterArrays) {
         EXPECT_TRUE(Boxes().Shown().empty());
         EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
         EXPECT_EQ((inner ? Rec.InnerArray : Rec.OuterArray)(1, 8), 4);
+        Forms::DestroyAll();
+    }
+}
+
+TEST_F(ColumnLevelRoads, EveryRoadHoldsAColumnToItsFactorsDescribedLevels) {
+    // Each road into the editor with a two-level factor on a three-level column: a new design (the standard
+    // array), and an edit of a file that holds the factor's third level undescribed, as files saved before
+    // the editor checked the levels may hold it (its stored column status then says 3). On each, OK holds the
+    // column to the factor's two described levels in both directions and for a missing level, and takes the
+    // column with its 3s typed as 1.
+    auto storeOldL9 = [] {
+        StoreExperiment("L9");
+        for (int l = 3; l <= 4; ++l) Rec.LevelDesc(1, l) = Rec.NoiseLevelDesc(1, l) = "";
+        SetColumnStatusForDefault(Rec);
+        ASSERT_EQ(Rec.ColumnStatus(1), 3);
+    };
+    const std::vector<RowCase> l9Rows = {{1, 2, 3, ""}, {2, 3, 3, ""}, {3, 3, 3, ""}, {4, 3, 3, ""}};
+    auto typeL9 = [&](FactorGrid& g) {
+        TypeRows(g, l9Rows);
+        Click(g.cmdOk);
+    };
+    const struct {
+        const char* road;
+        bool inner;
+        int column;
+        std::string factor;
+        std::function<void()> go;
+    } roads[] = {
+        {"Design > Manual Design > Inner Array", true, 1, "Row 1",
+         [&] {
+             typeL9(NewManualInner(&DM01InnArray::OptL9));
+             Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+         }},
+        {"Design > Manual Design > Outer Array", false, 1, "Row 1",
+         [&] {
+             StoreExperiment("L8");
+             OnMainScreen("MnuDesign_Man_Outer");
+             DM01InnArray& s = Next<DM01InnArray>(ScreenCode::DM01InnArray);
+             Click(s.OptL9);
+             Click(s.cmdOk);
+             typeL9(Next<FactorGrid>(ScreenCode::FactorGrid));
+         }},
+        {"Edit > Factor && Levels", true, 1, "F1",
+         [&] {
+             storeOldL9();
+             OnMainScreen("MnuEdit_Factor");
+             Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
+             Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+         }},
+        {"Edit > Noise Factors", false, 1, "F1",
+         [&] {
+             storeOldL9();
+             OnMainScreen("MnuEdit_Noise");
+             Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
+         }},
+        {"Edit > Inner Array", true, 1, "F1",
+         [&] {
+             storeOldL9();
+             OnMainScreen("MnuEdit_Inner");
+         }},
+        {"Edit > Outer Array", false, 1, "F1",
+         [&] {
+             storeOldL9();
+             OnMainScreen("MnuEdit_Outer");
+         }},
+        {"Edit > Inner Array of a Molding file whose Cooling Time has two levels", true, 4, "Cooling Time",
+         [&] {
+             std::ifstream in(test::SourceDataFolder() + "samples/Molding.kvw", std::ios::binary);
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const std::string described = "Cooling Time     ,10 s     ,15 s,20 s,";
+             const size_t at = text.find(described);
+             ASSERT_NE(at, std::string::npos);
+             text.replace(at, described.size(), "Cooling Time     ,10 s     ,15 s,,");
+             std::ofstream(UseSaveFolder() + "/OLDMOLD.KVW", std::ios::binary) << text;
+             OpenOnMainScreen("OLDMOLD");
+             ASSERT_EQ(Rec.CurrentFileName, "OLDMOLD.KVW");
+             ASSERT_EQ(Rec.ColumnStatus(4), 3) << "the file reader counts what the column holds";
+             OnMainScreen("MnuEdit_Inner");
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        Rec = ExperimentRecord();
+        r.go();
+        if (HasFatalFailure()) return;
+        InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
+        ASSERT_EQ(e.Caption(), r.inner ? "Edit Inner Array" : "Edit Outer Array");
+        bool third = false;
+        for (int t = 1; t <= e.ArrayRows; ++t) third = third || Cell(e, t, r.column) == "3";
+        ASSERT_TRUE(third) << "the column's third level, shown";
+        EXPECT_TRUE(ExpectColumnHeldToItsFactor(e, r.column, r.factor, 2, r.inner));
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
         Forms::DestroyAll();
     }
 }

@@ -305,14 +305,22 @@ TEST_F(RankedScreens, TheDesignsGridKeepsEachFactorToTheTwoLevelsItsColumnHolds)
     ASSERT_EQ(Rec.EditMode, "AUTO");
     FactorGrid& g = Forms::Get<FactorGrid>();
     ASSERT_EQ(g.ArrayLabel->text(), " L-8");
-    int factors = 0;
+    int factors = 0, first = 0;
     for (int row = 1; row <= 7; ++row) {
         const QString level1 = Cell(g, row, kLevel1Col);
         if (level1 == "*INTER*" || level1 == "*UNUSED*") continue;
         ExpectRowHoldsLevels(g, row, 2, 2, "This column of the array holds only 2 levels.");
-        ++factors;
+        if (++factors == 1) first = row;
     }
     EXPECT_EQ(factors, 3);
+
+    // The array editor holds the first factor's column to its two levels.
+    const std::string factor = Cell(g, first, kNameCol).trimmed().toStdString();
+    Click(g.cmdOk);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    ASSERT_TRUE(
+        ExpectColumnHeldToItsFactor(Next<InnerTable>(ScreenCode::InnerTable), first, factor, 2, true));
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
 }
 
 TEST_F(RankedScreens, APastedBlockKeepsToTheKeyRuleOfTypingAndComesBackFromTheFile) {
