@@ -449,10 +449,12 @@ MenuExit EnterResults(ExperimentRecord& r) {
 
 MenuExit MultipleCriteria(ExperimentRecord& r) {
     if (r.OECActive != 0) {
+        // Starting anew is the usual answer here (the criteria are reviewed through the Edit menu), and the
+        // criteria screen left without accepting puts the old criteria and results back.
         if (!Yes("OEC already created.  Do you wish to erase and start new?  (If not, then access previous "
                  "OEC "
                  "through the EDIT menu.)",
-                 vbYesNoCancel | vbQuestion | vbDefaultButton2, "Previous OEC"))
+                 vbYesNoCancel | vbQuestion, "Previous OEC"))
             return MenuExit::Stay;
         reset_results(r);
         reset_OEC(r);

@@ -450,11 +450,12 @@ TEST(EditMenuTest, CriteriaItemsAskBeforeReplacingTypedResults) {
     EXPECT_EQ(r.NumResultsPerTrial, 3);
     EXPECT_EQ(boxes.Shown()[0].style, vbYesNoCancel | vbQuestion | vbDefaultButton2);
 
-    // Results built from criteria: Results > Multiple Criteria offers a fresh start, No the default.
+    // Results built from criteria: Results > Multiple Criteria offers a fresh start, Yes the default (the
+    // criteria screen left without accepting puts the old criteria back).
     Criteria(r);
     boxes.Expect("OEC already created.  Do you wish to erase and start new?", "Previous OEC", vbYes);
     EXPECT_EQ(MultipleCriteria(r), MenuExit::Leave);
-    EXPECT_EQ(boxes.Shown().back().style, vbYesNoCancel | vbQuestion | vbDefaultButton2);
+    EXPECT_EQ(boxes.Shown().back().style, vbYesNoCancel | vbQuestion);
     EXPECT_EQ(r.WhichForm, ScreenCode::R02EvalCrit);
     EXPECT_EQ(r.NumResultsPerTrial, 0);
     EXPECT_EQ(r.OECActive, 0);
@@ -494,7 +495,10 @@ int DefaultAnswer(int style) {
     return b[std::min(i, b.size() - 1)];
 }
 
-// Every question that would erase part of the experiment keeps the work when answered by its default button.
+// Every question that would erase part of the experiment keeps the work when answered by its default button,
+// but one: over criteria already made, starting anew is the usual answer and Yes the default, since the
+// criteria screen left without accepting puts the old criteria and results back (the menus' roads test holds
+// that on every way of leaving it).
 TEST(EraseQuestionsTest, DefaultButtonOfEveryEraseQuestionKeepsTheWork) {
     using Build = void (*)(ExperimentRecord&);
     using Item = MenuExit (*)(ExperimentRecord&);
@@ -502,6 +506,7 @@ TEST(EraseQuestionsTest, DefaultButtonOfEveryEraseQuestionKeepsTheWork) {
         const char* name;
         Build build;
         Item item;
+        bool defaultErases = false;
     } cases[] = {
         {"File > New", Typed, FileNew},
         {"Manual Design > Inner Array", Typed, DesignManualInner},
@@ -512,7 +517,7 @@ TEST(EraseQuestionsTest, DefaultButtonOfEveryEraseQuestionKeepsTheWork) {
         {"Manual Design > Dynamic over results", Typed, DesignManualDynamic},
         {"Manual Design > Dynamic replacing one", TypedWithDynamic, DesignManualDynamic},
         {"Results > Multiple Criteria over typed results", Typed, MultipleCriteria},
-        {"Results > Multiple Criteria over criteria", TypedWithCriteria, MultipleCriteria},
+        {"Results > Multiple Criteria over criteria", TypedWithCriteria, MultipleCriteria, true},
         {"Edit > Evaluation Criteria over typed results", Typed, EditEvaluationCriteria},
         {"Results > Enter Results", Typed, EnterResults},
         {"Edit > Remove Outer Array", TypedWithOuter,
@@ -534,9 +539,16 @@ TEST(EraseQuestionsTest, DefaultButtonOfEveryEraseQuestionKeepsTheWork) {
             ++asked;
             return DefaultAnswer(style);
         });
-        c.item(r);
+        const MenuExit exit = c.item(r);
         SetMsgBoxHandler(old);
         EXPECT_GE(asked, 1);
+        if (c.defaultErases) {
+            EXPECT_EQ(exit, MenuExit::Leave);
+            EXPECT_EQ(r.WhichForm, ScreenCode::R02EvalCrit);
+            EXPECT_EQ(r.NumCriteria, 0);
+            EXPECT_EQ(r.NumResultsPerTrial, 0);
+            continue;
+        }
         EXPECT_EQ(r.NumTrials, before.NumTrials);
         EXPECT_EQ(r.FactorName(1), before.FactorName(1));
         EXPECT_EQ(r.NumResultsPerTrial, before.NumResultsPerTrial);

@@ -292,9 +292,10 @@ void C00MainScreen::Form_Load() {
     auto step = [](const std::function<void()>& body) {
         Trapped("C00MainScreen - Form_Load", kFormModule, body);
     };
-    // Whatever screen came before is done with: the work an item kept for it to put back is the main
-    // screen's now.
-    step([] { ForgetWorkBeforeErase(); });
+    // Whatever screen came before is done with. A screen that accepted the work an item began has forgotten
+    // what that item erased; anything still kept was left without accepting, by whatever way (Cancel, the
+    // close box, Escape, a screen further on), and comes back before anything is shown.
+    step([] { PutBackWorkBeforeErase(); });
     step([] { Rec.StdDevAnalysis = 0; });
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     step([this] { lblResType->hide(); });

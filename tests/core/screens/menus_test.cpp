@@ -3,8 +3,11 @@
 // screen and what the screen shows afterwards.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +134,7 @@ TEST_F(MenusTest, NewDesignSavedAndOpenedAgainThroughTheFileMenu) {
     }
     Rec.ProjectInfo(1) = "Brake pads";
     SetColumnStatusForDefault(Rec);
+    ForgetWorkBeforeErase();  // as the factor grid does when it accepts the factors
     C00MainScreen& m = ShowMain();
     EXPECT_EQ(Label18(), "");
 
@@ -898,11 +902,23 @@ TEST_F(MenusTest, AnItemIsGreyedOnlyWhileNothingIsRegisteredForIt) {
 
 // ---------------------------------------------------------------- erase questions before a screen
 
-// The items that erase part of the experiment before the screen they open: that screen, left by Cancel or by
-// its close box, leaves the experiment as it was before the item, and the main screen comes back on it.
+// The items that erase part of the experiment before the screen they open: every screen of the road, left
+// without accepting by any way it has (Cancel, its close box, Escape where Escape is its Cancel), brings the
+// main screen back on the experiment as it was before the item, as a save would write it.
 struct Question {
     const char* text;  // the question's text or its start
     const char* caption;
+};
+
+// A screen of a road. The first is the one the item opens; a later one is reached from the first by the
+// controls named in `via` (a button is clicked, any other control double-clicked), and left without
+// accepting it goes back to the first (the P-diagram's own screens, the guidelines but by their close box) or
+// to the main screen.
+struct RoadScreen {
+    const char* name;
+    ScreenCode code;
+    bool escapeCancels;  // Escape presses its Cancel
+    std::vector<const char*> via;
 };
 
 struct EraseRoad {
@@ -911,89 +927,161 @@ struct EraseRoad {
     bool criteria;       // the results made from evaluation criteria
     const char* item;
     std::vector<Question> questions;  // each answered Yes
-    ScreenCode code;                  // the screen the item opens
+    std::vector<RoadScreen> screens;
 };
 
 const Question kEnterResults{"All previous results will be erased. Continue anyway?", "Warning"};
 const Question kTypedResults{"Previous results were NOT created using OEC.", "Erase Results?"};
 const Question kEraseResults{"Results already exist.  Do you wish to erase them?", "Warning"};
 
+// The array choice and, behind its OK, the factor grid of an L-8 or the guidelines of the common arrays.
+const std::vector<RoadScreen> kDesignScreens = {
+    {"ArrayChoice", ScreenCode::DM01InnArray, true, {}},
+    {"FactorGrid", ScreenCode::FactorGrid, false, {"OptL8", "cmdOk"}},
+    {"Guidelines", ScreenCode::DM01SuggDesGuid, true, {"OptRevCommon", "cmdOk"}},
+};
+// The P-diagram and the screens its boxes open.
+const std::vector<RoadScreen> kDynamicScreens = {
+    {"PDiagram", ScreenCode::DC01PDiagram, true, {}},
+    {"Signal", ScreenCode::DCSelection, true, {"SignalLabel"}},
+    {"Equation", ScreenCode::DCEquation, true, {"EquationLabel"}},
+    {"Descriptions", ScreenCode::DCDescriptions, true, {"SymptomLabel"}},
+};
+
 const EraseRoad kRoads[] = {
-    {"EnterResults", "Piston.kvw", false, "MnuResult_Enter", {kEnterResults}, ScreenCode::RE01Resgrid},
+    {"EnterResults",
+     "Piston.kvw",
+     false,
+     "MnuResult_Enter",
+     {kEnterResults},
+     {{"ResultsGrid", ScreenCode::RE01Resgrid, false, {}}}},
     {"CriteriaOverTypedResults",
      "Piston.kvw",
      false,
      "MnuResult_Multi",
      {kTypedResults},
-     ScreenCode::R02EvalCrit},
+     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     {"CriteriaOverCriteria",
      "Piston.kvw",
      true,
      "MnuResult_Multi",
      {{"OEC already created.  Do you wish to erase and start new?", "Previous OEC"}},
-     ScreenCode::R02EvalCrit},
+     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
+    // Nothing to erase (the item is there only for criteria already made), but the screen edits them.
+    {"EditCriteria",
+     "Piston.kvw",
+     true,
+     "MnuEdit_EvalCrit",
+     {},
+     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     {"OuterArrayOverDynamic",
      "Sensor.kvw",
      false,
      "MnuDesign_Man_Outer",
      {{"DC already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
-     ScreenCode::DM01InnArray},
+     kDesignScreens},
     {"DynamicOverOuterArray",
      "Molding.kvw",
      false,
      "MnuDesign_Man_Dynamic",
      {{"Outer array already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
-     ScreenCode::DC01PDiagram},
+     kDynamicScreens},
     {"DynamicReplacingDynamic",
      "Sensor.kvw",
      false,
      "MnuDesign_Man_Dynamic",
      {{"Dynamic characteristics already exist. Do you wish to discard old DC and start new?", "Warning"},
       kEraseResults},
-     ScreenCode::DC01PDiagram},
+     kDynamicScreens},
     {"NewFile",
      "Piston.kvw",
      false,
      "MnuFile_New",
      {{"All unsaved data will be lost", "Warning"}},
-     ScreenCode::DM01InnArray},
+     kDesignScreens},
     {"NewInnerArray",
      "Molding.kvw",
      false,
      "MnuDesign_Man_Inner",
      {{"By selecting this option, all previous data", "Warning!"}},
-     ScreenCode::DM01InnArray},
+     kDesignScreens},
     {"AutomaticDesign",
      "Sensor.kvw",
      false,
      "MnuDesign_Automat",
      {{"All current experiment data will be erased", "Design New Experiment"}},
-     ScreenCode::DA01autodesign},
+     {{"Start", ScreenCode::DA01autodesign, false, {}}}},
 };
 
-// The screen's own button of that name, however its case is spelt.
-QPushButton* Button(Form& f, const char* name) {
-    for (QPushButton* b : f.findChildren<QPushButton*>())
-        if (b->objectName().compare(name, Qt::CaseInsensitive) == 0) return b;
+enum class Way { Cancel, CloseBox, Escape };
+
+struct LeavingCase {
+    const EraseRoad* road;
+    const RoadScreen* screen;
+    Way way;
+};
+
+// Every screen of every road by every way it has.
+std::vector<LeavingCase> EveryWayOfLeaving() {
+    std::vector<LeavingCase> cases;
+    for (const EraseRoad& road : kRoads)
+        for (const RoadScreen& screen : road.screens)
+            for (Way way : {Way::Cancel, Way::CloseBox, Way::Escape})
+                if (way != Way::Escape || screen.escapeCancels) cases.push_back({&road, &screen, way});
+    return cases;
+}
+
+// The screen's own control of that name, however its case is spelt.
+template <class W = QPushButton>
+W* Control(Form& f, const char* name) {
+    for (W* w : f.findChildren<W*>())
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) return w;
     return nullptr;
 }
+QPushButton* Button(Form& f, const char* name) { return Control(f, name); }
+
+// Leaves a screen without accepting, as the user does.
+void Leave(Form& f, Way way) {
+    switch (way) {
+        case Way::Cancel: {
+            QPushButton* cancel = Button(f, "cmdCancel");
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+            break;
+        }
+        case Way::CloseBox:
+            f.close();
+            break;
+        case Way::Escape: {
+            // To the control with the focus, from which an unused key goes on to its window.
+            QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            break;
+        }
+    }
+}
+
 // Everything of the experiment that its file carries.
 std::string FileBytes() {
     ExperimentRecord copy = Rec;
     return ExperimentFileBytes(copy);
 }
 
-class LeavingTheScreenAfterAnErase : public MenusTest,
-                                     public ::testing::WithParamInterface<std::tuple<EraseRoad, bool>> {};
+class LeavingTheScreenAfterAnErase : public MenusTest, public ::testing::WithParamInterface<LeavingCase> {};
 
 TEST_P(LeavingTheScreenAfterAnErase, PutsTheExperimentBackAsItWas) {
-    const auto& [road, byCloseBox] = GetParam();
+    const EraseRoad& road = *GetParam().road;
+    const RoadScreen& screen = *GetParam().screen;
     OpenSample(road.sample);
     if (road.criteria) {
         Rec.OECActive = -1;
         Rec.NumCriteria = 1;
         Rec.OECCriterion(1).Description = "Bore";
         Rec.OECCriterion(1).Used = 1;
+        Rec.OECCriterion(1).Best = 10;
+        Rec.OECCriterion(1).QC = 1;
+        Rec.OECCriterion(1).Weight = 100;
     }
     ShowMain();
     const std::string before = FileBytes();
@@ -1003,53 +1091,59 @@ TEST_P(LeavingTheScreenAfterAnErase, PutsTheExperimentBackAsItWas) {
     for (const Question& q : road.questions) Boxes().Expect(q.text, q.caption, vbYes);
     Choose(road.item);
     Boxes().Verify();
-    ASSERT_FALSE(Forms::IsLoaded<C00MainScreen>());
-    ASSERT_NE(FileBytes(), before) << "the item erased something for its screen";
-
-    Form& next = ShowScreenOf(road.code);
-    Pump();
-    if (byCloseBox) {
-        next.close();
-    } else {
-        QPushButton* cancel = Button(next, "cmdCancel");
-        ASSERT_NE(cancel, nullptr);
-        cancel->click();
+    ASSERT_FALSE(MainLoaded());
+    if (!road.questions.empty()) {
+        ASSERT_NE(FileBytes(), before) << "the item erased something for its screen";
     }
+
+    const RoadScreen& first = road.screens.front();
+    Form* on = &ShowScreenOf(first.code);
+    if (&screen != &first) {
+        for (const char* name : screen.via) {
+            if (QPushButton* b = Button(*on, name))
+                b->click();
+            else if (auto* option = Control<QAbstractButton>(*on, name))
+                option->click();
+            else if (QWidget* box = Control<QWidget>(*on, name))
+                DoubleClick(box, QPoint(4, 4));
+            else
+                FAIL() << "no " << name << " on " << first.name;
+            Pump();
+        }
+        ASSERT_EQ(Rec.WhichForm, screen.code);
+        on = &ShowScreenOf(screen.code);
+    }
+    Form& leaving = *on;
+    Leave(leaving, GetParam().way);
     Pump();
-    EXPECT_FALSE(next.IsLoaded());
+    EXPECT_FALSE(leaving.IsLoaded());
+    if (&screen != &first && Rec.WhichForm == first.code) {
+        // Still on the road: the first screen comes back with the work still kept, and is given up in turn.
+        EXPECT_TRUE(HoldsWorkBeforeErase());
+        Form& again = ShowScreenOf(first.code);
+        Leave(again, Way::Cancel);
+        Pump();
+        EXPECT_FALSE(again.IsLoaded());
+    }
     EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
+
+    // The navigation loop brings the main screen back: it shows the old experiment, and File > Save would
+    // write it byte for byte.
+    C00MainScreen& m = ShowMain();
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(Rec.CurrentFileName, fileName);
-
-    C00MainScreen& m = ShowMain();
     EXPECT_EQ(m.Label18->text().toStdString(), UpperCase(fileName));
     EXPECT_FALSE(HoldsWorkBeforeErase()) << "nothing old is left to come back later";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoad, LeavingTheScreenAfterAnErase,
-                         ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::Bool()),
-                         [](const auto& tp) {
-                             return std::string(std::get<0>(tp.param).name) +
-                                    (std::get<1>(tp.param) ? "ByCloseBox" : "ByCancel");
-                         });
-
-// A new design has nothing to keep until its factors are accepted: giving up on the factor grid after the
-// array was chosen brings the old experiment back too.
-TEST_F(MenusTest, NewDesignGivenUpOnTheFactorGridPutsTheExperimentBack) {
-    OpenSample("Molding.kvw");
-    const std::string before = FileBytes();
-    Boxes().Expect("By selecting this option, all previous data", "Warning!", vbYes);
-    Choose("MnuDesign_Man_Inner");
-    Form& arrays = ShowScreenOf(ScreenCode::DM01InnArray);
-    Button(arrays, "cmdOk")->click();
-    Pump();
-    Form& factors = ShowScreenOf(ScreenCode::FactorGrid);
-    Pump();
-    Button(factors, "cmdCancel")->click();
-    Pump();
-    EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
-    EXPECT_EQ(FileBytes(), before);
+std::string CaseName(const ::testing::TestParamInfo<LeavingCase>& info) {
+    static const char* const ways[] = {"ByCancel", "ByCloseBox", "ByEscape"};
+    return std::string(info.param.road->name) + info.param.screen->name +
+           ways[static_cast<int>(info.param.way)];
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, LeavingTheScreenAfterAnErase, ::testing::ValuesIn(EveryWayOfLeaving()),
+                         CaseName);
 
 }  // namespace
 }  // namespace kv
