@@ -68,8 +68,8 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
     }
     out.Cp = cp;
     out.Cpk = cpk;
-    out.CpkText = Str(CutKeepingFigures(cpk, 3));
-    out.CpText = Str(CutKeepingFigures(cp, 3));
+    out.CpkText = Str(CutIndex(cpk, 3));
+    out.CpText = Str(CutIndex(cp, 3));
 
     // Each press fits the y range to the curve it draws: a scale kept from an earlier press would let a
     // narrower curve run off the top or a lower one fall out of sight.
