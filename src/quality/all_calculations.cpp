@@ -213,11 +213,13 @@ double ThreeSigmaLimit(int16_t side, double mean, double sigma) {
     return 0;
 }
 
-double CpOfSigma(double usl, double lsl, double s) { return (usl - lsl) / (6 * s); }
+// The distances between limits and average are taken on the decimals as typed: limits a few ten-thousandths
+// apart about 100 lose about 1E-11 of their difference in binary, and Cp 1 would show .999.
+double CpOfSigma(double usl, double lsl, double s) { return DifferenceOfDecimals(usl, lsl) / (6 * s); }
 
 double CpkOfSigma(double avg, double usl, double lsl, double s) {
-    const double a = (avg - lsl) / (3 * s);
-    const double b = (usl - avg) / (3 * s);
+    const double a = DifferenceOfDecimals(avg, lsl) / (3 * s);
+    const double b = DifferenceOfDecimals(usl, avg) / (3 * s);
     return a < b ? a : b;
 }
 

@@ -104,7 +104,9 @@ Figure CapabilityCp(double usl, double lsl, double s);
 Figure CapabilityCpk(double avg, double usl, double lsl, double s);
 // The same two indices of a standard deviation above 0 taken as it is, however small beside the limits: one
 // that an S/N gain makes of a real deviation is a real one, not rounding noise of a zero. The caller refuses
-// a deviation of 0 or below.
+// a deviation of 0 or below. The one formula of Cp and Cpk, which CapabilityCp and CapabilityCpk apply after
+// their guards: usl - lsl, avg - lsl and usl - avg are taken on the decimals as typed (DifferenceOfDecimals),
+// so that limits 100.0003 and 99.9997 with a deviation of .0001 give Cp 1, not .99999999998.
 double CpOfSigma(double usl, double lsl, double s);
 double CpkOfSigma(double avg, double usl, double lsl, double s);
 

@@ -11,6 +11,7 @@ namespace kv {
 namespace {
 
 constexpr double kExponentFormFrom = 1e15;
+constexpr int kIndexFigures = 4;  // what an index that two decimals would lose keeps
 
 std::string WithZeroBeforePoint(std::string s) {
     if (!s.empty() && s[0] == '.') return "0" + s;
@@ -30,6 +31,12 @@ double CutKeepingFigures(double v, int decimals) {
     if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom) return RoundToSignificant(v, 4);
     if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutToDecimals(v, decimals);
     return RoundToSignificant(v, 4);
+}
+
+double CutIndex(double v, int decimals) {
+    if (v == 0 || !std::isfinite(v) || std::fabs(v) >= kExponentFormFrom || ShowsEnoughDigits(v, decimals))
+        return CutKeepingFigures(v, decimals);
+    return CutToDecimals(v, kIndexFigures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
 }
 
 std::string PlainCut3(double v, double scale) {

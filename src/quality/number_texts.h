@@ -22,6 +22,11 @@ std::string TrimmedStrSingle(float v);
 // of 0.0004 cut to two decimals is 0) or the value is 10^15 or more in size: then the value rounded to four
 // significant digits ("7.098E+129", not its fifteen).
 double CutKeepingFigures(double v, int decimals);
+// A capability index (Cp, Cpk) as every screen shows it: the same, except that where the cut would lose the
+// figure it is cut to four significant digits rather than rounded, because an index is read against
+// boundaries (1, 1.33, 2) and is never shown on one it does not reach: .99996 to two decimals shows .9999,
+// not 1.
+double CutIndex(double v, int decimals);
 
 // A figure cut to three decimals for a display in plain form, or rounded to four significant digits where
 // the cut would lose it (a standard deviation of 0.0000123). `scale` as for ShowsEnoughDigits.

@@ -172,6 +172,46 @@ TEST(Conversions, CutToDecimalsCutsNeverRoundsInAnySize) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(CutToDecimals(c.v, c.decimals), c.cut) << c.v;
 }
 
+// A decimal of 13 to 15 significant digits is the figure itself at its own places, of either sign, however
+// its binary value lies beside it; cut to fewer places it loses only the digits beyond them.
+TEST(Conversions, CutToDecimalsKeepsAnExactDecimalOfFifteenDigits) {
+    const struct {
+        double v;
+        int places;
+        double cut;
+    } cases[] = {
+        {2717292878.9721, 4, 2717292878.9721},     {-2717292878.9721, 4, -2717292878.9721},
+        {1387032519.3937, 4, 1387032519.3937},     {99999999999.9999, 4, 99999999999.9999},
+        {50977500179.4267, 4, 50977500179.4267},   {-89595454427.9907, 4, -89595454427.9907},
+        {8860700033884.29, 2, 8860700033884.29},   {-639225177346.06, 2, -639225177346.06},
+        {-9808196736.17744, 5, -9808196736.17744}, {-633985329.70105, 5, -633985329.70105},
+        {2717292878.9721, 3, 2717292878.972},      {-2717292878.9721, 3, -2717292878.973},
+        {99999999999.9999, 2, 99999999999.99},     {-99999999999.9999, 0, -100000000000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CutToDecimals(c.v, c.places), c.cut) << Str(c.v) << " " << c.places;
+}
+
+// A difference of two typed decimals is the decimal difference, correctly rounded, of either sign, where the
+// binary one keeps both values' representation errors (100.0003 - 99.9997 = .0005999999999914962).
+TEST(Conversions, DifferenceOfDecimalsIsExactOnTheTypedDigits) {
+    const struct {
+        double a, b, difference;
+    } cases[] = {
+        {100.0003, 99.9997, 0.0006},
+        {99.9997, 100.0003, -0.0006},
+        {2500.000798, 2499.999202, 0.001596},
+        {65.00003, -64.99997, 130},
+        {-1e-320, 2e-320, -3e-320},  // subnormals keep their digits
+        {1e30, 1e-30, 1e30},         // digits far apart: the larger stands
+        {0.1, 0, 0.1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DifferenceOfDecimals(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    EXPECT_NE(100.0003 - 99.9997, 0.0006);
+    EXPECT_TRUE(std::isinf(DifferenceOfDecimals(1.7e308, -1.7e308)));
+    EXPECT_TRUE(std::isnan(DifferenceOfDecimals(HUGE_VAL, HUGE_VAL)));
+}
+
 TEST(Conversions, SmallFiguresKeepTheirDigits) {
     // The display's own text wherever it shows 3 or more significant digits; 4 digits where it would not.
     struct Case {

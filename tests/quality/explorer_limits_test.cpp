@@ -27,9 +27,9 @@ TEST(ExplorerLimits, CapabilityOfTheDefaultsAndTheSameProcessScaledAndShifted) {
         // Bigger is better: the mean of 1/y^2, (1 + 3 s^2 / y^2) / y^2, kept to four figures.
         {{kChoiceBiggerText, "30", "99", "5", "0", "50"}, " .001204", " 29.19", " 1.66", " 1.33"},
         // The target near the upper limit: Cpk still to the nearer limit, never above Cp; 7 / 10.5 keeps four
-        // figures, as two decimals would leave two.
-        {{kChoiceNominalText, "78", "80", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .6667"},
-        {{kChoiceNominalText, "62", "60", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .6667"},
+        // figures, as two decimals would leave two, and is cut there too (.66666...).
+        {{kChoiceNominalText, "78", "80", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .6666"},
+        {{kChoiceNominalText, "62", "60", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .6666"},
         // Shifted by a million: the MSD and indices stay.
         {{kChoiceNominalText, "1000065", "1000075", "10", "1000015", "1000135"},
          " 200",

@@ -177,8 +177,8 @@ TEST(ExplorerCapability, IndicesBySideOfTheTarget) {
         {kCapDefaults, " 1.142", " 1.428"},
         {{"85", "55", "70", "70", "3.5"}, " 1.428", " 1.428"},
         {{"85", "55", "70", "75", "3.5"}, " .952", " 1.428"},
-        // Indices of a few thousandths keep four figures.
-        {{"85", "55", "70", "67", "700"}, " .005714", " .007143"},
+        // Indices of a few thousandths keep four figures, cut as every index is (30 / 4200 = .0071428...).
+        {{"85", "55", "70", "67", "700"}, " .005714", " .007142"},
         {{"85", "55", "70", "50", "3.5"}, "-.477", " 1.428"},
         // The same process in other units and shifted: the indices stay.
         {{"85000", "55000", "70000", "67000", "3500"}, " 1.142", " 1.428"},

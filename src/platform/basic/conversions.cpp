@@ -23,12 +23,15 @@ struct Decimal {
     int point = 0;
 };
 
-// Rounds to `significant` digits (correctly, from the exact binary value).
+// Rounds to `significant` digits (correctly, from the exact binary value); 0 significant digits gives the
+// fewest digits that read back as v (0.1 + 0.2 is 0.30000000000000004, a typed 0.3 is 0.3).
 template <typename F>
 Decimal ToDecimal(F v, int significant) {
     Decimal d;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
+    auto res = significant > 0
+                   ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1)
+                   : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     std::string s(buf, res.ptr);
     size_t i = 0;
     if (i < s.size() && s[i] == '-') {
@@ -395,33 +398,141 @@ int16_t CInt(double v) { return RoundToWhole<int16_t>(v); }
 int32_t CLng(double v) { return RoundToWhole<int32_t>(v); }
 
 namespace {
-// Int(v * 10^places) / 10^places, where a product a hair below a boundary (0.7 * 1000 = 699.9999999999999 in
-// binary, the last bits of a long sum) counts as on it. The hair is relative to the figure, and never more
-// than a thousandth of the last place kept, so that a figure in the billions is cut, not rounded up (10^8.5 =
-// 316227766.0168 cuts to .016), and a real shortfall cuts (236.9999999 is 236.999). A single carries its
-// noise in the seventh digit: its product is first taken as the decimal it prints as.
+// A computed figure a hair below a boundary (0.7 * 3 / 3 is 0.6999999999999998, and the last bits of a long
+// sum) counts as on it. The hair is relative to the figure, and never more than a thousandth of the last
+// place kept, so that a figure in the billions is cut, not rounded up (10^8.5 = 316227766.0168 cuts to .016),
+// and a real shortfall cuts (236.9999999 is 236.999).
 constexpr double kCutTolerance = 1e-11;
 constexpr double kLargestHair = 1e-3;
+// From 10^8 units of the last place kept, the share of the figure reaches the largest hair.
+constexpr int kLargestHairFrom = 8;
+
+// The number a decimal stands for, read back correctly rounded; false beyond the range of F.
+template <typename F>
+bool FromDecimal(const Decimal& d, F& out) {
+    if (d.digits.empty()) {
+        out = F(0);
+        return true;
+    }
+    const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point);
+    F v{};
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc{}) return false;
+    out = v;
+    return true;
+}
+
+// 0.digits as a double.
+double Fraction(const std::string& digits) {
+    const std::string text = "0." + digits;
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+// Adds one unit at the last of d's digits, carrying leftwards.
+void AddUnitAtLastDigit(Decimal& d) {
+    size_t k = d.digits.size();
+    while (k > 0 && d.digits[k - 1] == '9') d.digits[--k] = '0';
+    if (k > 0) {
+        ++d.digits[k - 1];
+    } else {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.point;
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// The cut of the decimal a value reads as (a double: the fewest digits that read back as it; a single: its
+// seven digits). The digits beyond the last place kept are dropped, and the kept ones take one unit more
+// towards minus infinity where any are dropped, except that a figure within a hair of the boundary above it
+// counts as on it.
 template <typename F>
 F CutToPlaces(F v, int places) {
-    if (!std::isfinite(v)) return v;
-    const F scale = static_cast<F>(std::pow(10.0, places));
-    const F y = v * scale;
-    // So large a value has no decimals left to cut at that place; the product alone could overflow.
-    if (!std::isfinite(y) || std::fabs(y) >= F(1) / std::numeric_limits<F>::epsilon()) return v;
-    F yr = y;
-    if constexpr (std::is_same_v<F, float>) {
-        char buf[32];
-        auto res = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::scientific, 6);
-        std::from_chars(buf, res.ptr, yr);
+    if (!std::isfinite(v) || v == 0) return v;
+    const Decimal d = ToDecimal(v, std::is_same_v<F, float> ? 7 : 0);
+    const long keep = static_cast<long>(d.point) + places;  // digits at or above the last place kept
+    // The decimal ends at or above that place: it is the figure, with nothing to cut.
+    if (keep >= static_cast<long>(d.digits.size())) return v;
+    Decimal cut = d;
+    std::string dropped;  // the dropped digits, as a share of the last place kept: 0.dropped
+    if (keep > 0) {
+        cut.digits.resize(static_cast<size_t>(keep));
+        dropped = d.digits.substr(static_cast<size_t>(keep));
+    } else {
+        cut.digits.clear();
+        dropped = std::string(static_cast<size_t>(-keep), '0') + d.digits;
     }
-    const F nearest = std::round(yr);
-    if (std::fabs(yr - nearest) <=
-        std::min(F(kCutTolerance) * std::max(F(1), std::fabs(yr)), F(kLargestHair)))
-        yr = nearest;
-    return std::floor(yr) / scale;
+    while (!cut.digits.empty() && cut.digits.back() == '0') cut.digits.pop_back();
+    const double share = Fraction(dropped);
+    // The size of the figure in units of the last place kept, as far as it decides the hair.
+    const double units = keep > kLargestHairFrom
+                             ? std::pow(10.0, kLargestHairFrom)
+                             : Fraction(d.digits) * std::pow(10.0, static_cast<double>(keep));
+    const double hair = std::min(kCutTolerance * std::max(1.0, units), kLargestHair);
+    const bool unitMore = d.negative ? share > hair : 1 - share <= hair;
+    if (unitMore) {
+        if (cut.digits.empty()) {
+            cut.digits = "1";
+            cut.point = 1 - places;
+        } else {
+            cut.digits.resize(static_cast<size_t>(keep), '0');
+            AddUnitAtLastDigit(cut);
+        }
+    }
+    F out = v;
+    FromDecimal(cut, out);
+    return out;
 }
 }  // namespace
+
+double DifferenceOfDecimals(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return a - b;
+    const Decimal x = ToDecimal(a, 0), y = ToDecimal(b, 0);
+    if (x.digits.empty() || y.digits.empty()) return a - b;
+    // Both as whole numbers of units of the lower of their last places.
+    const long lastX = static_cast<long>(x.point) - static_cast<long>(x.digits.size());
+    const long lastY = static_cast<long>(y.point) - static_cast<long>(y.digits.size());
+    const long last = std::min(lastX, lastY);
+    // Two values whose digits lie so far apart differ by the larger one to the last bit: no digits cancel.
+    constexpr long kWidest = 40;
+    if (std::max(x.point, y.point) - last > kWidest) return a - b;
+    std::string wx = x.digits + std::string(static_cast<size_t>(lastX - last), '0');
+    std::string wy = y.digits + std::string(static_cast<size_t>(lastY - last), '0');
+    const size_t width = std::max(wx.size(), wy.size()) + 1;  // a place for the carry of a sum
+    wx.insert(0, width - wx.size(), '0');
+    wy.insert(0, width - wy.size(), '0');
+    Decimal r;
+    r.negative = x.negative;  // a - b = x + (-y)
+    if (x.negative != y.negative) {
+        // The sizes add.
+        int carry = 0;
+        for (size_t i = width; i-- > 0;) {
+            const int s = (wx[i] - '0') + (wy[i] - '0') + carry;
+            wx[i] = static_cast<char>('0' + s % 10);
+            carry = s / 10;
+        }
+    } else {
+        // The smaller size comes off the larger, whose sign the difference takes.
+        if (wx < wy) {
+            std::swap(wx, wy);
+            r.negative = !x.negative;
+        }
+        int borrow = 0;
+        for (size_t i = width; i-- > 0;) {
+            int s = (wx[i] - '0') - (wy[i] - '0') - borrow;
+            borrow = s < 0 ? 1 : 0;
+            wx[i] = static_cast<char>('0' + s + 10 * borrow);
+        }
+    }
+    const size_t first = wx.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    r.digits = wx.substr(first);
+    r.point = static_cast<int>(last + static_cast<long>(r.digits.size()));
+    while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
+    double out = 0;
+    return FromDecimal(r, out) ? out : a - b;
+}
 
 double Round3(double v) { return CutToPlaces(v, 3); }
 float Round3(float v) { return CutToPlaces(v, 3); }

@@ -47,16 +47,28 @@ double Fix(double v);    // whole part, towards zero
 int16_t CInt(double v);  // round half to even; outside -32768..32767 raises error 6 "Overflow"
 int32_t CLng(double v);  // the same in 32 bits
 
-// Cuts to three decimals: Int(x * 1000) / 1000, taken as a decimal number, so that a value a few units in the
-// last place below a boundary counts as on it (0.7 stays .7, never .699). 1/3 -> .333, 2/3 -> .666,
-// -1/3 -> -.334. The single-precision form works in single precision.
+// The one cut of a figure to a number of decimals, for display: the largest multiple of 10^-places not above
+// the figure (towards minus infinity: -1.23456 cuts to -1.2346 at four places, -1/3 to -.334 at three). It
+// is taken in decimal on the fewest digits that read back as the double, which are the digits a typed value
+// was typed as, never on the binary product v * 10^places: 0.29 * 100 (28.999999999999996 in binary) cuts
+// to 29, and 2717292878.9721 stays 2717292878.9721 at four places. A computed figure a hair below a
+// boundary counts as on it, the hair being 1e-11 of the figure and at most a thousandth of the last place
+// kept (15000 x .01^2, 1.4999999999999363 in binary, is 1.5 at three places), so that a real shortfall still
+// cuts (236.9999999 is 236.999) and a figure in the billions is cut, not rounded up (10^8.5 =
+// 316227766.0168 is 316227766.016). A figure with no digits beyond that place comes back unchanged. The
+// result is the double nearest the cut decimal, so it prints as that decimal.
+double CutToDecimals(double v, int places);
+// CutToDecimals at three places; the single form cuts the seven digits a single prints as (0.7f stays .7).
 double Round3(double v);
 float Round3(float v);
-// Int(v * 10^places) / 10^places, taken on the decimal number v prints as (15 significant digits) rather
-// than on its binary value, so that the noise of a product never cuts a figure down a unit: 0.29 * 100 is
-// 28.999999999999996 in binary and cuts to 29, not 28.9999, at four places. -1.23456 cuts to -1.2346. The one
-// cut of a figure to a number of decimals: Round3 is it at three places.
-double CutToDecimals(double v, int places);
+
+// a - b taken in decimal on the fewest digits that read back as each (the digits they were typed as), then
+// read back correctly rounded: 100.0003 - 99.9997 is .0006 to the last bit, where the binary difference
+// keeps the representation errors of both, about 1E-11 of the result. The limits of a tolerance lie close
+// together beside their size, and a capability index of 1 must not come out .99999999998. Values beyond the
+// doubles' range, or whose digits lie more than 40 places apart (no digit cancels), take the binary
+// difference.
+double DifferenceOfDecimals(double a, double b);
 
 // Figures of small units. A measured quantity shown to a fixed number of decimals can lose itself on data in
 // thousandths (a sum of squares of 0.000042 reads "0" or "0.000"). Where a display would show a nonzero value

@@ -68,8 +68,8 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
     }
     out.Cp = cp;
     out.Cpk = cpk;
-    out.CpkText = Str(CutKeepingFigures(cpk, 3));
-    out.CpText = Str(CutKeepingFigures(cp, 3));
+    out.CpkText = Str(CutIndex(cpk, 3));
+    out.CpText = Str(CutIndex(cp, 3));
 
     // The range that fits this press's curve, and the lowest and highest figure the curve shows (the
     // distribution's peak, the index at the typed deviation, the tent's peak Cp and its ends).

@@ -132,8 +132,8 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
     out.Ok = true;
     out.MSD = Str(ShownMSD(exact.value));
     out.SN = Str(CutKeepingFigures(sn.value, 2));
-    out.Cp = Str(CutKeepingFigures(cp, 2));
-    out.Cpk = Str(CutKeepingFigures(cpk, 2));
+    out.Cp = Str(CutIndex(cp, 2));
+    out.Cpk = Str(CutIndex(cpk, 2));
     return out;
 }
 

@@ -1,0 +1,116 @@
+// Cp and Cpk that lie exactly on a boundary (1, 1.33, 2) from limits a few ten-thousandths apart, at centres
+// from 65 to 2500 and deviations from .00001 to .0002: every screen that shows the indices shows the
+// boundary. The limits' difference in binary is off by up to 5E-9 of itself here (100.0003 - 99.9997), which
+// the cut's hair does not cover; the indices take it on the decimals as typed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/basic/conversions.h"
+#include "quality/all_calculations.h"
+#include "quality/explorers/capability_relations.h"
+#include "quality/explorers/limits_statistics.h"
+#include "quality/loss_capability.h"
+#include "quality/number_texts.h"
+
+namespace kv {
+namespace {
+
+// centre + units / 10^7, written as a typed decimal ("100.0000399", "99.9997").
+std::string TenMillionths(long long centre, long long units) {
+    const long long n = centre * 10000000 + units;
+    std::string fraction = std::to_string(n % 10000000);
+    fraction.insert(0, 7 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return std::to_string(n / 10000000) + (fraction.empty() ? "" : "." + fraction);
+}
+
+// A number of hundredths as the explorers write it (Str): " 1", " 1.33", " 2.3".
+std::string HundredthsText(int n) {
+    std::string fraction = n % 100 < 10 ? "0" + std::to_string(n % 100) : std::to_string(n % 100);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return " " + std::to_string(n / 100) + (fraction.empty() ? "" : "." + fraction);
+}
+
+struct Process {
+    std::string centre, sd, lsl, usl, sn;  // sn: the S/N of the deviation about the centre, as typed
+    int cp, cpk;                           // the indices in hundredths
+};
+
+// Each centre, deviation and index: the average on the centre and the limits 3 k deviations either side
+// (Cp = Cpk = k), and the lower limit 6 deviations further out (Cp = k + 1, Cpk = k, to the upper limit).
+std::vector<Process> Processes() {
+    const struct {
+        long long units;  // the deviation in ten-millionths
+        const char* sn;   // -10 log10(sd^2)
+    } deviations[] = {{100, "100"}, {1000, "80"}, {2000, "73.9794000867204"}};
+    std::vector<Process> out;
+    for (long long centre : {65, 100, 500, 1000, 2500})
+        for (const auto& d : deviations)
+            for (int k : {100, 133, 200})
+                for (bool offCentre : {false, true}) {
+                    const long long half = 3 * d.units * k / 100;
+                    const long long below = half + (offCentre ? 6 * d.units : 0);
+                    out.push_back({std::to_string(centre), TenMillionths(0, d.units),
+                                   TenMillionths(centre, -below), TenMillionths(centre, half), d.sn,
+                                   offCentre ? k + 100 : k, k});
+                }
+    return out;
+}
+
+TEST(CapabilityOnItsBoundaries, EveryScreenShowsTheBoundary) {
+    for (const Process& p : Processes()) {
+        const std::string row = p.lsl + " " + p.usl + " sd " + p.sd;
+        const double centre = Val(p.centre), sd = Val(p.sd), lsl = Val(p.lsl), usl = Val(p.usl);
+        const double cp = p.cp / 100.0, cpk = p.cpk / 100.0;
+        // The routines every screen computes them with, cut to three places and to two.
+        EXPECT_EQ(CutToDecimals(CapabilityCp(usl, lsl, sd).value, 3), cp) << row;
+        EXPECT_EQ(CutToDecimals(CapabilityCpk(centre, usl, lsl, sd).value, 3), cpk) << row;
+        EXPECT_EQ(CutToDecimals(CpOfSigma(usl, lsl, sd), 2), cp) << row;
+        EXPECT_EQ(CutToDecimals(CpkOfSigma(centre, usl, lsl, sd), 2), cpk) << row;
+
+        // The loss and capability calculator's block 1, from the S/N of the deviation.
+        VariationRecord v;
+        const CapabilityOutcome block =
+            CalculateCapability(v, {"Nominal is the Best!", centre, centre, Val(p.sn), lsl, usl});
+        ASSERT_TRUE(block.ok && block.cpShown) << row;
+        EXPECT_EQ(" " + CutText(v.VarCpCurrent), HundredthsText(p.cp)) << row;
+        EXPECT_EQ(" " + CutText(v.VarCpkCurrent), HundredthsText(p.cpk)) << row;
+
+        // The loss function explorer's companion, two decimals.
+        const LimitsOutcome companion =
+            LimitsCapability({kChoiceNominalText, p.centre, p.centre, p.sd, p.lsl, p.usl});
+        ASSERT_TRUE(companion.Ok) << row;
+        EXPECT_EQ(companion.Cp, HundredthsText(p.cp)) << row;
+        EXPECT_EQ(companion.Cpk, HundredthsText(p.cpk)) << row;
+
+        // The capability explorer, three decimals (each press draws 3000 points: the centred processes).
+        if (p.cp != p.cpk) continue;
+        ExplorerKeep keep;
+        DrawingModel d;
+        const CapabilityPlotOutcome explorer =
+            PlotCapability(kCpVsAvg, {p.usl, p.lsl, p.centre, p.centre, p.sd}, keep, d);
+        ASSERT_TRUE(explorer.Refusal.empty()) << row << explorer.Refusal;
+        EXPECT_EQ(explorer.CpText, HundredthsText(p.cp)) << row;
+        EXPECT_EQ(explorer.CpkText, HundredthsText(p.cpk)) << row;
+    }
+}
+
+// An index is cut, never rounded, also where four figures stand for the two decimals that would lose it: a
+// process just short of Cp 1 is not shown as capable on the companion.
+TEST(CapabilityOnItsBoundaries, AnIndexJustShortOfOneIsNotShownOnIt) {
+    // Limits 5.99976 apart at a deviation of 1: Cp .99996, Cpk the same.
+    const LimitsOutcome o =
+        LimitsCapability({kChoiceNominalText, "100", "100", "1", "97.00012", "102.99988"});
+    ASSERT_TRUE(o.Ok);
+    EXPECT_EQ(o.Cp, " .9999");
+    EXPECT_EQ(o.Cpk, " .9999");
+    EXPECT_EQ(CutIndex(0.99996, 2), 0.9999);
+    EXPECT_EQ(CutIndex(-0.123456, 2), -0.1235);
+    EXPECT_EQ(CutIndex(1.33, 2), 1.33);
+    EXPECT_EQ(CutIndex(2.5e15, 2), 2.5e15);
+}
+
+}  // namespace
+}  // namespace kv
