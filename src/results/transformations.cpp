@@ -6,6 +6,7 @@
 
 #include "core/results_file.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"
 
 namespace kv {
@@ -61,7 +62,7 @@ using Rule = std::function<std::optional<double>(double x, std::string& why)>;
 
 std::string RefusalText(int row, int col, const std::string& text, const std::string& why) {
     return "The transformation cannot be applied to the result of trial " + std::to_string(row + 1) +
-           ", sample " + std::to_string(col + 1) + " (" + text + "): " + why +
+           ", sample " + std::to_string(col + 1) + " (" + TextInMessage(text) + "): " + why +
            ".\r\nNo result has been changed.";
 }
 
@@ -277,7 +278,7 @@ MultiplierAnswer ReadMultiplier(const std::string& answer) {
 }
 
 std::string MultiplierRefusalText(const std::string& answer) {
-    return "The multiplier \"" + answer + "\" is not a number.\r\nNo result has been changed.";
+    return "The multiplier \"" + TextInMessage(answer) + "\" is not a number.\r\nNo result has been changed.";
 }
 
 std::string ScaleUpLimitText() {
