@@ -291,18 +291,26 @@ std::string SeparatorText(const std::string& path, int lineNo, const std::string
 // rest of the count's line is.
 bool HoldsCount(std::string_view cells) { return CellStartsWithNumber(cells, true); }
 
+// The counts of a file and the lines they were read from.
+struct FileCounts {
+    int rows = 0, rowsLine = 0, cols = 0, colsLine = 0;
+};
+
+// "8 trials (line 1) of 3 results each (line 2), 24 values in all"
+std::string CountsText(const FileCounts& c) {
+    return std::to_string(c.rows) + " trials (line " + std::to_string(c.rowsLine) + ") of " +
+           std::to_string(c.cols) + (c.cols == 1 ? " result" : " results") + " each (line " +
+           std::to_string(c.colsLine) + "), " + std::to_string(c.rows * c.cols) + " values in all";
+}
+
 // Values after the last one the counts ask for: the counts do not describe the file (a count of results per
 // trial missing, so that the first result was taken for it, or rows longer than that count), and every value
 // would stand in another trial's or sample's place.
-std::string ValuesLeftOverText(const std::string& path, int line, int rows, int rowsLine, int cols,
-                               int colsLine) {
+std::string ValuesLeftOverText(const std::string& path, int line, const FileCounts& counts) {
     return "Line " + std::to_string(line) + " of the results file " + UpperCase(FileNameOf(path)) +
-           " holds values beyond those the counts of the file ask for: " + std::to_string(rows) +
-           " trials (line " + std::to_string(rowsLine) + ") of " + std::to_string(cols) +
-           (cols == 1 ? " result" : " results") + " each (line " + std::to_string(colsLine) + "), " +
-           std::to_string(rows * cols) +
-           " values in all. Please check that the number of trials and the number of results per trial "
-           "stand before the results, and that each trial has that many results, and try again.";
+           " holds values beyond those the counts of the file ask for: " + CountsText(counts) +
+           ". Please check that the number of trials and the number of results per trial stand before the "
+           "results, and that each trial has that many results, and try again.";
 }
 
 std::string UnkeptValueText(const std::string& path, const UnkeptValue& e) {
@@ -311,9 +319,10 @@ std::string UnkeptValueText(const std::string& path, const UnkeptValue& e) {
            (e.fit == ResultFit::TooSmall ? kTooSmallResultText : kTooLargeResultText);
 }
 
-std::string BadFormatText(const std::string& path) {
+// `detail`: what was found, before the advice.
+std::string BadFormatText(const std::string& path, const std::string& detail = {}) {
     return "Bad Import Data File Format:  The # of columns of results in the import file  " +
-           UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + kResetAdvice;
+           UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + detail + kResetAdvice;
 }
 
 }  // namespace
@@ -393,13 +402,25 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
             return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
                                                   " of the results file " + UpperCase(FileNameOf(path)) +
                                                   kCountsRowAdvice);
-        const int cols = count ? CInt(*count) : 0;
-        const int colsLine = cells.Line();
+        const FileCounts counts{rows, rowsLine, count ? CInt(*count) : 0, cells.Line()};
+        const int cols = counts.cols;
         if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
         const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);
         table.values.reserve(wanted);
         while (table.values.size() < wanted) {
-            if (const std::string why = cells.TakeLine(table.values, wanted, cols); !why.empty()) {
+            std::string why;
+            try {
+                why = cells.TakeLine(table.values, wanted, cols);
+            } catch (const VbError& e) {
+                if (e.Number() != kErrInputPastEnd) throw;
+                const size_t read = table.values.size();
+                table = ResultsFileTable{};
+                return ReadOutcome::Refused(
+                    path, BadFormatText(path, "The file ends after " + std::to_string(read) +
+                                                  (read == 1 ? " value" : " values") +
+                                                  "; its counts ask for " + CountsText(counts) + ". "));
+            }
+            if (!why.empty()) {
                 table = ResultsFileTable{};
                 return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
                                                       " of the results file " + UpperCase(FileNameOf(path)) +
@@ -408,7 +429,7 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         }
         if (const int left = cells.LineOfValueLeft(); left != 0) {
             table = ResultsFileTable{};
-            return ReadOutcome::Refused(path, ValuesLeftOverText(path, left, rows, rowsLine, cols, colsLine));
+            return ReadOutcome::Refused(path, ValuesLeftOverText(path, left, counts));
         }
         table.rows = rows;
         table.cols = cols;

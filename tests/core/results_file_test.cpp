@@ -226,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"text_after_the_results", "8\r\n3\r\n" + Rows(8, 3) + "\r\nEnd of results, May\r\n,,\r\n", 8,
                  3, nullptr},
         ReadCase{"file_ends_early", "8\r\n3\r\n" + Rows(7, 3), 0, 0, kBadFormat},
+        // A result taken for a missing count that asks for more values than the file holds.
+        ReadCase{"count_missing_and_too_few_values", "8, trials\r\n" + Rows(8, 3, 5), 0, 0,
+                 "does not match that in the experiment. The file ends after 23 values; its counts ask for 8 "
+                 "trials (line 1) of 5 results each (line 2), 40 values in all. [Before trying again"},
         ReadCase{"no_count_line", "REM only\r\n", 0, 0, kBadFormat},
         ReadCase{"121_columns", "81\r\n121\r\n", 0, 0, kBadFormat},
         ReadCase{"no_columns", "8\r\n0\r\n", 0, 0, kBadFormat}),
