@@ -46,10 +46,13 @@ std::string TrialList(const std::vector<int16_t>& trials) {
 // S/N computed from the zeros as entered (the floor measured on those trials alike) has no value, or lies a
 // thousandth of a decibel or more (the last place an S/N is shown to) from the value `sn` holds. Bigger is
 // better has none: 1 / 0 squared is no MSD. Beside results in units, a replaced 0 of a few ten-millionths
-// changes no figure of the other characteristics; beside results in millionths it does.
+// changes no figure of the other characteristics; beside results in millionths it does. A trial that the
+// floor sets both with the values in place of its zeros and with the zeros as entered (smaller is better, a
+// trial of zeros) rests on the floor, not on those values: the floor's notice names it (`floored`, by trial).
 std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, std::vector<float> data,
                                                int nr, uint8_t qc, int16_t variant, float target,
-                                               const std::vector<float>& sn) {
+                                               const std::vector<float>& sn,
+                                               const std::vector<bool>& floored) {
     for (const ReplacedZero& z : zeros) data[static_cast<size_t>(z.trial - 1) * nr + (z.sample - 1)] = 0;
     const int nt = static_cast<int>(sn.size()) - 1;
     auto trial = [&](int t) {
@@ -64,7 +67,9 @@ std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, 
         for (const ReplacedZero& z : zeros) {
             const TrialSN asEntered = ComputeTrialSN(trial(z.trial), qc, variant, target, &scale);
             const double moved = std::fabs(asEntered.sn - sn[static_cast<size_t>(z.trial)]);
-            changed[static_cast<size_t>(z.trial)] = !asEntered.defined || !(moved < kShownSNPlace);
+            const bool setByTheFloor = floored[static_cast<size_t>(z.trial)] && asEntered.floored;
+            changed[static_cast<size_t>(z.trial)] =
+                !setByTheFloor && (!asEntered.defined || !(moved < kShownSNPlace));
         }
     }
     std::erase_if(zeros, [&](const ReplacedZero& z) { return !changed[static_cast<size_t>(z.trial)]; });
@@ -256,9 +261,12 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         outcome.flooredTrials.clear();
         return outcome;
     }
-    if (!replaced.empty())
+    if (!replaced.empty()) {
+        std::vector<bool> floored(static_cast<size_t>(nt) + 1);
+        for (int16_t t : outcome.flooredTrials) floored[static_cast<size_t>(t)] = true;
         outcome.replacedZeros =
-            ZerosThatChangeTheSN(std::move(replaced), data, nr, qc, variant, target, values);
+            ZerosThatChangeTheSN(std::move(replaced), data, nr, qc, variant, target, values, floored);
+    }
 
     // Commit.
     a.SelectedQC = qc;

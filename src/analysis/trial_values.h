@@ -81,7 +81,8 @@ struct TrialValuesOutcome {
     std::vector<int16_t> flooredTrials;    // S/N analysis: trials whose S/N a floor set (see SNScale)
     // S/N analysis: the results of 0 of every trial whose S/N the replacement changes (bigger is better
     // always: 0 has no S/N there; the others where the zeros as entered give no S/N, or one a thousandth of
-    // a decibel or more away, as beside results in millionths), trial by trial.
+    // a decibel or more away, as beside results in millionths), trial by trial. A trial whose S/N the floor
+    // sets, with the replaced values and with the zeros alike, is not among them: it is a floored trial.
     std::vector<ReplacedZero> replacedZeros;
 };
 

@@ -10,6 +10,7 @@
 
 #include "core/experiment_file.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/text_file.h"
 #include "platform/basic/vb_error.h"
 
@@ -69,6 +70,22 @@ std::string CountText(std::string_view line) {
     std::string_view head = line.substr(0, FirstCellEnd(line));
     if (IsQuoted(Trimmed(head))) head = Unquoted(head);
     return TrimStr(std::string(head.substr(0, 3)));
+}
+
+// Whether a cell of `cells` (separated by commas) starts with a number; with `firstOnly`, whether the first
+// cell that is not empty does.
+bool CellStartsWithNumber(std::string_view cells, bool firstOnly) {
+    for (size_t at = 0; at != std::string_view::npos;) {
+        const size_t comma = cells.find(',', at);
+        const std::string_view cell =
+            Unquoted(cells.substr(at, comma == std::string_view::npos ? comma : comma - at));
+        if (!cell.empty()) {
+            const bool number = IsNumericText(std::string(cell.substr(0, cell.find_first_of(" \t"))));
+            if (number || firstOnly) return number;
+        }
+        at = comma == std::string_view::npos ? comma : comma + 1;
+    }
+    return false;
 }
 
 const char* const kFillInAdvice =
@@ -150,8 +167,21 @@ class ResultCells {
             return " holds " + std::to_string(held) + " of the " + std::to_string(perTrial) +
                    " results of trial " + std::to_string(values.size() / static_cast<size_t>(perTrial) + 1) +
                    " and then empty cells.";
-        EndLine();
+        // The rest of a line that filled the table stays, for LineOfValueLeft to look at.
+        if (values.size() < wanted) EndLine();
         return {};
+    }
+
+    // Once the table is full: the line of the first value that follows it (on the rest of the current line
+    // or on a later one), or 0 when only empty cells, blank lines and text follow. Text after the results
+    // is a note, as text before the counts is.
+    int LineOfValueLeft() {
+        float v = 0;
+        for (Item it = Step(v); it != Item::Done; it = Step(v))
+            if (it == Item::Value) return lineNo_;
+        while (!in_.Eof())
+            if (CellStartsWithNumber(in_.LineInput(), false)) return in_.LineNumber();
+        return 0;
     }
 
   private:
@@ -259,26 +289,40 @@ std::string SeparatorText(const std::string& path, int lineNo, const std::string
 // Whether the cells after the trial count's own cell hold the count of results per trial: their first cell
 // that is not empty starts with a number. Text there ("8, trials") is a note beside the count, ignored as the
 // rest of the count's line is.
-bool HoldsCount(std::string_view cells) {
-    for (size_t at = 0; at != std::string_view::npos;) {
-        const size_t comma = cells.find(',', at);
-        const std::string_view cell =
-            Unquoted(cells.substr(at, comma == std::string_view::npos ? comma : comma - at));
-        if (!cell.empty()) return IsNumericText(std::string(cell.substr(0, cell.find_first_of(" \t"))));
-        at = comma == std::string_view::npos ? comma : comma + 1;
-    }
-    return false;
+bool HoldsCount(std::string_view cells) { return CellStartsWithNumber(cells, true); }
+
+// The counts of a file and the lines they were read from.
+struct FileCounts {
+    int rows = 0, rowsLine = 0, cols = 0, colsLine = 0;
+};
+
+// "8 trials (line 1) of 3 results each (line 2), 24 values in all"
+std::string CountsText(const FileCounts& c) {
+    return std::to_string(c.rows) + " trials (line " + std::to_string(c.rowsLine) + ") of " +
+           std::to_string(c.cols) + (c.cols == 1 ? " result" : " results") + " each (line " +
+           std::to_string(c.colsLine) + "), " + std::to_string(c.rows * c.cols) + " values in all";
+}
+
+// Values after the last one the counts ask for: the counts do not describe the file (a count of results per
+// trial missing, so that the first result was taken for it, or rows longer than that count), and every value
+// would stand in another trial's or sample's place.
+std::string ValuesLeftOverText(const std::string& path, int line, const FileCounts& counts) {
+    return "Line " + std::to_string(line) + " of the results file " + UpperCase(FileNameOf(path)) +
+           " holds values beyond those the counts of the file ask for: " + CountsText(counts) +
+           ". Please check that the number of trials and the number of results per trial stand before the "
+           "results, and that each trial has that many results, and try again.";
 }
 
 std::string UnkeptValueText(const std::string& path, const UnkeptValue& e) {
     return "Line " + std::to_string(e.line) + " of the results file " + UpperCase(FileNameOf(path)) +
-           " holds " + e.what() + ", " +
+           " holds " + TextInMessage(e.what()) + ", " +
            (e.fit == ResultFit::TooSmall ? kTooSmallResultText : kTooLargeResultText);
 }
 
-std::string BadFormatText(const std::string& path) {
+// `detail`: what was found, before the advice.
+std::string BadFormatText(const std::string& path, const std::string& detail = {}) {
     return "Bad Import Data File Format:  The # of columns of results in the import file  " +
-           UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + kResetAdvice;
+           UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + detail + kResetAdvice;
 }
 
 }  // namespace
@@ -337,6 +381,7 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
                 return ReadOutcome::Refused(path, SeparatorText(path, in->LineNumber(), separator));
         } while (!IsNumericText(head));
         const int rows = CInt(Val(head));
+        const int rowsLine = in->LineNumber();
         if (rows < 4 || rows > kMaxTrials)
             return ReadOutcome::Refused(path,
                                         " The first line of data is invalid for the experiment size. This "
@@ -357,17 +402,34 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
             return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
                                                   " of the results file " + UpperCase(FileNameOf(path)) +
                                                   kCountsRowAdvice);
-        const int cols = count ? CInt(*count) : 0;
+        const FileCounts counts{rows, rowsLine, count ? CInt(*count) : 0, cells.Line()};
+        const int cols = counts.cols;
         if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
         const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);
         table.values.reserve(wanted);
         while (table.values.size() < wanted) {
-            if (const std::string why = cells.TakeLine(table.values, wanted, cols); !why.empty()) {
+            std::string why;
+            try {
+                why = cells.TakeLine(table.values, wanted, cols);
+            } catch (const VbError& e) {
+                if (e.Number() != kErrInputPastEnd) throw;
+                const size_t read = table.values.size();
+                table = ResultsFileTable{};
+                return ReadOutcome::Refused(
+                    path, BadFormatText(path, "The file ends after " + std::to_string(read) +
+                                                  (read == 1 ? " value" : " values") +
+                                                  "; its counts ask for " + CountsText(counts) + ". "));
+            }
+            if (!why.empty()) {
                 table = ResultsFileTable{};
                 return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
                                                       " of the results file " + UpperCase(FileNameOf(path)) +
                                                       why + kFillInAdvice);
             }
+        }
+        if (const int left = cells.LineOfValueLeft(); left != 0) {
+            table = ResultsFileTable{};
+            return ReadOutcome::Refused(path, ValuesLeftOverText(path, left, counts));
         }
         table.rows = rows;
         table.cols = cols;

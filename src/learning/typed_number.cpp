@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"
 
 namespace kv {
@@ -23,9 +24,6 @@ bool ReadTypedSingle(const std::string& text, double& out) {
     return true;
 }
 
-std::string QuotedTyped(const std::string& text) {
-    const std::string t = TrimStr(text);
-    return "\"" + (t.size() > 40 ? t.substr(0, 40) + "..." : t) + "\"";
-}
+std::string QuotedTyped(const std::string& text) { return "\"" + TextInMessage(TrimStr(text)) + "\""; }
 
 }  // namespace kv

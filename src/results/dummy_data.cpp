@@ -68,6 +68,16 @@ bool HasDummyReadings(double min, double max) {
     return min < max && FirstMultiple(min, decimals) <= LastMultiple(max, decimals);
 }
 
+bool HasTooSmallDummyReadings(double min, double max) {
+    const int decimals = DummyDecimals(min, max);
+    const double first = FirstMultiple(min, decimals), last = LastMultiple(max, decimals);
+    // The multiples k (in units) with 0 < |k| <= most are readings below the smallest result; FLT_MIN is no
+    // decimal of so few digits, so no reading lies on it.
+    const double most = std::ceil(InUnits(FLT_MIN, decimals)) - 1;
+    if (most < 1) return false;
+    return (first <= most && last >= 1) || (first <= -1 && last >= -most);
+}
+
 float DummyReading(double min, double max, float u) {
     const int decimals = DummyDecimals(min, max);
     const double first = FirstMultiple(min, decimals), last = LastMultiple(max, decimals);
@@ -122,6 +132,11 @@ DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::strin
     }
     if (!HasDummyReadings(c.min, c.max)) {
         c.message = kNoDummyReadingsText;
+        c.style = vbCritical;
+        return c;
+    }
+    if (HasTooSmallDummyReadings(c.min, c.max)) {
+        c.message = kTooSmallDummyReadingsText;
         c.style = vbCritical;
         return c;
     }

@@ -20,12 +20,16 @@ int16_t DummyStartCount(const ExperimentRecord& r);
 int DummyDecimals(double min, double max);
 // Whether any reading with those decimals lies from min to just under max.
 bool HasDummyReadings(double min, double max);
+// Whether some of those readings would be too small to be kept as a result: not 0, but below the smallest
+// single (about 1.2E-38), which the results grid refuses (0 to 1E-37 would draw 5E-39).
+bool HasTooSmallDummyReadings(double min, double max);
 // One reading for a uniform draw u in [0, 1): min + (max - min) u, cut down to those decimals, in single
 // precision. As the decimal it shows it lies within the bounds as typed: never below min, never max.
 float DummyReading(double min, double max, float u);
 
 // The dialog's check of its three boxes on OK, in order: both value boxes empty; a count outside 1..limit
-// (corrected into the range); the bounds the wrong way round or equal; no reading between them. `min` and
+// (corrected into the range); the bounds the wrong way round or equal; no reading between them; readings
+// between them too small to be kept as results. `min` and
 // `max` hold what the value boxes read once they are read (an empty box reads as 0).
 struct DummyEntryCheck {
     bool ok = false;
@@ -50,6 +54,9 @@ inline constexpr const char* kLowerEqualsUpperText =
 inline constexpr const char* kNoDummyReadingsText =
     "No result lies between the lower and the upper limit: a result keeps seven significant digits. Please "
     "widen the range and try again.";
+inline constexpr const char* kTooSmallDummyReadingsText =
+    "Some results between the lower and the upper limit would be too small to be kept as results (a result "
+    "other than 0 is at least about 1.2E-38 in size). Please choose limits further from 0 and try again.";
 std::string DummyCountText(int16_t limit);  // "The number of samples must be between 1 and 120.  Please ..."
 
 }  // namespace kv

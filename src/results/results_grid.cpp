@@ -218,20 +218,19 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
 
 std::string BeyondRangeText(int row, int col, const std::string& text) {
     return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " (" +
-           text +
+           TextInMessage(text) +
            ") lies beyond the range a result can be kept in (about 3.4E+38 either side of 0). Please "
            "correct it.";
 }
 
 std::string TooSmallResultText(int row, int col, const std::string& text) {
     return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " is " +
-           text + ", " + kTooSmallResultText;
+           TextInMessage(text) + ", " + kTooSmallResultText;
 }
 
 std::string NotANumberResultText(int row, int col, const std::string& text) {
-    const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
     return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " (" +
-           shown + ") is not a number. Please correct it.";
+           TextInMessage(text) + ") is not a number. Please correct it.";
 }
 
 std::string GridResultsText(const CellText& cell, int rows, int cols, bool cut) {

@@ -5,6 +5,7 @@
 
 #include "core/results_file.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 
 namespace kv {
 
@@ -193,27 +194,8 @@ std::string ReplaceResultsText(int trials, int nr) {
            std::to_string(trials) + ", " + std::to_string(nr) + "]";
 }
 
-namespace {
-// A cell's text in a message: a long one is cut, and a tab or a line end in it is shown by its name.
-std::string Shown(const std::string& text) {
-    std::string shown;
-    for (size_t i = 0; i < text.size() && i < 40; ++i) {
-        const char ch = text[i];
-        if (ch == '\t')
-            shown += "[tab]";
-        else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;  // one line end, named at its LF
-        else if (ch == '\r' || ch == '\n')
-            shown += "[line end]";
-        else
-            shown += ch;
-    }
-    return text.size() > 40 ? shown + "..." : shown;
-}
-}  // namespace
-
 std::string NotANumberCellText(int row, int col, const std::string& text) {
-    const std::string shown = Shown(text);
+    const std::string shown = TextInMessage(text);
     return "Row " + std::to_string(row + 1) + ", column " + SheetColumnHeading(col) + " (trial " +
            std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" + shown +
            "\", which is not a number. Correct it or delete it, then try again.";
@@ -240,8 +222,8 @@ std::string ShortBlockText(int trials, int nr, const TransferCheck& c) {
 
 std::string TooSmallCellText(int row, int col, const std::string& text) {
     return "Row " + std::to_string(row + 1) + ", column " + SheetColumnHeading(col) + " (trial " +
-           std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" + Shown(text) +
-           "\", " + kTooSmallResultText;
+           std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + ") holds \"" +
+           TextInMessage(text) + "\", " + kTooSmallResultText;
 }
 
 std::string TooLargeCellText(int row, int col) {

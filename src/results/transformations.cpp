@@ -6,6 +6,7 @@
 
 #include "core/results_file.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"
 
 namespace kv {
@@ -61,7 +62,7 @@ using Rule = std::function<std::optional<double>(double x, std::string& why)>;
 
 std::string RefusalText(int row, int col, const std::string& text, const std::string& why) {
     return "The transformation cannot be applied to the result of trial " + std::to_string(row + 1) +
-           ", sample " + std::to_string(col + 1) + " (" + text + "): " + why +
+           ", sample " + std::to_string(col + 1) + " (" + TextInMessage(text) + "): " + why +
            ".\r\nNo result has been changed.";
 }
 
@@ -122,22 +123,16 @@ Rule Checked(std::function<double(double)> f) {
 
 }  // namespace
 
-double ScaledValue(double x, float factor, ScaleDirection direction) {
+double ScaledValue(double x, float factor) {
+    // The factor is the power of ten it stands for (the single nearest .1 is .1), and the product is the
+    // decimal the cell's text times that power: 1234.5678 x .1 is 123.45678, cut to 123.4567.
+    const int power = static_cast<int>(std::lround(std::log10(static_cast<double>(factor))));
+    const double product = power >= 0 ? x * std::pow(10.0, power) : x / std::pow(10.0, -power);
     // A product beyond the single range has no single value: it comes back infinite, for the check to refuse.
-    const double product = x * factor;
     if (!(std::fabs(product) <= FLT_MAX)) return product < 0 ? -INFINITY : INFINITY;
     // Below the smallest single it comes back as it is, for the check to refuse as too small.
     if (FitOfResult(product) == ResultFit::TooSmall) return product;
-    const float p = static_cast<float>(product);
-    // Results below .1 keep four significant digits of the single's own figure, which four decimals would
-    // cut.
-    if (!KeepsSignificantDigits(p, 4, 4)) return RoundToSignificant(DecimalOfSingle(p), 4);
-    // The cut is taken on the decimal the single prints as: 0.0013 x 100 is .13, not the .1299 of the single
-    // just below it.
-    const double k = direction == ScaleDirection::Down ? 1.0000003 : 1.00000003;
-    const double s = CutToDecimals(DecimalOfSingle(p) * k, 4);
-    if (!(std::fabs(s) <= FLT_MAX)) return s < 0 ? -INFINITY : INFINITY;
-    return s;
+    return Cut4KeepingDigits(product);
 }
 
 ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDirection direction) {
@@ -146,7 +141,7 @@ ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDire
     auto judge = [&](const std::string& text, int row, int col) {
         if (text.empty()) return;
         const double x = Read(text);
-        const double s = ScaledValue(x, factor, direction);
+        const double s = ScaledValue(x, factor);
         if (const char* no = WhyNotAResult(x); no || FitOfResult(s) == ResultFit::TooSmall) {
             if (j.flag > -3) j.refusal = RefusalText(row, col, text, no ? no : WhyNotStorable(s));
             j.flag = -3;
@@ -167,9 +162,9 @@ int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection 
     return JudgeScaling(cells, factor, direction).flag;
 }
 
-void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction) {
+void ScaleResults(TransformCells& cells, float factor) {
     auto scale = [&](std::string& text) {
-        if (!text.empty()) text = CStrSingle(static_cast<float>(ScaledValue(Read(text), factor, direction)));
+        if (!text.empty()) text = CStrSingle(static_cast<float>(ScaledValue(Read(text), factor)));
     };
     for (int c = 0; c < cells.Cols; ++c)
         for (int r = 0; r < cells.Rows; ++r) scale(cells.At(r, c));
@@ -187,12 +182,12 @@ double OmegaValue(double x, bool* clamped) {
     }
     if (clamped) *clamped = moved;
     const double omega = -10 * std::log(100 / x - 1) / std::log(10.0);
-    return CutToDecimals(omega * 1.0000003, 4);
+    return CutToDecimals(omega, 4);
 }
 
 double OmegaBackValue(double omega) {
     const double p = 100 / (1 + std::pow(10.0, -omega / 10));
-    return CutToDecimals(p * 1.0000003 * 1000 + 0.6, 0) / 1000;
+    return CutToDecimals(p * 1000 + 0.6, 0) / 1000;
 }
 
 TransformOutcome IntegerResults(TransformCells& cells) {
@@ -283,7 +278,7 @@ MultiplierAnswer ReadMultiplier(const std::string& answer) {
 }
 
 std::string MultiplierRefusalText(const std::string& answer) {
-    return "The multiplier \"" + answer + "\" is not a number.\r\nNo result has been changed.";
+    return "The multiplier \"" + TextInMessage(answer) + "\" is not a number.\r\nNo result has been changed.";
 }
 
 std::string ScaleUpLimitText() {

@@ -52,12 +52,14 @@ enum TrigChoiceValue : int {
     kTrigMultiplier = 8
 };
 
-// --- Scaling. factor: exactly 10 ... 10000 up; the singles nearest 0.1 ... 0.0001 down.
+// --- Scaling. factor: exactly 10 ... 10000 up; the singles nearest 0.1 ... 0.0001 down, taken as those
+// decimals.
 enum class ScaleDirection { Up, Down };
-// The scaled value of x: the product cut to four decimals, or rounded to four significant digits where four
-// decimals would lose the figure (a result in ten-thousandths); infinite beyond the single range, and the
-// product itself when it is not 0 but below the smallest single.
-double ScaledValue(double x, float factor, ScaleDirection direction);
+// The scaled value of x: the exact decimal product of x and the factor's power of ten, cut to four decimals
+// (downward, so -1.234567 x 10 is -12.3457), or rounded to four significant digits where four decimals
+// would lose the figure (a result in ten-thousandths); infinite beyond the single range, and the product
+// itself when it is not 0 but below the smallest single.
+double ScaledValue(double x, float factor);
 // Judges every non-empty cell and the edit box: -3 when one is no result or would be too small to keep (its
 // refusal names the first such cell), else -2 when one would leave the single-precision range (either
 // direction), else -1 when one would reach 100000 (up) or become 0 without being "0" (down), else 0.
@@ -67,7 +69,7 @@ struct ScaleJudgement {
 };
 ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDirection direction);
 int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection direction);
-void ScaleResults(TransformCells& cells, float factor, ScaleDirection direction);
+void ScaleResults(TransformCells& cells, float factor);
 
 // --- The other transformations; each computes in double precision.
 double OmegaValue(double percent, bool* clamped = nullptr);

@@ -191,8 +191,9 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
         float target;
         std::vector<std::vector<float>> rows;
         std::vector<std::pair<int16_t, int16_t>> listed;  // (trial, sample)
+        std::vector<int16_t> floored = {};                // the trials the floor's notice names
     } cases[] = {
-        {"bigger", kQCBigger, 0, 0, {{0, 2}, {1, 0}, {3, 4}, {0, 0}}, {{1, 1}, {2, 2}, {4, 1}, {4, 2}}},
+        {"bigger", kQCBigger, 0, 0, {{0, 2}, {1, 0}, {3, 4}, {0, 0}}, {{1, 1}, {2, 2}, {4, 1}, {4, 2}}, {3}},
         {"bigger_in_millions",
          kQCBigger,
          0,
@@ -217,10 +218,34 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
         {"nominal_III_in_units", kQCNominal, 3, 0, {{0, 2, 3}, {1, 2, 4}, {3, 4, 6}, {5, 6, 9}}, {}},
         // All zeros: no S/N as entered, a figure of the replacements' own spread instead.
         {"nominal_IV_all_zeros", kQCNominal, 4, 0, {{0, 0}, {9, 11}, {8, 12}, {7, 13}}, {{1, 1}, {1, 2}}},
+        // A trial of zeros whose S/N the floor sets, whatever small values stand in for them: the floor's
+        // notice names it, the zeros' does not. Beside results in millionths the values themselves make it.
+        {"smaller_trial_of_zeros", kQCSmaller, 0, 0, {{0, 0}, {1, 2}, {3, 4}, {5, 6}}, {}, {1}},
+        {"smaller_trial_of_zeros_beside_a_zero_in_hundred_thousandths",
+         kQCSmaller,
+         0,
+         0,
+         {{0, 0},
+          {0, 5e-5f},
+          {0.05f, 0.06f},
+          {0.07f, 0.08f},
+          {0.04f, 0.05f},
+          {0.06f, 0.07f},
+          {0.05f, 0.07f},
+          {0.06f, 0.08f}},
+         {{2, 1}},
+         {1}},
+        {"smaller_trial_of_zeros_in_millionths",
+         kQCSmaller,
+         0,
+         0,
+         {{0, 0}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
+         {{1, 1}, {1, 2}}},
+        {"nominal_II_trial_of_zeros", kQCNominal, 2, 0, {{0, 0}, {1, 2}, {3, 5}, {5, 9}}, {}, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Experiment e(kL4);
+        Experiment e(c.rows.size() == 8 ? kL8 : kL4);
         e.Results(c.rows);
         e.r.StandardAnalysis = 0;
         e.a.NominalSNType = c.variant;
@@ -230,10 +255,11 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
         std::vector<std::pair<int16_t, int16_t>> listed;
         for (const ReplacedZero& z : out.replacedZeros) {
             listed.emplace_back(z.trial, z.sample);
-            EXPECT_EQ(z.value, ZeroResultReplacement(z.trial, z.sample, 4));
+            EXPECT_EQ(z.value, ZeroResultReplacement(z.trial, z.sample, static_cast<int>(c.rows.size())));
             EXPECT_EQ(z.value, e.a.AnalysisData(z.sample, z.trial)) << "the value the S/N was computed from";
         }
         EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(out.flooredTrials, c.floored);
     }
 
     // One notice for all of them, naming each place and the value used there.

@@ -207,7 +207,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 3 of the results file DATA.RES separates its values by semicolons."},
         ReadCase{"counts_separated_by_a_semicolon", "8;3\r\n1;2;3\r\n", 0, 0,
                  "Line 1 of the results file DATA.RES separates its values by semicolons."},
+        // Values beyond those the counts ask for: a count hidden by a note (the first result was taken for
+        // it), rows longer than the count, a row beyond the trials. Text after the results is a note.
+        ReadCase{
+            "count_missing_after_a_note", "8, trials\r\n" + Rows(8, 3), 0, 0,
+            "Line 5 of the results file DATA.RES holds values beyond those the counts of the file ask for: "
+            "8 trials (line 1) of 1 result each (line 2), 8 values in all."},
+        ReadCase{
+            "count_with_letters_after_it", "REM\r\n8,3x\r\n" + Rows(8, 3), 0, 0,
+            "Line 6 of the results file DATA.RES holds values beyond those the counts of the file ask for: "
+            "8 trials (line 2) of 1 result each (line 3)"},
+        ReadCase{
+            "rows_longer_than_the_count", "8\r\n2\r\n" + Rows(8, 3), 0, 0,
+            "Line 8 of the results file DATA.RES holds values beyond those the counts of the file ask for: "
+            "8 trials (line 1) of 2 results each (line 2), 16 values in all."},
+        ReadCase{"a_row_beyond_the_trials", "8\r\n3\r\n" + Rows(9, 3), 0, 0,
+                 "Line 11 of the results file DATA.RES holds values beyond"},
+        ReadCase{"text_after_the_results", "8\r\n3\r\n" + Rows(8, 3) + "\r\nEnd of results, May\r\n,,\r\n", 8,
+                 3, nullptr},
         ReadCase{"file_ends_early", "8\r\n3\r\n" + Rows(7, 3), 0, 0, kBadFormat},
+        // A result taken for a missing count that asks for more values than the file holds.
+        ReadCase{"count_missing_and_too_few_values", "8, trials\r\n" + Rows(8, 3, 5), 0, 0,
+                 "does not match that in the experiment. The file ends after 23 values; its counts ask for 8 "
+                 "trials (line 1) of 5 results each (line 2), 40 values in all. [Before trying again"},
         ReadCase{"no_count_line", "REM only\r\n", 0, 0, kBadFormat},
         ReadCase{"121_columns", "81\r\n121\r\n", 0, 0, kBadFormat},
         ReadCase{"no_columns", "8\r\n0\r\n", 0, 0, kBadFormat}),
@@ -257,6 +279,31 @@ TEST(ResultsFile, LinesOfManyEmptyCellsReadAsTheirSheetShows) {
         ASSERT_TRUE(read) << read.reason;
         EXPECT_EQ(table.values.size(), 24u);
         EXPECT_EQ(table.values.back(), 73.0f);
+    }
+}
+
+// A value of a million digits, or of four hundred zeros after the point, is quoted by its first characters
+// and its length: the message stays a few lines long.
+TEST(ResultsFile, ARefusalQuotesAHugeValueShort) {
+    TempDir dir;
+    const struct {
+        std::string value;
+        const char* reason;
+    } cases[] = {
+        {"1" + std::string(999999, '0'),
+         "holds 10000000000000000000000000000000...[1000000 characters], which is too large"},
+        {"0." + std::string(400, '0') + "1",
+         "holds 0.000000000000000000000000000000...[403 characters], which is too small"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(dir / "huge.res", "8\r\n3\r\n1,2," + c.value + "\r\n" + Rows(7, 3, 11));
+        ResultsFileTable table;
+        const ReadOutcome read = ReadResultsFile(dir / "huge.res", table);
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.reason.find("Line 3 of the results file HUGE.RES " + std::string(c.reason)),
+                  std::string::npos)
+            << read.reason.substr(0, 200);
+        EXPECT_LT(read.reason.size(), 300u);
     }
 }
 

@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r->NumResultsPerTrial = 3;
     r->ResultData(1, 1) = 42;
     ResultsFileTable table;
-    if (!ReadResultsFile(input.Path(), table)) {
+    if (const ReadOutcome read = ReadResultsFile(input.Path(), table); !read) {
         if (!table.values.empty()) std::abort();
+        // A refusal quotes a few dozen characters of what the file holds, never a whole line of it.
+        if (read.reason.size() > 1000) std::abort();
         return 0;
     }
     if (table.rows < 4 || table.rows > kMaxTrials || table.cols < 1 || table.cols > kMaxSamples ||

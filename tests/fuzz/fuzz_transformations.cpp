@@ -45,10 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TransformOutcome out;
     if (pick < 8) {
-        const float factor = kScaleFactors[pick % 4];
-        const ScaleDirection direction = pick < 4 ? ScaleDirection::Up : ScaleDirection::Down;
+        // Up by the powers of ten, down by the singles nearest their inverses, as the dialogs scale.
+        const bool up = pick < 4;
+        const float factor = up ? kScaleFactors[pick % 4] : 1.0f / kScaleFactors[pick % 4];
+        const ScaleDirection direction = up ? ScaleDirection::Up : ScaleDirection::Down;
         // The screen scales only when the check lets it.
-        if (CheckScaleResults(cells, factor, direction) == 0) ScaleResults(cells, factor, direction);
+        if (CheckScaleResults(cells, factor, direction) == 0) ScaleResults(cells, factor);
     } else if (pick == 8) {
         out = IntegerResults(cells);
     } else if (pick == 9) {

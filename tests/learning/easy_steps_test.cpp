@@ -92,7 +92,7 @@ TEST(EasySteps, RefusalsNameTheCell) {
         {6, "12kg", "The result of Test 6 is not a number: \"12kg\"."},
         {8, "1e400", "The result of Test 8 is not a number"},
         {2, std::string(5000, '7') + "x",
-         "The result of Test 2 is not a number: \"7777777777777777777777777777777777777777...\"."},
+         "The result of Test 2 is not a number: \"77777777777777777777777777777777...[5001 characters]\"."},
     };
     for (const Case& k : cases) {
         std::array<std::string, 8> cells = Cells(kExample);

@@ -28,5 +28,29 @@ TEST(KeyText, NamesEveryKindOfKeyAndEndsTheReasonWithAFullStop) {
     EXPECT_EQ(KeyRefusedText('a', "digits only."), "The key \"a\" was refused: digits only.");
 }
 
+// A message quotes a text whole up to 40 characters, a longer one by its first 32 and its length, counted in
+// characters; tabs and line ends are named.
+TEST(KeyText, AMessageQuotesALongTextByItsStartAndItsLength) {
+    auto accents = [](int n) {  // n times é, two bytes each
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "\xC3\xA9";
+        return s;
+    };
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"", ""},
+        {"12kg", "12kg"},
+        {std::string(40, '7'), std::string(40, '7')},
+        {std::string(41, '7'), std::string(32, '7') + "...[41 characters]"},
+        {accents(40), accents(40)},
+        {accents(41), accents(32) + "...[41 characters]"},
+        {"1\t2\r\n3\n4\r", "1[tab]2[line end]3[line end]4[line end]"},
+        {std::string(1u << 20, '9'), std::string(32, '9') + "...[1048576 characters]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextInMessage(c.text), c.shown) << c.text.substr(0, 50);
+}
+
 }  // namespace
 }  // namespace kv

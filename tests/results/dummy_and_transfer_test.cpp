@@ -10,6 +10,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "results/dummy_data.h"
+#include "results/results_grid.h"
 #include "results/results_transfer.h"
 
 namespace kv {
@@ -121,6 +122,13 @@ TEST(DummyReadings, EntryChecksInOrder) {
         {"150", "", "", false, kNoDummyValuesText, 0},
         {"3", "5", "5", false, kLowerEqualsUpperText, 3},
         {"3", "10", "5", false, kLowerAboveUpperText, 3},
+        // Readings below the smallest result (5E-39 between 0 and 1E-37) would be refused by the grid.
+        {"3", "0", "1E-37", false, kTooSmallDummyReadingsText, 3},
+        {"3", "-1E-37", "0", false, kTooSmallDummyReadingsText, 3},
+        {"3", "1E-38", "1E-36", false, kTooSmallDummyReadingsText, 3},
+        {"3", "1.2E-38", "1.3E-38", true, "", 3},
+        {"3", "-1E-30", "-1E-31", true, "", 3},
+        {"3", "-.001", ".003", true, "", 3},
     };
     for (const Case& c : cases) {
         const DummyEntryCheck k = CheckDummyEntries(c.count, c.min, c.max, 120);
@@ -129,6 +137,13 @@ TEST(DummyReadings, EntryChecksInOrder) {
         EXPECT_EQ(k.count, c.count_after) << c.count << " " << c.min << " " << c.max;
         if (!c.ok) {
             EXPECT_EQ(k.style, vbCritical);
+            continue;
+        }
+        // Every reading of accepted bounds is a result the grid's OK takes.
+        for (int i = 0; i < 1000; ++i) {
+            const std::string text = GridForm(DummyReading(k.min, k.max, static_cast<float>(i) / 1000));
+            ASSERT_EQ(ReadPastedCell(text).kind, PastedCellKind::Value)
+                << c.min << ".." << c.max << ": " << text;
         }
     }
     const DummyEntryCheck empty = CheckDummyEntries("3", "", "50", 120);

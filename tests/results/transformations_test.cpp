@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "platform/basic/conversions.h"
+
 namespace kv {
 namespace {
 
@@ -43,8 +45,8 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
     } cases[] = {
         {"2.5", 100, ScaleDirection::Up, "250"},
         {"999.99", 100, ScaleDirection::Up, "99999"},
-        {"-1.23456", 10, ScaleDirection::Up, "-12.3457"},
-        {"-50000", 10, ScaleDirection::Up, "-500000"},  // negatives are never refused
+        {"-1.23456", 10, ScaleDirection::Up, "-12.3456"},  // nothing to cut: the exact product
+        {"-50000", 10, ScaleDirection::Up, "-500000"},     // negatives are never refused
         {"12.3", 0.1f, ScaleDirection::Down, "1.23"},
         {"1.1", 0.1f, ScaleDirection::Down, ".11"},
         {"1.23456", 0.01f, ScaleDirection::Down, ".01235"},
@@ -65,19 +67,48 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
         {"0.0013", 100, ScaleDirection::Up, ".13"},  // the single .1299999952
         {"1.2347", 10, ScaleDirection::Up, "12.347"},
         {"0.57", 0.1f, ScaleDirection::Down, ".057"},
+        // The exact decimal product, cut downward to four decimals, on both signs and by every factor: no
+        // nudge lifts a product past its decimal (5000.001, -10.0001) or a cut one unit further down.
+        {"50000", 0.1f, ScaleDirection::Down, "5000"},
+        {"4000", 0.1f, ScaleDirection::Down, "400"},
+        {"1234.5678", 0.1f, ScaleDirection::Down, "123.4567"},
+        {"-1234.5678", 0.1f, ScaleDirection::Down, "-123.4568"},
+        {"-4000", 0.1f, ScaleDirection::Down, "-400"},
+        {"99999", 0.01f, ScaleDirection::Down, "999.99"},
+        {"-99999", 0.01f, ScaleDirection::Down, "-999.99"},
+        {"12345", 0.001f, ScaleDirection::Down, "12.345"},
+        {"-12345.6", 0.001f, ScaleDirection::Down, "-12.3456"},
+        {"-99999", 0.0001f, ScaleDirection::Down, "-9.9999"},
+        {"99999", 0.0001f, ScaleDirection::Down, "9.9999"},
+        {"-1", 10, ScaleDirection::Up, "-10"},
+        {"1.23456", 10, ScaleDirection::Up, "12.3456"},
+        {"-1.234567", 10, ScaleDirection::Up, "-12.3457"},  // cut downward
+        {"-0.57", 100, ScaleDirection::Up, "-57"},
+        {"-2.01", 100, ScaleDirection::Up, "-201"},
+        {"-1.005", 1000, ScaleDirection::Up, "-1005"},
+        {"4.35", 1000, ScaleDirection::Up, "4350"},
+        {"-0.0029", 10000, ScaleDirection::Up, "-29"},
+        {"9.9999", 10000, ScaleDirection::Up, "99999"},
     };
     for (const auto& c : cases) {
         TransformCells cells = Column({c.in});
         EXPECT_EQ(CheckScaleResults(cells, c.factor, c.dir), 0) << c.in;
-        ScaleResults(cells, c.factor, c.dir);
+        ScaleResults(cells, c.factor);
         EXPECT_EQ(cells.Cells[0], c.out) << c.in;
         EXPECT_EQ(cells.EditText, c.out);
+    }
+    // Every value of two decimals, on both signs, scales up by 100 to its whole number and back down by .01
+    // to itself.
+    for (int k = -9999; k <= 9999; ++k) {
+        const std::string text = CStrSingle(static_cast<float>(k) / 100);
+        ASSERT_EQ(ScaledValue(Val(text), 100), k) << text;
+        ASSERT_EQ(CStrSingle(static_cast<float>(ScaledValue(k, 0.01f))), text) << k;
     }
     EXPECT_EQ(CheckScaleResults(Column({"2.5", "1000"}), 100, ScaleDirection::Up), -1);
     // Only a text that reads as 0 without being "0" still asks; Yes writes it as "0" and scales the others.
     EXPECT_EQ(CheckScaleResults(Column({"12", "0.00"}), 0.0001f, ScaleDirection::Down), -1);
     TransformCells cells = Column({"12", "0.00"});
-    ScaleResults(cells, 0.0001f, ScaleDirection::Down);
+    ScaleResults(cells, 0.0001f);
     EXPECT_EQ(cells.Cells[0], ".0012");
     EXPECT_EQ(cells.Cells[1], "0");
 }
@@ -86,15 +117,27 @@ TEST(Transformations, OmegaAndBackWithTheirBoundsAndRoundTrips) {
     ExpectEach(OmegaResults, {{"10", "-9.5425"},
                               {"50", "0"},
                               {"90", "9.5424"},
-                              {"0.000001", "-80.0001"},
-                              {"99.999999", "80"},
+                              // Cut downward as computed, on both sides: -79.99999996 and 79.99999996.
+                              {"0.000001", "-80"},
+                              {"99.999999", "79.9999"},
+                              {"0.11", "-29.5813"},  // -29.58129328
+                              {"99.89", "29.5812"},
                               {"", ""}});
+    // Outside 0 to 100 the values are moved to .00001 and 99.99999, whose omega is -69.99999957 and
+    // 69.99999957.
     TransformCells clamped = Column({"0", "-5", "100", "120"});
     const TransformOutcome o = OmegaResults(clamped);
-    EXPECT_EQ(clamped.Cells, (std::vector<std::string>{"-70.0001", "-70.0001", "70", "70"}));
+    EXPECT_EQ(clamped.Cells, (std::vector<std::string>{"-70", "-70", "69.9999", "69.9999"}));
     EXPECT_EQ(o.Beeps, 5);  // four cells and the edit box over the first
-    ExpectEach(OmegaBackResults,
-               {{"-9.5425", "10"}, {"0", "50"}, {"9.5424", "90"}, {"70", "100"}, {"-70.0001", "0"}});
+    ExpectEach(OmegaBackResults, {{"-9.5425", "10"},
+                                  {"0", "50"},
+                                  {"9.5424", "90"},
+                                  {"70", "100"},
+                                  {"69.9999", "100"},
+                                  {"-70", "0"},
+                                  {"-70.0001", "0"},
+                                  {"-33.7245", ".042"},    // .04239999: below the four tenths that round up
+                                  {"0.0025", "50.014"}});  // 50.0143912
     // There and back returns the values to the shown precision.
     TransformCells trip = Column({"33.333", "0.5", "99.99"});
     OmegaResults(trip);

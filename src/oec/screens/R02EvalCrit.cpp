@@ -700,7 +700,7 @@ void R02EvalCrit::PasteBlock(const QString& text) {
             for (const QChar ch : reading) {
                 const std::string why = EditKeyRefusal(-1, S(held), {}, ch.unicode());
                 if (!why.empty()) {
-                    MsgBox("The cell pasted into " + name(i, j) + " holds \"" + S(reading) +
+                    MsgBox("The cell pasted into " + name(i, j) + " holds \"" + TextInMessage(S(reading)) +
                                "\", which is not a reading: " + KeyRefusedText(ch.unicode(), why) +
                                " Nothing was pasted.",
                            vbOKOnly | vbExclamation, "Paste");

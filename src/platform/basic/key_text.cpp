@@ -22,4 +22,25 @@ std::string KeyRefusedText(int key, const std::string& why) {
     return text;
 }
 
+std::string TextInMessage(const std::string& text) {
+    constexpr size_t kWhole = 40;  // characters quoted whole
+    constexpr size_t kHead = 32;   // characters quoted of a longer text
+    const size_t length = Utf8Length(text);
+    const std::string quoted = length > kWhole ? Utf8Left(text, kHead) : text;
+    std::string shown;
+    for (size_t i = 0; i < quoted.size(); ++i) {
+        const char ch = quoted[i];
+        if (ch == '\t')
+            shown += "[tab]";
+        else if (ch == '\r' && i + 1 < quoted.size() && quoted[i + 1] == '\n')
+            continue;  // one line end, named at its LF
+        else if (ch == '\r' || ch == '\n')
+            shown += "[line end]";
+        else
+            shown += ch;
+    }
+    if (length > kWhole) shown += "...[" + std::to_string(length) + " characters]";
+    return shown;
+}
+
 }  // namespace kv

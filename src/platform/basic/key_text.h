@@ -1,5 +1,5 @@
 #pragma once
-// How the note of a refused key names the key, so that every box that refuses keys says it alike.
+// How a note names a refused key, and how a message quotes a text, so that every box says them alike.
 #include <string>
 
 namespace kv {
@@ -9,5 +9,11 @@ std::string KeyNameText(int key);
 // 'The key "x" was refused: why.' (the full stop added when `why` has none); 'The key "x" was refused.'
 // without a reason.
 std::string KeyRefusedText(int key, const std::string& why);
+
+// A text (a typed entry, a cell, a value read from a file) as a message quotes it: whole up to 40
+// characters, a longer one by its first 32 and its length ("1000000000000000000000000000000...[1000001
+// characters]"), so that no message grows with what it quotes. A tab or a line end in it is named ("[tab]",
+// "[line end]"). The caller puts the quotes or brackets around it that its message uses.
+std::string TextInMessage(const std::string& text);
 
 }  // namespace kv

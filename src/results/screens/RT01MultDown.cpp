@@ -39,7 +39,7 @@ void RT01MultDown::cmdOk_Click() {
     }
     HourglassGuard scaling;
     if (flag == 0) {
-        ScaleResults(cells, factor, ScaleDirection::Down);
+        ScaleResults(cells, factor);
         WriteResultCells(cells);
     }
     Hide();

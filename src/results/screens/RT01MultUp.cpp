@@ -33,7 +33,7 @@ void RT01MultUp::cmdOk_Click() {
         hourglass.Release();
         MsgBox(ScaleUpLimitText(), vbOKOnly, "WARNING!");
     } else {
-        ScaleResults(cells, factor, ScaleDirection::Up);
+        ScaleResults(cells, factor);
         WriteResultCells(cells);
     }
     Hide();

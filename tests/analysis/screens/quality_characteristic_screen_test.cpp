@@ -270,6 +270,19 @@ TEST_F(QualChar, BiggerIsBetterTellsOnceWhichZerosWereReplacedAndByWhat) {
     EXPECT_EQ(Rec.ResultData(2, 3), 0.0f);
 }
 
+// Smaller is better on a trial of zeros: its S/N is the floor's, whatever small values stand in for the
+// zeros, so the screen names it once as set by the floor, not as resting on those values.
+TEST_F(QualChar, SmallerIsBetterOnATrialOfZerosSaysTheFloorSetIt) {
+    StartSNAnalysis();
+    for (int s = 1; s <= Rec.NumResultsPerTrial; ++s) Rec.ResultData(s, 3) = 0;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
+    qc.OptSmaller->click();
+    Boxes().Expect(FlooredSNMessage({3}, 0), "S/N Analysis", vbOK);
+    qc.CmdOk->click();
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
+}
+
 // Standard deviations refuse the nominal QC with a notice and grey the option; pressed anyway, OK asks for
 // the target and the values are the standard deviations of the results, which the shift does not change.
 TEST_F(QualChar, StandardDeviationsWithTheNominalOption) {

@@ -142,6 +142,14 @@ const std::string kFormat =
         "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
         "match that in the experiment. ") +
     kAdvice;
+// The same when the file ends early, with what it held and what its counts asked for.
+const std::string kEndsEarly =
+    std::string(
+        "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
+        "match that in the experiment. The file ends after 21 values; its counts ask for 8 trials (line 1) "
+        "of "
+        "3 results each (line 2), 24 values in all. ") +
+    kAdvice;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportResultsCases,
@@ -226,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    4},
         ImportCase{"not_a_number", 8, 3, "8\r\n3\r\n1,2,x\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
-        ImportCase{"file_ends_early", 8, 3, "8\r\n3\r\n" + Rows(7, 3), {{kFormat.c_str(), vbOK}}, false, 3},
+        ImportCase{
+            "file_ends_early", 8, 3, "8\r\n3\r\n" + Rows(7, 3), {{kEndsEarly.c_str(), vbOK}}, false, 3},
         ImportCase{"no_count_line", 8, 3, "REM only\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
         // Counts beyond a trial's samples fail before any question and before the results are cleared.
         ImportCase{"121_columns", 81, 0, "81\r\n121\r\n", {{kFormat.c_str(), vbOK}}, false, 0},
