@@ -14,6 +14,10 @@ const QColor kFormGrey(192, 192, 192);
 }
 
 void ExplorerScreen::SetUpForm(const std::string& caption, double widthTwips, double heightTwips) {
+    // The controls of an earlier opening went when the screen was unloaded: what a plot places is made anew.
+    marks_.clear();
+    plotTitle_ = nullptr;
+    plotReadouts_ = {};
     SetCaption(caption);
     setFixedSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
     drawing_.SetArea(widthTwips, heightTwips);

@@ -3,6 +3,7 @@
 // drawing, every label a plot places, the title, the range read-outs, the figures of a refused value and the
 // kept range), the text that covers the plot area comes back where the explorer has one, and a message names
 // the box. The next press draws on a range of its own, not on the one of the plot that went.
+#include <QCoreApplication>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -28,12 +29,17 @@ class ExplorerRefusalsTest : public test::ScreenTest {
 
 TEST_F(ExplorerRefusalsTest, ARefusedPressTakesTheLastPlotAwayAndNamesTheBox) {
     L05LossPlotManipulations& loss = Forms::Get<L05LossPlotManipulations>();
-    loss.Show();
-    loss.Option2->click();
     L05LossSdvRelations& sdv = Forms::Get<L05LossSdvRelations>();
-    sdv.Show();
     L06LossCapabilityRelations& cap = Forms::Get<L06LossCapabilityRelations>();
-    cap.Show();
+    // Each explorer opened a second time, as a user comes back to it: what a plot places is that of the
+    // screen as it is now, not the controls of the first opening, which went with it.
+    for (ExplorerScreen* s : std::vector<ExplorerScreen*>{&loss, &sdv, &cap}) {
+        s->Show();
+        s->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        s->Show();
+    }
+    loss.Option2->click();
 
     const std::vector<QLineEdit*> lossFigures{loss.txtLossbefore, loss.txtLoss, loss.txtStDev, loss.txtMSD,
                                               loss.txtSaving};
