@@ -654,10 +654,11 @@ void Modal() {
 }
 
 // Analyses the experiment loaded as the quality-characteristic screen's OK and the screens after it do: S/N
-// ratios, bigger is better, then the level averages and the ANOVA.
-void AnalyseForSN() {
-    Rec.StandardAnalysis = 0;
-    Rec.DataType = 2;
+// ratios or the trials' averages, bigger is better, then the level averages and the ANOVA.
+void Analyse(bool sn) {
+    Rec.StandardAnalysis = sn ? 0 : 1;
+    Rec.StdDevAnalysis = 0;
+    Rec.DataType = sn ? 2 : 1;
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 3).ok);
     ComputeLevelAverages(Rec, Ana);
@@ -668,7 +669,7 @@ void AnalyseForSN() {
 // Shows the form of class F with the sample's S/N analysis done.
 template <class F>
 void Analysed() {
-    AnalyseForSN();
+    Analyse(true);
     Modal<F>();
 }
 
@@ -753,7 +754,7 @@ const std::vector<OtherForm>& OtherForms() {
         // From the optimum of the sample's S/N analysis, as its Transform button shows it.
         {"OP03OptTransform", "Molding.kvw",
          [] {
-             AnalyseForSN();
+             Analyse(true);
              PressOnScreen(ScreenCode::OP00Optimum, "CmdTrans");
          }},
         {"Op01ConfLev", "Molding.kvw", Modal<Op01ConfLev>},
@@ -849,6 +850,16 @@ TEST_F(ScreenLayout, NoRegisteredScreenHasControlsOverlappingOrOutsideItsForm) {
             OpenSample(sample);
             if (Check(code, sample)) shown.insert(code);
         }
+    }
+    // Results of a plant measured in negative billions, analysed by their averages: every figure shown from
+    // them is long.
+    for (const ScreenCode code : registered) {
+        OpenSample("Molding.kvw");
+        for (int t = 1; t <= Rec.NumTrials; ++t)
+            for (int s = 1; s <= Rec.NumResultsPerTrial; ++s)
+                Rec.ResultData(s, t) = -1234567890.0f - 1234.5f * Rec.ResultData(s, t);
+        Analyse(false);
+        Check(code, "Molding.kvw in negative billions");
     }
     for (const ScreenCode code : registered)
         EXPECT_TRUE(shown.count(code)) << "the screen of code " << code << " never came up";
