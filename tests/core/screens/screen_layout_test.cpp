@@ -1,9 +1,14 @@
 // Every form of the program: each registered screen, opened as the navigation loop opens it with a sample
-// experiment loaded, the array editors at their smallest and largest arrays, inner and outer, and every other
-// form (the dialogs, sheets and explorers a screen opens) opened as its screen opens it, the explorers also
-// after a plot: no two visible controls cover each other and none reaches outside its form (or the box that
-// holds it). A form that will not come up fails the test too, and a form class of the source that is neither
-// a registered screen nor in the table of the other forms fails it, so that no form escapes the check.
+// experiment loaded (and again over results in the negative billions, analysed), the array editors at their
+// smallest and largest arrays, inner and outer, and every other form (the dialogs, sheets and explorers a
+// screen opens) opened as its screen opens it. Each is checked as it comes up and again filled as a user
+// fills it: after its Dummy Data or example and its calculations, the explorers after a plot (two of them
+// after each of theirs). No two visible controls cover each other (a label without background covers only its
+// text; a pair that lies over another by design is named with the one it may cover), none reaches outside its
+// form (or the box that holds it), no text is cut by its box (a label's, a read-only box's, a button's, an
+// option's, a frame's title), and no label with a background hides an explorer's curve. A form that will not
+// come up fails the test too, and a form class of the source that is neither a registered screen nor in the
+// table of the other forms fails it, so that no form escapes the check.
 //
 // Set KV_KEEP_SCREENS to a folder to keep a picture of every screen checked.
 #include <cxxabi.h>
@@ -161,9 +166,8 @@ constexpr LiesOver kLiesOverByDesign[] = {
     {"L05LossSdvRelations", "lblTitle", "txtSnStDev"},  // the plot's labels lie under the explanation
     {"L05LossSdvRelations", "lblFdef", "txtSnStDev"},   // until the first plot
     {"L05LossSdvRelations", "lblTitle", "lblYmax"},     // the y axis' top value under the plot's title
-    {"L06LossCapabilityRelations", "lblTitle", "txtCapability"},
-    {"L06NDPlots", "lblTitle", "txtNormalD1"},
-    {"U01PrintSetup", "ShpGraph", "ShpPage"},  // the graph's place drawn on the page
+    {"L06LossCapabilityRelations", "lblTitle", "txtCapability"},  // the same
+    {"U01PrintSetup", "ShpGraph", "ShpPage"},                     // the graph's place drawn on the page
 };
 
 bool LiesOverByDesign(const QWidget* a, const QWidget* b) {
@@ -280,6 +284,28 @@ std::optional<ShownText> TextOf(const QWidget* w) {
     return std::nullopt;
 }
 
+// A label with a background of its own hides what is drawn under it.
+bool IsOpaque(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) &&
+           (w->autoFillBackground() || w->styleSheet().contains("background", Qt::CaseInsensitive));
+}
+
+// What a control covers: its box; for a label with neither background nor frame, only where its text stands
+// (a plot's axis caption in a wide box covers nothing beside its words).
+QRect Footprint(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || IsOpaque(l) || l->frameShape() != QFrame::NoFrame || l->text().isEmpty() ||
+        l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+        return w->geometry();
+    const QRect inside = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    return l->fontMetrics()
+        .boundingRect(inside, flags, l->text())
+        .intersected(l->rect())
+        .translated(l->pos());
+}
+
 // The faults of the visible controls of `box`, and of the boxes among them, each as one line.
 void FindFaults(const QWidget* box, std::vector<std::string>& faults) {
     std::vector<const QWidget*> controls;
@@ -300,7 +326,7 @@ void FindFaults(const QWidget* box, std::vector<std::string>& faults) {
                              " and has " + std::to_string(t->Room));
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const QWidget* b = controls[j];
-            if (!IsRule(a) && !IsRule(b) && a->geometry().intersects(b->geometry()) && !RowsTouching(a, b) &&
+            if (!IsRule(a) && !IsRule(b) && Footprint(a).intersects(Footprint(b)) && !RowsTouching(a, b) &&
                 !LiesOverByDesign(a, b))
                 faults.push_back(Describe(a) + " overlaps " + Describe(b));
         }
@@ -327,12 +353,6 @@ std::vector<QPointF> CurvePoints(const DrawingModel& d) {
         first = i;
     }
     return points;
-}
-
-// A label with a background of its own hides what is drawn under it.
-bool IsOpaque(const QWidget* w) {
-    return qobject_cast<const QLabel*>(w) &&
-           (w->autoFillBackground() || w->styleSheet().contains("background", Qt::CaseInsensitive));
 }
 
 // The visible labels of an explorer that hide a point of its curve, each as one line.
@@ -620,6 +640,39 @@ TEST_F(ScreenLayout, AControlThatLiesOverAnotherByDesignCoversThatOneOnly) {
                                                 "Label8 (10,10 60x20) overlaps Label9 (60,10 50x20)"}));
 }
 
+// A label without background or frame covers only where its text stands: a short caption, left-aligned in
+// a wide box that reaches a button, is passed; the same caption on white, or with its text over the button,
+// is named.
+TEST_F(ScreenLayout, ALabelCoversOnlyWhereItsTextStands) {
+    struct Case {
+        Qt::Alignment align;
+        bool white;
+        bool named;
+    };
+    const Case cases[] = {
+        {Qt::AlignLeft | Qt::AlignVCenter, false, false},
+        {Qt::AlignLeft | Qt::AlignVCenter, true, true},
+        {Qt::AlignRight | Qt::AlignVCenter, false, true},
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        form.setFixedSize(300, 100);
+        auto* caption = new QLabel("Avg.", &form);
+        caption->setObjectName("Caption");
+        caption->setGeometry(10, 10, 200, 17);
+        caption->setAlignment(c.align);
+        if (c.white) caption->setStyleSheet("background: white;");
+        auto* origin = new QPushButton("0, 0", &form);
+        origin->setObjectName("Origin");
+        origin->setGeometry(150, 12, 60, 17);
+        form.show();
+        Pump();
+        std::vector<std::string> faults;
+        FindFaults(&form, faults);
+        EXPECT_EQ(faults.size(), c.named ? 1u : 0u) << "white " << c.white << ", aligned " << c.align;
+    }
+}
+
 // A curve (a long run of joined lines) under a label with a background is named; a curve under a label
 // without one, and tick marks under a label with one, are not.
 TEST_F(ScreenLayout, TheCheckNamesALabelThatHidesTheCurve) {
@@ -707,6 +760,21 @@ void PressOnScreen(ScreenCode code, const char* name) {
     Press(f, name);
 }
 
+// The calculations, then the plot of each of an explorer's options Option1 to Option`n` in turn.
+Fills CalculateAndPlotEach(int n) {
+    Fills fills = {{"calculated", PressCalculations}};
+    static const std::vector<std::string> states = {"after plot 1", "after plot 2", "after plot 3",
+                                                    "after plot 4", "after plot 5", "after plot 6"};
+    for (int i = 1; i <= n && i <= static_cast<int>(states.size()); ++i)
+        fills.push_back({states[static_cast<size_t>(i - 1)].c_str(), [i](Form& f) {
+                             auto* option = f.findChild<QRadioButton*>("Option" + QString::number(i));
+                             if (!option || !option->isEnabled()) return false;
+                             option->click();
+                             return ClickPlots(f);
+                         }});
+    return fills;
+}
+
 // The forms that are no registered screen, each opened with the experiment and state its screen has, and
 // checked again after each way a user fills it.
 struct OtherForm {
@@ -736,8 +804,9 @@ const std::vector<OtherForm>& OtherForms() {
         {"L05LossPlotManipX2Capb", "Molding.kvw", Modal<L05LossPlotManipX2Capb>},
         {"L05LossPlotManipX3Help", "Molding.kvw", Modal<L05LossPlotManipX3Help>},
         {"L05LossPlotManipulations", "Molding.kvw", Modal<L05LossPlotManipulations>},
-        {"L05LossSdvRelations", "Molding.kvw", Modal<L05LossSdvRelations>},
-        {"L06LossCapabilityRelations", "Molding.kvw", Modal<L06LossCapabilityRelations>},
+        {"L05LossSdvRelations", "Molding.kvw", Modal<L05LossSdvRelations>, CalculateAndPlotEach(6)},
+        {"L06LossCapabilityRelations", "Molding.kvw", Modal<L06LossCapabilityRelations>,
+         CalculateAndPlotEach(5)},
         {"L06NDGrowthPlots", "Molding.kvw", Modal<L06NDGrowthPlots>},
         {"L06NDPlots", "Molding.kvw", Modal<L06NDPlots>},
         {"M00AllMsg", "Molding.kvw", Modal<M00AllMsg>},
