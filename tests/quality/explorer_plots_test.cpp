@@ -609,6 +609,36 @@ TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {
     EXPECT_EQ(keep.ColorIndex, colour);
 }
 
+// A loss level's label hides no point of the curve: it stands between the target and where the curve meets
+// its line when there is room (the defaults' loss before), else beyond that point and under the line (the
+// defaults' loss now, and both losses near 0).
+TEST(ExplorerLossManipulation, TheLossLevelLabelsStandClearOfTheCurve) {
+    const LossPlotInput inputs[] = {{"12.00", "0.35", "20.00", "1500", "13.233", "18.386"},
+                                    {"12.00", "0.35", "20.00", "1500", "30", "40"}};
+    for (const LossPlotInput& in : inputs) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        const LossPlotOutcome o = PlotLossFunction(in, keep, d);
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "");
+        for (const char* name : {"lblXaxis", "lblLoss"}) {
+            const LabelPlacement* l = Label(o.Plot.Before, name);
+            ASSERT_NE(l, nullptr);
+            size_t hidden = 0;
+            for (size_t i = o.Plot.CurveFirst; i < d.Strokes().size(); ++i) {
+                const Stroke& s = d.Strokes()[i];
+                if (s.X2 >= l->Left && s.X2 <= l->Left + 1200 && s.Y2 >= l->Top && s.Y2 <= l->Top + 255)
+                    ++hidden;
+            }
+            EXPECT_EQ(hidden, 0u) << name << " at " << l->Left << ", " << l->Top << " (S/N " << in.SNBefore
+                                  << ")";
+        }
+    }
+    ExplorerKeep keep;
+    DrawingModel d;
+    const LossPlotOutcome o = PlotLossFunction(inputs[0], keep, d);
+    EXPECT_NEAR(Label(o.Plot.Before, "lblXaxis")->Left, 4100, 1e-6) << "just right of the target line";
+}
+
 // The boxes of the loss explorers are read whole: what used to be read by its leading number (an empty box as
 // 0, "abc" as 0, "7a0" as 7) is refused naming the box, with no figure.
 TEST(ExplorerLossManipulation, ABoxIsReadWholeAndARefusalNamesIt) {

@@ -86,14 +86,15 @@ void EffectMultiGraphScreen::Position(int n) {
     setGeometry(screen.adjusted(0, 30, 0, 0));
     const int W = static_cast<int>(PixelsToTwipsX(width())), H = static_cast<int>(PixelsToTwipsY(height()));
     PlaceTwips(Frame1, 50, 50, W - 100, 600);
-    const int boxWidth = (2 * (W - 100) / 3) / 3;
-    for (int i = 0; i < 3; ++i) PlaceTwips(Text1[i], 100 + i * (boxWidth + 100), 150, boxWidth, 300);
     int right = W - 100 - 100;
     for (QPushButton* b : {Command3, Command4, Command5}) {
-        right -= 1100;
-        PlaceTwips(b, right, 120, 1000, 360);
+        right -= 900;
+        PlaceTwips(b, right, 120, 900, 360);
         right -= 60;
     }
+    // The information boxes share what the buttons leave, so that a data type's text shows whole.
+    const int boxWidth = (right - 100 - 3 * 100) / 3;
+    for (int i = 0; i < 3; ++i) PlaceTwips(Text1[i], 100 + i * (boxWidth + 100), 150, boxWidth, 300);
     Grid1->SetCols(n + 1);
     Grid1->SetRows(1 + listing_.LevelRows);
     Grid1->SetFixedRows(1);

@@ -51,10 +51,11 @@ DisplayGrid* Grid(const OptimumTableView& v, int i) {
 
 void PlaceValueLines(const OptimumTableView& v, int gridHeight) {
     QLabel* const values[3] = {v.TotContrLabel, v.GrndAvgLabel, v.ExpResLabel};
+    // A value stands under the level and contribution columns, so that a figure in the billions shows whole.
     for (int k = 0; k < 3; ++k) {
         const int top = ValueTop(k, gridHeight);
-        PlaceTwips(v.ValueCaption[k], kGridLeft + 60, top, GridLeft(3) - kGridLeft - 180, kValueHeight);
-        PlaceTwips(values[k], GridLeft(3), top, Span(3), kValueHeight);
+        PlaceTwips(v.ValueCaption[k], kGridLeft + 60, top, GridLeft(2) - kGridLeft - 180, kValueHeight);
+        PlaceTwips(values[k], GridLeft(2), top, Span(2) + Span(3), kValueHeight);
     }
 }
 

@@ -26,7 +26,9 @@ void DCResponsePlot::CreateControls() {
     TrialCombo = new QComboBox(this);
     TrialCombo->setObjectName("TrialCombo");
     PlaceTwips(TrialCombo, 840, 180, 1200, 330);
-    LineLabel = NewLabel(this, "LineLabel", "", 2280, 210, 8880, 285);
+    // Two lines high: the reason there is no fitted line can be long.
+    LineLabel = NewLabel(this, "LineLabel", "", 2280, 90, 8880, 525);
+    LineLabel->setWordWrap(true);
     Graph = new ChartControl(this);
     Graph->setObjectName("Graph");
     PlaceTwips(Graph, 240, 660, 10920, 6300);

@@ -257,8 +257,17 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
     d.Line(fr.Left, yb, fr.Right, yb, QBColor(kFaintLineColour));
     const double yc = m.Y(Val(out.LossText));
     d.Line(fr.Left, yc, fr.Right, yc, QBColor(kFaintLineColour));
-    p.Before = {PlaceLabel("lblXaxis", xt + 1750, yb - 250, "Loss-Before"),
-                PlaceLabel("lblLoss", xt + 1750, yc - 270, "Loss-Current"),
+    // A loss level's label stands on its line between the target and the curve, clear of the point where the
+    // curve meets the line; where that leaves too little room, beyond that point and under the line (the
+    // curve is above it there).
+    const auto levelLabel = [&](const char* name, double y, double loss, const char* caption) {
+        constexpr double kLabelWidth = 1200, kGap = 100;
+        const double meets = m.X(target + (k > 0 ? std::sqrt(std::max(loss, 0.0) / k) : 0));
+        if (xt + kGap + kLabelWidth + kGap <= meets) return PlaceLabel(name, xt + kGap, y - 270, caption);
+        return PlaceLabel(name, meets + kGap, y + 20, caption);
+    };
+    p.Before = {levelLabel("lblXaxis", yb, Val(out.LossBeforeText), "Loss-Before"),
+                levelLabel("lblLoss", yc, Val(out.LossText), "Loss-Current"),
                 PlaceLabel("lblTarget", xt - 600, yo + 50),
                 PlaceLabel("lblLSL", xt - 3800, yo + 50, "LSL                        Y =>"),
                 PlaceLabel("lblUSL", xt + 1200, yo + 50, "Y  =>               USL")};

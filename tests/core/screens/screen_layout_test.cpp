@@ -1,32 +1,49 @@
 // Every form of the program: each registered screen, opened as the navigation loop opens it with a sample
-// experiment loaded, the array editors at their smallest and largest arrays, inner and outer, and every other
-// form (the dialogs, sheets and explorers a screen opens) opened as its screen opens it, the explorers also
-// after a plot: no two visible controls cover each other and none reaches outside its form (or the box that
-// holds it). A form that will not come up fails the test too, and a form class of the source that is neither
-// a registered screen nor in the table of the other forms fails it, so that no form escapes the check.
+// experiment loaded (and again over results in the negative billions, analysed), the array editors at their
+// smallest and largest arrays, inner and outer, and every other form (the dialogs, sheets and explorers a
+// screen opens) opened as its screen opens it. Each is checked as it comes up and again filled as a user
+// fills it: after its Dummy Data or example and its calculations, the explorers after a plot (two of them
+// after each of theirs). No two visible controls cover each other (a label without background covers only its
+// text; a pair that lies over another by design is named with the one it may cover), none reaches outside its
+// form (or the box that holds it), no text is cut by its box (a label's, a read-only box's, a button's, an
+// option's, a frame's title), and no label with a background hides an explorer's curve. A form that will not
+// come up fails the test too, and a form class of the source that is neither a registered screen nor in the
+// table of the other forms fails it, so that no form escapes the check.
 //
 // Set KV_KEEP_SCREENS to a folder to keep a picture of every screen checked.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/anova.h"
+#include "analysis/level_averages.h"
 #include "analysis/noise/screens/CA07NoiseGraph.h"
 #include "analysis/noise/screens/CA07NoiseMultMe.h"
 #include "analysis/screens/CA00SNDef1.h"
@@ -47,6 +64,7 @@
 #include "analysis/screens/Op01ConfLev.h"
 #include "analysis/screens/Op01Estimate.h"
 #include "analysis/screens/Op02EstTransform.h"
+#include "analysis/trial_values.h"
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
@@ -79,6 +97,7 @@
 #include "quality/explorers/screens/L05LossSdvRelations.h"
 #include "quality/explorers/screens/L06LossCapabilityRelations.h"
 #include "quality/explorers/screens/L06NDPlots.h"
+#include "quality/explorers/screens/explorer_screen.h"
 #include "results/screens/CA01ResultGraph.h"
 #include "results/screens/RE02ResTransfer.h"
 #include "results/screens/RT01MultDown.h"
@@ -96,11 +115,15 @@ std::string SourceDir() {
     return root && *root ? root : ".";
 }
 
+// A control by its name, or by its class when it has none.
+std::string NameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+}
+
 std::string Describe(const QWidget* w) {
     const QRect r = w->geometry();
     std::ostringstream s;
-    s << (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString()) << " ("
-      << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+    s << NameOf(w) << " (" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
     return s.str();
 }
 
@@ -126,22 +149,34 @@ std::string ClassOf(const QWidget& w) {
     return s.substr(s.rfind("::") == std::string::npos ? 0 : s.rfind("::") + 2);
 }
 
-// The controls that lie over others by design, by form and name: a title's shadow, the edit box that floats
-// over a grid's current cell, a title written on a plot, the graph's place drawn on the page.
-bool LiesOverOthersByDesign(const QWidget* w) {
-    static const std::set<std::pair<std::string, std::string>> allowed = {
-        {"A01Title", "Label8"},
-        {"B01BackDrop", "Label2"},
-        {"Colinter", "MoveText"},
-        {"SpecialInt", "Text1"},
-        {"Op01Estimate", "InputText"},
-        {"L05LossSdvRelations", "lblTitle"},
-        {"L05LossSdvRelations", "lblFdef"},
-        {"L06LossCapabilityRelations", "lblTitle"},
-        {"L06NDPlots", "lblTitle"},
-        {"U01PrintSetup", "ShpGraph"},
-    };
-    return allowed.count({ClassOf(*w->window()), w->objectName().toStdString()}) > 0;
+// The controls that lie over another by design: the form, the control, and the one control it may cover
+// (by name, or by class for one without a name); each covers nothing else.
+struct LiesOver {
+    const char* form;
+    const char* control;
+    const char* covers;
+};
+constexpr LiesOver kLiesOverByDesign[] = {
+    {"A01Title", "Label8", "Label6"},                   // the title's shadow
+    {"B01BackDrop", "Label2", "Label1"},                // the backdrop title's shadow
+    {"Colinter", "MoveText", "InterGrid"},              // the edit box over the grid's current cell
+    {"SpecialInt", "Text1", "IntGrid"},                 // the same
+    {"Op01Estimate", "InputText", "LevelGrid"},         // the edit box over the level or contribution
+    {"Op01Estimate", "InputText", "ContribGrid"},       // column it edits
+    {"L05LossSdvRelations", "lblTitle", "txtSnStDev"},  // the plot's labels lie under the explanation
+    {"L05LossSdvRelations", "lblFdef", "txtSnStDev"},   // until the first plot
+    {"L05LossSdvRelations", "lblTitle", "lblYmax"},     // the y axis' top value under the plot's title
+    {"L06LossCapabilityRelations", "lblTitle", "txtCapability"},  // the same
+    {"U01PrintSetup", "ShpGraph", "ShpPage"},                     // the graph's place drawn on the page
+};
+
+bool LiesOverByDesign(const QWidget* a, const QWidget* b) {
+    const std::string form = ClassOf(*a->window());
+    for (const LiesOver& l : kLiesOverByDesign)
+        if (form == l.form && ((NameOf(a) == l.control && NameOf(b) == l.covers) ||
+                               (NameOf(b) == l.control && NameOf(a) == l.covers)))
+            return true;
+    return false;
 }
 
 // Rows of boxes and labels 17 pixels high, laid 15 or 16 pixels apart, share a border line or two by design.
@@ -153,6 +188,122 @@ bool RowsTouching(const QWidget* a, const QWidget* b) {
 bool RevealedByEnlarging(const QWidget* box, const QWidget* w) {
     return box->isWindow() && box->minimumSize() != box->maximumSize() &&
            !box->rect().intersects(w->geometry());
+}
+
+// The widest line of `text` in `fm`. Blanks at the end of a line take no room: a line is laid out without
+// them.
+int WidestLine(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (QString line : text.split('\n')) {
+        while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// A caption as a button shows it: "&&" is an ampersand, any other "&" marks the next letter.
+QString WithoutMnemonics(QString text) {
+    text.replace("&&", QChar(1));
+    text.remove('&');
+    text.replace(QChar(1), "&");
+    return text;
+}
+
+// A text a control shows whole, the pixels it needs and the pixels its box leaves for it (inside the frame
+// and the margins).
+struct ShownText {
+    QString Text;
+    int Needs = 0, Room = 0;
+    bool High = false;  // pixels high (a label that wraps its lines), not wide
+};
+
+// The text of a label, a read-only box, a button, an option or tick box, or a group box's title; none for
+// any other control, an empty text, a box the user types in (it scrolls) and a label that shows rich text.
+std::optional<ShownText> TextOf(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    QStyle* style = w->style();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        const QString t = l->text();
+        if (t.isEmpty() || l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+            return std::nullopt;
+        // A label that wraps its text needs the lines it wraps to.
+        if (l->wordWrap()) return ShownText{t, l->heightForWidth(l->width()), l->height(), true};
+        int room = l->contentsRect().width() - 2 * l->margin();
+        // A label with a frame keeps half an "x" from the frame on its aligned side.
+        if (l->indent() > 0)
+            room -= l->indent();
+        else if (l->indent() < 0 && l->frameWidth() > 0)
+            room -= fm.horizontalAdvance('x') / 2;
+        return ShownText{t, WidestLine(fm, l->buddy() ? WithoutMnemonics(t) : t), room};
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        const QString t = e->displayText();
+        if (!e->isReadOnly() || t.trimmed().isEmpty()) return std::nullopt;
+        // The box's text area as the box paints it: inside its frame, its text margins and two pixels each
+        // side; the text needs a pixel for the cursor and its bearings beyond its advance.
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+        const QRect r =
+            style->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        const int needs = fm.horizontalAdvance(t) + 1 + std::max(0, -fm.minLeftBearing()) +
+                          std::max(0, -fm.minRightBearing());
+        return ShownText{t, needs, r.width() - 2 * 2};
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        const QString t = WithoutMnemonics(b->text());
+        if (t.isEmpty()) return std::nullopt;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        const QStyle::SubElement contents =
+            qobject_cast<const QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+            : qobject_cast<const QCheckBox*>(b)  ? QStyle::SE_CheckBoxContents
+                                                 : QStyle::SE_PushButtonContents;
+        int needs = WidestLine(fm, t);
+        if (!b->icon().isNull()) needs += b->iconSize().width() + 4;
+        return ShownText{t, needs, style->subElementRect(contents, &opt, b).width()};
+    }
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (g->title().isEmpty()) return std::nullopt;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        // The title starts where the style puts it and must end inside the frame.
+        return ShownText{g->title(), WidestLine(fm, WithoutMnemonics(g->title())),
+                         g->width() - 2 * label.left()};
+    }
+    return std::nullopt;
+}
+
+// A label with a background of its own hides what is drawn under it.
+bool IsOpaque(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) &&
+           (w->autoFillBackground() || w->styleSheet().contains("background", Qt::CaseInsensitive));
+}
+
+// What a control covers: its box; for a label with neither background nor frame, only where its text stands
+// (a plot's axis caption in a wide box covers nothing beside its words).
+QRect Footprint(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || IsOpaque(l) || l->frameShape() != QFrame::NoFrame || l->text().isEmpty() ||
+        l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+        return w->geometry();
+    const QRect inside = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    return l->fontMetrics()
+        .boundingRect(inside, flags, l->text())
+        .intersected(l->rect())
+        .translated(l->pos());
 }
 
 // The faults of the visible controls of `box`, and of the boxes among them, each as one line.
@@ -169,13 +320,56 @@ void FindFaults(const QWidget* box, std::vector<std::string>& faults) {
         const QWidget* a = controls[i];
         if (!inside.contains(a->geometry()) && !RevealedByEnlarging(box, a))
             faults.push_back(Describe(a) + " reaches outside " + Describe(box));
+        if (const std::optional<ShownText> t = TextOf(a); t && t->Needs > t->Room)
+            faults.push_back(Describe(a) + " cuts \"" + t->Text.toStdString() + "\": it needs " +
+                             std::to_string(t->Needs) + " pixels " + (t->High ? "high" : "wide") +
+                             " and has " + std::to_string(t->Room));
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const QWidget* b = controls[j];
-            if (!IsRule(a) && !IsRule(b) && a->geometry().intersects(b->geometry()) && !RowsTouching(a, b) &&
-                !LiesOverOthersByDesign(a) && !LiesOverOthersByDesign(b))
+            if (!IsRule(a) && !IsRule(b) && Footprint(a).intersects(Footprint(b)) && !RowsTouching(a, b) &&
+                !LiesOverByDesign(a, b))
                 faults.push_back(Describe(a) + " overlaps " + Describe(b));
         }
         if (HoldsPlacedControls(a)) FindFaults(a, faults);
+    }
+}
+
+// The points of the curves of a drawing, in pixels of the form: a curve is a run of many lines, each drawn on
+// from where the last ended (the explorers' 3000 points), where a frame, an axis or a tick mark is a line
+// or two.
+std::vector<QPointF> CurvePoints(const DrawingModel& d) {
+    constexpr size_t kCurveLines = 100;
+    const std::vector<Stroke>& strokes = d.Strokes();
+    const double sx = 1 / TwipsPerPixelX(), sy = 1 / TwipsPerPixelY();
+    std::vector<QPointF> points;
+    size_t first = 0;
+    for (size_t i = 0; i <= strokes.size(); ++i) {
+        const bool joined = i > 0 && i < strokes.size() && strokes[i].Kind == StrokeKind::Line &&
+                            strokes[i - 1].Kind == StrokeKind::Line && strokes[i].X == strokes[i - 1].X2 &&
+                            strokes[i].Y == strokes[i - 1].Y2;
+        if (joined) continue;
+        if (i - first >= kCurveLines)
+            for (size_t k = first; k < i; ++k) points.emplace_back(strokes[k].X2 * sx, strokes[k].Y2 * sy);
+        first = i;
+    }
+    return points;
+}
+
+// The visible labels of an explorer that hide a point of its curve, each as one line.
+void FindCurvesCovered(const QWidget& form, const DrawingModel& d, std::vector<std::string>& faults) {
+    const std::vector<QPointF> points = CurvePoints(d);
+    for (const QObject* o : form.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || !w->isVisible() || !IsOpaque(w)) continue;
+        const QRectF r = w->geometry();
+        for (const QPointF& p : points)
+            if (r.contains(p)) {
+                std::ostringstream s;
+                s << Describe(w) << " hides the curve at (" << std::lround(p.x()) << "," << std::lround(p.y())
+                  << ")";
+                faults.push_back(s.str());
+                break;
+            }
     }
 }
 
@@ -205,6 +399,40 @@ class AnswerEverything {
     Form::ModalHook modal_;
 };
 
+// A way a user fills a form (true when there was something to do), and the name of the state it leaves.
+struct Fill {
+    const char* state;
+    std::function<bool(Form&)> run;
+};
+using Fills = std::vector<Fill>;
+
+// Presses the buttons of a form whose captions `wanted` takes, as long as the form stays up; true when it
+// pressed one.
+bool PressEach(Form& f, const std::function<bool(const QString&)>& wanted) {
+    bool pressed = false;
+    QList<QPointer<QPushButton>> buttons;
+    for (QPushButton* b : f.findChildren<QPushButton*>()) buttons.append(b);
+    for (const QPointer<QPushButton>& b : buttons) {
+        if (!f.isVisible()) break;
+        if (b && b->isVisible() && b->isEnabled() && wanted(WithoutMnemonics(b->text()).trimmed())) {
+            b->click();
+            pressed = true;
+        }
+    }
+    return pressed;
+}
+
+// Fills a form as a user does to see its figures: its Dummy Data or first example, then each button that
+// calculates ("Calculate", "Compute", "Calculate Statistics"; not one that also plots).
+bool PressCalculations(Form& f) {
+    const bool dummy =
+        PressEach(f, [](const QString& t) { return t == "Dummy Data" || t.startsWith("Example 1 "); });
+    const bool calculated = PressEach(f, [](const QString& t) {
+        return (t.startsWith("Calculate") || t.startsWith("Compute")) && !t.endsWith("Plot");
+    });
+    return dummy || calculated;
+}
+
 class ScreenLayout : public test::ScreenTest {
   protected:
     void SetUp() override {
@@ -216,6 +444,7 @@ class ScreenLayout : public test::ScreenTest {
     // Loads a sample experiment as File > Open does.
     static void OpenSample(const char* name) {
         Rec = ExperimentRecord();
+        Ana = AnalysisState();
         Rec.OpenLastUsedFile = 0;
         Rec.UseOpenedPath = -1;
         Rec.OpenedPath = SourceDir() + "/data/samples/" + name;
@@ -229,11 +458,14 @@ class ScreenLayout : public test::ScreenTest {
             f.grab().save(QDir(folder).filePath(QString::fromStdString(name + " " + setting + ".png")));
         std::vector<std::string> faults;
         FindFaults(&f, faults);
+        if (const auto* explorer = dynamic_cast<const ExplorerScreen*>(&f))
+            FindCurvesCovered(f, explorer->Drawing(), faults);
         for (const std::string& fault : faults) ADD_FAILURE() << name << " (" << setting << "): " << fault;
         return name;
     }
 
-    // Opens the screen of `code`; when it comes up, checks it, and answers whether it came up.
+    // Opens the screen of `code`; when it comes up, checks it, and again once its calculations are pressed;
+    // answers whether it came up.
     bool Check(ScreenCode code, const std::string& setting) {
         bool shown = false;
         {
@@ -245,6 +477,12 @@ class ScreenLayout : public test::ScreenTest {
             if (f.IsLoaded() && f.isVisible()) {
                 shown = true;
                 CheckForm(f, setting);
+                bool calculated = false;
+                Trapped("ScreenLayout", "test", [&] { calculated = PressCalculations(f); });
+                if (calculated && f.isVisible()) {
+                    Pump();
+                    CheckForm(f, setting + " calculated");
+                }
             }
             for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
             Pump();
@@ -253,16 +491,23 @@ class ScreenLayout : public test::ScreenTest {
     }
 
     // Runs `open`, which shows forms as a screen shows them, and checks each form that comes up: modal ones
-    // before they close, then the modeless ones left up (`then` runs on each before its second check: a
-    // plot). Answers the classes of the forms checked.
+    // before they close, then the modeless ones left up; and again after each of `fills` that finds
+    // something to do. Answers the classes of the forms checked.
     static std::set<std::string> CheckOpened(const std::function<void()>& open, const std::string& setting,
-                                             const std::function<bool(Form&)>& then = nullptr) {
+                                             const Fills& fills = {}) {
         std::set<std::string> seen;
         const auto look = [&](Form& f) {
+            // As the user first sees it: activated (a modal form draws its figures then).
+            Pump();
+            if (!f.isVisible()) return;
             seen.insert(CheckForm(f, setting));
-            if (then && then(f)) {
-                Pump();
-                CheckForm(f, setting + " after a plot");
+            for (const Fill& fill : fills) {
+                bool filled = false;
+                if (f.isVisible()) Trapped("ScreenLayout", "test", [&] { filled = fill.run(f); });
+                if (filled && f.isVisible()) {
+                    Pump();
+                    CheckForm(f, setting + " " + fill.state);
+                }
             }
         };
         {
@@ -313,10 +558,172 @@ TEST_F(ScreenLayout, TheCheckNamesOverlapsAndControlsCutByTheEdgeOnly) {
     EXPECT_EQ(faults[2], "Avg (110,10 40x19) overlaps StDev (110,26 40x19)");
 }
 
+// A control of a form whose text does not fit its box, in pixels as the control's own font measures it
+// inside its frame and margins, is named; one that fits, a box the user types in and trailing blanks are not.
+TEST_F(ScreenLayout, TheCheckNamesTextsTheirBoxesCut) {
+    struct Case {
+        const char* kind;
+        QString text;
+        int width, height;
+        bool cut;
+    };
+    const QString stDev = " 8.49180475036314";
+    const QString reason = "No fitted line: no response equation is chosen. Choose one before the analysis.";
+    const Case cases[] = {
+        {"read-out", stDev, 104, 16, true},  // a double's fifteen digits in the relations' old box
+        {"read-out", stDev, 124, 16, false},
+        {"read-out", "-1234567890.12345", 104, 16, true},
+        {"input", stDev, 40, 16, false},  // the user's text scrolls as it is typed
+        {"label", "Data type - Average Noise Effects", 100, 17, true},
+        {"label", "Data type - Average Noise Effects", 250, 17, false},
+        {"label", "Target =" + QString(40, ' '), 60, 17, false},
+        {"label", "Two lines\nthe second longer than the box", 100, 40, true},
+        {"wrapped", reason, 200, 17, true},
+        {"wrapped", reason, 200, 80, false},
+        {"button", "&Calculate and Plot", 60, 25, true},
+        {"button", "&Calculate and Plot", 140, 25, false},
+        {"option", "Loss Vs. MSD", 50, 17, true},
+        {"option", "Loss Vs. MSD", 120, 17, false},
+        {"frame", " Function Selection", 60, 80, true},
+        {"frame", " Function Selection", 160, 80, false},
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        form.setFixedSize(300, 100);
+        QWidget* w = nullptr;
+        const std::string kind = c.kind;
+        if (kind == "read-out" || kind == "input") {
+            auto* e = new QLineEdit(c.text, &form);
+            e->setReadOnly(kind == "read-out");
+            w = e;
+        } else if (kind == "label" || kind == "wrapped") {
+            auto* l = new QLabel(c.text, &form);
+            l->setWordWrap(kind == "wrapped");
+            w = l;
+        } else if (kind == "button") {
+            w = new QPushButton(c.text, &form);
+        } else if (kind == "option") {
+            w = new QRadioButton(c.text, &form);
+        } else {
+            w = new QGroupBox(c.text, &form);
+        }
+        w->setObjectName("Box");
+        w->setGeometry(5, 5, c.width, c.height);
+        form.show();
+        Pump();
+        std::vector<std::string> faults;
+        FindFaults(&form, faults);
+        const std::string what = kind + " \"" + c.text.toStdString() + "\" " + std::to_string(c.width);
+        EXPECT_EQ(faults.size(), c.cut ? 1u : 0u) << what << (faults.empty() ? "" : ": " + faults[0]);
+        if (c.cut && !faults.empty()) {
+            EXPECT_EQ(faults[0].rfind("Box (5,5 ", 0), 0u) << faults[0];
+        }
+    }
+}
+
+// A pair that lies over by design is passed for that pair only: the title's shadow over the title, not over
+// another label.
+TEST_F(ScreenLayout, AControlThatLiesOverAnotherByDesignCoversThatOneOnly) {
+    struct A01Title : QWidget {};
+    A01Title form;
+    form.setFixedSize(300, 100);
+    for (const char* name : {"Label6", "Label8", "Label9"}) {
+        auto* l = new QLabel(&form);
+        l->setObjectName(name);
+        l->setGeometry(name == std::string("Label9") ? QRect(60, 10, 50, 20) : QRect(10, 10, 60, 20));
+    }
+    form.show();
+    Pump();
+    std::vector<std::string> faults;
+    FindFaults(&form, faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{"Label6 (10,10 60x20) overlaps Label9 (60,10 50x20)",
+                                                "Label8 (10,10 60x20) overlaps Label9 (60,10 50x20)"}));
+}
+
+// A label without background or frame covers only where its text stands: a short caption, left-aligned in
+// a wide box that reaches a button, is passed; the same caption on white, or with its text over the button,
+// is named.
+TEST_F(ScreenLayout, ALabelCoversOnlyWhereItsTextStands) {
+    struct Case {
+        Qt::Alignment align;
+        bool white;
+        bool named;
+    };
+    const Case cases[] = {
+        {Qt::AlignLeft | Qt::AlignVCenter, false, false},
+        {Qt::AlignLeft | Qt::AlignVCenter, true, true},
+        {Qt::AlignRight | Qt::AlignVCenter, false, true},
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        form.setFixedSize(300, 100);
+        auto* caption = new QLabel("Avg.", &form);
+        caption->setObjectName("Caption");
+        caption->setGeometry(10, 10, 200, 17);
+        caption->setAlignment(c.align);
+        if (c.white) caption->setStyleSheet("background: white;");
+        auto* origin = new QPushButton("0, 0", &form);
+        origin->setObjectName("Origin");
+        origin->setGeometry(150, 12, 60, 17);
+        form.show();
+        Pump();
+        std::vector<std::string> faults;
+        FindFaults(&form, faults);
+        EXPECT_EQ(faults.size(), c.named ? 1u : 0u) << "white " << c.white << ", aligned " << c.align;
+    }
+}
+
+// A curve (a long run of joined lines) under a label with a background is named; a curve under a label
+// without one, and tick marks under a label with one, are not.
+TEST_F(ScreenLayout, TheCheckNamesALabelThatHidesTheCurve) {
+    QWidget form;
+    form.setFixedSize(300, 200);
+    const auto label = [&](const char* name, QRect r, bool white) {
+        auto* l = new QLabel(name, &form);
+        l->setObjectName(name);
+        l->setGeometry(r);
+        if (white) l->setStyleSheet("background: white;");
+    };
+    label("Relationship", {40, 40, 100, 20}, true);
+    label("Title", {150, 40, 100, 20}, false);
+    label("Ticks", {10, 160, 100, 20}, true);
+    DrawingModel d;
+    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    d.Line(0, 50 * ty, 1 * tx, 50 * ty);
+    for (int x = 2; x <= 280; ++x) d.LineTo(x * tx, 50 * ty);  // straight across both labels at y 50
+    for (int x = 10; x < 110; x += 10) d.Line(x * tx, 165 * ty, x * tx, 175 * ty);
+    form.show();
+    Pump();
+    std::vector<std::string> faults;
+    FindCurvesCovered(form, d, faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].rfind("Relationship (40,40 100x20) hides the curve at (4", 0), 0u) << faults[0];
+}
+
 // Shows the form of class F as its screen does.
 template <class F>
 void Modal() {
     Forms::Get<F>().Show(vbModal);
+}
+
+// Analyses the experiment loaded as the quality-characteristic screen's OK and the screens after it do: S/N
+// ratios or the trials' averages, bigger is better, then the level averages and the ANOVA.
+void Analyse(bool sn) {
+    Rec.StandardAnalysis = sn ? 0 : 1;
+    Rec.StdDevAnalysis = 0;
+    Rec.DataType = sn ? 2 : 1;
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 3).ok);
+    ComputeLevelAverages(Rec, Ana);
+    ComputeAnova(Rec, Ana);
+    FillAnovaTable(Rec, Ana);
+}
+
+// Shows the form of class F with the sample's S/N analysis done.
+template <class F>
+void Analysed() {
+    Analyse(true);
+    Modal<F>();
 }
 
 // Plots on an explorer: picks the option that plots, if any, then clicks its plot buttons ("Plot ND",
@@ -334,11 +741,47 @@ bool ClickPlots(Form& f) {
     return clicked;
 }
 
-// The forms that are no registered screen, each opened with the experiment and state its screen has.
+// Presses the button of `name` on a form; true when it has one that can be pressed.
+bool Press(Form& f, const char* name) {
+    auto* b = f.findChild<QPushButton*>(name);
+    if (!b || !b->isVisible() || !b->isEnabled()) return false;
+    b->click();
+    return true;
+}
+
+// What fills a form by default: its calculations, then a plot.
+const Fills kCalculateAndPlot = {{"calculated", PressCalculations}, {"after a plot", ClickPlots}};
+
+// Shows the registered screen of `code`, as the navigation loop does, and presses its button `name`.
+void PressOnScreen(ScreenCode code, const char* name) {
+    Rec.WhichForm = code;
+    Form& f = FindScreen(code)();
+    f.Show();
+    Press(f, name);
+}
+
+// The calculations, then the plot of each of an explorer's options Option1 to Option`n` in turn.
+Fills CalculateAndPlotEach(int n) {
+    Fills fills = {{"calculated", PressCalculations}};
+    static const std::vector<std::string> states = {"after plot 1", "after plot 2", "after plot 3",
+                                                    "after plot 4", "after plot 5", "after plot 6"};
+    for (int i = 1; i <= n && i <= static_cast<int>(states.size()); ++i)
+        fills.push_back({states[static_cast<size_t>(i - 1)].c_str(), [i](Form& f) {
+                             auto* option = f.findChild<QRadioButton*>("Option" + QString::number(i));
+                             if (!option || !option->isEnabled()) return false;
+                             option->click();
+                             return ClickPlots(f);
+                         }});
+    return fills;
+}
+
+// The forms that are no registered screen, each opened with the experiment and state its screen has, and
+// checked again after each way a user fills it.
 struct OtherForm {
     const char* form;
     const char* sample;
     std::function<void()> open;
+    Fills fills = kCalculateAndPlot;
 };
 const std::vector<OtherForm>& OtherForms() {
     static const std::vector<OtherForm> forms = {
@@ -361,8 +804,9 @@ const std::vector<OtherForm>& OtherForms() {
         {"L05LossPlotManipX2Capb", "Molding.kvw", Modal<L05LossPlotManipX2Capb>},
         {"L05LossPlotManipX3Help", "Molding.kvw", Modal<L05LossPlotManipX3Help>},
         {"L05LossPlotManipulations", "Molding.kvw", Modal<L05LossPlotManipulations>},
-        {"L05LossSdvRelations", "Molding.kvw", Modal<L05LossSdvRelations>},
-        {"L06LossCapabilityRelations", "Molding.kvw", Modal<L06LossCapabilityRelations>},
+        {"L05LossSdvRelations", "Molding.kvw", Modal<L05LossSdvRelations>, CalculateAndPlotEach(6)},
+        {"L06LossCapabilityRelations", "Molding.kvw", Modal<L06LossCapabilityRelations>,
+         CalculateAndPlotEach(5)},
         {"L06NDGrowthPlots", "Molding.kvw", Modal<L06NDGrowthPlots>},
         {"L06NDPlots", "Molding.kvw", Modal<L06NDPlots>},
         {"M00AllMsg", "Molding.kvw", Modal<M00AllMsg>},
@@ -374,17 +818,22 @@ const std::vector<OtherForm>& OtherForms() {
         {"NominalVal", "Molding.kvw", Modal<NominalVal>},
         {"OP00OptStack", "Molding.kvw", Modal<OP00OptStack>},
         {"OP00OptimumCI", "Molding.kvw", Modal<OP00OptimumCI>},
-        {"OP03CITransfrmH", "Molding.kvw", Modal<OP03CITransfrmH>},
-        {"OP03CITransfrmL", "Molding.kvw", Modal<OP03CITransfrmL>},
-        {"OP03OptTransform", "Molding.kvw", Modal<OP03OptTransform>},
+        {"OP03CITransfrmH", "Molding.kvw", Analysed<OP03CITransfrmH>},
+        {"OP03CITransfrmL", "Molding.kvw", Analysed<OP03CITransfrmL>},
+        // From the optimum of the sample's S/N analysis, as its Transform button shows it.
+        {"OP03OptTransform", "Molding.kvw",
+         [] {
+             Analyse(true);
+             PressOnScreen(ScreenCode::OP00Optimum, "CmdTrans");
+         }},
         {"Op01ConfLev", "Molding.kvw", Modal<Op01ConfLev>},
         {"Op01Estimate", "Molding.kvw", Modal<Op01Estimate>},
-        {"Op02EstTransform", "Molding.kvw", Modal<Op02EstTransform>},
+        {"Op02EstTransform", "Molding.kvw", Analysed<Op02EstTransform>},
         {"PictureForm", "Molding.kvw", Modal<PictureForm>},
         {"R02TipsOEC", "Molding.kvw", Modal<R02TipsOEC>},
         {"R03DataEntry", "Molding.kvw", Modal<R03DataEntry>},
         {"R03SelectColumns", "Molding.kvw", Modal<R03SelectColumns>},
-        {"RE02ResTransfer", "Molding.kvw", Modal<RE02ResTransfer>},
+        {"RE02ResTransfer", "Molding.kvw", Modal<RE02ResTransfer>},  // the sheet after its Dummy Data
         {"RT01MultDown", "Molding.kvw", Modal<RT01MultDown>},
         {"RT01MultUp", "Molding.kvw", Modal<RT01MultUp>},
         {"RT01TransSel", "Molding.kvw", Modal<RT01TransSel>},
@@ -403,7 +852,7 @@ TEST_F(ScreenLayout, EveryOtherFormHasNoControlsOverlappingOrOutsideItsForm) {
     std::string checked;
     for (const OtherForm& c : OtherForms()) {
         OpenSample(c.sample);
-        const std::set<std::string> seen = CheckOpened(c.open, c.sample, ClickPlots);
+        const std::set<std::string> seen = CheckOpened(c.open, c.sample, c.fills);
         EXPECT_TRUE(seen.count(c.form)) << c.form << " never came up";
         for (const std::string& s : seen) checked += " " + s;
     }
@@ -470,6 +919,16 @@ TEST_F(ScreenLayout, NoRegisteredScreenHasControlsOverlappingOrOutsideItsForm) {
             OpenSample(sample);
             if (Check(code, sample)) shown.insert(code);
         }
+    }
+    // Results of a plant measured in negative billions, analysed by their averages: every figure shown from
+    // them is long.
+    for (const ScreenCode code : registered) {
+        OpenSample("Molding.kvw");
+        for (int t = 1; t <= Rec.NumTrials; ++t)
+            for (int s = 1; s <= Rec.NumResultsPerTrial; ++s)
+                Rec.ResultData(s, t) = -1234567890.0f - 1234.5f * Rec.ResultData(s, t);
+        Analyse(false);
+        Check(code, "Molding.kvw in negative billions");
     }
     for (const ScreenCode code : registered)
         EXPECT_TRUE(shown.count(code)) << "the screen of code " << code << " never came up";

@@ -30,13 +30,14 @@ QLineEdit* PanelInput(QWidget* panel, const char* name, const char* caption, con
 // What an output box shows before its first figure, and after a refusal.
 constexpr const char* kNoOutput = " ? ";
 
-QLineEdit* PanelOutput(QWidget* panel, const char* name, const char* caption, double top) {
+QLineEdit* PanelOutput(QWidget* panel, const char* name, const char* caption, double top,
+                       double width = 1000) {
     QLabel* l = NewLabel(panel, "", caption, kOutputLeft - 1500, top, 1480, 255);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* box = new QLineEdit(kNoOutput, panel);
     box->setObjectName(name);
     box->setReadOnly(true);
-    PlaceTwips(box, kOutputLeft, top, 1000, 255);
+    PlaceTwips(box, kOutputLeft, top, width, 255);
     return box;
 }
 
@@ -251,7 +252,8 @@ void L05LossPlotManipulations::CreateCalculators() {
     txtSNB5 = PanelInput(p, "txtSNB5", "S/N (Before) =", "11.12", kColumnA, 5520);
     txtSNA5 = PanelInput(p, "txtSNA5", "S/N (After) =", "16.77", kColumnB, 5520);
     Command3 = NewButton(p, "Command3", "&Compute", kButtonLeft, 5760, 1000, 255);
-    txtSaving5 = PanelOutput(p, "txtSaving5", "Total Savings $ =", 5760);
+    // Wide enough for savings in the billions with their three decimals.
+    txtSaving5 = PanelOutput(p, "txtSaving5", "Total Savings $ =", 5760, 1800);
 
     Heading(p, "Label29", "  [6]  S/N from StDev and Average", 6120);
     txtND6 = PanelInput(p, "txtND6", "# of Data in Sample =", "60000", kColumnA, 6360);

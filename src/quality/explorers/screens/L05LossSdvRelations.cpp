@@ -58,7 +58,8 @@ void L05LossSdvRelations::CreateControls() {
     serif.setPointSizeF(15.75);
     lblTitle->setFont(serif);
     lblTitle->setStyleSheet("color: rgb(0, 0, 255);");
-    lblFdef = NewLabel(this, "lblFdef", kRelationshipCaption, 600, 1080, 6975, 375);
+    // Below the plot's frame, so that its white band hides no part of a curve.
+    lblFdef = NewLabel(this, "lblFdef", kRelationshipCaption, 600, 6900, 6975, 375);
     lblFdef->setAlignment(Qt::AlignCenter);
     lblFdef->setStyleSheet("color: rgb(0, 0, 192); background: white;");
     lblOrigin = AddMark("lblOrigin", "Origin", 1095);
@@ -78,8 +79,9 @@ void L05LossSdvRelations::CreateControls() {
     txtSnStDev = AddExplanation("txtSnStDev", kExplanation, 240, 240, 7935, 8565);
 
     Command1 = AddReturn(11280, 120, 1095);
-    // Wider boxes than the captions' classic layout, so that a double's fifteen digits can be read whole.
-    const double right = 10860;
+    // Wider boxes than the captions' classic layout, so that a double's fifteen digits with its sign and
+    // point can be read whole.
+    const double right = 10560;
     struct Readout {
         QLineEdit** box;
         const char* name;
@@ -100,7 +102,7 @@ void L05LossSdvRelations::CreateControls() {
         QLabel* caption =
             AddCaption(r.name == std::string("txtLoss") ? "Label4" : "", r.caption, right, top, 1935);
         if (r.name == std::string("txtLoss")) Label4 = caption;
-        *r.box = AddReadout(r.name, right, top, 1560);
+        *r.box = AddReadout(r.name, right, top, 1860);
         top += 240;
     }
     struct Input {

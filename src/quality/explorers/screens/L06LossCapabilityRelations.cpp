@@ -79,8 +79,9 @@ void L06LossCapabilityRelations::CreateControls() {
     txtCapability = AddExplanation("txtCapability", kExplanation, 240, 240, 8415, 8205);
 
     Command1 = AddReturn(11400, 120, 975);
-    // Wider boxes than the classic layout, so that the range's fifteen digits can be read whole.
-    const double right = 10860;
+    // Wider boxes than the classic layout, so that the range's fifteen digits with the sign and the point can
+    // be read whole.
+    const double right = 10560;
     struct Box {
         QLineEdit** box;
         const char* name;
@@ -95,7 +96,7 @@ void L06LossCapabilityRelations::CreateControls() {
     for (const Box& b : readouts) {
         QLabel* caption = AddCaption(b.box == &txtCpk ? "Label4" : "", b.caption, right, b.top, 975);
         if (b.box == &txtCpk) Label4 = caption;
-        *b.box = AddReadout(b.name, right, b.top, 1560);
+        *b.box = AddReadout(b.name, right, b.top, 1860);
     }
     SetPlotTexts(lblTitle, {txtXmin, txtXmax, txtXgrid, txtYgrid});
     const std::pair<Box, const char*> inputs[] = {
