@@ -199,26 +199,37 @@ std::string ZeroRuleMessage(int column) {
            "Either set the entire column to zeros, or remove all zeros from this column.";
 }
 
+namespace {
+
+// Column `c` held to `levels` levels: its highest level must be `levels` and every level below it must
+// appear.
+LevelCountBreach ColumnLevelBreach(const Table2<uint8_t>& cells, int rows, int c, int levels) {
+    bool seen[256] = {};
+    int highest = 0;
+    for (int t = 1; t <= rows; ++t) {
+        seen[cells(t, c)] = true;
+        highest = std::max<int>(highest, cells(t, c));
+    }
+    if (highest != levels) return {c, levels, highest, 0};
+    for (int l = 1; l < levels; ++l)
+        if (!seen[l]) return {c, levels, highest, l};
+    return {};
+}
+
+}  // namespace
+
 LevelCountBreach FirstLevelCountBreach(const Table2<uint8_t>& cells, int rows, int columns,
                                        const Table<int16_t>& status) {
     for (int c = 1; c <= columns; ++c) {
         const int levels = status.InBounds(c) ? status(c) : 0;
         if (levels < 2 || levels > kMaxLevels) continue;
-        bool seen[256] = {};
-        int highest = 0;
-        for (int t = 1; t <= rows; ++t) {
-            seen[cells(t, c)] = true;
-            highest = std::max<int>(highest, cells(t, c));
-        }
-        if (highest != levels) return {c, levels, highest, 0};
-        for (int l = 1; l < levels; ++l)
-            if (!seen[l]) return {c, levels, highest, l};
+        if (const LevelCountBreach b = ColumnLevelBreach(cells, rows, c, levels); b.column != 0) return b;
     }
     return {};
 }
 
-std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows,
-                              int columns) {
+std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows, int columns,
+                              const Table2<uint8_t>* standard) {
     const bool inner = r.EditArray == "INNER";
     const int described = std::clamp(columns, 0, kMaxColumns);
     const LevelCountBreach b = FirstLevelCountBreach(
@@ -228,28 +239,34 @@ std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& 
     if (b.column == 0) return {};
     const std::string name = TrimStr(inner ? r.FactorName(b.column) : r.NoiseFactorName(b.column));
     const std::string n = std::to_string(b.factorLevels);
+    // Each piece of advice leads to a column that OK takes: Reset Col only where the column's standard
+    // levels are the factor's, describing more levels only where the column already runs each of them.
+    const std::string reset =
+        standard != nullptr && ColumnLevelBreach(*standard, rows, b.column, b.factorLevels).column == 0
+            ? ", or use Reset Col to put back the column's standard levels."
+            : ".";
     // A column counts as a factor's only with a name (the grid's rule), so the message can always name it.
     const std::string factor = ", but the factor assigned to it (" + name + ") has " + n + " levels.\n\r";
     const std::string head = "In column # " + std::to_string(b.column);
     if (b.missing != 0)
         return head + " level " + std::to_string(b.missing) + " never appears" + factor +
                "Every level of a factor, 1 to " + n + ", must appear in its column.\n\r" + "Type level " +
-               std::to_string(b.missing) +
-               " into the trials that are to run it, or use Reset Col to put back the column's standard "
-               "levels.";
+               std::to_string(b.missing) + " into the trials that are to run it" + reset;
     const std::string rule =
         head + " the highest level is " + std::to_string(b.highest) + factor +
         "The highest level in a column must equal the number of levels of its factor.\n\r";
     if (b.highest < b.factorLevels)
-        return rule + "Type the factor's levels 1 to " + n +
-               " into the column, or use Reset Col to put back the column's standard levels.";
+        return rule + "Type the factor's levels 1 to " + n + " into the column" + reset;
+    const std::string dummy = rule + "Type one of the factor's levels, 1 to " + n +
+                              ", over each level above " + n + " (dummy treatment)";
+    if (b.highest > kMaxLevels || ColumnLevelBreach(cells, rows, b.column, b.highest).column != 0)
+        return dummy + ".";
     // From the main screen the factors are described under the Edit menu; in a design the factor grid waits
     // behind the editor.
     const std::string grid = EditorCancelTarget(r) == ScreenCode::C00MainScreen
                                  ? (inner ? "under Edit > Factor & Levels" : "under Edit > Noise Factors")
                                  : "in the factor grid";
-    return rule + "Type one of the factor's levels, 1 to " + n + ", over each level above " + n +
-           " (dummy treatment), or describe the factor's other levels " + grid + ".";
+    return dummy + ", or describe the factor's other levels " + grid + ".";
 }
 
 void BackUpEditedArray(ExperimentRecord& r, bool inner) {

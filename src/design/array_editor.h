@@ -92,8 +92,12 @@ LevelCountBreach FirstLevelCountBreach(const Table2<uint8_t>& cells, int rows, i
 // each column is held to the number of levels its factor is described with, as the factor grid would count
 // them from the stored names and level descriptions, on every road into the editor (a stored file's column
 // statuses say what its array holds, not what its factors describe). The message names the first breaking
-// column, its factor, what is wrong and what to do, or is "" when there is none.
-std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows, int columns);
+// column, its factor, what is wrong and what to do, or is "" when there is none. What it advises makes OK
+// take the column: Reset Col only when the column of `standard`, the array Reset Col puts back (none:
+// nullptr), runs exactly the factor's levels; describing the factor's other levels only when the column runs
+// every level up to its highest.
+std::string LevelCountRefusal(const ExperimentRecord& r, const Table2<uint8_t>& cells, int rows, int columns,
+                              const Table2<uint8_t>* standard);
 extern const char* const kL8OneColumnMessage;
 extern const char* const kL8TwoColumnsMessage;
 extern const char* const kExamineText;

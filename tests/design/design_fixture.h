@@ -185,8 +185,9 @@ class DesignTest : public ScreenTest {
     static void GoTo(InnerTable& e, int trial, int col) { ClickCell(e.ArrayGrid, trial, col); }
     // OK refused because the factor of `column` has `levels` levels while the column's highest is `highest`,
     // or, with `missing`, while that level never appears in it: the message names the column, the factor and
-    // what is wrong (the whole text when the column is short of the factor's levels), and the editor stays
-    // (answered, so that a caller stops where it went).
+    // what is wrong (the whole text when the column is short of the factor's levels or misses one, whose
+    // advice names Reset Col only when the editor's standard column runs exactly the factor's levels), and
+    // the editor stays (answered, so that a caller stops where it went).
     [[nodiscard]] bool ExpectLevelCountRefusal(InnerTable& e, int column, int highest,
                                                const std::string& factor, int levels, int missing = 0) {
         const std::string n = std::to_string(levels);
@@ -194,14 +195,24 @@ class DesignTest : public ScreenTest {
                                  (missing ? " level " + std::to_string(missing) + " never appears"
                                           : " the highest level is " + std::to_string(highest)) +
                                  ", but the factor assigned to it (" + factor + ") has " + n + " levels.\n\r";
-        if (missing || highest > levels)
+        Table<int16_t> status(1, column);
+        status(column) = static_cast<int16_t>(levels);
+        const std::string reset =
+            e.HasReference && FirstLevelCountBreach(e.WorkArray, e.ArrayRows, column, status).column == 0
+                ? ", or use Reset Col to put back the column's standard levels."
+                : ".";
+        if (missing)
+            Boxes().Expect(head + "Every level of a factor, 1 to " + n +
+                               ", must appear in its column.\n\rType level " + std::to_string(missing) +
+                               " into the trials that are to run it" + reset,
+                           "", vbOK);
+        else if (highest > levels)
             Boxes().Expect(head, "", vbOK);
         else
             Boxes().Expect(head +
                                "The highest level in a column must equal the number of levels of its "
                                "factor.\n\rType the factor's levels 1 to " +
-                               n +
-                               " into the column, or use Reset Col to put back the column's standard levels.",
+                               n + " into the column" + reset,
                            "", vbOK);
         Click(e.CmdOk);
         Boxes().Verify();

@@ -506,7 +506,8 @@ void InnerTable::cmdOk_Click() {
         }
     }
     // What Examine asks the user to check: a factor's column runs exactly the levels the factor describes.
-    if (const std::string refusal = LevelCountRefusal(Rec, cells, ArrayRows, ArrayColumns);
+    if (const std::string refusal =
+            LevelCountRefusal(Rec, cells, ArrayRows, ArrayColumns, HasReference ? &WorkArray : nullptr);
         !refusal.empty()) {
         hourglass.Release();
         MsgBox(refusal);

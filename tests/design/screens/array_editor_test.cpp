@@ -332,37 +332,46 @@ TEST(LevelCountRule, TheMessageSaysWhatIsWrongWithTheFactorsDescribedLevels) {
     r->ColumnStatus(2) = 2;  // as a file holding the standard 1 and 2 in column 2 gives it
     r->OuterColumnStatus.ReDim(1, 2);
     r->OuterColumnStatus(2) = 3;
+    // What each message advises makes OK take the column: Reset Col only where the column's standard levels
+    // are the factor's (a four-level factor on a two-level column is not), describing more levels only where
+    // the column runs each level up to its highest.
     const std::string kBelow =
         "In column # 2 the highest level is 2, but the factor assigned to it (Temp) has 4 levels.\n\r"
         "The highest level in a column must equal the number of levels of its factor.\n\r"
-        "Type the factor's levels 1 to 4 into the column, or use Reset Col to put back the column's "
-        "standard levels.";
+        "Type the factor's levels 1 to 4 into the column";
     const std::string kAbove =
         "In column # 2 the highest level is 3, but the factor assigned to it (Humidity) has 2 levels.\n\r"
         "The highest level in a column must equal the number of levels of its factor.\n\r"
-        "Type one of the factor's levels, 1 to 2, over each level above 2 (dummy treatment), or describe the "
-        "factor's other levels ";
+        "Type one of the factor's levels, 1 to 2, over each level above 2 (dummy treatment)";
+    const std::string kDescribe = ", or describe the factor's other levels ";
     const std::string kMissing =
         "In column # 2 level 3 never appears, but the factor assigned to it (Temp) has 4 levels.\n\r"
         "Every level of a factor, 1 to 4, must appear in its column.\n\r"
-        "Type level 3 into the trials that are to run it, or use Reset Col to put back the column's standard "
-        "levels.";
+        "Type level 3 into the trials that are to run it";
+    const std::string kReset = ", or use Reset Col to put back the column's standard levels.";
     const struct {
         const char* label;
         const char* editArray;
         const char* editMode;
         int16_t loadStandard;
-        const char* column2;  // trials 1..4
+        const char* column2;   // trials 1..4
+        const char* standard;  // column 2 of the array Reset Col puts back; nullptr: none
         std::string message;
     } cases[] = {
-        {"a four-level factor on the standard levels", "INNER", "EDIT", 0, "1122", kBelow},
-        {"its levels typed in", "INNER", "EDIT", 0, "1234", ""},
-        {"level 3 never run", "INNER", "EDIT", 0, "1244", kMissing},
-        {"the inner array does not hold the noise factors' levels", "OUTER", "EDIT", 0, "1212", ""},
-        {"a noise factor, from the main screen", "OUTER", "EDIT", 0, "1231",
-         kAbove + "under Edit > Noise Factors."},
-        {"in a design", "OUTER", "DESIGN", -1, "1231", kAbove + "in the factor grid."},
-        {"after Edit > Factor & Levels", "OUTER", "EDIT", -1, "1231", kAbove + "in the factor grid."},
+        {"a four-level factor on a two-level column", "INNER", "EDIT", 0, "1122", "1122", kBelow + "."},
+        {"a four-level factor on a four-level column", "INNER", "EDIT", 0, "1122", "1234", kBelow + kReset},
+        {"no standard array to reset from", "INNER", "EDIT", 0, "1122", nullptr, kBelow + "."},
+        {"its levels typed in", "INNER", "EDIT", 0, "1234", "1122", ""},
+        {"level 3 never run on a two-level column", "INNER", "EDIT", 0, "1244", "1122", kMissing + "."},
+        {"level 3 never run on a four-level column", "INNER", "EDIT", 0, "1244", "1234", kMissing + kReset},
+        {"the inner array does not hold the noise factors' levels", "OUTER", "EDIT", 0, "1212", "1212", ""},
+        {"a noise factor, from the main screen", "OUTER", "EDIT", 0, "1231", "1231",
+         kAbove + kDescribe + "under Edit > Noise Factors."},
+        {"in a design", "OUTER", "DESIGN", -1, "1231", "1231", kAbove + kDescribe + "in the factor grid."},
+        {"after Edit > Factor & Levels", "OUTER", "EDIT", -1, "1231", "1231",
+         kAbove + kDescribe + "in the factor grid."},
+        {"a third level described would leave level 2 never run", "OUTER", "EDIT", 0, "1331", "1231",
+         kAbove + "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -370,12 +379,14 @@ TEST(LevelCountRule, TheMessageSaysWhatIsWrongWithTheFactorsDescribedLevels) {
         r->EditMode = c.editMode;
         r->LoadStandardArray = c.loadStandard;
         Table2<uint8_t> cells = EmptyLevelTable();
+        Table2<uint8_t> standard = EmptyLevelTable();
         for (int t = 1; t <= 4; ++t) {
-            cells(t, 1) = static_cast<uint8_t>(t % 2 + 1);
+            cells(t, 1) = standard(t, 1) = static_cast<uint8_t>(t % 2 + 1);
             cells(t, 2) = static_cast<uint8_t>(c.column2[t - 1] - '0');
-            cells(t, 3) = 1;
+            standard(t, 2) = c.standard ? static_cast<uint8_t>(c.standard[t - 1] - '0') : 0;
+            cells(t, 3) = standard(t, 3) = 1;
         }
-        EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 3), c.message);
+        EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 3, c.standard ? &standard : nullptr), c.message);
     }
     r->EditArray = "INNER";
     r->EditMode = "EDIT";
@@ -383,7 +394,7 @@ TEST(LevelCountRule, TheMessageSaysWhatIsWrongWithTheFactorsDescribedLevels) {
     Table2<uint8_t> cells = EmptyLevelTable();
     for (int t = 1; t <= 4; ++t) cells(t, 1) = cells(t, 2) = static_cast<uint8_t>(t % 2 + 1);
     cells(4, 1) = 3;
-    EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 2)
+    EXPECT_EQ(LevelCountRefusal(*r, cells, 4, 2, nullptr)
                   .rfind("In column # 1 the highest level is 3, but the factor "
                          "assigned to it (Speed) has 2 levels.\n\r",
                          0),
@@ -415,7 +426,8 @@ TEST(LevelCountRule, EverySampleExperimentPassesAsStoredAndAsItsFactorsDescribeI
                 EXPECT_EQ(FirstLevelCountBreach(cells, rows, columns, *status).column, 0) << outer;
                 if (status != stored) continue;
                 r->EditArray = outer ? "OUTER" : "INNER";
-                EXPECT_EQ(LevelCountRefusal(*r, cells, rows, columns), "") << "Edit > Inner or Outer Array";
+                EXPECT_EQ(LevelCountRefusal(*r, cells, rows, columns, nullptr), "")
+                    << "Edit > Inner or Outer Array";
             }
         }
     }

@@ -408,6 +408,38 @@ TEST_F(ColumnLevelRoads, EveryRoadHoldsAColumnToItsFactorsDescribedLevels) {
     }
 }
 
+TEST_F(ColumnLevelRoads, TheRefusalsAdviceLeadsToAColumnThatOKTakes) {
+    // An L-9 with a two-level factor on column 1 and three-level factors on the others: Reset Col puts back
+    // column 1's three levels, which OK refuses again, so its refusals do not advise it; column 2's standard
+    // levels are its factor's, so its refusal does, and following it is taken.
+    FactorGrid& g = NewManualInner(&DM01InnArray::OptL9);
+    TypeRows(g, {{1, 2, 3, ""}, {2, 3, 3, ""}, {3, 3, 3, ""}, {4, 3, 3, ""}});
+    Click(g.cmdOk);
+    Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+    InnerTable& e = Next<InnerTable>(ScreenCode::InnerTable);
+    auto fill = [&](int col, const std::function<char(int)>& level) {
+        for (int t = 1; t <= e.ArrayRows; ++t) {
+            GoTo(e, t, col);
+            TypeLevel(e, level(t));
+        }
+    };
+    fill(1, [](int) { return '2'; });
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 2, "Row 1", 2, 1));
+    GoTo(e, 1, 1);
+    Click(e.CmdResCol);
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 1, 3, "Row 1", 2)) << "the standard column, refused again";
+    fill(1, [](int t) { return t <= 3 ? '1' : '2'; });  // level 1 typed in, as the first refusal advised
+    fill(2, [](int) { return '1'; });
+    ASSERT_TRUE(ExpectLevelCountRefusal(e, 2, 1, "Row 2", 3));
+    ASSERT_NE(Boxes().Shown().back().text.find("Reset Col"), std::string::npos);
+    GoTo(e, 1, 2);
+    Click(e.CmdResCol);
+    Boxes().Clear();
+    Click(e.CmdOk);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs);
+}
+
 TEST_F(ColumnLevelRoads, AFourLevelFactorOnAnL8FromTheGridThroughTheEditorToTheFile) {
     ExpectUpgradeRoad(&DM01InnArray::OptL8, "L8", {{1, 2, 3}});
 }
