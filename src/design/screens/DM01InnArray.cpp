@@ -6,7 +6,6 @@
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/kept_work.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -121,12 +120,11 @@ void DM01InnArray::cmdOk_Click() {
     Unload();
 }
 
-// Nothing is designed yet: what the menu erased to begin this design comes back.
+// Nothing is designed yet: the main screen puts back, as it loads, what the menu erased to begin this design.
 void DM01InnArray::cmdCancel_Click() {
     HourglassGuard hourglass(*this);
     closedByCode_ = true;
     Rec.WhichForm = ScreenCode::C00MainScreen;
-    PutBackWorkBeforeErase();
     Hide();
     Unload();
 }

@@ -550,9 +550,9 @@ void FactorGrid::cmdCancel_Click() {
         }
     }
     RestoreEditedArray();
+    // A new design given up before its factors were accepted: the main screen puts back, as it loads, what
+    // the menu erased to begin it.
     Rec.WhichForm = ScreenCode::C00MainScreen;
-    // A new design given up before its factors were accepted: what the menu erased to begin it comes back.
-    PutBackWorkBeforeErase();
 }
 
 std::vector<FactorRowTexts> FactorGrid::GridRows() const {

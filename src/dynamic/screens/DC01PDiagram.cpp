@@ -278,7 +278,6 @@ void DC01PDiagram::Form_Unload(int& cancel) {
     (void)cancel;
     if (UnloadReason() != vbFormControlMenu) return;
     Rec.WhichForm = ScreenCode::C00MainScreen;
-    PutBackWorkBeforeErase();
 }
 
 bool DC01PDiagram::eventFilter(QObject* watched, QEvent* e) {
@@ -335,10 +334,10 @@ void DC01PDiagram::cmdOk_Click() {
 }
 
 // A new dynamic characteristic set up from the Design menu is given up with what the menu erased for it
-// (results, the outer array, the old characteristic) back as it was; its own screens all return here.
+// (results, the outer array, the old characteristic) back as it was, as the main screen loads, on Cancel and
+// the close box alike; its own screens all return here.
 void DC01PDiagram::cmdCancel_Click() {
     Rec.WhichForm = ScreenCode::C00MainScreen;
-    PutBackWorkBeforeErase();
     Unload();
 }
 

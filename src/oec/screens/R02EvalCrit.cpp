@@ -347,9 +347,9 @@ void R02EvalCrit::FillFromLoad(const CriteriaTable& table) {
 void R02EvalCrit::Form_Unload(int& cancel) {
     (void)cancel;
     ready_ = false;
+    // Left by Cancel or the close box, results or criteria the menu erased for this screen come back as the
+    // main screen loads.
     Rec.WhichForm = ScreenCode::C00MainScreen;
-    // Left by Cancel or the close box: results or criteria the menu erased for this screen come back.
-    PutBackWorkBeforeErase();
 }
 
 void R02EvalCrit::SetButtonsEnabled(bool on) {

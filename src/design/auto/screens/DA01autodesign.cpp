@@ -7,7 +7,6 @@
 #include "core/screen_codes.h"
 #include "core/screens/B01BackDrop.h"
 #include "core/screens/PictureForm.h"
-#include "core/screens/kept_work.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -299,9 +298,8 @@ void DA01autodesign::cmdCancel_Click() {
     Rec.NumTrials = Rec.NumColumns = Rec.NumResultsPerTrial = 0;
     Rec.NumOuterTrials = Rec.NumOuterColumns = 0;
     Unload();
+    // The main screen puts back, as it loads, the experiment the menu erased to begin this design.
     Rec.WhichForm = ScreenCode::C00MainScreen;
-    // The experiment the menu erased to begin this design comes back.
-    PutBackWorkBeforeErase();
 }
 
 void CloseAutoDesignStart() {

@@ -136,8 +136,8 @@ void DA05NewPlacement::cmdOk_Click() {
         return;
     }
     UnloadRankedScreens();
-    // The start screen is closed too, so that the next automatic design begins afresh; its unload counts as
-    // its Cancel and sends the loop to the main screen, hence the code is set after it.
+    // The start screen is closed too, so that the next automatic design begins afresh. Closed by code, it
+    // runs none of its Cancel: the design just placed stays, and the loop goes on to the next screen.
     UnloadScreenByCode(ScreenCode::DA01autodesign);
     Rec.WhichForm = next;
 }
