@@ -23,10 +23,10 @@ run: build
 	@scripts/install-user-files
 	./build/kestrava4
 
-# The test build always holds warnings as errors, also in a build folder configured before that was so.
+# The test build always holds sanitizers and warnings as errors, also in a build folder configured before that
+# was so, and takes no compiler, flag or CMake variable from the shell (.ci/build-tests).
 test: deps format-check
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=ON -DKV_WERROR=ON >/dev/null
-	cmake --build build-asan -j $(JOBS)
+	@JOBS=$(JOBS) .ci/build-tests build-asan
 	cd build-asan && ctest --output-on-failure --no-tests=error -R '^SourceRules'
 	@JOBS=$(JOBS) .ci/run-programs build-asan
 	@.ci/run-fuzz
