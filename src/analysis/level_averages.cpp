@@ -139,9 +139,19 @@ bool LevelPresent(const AnalysisState& a, int column, int level) {
 }
 
 namespace {
-// The averages are of single-precision values: they are cut as the decimal number a single shows, so that an
-// average of -3.2 reads -3.2 and not -3.201 from the binary value just below it.
-double AverageDecimal(double average) { return DecimalOfSingle(static_cast<float>(average)); }
+// The averages are of single-precision values: one that lies within a single's rounding of the decimal number
+// a single shows is taken as that decimal, so that an average of -3.2 reads -3.2 and not -3.201 from the
+// binary value just below it. The decimal is taken only where it moves the average by less than half the
+// last place shown: averages in the millions or billions (results shifted by a constant) carry digits below
+// the single's seven, and rounding them away would change the difference of two levels.
+double AverageDecimal(double average) {
+    const float single = static_cast<float>(average);
+    if (!std::isfinite(single)) return average;
+    const double decimal = DecimalOfSingle(single);
+    const double rounding = std::fabs(static_cast<double>(std::nextafter(single, 0.0f)) - single);
+    const double moved = std::fabs(decimal - average);
+    return moved <= rounding && moved < 0.0005 ? decimal : average;
+}
 double LevelDecimal(const ExperimentRecord& r, int column, int level) {
     return AverageDecimal(r.LevelAverage(column, level));
 }

@@ -20,14 +20,28 @@ namespace {
 constexpr const char* kModule = "PrintRoutines";
 constexpr const char* kTitle = "Main Effects";
 
-// A number column, a factor column, one column per level and the difference, from x 1.0.
-ReportTable MainEffectsTable(int maxLevels, const std::string& differenceHeading) {
+constexpr double kFigureWidth = 0.8;  // a level or difference column, inches
+constexpr double kFigureInset = 0.07;
+
+// A number column, a factor column, one column per level and the difference, from x 1.0; the level and
+// difference columns `figureWidth` wide.
+ReportTable MainEffectsTable(int maxLevels, const std::string& differenceHeading, double figureWidth) {
     ReportTable t;
     t.Columns = {{"", 0.3, CellAlign::Centre, 0}, {"Factors", 1.9}};
-    for (int i = 1; i <= maxLevels; ++i) t.Columns.push_back({"Level " + std::to_string(i), 0.8});
+    for (int i = 1; i <= maxLevels; ++i) t.Columns.push_back({"Level " + std::to_string(i), figureWidth});
     // Placed as a heading of the usual width would be, so that every choice starts at the same place.
-    t.Columns.push_back({differenceHeading, 0.8, CellAlign::Left, 0.07, "Lev 2-Lev 1"});
+    t.Columns.push_back({differenceHeading, figureWidth, CellAlign::Left, kFigureInset, "Lev 2-Lev 1"});
     return t;
+}
+
+// The usual width of a level or difference column, or more where a figure of the rows (results in the
+// billions) needs it, measured in the table's font.
+double FigureColumnWidth(Surface& p, const std::vector<ReportRow>& rows) {
+    double widest = 0;
+    SetReportBodyFont(p);
+    for (const ReportRow& row : rows)
+        for (size_t i = 2; i < row.size(); ++i) widest = std::max(widest, p.TextWidth(row[i].Text));
+    return std::max(kFigureWidth, widest + 2 * kFigureInset);
 }
 
 }  // namespace
@@ -65,7 +79,7 @@ void PrintMainEffects(Surface& p, const ExperimentRecord& r, const AppState& app
             rows.push_back(std::move(row));
         }
         p.SetDocumentName(kTitle);
-        PrintPagedTable(p, MainEffectsTable(maxLevels, differences.Heading), rows,
+        PrintPagedTable(p, MainEffectsTable(maxLevels, differences.Heading, FigureColumnWidth(p, rows)), rows,
                         {r.CurrentFileName, app.UserInitials, kTitle, ""});
         p.EndDoc();
     });

@@ -72,6 +72,11 @@ void PrintReportTitle(Surface& p, const std::string& title) {
     Step([&] { p.SetScaleMode(vbInches); });
     Step([&] { p.SetCurrentY(0.75); });
     Step([&] { p.Print(title); });
+    SetReportBodyFont(p);
+}
+
+void SetReportBodyFont(Surface& p) {
+    Step([&] { p.SetScaleMode(vbInches); });
     Step([&] { p.SetFontName(kReportFont); });
     Step([&] { p.SetFontSize(10); });
 }

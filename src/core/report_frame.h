@@ -38,6 +38,9 @@ void PrintPageFrame(Surface& printer, const ExperimentRecord& rec, const AppStat
 // Leaves the printer in inches with Times New Roman 10 and the position at the start of the next line.
 // A step the printer refuses is skipped and nothing is reported.
 void PrintReportTitle(Surface& printer, const std::string& title);
+// Inches and the font of a report's body, Times New Roman 10 (as the title leaves them), for measuring its
+// texts before the first page. A step the printer refuses is skipped.
+void SetReportBodyFont(Surface& printer);
 
 // The question of a Print button: "Print?" with Yes and No. True for Yes.
 bool ConfirmPrint();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -229,6 +230,41 @@ TEST(MainEffectsReport, DifferenceColumnComesFromTheStoredChoice) {
     EXPECT_NE(rep.printer.FindText("L1 - L2"), nullptr);
     EXPECT_NE(rep.printer.FindText("-4.812 "), nullptr);
     EXPECT_EQ(rep.printer.FindText("L2 - L1"), nullptr);
+}
+
+// Shrinkage results shifted into the negative billions (y' = -1234567890 - 1234.5 y, kept as singles), their
+// trials averaged as singles: -1234569984, -1234569856, -1234569728, -1234569728, -1234569600, -1234569984,
+// -1234569600, -1234569728, -1234569472 on the L9. By hand, L2 - L1 of column 1 is -1234569770.667 less
+// -1234569856 = 85.333, of column 2 -1234569728 less -1234569770.667 = 42.667, of column 3 -1234569685.334
+// less -1234569898.667 = 213.333, of column 4 -1234569813.334 less -1234569685.334 = -128. The level columns
+// widen for the long averages, and no figure reaches past its column's rules.
+TEST(MainEffectsReport, AveragesInTheBillionsPrintWholeWithTheirDifferences) {
+    Experiment e(testing::kL9);
+    e.TrialValues({-1234569984, -1234569856, -1234569728, -1234569728, -1234569600, -1234569984, -1234569600,
+                   -1234569728, -1234569472});
+    ComputeLevelAverages(e.r, e.a);
+    SelectLevelDifference(e.r, e.a, "L2 - L1");
+    Report rep;
+    rep.Print(e);
+
+    const char* differences[] = {"85.333 ", "42.667 ", "213.333 ", "-128 "};
+    std::vector<const PrintRecord*> figures;
+    for (const char* d : differences) figures.push_back(&rep.Text(d));
+    for (const char* level : {"-1234569856", "-1234569770.667", "-1234569600", "-1234569898.667",
+                              "-1234569685.334", "-1234569642.667", "-1234569813.334"})
+        figures.push_back(&rep.Text(level));
+    // The rules between the level columns and after the difference column, and the outline's right edge.
+    std::vector<double> rules = rep.VerticalRules(1);
+    const std::optional<PrintRecord> outline = rep.Outline(1);
+    ASSERT_TRUE(outline);
+    rules.push_back(outline->x2);
+    std::sort(rules.begin(), rules.end());
+    for (const PrintRecord* f : figures) {
+        const auto right = std::upper_bound(rules.begin(), rules.end(), f->x1);
+        ASSERT_NE(right, rules.end()) << f->text;
+        EXPECT_LE(f->x2, *right) << f->text << " runs past the rule at " << *right;
+    }
+    EXPECT_LE(outline->x2, 8.29) << "within the page's frame";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "analysis/anova.h"
 #include "analysis/confidence_interval.h"
 #include "analysis/f_confidence.h"
+#include "analysis/level_averages.h"
 #include "analysis/optimum.h"
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
@@ -143,6 +144,51 @@ TEST(ScaledData, AveragesGiveTheSameAnalysisAtAnyScaleAndShift) {
             const Outcome o = Analyse(d, false, 1, shift);
             ExpectSame(base, o, 1, 1, 1e-9, true, std::string(d.name) + " +" + std::to_string(shift));
             EXPECT_NEAR(o.expected, base.expected + shift, 1e-9);
+        }
+    }
+}
+
+// The main effects of each design's first samples, as the main-effects table and its report show them: the
+// level cells and the difference of every choice ("L1 - L2" ...), by listed row.
+struct EffectTexts {
+    std::vector<double> levels;  // the cut level values, row by row
+    std::vector<std::string> differences;
+};
+
+EffectTexts MainEffects(const Design& d, double scale, double shift) {
+    Experiment e(*d.array);
+    for (int c : d.unused) e.MarkUnused(c);
+    std::vector<double> y;
+    for (const std::vector<float>& row : Results(d, 1)) y.push_back(row[0] * scale + shift);
+    e.TrialValues(y);
+    ComputeLevelAverages(e.r, e.a);
+    EffectTexts o;
+    for (int16_t c : ListedColumns(e.r, e.a))
+        for (int l = 1; l <= e.r.MaxLevels; ++l)
+            if (LevelPresent(e.a, c, l)) o.levels.push_back(LevelValue(e.r, c, l));
+    for (const std::string& item : DifferenceItems(e.r.MaxLevels)) {
+        SelectLevelDifference(e.r, e.a, item);
+        for (size_t k = 1; k <= ListedColumns(e.r, e.a).size(); ++k)
+            o.differences.push_back(item + ": " + e.a.MainEffectsDifferenceText(static_cast<int>(k)));
+    }
+    return o;
+}
+
+// Results in thousands shifted into the millions and the negative billions (as a plant's counter or a
+// calibrated offset gives them): every level difference reads as unshifted, and every level value is moved
+// by the shift alone. Results in eighths times 1024 and shifts in multiples of 128 keep every single exact,
+// so that the shifted averages differ from the unshifted ones by the shift alone.
+TEST(ScaledData, MainEffectsReadTheSameAtAnyShift) {
+    for (const Design& d : kDesigns) {
+        const EffectTexts base = MainEffects(d, 1024, 0);
+        ASSERT_FALSE(base.differences.empty()) << d.name;
+        for (double shift : {1048576.0, -1234567936.0}) {
+            SCOPED_TRACE(std::string(d.name) + " shifted by " + std::to_string(shift));
+            const EffectTexts o = MainEffects(d, 1024, shift);
+            EXPECT_EQ(o.differences, base.differences);
+            ASSERT_EQ(o.levels.size(), base.levels.size());
+            for (size_t i = 0; i < base.levels.size(); ++i)
+                EXPECT_DOUBLE_EQ(o.levels[i], base.levels[i] + shift) << i;
         }
     }
 }

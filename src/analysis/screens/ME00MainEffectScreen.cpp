@@ -87,6 +87,7 @@ void ME00MainEffectScreen::CreateControls() {
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, 1140, kButtonWidth, kButtonHeight);
     cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, 1680, kButtonWidth, kButtonHeight);
     Cmdhelp = NewButton(this, "Cmdhelp", "&Help", 9780, 2220, kButtonWidth, kButtonHeight);
+    KeepRightOfTable({cmdOk, CmdCancel, cmdPrint, Cmdhelp, Label11});
 
     Text2 = new QPlainTextEdit(QString::fromUtf8(kGuidance), this);
     Text2->setObjectName("Text2");

@@ -1,7 +1,9 @@
 #include "analysis/screens/effects_table.h"
 
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/level_averages.h"
 #include "core/experiment_record.h"
@@ -117,19 +119,42 @@ void EffectsTableScreen::FillTable(const EffectListing& listing,
             LevelGrid->SetTextMatrix(k, l - 1, QString::fromStdString(t.empty() ? t : t + " "));
         }
     }
-    LayOutTable(listing.LevelRows, buttonsUnder);
+    LayOutTable(listing.LevelRows, FigureColumnTwips(listing.LevelRows), buttonsUnder);
     FillDifferenceList(Label6, listing.LevelRows);
     Label6_Click();
 }
 
-void EffectsTableScreen::LayOutTable(int levels, const std::vector<QPushButton*>& buttonsUnder) {
+void EffectsTableScreen::KeepRightOfTable(std::vector<QWidget*> controls) {
+    rightOfTable_ = std::move(controls);
+    rightOfTableLeft_.clear();
+    for (QWidget* w : rightOfTable_) rightOfTableLeft_.push_back(w->x());
+    designWidth_ = width();
+}
+
+int EffectsTableScreen::FigureColumnTwips(int levels) {
+    // The widest level average, and the widest difference of any choice (the list is filled afresh after).
+    const QFontMetrics metrics(LevelGrid->table()->font());
+    int widest = 0;
+    for (int k = 0; k < listedCount_; ++k)
+        for (int c = 0; c < LevelGrid->Cols(); ++c)
+            widest = std::max(widest, metrics.horizontalAdvance(LevelGrid->TextMatrix(k, c)));
+    for (const std::string& item : DifferenceItems(levels))
+        for (const std::string& t : DifferenceTexts(item))
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(t)));
+    constexpr int kCellMarginPx = 10;  // the cell's own padding and a little air
+    return std::max(kLevelColTwips, static_cast<int>(std::ceil(PixelsToTwipsX(widest + kCellMarginPx))));
+}
+
+void EffectsTableScreen::LayOutTable(int levels, int columnTwips,
+                                     const std::vector<QPushButton*>& buttonsUnder) {
     const int rows = listedCount_;
+    const int extra = columnTwips - kLevelColTwips;  // beyond the design width, for long figures
     FactorGrid->SetColWidth(0, kFactorColTwips);
     for (int c = 0; c < LevelGrid->Cols(); ++c) {
-        LevelGrid->SetColWidth(c, kLevelColTwips);
+        LevelGrid->SetColWidth(c, columnTwips);
         LevelGrid->SetColAlignment(c, 1);
     }
-    SubGrid->SetColWidth(0, kLevelColTwips);
+    SubGrid->SetColWidth(0, columnTwips);
     SubGrid->SetColAlignment(0, 1);
     VScroll1->setVisible(rows > kRowsShown);
     VScroll1->setRange(0, std::max(0, rows - kRowsShown));
@@ -141,22 +166,35 @@ void EffectsTableScreen::LayOutTable(int levels, const std::vector<QPushButton*>
     static constexpr int kShifts[] = {1005, 502, 0};
     levels = std::clamp(levels, 2, 4);
     const size_t k = static_cast<size_t>(levels - 2);
-    const int levelWidth = kLevelWidths[k];
-    const int subLeft = kLevelLeft + kSubOffsets[k];
-    const int shift = kShifts[k];
+    const int levelWidth = kLevelWidths[k] + levels * extra;
+    const int subLeft = kLevelLeft + kSubOffsets[k] + levels * extra;
+    const int subWidth = kSubWidth + extra;
+    const int subRight = subLeft + subWidth;
+    const int pictureWidth = subRight + 100 + (rows >= kRowsShown ? kScrollWidth + 60 : 0);
+    // A wider table moves less towards the middle, then pushes the controls on its right (and the form's
+    // edge) as far as it needs.
+    constexpr int kGapTwips = 120;
+    int rightLimit = static_cast<int>(PixelsToTwipsX(designWidth_ > 0 ? designWidth_ : width()));
+    for (int left : rightOfTableLeft_)
+        rightLimit = std::min(rightLimit, static_cast<int>(PixelsToTwipsX(left)));
+    const int room = rightLimit - kGapTwips - kPictureLeft - pictureWidth;
+    const int shift = std::clamp(room, 0, kShifts[k]);
+    const int push = TwipsToPixelsX(std::max(0, -room));
+    for (size_t i = 0; i < rightOfTable_.size(); ++i)
+        rightOfTable_[i]->move(rightOfTableLeft_[i] + push, rightOfTable_[i]->y());
+    if (designWidth_ > 0) resize(designWidth_ + push, height());
     Label4->setVisible(levels >= 3);
     Label5->setVisible(levels == 4);
     // Fewer rows than the table shows: a shorter table.
     const int gridHeight = rows >= kRowsShown ? kGridHeight : rows > 3 ? 315 * rows + 15 : 960;
     FactorGrid->MoveTwips(kFactorLeft, kGridTop, kFactorWidth, gridHeight);
     LevelGrid->MoveTwips(kLevelLeft, kGridTop, levelWidth, gridHeight);
-    SubGrid->MoveTwips(subLeft, kGridTop, kSubWidth, gridHeight);
+    SubGrid->MoveTwips(subLeft, kGridTop, subWidth, gridHeight);
     QLabel* heads[] = {Label2, Label3, Label4, Label5};
-    for (int i = 0; i < 4; ++i) PlaceTwips(heads[i], kLevelLeft + 160 + 1020 * i, kHeadTop, 900, 255);
-    const int subRight = subLeft + kSubWidth;
-    const int pictureWidth = subRight + 100 + (rows >= kRowsShown ? kScrollWidth + 60 : 0);
+    for (int i = 0; i < 4; ++i)
+        PlaceTwips(heads[i], kLevelLeft + 160 + (1020 + extra) * i, kHeadTop, 900, 255);
     PlaceTwips(Picture3, kPictureLeft + shift, tableTop_, pictureWidth, kGridTop + gridHeight + 30);
-    PlaceTwips(Label6, subLeft, 0, kSubWidth, kGridTop - 15);
+    PlaceTwips(Label6, subLeft, 0, subWidth, kGridTop - 15);
     Label6->lower();
     PlaceTwips(VScroll1, subRight + 50, kGridTop, kScrollWidth, gridHeight);
     const int buttonsTop = tableTop_ + kGridTop + gridHeight + 150;
@@ -166,9 +204,9 @@ void EffectsTableScreen::LayOutTable(int levels, const std::vector<QPushButton*>
     // the factor part's left edge.
     const int lineHeight = kGridTop + gridHeight - kHeadTop;
     const int xs[] = {kLevelLeft,
-                      kLevelLeft + kLevelColTwips,
-                      kLevelLeft + 2 * kLevelColTwips,
-                      kLevelLeft + 3 * kLevelColTwips,
+                      kLevelLeft + columnTwips,
+                      kLevelLeft + 2 * columnTwips,
+                      kLevelLeft + 3 * columnTwips,
                       kLevelLeft + levelWidth,
                       subRight,
                       kFactorLeft};

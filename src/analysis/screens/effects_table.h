@@ -102,14 +102,23 @@ class EffectsTableScreen : public Form {
     virtual std::vector<std::string> DifferenceTexts(const std::string& item) = 0;
     // The screen's own part of loading: its labels and then the table (FillTable).
     virtual void LoadTable() = 0;
+    // The controls on the right of the table (the screen's own buttons): a table widened for long figures
+    // moves them right and widens the form by as much.
+    void KeepRightOfTable(std::vector<QWidget*> controls);
 
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
 
   private:
-    void LayOutTable(int levels, const std::vector<QPushButton*>& buttonsUnder);
+    void LayOutTable(int levels, int columnTwips, const std::vector<QPushButton*>& buttonsUnder);
+    // The width of a level or difference column: the design width, or more where a figure needs it.
+    int FigureColumnTwips(int levels);
     void Label6_Click();
+
+    std::vector<QWidget*> rightOfTable_;
+    std::vector<int> rightOfTableLeft_;  // their design lefts, pixels
+    int designWidth_ = 0;                // the form's design width, pixels
 
     int listedCount_ = 0;
     int tableTop_ = 0;

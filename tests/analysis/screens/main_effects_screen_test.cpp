@@ -2,6 +2,7 @@
 // difference, its layout for mixed levels and long lists, the ways on and back, and its report.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <bit>
 
@@ -242,6 +243,62 @@ TEST_F(MainEffects, ScrollBarOnlyForMoreRowsThanTheTableShows) {
             EXPECT_EQ(me.VScroll1->maximum(), listed - 11);
             me.VScroll1->setValue(1);
             for (DisplayGrid* g : {me.FactorGrid, me.LevelGrid, me.SubGrid}) EXPECT_EQ(g->TopRow(), 1);
+        }
+        me.CmdCancel->click();
+    }
+}
+
+// The level and difference cells whose text does not show whole in its column, as "row,col: text".
+std::vector<std::string> CutCells(DisplayGrid* g) {
+    std::vector<std::string> cut;
+    const QFontMetrics metrics(g->table()->font());
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QString text = g->TextMatrix(r, c);
+            // The cell's own padding, each side.
+            if (metrics.horizontalAdvance(text) + 6 > g->table()->columnWidth(c))
+                cut.push_back(std::to_string(r) + "," + std::to_string(c) + ": " + text.toStdString());
+        }
+    return cut;
+}
+
+// Results in the negative billions (a calibrated offset), on two- and four-level columns (thirds of a unit
+// among the four-level averages, the widest table): every level average and difference shows whole, the table
+// keeps clear of the buttons beside it and inside the form, and results of the usual size keep the design
+// widths.
+TEST_F(MainEffects, LongFiguresShowWholeAndTheButtonsMakeRoom) {
+    struct Case {
+        int levels;
+        double offset, step;
+        bool designWidths;
+    };
+    for (const Case k : {Case{2, 0, 1.5, true}, Case{4, 0, 1.5, true}, Case{2, -1234567936, 1280, false},
+                         Case{4, -1234567936, 1280, false}}) {
+        SCOPED_TRACE(std::to_string(k.levels) + " levels from " + std::to_string(k.offset));
+        Rec = ExperimentRecord();
+        Rec.NumTrials = 12;
+        Rec.NumColumns = 3;
+        for (int c = 1; c <= 3; ++c) {
+            Rec.FactorName(c) = "F" + std::to_string(c);
+            for (int t = 1; t <= 12; ++t)
+                Rec.InnerArray(c, t) = static_cast<uint8_t>(1 + ((t - 1) >> (c - 1)) % k.levels);
+        }
+        std::vector<double> y;
+        for (int t = 1; t <= 12; ++t) y.push_back(k.offset + k.step * t * t / 3);
+        ME00MainEffectScreen& me = ShowWithValues(y);
+        ASSERT_EQ(me.LevelGrid->Cols(), k.levels);
+        for (int item = 0; item < me.Label6->count(); ++item) {
+            me.Label6->setCurrentIndex(item);
+            emit me.Label6->activated(item);
+            EXPECT_EQ(CutCells(me.SubGrid), std::vector<std::string>{}) << Str(me.Label6->currentText());
+        }
+        EXPECT_EQ(CutCells(me.LevelGrid), std::vector<std::string>{});
+        EXPECT_EQ(me.LevelGrid->ColWidth(0) == 1005, k.designWidths) << me.LevelGrid->ColWidth(0);
+        const QRect table = me.Picture3->geometry();
+        EXPECT_TRUE(me.rect().contains(table));
+        for (QWidget* w : std::initializer_list<QWidget*>{me.cmdOk, me.CmdCancel, me.cmdPrint, me.Cmdhelp}) {
+            EXPECT_FALSE(table.intersects(w->geometry())) << w->objectName().toStdString();
+            EXPECT_TRUE(me.rect().contains(w->geometry())) << w->objectName().toStdString();
         }
         me.CmdCancel->click();
     }

@@ -57,6 +57,7 @@ void CA07NoiseEffect::CreateControls() {
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 9780, kPictureTop + 540, 1500, 405);
     cmdPrint = NewButton(this, "cmdPrint", "&Print", 9780, kPictureTop + 1080, 1500, 405);
     CmdHelp = NewButton(this, "CmdHelp", "&Help", 9780, kPictureTop + 1620, 1500, 405);
+    KeepRightOfTable({cmdOk, CmdCancel, cmdPrint, CmdHelp});
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
