@@ -101,10 +101,7 @@ Figure SNFromMSD(double msd) {
 double PercentReductionFromSN(double sn1, double sn2, double& tenfold) {
     tenfold = (1.0 - std::pow(10.0, (sn1 - sn2) / 10.0)) * 1000.0;
     // Cut as the decimal it prints as: 1 - 10^-1 is 0.9 and saves 90.0, not 89.9.
-    const double nearest = std::round(tenfold);
-    const double y =
-        std::fabs(tenfold - nearest) <= 1e-9 * std::max(1.0, std::fabs(tenfold)) ? nearest : tenfold;
-    return std::floor(y) / 10.0;
+    return CutToDecimals(tenfold / 10, 1);
 }
 
 double PercentReductionFromSN(double sn1, double sn2, VariationRecord& v) {
