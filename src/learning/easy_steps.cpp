@@ -5,6 +5,7 @@
 
 #include "learning/typed_number.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 
 namespace kv {
 

@@ -11,6 +11,7 @@
 #include "core/experiment_record.h"
 #include "learning/typed_number.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 
 namespace kv {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/basic/conversions.h"
-#include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"
 
 namespace kv {
@@ -23,7 +22,5 @@ bool ReadTypedSingle(const std::string& text, double& out) {
     out = v;
     return true;
 }
-
-std::string QuotedTyped(const std::string& text) { return "\"" + TextInMessage(TrimStr(text)) + "\""; }
 
 }  // namespace kv

@@ -9,8 +9,4 @@ namespace kv {
 // the single range is refused.
 bool ReadTypedSingle(const std::string& text, double& out);
 
-// A refused text as a message quotes it: trimmed, in double quotes, a long one cut as TextInMessage cuts it
-// so that a pasted page does not fill the message.
-std::string QuotedTyped(const std::string& text);
-
 }  // namespace kv

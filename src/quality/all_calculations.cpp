@@ -7,6 +7,8 @@
 #include "core/experiment_record.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 
@@ -68,19 +70,22 @@ bool MSDInRange(double msd) {
 
 bool BelowFullPrecision(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
 
-Figure MSDOfTypedSN(double sn) {
+Figure MSDOfTypedSN(double sn, const std::string& typed) {
     Figure f;
     f.value = MSDFromSN(sn);
     if (MSDInRange(f.value)) return f;
     f.refused = true;
     f.value = 0;
-    f.message = CStr(sn) + " dB is too " + (sn > 0 ? "high" : "low") + ": its MSD, 10^(-S/N/10), is " +
+    f.message = TypedInMessage(typed) + " dB is too " + (sn > 0 ? "high" : "low") +
+                ": its MSD, 10^(-S/N/10), is " +
                 (sn > 0 ? "below the smallest number the program holds, so every figure from it would be 0."
                         : "beyond the largest number the program holds.");
     return f;
 }
 
-Figure SNFromMSD(double msd) {
+Figure SNFromMSD(double msd) { return SNFromTypedMSD(msd, CStr(msd)); }
+
+Figure SNFromTypedMSD(double msd, const std::string& typed) {
     Figure f;
     if (!(msd > 0) || !std::isfinite(msd)) {
         f.refused = true;
@@ -89,7 +94,7 @@ Figure SNFromMSD(double msd) {
     }
     if (!MSDInRange(msd)) {
         f.refused = true;
-        f.message = "An MSD of " + CStr(msd) +
+        f.message = "An MSD of " + TypedInMessage(typed) +
                     " is below the smallest number the program holds at full precision: its S/N would be too "
                     "high to give an MSD back. Enter an MSD of 1E-307 or more.";
         return f;
@@ -101,10 +106,7 @@ Figure SNFromMSD(double msd) {
 double PercentReductionFromSN(double sn1, double sn2, double& tenfold) {
     tenfold = (1.0 - std::pow(10.0, (sn1 - sn2) / 10.0)) * 1000.0;
     // Cut as the decimal it prints as: 1 - 10^-1 is 0.9 and saves 90.0, not 89.9.
-    const double nearest = std::round(tenfold);
-    const double y =
-        std::fabs(tenfold - nearest) <= 1e-9 * std::max(1.0, std::fabs(tenfold)) ? nearest : tenfold;
-    return std::floor(y) / 10.0;
+    return CutToDecimals(tenfold / 10, 1);
 }
 
 double PercentReductionFromSN(double sn1, double sn2, VariationRecord& v) {
@@ -338,7 +340,7 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
     return f;
 }
 
-Figure MSDByQC(int qcType, double average, double s, double target) {
+Figure MSDByQC(int qcType, double average, double s, double target, const AverageAndDeviationTexts& typed) {
     Figure f;
     switch (qcType) {
         case 1:
@@ -357,8 +359,10 @@ Figure MSDByQC(int qcType, double average, double s, double target) {
             if (BiggerSpreadTooWide((s / average) * (s / average))) {
                 f.refused = true;
                 f.message =
-                    "For Bigger is Better the standard deviation (" + CStr(RoundToSignificant(s, 4)) +
-                    ") is more than a third of the average (" + CStr(RoundToSignificant(average, 4)) +
+                    "For Bigger is Better the standard deviation (" +
+                    TypedInMessage(TypedTextOf(RoundToSignificant(s, 4), typed.StDev)) +
+                    ") is more than a third of the average (" +
+                    TypedInMessage(TypedTextOf(RoundToSignificant(average, 4), typed.Average)) +
                     "), so the results would reach 0 within three standard deviations of the average, "
                     "where MSD = (1 + 3 StDev^2/Avg^2)/Avg^2 does not hold. The MSD cannot be "
                     "calculated.";

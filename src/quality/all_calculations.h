@@ -52,13 +52,16 @@ bool MSDInRange(double msd);
 // (about 2.2E-308): it keeps only some of its digits, so a figure of it, or a typed value, is no number to
 // show or compute with.
 bool BelowFullPrecision(double v);
-// The MSD of a typed S/N within that range. Beyond, refused with the reason, to follow the box's name
-// ("4000 dB is too high: its MSD ..."): too high, the MSD is below the smallest number held and every figure
-// from it would be 0; too low, it is beyond the largest.
-Figure MSDOfTypedSN(double sn);
+// The MSD of a typed S/N within that range. Beyond, refused with the reason, to follow the box's name and
+// quoting `typed`, the text the S/N was read from ("\"4000.0\" dB is too high: its MSD ..."): too high, the
+// MSD is below the smallest number held and every figure from it would be 0; too low, it is beyond the
+// largest. A value kept without its text is quoted as CStr writes it.
+Figure MSDOfTypedSN(double sn, const std::string& typed);
 // -10 log10(m) of an MSD within that range. An MSD of 0 or below, or not a number, has no S/N; one below the
 // range has no S/N the other conversion takes back: both refused.
 Figure SNFromMSD(double msd);
+// The same for an MSD read from the text `typed`, which a refusal quotes.
+Figure SNFromTypedMSD(double msd, const std::string& typed);
 
 // The percentage by which the MSD falls from sn1 to sn2, cut (towards minus infinity) to one decimal; a loss
 // in S/N gives a negative percentage. `tenfold` receives ten times the percentage, uncut.
@@ -121,8 +124,13 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
 // The MSD of an average and a standard deviation for a characteristic numbered as QCType numbers it: the
 // relation SigmaOfMSD inverts (nominal about `target`, smaller and bigger about their own average). Refused,
 // with the reason, for no characteristic, for a bigger-is-better average of 0 or a deviation beyond a third
-// of it (the range SigmaOfMSD holds the relation to) and for an MSD beyond the doubles.
-Figure MSDByQC(int qcType, double average, double s, double target);
+// of it (the range SigmaOfMSD holds the relation to) and for an MSD beyond the doubles. The refusal of a
+// spread quotes the average and the deviation as `typed` holds their texts (empty: to four figures).
+struct AverageAndDeviationTexts {
+    std::string Average, StDev;
+};
+Figure MSDByQC(int qcType, double average, double s, double target,
+               const AverageAndDeviationTexts& typed = {});
 
 // Whether an MSD is below what the average (and the target) alone give, so that no set of results has
 // them: nominal MSD < (avg - target)^2, smaller MSD < avg^2, bigger MSD avg^2 < 1 (rounding aside). The

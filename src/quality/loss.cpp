@@ -22,8 +22,8 @@ std::string NotNegative(const char* caption, double v) {
 
 // An S/N whose MSD the doubles do not hold: so far below 0 that the loss is beyond any number, or so far
 // above that the loss would show as 0.
-std::string MSDProblem(const char* caption, double sn) {
-    const Figure msd = MSDOfTypedSN(sn);
+std::string MSDProblem(const char* caption, double sn, const std::string& typed) {
+    const Figure msd = MSDOfTypedSN(sn, TypedTextOf(sn, typed));
     return msd.refused ? Named(caption) + msd.message : "";
 }
 
@@ -87,14 +87,14 @@ std::string LossKeyRefusal(const std::string& text, int key) {
     return "a value here is typed with digits, the minus sign and one decimal point";
 }
 
-std::string NominalInputProblem(const LossRecord& r) {
+std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed) {
     if (!(r.LossTolerance > 0))
         return Named(kLossToleranceCaption) +
                "enter a number greater than 0 (the loss constant K divides by its square).";
-    for (const std::string& p :
-         {NotNegative(kLossCostCaption, r.LossRejectionCost),
-          NotNegative(kLossUnitsCaption, r.LossUnitsPerMonth),
-          MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN), MSDProblem(kLossNewSNCaption, r.LossNewSN)})
+    for (const std::string& p : {NotNegative(kLossCostCaption, r.LossRejectionCost),
+                                 NotNegative(kLossUnitsCaption, r.LossUnitsPerMonth),
+                                 MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN, typed.Current),
+                                 MSDProblem(kLossNewSNCaption, r.LossNewSN, typed.New)})
         if (!p.empty()) return p;
     LossRecord trial = r;
     EstimateNominalLoss(trial);
@@ -118,11 +118,11 @@ std::string NominalInputProblem(const LossRecord& r) {
     return "";
 }
 
-std::string GeneralInputProblem(const LossRecord& r) {
-    for (const std::string& p :
-         {NotNegative(kLossCurrentLossCaption, r.LossCurrentPerUnitGiven),
-          NotNegative(kLossGeneralUnitsCaption, r.LossUnitsPerMonth),
-          MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN), MSDProblem(kLossNewSNCaption, r.LossNewSN)})
+std::string GeneralInputProblem(const LossRecord& r, const LossSNTexts& typed) {
+    for (const std::string& p : {NotNegative(kLossCurrentLossCaption, r.LossCurrentPerUnitGiven),
+                                 NotNegative(kLossGeneralUnitsCaption, r.LossUnitsPerMonth),
+                                 MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN, typed.Current),
+                                 MSDProblem(kLossNewSNCaption, r.LossNewSN, typed.New)})
         if (!p.empty()) return p;
     LossRecord trial = r;
     const double savings = EstimateGeneralLoss(trial);

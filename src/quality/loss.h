@@ -46,9 +46,12 @@ std::string LossKeyRefusal(const std::string& text, int key);
 
 // Why an estimate cannot take the inputs of the record, naming the box: a tolerance that is not above 0, a
 // cost, a volume or a current loss below 0, an S/N whose MSD or losses lie beyond the doubles. Empty when it
-// can.
-std::string NominalInputProblem(const LossRecord& r);
-std::string GeneralInputProblem(const LossRecord& r);
+// can. A refused S/N is quoted as `typed` holds its text (an empty text: as CStr writes the value).
+struct LossSNTexts {
+    std::string Current, New;
+};
+std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
+std::string GeneralInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
 
 // The nominal estimate: K = cost / tolerance^2, the losses before and after, the percentages of the rejection
 // cost, the monthly savings and the cents per dollar, written into the record. A rejection cost of 0 leaves

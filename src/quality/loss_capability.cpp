@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -18,7 +20,8 @@ std::string VarTextOfChoice(const std::string& choice) {
     return choice;
 }
 
-CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in) {
+CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in,
+                                      const std::string& snText) {
     // Worked on a copy: a refusal leaves the record, and so the report, as the last accepted values left it.
     VariationRecord w = v;
     w.VarQCText = VarTextOfChoice(in.qcChoice);
@@ -36,10 +39,11 @@ CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput&
         out.ok = false;
         out.messages.push_back({TrimStr(text) + " " + kBadVariationDataText, critical, caption});
     };
-    const Figure msd = MSDOfTypedSN(w.VarSNCurrent);
+    const Figure msd = MSDOfTypedSN(w.VarSNCurrent, TypedTextOf(w.VarSNCurrent, snText));
     if (msd.refused)
         fail("Incorrect input: Current S/N of " + msd.message,
-             std::string(kVariationCheckCaption) + " SN1=" + CutText(w.VarSNCurrent));
+             std::string(kVariationCheckCaption) +
+                 " SN1=" + (snText.empty() ? CutText(w.VarSNCurrent) : TypedInMessage(snText)));
     const double m = msd.value;
     const double avg = w.VarAvgCurrent;
     const std::string contradiction = msd.refused ? "" : MSDContradiction(w.VarQCText, m, avg, w.VarTarget);
@@ -77,28 +81,31 @@ CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput&
     return out;
 }
 
-Figure MSDOfGivenSN(VariationRecord& v, double sn) {
-    const Figure f = MSDOfTypedSN(sn);
+Figure MSDOfGivenSN(VariationRecord& v, double sn, const std::string& typed) {
+    const Figure f = MSDOfTypedSN(sn, TypedTextOf(sn, typed));
     if (f.refused) return f;
     v.VarSNInput = sn;
     v.VarMSDCalc = f.value;
     return f;
 }
 
-Figure SNOfGivenMSD(VariationRecord& v, double msd) {
-    Figure f = SNFromMSD(msd);
+Figure SNOfGivenMSD(VariationRecord& v, double msd, const std::string& typed) {
+    Figure f = SNFromTypedMSD(msd, TypedTextOf(msd, typed));
     if (f.refused) return f;
     v.VarMSDInput = msd;
     v.VarSNCalc = f.value;
     return f;
 }
 
-Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved) {
+Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved,
+                       const std::string& currentText, const std::string& improvedText) {
     Figure f;
+    const std::string current = TypedTextOf(snCurrent, currentText),
+                      improved = TypedTextOf(snImproved, improvedText);
     // Each S/N within the one range of S/N and MSD, as blocks 2 and 3 take them.
-    for (const auto& [caption, sn] :
-         {std::pair{kCapSNCurrentCaption, snCurrent}, std::pair{kCapSNImprovedCaption, snImproved}}) {
-        f = MSDOfTypedSN(sn);
+    for (const auto& [caption, sn, typed] : {std::tuple{kCapSNCurrentCaption, snCurrent, current},
+                                             std::tuple{kCapSNImprovedCaption, snImproved, improved}}) {
+        f = MSDOfTypedSN(sn, typed);
         if (f.refused) {
             f.message = std::string(caption) + ": " + f.message;
             return f;
@@ -110,8 +117,8 @@ Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved) 
     if (!std::isfinite(f.value)) {
         f.refused = true;
         f.message = std::string(kCapSNCurrentCaption) + " and " + kCapSNImprovedCaption +
-                    ": the current S/N (" + CStr(snCurrent) + " dB) is so far above the improved one (" +
-                    CStr(snImproved) +
+                    ": the current S/N (" + TypedInMessage(current) +
+                    " dB) is so far above the improved one (" + TypedInMessage(improved) +
                     " dB) that the loss grows beyond any number. Check the two S/N ratios.";
         f.value = 0;
         return f;

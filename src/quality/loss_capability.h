@@ -28,23 +28,27 @@ struct CapabilityInput {
 // the characteristic, the average inside the limits), then computes from the typed values alone the MSD, the
 // standard deviation they imply (SigmaOfMSD), Cp and Cpk into the record. A refusal leaves the record as it
 // was, inputs and figures alike; its one message is the first check that failed followed by the bad-data
-// sentence. Accepted, a standard deviation or a Cp the values cannot give is told once: the record holds 0
-// for it and `sigmaShown` / `cpShown` say so.
+// sentence, quoting `snText`, the text the S/N was typed as (empty: as CStr writes it). Accepted, a standard
+// deviation or a Cp the values cannot give is told once: the record holds 0 for it and `sigmaShown` /
+// `cpShown` say so.
 struct CapabilityOutcome {
     bool ok = true;
     std::vector<ScreenMessage> messages;
     bool sigmaShown = true, cpShown = true;
 };
-CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in);
+CapabilityOutcome CalculateCapability(VariationRecord& v, const CapabilityInput& in,
+                                      const std::string& snText = "");
 
 // Block 2: the MSD of an S/N (MSDOfTypedSN). Block 3: the S/N of an MSD above 0. A refusal leaves the
-// record as it was.
-Figure MSDOfGivenSN(VariationRecord& v, double sn);
-Figure SNOfGivenMSD(VariationRecord& v, double msd);
+// record as it was and quotes `typed`, the text the value was typed as (empty: as CStr writes it).
+Figure MSDOfGivenSN(VariationRecord& v, double sn, const std::string& typed = "");
+Figure SNOfGivenMSD(VariationRecord& v, double msd, const std::string& typed = "");
 // Block 4: the savings percentage (one decimal) from the current to the improved S/N, kept in the record;
 // refused, with the record as it was, naming the box, for an S/N beyond the range blocks 2 and 3 take and
 // where the MSD ratio is beyond the doubles (a current S/N thousands of dB above the improved one).
-Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved);
+// The texts the two S/N were typed as are quoted, as in blocks 2 and 3.
+Figure SavingsOfSNPair(VariationRecord& v, double snCurrent, double snImproved,
+                       const std::string& currentText = "", const std::string& improvedText = "");
 std::string CapabilitySavingsText(double savingsPct);  // "<Str> Cents/$Loss"
 
 inline constexpr const char* kLossCapabilityTitle = "Loss and Capability Statistics";

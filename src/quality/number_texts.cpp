@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"
 #include "quality/all_calculations.h"
 
@@ -45,6 +46,8 @@ std::string PlainCut3(double v, double scale) {
     return WithZeroBeforePoint(CutKeepingDigits(v));
 }
 
+std::string TypedTextOf(double v, const std::string& typed) { return typed.empty() ? CStr(v) : typed; }
+
 std::optional<double> WholeNumber(const std::string& text) {
     const std::string t = TrimStr(text);
     double v = 0;
@@ -60,7 +63,7 @@ Figure TypedNumber(const std::string& caption, const std::string& text) {
     Figure f;
     const std::string t = TrimStr(text);
     const std::string box = TrimStr(caption);
-    const std::string quoted = "\"" + (t.size() > 40 ? t.substr(0, 40) + "..." : t) + "\"";
+    const std::string quoted = QuotedTyped(t);
     size_t used = 0;
     try {
         used = t.empty() ? 0 : ScanNumber(t, f.value);

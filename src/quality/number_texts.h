@@ -38,6 +38,10 @@ std::string PlainCut3(double v, double scale = 0);
 // "1e-400") are refused with a message that names the box and quotes the text as typed.
 Figure TypedNumber(const std::string& caption, const std::string& text);
 
+// The text a value was typed as, for a message to quote; where the text was not kept (empty), the value as
+// CStr writes it.
+std::string TypedTextOf(double v, const std::string& typed);
+
 // The number a whole text holds, blanks around it aside, whatever its size within the doubles; nothing for
 // an empty text, text that is no number and a magnitude beyond the doubles. For readers with checks of
 // their own on the size of a value (the population column).

@@ -9,6 +9,7 @@
 #include "core/experiment_record.h"
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/chart/chart_model.h"
 #include "quality/number_texts.h"
@@ -130,7 +131,7 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     return true;
 }
 
-VariationCheck CheckVariationInput(const VariationRecord& v) {
+VariationCheck CheckVariationInput(const VariationRecord& v, const VariationTexts& typed) {
     VariationCheck c;
     const int critical = vbOKOnly | vbCritical;
     // One press, one message: the first check that fails, with the bad-data sentence in the same box.
@@ -139,7 +140,7 @@ VariationCheck CheckVariationInput(const VariationRecord& v) {
         c.ok = false;
         c.messages.push_back({text + " " + kBadVariationDataText, critical, kVariationCheckCaption});
     };
-    const Figure msd = MSDOfTypedSN(v.VarSNCurrent);
+    const Figure msd = MSDOfTypedSN(v.VarSNCurrent, TypedTextOf(v.VarSNCurrent, typed.SNCurrent));
     if (msd.refused) fail("Incorrect input: Current S/N of " + msd.message);
     if (!msd.refused && v.VarQCText == kVarNominalText &&
         !MSDContradiction(v.VarQCText, msd.value, v.VarAvgCurrent, v.VarTarget).empty())
@@ -184,14 +185,15 @@ std::string VariationBoxProblem(const std::string& caption, const std::string& t
     return {};
 }
 
-VariationCheck CheckVariationLimits(const VariationRecord& v) {
+VariationCheck CheckVariationLimits(const VariationRecord& v, const VariationTexts& typed) {
     VariationCheck c;
     // One mistake, one message: limits typed the wrong way round are that alone, not also a USL below the
     // average.
     std::string mistake;
     if (!(v.VarUSL > v.VarLSL))
-        mistake = "Incorrect input: USL limit (" + CStr(v.VarUSL) + ") is not greater than LSL limit (" +
-                  CStr(v.VarLSL) + "): the limits leave no range to plot.";
+        mistake = "Incorrect input: USL limit (" + TypedInMessage(TypedTextOf(v.VarUSL, typed.USL)) +
+                  ") is not greater than LSL limit (" + TypedInMessage(TypedTextOf(v.VarLSL, typed.LSL)) +
+                  "): the limits leave no range to plot.";
     else if (v.VarUSL < v.VarAvgCurrent || v.VarUSL < v.VarTarget)
         mistake = "Incorrect input: USL limit is less than average value.";
     else if (!(v.VarStDevCurrent > 0) || !(v.VarStDevImproved > 0))

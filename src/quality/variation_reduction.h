@@ -80,7 +80,12 @@ struct VariationCheck {
     bool ok = true;
     std::vector<ScreenMessage> messages;
 };
-VariationCheck CheckVariationInput(const VariationRecord& v);
+// The texts the S/N and the limits were typed as, which a refusal quotes; an empty one (limits the diagram
+// computed) is quoted as CStr writes the value.
+struct VariationTexts {
+    std::string SNCurrent, LSL, USL;
+};
+VariationCheck CheckVariationInput(const VariationRecord& v, const VariationTexts& typed = {});
 
 // The three examples of the screen.
 struct VariationExample {
@@ -117,7 +122,7 @@ std::string VariationBoxProblem(const std::string& caption, const std::string& t
 // above the LSL), a USL not below the average and the target, a standard deviation above 0 at both
 // conditions, and figures that are finite. The first that fails is the one message, ending with the
 // bad-data text.
-VariationCheck CheckVariationLimits(const VariationRecord& v);
+VariationCheck CheckVariationLimits(const VariationRecord& v, const VariationTexts& typed = {});
 
 // The savings of the diagram: the percentage by which the MSD falls, one decimal, as "<Str> Cents/$1 Loss".
 std::string VariationSavingsText(double savingsPct);

@@ -63,6 +63,11 @@ TEST(Conversions, GeneralNumberText) {
     for (const auto& c : doubles) EXPECT_EQ(Str(c.value), c.str) << c.value;
     EXPECT_EQ(CStr(-0.5), "-.5");
     EXPECT_EQ(CStr(42), "42");
+    // Every digit the double has, for two values fifteen digits show alike.
+    EXPECT_EQ(Str(0.1 + 0.2), StrRoundTrip(0.3));
+    EXPECT_EQ(StrRoundTrip(0.1 + 0.2), " .30000000000000004");
+    EXPECT_EQ(StrRoundTrip(99999 - 5e-11), " 99998.99999999996");
+    EXPECT_EQ(StrRoundTrip(-1e-100), "-1E-100");
 
     struct SingleCase {
         float value;

@@ -50,6 +50,9 @@ TEST(KeyText, AMessageQuotesALongTextByItsStartAndItsLength) {
         {std::string(1u << 20, '9'), std::string(32, '9') + "...[1048576 characters]"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextInMessage(c.text), c.shown) << c.text.substr(0, 50);
+    // A typed number is quoted as typed, blanks around it aside, never as the number read back.
+    EXPECT_EQ(TypedInMessage(" 1e308 "), "1e308");
+    EXPECT_EQ(QuotedTyped("-4000.0 "), "\"-4000.0\"");
 }
 
 }  // namespace

@@ -203,7 +203,8 @@ TEST(ExplorerCapability, PlotsOfTheDefaults) {
     EXPECT_EQ(o.Plot.Readouts.Xmin, " 50.3333333333333");
     EXPECT_EQ(o.Plot.Readouts.Xmax, " 87.6666666666667");
     EXPECT_EQ(o.Plot.Readouts.XGrid, " 1.866");
-    EXPECT_EQ(o.Plot.Readouts.YGrid, " .01");
+    // A tick every 1.44 / 7 / 20 = .0102857: three decimals would keep one figure of it, so it keeps four.
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .01029");
     EXPECT_NEAR(DeriveMapping(kCapabilityFrame, keep.Range).Map.YOrigin, 4766.67, 0.01);
     ExpectCurve(
         d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range,
@@ -521,7 +522,7 @@ TEST(ExplorerNormal, GrowthPlotDrawsAfterInBlueAndBeforeInRed) {
     EXPECT_EQ(o.Plot.Readouts.Xmin, "-3");
     EXPECT_EQ(o.Plot.Readouts.Xmax, " 45");
     EXPECT_EQ(o.Plot.Readouts.XGrid, " 2.4");
-    EXPECT_EQ(o.Plot.Readouts.YGrid, " .006");
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .00625");  // 1 / 8 / 20, four figures where three decimals keep one
     EXPECT_EQ(o.AreaText, " Area ND = .9997");
     const auto f = [](double a, double s) {
         return [a, s](double x) {
@@ -581,7 +582,7 @@ TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {
     EXPECT_EQ(o.SavingText, " 8085");  // of the losses shown: (7.75 - 2.36) x 1500
     EXPECT_EQ(o.Plot.Readouts.Xmin, " 11.65");
     EXPECT_EQ(o.Plot.Readouts.Xmax, " 12.35");
-    EXPECT_EQ(o.Plot.Readouts.XGrid, " .034");
+    EXPECT_EQ(o.Plot.Readouts.XGrid, " .035");  // .7 / 20, not the binary .034999...
     EXPECT_EQ(o.Plot.Readouts.YGrid, " 1.2");
     const CanvasMapping m = DeriveMapping(kLossFrame, keep.Range).Map;
     EXPECT_NEAR(m.X(12), 4000, 1e-6);
@@ -693,6 +694,73 @@ TEST(ExplorerLossManipulation, SmallLossesKeepTheirDigitsOnBothExplorers) {
     EXPECT_EQ(far.MSDText, " 1E-50");
     EXPECT_EQ(far.StDevText, " 1E-25");
     EXPECT_EQ(far.LossText, " 1.125E-51");
+}
+
+// ---- The range read-outs of every explorer
+
+// On ranges of millionths, of 1E+20 and beyond, and a few thousandths wide a million from 0, each explorer
+// states both ends of its range so that they differ as shown, and a tick spacing that is never 0 when the
+// ticks are apart: cut to three decimals, four significant digits where three decimals would lose it.
+TEST(ExplorerReadouts, TinyHugeAndShiftedRangesAreStatedAsDrawn) {
+    struct Case {
+        const char* what;
+        std::function<ExplorerPlot(ExplorerKeep&, DrawingModel&)> plot;
+        const char *xmin, *xmax, *xgrid, *ygrid;
+    };
+    const CapabilityPlotInput tight{"100.0003", "99.9997", "100", "100", ".0001"};
+    const auto capability = [](int plot, CapabilityPlotInput in) {
+        return [plot, in](ExplorerKeep& k, DrawingModel& d) { return PlotCapability(plot, in, k, d).Plot; };
+    };
+    const auto normal = [](const char* a, const char* s) {
+        return [a, s](ExplorerKeep& k, DrawingModel& d) { return PlotNormalCurve(a, s, true, k, d).Plot; };
+    };
+    const auto loss = [](const char* target, const char* tol) {
+        return [target, tol](ExplorerKeep& k, DrawingModel& d) {
+            return PlotLossFunction({target, tol, "20", "1500", "13", "18"}, k, d).Plot;
+        };
+    };
+    const Case cases[] = {
+        {"capability, distribution", capability(kCapabilityDistribution, tight), " 99.9995333333333",
+         " 100.000466666667", " 4.667E-05", " 360"},
+        {"capability, Cpk against the average", capability(kCpkVsAvg, tight), " 99.9997", " 100.0003",
+         " 3E-05", " .1"},
+        {"capability, Cp against the deviation", capability(kCpVsStDev, tight), " 0", " .0008", " 4E-05",
+         " .1"},
+        {"capability, limits of 1E+20",
+         capability(kCapabilityDistribution, {"1e20", "-1e20", "0", "0", "1e19"}), "-1.16666666666667E+20",
+         " 1.16666666666667E+20", " 1.167E+19", " 3.6E-21"},
+        {"normal, a million", normal("1000000", ".0001"), " 999999.9995", " 1000000.0005", " 5E-05", " 250"},
+        // Fifteen digits would show both ends as 99999.
+        {"normal, a spread of ulps", normal("99999", "1e-11"), " 99998.99999999996", " 99999.00000000004",
+         " 4.366E-12", " 2500000000"},
+        {"normal, 1E+300", normal("1e300", "1e299"), " 5E+299", " 1.5E+300", " 5E+298", " 2.5E-301"},
+        {"growth, 1E-300",
+         [](ExplorerKeep& k, DrawingModel& d) {
+             return PlotGrowthCurves("0", "1e-300", "0", "2e-300", k, d).Plot;
+         },
+         "-7E-300", " 5E-300", " 6E-301", " 2.5E+298"},
+        {"loss, a million", loss("1000000", ".0005"), " 999999.9995", " 1000000.0005", " 5E-05", " 1.2"},
+        {"loss, a tolerance of ulps", loss("99999", "1e-11"), " 99998.99999999999", " 99999.00000000001",
+         " 1.455E-12", " 1.2"},
+        {"relations, loss against Y of a million",
+         [](ExplorerKeep& k, DrawingModel& d) {
+             return PlotSdvRelation(kLossVsY, {"1000000", ".0005", "20", "1500", "13", "18"}, k, d).Plot;
+         },
+         " 999999.9995", " 1000000.0005", " 5E-05", " 1"},
+    };
+    for (const Case& c : cases) {
+        ExplorerKeep keep;
+        DrawingModel d;
+        const CanvasReadouts r = c.plot(keep, d).Readouts;
+        EXPECT_EQ(r.Xmin, c.xmin) << c.what;
+        EXPECT_EQ(r.Xmax, c.xmax) << c.what;
+        EXPECT_EQ(r.XGrid, c.xgrid) << c.what;
+        EXPECT_EQ(r.YGrid, c.ygrid) << c.what;
+        // The tick spacing is the range's twentieth to the figures it shows.
+        const CanvasRange& k = keep.Range;
+        EXPECT_NEAR(Val(r.XGrid), (k.Xmax - k.Xmin) / 20, 1e-3 * (k.Xmax - k.Xmin) / 20) << c.what;
+        EXPECT_NEAR(Val(r.YGrid), (k.Ymax - k.Ymin) / 20, 1e-3 * (k.Ymax - k.Ymin) / 20) << c.what;
+    }
 }
 
 }  // namespace

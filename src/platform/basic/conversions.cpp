@@ -328,6 +328,12 @@ double ValSaturated(const std::string& s) {
 
 std::string Str(double v) { return General(v, 15, true); }
 std::string CStr(double v) { return General(v, 15, false); }
+std::string StrRoundTrip(double v) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    const Decimal d = ToDecimal(v, 0);
+    constexpr int kRoundTripDigits = 17;  // enough for any double
+    return (d.negative ? "-" : " ") + GeneralBody(d, kRoundTripDigits);
+}
 std::string StrSingle(float v) { return General(v, 7, true); }
 std::string CStrSingle(float v) { return General(v, 7, false); }
 

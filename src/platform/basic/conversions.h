@@ -21,6 +21,9 @@ double ValSaturated(const std::string& s);
 // for very large or small magnitudes. Str puts a blank before a number that is not negative; CStr does not.
 std::string Str(double v);
 std::string CStr(double v);
+// Str with the fewest digits that read back as the double (up to 17), for two values that Str's fifteen
+// digits would show alike: 99998.99999999995 and 99999.00000000005, where Str shows 99999 for both.
+std::string StrRoundTrip(double v);
 std::string StrSingle(float v);
 std::string CStrSingle(float v);
 // A single as the decimal number it shows (and was typed as): 1.1f gives 1.1, not 1.10000002384.

@@ -1,5 +1,6 @@
 #include "platform/basic/key_text.h"
 
+#include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
 
 namespace kv {
@@ -42,5 +43,9 @@ std::string TextInMessage(const std::string& text) {
     if (length > kWhole) shown += "...[" + std::to_string(length) + " characters]";
     return shown;
 }
+
+std::string TypedInMessage(const std::string& text) { return TextInMessage(TrimStr(text)); }
+
+std::string QuotedTyped(const std::string& text) { return "\"" + TypedInMessage(text) + "\""; }
 
 }  // namespace kv

@@ -15,5 +15,10 @@ std::string KeyRefusedText(int key, const std::string& why);
 // characters]"), so that no message grows with what it quotes. A tab or a line end in it is named ("[tab]",
 // "[line end]"). The caller puts the quotes or brackets around it that its message uses.
 std::string TextInMessage(const std::string& text);
+// A typed text as a message quotes it: blanks around it aside, cut as TextInMessage cuts it. A refusal
+// quotes what was typed ("1e308", "-4000.0"), never the number read back from it (1E+308, -4000).
+std::string TypedInMessage(const std::string& text);
+// The same in double quotes.
+std::string QuotedTyped(const std::string& text);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "quality/all_calculations.h"
 #include "quality/number_texts.h"
 
@@ -41,20 +42,20 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
                                   {kCapLSLBox, in.LSL, lsl}});
     if (!out.Refusal.empty()) return out;
     if (!(sd > 0)) {
-        out.Refusal = std::string(kCapStDevBox) + ": a standard deviation of " + CStr(sd) +
+        out.Refusal = std::string(kCapStDevBox) + ": a standard deviation of " + TypedInMessage(in.StDev) +
                       " has no Cp or Cpk. Enter a standard deviation above 0.";
         return out;
     }
     if (!(usl > lsl)) {
-        out.Refusal = std::string(kCapUSLBox) + " and " + kCapLSLBox + ": the USL (" + CStr(usl) +
-                      ") is not above the LSL (" + CStr(lsl) +
+        out.Refusal = std::string(kCapUSLBox) + " and " + kCapLSLBox + ": the USL (" +
+                      TypedInMessage(in.USL) + ") is not above the LSL (" + TypedInMessage(in.LSL) +
                       "), so there is no tolerance. Enter a USL above the LSL.";
         return out;
     }
     // A deviation that vanishes beside the limits is rounding noise of a zero, as the capability routine
     // takes it.
     if (SigmaNearZero(sd, std::max(std::fabs(usl), std::fabs(lsl)))) {
-        out.Refusal = std::string(kCapStDevBox) + ": a standard deviation of " + CStr(sd) +
+        out.Refusal = std::string(kCapStDevBox) + ": a standard deviation of " + TypedInMessage(in.StDev) +
                       " is too small beside the limits to give Cp and Cpk. Enter a larger one.";
         return out;
     }

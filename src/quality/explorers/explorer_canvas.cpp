@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/basic/conversions.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 
@@ -44,24 +45,19 @@ MappingOutcome DeriveMapping(const CanvasFrame& frame, const CanvasRange& range)
     return out;
 }
 
-namespace {
-
-// A tick spacing in user units cut to 3 decimals; one too large to carry decimals stands as it is.
-std::string TickText(double twips, double scale) {
-    const double v = twips / scale;
-    const double thousandths = v * 1000;
-    return Str(std::isfinite(thousandths) ? Int(thousandths) / 1000 : v);
-}
-
-}  // namespace
-
 CanvasReadouts ReadoutsOf(const CanvasFrame& frame, const CanvasRange& range, const CanvasMapping& map) {
     (void)frame;
     CanvasReadouts r;
     r.Xmin = Str(range.Xmin);
     r.Xmax = Str(range.Xmax);
-    r.XGrid = TickText(map.GridStepX, map.XScale);
-    r.YGrid = TickText(map.GridStepY, map.YScale);
+    // Two ends that fifteen digits would show alike (a narrow range far from 0) show every digit they have.
+    if (r.Xmin == r.Xmax && range.Xmin != range.Xmax) {
+        r.Xmin = StrRoundTrip(range.Xmin);
+        r.Xmax = StrRoundTrip(range.Xmax);
+    }
+    // The tick spacing in user units, cut to 3 decimals; where they would lose it, four significant digits.
+    r.XGrid = Str(CutKeepingFigures(map.GridStepX / map.XScale, 3));
+    r.YGrid = Str(CutKeepingFigures(map.GridStepY / map.YScale, 3));
     return r;
 }
 

@@ -46,7 +46,9 @@ struct MappingOutcome {
 };
 MappingOutcome DeriveMapping(const CanvasFrame& frame, const CanvasRange& range);
 
-// The four read-out boxes: the range as Str texts, the tick spacing in user units cut to 3 decimals.
+// The four read-out boxes: the range as Str texts, with every digit where fifteen would show its two ends
+// alike; the tick spacing in user units cut to 3 decimals, or to four significant digits where three
+// decimals would lose it (CutKeepingFigures).
 struct CanvasReadouts {
     std::string Xmin, Xmax, XGrid, YGrid;
 };

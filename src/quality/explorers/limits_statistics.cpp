@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "quality/all_calculations.h"
 #include "quality/explorers/explorer_canvas.h"
@@ -61,8 +62,8 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
     }
     const int qc = QCOfChoice(in.QC);
     if (qc == 0) {
-        fail(std::string(kLimitsQCCaption) + ": \"" + in.QC +
-                 "\" is none of the three characteristics. Choose one from the list.",
+        fail(std::string(kLimitsQCCaption) + ": " + QuotedTyped(in.QC) +
+                 " is none of the three characteristics. Choose one from the list.",
              vbExclamation, kRefusalCaption);
         return out;
     }
@@ -73,8 +74,8 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
     int style = vbCritical;
     if (!(usl > lsl)) {
         box = std::string(kLimitsLSLCaption) + " and " + kLimitsUSLCaption;
-        text = "Incorrect input: the USL (" + CStr(usl) + ") is not above the LSL (" + CStr(lsl) +
-               "), so the limits leave no range.";
+        text = "Incorrect input: the USL (" + TypedInMessage(in.USL) + ") is not above the LSL (" +
+               TypedInMessage(in.LSL) + "), so the limits leave no range.";
     } else if (s < 0) {
         box = kLimitsStDevCaption;
         text = "Incorrect input: Standard Deviation cannot be less than zero. ";
@@ -90,8 +91,8 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
         text = "Incorrect input: LSL limit is greater than average value.";
     } else if (qc == 1 && (target < lsl || target > usl)) {
         box = kLimitsTargetCaption;
-        text = "Incorrect input: the target " + CStr(target) + " lies outside the limits (LSL " + CStr(lsl) +
-               ", USL " + CStr(usl) + "). Enter a target between them.";
+        text = "Incorrect input: the target " + TypedInMessage(in.Target) + " lies outside the limits (LSL " +
+               TypedInMessage(in.LSL) + ", USL " + TypedInMessage(in.USL) + "). Enter a target between them.";
     }
     // Smaller and bigger are judged about their own average.
     if (qc != 1) target = avg;
@@ -107,7 +108,7 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
              vbExclamation, kRefusalCaption);
         return out;
     }
-    const Figure exact = MSDByQC(qc, avg, s, target);
+    const Figure exact = MSDByQC(qc, avg, s, target, {in.Average, in.StDev});
     if (exact.refused) {
         fail(std::string(kLimitsAverageCaption) + " and " + kLimitsStDevCaption + ": " + exact.message,
              vbExclamation, kRefusalCaption);
@@ -141,7 +142,7 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
 CalculatorResult MSDOfSN(const std::string& sn) {
     const Figure v = TypedNumber(kLimitsSNGivenCaption, sn);
     if (v.refused) return Refused(v.message);
-    const Figure m = MSDOfTypedSN(v.value);
+    const Figure m = MSDOfTypedSN(v.value, sn);
     if (m.refused) return Refused(std::string(kLimitsSNGivenCaption) + ": " + m.message);
     return ResultFrom(kLimitsSNGivenCaption, ShownMSD(m.value));
 }
@@ -149,7 +150,7 @@ CalculatorResult MSDOfSN(const std::string& sn) {
 CalculatorResult SNOfMSD(const std::string& msd) {
     const Figure v = TypedNumber(kLimitsMSDGivenCaption, msd);
     if (v.refused) return Refused(v.message);
-    const Figure sn = SNFromMSD(v.value);
+    const Figure sn = SNFromTypedMSD(v.value, msd);
     if (sn.refused) return Refused(std::string(kLimitsMSDGivenCaption) + ": " + sn.message);
     return ResultFrom(kLimitsMSDGivenCaption, CutKeepingFigures(sn.value, 2));
 }

@@ -1,10 +1,12 @@
 #include "quality/explorers/loss_plot_manipulations.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "quality/all_calculations.h"
 #include "quality/number_texts.h"
 
@@ -20,10 +22,10 @@ CalculatorResult Shown(const std::string& boxes, double v, int decimals = 3) {
     return ResultNaming(boxes, CutKeepingFigures(v, decimals));
 }
 
-// A value that must be above 0, and what it fails to give.
-std::string NotAbove0(const char* box, const char* what, double v, const char* gives) {
-    return Named(box, std::string("a ") + what + " of " + CStr(v) + " gives " + gives + ". Enter a " + what +
-                          " above 0.");
+// A value that must be above 0, and what it fails to give, quoting the text it was typed as.
+std::string NotAbove0(const char* box, const char* what, const std::string& typed, const char* gives) {
+    return Named(box, std::string("a ") + what + " of " + TypedInMessage(typed) + " gives " + gives +
+                          ". Enter a " + what + " above 0.");
 }
 constexpr const char* kNoK = "no loss constant K = cost / tolerance ^ 2";
 constexpr const char* kKBelowNumbers =
@@ -32,13 +34,14 @@ constexpr const char* kKBelowNumbers =
 constexpr const char* kLossBelowNumbers =
     "these values give a loss too small to compute: it would show as 0 or lose its digits. Check the "
     "tolerance, the cost and the S/N.";
-std::string Below0(const char* box, const char* what, double v) {
-    return Named(box, std::string("a ") + what + " of " + CStr(v) + " cannot be below 0. Enter 0 or more.");
+std::string Below0(const char* box, const char* what, const std::string& typed) {
+    return Named(box, std::string("a ") + what + " of " + TypedInMessage(typed) +
+                          " cannot be below 0. Enter 0 or more.");
 }
 
-// The MSD of an S/N within the one range, or why not naming the box.
-std::string MSDOfBox(const char* box, double sn, double& msd) {
-    const Figure f = MSDOfTypedSN(sn);
+// The MSD of an S/N within the one range, or why not naming the box and quoting the text typed.
+std::string MSDOfBox(const char* box, double sn, const std::string& typed, double& msd) {
+    const Figure f = MSDOfTypedSN(sn, typed);
     msd = f.value;
     return f.refused ? Named(box, f.message) : "";
 }
@@ -70,9 +73,9 @@ CalculatorResult LossFromProduction(const std::string& volume, const std::string
         ReadTypedBoxes({{kVolumeBox1, volume, vol}, {kCostBox1, cost, c}, {kRejectedBox1, rejected, parts}});
     if (!unread.empty()) return RefusedResult(unread);
     if (!(vol > 0))
-        return RefusedResult(NotAbove0(kVolumeBox1, "production volume", vol, "no loss per unit"));
-    if (c < 0) return RefusedResult(Below0(kCostBox1, "cost", c));
-    if (parts < 0) return RefusedResult(Below0(kRejectedBox1, "count of parts", parts));
+        return RefusedResult(NotAbove0(kVolumeBox1, "production volume", volume, "no loss per unit"));
+    if (c < 0) return RefusedResult(Below0(kCostBox1, "cost", cost));
+    if (parts < 0) return RefusedResult(Below0(kRejectedBox1, "count of parts", rejected));
     bool capped = false;
     // Whole parts, of any count.
     const double loss = HeldAtCost(std::nearbyint(parts) * c / vol, c, capped);
@@ -89,8 +92,8 @@ CalculatorResult LossAtPerformance(const std::string& target, const std::string&
                                                {kCostBox2, cost, c},
                                                {kPerformanceBox2, y, yv}});
     if (!unread.empty()) return RefusedResult(unread);
-    if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox2, "tolerance", tol, kNoK));
-    if (c < 0) return RefusedResult(Below0(kCostBox2, "cost", c));
+    if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox2, "tolerance", tolerance, kNoK));
+    if (c < 0) return RefusedResult(Below0(kCostBox2, "cost", cost));
     // The deviation in tolerances first: a tolerance in millionths squares to no underflow.
     const double share = (yv - yo) / tol;
     bool capped = false;
@@ -109,10 +112,11 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
                                                {kSNBeforeBox5, snBefore, snb},
                                                {kSNAfterBox5, snAfter, sna}});
     if (!unread.empty()) return RefusedResult(unread);
-    if (lb < 0) return RefusedResult(Below0(kLossBox5, "loss", lb));
-    if (vol < 0) return RefusedResult(Below0(kVolumeBox5, "production", vol));
-    for (const auto& [box, sn] : {std::pair{kSNBeforeBox5, snb}, std::pair{kSNAfterBox5, sna}}) {
-        const std::string why = MSDOfBox(box, sn, msd);
+    if (lb < 0) return RefusedResult(Below0(kLossBox5, "loss", lossBefore));
+    if (vol < 0) return RefusedResult(Below0(kVolumeBox5, "production", volume));
+    for (const auto& [box, sn, typed] :
+         {std::tuple{kSNBeforeBox5, snb, snBefore}, std::tuple{kSNAfterBox5, sna, snAfter}}) {
+        const std::string why = MSDOfBox(box, sn, typed, msd);
         if (!why.empty()) return RefusedResult(why);
     }
     // The loss after is the loss before times the ratio of the two MSDs. The savings are those of the two
@@ -131,9 +135,9 @@ CalculatorResult SNFromDeviation(const std::string& count, const std::string& ta
                                                {kStDevBox6, sd, s}});
     if (!unread.empty()) return RefusedResult(unread);
     if (!(n >= 1))
-        return RefusedResult(
-            Named(kCountBox6, "a sample of " + CStr(n) + " data has no S/N. Enter 1 or more data."));
-    if (s < 0) return RefusedResult(Below0(kStDevBox6, "standard deviation", s));
+        return RefusedResult(Named(
+            kCountBox6, "a sample of " + TypedInMessage(count) + " data has no S/N. Enter 1 or more data."));
+    if (s < 0) return RefusedResult(Below0(kStDevBox6, "standard deviation", sd));
     const double msd = (t - avg) * (t - avg) + s * s * (n - 1) / n;
     const std::string boxes = std::string(kTargetBox6) + ", " + kAverageBox6 + " and " + kStDevBox6;
     if (msd == 0)
@@ -151,9 +155,9 @@ CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cos
     const std::string unread =
         ReadTypedBoxes({{kToleranceBox7, tolerance, tol}, {kCostBox7, cost, c}, {kSNBox7, sn, s}});
     if (!unread.empty()) return RefusedResult(unread);
-    if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox7, "tolerance", tol, kNoK));
-    if (c < 0) return RefusedResult(Below0(kCostBox7, "cost", c));
-    const std::string why = MSDOfBox(kSNBox7, s, msd);
+    if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox7, "tolerance", tolerance, kNoK));
+    if (c < 0) return RefusedResult(Below0(kCostBox7, "cost", cost));
+    const std::string why = MSDOfBox(kSNBox7, s, sn, msd);
     if (!why.empty()) return RefusedResult(why);
     const double loss = msd * c / tol / tol;
     if (c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
@@ -172,27 +176,27 @@ LossFigures LossFiguresOf(const LossPlotInput& in) {
                                 {kPlotSNAfterBox, in.SNAfter, f.SNAfter}});
     if (!f.Refusal.empty()) return f;
     if (!(f.Tol > 0)) {
-        f.Refusal = NotAbove0(kPlotToleranceBox, "tolerance", f.Tol, kNoK);
+        f.Refusal = NotAbove0(kPlotToleranceBox, "tolerance", in.Tol, kNoK);
         return f;
     }
     if (!(f.UnitCost > 0)) {
-        f.Refusal = NotAbove0(kPlotCostBox, "cost", f.UnitCost, "no loss to plot");
+        f.Refusal = NotAbove0(kPlotCostBox, "cost", in.UnitCost, "no loss to plot");
         return f;
     }
     if (f.Volume < 0) {
-        f.Refusal = Below0(kPlotVolumeBox, "production", f.Volume);
+        f.Refusal = Below0(kPlotVolumeBox, "production", in.Volume);
         return f;
     }
-    f.Refusal = MSDOfBox(kPlotSNBeforeBox, f.SNBefore, f.MSDBefore);
-    if (f.Refusal.empty()) f.Refusal = MSDOfBox(kPlotSNAfterBox, f.SNAfter, f.MSD);
+    f.Refusal = MSDOfBox(kPlotSNBeforeBox, f.SNBefore, in.SNBefore, f.MSDBefore);
+    if (f.Refusal.empty()) f.Refusal = MSDOfBox(kPlotSNAfterBox, f.SNAfter, in.SNAfter, f.MSD);
     if (!f.Refusal.empty()) return f;
     f.K = f.UnitCost / f.Tol / f.Tol;
     // A cost above 0 has a K above 0: one that comes out 0 or below full precision would show every loss
     // as 0.
     if (!(f.K > 0) || BelowFullPrecision(f.K)) {
-        f.Refusal =
-            Named(kPlotToleranceBox, "a tolerance of " + CStr(f.Tol) + " is too large for a cost of " +
-                                         CStr(f.UnitCost) + kKBelowNumbers);
+        f.Refusal = Named(kPlotToleranceBox, "a tolerance of " + TypedInMessage(in.Tol) +
+                                                 " is too large for a cost of " +
+                                                 TypedInMessage(in.UnitCost) + kKBelowNumbers);
         return f;
     }
     f.StDev = std::sqrt(f.MSD);

@@ -4,6 +4,7 @@
 
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "quality/all_calculations.h"
 #include "quality/number_texts.h"
 
@@ -23,12 +24,13 @@ std::string ReadCurve(const char* avgBox, const std::string& avgText, const char
     const std::string unread = ReadTypedBoxes({{avgBox, avgText, c.a}, {sdBox, sdText, c.s}});
     if (!unread.empty()) return unread;
     if (!(c.s > 0))
-        return std::string(sdBox) + ": a standard deviation of " + CStr(c.s) +
+        return std::string(sdBox) + ": a standard deviation of " + TypedInMessage(sdText) +
                " has no distribution to draw. Enter a standard deviation above 0.";
     // A deviation lost beside its average draws no curve either: its points do not differ.
     if (c.a + c.s == c.a)
-        return std::string(avgBox) + " and " + sdBox + ": a standard deviation of " + CStr(c.s) +
-               " is too small beside the average " + CStr(c.a) + " to draw a curve. Check the two values.";
+        return std::string(avgBox) + " and " + sdBox + ": a standard deviation of " + TypedInMessage(sdText) +
+               " is too small beside the average " + TypedInMessage(avgText) +
+               " to draw a curve. Check the two values.";
     return "";
 }
 CanvasRange RangeFor(CanvasRange r, Curve c, double sdsBelow) {

@@ -80,7 +80,9 @@ void L01CompLossNom::cmdOk_Click() {
             r.LossCurrentSN = v[4];
             r.LossNewSN = v[5];
         },
-        NominalInputProblem);
+        [](const LossRecord& r, const std::vector<std::string>& t) {
+            return NominalInputProblem(r, {t[4], t[5]});
+        });
     if (accepted) LeaveFor(ScreenCode::L01EstLossNom);
 }
 

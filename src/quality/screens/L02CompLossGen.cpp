@@ -72,7 +72,9 @@ void L02CompLossGen::cmdOk_Click() {
             r.LossCurrentSN = v[2];
             r.LossNewSN = v[3];
         },
-        GeneralInputProblem);
+        [](const LossRecord& r, const std::vector<std::string>& t) {
+            return GeneralInputProblem(r, {t[2], t[3]});
+        });
     if (accepted) LeaveFor(ScreenCode::L02EstLossGen);
 }
 

@@ -227,7 +227,7 @@ void L03LossCapability::Calculation1() {
         if (!v) return;
         *named.second = *v;
     }
-    const CapabilityOutcome out = CalculateCapability(Var, in);
+    const CapabilityOutcome out = CalculateCapability(Var, in, txtSNRatio1->text().toStdString());
     TellAll(out.messages);
     if (!out.ok) return;
     shown_ = {out.sigmaShown, out.cpShown};
@@ -239,11 +239,12 @@ void L03LossCapability::Calculation1() {
 
 // Blocks 2 and 3: one typed value converted into its box, or the refusal told naming the box.
 void L03LossCapability::Convert(const QLineEdit* in, const char* caption,
-                                Figure (*block)(VariationRecord&, double), QLineEdit* out) {
+                                Figure (*block)(VariationRecord&, double, const std::string&),
+                                QLineEdit* out) {
     ClearFigures({out});
     const std::optional<double> v = Typed(in, caption);
     if (!v) return;
-    const Figure f = block(Var, *v);
+    const Figure f = block(Var, *v, in->text().toStdString());
     if (f.refused)
         MsgBox(std::string(caption) + ": " + f.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
     else
@@ -264,7 +265,8 @@ void L03LossCapability::cmdCalculate4_Click() {
     if (!current) return;
     const std::optional<double> improved = Typed(txtSNImproved, kCapSNImprovedCaption);
     if (!improved) return;
-    const Figure savings = SavingsOfSNPair(Var, *current, *improved);
+    const Figure savings = SavingsOfSNPair(Var, *current, *improved, txtSNCurrent->text().toStdString(),
+                                           txtSNImproved->text().toStdString());
     if (savings.refused)
         MsgBox(savings.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
     else

@@ -54,8 +54,8 @@ class L03LossCapability : public Form {
 
   private:
     std::optional<double> Typed(const QLineEdit* box, const char* caption);
-    void Convert(const QLineEdit* in, const char* caption, Figure (*block)(VariationRecord&, double),
-                 QLineEdit* out);
+    void Convert(const QLineEdit* in, const char* caption,
+                 Figure (*block)(VariationRecord&, double, const std::string&), QLineEdit* out);
     void FillDefaultCapability();
     void Calculation1();
     void cmdCalculate2_Click();

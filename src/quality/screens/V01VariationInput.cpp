@@ -351,12 +351,16 @@ bool V01VariationInput::BoxesHoldNumbers() {
 void V01VariationInput::cmdOk_Click() {
     if (!BoxesHoldNumbers()) return;
     TakeTypedBoxes();
-    const VariationCheck check = CheckVariationInput(Var);
+    const bool typedLimits = !chkSigma->isChecked();
+    const VariationTexts typed{txtSNRatio1->text().toStdString(),
+                               typedLimits ? txtLCL->text().toStdString() : "",
+                               typedLimits ? txtUCL->text().toStdString() : ""};
+    const VariationCheck check = CheckVariationInput(Var, typed);
     TellAll(check.messages);
     if (!check.ok) return;
     ShowStDev(Var.VarStDevCurrent);
     ComputeStatistics();
-    const VariationCheck limits = CheckVariationLimits(Var);
+    const VariationCheck limits = CheckVariationLimits(Var, typed);
     TellAll(limits.messages);
     if (!limits.ok) return;
     Forms::Get<V01VarDiagram>().Show(vbModal);

@@ -192,10 +192,12 @@ QPlainTextEdit* NewLossNotes(Form* screen, const char* name, const QString& text
     return notes;
 }
 
-bool AcceptLossInput(const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
-                     const std::function<void(LossRecord&, const std::vector<double>&)>& store,
-                     const std::function<std::string(const LossRecord&)>& problem) {
+bool AcceptLossInput(
+    const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
+    const std::function<void(LossRecord&, const std::vector<double>&)>& store,
+    const std::function<std::string(const LossRecord&, const std::vector<std::string>&)>& problem) {
     std::vector<double> values;
+    std::vector<std::string> texts;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Figure v = TypedNumber(captions[i]->text().toStdString(), boxes[i]->text().toStdString());
         if (v.refused) {
@@ -204,10 +206,11 @@ bool AcceptLossInput(const std::vector<QLineEdit*>& boxes, const std::vector<QLa
             return false;
         }
         values.push_back(v.value);
+        texts.push_back(boxes[i]->text().toStdString());
     }
     LossRecord entered = Loss;
     store(entered, values);
-    const std::string refusal = problem(entered);
+    const std::string refusal = problem(entered, texts);
     if (!refusal.empty()) {
         MsgBox(refusal, vbOKOnly | vbExclamation, "Invalid");
         return false;

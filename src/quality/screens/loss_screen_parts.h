@@ -116,10 +116,12 @@ extern const char* const kLossEstimateNotes;
 
 // OK of an input screen: each box must hold a number (its caption names it when it does not); the numbers are
 // `store`d into a copy of the loss record, and when `problem` finds nothing in the copy it becomes the record
-// and the answer is true. Otherwise the user is told and stays with the texts as typed.
-bool AcceptLossInput(const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
-                     const std::function<void(LossRecord&, const std::vector<double>&)>& store,
-                     const std::function<std::string(const LossRecord&)>& problem);
+// and the answer is true. Otherwise the user is told and stays with the texts as typed. `problem` has the
+// boxes' texts too, to quote a refused value as typed.
+bool AcceptLossInput(
+    const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
+    const std::function<void(LossRecord&, const std::vector<double>&)>& store,
+    const std::function<std::string(const LossRecord&, const std::vector<std::string>&)>& problem);
 
 // Caption of the loss screens: title, a run of blanks, the program's name with the form's.
 std::string LossCaption(const std::string& title, int blanks, const std::string& formName);

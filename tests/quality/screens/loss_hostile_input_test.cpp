@@ -36,9 +36,9 @@
 namespace kv {
 namespace {
 
-const std::vector<std::string> kHostile{"",       "-",     "-.",    ".",     "abc",    "7a",
-                                        "7a0",    "0",     "-5",    "1e308", "-1e308", "1e-320",
-                                        "1e-400", "1e999", "99999", " 12 ",  "-0.0001"};
+const std::vector<std::string> kHostile{"",      "-",    "-.",      ".",      "abc",    "7a",     "7a0",
+                                        "0",     "-5",   "1e308",   "-1e308", "1e-320", "1e-400", "1e999",
+                                        "99999", " 12 ", "-0.0001", "4.0e3",  "-4000.0"};
 // Of them, the texts that are no number a box can hold.
 bool NoNumber(const std::string& t) {
     for (const char* n : {"", "-", "-.", ".", "abc", "7a", "7a0", "1e999"})
@@ -48,6 +48,16 @@ bool NoNumber(const std::string& t) {
 
 // Of them, the texts of a value too small to keep its digits: refused by every box, quoted as typed.
 bool TooSmall(const std::string& t) { return t == "1e-320" || t == "1e-400"; }
+
+// Whether a refusal quotes a number typed as `t` through the number read back ("1E+308" for "1e308",
+// "-4000" for "-4000.0") rather than as typed: every message quotes the text as typed, or not at all.
+bool QuotesReadBack(std::string refusal, const std::string& t) {
+    const std::string typed = TrimStr(t), back = CStr(Val(typed));
+    if (back == typed || back.size() < 4) return false;
+    for (size_t at = refusal.find(typed); at != std::string::npos; at = refusal.find(typed))
+        refusal.erase(at, typed.size());
+    return refusal.find(back) != std::string::npos;
+}
 
 bool Finite(const std::string& t) {
     for (const char* bad : {"Inf", "inf", "NaN", "nan"})
@@ -92,6 +102,9 @@ struct Screen {
     // Whole sets of texts, each a number the box takes, that contradict each other: refused, the message
     // headed by the box named.
     std::vector<std::pair<std::vector<std::string>, std::string>> Contradictions = {};
+    // A screen with no boxes of its own, drawn from figures another screen computed or took: its messages
+    // quote those figures.
+    bool QuotesFigures = false;
 };
 
 // A chart's points are all numbers.
@@ -336,7 +349,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                      LossRecord r;
                      r.LossTarget = v[0], r.LossTolerance = v[1], r.LossRejectionCost = v[2];
                      r.LossUnitsPerMonth = v[3], r.LossCurrentSN = v[4], r.LossNewSN = v[5];
-                     const std::string problem = NominalInputProblem(r);
+                     const std::string problem = NominalInputProblem(r, {t[4], t[5]});
                      if (!problem.empty()) return Answer{problem, {}, {}};
                      EstimateNominalLoss(r);
                      const NominalEstimateTexts n = NominalTexts(r);
@@ -362,7 +375,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                      LossRecord r;
                      r.LossCurrentPerUnitGiven = v[0], r.LossUnitsPerMonth = v[1], r.LossCurrentSN = v[2];
                      r.LossNewSN = v[3];
-                     const std::string problem = GeneralInputProblem(r);
+                     const std::string problem = GeneralInputProblem(r, {t[2], t[3]});
                      if (!problem.empty()) return Answer{problem, {}, {}};
                      const double savings = EstimateGeneralLoss(r);
                      const GeneralEstimateTexts g = GeneralTexts(r, savings);
@@ -426,11 +439,11 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                       return !CalculateCapability(rec, {kVarNominalText, v[0], v[1], v[2], v[3], v[4]}).ok;
                   }),
          [](size_t, double) { return false; }, [](const auto& v) { return std::vector{Msd(v[2])}; }, true});
-    auto conversion = [](const char* caption, Figure (*block)(VariationRecord&, double)) {
+    auto conversion = [](const char* caption, Figure (*block)(VariationRecord&, double, const std::string&)) {
         return [caption, block](const Texts& t) {
             const Figure typed = TypedNumber(caption, t[0]);
             VariationRecord rec;
-            return typed.refused || block(rec, typed.value).refused;
+            return typed.refused || block(rec, typed.value, t[0]).refused;
         };
     };
     const std::vector<std::pair<std::string, std::string>> snGiven{{kCapSNGivenCaption, "-25.11"}};
@@ -456,7 +469,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                       return !ReadTypedBoxes({{kCapSNCurrentCaption, t[0], current},
                                               {kCapSNImprovedCaption, t[1], improved}})
                                   .empty() ||
-                             SavingsOfSNPair(rec, current, improved).refused;
+                             SavingsOfSNPair(rec, current, improved, t[0], t[1]).refused;
                   }),
          [](size_t, double v) { return !(std::fabs(v) < 3076); },
          [](const auto& v) { return std::vector{100 * (1 - Msd(v[1]) / Msd(v[0]))}; }});
@@ -488,16 +501,21 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
             rec.VarAvgCurrent = v[0], rec.VarTarget = v[1], rec.VarSNCurrent = v[2], rec.VarSNImproved = v[3];
             const double lsl = ticked ? 0 : v[4], usl = ticked ? 0 : v[5];
             ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
-            const VariationCheck input = CheckVariationInput(rec);
+            const VariationTexts typed{t[2], ticked ? "" : t[4], ticked ? "" : t[5]};
+            const VariationCheck input = CheckVariationInput(rec, typed);
             if (!input.ok)
                 return Answer{input.messages.at(0).text, {}, {}, static_cast<int>(input.messages.size())};
             ComputeVariationStatistics(rec, r, an, ticked, lsl, usl);
-            const VariationCheck limits = CheckVariationLimits(rec);
+            const VariationCheck limits = CheckVariationLimits(rec, typed);
             if (!limits.ok)
                 return Answer{limits.messages.at(0).text, {}, {}, static_cast<int>(limits.messages.size())};
             ChartModel m;
             const DiagramOutcome d = BuildVariationDiagram(m, rec, "", "");
-            EXPECT_FALSE(d.refused);
+            // An improved S/N thousands of dB up leaves a deviation too small to draw: the figures stand.
+            if (d.refused) {
+                EXPECT_NE(d.messages.at(0).text.find("The figures stand"), std::string::npos)
+                    << d.messages[0].text;
+            }
             EXPECT_TRUE(ChartFinite(m));
             double tenfold = 0;
             return Answer{
@@ -618,6 +636,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                      const double scale = 100 * std::pow(10.0, std::floor(std::log(v[0]) / 2.3));
                      return std::vector{scale / (std::sqrt(2 * std::numbers::pi) * v[1])};
                  }});
+    s.back().QuotesFigures = true;
     return s;
 }
 
@@ -659,6 +678,9 @@ TEST_F(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandC
                 }
                 if (TooSmall(h)) {
                     EXPECT_NE(a.Refusal.find(h), std::string::npos) << where << ": " << a.Refusal;
+                }
+                if (!NoNumber(h) && !screen.QuotesFigures) {
+                    EXPECT_FALSE(QuotesReadBack(a.Refusal, h)) << where << ": " << a.Refusal;
                 }
                 if (!a.Refusal.empty()) {
                     if (!screen.OwnChecks) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
 
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
@@ -98,10 +100,15 @@ QString ExplorerScreen::FigureText(const std::string& figure) {
 }
 
 void ExplorerScreen::ShowReadouts(const CanvasReadouts& r) {
-    plotReadouts_.Xmin->setText(QString::fromStdString(r.Xmin));
-    plotReadouts_.Xmax->setText(QString::fromStdString(r.Xmax));
-    plotReadouts_.XGrid->setText(QString::fromStdString(r.XGrid));
-    plotReadouts_.YGrid->setText(QString::fromStdString(r.YGrid));
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {{plotReadouts_.Xmin, &r.Xmin},
+                                                               {plotReadouts_.Xmax, &r.Xmax},
+                                                               {plotReadouts_.XGrid, &r.XGrid},
+                                                               {plotReadouts_.YGrid, &r.YGrid}};
+    for (const auto& [box, text] : boxes) {
+        box->setText(QString::fromStdString(*text));
+        // A figure longer than its box shows from its first digit, so that its size is never misread.
+        box->setCursorPosition(0);
+    }
 }
 
 void ExplorerScreen::Place(const std::vector<LabelPlacement>& labels) {
