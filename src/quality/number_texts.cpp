@@ -34,6 +34,11 @@ double CutKeepingFigures(double v, int decimals) {
     return RoundToSignificant(v, 4);
 }
 
+double CutKeepingADigit(double v, int decimals) {
+    if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom) return RoundToSignificant(v, 4);
+    return KeepsSignificantDigits(v, decimals, 1) ? CutToDecimals(v, decimals) : RoundToSignificant(v, 4);
+}
+
 double CutIndex(double v, int decimals) {
     if (v == 0 || !std::isfinite(v) || std::fabs(v) >= kExponentFormFrom || ShowsEnoughDigits(v, decimals))
         return CutKeepingFigures(v, decimals);

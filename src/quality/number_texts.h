@@ -22,6 +22,10 @@ std::string TrimmedStrSingle(float v);
 // of 0.0004 cut to two decimals is 0) or the value is 10^15 or more in size: then the value rounded to four
 // significant digits ("7.098E+129", not its fifteen).
 double CutKeepingFigures(double v, int decimals);
+// The cut, unless it would leave no digit of a value that is not 0 (a loss of 4E-08 cut to three decimals):
+// then four significant digits, as from 10^15, where the text is in exponent form. A figure the cut shows
+// with a digit of its own keeps the cut (a tick spacing of .01029 shows .01).
+double CutKeepingADigit(double v, int decimals);
 // A capability index (Cp, Cpk) as every screen shows it: the same, except that where the cut would lose the
 // figure it is cut to four significant digits rather than rounded, because an index is read against
 // boundaries (1, 1.33, 2) and is never shown on one it does not reach: .99996 to two decimals shows .9999,

@@ -203,8 +203,8 @@ TEST(ExplorerCapability, PlotsOfTheDefaults) {
     EXPECT_EQ(o.Plot.Readouts.Xmin, " 50.3333333333333");
     EXPECT_EQ(o.Plot.Readouts.Xmax, " 87.6666666666667");
     EXPECT_EQ(o.Plot.Readouts.XGrid, " 1.866");
-    // A tick every 1.44 / 7 / 20 = .0102857: three decimals would keep one figure of it, so it keeps four.
-    EXPECT_EQ(o.Plot.Readouts.YGrid, " .01029");
+    // A tick every 1.44 / 7 / 20 = .0102857: three decimals keep a digit of it.
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .01");
     EXPECT_NEAR(DeriveMapping(kCapabilityFrame, keep.Range).Map.YOrigin, 4766.67, 0.01);
     ExpectCurve(
         d, o.Plot.CurveFirst, kCapabilityFrame, keep.Range,
@@ -522,7 +522,7 @@ TEST(ExplorerNormal, GrowthPlotDrawsAfterInBlueAndBeforeInRed) {
     EXPECT_EQ(o.Plot.Readouts.Xmin, "-3");
     EXPECT_EQ(o.Plot.Readouts.Xmax, " 45");
     EXPECT_EQ(o.Plot.Readouts.XGrid, " 2.4");
-    EXPECT_EQ(o.Plot.Readouts.YGrid, " .00625");  // 1 / 8 / 20, four figures where three decimals keep one
+    EXPECT_EQ(o.Plot.Readouts.YGrid, " .006");  // 1 / 8 / 20, cut to three decimals
     EXPECT_EQ(o.AreaText, " Area ND = .9997");
     const auto f = [](double a, double s) {
         return [a, s](double x) {

@@ -55,9 +55,10 @@ CanvasReadouts ReadoutsOf(const CanvasFrame& frame, const CanvasRange& range, co
         r.Xmin = StrRoundTrip(range.Xmin);
         r.Xmax = StrRoundTrip(range.Xmax);
     }
-    // The tick spacing in user units, cut to 3 decimals; where they would lose it, four significant digits.
-    r.XGrid = Str(CutKeepingFigures(map.GridStepX / map.XScale, 3));
-    r.YGrid = Str(CutKeepingFigures(map.GridStepY / map.YScale, 3));
+    // The tick spacing in user units, cut to 3 decimals; where they would show no digit of it, four
+    // significant digits.
+    r.XGrid = Str(CutKeepingADigit(map.GridStepX / map.XScale, 3));
+    r.YGrid = Str(CutKeepingADigit(map.GridStepY / map.YScale, 3));
     return r;
 }
 

@@ -52,12 +52,6 @@ double SavingsOf(double lossBefore, double lossAfter, double volume) {
     return (lossBefore - lossAfter) * volume;
 }
 
-// A loss a calculator takes its savings from, cut to `decimals` as it always was, unless the cut would leave
-// no digit of it (a loss after of 4E-08 cut to 0): then four significant digits, so that it still counts.
-double CutLoss(double v, int decimals) {
-    return KeepsSignificantDigits(v, decimals, 1) ? CutToDecimals(v, decimals) : RoundToSignificant(v, 4);
-}
-
 // A loss held at its cost, and whether it was held.
 double HeldAtCost(double loss, double cost, bool& capped) {
     capped = loss > cost;
@@ -121,9 +115,9 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
     }
     // The loss after is the loss before times the ratio of the two MSDs. The savings are those of the two
     // losses cut to thousandths, as a user of this calculator works them out.
-    const double lossAfter = CutLoss(lb * MSDOfSNRatio(sna - snb), 3);
+    const double lossAfter = CutKeepingADigit(lb * MSDOfSNRatio(sna - snb), 3);
     return Shown(std::string(kLossBox5) + ", " + kVolumeBox5 + ", " + And(kSNBeforeBox5, kSNAfterBox5),
-                 SavingsOf(CutLoss(lb, 3), lossAfter, vol));
+                 SavingsOf(CutKeepingADigit(lb, 3), lossAfter, vol));
 }
 
 CalculatorResult SNFromDeviation(const std::string& count, const std::string& target,

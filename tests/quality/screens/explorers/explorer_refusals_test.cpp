@@ -84,7 +84,7 @@ TEST_F(ExplorerRefusalsTest, ARefusedPressTakesTheLastPlotAwayAndNamesTheBox) {
          "60",
          sdv.txtXmin,
          " 40"},
-        // Deviation 3.5 then 7: a kept y range would show the grid of the first, .01029.
+        // Deviation 3.5 then 7: a kept y range would show the grid of the first, .01.
         {"capability, an empty deviation",
          cap,
          cap.cmdCpk,
@@ -97,7 +97,7 @@ TEST_F(ExplorerRefusalsTest, ARefusedPressTakesTheLastPlotAwayAndNamesTheBox) {
          cap.txtCapability,
          "7",
          cap.txtYgrid,
-         " .005143"},
+         " .005"},
     };
     for (const Row& r : rows) {
         const QString typed = r.box->text();
