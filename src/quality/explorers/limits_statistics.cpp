@@ -160,8 +160,12 @@ CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& sn
     const std::string unread = ReadTypedBoxes(
         {{kLimitsSNCurrentCaption, snCurrent, sn1}, {kLimitsSNImprovedCaption, snImproved, sn2}});
     if (!unread.empty()) return Refused(unread);
+    // The savings of two S/N ratios as Loss and Capability Statistics computes them, cut to this screen's two
+    // decimals.
+    double tenfold = 0;
+    PercentReductionFromSN(sn1, sn2, tenfold);
     return ResultFrom(std::string(kLimitsSNCurrentCaption) + " and " + kLimitsSNImprovedCaption,
-                      CutKeepingFigures(100 * (1 - std::pow(10.0, (sn1 - sn2) / 10)), 2), " Cents/$Loss");
+                      CutKeepingFigures(tenfold / 10, 2), " Cents/$Loss");
 }
 
 CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target) {
