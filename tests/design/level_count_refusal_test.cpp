@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/experiment_record.h"
@@ -120,6 +121,8 @@ const LevelCase kCases[] = {
      "Type level 1 into the trials that are to run it, or use Reset Col to put back the column's standard "
      "levels."},
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelCountRefusalTest : public ::testing::TestWithParam<LevelCase> {};
 

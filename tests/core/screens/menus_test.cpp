@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -22,6 +24,7 @@
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/file_dialog_test_support.h"
+#include "core/file_widths.h"
 #include "core/menu_commands.h"
 #include "core/recent_files.h"
 #include "core/results_file.h"
@@ -35,13 +38,25 @@
 #include "core/screens/shared_state.h"
 #include "core/screens/startup.h"
 #include "core/shell_utilities.h"
+#include "design/auto/screens/DA01autodesign.h"
+#include "design/auto/screens/DA02autodesign.h"
 #include "design/screens/CC01TrialCondition.h"
 #include "design/screens/CC02NoteCond.h"
 #include "design/screens/Comment.h"
+#include "design/screens/DM01InnArray.h"
+#include "design/screens/FactorGrid.h"
+#include "design/screens/InnerTable.h"
+#include "dynamic/screens/DC01PDiagram.h"
+#include "dynamic/screens/DCEntLevels.h"
+#include "dynamic/screens/DCEquation.h"
+#include "dynamic/screens/DCSelection.h"
+#include "oec/screens/R02EvalCrit.h"
+#include "oec/screens/R03SelectColumns.h"
 #include "platform/ini/profile.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "results/screens/RE01Resgrid.h"
 #include "results/screens/RE02ResTransfer.h"
 
 namespace kv {
@@ -921,11 +936,23 @@ struct RoadScreen {
     std::vector<const char*> via;
 };
 
+// The way a road's new work is accepted: from the first screen on to the screen that takes the work, where
+// work that shows is made and accepted by OK (its Return on the criteria screen). A design goes on through
+// its array editor's OK, which finishes it.
+enum class Accepting {
+    ResultsGrid,      // every result typed
+    Criteria,         // one criterion, its readings by Dummy Data
+    ManualDesign,     // an L-4 chosen, its factors by Dummy Data, the standard array taken
+    PDiagram,         // three signal levels and two noise levels typed, the zero-point equation
+    AutomaticDesign,  // three two-level factors by Dummy Data, the factor grid and the array taken
+};
+
 struct EraseRoad {
     const char* name;
     const char* sample;  // Piston: three results per trial; Molding: an outer array; Sensor: dynamic
     bool criteria;       // the results made from evaluation criteria
     const char* item;
+    Accepting accepting;              // the way its new work is taken: every road names one
     std::vector<Question> questions;  // each answered Yes
     std::vector<RoadScreen> screens;
 };
@@ -953,18 +980,21 @@ const EraseRoad kRoads[] = {
      "Piston.kvw",
      false,
      "MnuResult_Enter",
+     Accepting::ResultsGrid,
      {kEnterResults},
      {{"ResultsGrid", ScreenCode::RE01Resgrid, false, {}}}},
     {"CriteriaOverTypedResults",
      "Piston.kvw",
      false,
      "MnuResult_Multi",
+     Accepting::Criteria,
      {kTypedResults},
      {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     {"CriteriaOverCriteria",
      "Piston.kvw",
      true,
      "MnuResult_Multi",
+     Accepting::Criteria,
      {{"OEC already created.  Do you wish to erase and start new?", "Previous OEC"}},
      {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     // Nothing to erase (the item is there only for criteria already made), but the screen edits them.
@@ -972,24 +1002,28 @@ const EraseRoad kRoads[] = {
      "Piston.kvw",
      true,
      "MnuEdit_EvalCrit",
+     Accepting::Criteria,
      {},
      {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     {"OuterArrayOverDynamic",
      "Sensor.kvw",
      false,
      "MnuDesign_Man_Outer",
+     Accepting::ManualDesign,
      {{"DC already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
      kDesignScreens},
     {"DynamicOverOuterArray",
      "Molding.kvw",
      false,
      "MnuDesign_Man_Dynamic",
+     Accepting::PDiagram,
      {{"Outer array already exists. Do you wish to erase this?", "Notice"}, kEraseResults},
      kDynamicScreens},
     {"DynamicReplacingDynamic",
      "Sensor.kvw",
      false,
      "MnuDesign_Man_Dynamic",
+     Accepting::PDiagram,
      {{"Dynamic characteristics already exist. Do you wish to discard old DC and start new?", "Warning"},
       kEraseResults},
      kDynamicScreens},
@@ -997,18 +1031,21 @@ const EraseRoad kRoads[] = {
      "Piston.kvw",
      false,
      "MnuFile_New",
+     Accepting::ManualDesign,
      {{"All unsaved data will be lost", "Warning"}},
      kDesignScreens},
     {"NewInnerArray",
      "Molding.kvw",
      false,
      "MnuDesign_Man_Inner",
+     Accepting::ManualDesign,
      {{"By selecting this option, all previous data", "Warning!"}},
      kDesignScreens},
     {"AutomaticDesign",
      "Sensor.kvw",
      false,
      "MnuDesign_Automat",
+     Accepting::AutomaticDesign,
      {{"All current experiment data will be erased", "Design New Experiment"}},
      {{"Start", ScreenCode::DA01autodesign, false, {}}}},
 };
@@ -1068,33 +1105,47 @@ std::string FileBytes() {
     return ExperimentFileBytes(copy);
 }
 
-class LeavingTheScreenAfterAnErase : public MenusTest, public ::testing::WithParamInterface<LeavingCase> {};
+class ErasingRoadTest : public MenusTest {
+  protected:
+    // The experiment before the item: as File > Save would have written it, and its file's name.
+    struct Before {
+        std::string bytes, fileName;
+    };
+    // The road's experiment on the main screen, then its item with every question answered Yes.
+    Before ChooseErasingItem(const EraseRoad& road) {
+        OpenSample(road.sample);
+        if (road.criteria) {
+            Rec.OECActive = -1;
+            Rec.NumCriteria = 1;
+            Rec.OECCriterion(1).Description = "Bore";
+            Rec.OECCriterion(1).Used = 1;
+            Rec.OECCriterion(1).Best = 10;
+            Rec.OECCriterion(1).QC = 1;
+            Rec.OECCriterion(1).Weight = 100;
+        }
+        ShowMain();
+        const Before before{FileBytes(), Rec.CurrentFileName};
+        EXPECT_GT(Rec.NumResultsPerTrial, 0);
+
+        for (const Question& q : road.questions) Boxes().Expect(q.text, q.caption, vbYes);
+        Choose(road.item);
+        Boxes().Verify();
+        EXPECT_FALSE(MainLoaded());
+        if (!road.questions.empty()) {
+            EXPECT_NE(FileBytes(), before.bytes) << "the item erased something for its screen";
+        }
+        return before;
+    }
+};
+
+class LeavingTheScreenAfterAnErase : public ErasingRoadTest,
+                                     public ::testing::WithParamInterface<LeavingCase> {};
 
 TEST_P(LeavingTheScreenAfterAnErase, PutsTheExperimentBackAsItWas) {
     const EraseRoad& road = *GetParam().road;
     const RoadScreen& screen = *GetParam().screen;
-    OpenSample(road.sample);
-    if (road.criteria) {
-        Rec.OECActive = -1;
-        Rec.NumCriteria = 1;
-        Rec.OECCriterion(1).Description = "Bore";
-        Rec.OECCriterion(1).Used = 1;
-        Rec.OECCriterion(1).Best = 10;
-        Rec.OECCriterion(1).QC = 1;
-        Rec.OECCriterion(1).Weight = 100;
-    }
-    ShowMain();
-    const std::string before = FileBytes();
-    const std::string fileName = Rec.CurrentFileName;
-    ASSERT_GT(Rec.NumResultsPerTrial, 0);
-
-    for (const Question& q : road.questions) Boxes().Expect(q.text, q.caption, vbYes);
-    Choose(road.item);
-    Boxes().Verify();
-    ASSERT_FALSE(MainLoaded());
-    if (!road.questions.empty()) {
-        ASSERT_NE(FileBytes(), before) << "the item erased something for its screen";
-    }
+    const Before before = ChooseErasingItem(road);
+    ASSERT_FALSE(HasFailure()) << "the road did not begin";
 
     const RoadScreen& first = road.screens.front();
     Form* on = &ShowScreenOf(first.code);
@@ -1130,9 +1181,9 @@ TEST_P(LeavingTheScreenAfterAnErase, PutsTheExperimentBackAsItWas) {
     // The navigation loop brings the main screen back: it shows the old experiment, and File > Save would
     // write it byte for byte.
     C00MainScreen& m = ShowMain();
-    EXPECT_EQ(FileBytes(), before);
-    EXPECT_EQ(Rec.CurrentFileName, fileName);
-    EXPECT_EQ(m.Label18->text().toStdString(), UpperCase(fileName));
+    EXPECT_EQ(FileBytes(), before.bytes);
+    EXPECT_EQ(Rec.CurrentFileName, before.fileName);
+    EXPECT_EQ(m.Label18->text().toStdString(), UpperCase(before.fileName));
     EXPECT_FALSE(HoldsWorkBeforeErase()) << "nothing old is left to come back later";
 }
 
@@ -1144,6 +1195,189 @@ std::string CaseName(const ::testing::TestParamInfo<LeavingCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRoad, LeavingTheScreenAfterAnErase, ::testing::ValuesIn(EveryWayOfLeaving()),
                          CaseName);
+
+// Every road left the accepting way: the new work is made and accepted, and the main screen that comes back
+// shows it, not what the item kept, and so do File > Save As and the file opened again. Each screen that
+// accepts forgets the kept work; one that did not would have the main screen put the old work back over
+// what the user accepted.
+class AcceptingTheScreenAfterAnErase : public ErasingRoadTest,
+                                       public ::testing::WithParamInterface<const EraseRoad*> {
+  protected:
+    static void Click(QAbstractButton* b) {
+        b->click();
+        Pump();
+    }
+    // The rest of a design after its factor grid's OK: the project notes as they are (the inner array's
+    // only), then the array editor's OK on the standard array.
+    static void FinishDesign() {
+        if (Rec.EditArray == "INNER") Click(Next<Comment>(ScreenCode::Comment).CmdOK);
+        Click(Next<InnerTable>(ScreenCode::InnerTable).CmdOk);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs) << "the design is finished";
+    }
+    static void ClickDesc(R02EvalCrit& s, int r, int c) {
+        s.DescGrid->SetRow(r);
+        s.DescGrid->SetCol(c);
+        s.DescGrid_Click();
+    }
+    static void TypeOver(QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    void Accept(Accepting way) {
+        switch (way) {
+            case Accepting::ResultsGrid: {
+                RE01Resgrid& g = Next<RE01Resgrid>(ScreenCode::RE01Resgrid);
+                // Down each column with Enter, the last row of a column going on to the next.
+                for (int s = 1; s <= Rec.NumResultsPerTrial; ++s)
+                    for (int t = 1; t <= Rec.NumTrials; ++t) {
+                        QTest::keyClicks(g.Text1, QString("%1.%2").arg(30 + t).arg(s));
+                        QTest::keyClick(g.Text1, Qt::Key_Return);
+                    }
+                Click(g.CmdOk);
+                EXPECT_FALSE(g.IsLoaded());
+                break;
+            }
+            case Accepting::Criteria: {
+                R02EvalCrit& s = Next<R02EvalCrit>(ScreenCode::R02EvalCrit);
+                const QString texts[] = {"Surface finish", "0", "10"};  // description, worst, best
+                for (int c = 1; c <= 3; ++c) {
+                    ClickDesc(s, 1, c);
+                    TypeOver(s.Text1, texts[c - 1]);
+                }
+                ClickDesc(s, 1, 5);
+                TypeOver(s.Text1, "100");
+                for (int i = 0; i < 4 && !s.DescGrid->TextMatrix(1, 4).startsWith('B'); ++i)
+                    ClickDesc(s, 1, 4);
+                if (s.DescGrid->TextMatrix(1, 0) != "X") ClickDesc(s, 1, 0);
+                s.ResultGrid->SetRow(1);
+                s.ResultGrid->SetCol(0);
+                s.ResultGrid_Click();
+                OnModal<R03SelectColumns>([](R03SelectColumns& d) {
+                    d.txtStartColumn->setText("1");
+                    d.txtEndColumn->setText("1");
+                    d.cmdOk->click();
+                });
+                Click(s.cmdDefaultData);
+                Click(s.cmdReturn);
+                EXPECT_FALSE(s.IsLoaded());
+                break;
+            }
+            case Accepting::ManualDesign: {
+                DM01InnArray& choice = Next<DM01InnArray>(ScreenCode::DM01InnArray);
+                Click(choice.OptL4);
+                Click(choice.cmdOk);
+                FactorGrid& g = Next<FactorGrid>(ScreenCode::FactorGrid);
+                Click(g.CmdTest);
+                Click(g.cmdOk);
+                FinishDesign();
+                break;
+            }
+            case Accepting::PDiagram: {
+                QTest::mouseDClick(Next<DC01PDiagram>(ScreenCode::DC01PDiagram).SignalLabel, Qt::LeftButton);
+                Pump();
+                DCSelection& counts = Next<DCSelection>(ScreenCode::DCSelection);
+                counts.SignalScroll->setValue(3);
+                counts.NoiseScroll->setValue(2);
+                counts.ResultScroll->setValue(1);
+                Click(counts.CmdOK);
+                DCEntLevels& levels = Next<DCEntLevels>(ScreenCode::DCEntLevels);
+                QApplication::setActiveWindow(&levels);
+                QTest::keyClicks(levels.SignalDescText, "Load");
+                QTest::keyClicks(levels.NoiseDescText, "Humidity");
+                const char* const values[] = {"5", "10", "15"};
+                for (int i = 0; i < 3; ++i) {
+                    levels.SignalGrid->SetCol(i);
+                    QTest::keyClicks(levels.SignalText, values[i]);
+                }
+                const char* const names[] = {"Dry", "Damp"};
+                for (int j = 0; j < 2; ++j) {
+                    levels.NoiseGrid->SetCol(j);
+                    QTest::keyClicks(levels.NoiseText, names[j]);
+                }
+                Click(levels.CmdOk);
+                DCEquation& equation = Next<DCEquation>(ScreenCode::DCEquation);
+                Click(equation.OptZero);
+                Click(equation.CmdOk);
+                DC01PDiagram& complete = Next<DC01PDiagram>(ScreenCode::DC01PDiagram);
+                Click(complete.CmdOk);
+                EXPECT_FALSE(complete.IsLoaded());
+                break;
+            }
+            case Accepting::AutomaticDesign: {
+                DA01autodesign& start = Next<DA01autodesign>(ScreenCode::DA01autodesign);
+                Click(start.Check3D1);
+                // The upper arrow raises the count.
+                while (-start.Lev2Scroll->value() < 3)
+                    start.Lev2Scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                Pump();
+                Boxes().Expect("Based on your input:", "", vbYes);
+                Click(start.CmdOK);
+                Boxes().Verify();
+                DA02autodesign& factors = Next<DA02autodesign>(ScreenCode::DA02autodesign);
+                Click(factors.CmdTest);
+                Click(factors.CmdOK);
+                Click(Next<FactorGrid>(ScreenCode::FactorGrid).cmdOk);
+                FinishDesign();
+                break;
+            }
+        }
+    }
+};
+
+TEST_P(AcceptingTheScreenAfterAnErase, KeepsTheNewWorkThroughTheMainScreenAndItsFile) {
+    const EraseRoad& road = *GetParam();
+    // The array editor reads the standard arrays from the data folder as installed.
+    WriteIni(std::string("[Paths]\nDataPath=") + std::getenv("KV_SOURCE_DIR") +
+             "/data/\nSAVEPATH=" + Saves() + "\n");
+    const Before before = ChooseErasingItem(road);
+    ASSERT_FALSE(HasFailure()) << "the road did not begin";
+    Accept(road.accepting);
+    ASSERT_FALSE(HasFailure()) << "the new work was not accepted";
+    const std::string accepted = FileBytes();
+    const auto acceptedRecord = std::make_unique<ExperimentRecord>(Rec);
+    ASSERT_NE(accepted, before.bytes) << "new work that shows";
+
+    // The navigation loop brings the main screen back: it shows the new work, and nothing old is left to
+    // come back later.
+    ShowMain();
+    EXPECT_EQ(FileBytes(), accepted);
+    EXPECT_FALSE(HoldsWorkBeforeErase());
+
+    // File > Save As writes it, and File > Open reads it back.
+    OnModal<F02SaveAs>([&](F02SaveAs& d) {
+        Type(d.FileText, "ACCEPTED");
+        d.CmdOK->click();
+    });
+    Choose("MnuFile_SaveAs");
+    const std::string path = Saves() + "/ACCEPTED.KVW";
+    ASSERT_TRUE(fs::exists(path));
+    OnModal<F01Openfile>([&](F01Openfile& d) {
+        PickFile(d.File1, "ACCEPTED.KVW");
+        d.CmdOK->click();
+    });
+    Choose("MnuFile_Open");
+    EXPECT_EQ(Rec.CurrentFilePath, path);
+    // The file keeps nine characters of a noise factor's level: the factor grid's mark of a level not
+    // described comes back cut to nine, which the grid shows as the same empty level.
+    for (int c = 1; c <= acceptedRecord->NumOuterColumns; ++c)
+        for (int l = 1; l <= kMaxLevels; ++l)
+            acceptedRecord->NoiseLevelDesc(c, l) =
+                PadOrCut(acceptedRecord->NoiseLevelDesc(c, l), file_width::NoiseLevelDesc);
+    test::ExpectSameExperiment(*acceptedRecord, Rec);
+}
+
+void PrintTo(const EraseRoad* road, std::ostream* os) { *os << road->name; }
+
+std::vector<const EraseRoad*> EveryErasingRoad() {
+    std::vector<const EraseRoad*> roads;
+    for (const EraseRoad& road : kRoads) roads.push_back(&road);
+    return roads;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, AcceptingTheScreenAfterAnErase, ::testing::ValuesIn(EveryErasingRoad()),
+                         [](const auto& tp) { return std::string(tp.param->name); });
 
 }  // namespace
 }  // namespace kv
