@@ -175,16 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A sheet of 5 columns saved with its empty cells: they hold nothing, and no result moves.
         ImportCase{
             "spreadsheet_with_empty_cells", 8, 3, AsSheet(kRem + "8\r\n3\r\n" + Rows(8, 3), 5), {}, true, 3},
-        ImportCase{
-            "spreadsheet_row_short_of_a_result",
-            8,
-            3,
-            AsSheet("REM\r\n\r\n8\r\n3\r\n" + Rows(1, 3) + Rows(1, 2, 11) + Rows(7, 3, 21), 5),
-            {{"Line 6 of the results file DATA.RES, \"11,12,,,\", holds 2 of the 3 results of trial 2 and "
-              "then empty cells. Empty cells can only follow the last result of a trial.",
-              vbOK}},
-            false,
-            3},
+        ImportCase{"spreadsheet_row_short_of_a_result",
+                   8,
+                   3,
+                   AsSheet("REM\r\n\r\n8\r\n3\r\n" + Rows(1, 3) + Rows(1, 2, 11) + Rows(7, 3, 21), 5),
+                   {{"Line 6 of the results file DATA.RES, \"11.0,12.0,,,\", holds 2 of the 3 results of "
+                     "trial 2 and "
+                     "then empty cells. Empty cells can only follow the last result of a trial.",
+                     vbOK}},
+                   false,
+                   3},
         ImportCase{
             "spreadsheet_empty_cell_within_a_row",
             8,
