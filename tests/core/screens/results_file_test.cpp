@@ -216,6 +216,18 @@ INSTANTIATE_TEST_SUITE_P(
               vbOK}},
             false,
             3},
+        // A count of results per trial hidden by a note, whose results happen to fill the counts: refused
+        // naming the line, the experiment's results kept (it was read as 8 trials of 1 result from the 2).
+        ImportCase{
+            "count_missing_and_the_rows_fill_the_trials",
+            8,
+            3,
+            "REM x\r\n8, trials\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n",
+            {{"Line 3 of the results file DATA.RES, \"1,2,3\", holds values after \"1\", which is read as "
+              "the number of results per trial: the number of results per trial may be missing.",
+              vbOK}},
+            false,
+            3},
         ImportCase{"count_of_3", 8, 3, "3\r\n3\r\n" + Rows(3, 3), {{kInvalidCount, vbOK}}, false, 3},
         ImportCase{"count_of_82", 8, 3, "82\r\n3\r\n", {{kInvalidCount, vbOK}}, false, 3},
         ImportCase{"more_rows_and_columns_accepted",
