@@ -246,14 +246,17 @@ std::string UpperCase(const std::string& text) {
 
 WriteOutcome WriteTextFile(const std::string& what, const std::string& path,
                            const std::function<void(TextFileWriter&)>& fill) {
+    const WriteOutcome::Before before = FileExists(path)   ? WriteOutcome::Before::File
+                                        : PathExists(path) ? WriteOutcome::Before::NotAFile
+                                                           : WriteOutcome::Before::NoFile;
     auto failed = [&](int number, std::string description) {
-        return WriteOutcome{false, what, path, number, std::move(description)};
+        return WriteOutcome{false, what, path, number, std::move(description), before};
     };
     try {
         TextFileWriter out(path);
         fill(out);
         out.Commit();
-        return {true, what, path, 0, {}};
+        return {true, what, path, 0, {}, before};
     } catch (const VbError& e) {
         return failed(e.Number(), e.Description());
     } catch (const std::exception& e) {
@@ -262,9 +265,21 @@ WriteOutcome WriteTextFile(const std::string& what, const std::string& path,
 }
 
 std::string NotWrittenMessage(const WriteOutcome& outcome) {
+    const char* onDisk = "";
+    switch (outcome.before) {
+        case WriteOutcome::Before::File:
+            onDisk = "The file on disk has not been changed.";
+            break;
+        case WriteOutcome::Before::NoFile:
+            onDisk = "No file was written: there was no file of that name, and there is none now.";
+            break;
+        case WriteOutcome::Before::NotAFile:
+            onDisk = "No file was written: what has that name is not a file, and it has not been changed.";
+            break;
+    }
     return outcome.what + " could not be written to\n" + outcome.path +
-           "\n\nError Code : " + std::to_string(outcome.errorNumber) + ", " + outcome.description +
-           "\nThe file on disk has not been changed.";
+           "\n\nError Code : " + std::to_string(outcome.errorNumber) + ", " + outcome.description + "\n" +
+           onDisk;
 }
 
 void CheckCount(int value, int lo, int hi) {

@@ -46,18 +46,22 @@ struct OpenOutcome : ReadOutcome {
     bool lastUsedNotice = false;   // with a changed experiment: whether the "last used file" notice shows
 };
 
-// What a writer did: wrote the file, or failed with the run-time's error number and description and left the
-// file on disk as it was. Writers tell nothing; the caller shows NotWrittenMessage.
+// What a writer did: wrote the file, or failed with the run-time's error number and description and left
+// what stood at the path as it was. Writers tell nothing; the caller shows NotWrittenMessage.
 struct WriteOutcome {
+    // What stood at the path before the write, which a failed write leaves as it was.
+    enum class Before { NoFile, File, NotAFile };
     bool ok = true;
-    std::string what;  // what was to be written: "The experiment", "The results"
+    std::string what;  // what was to be written: "The experiment", "The results", "The conditions"
     std::string path;
     int errorNumber = 0;
     std::string description;
+    Before before = Before::NoFile;
     explicit operator bool() const { return ok; }
 };
 
-// The one message that tells of a file that could not be written.
+// The one message that tells of a file that could not be written: what, where, the error, and what is on
+// disk now (the old file unchanged, or still no file of that name).
 std::string NotWrittenMessage(const WriteOutcome& outcome);
 
 // Writes the whole record to `path` (replacing the file there through a temporary file beside it). Control

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/experiment_file.h"
@@ -100,15 +101,30 @@ struct UnkeptValue : std::runtime_error {
     ResultFit fit;
 };
 
+// A value of a results line that is not a number ("x", "nan", "inf"), with its text.
+struct NotANumber : std::runtime_error {
+    NotANumber(const std::string& text, int lineNo) : std::runtime_error(text), line(lineNo) {}
+    int line;
+};
+
 // Values separated by tabs or semicolons, as a sheet saves them in its other text forms. Such a line is not
 // read as blank-separated values: an empty cell between two tabs would vanish and move every later value
 // into another sample's place.
 struct ForeignSeparator : std::runtime_error {
-    ForeignSeparator(const char* name, int lineNo) : std::runtime_error(name), line(lineNo) {}
+    ForeignSeparator(const char* name, int lineNo, std::string lineText)
+        : std::runtime_error(name), line(lineNo), text(std::move(lineText)) {}
     int line;
+    std::string text;
 };
 
 const char* SeparatorName(char c) { return c == '\t' ? "tabs" : "semicolons"; }
+
+// How a line of results lies among the trials: [from, to) are the places in the table of the values it gave.
+enum class LineFit { Fits, EmptyCellBeforeResult, EmptyCellsInsideATrial, AcrossTrials };
+struct TakenLine {
+    LineFit fit;
+    size_t from, to;
+};
 
 // The cells of the results lines, walked one at a time so that a line of any length costs no more than its
 // text. A cell holds a value (several values separated by blanks read as several cells, as they always did)
@@ -145,43 +161,56 @@ class ResultCells {
         return true;
     }
 
-    // Adds the values of the rest of the current line (the next line once it is used up) to `values`, up to
-    // `wanted` of them in all. Answers why the line cannot be read as its sheet shows it: a value after an
-    // empty cell, or empty cells that end a line in the middle of a trial's results. Empty otherwise.
-    std::string TakeLine(std::vector<float>& values, size_t wanted, int perTrial) {
+    // The text of the line being read, and of the value read last.
+    const std::string& LineText() const { return line_; }
+    const std::string& ValueText() const { return word_; }
+
+    // Adds the values of the next line to `values`, up to `wanted` of them in all, and answers how the line
+    // lies among the trials of `perTrial` results each. A line holds whole trials (one row or several), or a
+    // part of one trial whose results are spread over several lines; a line that ends a trial and starts the
+    // next in its middle, or starts in the middle of one and runs into the next, does not fit the counts,
+    // and reading it would put its values into other trials than their rows show. Empty cells may only end a
+    // line at the end of a trial's results.
+    TakenLine TakeLine(std::vector<float>& values, size_t wanted, size_t perTrial) {
         if (LineDone()) Next();
+        TakenLine taken{LineFit::Fits, values.size(), values.size()};
         bool emptySeen = false;
         float v = 0;
         while (values.size() < wanted) {
             const Item it = Step(v);
             if (it == Item::Done) break;
-            if (it == Item::Empty)
+            if (it == Item::Empty) {
                 emptySeen = true;
-            else if (emptySeen)
-                return " has an empty cell before a result.";
-            else
+            } else if (emptySeen) {
+                taken.fit = LineFit::EmptyCellBeforeResult;
+                return taken;
+            } else {
                 values.push_back(v);
+            }
         }
-        const size_t held = values.size() % static_cast<size_t>(perTrial);
-        if (emptySeen && held != 0)
-            return " holds " + std::to_string(held) + " of the " + std::to_string(perTrial) +
-                   " results of trial " + std::to_string(values.size() / static_cast<size_t>(perTrial) + 1) +
-                   " and then empty cells.";
-        // The rest of a line that filled the table stays, for LineOfValueLeft to look at.
+        taken.to = values.size();
+        if (emptySeen && taken.to % perTrial != 0)
+            taken.fit = LineFit::EmptyCellsInsideATrial;
+        else if (taken.to > taken.from && taken.from / perTrial != (taken.to - 1) / perTrial &&
+                 (taken.from % perTrial != 0 || taken.to % perTrial != 0))
+            taken.fit = LineFit::AcrossTrials;
+        // The rest of a line that filled the table stays, for ValueLeft to look at.
         if (values.size() < wanted) EndLine();
-        return {};
+        return taken;
     }
 
     // Once the table is full: the line of the first value that follows it (on the rest of the current line
-    // or on a later one), or 0 when only empty cells, blank lines and text follow. Text after the results
-    // is a note, as text before the counts is.
-    int LineOfValueLeft() {
+    // or on a later one), with its text, or line 0 when only empty cells, blank lines and text follow. Text
+    // after the results is a note, as text before the counts is.
+    std::pair<int, std::string> ValueLeft() {
         float v = 0;
         for (Item it = Step(v); it != Item::Done; it = Step(v))
-            if (it == Item::Value) return lineNo_;
-        while (!in_.Eof())
-            if (CellStartsWithNumber(in_.LineInput(), false)) return in_.LineNumber();
-        return 0;
+            if (it == Item::Value) return {lineNo_, line_};
+        while (!in_.Eof()) {
+            std::string line = in_.LineInput();
+            if (CellStartsWithNumber(line, false)) return {in_.LineNumber(), std::move(line)};
+        }
+        return {0, {}};
     }
 
   private:
@@ -191,8 +220,8 @@ class ResultCells {
     bool LineDone() const { return cellAt_ == kNone && wordAt_ == kNone; }
     void EndLine() { cellAt_ = wordAt_ = kNone; }
 
-    // Reads the next line and looks over all of its cells: a value that is not a number raises the type
-    // mismatch, one that no result can be is named, whatever part of the line is taken.
+    // Reads the next line and looks over all of its cells: a value that is not a number, or one that no
+    // result can be, is named whatever part of the line is taken.
     void Next() {
         std::string line = in_.LineInput();
         Start(std::move(line), in_.LineNumber());
@@ -232,17 +261,18 @@ class ResultCells {
             wordAt_ = 0;
         }
         const size_t end = cell_.find_first_of(" \t", wordAt_);
-        const std::string word(cell_.substr(wordAt_, end == kNone ? kNone : end - wordAt_));
+        word_ = cell_.substr(wordAt_, end == kNone ? kNone : end - wordAt_);
+        const std::string& word = word_;
         wordAt_ = end == kNone ? kNone : cell_.find_first_not_of(" \t", end);
         if (wordAt_ != kNone && cell_.substr(end, wordAt_ - end).find('\t') != std::string_view::npos)
-            throw ForeignSeparator(SeparatorName('\t'), lineNo_);
+            throw ForeignSeparator(SeparatorName('\t'), lineNo_, line_);
         v = ValueOf(word);
         return Item::Value;
     }
 
     float ValueOf(const std::string& word) const {
-        if (word.find(';') != std::string::npos) throw ForeignSeparator(SeparatorName(';'), lineNo_);
-        if (!IsNumericText(word)) RaiseError(kErrTypeMismatch);
+        if (word.find(';') != std::string::npos) throw ForeignSeparator(SeparatorName(';'), lineNo_, line_);
+        if (!IsNumericText(word)) throw NotANumber(word, lineNo_);
         // A text below the double range reads as the smallest double of its sign: too small, not 0.
         const double v = ValSaturated(word);
         if (const ResultFit fit = FitOfResult(v); fit != ResultFit::Fits)
@@ -252,6 +282,7 @@ class ResultCells {
 
     TextFileReader& in_;
     std::string line_;
+    std::string word_;       // the value read last, as its text
     std::string_view cell_;  // the cell being read, within line_
     size_t cellAt_ = kNone;  // where the next cell of line_ starts; none when the line is used up
     size_t wordAt_ = kNone;  // where the next value of cell_ starts; none when cell_ is used up
@@ -259,6 +290,12 @@ class ResultCells {
 };
 
 void RestoreExperimentName(ExperimentRecord& r) { r.CurrentFileName = FileNameOf(r.CurrentFilePath); }
+
+// How a refusal names a line of the file and quotes it: 'Line 4 of the results file DATA.RES, "11,12,,",'.
+std::string LineNamed(const std::string& path, int lineNo, const std::string& text) {
+    return "Line " + std::to_string(lineNo) + " of the results file " + UpperCase(FileNameOf(path)) + ", \"" +
+           TextInMessage(TrimBlanksAndTabs(text)) + "\",";
+}
 
 const char* const kCountsRowAdvice =
     " holds the number of trials and the number of results per trial side by side, but not as the only "
@@ -279,9 +316,9 @@ const char* CountsSeparator(std::string_view line) {
     return SeparatorName(line[at]);
 }
 
-std::string SeparatorText(const std::string& path, int lineNo, const std::string& separator) {
-    return "Line " + std::to_string(lineNo) + " of the results file " + UpperCase(FileNameOf(path)) +
-           " separates its values by " + separator +
+std::string SeparatorText(const std::string& path, int lineNo, const std::string& text,
+                          const std::string& separator) {
+    return LineNamed(path, lineNo, text) + " separates its values by " + separator +
            ". The values of a results file are separated by commas: please save the file with commas "
            "between the values and try again.";
 }
@@ -291,32 +328,88 @@ std::string SeparatorText(const std::string& path, int lineNo, const std::string
 // rest of the count's line is.
 bool HoldsCount(std::string_view cells) { return CellStartsWithNumber(cells, true); }
 
-// The counts of a file and the lines they were read from.
+// The counts of a file, the lines they were read from and the texts they were read as.
 struct FileCounts {
     int rows = 0, rowsLine = 0, cols = 0, colsLine = 0;
+    std::string rowsText, colsText;
 };
+
+// "(line 2)", or '(line 2 holds "1.5")' when the count was read from a text other than its own figures.
+std::string CountSource(int count, int line, const std::string& text) {
+    return "(line " + std::to_string(line) +
+           (text == std::to_string(count) ? ")" : " holds \"" + TextInMessage(text) + "\")");
+}
 
 // "8 trials (line 1) of 3 results each (line 2), 24 values in all"
 std::string CountsText(const FileCounts& c) {
-    return std::to_string(c.rows) + " trials (line " + std::to_string(c.rowsLine) + ") of " +
-           std::to_string(c.cols) + (c.cols == 1 ? " result" : " results") + " each (line " +
-           std::to_string(c.colsLine) + "), " + std::to_string(c.rows * c.cols) + " values in all";
+    return std::to_string(c.rows) + " trials " + CountSource(c.rows, c.rowsLine, c.rowsText) + " of " +
+           std::to_string(c.cols) + (c.cols == 1 ? " result" : " results") + " each " +
+           CountSource(c.cols, c.colsLine, c.colsText) + ", " + std::to_string(c.rows * c.cols) +
+           " values in all";
 }
+
+const char* const kCheckTheCounts =
+    " Please check that the number of trials and the number of results per trial stand before the results, "
+    "and that each trial has that many results, and try again.";
 
 // Values after the last one the counts ask for: the counts do not describe the file (a count of results per
 // trial missing, so that the first result was taken for it, or rows longer than that count), and every value
 // would stand in another trial's or sample's place.
-std::string ValuesLeftOverText(const std::string& path, int line, const FileCounts& counts) {
-    return "Line " + std::to_string(line) + " of the results file " + UpperCase(FileNameOf(path)) +
-           " holds values beyond those the counts of the file ask for: " + CountsText(counts) +
-           ". Please check that the number of trials and the number of results per trial stand before the "
-           "results, and that each trial has that many results, and try again.";
+std::string ValuesLeftOverText(const std::string& path, int line, const std::string& text,
+                               const FileCounts& counts) {
+    return LineNamed(path, line, text) +
+           " holds values beyond those the counts of the file ask for: " + CountsText(counts) + "." +
+           kCheckTheCounts;
+}
+
+// "result 2 of trial 3": the place in the table of the value at `at` (from 0).
+std::string PlaceText(size_t at, size_t perTrial) {
+    return "result " + std::to_string(at % perTrial + 1) + " of trial " + std::to_string(at / perTrial + 1);
+}
+
+// Why a line of results cannot be read as its rows stand.
+std::string LineFitText(const TakenLine& taken, size_t perTrial, const FileCounts& counts) {
+    switch (taken.fit) {
+        case LineFit::EmptyCellBeforeResult:
+            return std::string(" has an empty cell before a result.") + kFillInAdvice;
+        case LineFit::EmptyCellsInsideATrial:
+            return " holds " + std::to_string(taken.to % perTrial) + " of the " + std::to_string(perTrial) +
+                   " results of trial " + std::to_string(taken.to / perTrial + 1) + " and then empty cells." +
+                   kFillInAdvice;
+        case LineFit::AcrossTrials:
+            return " does not fit the counts of the file, " + CountsText(counts) + ": they read it as " +
+                   PlaceText(taken.from, perTrial) + " to " + PlaceText(taken.to - 1, perTrial) +
+                   ", where a line holds whole trials, or a part of one trial whose results go on to the "
+                   "next "
+                   "line." +
+                   kCheckTheCounts;
+        case LineFit::Fits:
+            break;
+    }
+    return {};
 }
 
 std::string UnkeptValueText(const std::string& path, const UnkeptValue& e) {
     return "Line " + std::to_string(e.line) + " of the results file " + UpperCase(FileNameOf(path)) +
            " holds " + TextInMessage(e.what()) + ", " +
            (e.fit == ResultFit::TooSmall ? kTooSmallResultText : kTooLargeResultText);
+}
+
+std::string NotANumberText(const std::string& path, const NotANumber& e) {
+    return "Line " + std::to_string(e.line) + " of the results file " + UpperCase(FileNameOf(path)) +
+           " holds \"" + TextInMessage(e.what()) +
+           "\" where a number belongs. The values of a results file are numbers separated by commas: please "
+           "correct it and try again.";
+}
+
+// The count of results per trial as read from line `line` (its text `text`): `why` says what is wrong with
+// it.
+std::string CountOfResultsText(const std::string& path, int line, const std::string& text,
+                               const std::string& why) {
+    return LineNamed(path, line, text) + why +
+           " The number of results per trial, from 1 to 120, stands alone on the line after the number of "
+           "trials, or beside that number with nothing after them, and the results follow on the next lines. "
+           "Please check the counts of the file and try again.";
 }
 
 // `detail`: what was found, before the advice.
@@ -371,77 +464,105 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         return ReadOutcome::Refused(path, "The results file " + path + " could not be read. " +
                                               ReasonForReadError(e.Number(), 0, "a results file"));
     }
+    // Whatever refuses the file leaves no table behind.
+    auto refused = [&](const std::string& reason) {
+        table = ResultsFileTable{};
+        return ReadOutcome::Refused(path, reason);
+    };
     try {
         // Comment lines are skipped up to the first line that starts with a number.
         std::string countLine, head;
         do {
-            countLine = in->LineInput();
+            try {
+                countLine = in->LineInput();
+            } catch (const VbError& e) {
+                if (e.Number() != kErrInputPastEnd) throw;
+                return refused(BadFormatText(path, "No line of the file starts with the number of trials. "));
+            }
             head = CountText(countLine);
             if (const char* separator = IsNumericText(head) ? nullptr : CountsSeparator(countLine))
-                return ReadOutcome::Refused(path, SeparatorText(path, in->LineNumber(), separator));
+                return refused(SeparatorText(path, in->LineNumber(), countLine, separator));
         } while (!IsNumericText(head));
         const int rows = CInt(Val(head));
         const int rowsLine = in->LineNumber();
         if (rows < 4 || rows > kMaxTrials)
-            return ReadOutcome::Refused(path,
-                                        " The first line of data is invalid for the experiment size. This "
-                                        "number must be between 4 and "
-                                        "81. Import activity will be cancelled.");
+            return refused(
+                " The first line of data is invalid for the experiment size. This number must be between 4 "
+                "and "
+                "81. Import activity will be cancelled.");
         ResultCells cells(*in);
         // Both counts in one row of a sheet: the count of results per trial is the cell beside the trial
         // count, and nothing else may follow them, so that no value is taken for the wrong count or trial.
         // Text beside the trial count is a note, and the count of results per trial is on the next line.
         bool countsInOneRow = false;
+        const std::string wholeCountLine = countLine;
         if (const size_t comma = FirstCellEnd(countLine);
             comma != std::string::npos && HoldsCount(std::string_view(countLine).substr(comma + 1))) {
             countLine.erase(0, comma + 1);
             countsInOneRow = cells.Begin(std::move(countLine), in->LineNumber());
         }
-        const std::optional<float> count = cells.First();
+        std::optional<float> count;
+        try {
+            count = cells.First();
+        } catch (const VbError& e) {
+            if (e.Number() != kErrInputPastEnd) throw;
+            return refused(BadFormatText(path, "The file ends after the number of trials (line " +
+                                                   std::to_string(rowsLine) +
+                                                   "), before the number of results per trial. "));
+        }
+        const int colsLine = cells.Line();
+        const std::string colsLineText = countsInOneRow ? wholeCountLine : cells.LineText();
+        const std::string colsText = count ? cells.ValueText() : std::string();
         if (countsInOneRow && (!count || !cells.RestIsEmpty()))
-            return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
-                                                  " of the results file " + UpperCase(FileNameOf(path)) +
-                                                  kCountsRowAdvice);
-        const FileCounts counts{rows, rowsLine, count ? CInt(*count) : 0, cells.Line()};
-        const int cols = counts.cols;
-        if (cols < 1 || cols > kMaxSamples) return ReadOutcome::Refused(path, BadFormatText(path));
+            return refused(LineNamed(path, colsLine, colsLineText) + kCountsRowAdvice);
+        if (!count)
+            return refused(CountOfResultsText(path, colsLine, colsLineText,
+                                              " starts with an empty cell where the number of results per "
+                                              "trial belongs."));
+        // The count is read as a whole number, as the file has always been read: 1.5 is 2.
+        const int cols = std::fabs(*count) <= kMaxSamples + 1 ? CInt(*count) : 0;
+        if (cols < 1 || cols > kMaxSamples)
+            return refused(CountOfResultsText(
+                path, colsLine, colsLineText,
+                " gives " + QuotedTyped(colsText) + " as the number of results per trial."));
+        // A count followed by results on its line is the first result of a file whose count of results per
+        // trial is missing, more likely than a count: the results would each be read into another place.
+        if (!countsInOneRow && !cells.RestIsEmpty())
+            return refused(CountOfResultsText(
+                path, colsLine, colsLineText,
+                " holds values after " + QuotedTyped(colsText) +
+                    ", which is read as the number of results per trial: the number of results per trial may "
+                    "be missing."));
+        const FileCounts counts{rows, rowsLine, cols, colsLine, head, colsText};
         const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);
         table.values.reserve(wanted);
         while (table.values.size() < wanted) {
-            std::string why;
+            TakenLine taken{};
             try {
-                why = cells.TakeLine(table.values, wanted, cols);
+                taken = cells.TakeLine(table.values, wanted, static_cast<size_t>(cols));
             } catch (const VbError& e) {
                 if (e.Number() != kErrInputPastEnd) throw;
                 const size_t read = table.values.size();
-                table = ResultsFileTable{};
-                return ReadOutcome::Refused(
-                    path, BadFormatText(path, "The file ends after " + std::to_string(read) +
-                                                  (read == 1 ? " value" : " values") +
-                                                  "; its counts ask for " + CountsText(counts) + ". "));
+                return refused(BadFormatText(path, "The file ends after " + std::to_string(read) +
+                                                       (read == 1 ? " value" : " values") +
+                                                       "; its counts ask for " + CountsText(counts) + ". "));
             }
-            if (!why.empty()) {
-                table = ResultsFileTable{};
-                return ReadOutcome::Refused(path, "Line " + std::to_string(cells.Line()) +
-                                                      " of the results file " + UpperCase(FileNameOf(path)) +
-                                                      why + kFillInAdvice);
-            }
+            if (taken.fit != LineFit::Fits)
+                return refused(LineNamed(path, cells.Line(), cells.LineText()) +
+                               LineFitText(taken, static_cast<size_t>(cols), counts));
         }
-        if (const int left = cells.LineOfValueLeft(); left != 0) {
-            table = ResultsFileTable{};
-            return ReadOutcome::Refused(path, ValuesLeftOverText(path, left, counts));
-        }
+        if (const auto [line, text] = cells.ValueLeft(); line != 0)
+            return refused(ValuesLeftOverText(path, line, text, counts));
         table.rows = rows;
         table.cols = cols;
     } catch (const UnkeptValue& e) {
-        table = ResultsFileTable{};
-        return ReadOutcome::Refused(path, UnkeptValueText(path, e));
+        return refused(UnkeptValueText(path, e));
+    } catch (const NotANumber& e) {
+        return refused(NotANumberText(path, e));
     } catch (const ForeignSeparator& e) {
-        table = ResultsFileTable{};
-        return ReadOutcome::Refused(path, SeparatorText(path, e.line, e.what()));
+        return refused(SeparatorText(path, e.line, e.text, e.what()));
     } catch (const std::exception&) {
-        table = ResultsFileTable{};
-        return ReadOutcome::Refused(path, BadFormatText(path));
+        return refused(BadFormatText(path));
     }
     ReadOutcome done;
     done.path = path;

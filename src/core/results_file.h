@@ -36,12 +36,14 @@ struct ResultsFileTable {
 };
 
 // Reads a results file whole, without asking or telling anything: the trial count (4 to 81), the count of
-// values per trial (1 to 120, on the next line or beside the trial count, as a sheet saves both in one row;
-// text beside the trial count is a note) and the values, separated by commas (a file separated by tabs or
-// semicolons is refused saying so). Values beyond those the counts ask for are refused naming their line:
-// such counts do not describe the file (a count of results per trial hidden by a note, rows longer than the
-// count), and every value would be read into another trial's place. Text after the results is a note. A
-// refusal's reason is the whole text to show the user; it quotes a value by its first characters.
+// values per trial (1 to 120, alone on the next line or beside the trial count, as a sheet saves both in one
+// row; text beside the trial count is a note) and the values, separated by commas (a file separated by tabs
+// or semicolons is refused saying so). Each line of results holds whole trials or a part of one trial whose
+// results are spread over several lines. A file that the counts do not describe is refused naming the line
+// where it shows: a count of results per trial with values after it on its line (the count is missing and
+// the first result would be taken for it), a line that runs from one trial into another in the middle of
+// either, values beyond those the counts ask for. Text after the results is a note. A refusal's reason is
+// the whole text to show the user; it quotes a line or a value by its first characters.
 ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table);
 
 // Stores a table read from a results file: clears the results (and with them the analysis), keeps the

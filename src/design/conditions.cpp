@@ -1,7 +1,6 @@
 #include "design/conditions.h"
 
 #include <cmath>
-#include <exception>
 
 #include "core/title_graphics.h"
 #include "design/report_steps.h"
@@ -9,7 +8,6 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/random.h"
 #include "platform/basic/text_file.h"
-#include "platform/basic/vb_error.h"
 
 namespace kv {
 
@@ -174,20 +172,12 @@ std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind k
     return lines;
 }
 
-ConditionWrite WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::string& path,
-                                  const Table<int16_t>& order, const std::string& note) {
-    try {
-        TextFileWriter out(path);
-        const std::string fileName = path.substr(path.find_last_of('/') + 1);
-        for (const std::string& line : ConditionFileLines(r, kind, order, note, DateText(), fileName))
+WriteOutcome WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::string& path,
+                                const Table<int16_t>& order, const std::string& note) {
+    return WriteTextFile("The conditions", path, [&](TextFileWriter& out) {
+        for (const std::string& line : ConditionFileLines(r, kind, order, note, DateText(), FileNameOf(path)))
             out.Line(line);
-        out.Commit();
-        return {};
-    } catch (const VbError& e) {
-        return {false, e.Description()};
-    } catch (const std::exception& e) {
-        return {false, e.what()};
-    }
+    });
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/experiment_file.h"
 #include "core/experiment_record.h"
 #include "platform/basic/table.h"
 
@@ -62,15 +63,10 @@ std::vector<std::string> ConditionFileLines(ExperimentRecord& r, ConditionKind k
                                             const Table<int16_t>& order, const std::string& note,
                                             const std::string& dateText, const std::string& fileName);
 
-// What became of writing a condition file: written, or not with the reason.
-struct ConditionWrite {
-    bool written = true;
-    std::string failure;
-};
-
 // Writes the trial (.TRL) or noise (.OUT) condition file of `kind` at `path` with today's date, replacing a
-// file that is there; asks nothing. A file that cannot be written leaves any old file as it was.
-ConditionWrite WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::string& path,
-                                  const Table<int16_t>& order, const std::string& note);
+// file that is there; asks nothing. A file that cannot be written leaves any old file as it was, and the
+// outcome is told as every file the program writes is (NotWrittenMessage).
+WriteOutcome WriteConditionFile(ExperimentRecord& r, ConditionKind kind, const std::string& path,
+                                const Table<int16_t>& order, const std::string& note);
 
 }  // namespace kv

@@ -4,10 +4,13 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <sstream>
 
+#include "core/results_file.h"
 #include "core/sample_experiments.h"
+#include "design/conditions.h"
 #include "file_test_support.h"
 #include "platform/basic/text_file.h"
 
@@ -724,7 +727,6 @@ TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {
         EXPECT_EQ(message.rfind("The experiment could not be written to\n" + path + "\n\nError Code : ", 0),
                   0u)
             << message;
-        EXPECT_NE(message.find("The file on disk has not been changed."), std::string::npos);
         EXPECT_EQ(r->NumResultsPerCell, 2);
     }
     EXPECT_EQ(ReadBytes(dir / "plain"), "not a folder");
@@ -742,33 +744,95 @@ TEST(ExperimentFileWriter, FailedWriteSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);  // no temporary left
 }
 
-// A save over the file-size limit (ulimit -f) is refused as a full disk is, with the old file intact, instead
-// of the signal that would end the program; the program ignores it from its start, as the test does here.
-TEST(ExperimentFileWriter, SaveOverTheFileSizeLimitIsRefusedAsADiskFull) {
-    TempDir dir;
-    auto r = FreshRecord();
-    BuildPistonExperiment(*r);
-    WriteBytes(dir / "PISTON.KVW", "old contents");
-
+// Runs `write` with the size of any file written limited to `bytes` and the signal of a write beyond it
+// ignored, as the program ignores it from its start (IgnoreFileSizeSignal); puts both back after.
+template <class Write>
+auto UnderFileSizeLimit(rlim_t bytes, Write write) {
     struct sigaction before {};
     ::sigaction(SIGXFSZ, nullptr, &before);
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
     IgnoreFileSizeSignal();
     rlimit small = old;
-    small.rlim_cur = 200;  // the experiment file is some kilobytes
+    small.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const WriteOutcome written = WriteExperimentFile(*r, dir / "PISTON.KVW");
+    auto outcome = write();
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::sigaction(SIGXFSZ, &before, nullptr);
+    return outcome;
+}
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(written.errorNumber, kErrDiskFull);
-    const std::string message = NotWrittenMessage(written);
-    EXPECT_NE(message.find("Error Code : 61, Disk full"), std::string::npos) << message;
-    EXPECT_NE(message.find("The file on disk has not been changed."), std::string::npos) << message;
-    EXPECT_EQ(ReadBytes(dir / "PISTON.KVW"), "old contents");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no temporary left
+// Every file the program writes tells a failed write alike, and says what is on disk after it: the old file
+// unchanged, no file where there was none (a folder that cannot exist, a folder that takes no file, a size
+// limit), or what had that name and is no file. A file-size limit is named as such, never as a full disk.
+TEST(ExperimentFileWriter, EveryWriterTellsWhatAFailedWriteLeftOnDisk) {
+    TempDir dir;
+    WriteBytes(dir / "plain", "not a folder");
+    std::filesystem::create_directory(dir / "FOLDER.OUT");
+    auto r = FreshRecord();
+    BuildPistonExperiment(*r);
+    Table<int16_t> order(1, 81);
+    for (int i = 1; i <= 81; ++i) order(i) = static_cast<int16_t>(i);
+    const struct {
+        const char* what;
+        std::function<WriteOutcome(const std::string&)> write;
+    } writers[] = {
+        {"The experiment", [&](const std::string& path) { return WriteExperimentFile(*r, path); }},
+        {"The results", [&](const std::string& path) { return ExportResults(*r, path); }},
+        {"The conditions",
+         [&](const std::string& path) {
+             return WriteConditionFile(*r, ConditionKind::Trial, path, order, "");
+         }},
+        {"The conditions",
+         [&](const std::string& path) {
+             return WriteConditionFile(*r, ConditionKind::Noise, path, order, "");
+         }},
+    };
+    const char* const kUnchanged = "\nThe file on disk has not been changed.";
+    const char* const kNoFile =
+        "\nNo file was written: there was no file of that name, and there is none now.";
+    const char* const kNotAFile =
+        "\nNo file was written: what has that name is not a file, and it has not been changed.";
+    const char* const kSizeLimit = "Error Code : 60, File size limit exceeded\n";
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        const struct {
+            const char* name;
+            std::string path;
+            bool limited;        // under a file-size limit of 100 bytes
+            const char* error;   // a part of the error line, or nullptr
+            const char* onDisk;  // the last sentence
+        } cases[] = {
+            {"folder_that_cannot_exist", dir / "plain/NEW.KVW", false, "Error Code : 76, Path not found\n",
+             kNoFile},
+            {"folder_that_takes_no_file", "/sys/kestrava-unwritable.KVW", false, nullptr, kNoFile},
+            {"new_name_over_the_size_limit", dir / "NEW.RES", true, kSizeLimit, kNoFile},
+            {"old_file_over_the_size_limit", dir / "OLD.TRL", true, kSizeLimit, kUnchanged},
+            {"folder_of_that_name", dir / "FOLDER.OUT", false, "Error Code : 75, ", kNotAFile},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            WriteBytes(dir / "OLD.TRL", "old contents");
+            const WriteOutcome written =
+                c.limited ? UnderFileSizeLimit(100, [&] { return w.write(c.path); }) : w.write(c.path);
+            ASSERT_FALSE(written);
+            const std::string message = NotWrittenMessage(written);
+            EXPECT_EQ(message.rfind(std::string(w.what) + " could not be written to\n" + c.path + "\n\n", 0),
+                      0u)
+                << message;
+            if (c.error) {
+                EXPECT_NE(message.find(c.error), std::string::npos) << message;
+            }
+            EXPECT_EQ(message.find("Disk full"), std::string::npos) << message;
+            const std::string onDisk = c.onDisk;
+            EXPECT_EQ(message.substr(message.size() - std::min(message.size(), onDisk.size())), onDisk)
+                << message;
+            EXPECT_EQ(ReadBytes(dir / "OLD.TRL"), "old contents");
+            EXPECT_EQ(c.onDisk == kNoFile, !PathExists(c.path));
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}),
+                  3);  // no temporary left
+    }
 }
 
 }  // namespace

@@ -617,7 +617,9 @@ TEST(FileMenuTest, SaveWritesToTheExperimentsOwnFileOrSaysWhyNot) {
     boxes.Verify();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].style, vbCritical);
-    EXPECT_NE(boxes.Shown()[0].text.find("The file on disk has not been changed."), std::string::npos);
+    EXPECT_NE(boxes.Shown()[0].text.find(
+                  "No file was written: there was no file of that name, and there is none now."),
+              std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 

@@ -145,8 +145,6 @@ TEST_P(ResultsFileReadCases, TableOrTheReasonWhyNot) {
 
 const std::string kRem = "REM - any comment\r\nREM - 1 more\r\n\r\n";
 const char* const kCountRefused = "This number must be between 4 and 81.";
-const char* const kBadFormat =
-    "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not match";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ResultsFileReadCases,
@@ -167,9 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"empty_cells_ending_the_lines", "8,,,\r\n3,,,\r\n1,2,3,,\r\n" + Rows(7, 3, 11), 8, 3,
                  nullptr},
         ReadCase{"empty_cells_in_the_middle_of_a_trial", "8\r\n3\r\n1,2,3\r\n11,12,,\r\n" + Rows(6, 3, 21), 0,
-                 0, "Line 4 of the results file DATA.RES holds 2 of the 3 results of trial 2 and then empty"},
+                 0,
+                 "Line 4 of the results file DATA.RES, \"11,12,,\", holds 2 of the 3 results of trial 2 and "
+                 "then empty"},
         ReadCase{"empty_cell_before_a_result", "8\r\n3\r\n1,,2,3\r\n" + Rows(7, 3), 0, 0,
-                 "Line 3 of the results file DATA.RES has an empty cell before a result."},
+                 "Line 3 of the results file DATA.RES, \"1,,2,3\", has an empty cell before a result."},
         // Sheets saved as values separated by commas: both counts in one row, alone or with empty cells after
         // them and after the results, quoted cells, and blank cells around the values.
         ReadCase{"counts_in_one_row", "REM x\r\n8,3\r\n" + Rows(8, 3), 8, 3, nullptr},
@@ -181,10 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr},
         ReadCase{
             "counts_row_with_a_third_value", "8,3,5\r\n" + Rows(8, 3), 0, 0,
-            "Line 1 of the results file DATA.RES holds the number of trials and the number of results per "
+            "Line 1 of the results file DATA.RES, \"8,3,5\", holds the number of trials and the number of "
+            "results per "
             "trial side by side, but not as the only values of the line."},
         ReadCase{"counts_row_with_an_empty_cell_between", "REM\r\n8,,3\r\n" + Rows(8, 3), 0, 0,
-                 "Line 2 of the results file DATA.RES holds the number of trials and the number of results"},
+                 "Line 2 of the results file DATA.RES, \"8,,3\", holds the number of trials and the number"},
         ReadCase{
             "value_too_small_to_keep", "8\r\n3\r\n1,2,3\r\n11,-1e-50,13\r\n" + Rows(6, 3, 21), 0, 0,
             "Line 4 of the results file DATA.RES holds -1e-50, which is too small to be kept as a result"},
@@ -192,47 +193,113 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 10 of the results file DATA.RES holds 1e-39, which is too small"},
         ReadCase{"count_of_3", "3\r\n3\r\n" + Rows(3, 3), 0, 0, kCountRefused},
         ReadCase{"count_of_82", "82\r\n3\r\n", 0, 0, kCountRefused},
-        ReadCase{"not_a_number", "8\r\n3\r\n1,2,x\r\n", 0, 0, kBadFormat},
+        // A value that is not a number, in the results or for a count, is named with its line.
+        ReadCase{"not_a_number", "8\r\n3\r\n1,2,x\r\n", 0, 0,
+                 "Line 3 of the results file DATA.RES holds \"x\" where a number belongs."},
+        ReadCase{"nan", "8\r\n3\r\n1,nan,3\r\n" + Rows(7, 3, 11), 0, 0,
+                 "Line 3 of the results file DATA.RES holds \"nan\" where a number belongs."},
+        ReadCase{"inf", "8\r\n3\r\n" + Rows(2, 3) + "21,-inf,23\r\n" + Rows(5, 3, 31), 0, 0,
+                 "Line 5 of the results file DATA.RES holds \"-inf\" where a number belongs."},
+        ReadCase{"inf_for_the_count", "8\r\ninf\r\n" + Rows(8, 3), 0, 0,
+                 "Line 2 of the results file DATA.RES holds \"inf\" where a number belongs."},
         ReadCase{"beyond_single_precision", "8\r\n3\r\n1,2,1e39\r\n" + Rows(7, 3), 0, 0,
                  "Line 3 of the results file DATA.RES holds 1e39, which is too large to be kept as a result"},
         ReadCase{"below_the_double_range", "8\r\n3\r\n1,2,3\r\n11,-1e-999,13\r\n" + Rows(6, 3, 21), 0, 0,
                  "Line 4 of the results file DATA.RES holds -1e-999, which is too small to be kept"},
         // Values separated as a sheet's other text forms save them: an empty cell between tabs would vanish.
         ReadCase{"values_separated_by_tabs", "8\r\n3\r\n1\t2\t3\r\n" + Rows(7, 3, 11), 0, 0,
-                 "Line 3 of the results file DATA.RES separates its values by tabs. The values of a results "
+                 "Line 3 of the results file DATA.RES, \"1[tab]2[tab]3\", separates its values by tabs. The "
+                 "values of a results "
                  "file are separated by commas"},
         ReadCase{"counts_separated_by_a_tab", "REM x\r\n8\t3\r\n1\t2\t3\r\n", 0, 0,
-                 "Line 2 of the results file DATA.RES separates its values by tabs."},
+                 "Line 2 of the results file DATA.RES, \"8[tab]3\", separates its values by tabs."},
         ReadCase{"values_separated_by_semicolons", "8\r\n3\r\n1;2;3\r\n" + Rows(7, 3, 11), 0, 0,
-                 "Line 3 of the results file DATA.RES separates its values by semicolons."},
+                 "Line 3 of the results file DATA.RES, \"1;2;3\", separates its values by semicolons."},
         ReadCase{"counts_separated_by_a_semicolon", "8;3\r\n1;2;3\r\n", 0, 0,
-                 "Line 1 of the results file DATA.RES separates its values by semicolons."},
-        // Values beyond those the counts ask for: a count hidden by a note (the first result was taken for
-        // it), rows longer than the count, a row beyond the trials. Text after the results is a note.
+                 "Line 1 of the results file DATA.RES, \"8;3\", separates its values by semicolons."},
+        // A count of results per trial that the file cannot have: named with its line, quoted as read.
+        ReadCase{"count_hidden_and_0_taken_for_it", "REM\r\n8,3x\r\n0,1,2\r\n" + Rows(8, 3, 11), 0, 0,
+                 "Line 3 of the results file DATA.RES, \"0,1,2\", gives \"0\" as the number of results per "
+                 "trial. The number of results per trial, from 1 to 120, stands alone on the line after"},
         ReadCase{
-            "count_missing_after_a_note", "8, trials\r\n" + Rows(8, 3), 0, 0,
-            "Line 5 of the results file DATA.RES holds values beyond those the counts of the file ask for: "
-            "8 trials (line 1) of 1 result each (line 2), 8 values in all."},
-        ReadCase{
-            "count_with_letters_after_it", "REM\r\n8,3x\r\n" + Rows(8, 3), 0, 0,
-            "Line 6 of the results file DATA.RES holds values beyond those the counts of the file ask for: "
-            "8 trials (line 2) of 1 result each (line 3)"},
+            "no_columns", "8\r\n0\r\n", 0, 0,
+            "Line 2 of the results file DATA.RES, \"0\", gives \"0\" as the number of results per trial."},
+        ReadCase{"121_columns", "81\r\n121\r\n", 0, 0,
+                 "Line 2 of the results file DATA.RES, \"121\", gives \"121\" as the number of results"},
+        ReadCase{"negative_columns", "8\r\n-3\r\n" + Rows(8, 3), 0, 0, "\"-3\", gives \"-3\" as the number"},
+        ReadCase{"columns_beyond_a_whole_number", "8\r\n1e9\r\n" + Rows(8, 3), 0, 0,
+                 "\"1e9\", gives \"1e9\" as the number"},
+        ReadCase{"columns_read_as_0", "8\r\n0.4\r\n" + Rows(8, 3), 0, 0, "\"0.4\", gives \"0.4\" as the"},
+        ReadCase{"counts_in_one_row_with_0_columns", "8,0\r\n" + Rows(8, 3), 0, 0,
+                 "Line 1 of the results file DATA.RES, \"8,0\", gives \"0\" as the number of results"},
+        ReadCase{"empty_cell_for_the_count", "8\r\n,3\r\n" + Rows(8, 3), 0, 0,
+                 "Line 2 of the results file DATA.RES, \",3\", starts with an empty cell where the number of "
+                 "results per trial belongs."},
+        // A count of results per trial hidden by a note: the first result would be taken for it and every
+        // other result read into another place, however many values follow, even when they fill the counts
+        // exactly (8 trials of 1 result, 6 trials of 1, 5 trials of 1).
+        ReadCase{"count_missing_after_a_note", "8, trials\r\n" + Rows(8, 3), 0, 0,
+                 "Line 2 of the results file DATA.RES, \"1,2,3\", holds values after \"1\", which is read as "
+                 "the number of results per trial: the number of results per trial may be missing."},
+        ReadCase{"count_with_letters_after_it", "REM\r\n8,3x\r\n" + Rows(8, 3), 0, 0,
+                 "Line 3 of the results file DATA.RES, \"1,2,3\", holds values after \"1\""},
+        ReadCase{"count_missing_and_too_few_values", "8, trials\r\n" + Rows(8, 3, 5), 0, 0,
+                 "Line 2 of the results file DATA.RES, \"5,6,7\", holds values after \"5\""},
+        ReadCase{"count_missing_and_the_rows_fill_8_trials",
+                 "REM x\r\n8, trials\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n", 0, 0,
+                 "Line 3 of the results file DATA.RES, \"1,2,3\", holds values after \"1\", which is read"},
+        ReadCase{"count_missing_and_the_rows_fill_6_trials", "6, trials\r\n1,2,3\r\n4,5,6,7\r\n", 0, 0,
+                 "Line 2 of the results file DATA.RES, \"1,2,3\", holds values after \"1\", which is read"},
+        ReadCase{"count_missing_and_the_rows_fill_5_trials", "5,2x\r\n1,2\r\n3,4\r\n\r\n5,6\r\n", 0, 0,
+                 "Line 2 of the results file DATA.RES, \"1,2\", holds values after \"1\", which is read"},
+        // Rows that do not fit the count of results per trial: a line that starts a trial in its middle, or
+        // runs from the middle of one into the next, would put its values into other trials than its row.
         ReadCase{
             "rows_longer_than_the_count", "8\r\n2\r\n" + Rows(8, 3), 0, 0,
-            "Line 8 of the results file DATA.RES holds values beyond those the counts of the file ask for: "
-            "8 trials (line 1) of 2 results each (line 2), 16 values in all."},
-        ReadCase{"a_row_beyond_the_trials", "8\r\n3\r\n" + Rows(9, 3), 0, 0,
-                 "Line 11 of the results file DATA.RES holds values beyond"},
+            "Line 3 of the results file DATA.RES, \"1,2,3\", does not fit the counts of the file, 8 trials "
+            "(line 1) of 2 results each (line 2), 16 values in all: they read it as result 1 of trial 1 to "
+            "result 1 of trial 2, where a line holds whole trials, or a part of one trial whose results go "
+            "on to the next line."},
+        ReadCase{"rows_longer_than_the_count_and_filling_it", "8\r\n2\r\n" + Rows(5, 3) + "41\r\n", 0, 0,
+                 "Line 3 of the results file DATA.RES, \"1,2,3\", does not fit the counts of the file"},
+        ReadCase{"a_trial_starting_in_the_middle_of_a_line",
+                 "8\r\n3\r\n1,2,3,11\r\n12,13\r\n" + Rows(6, 3, 21), 0, 0,
+                 "\"1,2,3,11\", does not fit the counts of the file, 8 trials (line 1) of 3 results each "
+                 "(line 2), 24 values in all: they read it as result 1 of trial 1 to result 1 of trial 2,"},
+        ReadCase{
+            "a_line_from_the_middle_of_a_trial_into_the_next",
+            "8\r\n3\r\n1,2\r\n3,11,12,13\r\n" + Rows(6, 3, 21), 0, 0,
+            "Line 4 of the results file DATA.RES, \"3,11,12,13\", does not fit the counts of the file, 8 "
+            "trials (line 1) of 3 results each (line 2), 24 values in all: they read it as result 3 of "
+            "trial 1 to result 3 of trial 2,"},
+        // The layouts that stay: one row over several lines, several rows on one line.
+        ReadCase{"one_row_over_three_lines", "8\r\n3\r\n1\r\n2\r\n3\r\n" + Rows(7, 3, 11), 8, 3, nullptr},
+        ReadCase{"several_rows_on_one_line", "8\r\n3\r\n1,2,3,11,12,13,21,22,23\r\n" + Rows(5, 3, 31), 8, 3,
+                 nullptr},
+        // Values beyond those the counts ask for: a row beyond the trials. Text after the results is a note.
+        ReadCase{
+            "a_row_beyond_the_trials", "8\r\n3\r\n" + Rows(9, 3), 0, 0,
+            "Line 11 of the results file DATA.RES, \"81,82,83\", holds values beyond those the counts of "
+            "the file ask for: 8 trials (line 1) of 3 results each (line 2), 24 values in all."},
+        ReadCase{"a_row_beyond_and_counts_read_from_other_texts", "8.4\r\n+3\r\n" + Rows(9, 3), 0, 0,
+                 "holds values beyond those the counts of the file ask for: 8 trials (line 1 holds \"8.4\") "
+                 "of 3 results each (line 2 holds \"+3\"), 24 values in all."},
         ReadCase{"text_after_the_results", "8\r\n3\r\n" + Rows(8, 3) + "\r\nEnd of results, May\r\n,,\r\n", 8,
                  3, nullptr},
-        ReadCase{"file_ends_early", "8\r\n3\r\n" + Rows(7, 3), 0, 0, kBadFormat},
-        // A result taken for a missing count that asks for more values than the file holds.
-        ReadCase{"count_missing_and_too_few_values", "8, trials\r\n" + Rows(8, 3, 5), 0, 0,
-                 "does not match that in the experiment. The file ends after 23 values; its counts ask for 8 "
-                 "trials (line 1) of 5 results each (line 2), 40 values in all. [Before trying again"},
-        ReadCase{"no_count_line", "REM only\r\n", 0, 0, kBadFormat},
-        ReadCase{"121_columns", "81\r\n121\r\n", 0, 0, kBadFormat},
-        ReadCase{"no_columns", "8\r\n0\r\n", 0, 0, kBadFormat}),
+        ReadCase{"file_ends_early", "8\r\n3\r\n" + Rows(7, 3), 0, 0,
+                 "does not match that in the experiment. The file ends after 21 values; its counts ask for 8 "
+                 "trials (line 1) of 3 results each (line 2), 24 values in all. [Before trying again"},
+        ReadCase{
+            "file_ends_early_after_a_count_of_1_5", "REM\r\nREM\r\n\r\n8\r\n1.5\r\n" + Rows(7, 2), 0, 0,
+            "The file ends after 14 values; its counts ask for 8 trials (line 4) of 2 results each (line 5 "
+            "holds \"1.5\"), 16 values in all."},
+        ReadCase{"file_ends_after_the_trial_count", "REM\r\n8\r\n\r\n", 0, 0,
+                 "does not match that in the experiment. The file ends after the number of trials (line 2), "
+                 "before the number of results per trial. [Before"},
+        ReadCase{
+            "no_count_line", "REM only\r\n", 0, 0,
+            "does not match that in the experiment. No line of the file starts with the number of trials. "
+            "[Before"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 // A sheet that put both counts in its first row: every value stays in its own trial and sample.

@@ -11,6 +11,7 @@
 #include "design/conditions_fixture.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/random.h"
+#include "platform/basic/vb_error.h"
 #include "platform/temp_folder.h"
 
 namespace kv {
@@ -121,11 +122,10 @@ using ConditionFiles = test::ConditionFilesTest;
 TEST_F(ConditionFiles, AFileIsWrittenAsItsFixtureOverAnOldOneWithoutAsking) {
     const std::string path = Put("PISTON.TRL", "old conditions");
     ExperimentRecord r = PistonRecord();
-    const ConditionWrite w = WriteConditionFile(
+    const WriteOutcome w = WriteConditionFile(
         r, ConditionKind::Trial, path, Order({3, 1, 4, 2}),
         "Name of Analyst/Experimenter: JQS\r\nPhone & E-mail: \r\n\r\nAdditional Instructions:\r\n");
-    EXPECT_TRUE(w.written);
-    EXPECT_EQ(w.failure, "");
+    EXPECT_TRUE(w);
     test::ExpectSameLines(test::SplitCrLf(Bytes(path)),
                           test::SplitCrLf(test::ConditionFixture("PISTON.TRL")));
 }
@@ -133,9 +133,9 @@ TEST_F(ConditionFiles, AFileIsWrittenAsItsFixtureOverAnOldOneWithoutAsking) {
 TEST_F(ConditionFiles, APathThatCannotBeWrittenAnswersWhyAndLeavesNothing) {
     ExperimentRecord r = PistonRecord();
     const std::string path = Path("no such folder/PISTON.OUT");
-    const ConditionWrite w = WriteConditionFile(r, ConditionKind::Noise, path, Order({1, 2, 3, 4}), "note");
-    EXPECT_FALSE(w.written);
-    EXPECT_NE(w.failure, "");
+    const WriteOutcome w = WriteConditionFile(r, ConditionKind::Noise, path, Order({1, 2, 3, 4}), "note");
+    EXPECT_FALSE(w);
+    EXPECT_EQ(w.errorNumber, kErrPathNotFound);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 0) << "no temporary file left";
 }

@@ -202,7 +202,7 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAlone) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(err, kErrDiskFull);
+    EXPECT_EQ(err, kErrFileSizeLimit);
     EXPECT_EQ(Bytes(path), "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temp left
 
@@ -224,6 +224,13 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAlone) {
     TextFileWriter w4((dir_ / "folder.txt").string());
     w4.Line("x");
     EXPECT_EQ(ErrorOf([&] { w4.Commit(); }), kErrPathFileAccess);
+    // Nor is anything else that is not a file (a pipe, a device) replaced by one.
+    const std::string pipe = (dir_ / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    TextFileWriter w5(pipe);
+    w5.Line("x");
+    EXPECT_EQ(ErrorOf([&] { w5.Commit(); }), kErrPathFileAccess);
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 }  // namespace

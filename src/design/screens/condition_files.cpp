@@ -13,11 +13,9 @@ bool AskAndWrite(ExperimentRecord& r, ConditionKind kind, const std::string& pat
     if (FileExists(path) &&
         MsgBox("This file already exists. Overwrite?", vbYesNo | vbExclamation, kProgramTitle) != vbYes)
         return false;
-    const ConditionWrite outcome = WriteConditionFile(r, kind, path, order, note);
-    if (!outcome.written)
-        MsgBox("The conditions could not be saved in " + path + ".\n" + outcome.failure,
-               vbOKOnly | vbCritical, "Save Conditions");
-    return outcome.written;
+    const WriteOutcome outcome = WriteConditionFile(r, kind, path, order, note);
+    if (!outcome) MsgBox(NotWrittenMessage(outcome), vbOKOnly | vbCritical, "Save Conditions");
+    return outcome.ok;
 }
 
 }  // namespace

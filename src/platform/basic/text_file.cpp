@@ -85,8 +85,9 @@ int ErrorForErrno(int err, int notFound) {
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-        case EFBIG:
             return kErrDiskFull;
+        case EFBIG:
+            return kErrFileSizeLimit;
         case ENAMETOOLONG:
             return kErrBadFileName;
         default:
@@ -201,6 +202,11 @@ std::string TrimBlanksAndTabs(const std::string& text) {
 bool FileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 bool FolderExists(const std::string& path) {
@@ -398,10 +404,11 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
         }
     }
     // A rename would replace a read-only file without a word: refuse as writing into it would. Write bits
-    // are looked at too, since access() lets root through.
+    // are looked at too, since access() lets root through. What is not a file (a folder, a device) is never
+    // replaced by one.
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode)) RaiseError(kErrPathFileAccess);
+        if (!S_ISREG(existing.st_mode)) RaiseError(kErrPathFileAccess);
         if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
             RaiseError(kErrPermissionDenied);
     }

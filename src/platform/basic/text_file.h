@@ -2,7 +2,8 @@
 // Sequential text files as the program reads and writes them: Windows-1252 text with CR LF line ends
 // (LF alone is taken too). In memory every text is UTF-8; the conversion happens here and only here.
 // Failures raise VbError with the customary numbers (53 file not found, 62 input past end of file,
-// 13 type mismatch, 70 permission denied, 76 path not found, 61 disk full).
+// 13 type mismatch, 70 permission denied, 76 path not found, 61 disk full), and kErrFileSizeLimit for a write
+// beyond the file-size limit.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,17 +27,19 @@ std::string TrimBlanksAndTabs(const std::string& text);
 
 bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
+bool PathExists(const std::string& path);  // anything: a file, a folder, a device
 void MakeFolder(const std::string& path);  // one level, as MkDir; raises 75/76 on failure
 
 // Writes `bytes` as they stand to a temporary file beside `path`, flushes it to disk and renames it over
-// `path`. A failure raises VbError (70, 76, 61, 75 ...) and leaves any old file untouched. Temporary files
+// `path`. A failure raises VbError (70, 76, 61, 75 ...) and leaves any old file untouched; what stands at
+// `path` and is not a file (a folder, a device) is refused (75) and never replaced. Temporary files
 // that a killed write left in the folder, older than kStaleSeconds, are removed first.
 inline constexpr long kStaleSeconds = 60;
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // A write beyond the file-size limit (ulimit -f) would end the program by SIGXFSZ. With the signal ignored
-// the write fails with EFBIG instead, and the writer refuses it as it refuses a full disk. Called at program
-// start.
+// the write fails with EFBIG instead, and the writer refuses it naming the limit (kErrFileSizeLimit). Called
+// at program start.
 void IgnoreFileSizeSignal();
 
 // How much of a file a reader takes. Every file the program reads is far smaller than these defaults (the
@@ -48,6 +51,9 @@ struct TextFileLimits {
 };
 // Raised for a file beyond its reader's limits ("Out of memory" is what reading it would have ended in).
 inline constexpr int kErrFileTooLarge = 7;
+// Raised for a write beyond the file-size limit set for the program (ulimit -f): no customary number, one
+// of our own beside "Disk full" (61), so that the message names the limit and not a disk that has room.
+inline constexpr int kErrFileSizeLimit = 60;
 
 // Reads a file at open, line by line within its limits; then hands out lines and comma-separated values.
 class TextFileReader {

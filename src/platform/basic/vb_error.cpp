@@ -1,5 +1,7 @@
 #include "platform/basic/vb_error.h"
 
+#include "platform/basic/text_file.h"
+
 namespace kv {
 
 std::string ErrorDescription(int number) {
@@ -24,6 +26,8 @@ std::string ErrorDescription(int number) {
             return "File already open";
         case 57:
             return "Device I/O error";
+        case kErrFileSizeLimit:
+            return "File size limit exceeded";
         case kErrDiskFull:
             return "Disk full";
         case kErrInputPastEnd:

@@ -266,7 +266,9 @@ TEST_F(SaveDialog, AFailedWriteIsReportedAndTheUserStaysToChooseAgain) {
     fs::remove_all(older);
     test::WriteBytes(older, "not a folder");
 
-    Boxes().Expect("The experiment could not be written to", "Kestrava-4", vbOK);
+    // A new name: the message says that no file was written, not that a file on disk is unchanged.
+    Boxes().Expect("\nNo file was written: there was no file of that name, and there is none now.",
+                   "Kestrava-4", vbOK);
     d.CmdOK->click();
     Boxes().Verify();
     EXPECT_TRUE(d.Visible());

@@ -137,10 +137,11 @@ TEST_P(ImportResultsCases, AsksTellsAndStores) {
 }
 
 const std::string kRem = "REM - any comment\r\nREM - 1 more\r\n\r\n";
-const std::string kFormat =
+// The format message when no line gives the number of trials.
+const std::string kNoCount =
     std::string(
         "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
-        "match that in the experiment. ") +
+        "match that in the experiment. No line of the file starts with the number of trials. ") +
     kAdvice;
 // The same when the file ends early, with what it held and what its counts asked for.
 const std::string kEndsEarly =
@@ -178,18 +179,20 @@ INSTANTIATE_TEST_SUITE_P(
                    8,
                    3,
                    AsSheet("REM\r\n\r\n8\r\n3\r\n" + Rows(1, 3) + Rows(1, 2, 11) + Rows(7, 3, 21), 5),
-                   {{"Line 6 of the results file DATA.RES holds 2 of the 3 results of trial 2 and then empty "
-                     "cells. Empty cells can only follow the last result of a trial.",
+                   {{"Line 6 of the results file DATA.RES, \"11.0,12.0,,,\", holds 2 of the 3 results of "
+                     "trial 2 and "
+                     "then empty cells. Empty cells can only follow the last result of a trial.",
                      vbOK}},
                    false,
                    3},
-        ImportCase{"spreadsheet_empty_cell_within_a_row",
-                   8,
-                   3,
-                   "8,,,\r\n3,,,\r\n1,,2,3\r\n" + Rows(7, 3),
-                   {{"Line 3 of the results file DATA.RES has an empty cell before a result.", vbOK}},
-                   false,
-                   3},
+        ImportCase{
+            "spreadsheet_empty_cell_within_a_row",
+            8,
+            3,
+            "8,,,\r\n3,,,\r\n1,,2,3\r\n" + Rows(7, 3),
+            {{"Line 3 of the results file DATA.RES, \"1,,2,3\", has an empty cell before a result.", vbOK}},
+            false,
+            3},
         // Both counts in the sheet's first row: read as the sheet shows them, no notice and no value moved;
         // with a third value beside them the row is refused, naming its line.
         ImportCase{
@@ -199,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
             8,
             3,
             "REM x\r\n8,3,5\r\n" + Rows(8, 3),
-            {{"Line 2 of the results file DATA.RES holds the number of trials and the number of results per "
-              "trial side by side, but not as the only values of the line.",
+            {{"Line 2 of the results file DATA.RES, \"8,3,5\", holds the number of trials and the number of "
+              "results per trial side by side, but not as the only values of the line.",
               vbOK}},
             false,
             3},
@@ -210,6 +213,18 @@ INSTANTIATE_TEST_SUITE_P(
             3,
             "8\r\n3\r\n1,2,1e-40\r\n" + Rows(7, 3, 11),
             {{"Line 3 of the results file DATA.RES holds 1e-40, which is too small to be kept as a result",
+              vbOK}},
+            false,
+            3},
+        // A count of results per trial hidden by a note, whose results happen to fill the counts: refused
+        // naming the line, the experiment's results kept (it was read as 8 trials of 1 result from the 2).
+        ImportCase{
+            "count_missing_and_the_rows_fill_the_trials",
+            8,
+            3,
+            "REM x\r\n8, trials\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n",
+            {{"Line 3 of the results file DATA.RES, \"1,2,3\", holds values after \"1\", which is read as "
+              "the number of results per trial: the number of results per trial may be missing.",
               vbOK}},
             false,
             3},
@@ -233,13 +248,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kFewerRows, vbOK}, {kFewerColumns, vbOK}},
                    true,
                    4},
-        ImportCase{"not_a_number", 8, 3, "8\r\n3\r\n1,2,x\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
+        ImportCase{"not_a_number",
+                   8,
+                   3,
+                   "8\r\n3\r\n1,2,x\r\n",
+                   {{"Line 3 of the results file DATA.RES holds \"x\" where a number belongs.", vbOK}},
+                   false,
+                   3},
         ImportCase{
             "file_ends_early", 8, 3, "8\r\n3\r\n" + Rows(7, 3), {{kEndsEarly.c_str(), vbOK}}, false, 3},
-        ImportCase{"no_count_line", 8, 3, "REM only\r\n", {{kFormat.c_str(), vbOK}}, false, 3},
+        ImportCase{"no_count_line", 8, 3, "REM only\r\n", {{kNoCount.c_str(), vbOK}}, false, 3},
         // Counts beyond a trial's samples fail before any question and before the results are cleared.
-        ImportCase{"121_columns", 81, 0, "81\r\n121\r\n", {{kFormat.c_str(), vbOK}}, false, 0},
-        ImportCase{"no_columns", 8, 3, "8\r\n0\r\n", {{kFormat.c_str(), vbOK}}, false, 3}),
+        ImportCase{"121_columns",
+                   81,
+                   0,
+                   "81\r\n121\r\n",
+                   {{"Line 2 of the results file DATA.RES, \"121\", gives \"121\" as the number", vbOK}},
+                   false,
+                   0},
+        ImportCase{"no_columns",
+                   8,
+                   3,
+                   "8\r\n0\r\n",
+                   {{"Line 2 of the results file DATA.RES, \"0\", gives \"0\" as the number", vbOK}},
+                   false,
+                   3}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ResultsFile, MissingOrHugeImportFileSaysWhyAndKeepsTheResults) {

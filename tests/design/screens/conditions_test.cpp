@@ -66,7 +66,11 @@ TEST_F(ConditionFiles, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
 TEST_F(ConditionFiles, APathThatCannotBeWrittenGivesAMessage) {
     ExperimentRecord r = PistonRecord();
     const std::string path = Path("no such folder/PISTON.OUT");
-    boxes_.Expect("The conditions could not be saved in " + path, "Save Conditions", vbOK);
+    boxes_.Expect(
+        "The conditions could not be written to\n" + path +
+            "\n\nError Code : 76, Path not found\nNo file was written: there was no file of that name, "
+            "and there is none now.",
+        "Save Conditions", vbOK);
     EXPECT_FALSE(WriteNoiseConditions(r, path, Order({1, 2, 3, 4}), "note"));
     boxes_.Verify();
     EXPECT_FALSE(std::filesystem::exists(path));
