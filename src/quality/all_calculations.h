@@ -22,10 +22,13 @@ struct Figure {
 };
 
 // What the routines read of the analysis besides the experiment record: the average and the standard
-// deviation (divisor n - 1) of all raw results, as the quality-characteristic step left them.
+// deviation (divisor n - 1) of all raw results, as the quality-characteristic step left them. The analysis
+// keeps them as singles; here they are the decimals those show (1.2, not 1.2000000477: SpreadOf, in
+// variation_reduction.h, hands them over), so that limits 3 deviations either side of the average give Cp 1,
+// not .999.
 struct ResultSpread {
-    float ResultGrandMean = 0;
-    float ResultStdDev = 0;
+    double ResultGrandMean = 0;
+    double ResultStdDev = 0;
 };
 
 inline constexpr const char* kSigmaNearZeroText = " Value of Standard Deviation is near zero.";
