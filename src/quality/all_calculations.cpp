@@ -72,6 +72,12 @@ bool MSDInRange(double msd) {
 
 bool BelowFullPrecision(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
 
+std::string SmallestTakenAdvice(const SmallestTaken& takes) {
+    const std::string least = takes.Least > 0 ? CStr(takes.Least) : kSmallestFullPrecisionText;
+    return std::string(takes.Zero ? "Enter 0, or a number of " : "Enter a number of ") +
+           (takes.Negative ? "at least " + least + " in size." : least + " or more.");
+}
+
 Figure MSDOfTypedSN(double sn, const std::string& typed) {
     Figure f;
     f.value = MSDFromSN(sn);
@@ -98,7 +104,8 @@ Figure SNFromTypedMSD(double msd, const std::string& typed) {
         f.refused = true;
         f.message = "An MSD of " + TypedInMessage(typed) +
                     " is below the smallest number the program holds at full precision: its S/N would be too "
-                    "high to give an MSD back. Enter an MSD of 1E-307 or more.";
+                    "high to give an MSD back. " +
+                    SmallestTakenAdvice(kTakesAboveZero);
         return f;
     }
     f.value = SNRatioOfMSD(msd);

@@ -55,6 +55,23 @@ bool MSDInRange(double msd);
 // (about 2.2E-308): it keeps only some of its digits, so a figure of it, or a typed value, is no number to
 // show or compute with.
 bool BelowFullPrecision(double v);
+// That smallest number as a box takes it typed: these digits read back as the number itself, where fifteen
+// (2.2250738585072E-308) would read as one below it.
+inline constexpr const char* kSmallestFullPrecisionText = "2.2250738585072014E-308";
+// What a box takes at the small end, which the refusal of a value too small to keep its digits advises:
+// whether it takes 0 and negative numbers, and the smallest size of a number it takes (0: the smallest number
+// held at full precision; a count's 1).
+struct SmallestTaken {
+    bool Zero = true;
+    bool Negative = true;
+    double Least = 0;
+};
+inline constexpr SmallestTaken kTakesAboveZero{false, false};
+inline constexpr SmallestTaken kTakesZeroOrMore{true, false};
+inline constexpr SmallestTaken kTakesCount{false, false, 1};
+// The advice of that refusal, naming the least size the box takes: "Enter 0, or a number of at least
+// 2.2250738585072014E-308 in size.", "Enter a number of 1 or more." ...
+std::string SmallestTakenAdvice(const SmallestTaken& takes);
 // The MSD of a typed S/N within that range. Beyond, refused with the reason, to follow the box's name and
 // quoting `typed`, the text the S/N was read from ("\"4000.0\" dB is too high: its MSD ..."): too high, the
 // MSD is below the smallest number held and every figure from it would be 0; too low, it is beyond the
