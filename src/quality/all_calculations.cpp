@@ -23,6 +23,8 @@ constexpr double kLn10 = 2.3025851;
 // The counts the results table can hold, whatever the record claims.
 int TrialsOf(const ExperimentRecord& r) { return std::clamp<int>(r.NumTrials, 0, kMaxTrials); }
 int SamplesOf(const ExperimentRecord& r) { return std::clamp<int>(r.NumResultsPerTrial, 0, kMaxSamples); }
+// A result as the decimal it was typed as and shows: ten results of 10.1 average 10.1, not 10.1000004.
+double ResultOf(const ExperimentRecord& r, int s, int t) { return DecimalOfSingle(r.ResultData(s, t)); }
 
 // The standard deviation the capability indices divide by, and whether it was near zero. Near zero is 0
 // itself, a negative value below 0.00001 in size, or a positive one that vanishes beside the limits; a
@@ -70,6 +72,12 @@ bool MSDInRange(double msd) {
 
 bool BelowFullPrecision(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
 
+std::string SmallestTakenAdvice(const SmallestTaken& takes) {
+    const std::string least = takes.Least > 0 ? CStr(takes.Least) : kSmallestFullPrecisionText;
+    return std::string(takes.Zero ? "Enter 0, or a number of " : "Enter a number of ") +
+           (takes.Negative ? "at least " + least + " in size." : least + " or more.");
+}
+
 Figure MSDOfTypedSN(double sn, const std::string& typed) {
     Figure f;
     f.value = MSDFromSN(sn);
@@ -96,7 +104,8 @@ Figure SNFromTypedMSD(double msd, const std::string& typed) {
         f.refused = true;
         f.message = "An MSD of " + TypedInMessage(typed) +
                     " is below the smallest number the program holds at full precision: its S/N would be too "
-                    "high to give an MSD back. Enter an MSD of 1E-307 or more.";
+                    "high to give an MSD back. " +
+                    SmallestTakenAdvice(kTakesAboveZero);
         return f;
     }
     f.value = SNRatioOfMSD(msd);
@@ -122,7 +131,7 @@ Figure OverallAverage(const ExperimentRecord& r) {
     }
     double sum = 0;
     for (int t = 1; t <= nt; ++t)
-        for (int s = 1; s <= nr; ++s) sum += r.ResultData(s, t);
+        for (int s = 1; s <= nr; ++s) sum += ResultOf(r, s, t);
     f.value = sum / (static_cast<double>(nt) * nr);
     return f;
 }
@@ -134,7 +143,7 @@ Figure SNOfAllResults(const ExperimentRecord& r, double target, const std::strin
     double sum = 0;
     for (int t = 1; t <= nt; ++t) {
         for (int s = 1; s <= nr; ++s) {
-            const double y = r.ResultData(s, t);
+            const double y = ResultOf(r, s, t);
             if (kind == 1) {
                 sum += (y - target) * (y - target);
             } else if (kind == 2) {
@@ -170,7 +179,7 @@ Figure SNOfAllResults(const ExperimentRecord& r, double target, const std::strin
 }
 
 double CurrentSigmaByQC(const std::string& qc, const ResultSpread& spread) {
-    return QCOfVarText(qc) != 0 ? static_cast<double>(spread.ResultStdDev) : 0.0;
+    return QCOfVarText(qc) != 0 ? spread.ResultStdDev : 0.0;
 }
 
 double ImprovedSigmaFromSN(const std::string& qc, VariationRecord& v, ExperimentRecord& r,
@@ -192,7 +201,7 @@ double ImprovedSigmaFromSN(const std::string& qc, VariationRecord& v, Experiment
         if (kind == 2)
             v.VarTarget = spread.ResultGrandMean;
         else
-            r.TargetValue = spread.ResultGrandMean;
+            r.TargetValue = static_cast<float>(spread.ResultGrandMean);
     }
     return sigma;
 }

@@ -22,10 +22,13 @@ struct Figure {
 };
 
 // What the routines read of the analysis besides the experiment record: the average and the standard
-// deviation (divisor n - 1) of all raw results, as the quality-characteristic step left them.
+// deviation (divisor n - 1) of all raw results, as the quality-characteristic step left them. The analysis
+// keeps them as singles; here they are the decimals those show (1.2, not 1.2000000477: SpreadOf, in
+// variation_reduction.h, hands them over), so that limits 3 deviations either side of the average give Cp 1,
+// not .999.
 struct ResultSpread {
-    float ResultGrandMean = 0;
-    float ResultStdDev = 0;
+    double ResultGrandMean = 0;
+    double ResultStdDev = 0;
 };
 
 inline constexpr const char* kSigmaNearZeroText = " Value of Standard Deviation is near zero.";
@@ -52,6 +55,23 @@ bool MSDInRange(double msd);
 // (about 2.2E-308): it keeps only some of its digits, so a figure of it, or a typed value, is no number to
 // show or compute with.
 bool BelowFullPrecision(double v);
+// That smallest number as a box takes it typed: these digits read back as the number itself, where fifteen
+// (2.2250738585072E-308) would read as one below it.
+inline constexpr const char* kSmallestFullPrecisionText = "2.2250738585072014E-308";
+// What a box takes at the small end, which the refusal of a value too small to keep its digits advises:
+// whether it takes 0 and negative numbers, and the smallest size of a number it takes (0: the smallest number
+// held at full precision; a count's 1).
+struct SmallestTaken {
+    bool Zero = true;
+    bool Negative = true;
+    double Least = 0;
+};
+inline constexpr SmallestTaken kTakesAboveZero{false, false};
+inline constexpr SmallestTaken kTakesZeroOrMore{true, false};
+inline constexpr SmallestTaken kTakesCount{false, false, 1};
+// The advice of that refusal, naming the least size the box takes: "Enter 0, or a number of at least
+// 2.2250738585072014E-308 in size.", "Enter a number of 1 or more." ...
+std::string SmallestTakenAdvice(const SmallestTaken& takes);
 // The MSD of a typed S/N within that range. Beyond, refused with the reason, to follow the box's name and
 // quoting `typed`, the text the S/N was read from ("\"4000.0\" dB is too high: its MSD ..."): too high, the
 // MSD is below the smallest number held and every figure from it would be 0; too low, it is beyond the

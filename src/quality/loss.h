@@ -4,6 +4,8 @@
 // of what was typed, the two estimates and the texts that show them.
 #include <string>
 
+#include "quality/all_calculations.h"
+
 namespace kv {
 
 // Kept from start-up to the end of the program, never saved. The inputs hold what was typed; the figures are
@@ -36,6 +38,12 @@ inline constexpr const char* kLossGeneralUnitsCaption = "Units of production per
 inline constexpr const char* kLossCurrentSNCaption = "S/N of current design/part ";
 inline constexpr const char* kLossNewSNCaption = "S/N of new design/part ";
 inline constexpr const char* kLossCurrentLossCaption = "Loss associated with current production ($) ";
+// What each box takes at the small end, in the order the screens show them: the nominal screen's target,
+// tolerance (above 0), cost and units (0 or more) and two S/N; the general screen's loss and units (0 or
+// more) and two S/N.
+inline constexpr SmallestTaken kNominalLossBoxesTake[] = {
+    {}, kTakesAboveZero, kTakesZeroOrMore, kTakesZeroOrMore, {}, {}};
+inline constexpr SmallestTaken kGeneralLossBoxesTake[] = {kTakesZeroOrMore, kTakesZeroOrMore, {}, {}};
 
 // The key rule of the loss input boxes for a typed character code on the box's current text: at most 7
 // characters (Backspace and Delete always pass), only digits, "-", ".", blank, Backspace and Delete, and one

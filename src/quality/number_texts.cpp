@@ -64,7 +64,7 @@ std::optional<double> WholeNumber(const std::string& text) {
     return v;
 }
 
-Figure TypedNumber(const std::string& caption, const std::string& text) {
+Figure TypedNumber(const std::string& caption, const std::string& text, const SmallestTaken& takes) {
     Figure f;
     const std::string t = TrimStr(text);
     const std::string box = TrimStr(caption);
@@ -87,15 +87,15 @@ Figure TypedNumber(const std::string& caption, const std::string& text) {
         f.refused = true;
         f.value = 0;
         f.message = box + ": " + quoted +
-                    " is too small: below about 2.2E-308 in size a number loses its digits. Enter 0, or a "
-                    "number of 1E-307 or more in size.";
+                    " is too small: below about 2.2E-308 in size a number loses its digits. " +
+                    SmallestTakenAdvice(takes);
     }
     return f;
 }
 
 std::string ReadTypedBoxes(std::initializer_list<TypedBox> boxes) {
     for (const TypedBox& b : boxes) {
-        const Figure f = TypedNumber(b.Caption, b.Text);
+        const Figure f = TypedNumber(b.Caption, b.Text, b.Takes);
         if (f.refused) return f.message;
         b.Value = f.value;
     }

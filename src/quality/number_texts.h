@@ -39,8 +39,9 @@ std::string PlainCut3(double v, double scale = 0);
 // A number typed into the box called `caption`: the whole text, blanks around it aside, must be one number
 // within the double range ("65", "-25.11", "1e-3"). An empty box, text that is no number ("abc", "-", "1-2"),
 // a magnitude beyond the doubles and one not 0 but below full precision (BelowFullPrecision: "1e-320",
-// "1e-400") are refused with a message that names the box and quotes the text as typed.
-Figure TypedNumber(const std::string& caption, const std::string& text);
+// "1e-400") are refused with a message that names the box and quotes the text as typed; its advice says what
+// the box takes at the small end (`takes`).
+Figure TypedNumber(const std::string& caption, const std::string& text, const SmallestTaken& takes = {});
 
 // The text a value was typed as, for a message to quote; where the text was not kept (empty), the value as
 // CStr writes it.
@@ -57,6 +58,7 @@ struct TypedBox {
     const char* Caption;
     const std::string& Text;
     double& Value;
+    SmallestTaken Takes = {};
 };
 std::string ReadTypedBoxes(std::initializer_list<TypedBox> boxes);
 

@@ -42,13 +42,15 @@ void TakeSNOfAllResults(VariationRecord& v, const ExperimentRecord& r, std::vect
 
 }  // namespace
 
-ResultSpread SpreadOf(const AnalysisState& a) { return {a.ResultGrandMean, a.ResultStdDev}; }
+ResultSpread SpreadOf(const AnalysisState& a) {
+    return {DecimalOfSingle(a.ResultGrandMean), DecimalOfSingle(a.ResultStdDev)};
+}
 
 void ApplyExperimentQC(VariationRecord& v, const ExperimentRecord& r) {
     v.VarTarget = v.VarAvgCurrent;
     if (r.QCType == 1) {
         v.VarQCText = kVarNominalText;
-        v.VarTarget = r.TargetValue;
+        v.VarTarget = DecimalOfSingle(r.TargetValue);  // the target as typed: 10.1, not 10.1000004
     } else if (const char* text = VarTextOfQC(r.QCType)) {
         v.VarQCText = text;
     }
@@ -65,7 +67,7 @@ void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState
                           std::vector<ScreenMessage>& messages) {
     v.VarFlag = kVarFromExperiment;
     v.VarStDevGiven = 0;
-    v.VarAvgCurrent = a.ResultGrandMean;
+    v.VarAvgCurrent = SpreadOf(a).ResultGrandMean;
     if (r.DataType == 1) r.TargetValue = a.StdAnalysisTarget;
     ApplyExperimentQC(v, r);
     v.VarSNCurrent = Round3(optCurrentSN);
@@ -90,7 +92,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
 }
 
 void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
-    if (a.ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
+    if (SpreadOf(a).ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
 }
 
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
@@ -98,8 +100,7 @@ void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, Analysi
     AssumeDeviationWhenNone(v, a);
     ResultSpread spread = SpreadOf(a);
     // An example brings its own deviation: the diagram shows the one its label gives.
-    if (v.VarFlag != kVarFromExperiment && v.VarStDevGiven > 0)
-        spread.ResultStdDev = static_cast<float>(v.VarStDevGiven);
+    if (v.VarFlag != kVarFromExperiment && v.VarStDevGiven > 0) spread.ResultStdDev = v.VarStDevGiven;
     v.VarMSDCurrent = MSDFromSN(v.VarSNCurrent);
     v.VarMSDImproved = MSDFromSN(v.VarSNImproved);
     v.VarStDevCurrent = CurrentSigmaByQC(v.VarQCText, spread);
@@ -124,8 +125,9 @@ void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, Analysi
 }
 
 bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
-    if (!(0.1 * a.ResultGrandMean > v.VarStDevCurrent)) return false;
-    const double floor = 0.12 * a.ResultGrandMean;
+    const double mean = SpreadOf(a).ResultGrandMean;
+    if (!(0.1 * mean > v.VarStDevCurrent)) return false;
+    const double floor = 0.12 * mean;
     // Cut to two decimals where that keeps the figure; a grand average in thousandths keeps its own digits.
     a.ResultStdDev = static_cast<float>(std::fabs(floor) >= 1 ? CutToDecimals(floor, 2) : floor);
     return true;

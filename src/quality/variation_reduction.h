@@ -36,7 +36,8 @@ inline constexpr const char* kAveragesAnalysedText =
     "condition is assumed to be unchanged. The performance mean at the improved condition is shifted to the "
     "estimated (Yopt) condition. ";
 
-// The analysis values the variation steps read besides the record.
+// The analysis values the variation steps read besides the record, as the decimals its singles show: where
+// they enter the figures.
 ResultSpread SpreadOf(const AnalysisState& a);
 
 // The characteristic and target of the open experiment: the target is the current average, or the nominal

@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "analysis/analysis_state.h"
+#include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
+#include "platform/print/recording_surface.h"
 #include "quality/all_calculations.h"
+#include "quality/capability_reports.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/limits_statistics.h"
 #include "quality/loss_capability.h"
 #include "quality/number_texts.h"
+#include "quality/variation_reduction.h"
 
 namespace kv {
 namespace {
@@ -111,6 +117,80 @@ TEST(CapabilityOnItsBoundaries, AnIndexJustShortOfOneIsNotShownOnIt) {
     EXPECT_EQ(CutIndex(1.33, 2), 1.33);
     EXPECT_EQ(CutIndex(2.5e15, 2), 2.5e15);
 }
+
+// A number of hundred-thousandths as typed: 79200 is "0.792", 1800000 is "18".
+std::string HundredThousandths(long long n) {
+    std::string fraction = std::to_string(n % 100000);
+    fraction.insert(0, 5 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return std::to_string(n / 100000) + (fraction.empty() ? "" : "." + fraction);
+}
+
+// The variation input screen's steps on an analysed experiment: opening (the floor under the deviation
+// included), the limits typed, and Plot, which computes again. What the diagram's panel and the printed
+// report show is the record it leaves, cut. The steps write into the experiment and the analysis as they do
+// on the screen.
+VariationRecord PlottedFromAnalysis(ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
+                                    const std::string& lsl, const std::string& usl) {
+    VariationRecord v;
+    std::vector<ScreenMessage> told;
+    TakeExperimentValues(v, r, a, optCurrentSN, told);
+    if (r.DataType == 1) ImprovedSNFromAverages(v, r);
+    ComputeVariationStatistics(v, r, a, false, 0, 0);
+    FloorExperimentDeviation(v, a);
+    v.VarLSL = Val(lsl);
+    v.VarUSL = Val(usl);
+    EXPECT_TRUE(CheckVariationInput(v, {"", lsl, usl}).ok) << lsl << " " << usl;
+    ComputeVariationStatistics(v, r, a, false, Val(lsl), Val(usl));
+    EXPECT_TRUE(CheckVariationLimits(v, {"", lsl, usl}).ok) << lsl << " " << usl;
+    return v;
+}
+
+// The analysis keeps the deviation, the grand average and the target as singles: 1.2 is 1.2000000477 there.
+// Every deviation from .001 to 2 (the average 8 deviations, so that no floor replaces it), limits 3 k
+// deviations either side (Cp = Cpk = 1, 1.33, 1.67, 2): the diagram and the printed report show the
+// boundary, at the current condition and, where averages were analysed (the deviation kept), at the
+// improved one too. A slice for each analysed quantity (2 S/N ratios, 1 averages) and index.
+class ADeviationTheAnalysisKeptAsASingle : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(ADeviationTheAnalysisKeptAsASingle, ShowsTheIndicesOnTheirBoundary) {
+    const auto [dataType, k] = GetParam();
+    // The records are large: one pair serves every case, what the steps write into them put back each time.
+    ExperimentRecord r;
+    AnalysisState a;
+    r.QCType = 1;
+    r.DataType = static_cast<int16_t>(dataType);
+    const std::string index = HundredthsText(k).substr(1);
+    for (long long n = 1; n <= 2000; ++n) {
+        const double typed = Val(HundredThousandths(100 * n));
+        const float sd = static_cast<float>(typed);
+        const long long centre = 800 * n, half = 3 * k * n;  // hundred-thousandths
+        r.ExpectedResult = -5;
+        a.ResultStdDev = sd;
+        a.ResultGrandMean = static_cast<float>(Val(HundredThousandths(centre)));
+        r.TargetValue = a.StdAnalysisTarget = a.ResultGrandMean;
+        const std::string lsl = HundredThousandths(centre - half), usl = HundredThousandths(centre + half);
+        const std::string row = "sd " + CStrSingle(sd) + " " + lsl + " " + usl;
+        const VariationRecord v = PlottedFromAnalysis(r, a, -10, lsl, usl);
+        EXPECT_EQ(v.VarStDevCurrent, typed) << row;
+        EXPECT_EQ(CutText(v.VarCpCurrent), index) << row;
+        EXPECT_EQ(CutText(v.VarCpkCurrent), index) << row;
+        if (dataType == 1) {
+            EXPECT_EQ(CutText(v.VarCpImproved), index) << row;
+            EXPECT_EQ(CutText(v.VarCpkImproved), index) << row;
+        }
+        // The printed report, which prints the same record, on every 50th deviation and on 1.2.
+        if (n % 50 != 0 && n != 1200) continue;
+        RecordingSurface p;
+        ASSERT_TRUE(PrintVariationData(p, v, {}, nullptr));
+        EXPECT_NE(p.FindText("Std Deviation =  " + CutText(typed)), nullptr) << row;
+        EXPECT_NE(p.FindText("CP =  " + index), nullptr) << row;
+        EXPECT_NE(p.FindText("CPK =  " + index), nullptr) << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CapabilityOnItsBoundaries, ADeviationTheAnalysisKeptAsASingle,
+                         testing::Combine(testing::Values(2, 1), testing::Values(100, 133, 167, 200)));
 
 }  // namespace
 }  // namespace kv

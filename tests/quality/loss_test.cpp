@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "loss_cases.h"
 #include "platform/basic/conversions.h"
@@ -237,12 +238,15 @@ TEST(LossBoxes, TypedNumbers) {
         // Below full precision a value keeps only some of its digits: refused, quoted as typed.
         {"1e-320", true, 0,
          "Tolerance: \"1e-320\" is too small: below about 2.2E-308 in size a number loses its digits. Enter "
-         "0, "
-         "or a number of 1E-307 or more in size."},
+         "0, or a number of at least 2.2250738585072014E-308 in size."},
         {"-1e-400", true, 0,
          "Tolerance: \"-1e-400\" is too small: below about 2.2E-308 in size a number loses its digits. Enter "
-         "0, "
-         "or a number of 1E-307 or more in size."},
+         "0, or a number of at least 2.2250738585072014E-308 in size."},
+        // The least size the advice names is the edge: taken, the double below it refused.
+        {"2.2250738585072014E-308", false, std::numeric_limits<double>::min(), ""},
+        {"2.2250738585072009E-308", true, 0,
+         "Tolerance: \"2.2250738585072009E-308\" is too small: below about 2.2E-308 in size a number loses "
+         "its digits. Enter 0, or a number of at least 2.2250738585072014E-308 in size."},
         {"2.3e-308", false, 2.3e-308, ""},
         {"", true, 0, "Tolerance: the box is empty. Enter a number."},
         {"   ", true, 0, "Tolerance: the box is empty. Enter a number."},
@@ -259,6 +263,15 @@ TEST(LossBoxes, TypedNumbers) {
         EXPECT_EQ(f.value, c.value) << c.text;
         EXPECT_EQ(f.message, c.message) << c.text;
     }
+    // A box that takes no 0, or no negative number, or a count, is not advised to enter one.
+    const std::string tooSmall =
+        "MSD: \"1e-320\" is too small: below about 2.2E-308 in size a number loses its digits. ";
+    EXPECT_EQ(TypedNumber("MSD", "1e-320", kTakesAboveZero).message,
+              tooSmall + "Enter a number of 2.2250738585072014E-308 or more.");
+    EXPECT_EQ(TypedNumber("MSD", "1e-320", kTakesZeroOrMore).message,
+              tooSmall + "Enter 0, or a number of 2.2250738585072014E-308 or more.");
+    EXPECT_EQ(TypedNumber("MSD", "1e-320", kTakesCount).message, tooSmall + "Enter a number of 1 or more.");
+    EXPECT_EQ(Val(kSmallestFullPrecisionText), std::numeric_limits<double>::min());
 }
 
 }  // namespace

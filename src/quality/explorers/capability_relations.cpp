@@ -35,7 +35,7 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
                                      DrawingModel& d) {
     CapabilityPlotOutcome out;
     double sd = 0, avg = 0, target = 0, usl = 0, lsl = 0;
-    out.Refusal = ReadTypedBoxes({{kCapStDevBox, in.StDev, sd},
+    out.Refusal = ReadTypedBoxes({{kCapStDevBox, in.StDev, sd, kTakesAboveZero},
                                   {kCapAvgBox, in.Avg, avg},
                                   {kCapTargetBox, in.Target, target},
                                   {kCapUSLBox, in.USL, usl},

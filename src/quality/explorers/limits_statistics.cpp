@@ -52,7 +52,7 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
     };
     double target = 0, s = 0, avg = 0, lsl = 0, usl = 0;
     const std::string unread = ReadTypedBoxes({{kLimitsTargetCaption, in.Target, target},
-                                               {kLimitsStDevCaption, in.StDev, s},
+                                               {kLimitsStDevCaption, in.StDev, s, kTakesAboveZero},
                                                {kLimitsAverageCaption, in.Average, avg},
                                                {kLimitsLSLCaption, in.LSL, lsl},
                                                {kLimitsUSLCaption, in.USL, usl}});
@@ -148,7 +148,7 @@ CalculatorResult MSDOfSN(const std::string& sn) {
 }
 
 CalculatorResult SNOfMSD(const std::string& msd) {
-    const Figure v = TypedNumber(kLimitsMSDGivenCaption, msd);
+    const Figure v = TypedNumber(kLimitsMSDGivenCaption, msd, kTakesAboveZero);
     if (v.refused) return Refused(v.message);
     const Figure sn = SNFromTypedMSD(v.value, msd);
     if (sn.refused) return Refused(std::string(kLimitsMSDGivenCaption) + ": " + sn.message);
@@ -171,7 +171,7 @@ CalculatorResult SavingsOfSN(const std::string& snCurrent, const std::string& sn
 CalculatorResult MSDOfSpread(const std::string& average, const std::string& sd, const std::string& target) {
     double avg = 0, s = 0, t = 0;
     const std::string unread = ReadTypedBoxes({{kLimitsSpreadAverageCaption, average, avg},
-                                               {kLimitsSpreadStDevCaption, sd, s},
+                                               {kLimitsSpreadStDevCaption, sd, s, kTakesZeroOrMore},
                                                {kLimitsSpreadTargetCaption, target, t}});
     if (!unread.empty()) return Refused(unread);
     if (s < 0)

@@ -63,8 +63,9 @@ double HeldAtCost(double loss, double cost, bool& capped) {
 CalculatorResult LossFromProduction(const std::string& volume, const std::string& cost,
                                     const std::string& rejected) {
     double vol = 0, c = 0, parts = 0;
-    const std::string unread =
-        ReadTypedBoxes({{kVolumeBox1, volume, vol}, {kCostBox1, cost, c}, {kRejectedBox1, rejected, parts}});
+    const std::string unread = ReadTypedBoxes({{kVolumeBox1, volume, vol, kTakesAboveZero},
+                                               {kCostBox1, cost, c, kTakesZeroOrMore},
+                                               {kRejectedBox1, rejected, parts, kTakesZeroOrMore}});
     if (!unread.empty()) return RefusedResult(unread);
     if (!(vol > 0))
         return RefusedResult(NotAbove0(kVolumeBox1, "production volume", volume, "no loss per unit"));
@@ -82,8 +83,8 @@ CalculatorResult LossAtPerformance(const std::string& target, const std::string&
                                    const std::string& cost, const std::string& y) {
     double yo = 0, tol = 0, c = 0, yv = 0;
     const std::string unread = ReadTypedBoxes({{kTargetBox2, target, yo},
-                                               {kToleranceBox2, tolerance, tol},
-                                               {kCostBox2, cost, c},
+                                               {kToleranceBox2, tolerance, tol, kTakesAboveZero},
+                                               {kCostBox2, cost, c, kTakesZeroOrMore},
                                                {kPerformanceBox2, y, yv}});
     if (!unread.empty()) return RefusedResult(unread);
     if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox2, "tolerance", tolerance, kNoK));
@@ -101,8 +102,8 @@ CalculatorResult LossAtPerformance(const std::string& target, const std::string&
 CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string& volume,
                                const std::string& snBefore, const std::string& snAfter) {
     double lb = 0, vol = 0, snb = 0, sna = 0, msd = 0;
-    const std::string unread = ReadTypedBoxes({{kLossBox5, lossBefore, lb},
-                                               {kVolumeBox5, volume, vol},
+    const std::string unread = ReadTypedBoxes({{kLossBox5, lossBefore, lb, kTakesZeroOrMore},
+                                               {kVolumeBox5, volume, vol, kTakesZeroOrMore},
                                                {kSNBeforeBox5, snBefore, snb},
                                                {kSNAfterBox5, snAfter, sna}});
     if (!unread.empty()) return RefusedResult(unread);
@@ -123,10 +124,10 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
 CalculatorResult SNFromDeviation(const std::string& count, const std::string& target,
                                  const std::string& average, const std::string& sd) {
     double n = 0, t = 0, avg = 0, s = 0;
-    const std::string unread = ReadTypedBoxes({{kCountBox6, count, n},
+    const std::string unread = ReadTypedBoxes({{kCountBox6, count, n, kTakesCount},
                                                {kTargetBox6, target, t},
                                                {kAverageBox6, average, avg},
-                                               {kStDevBox6, sd, s}});
+                                               {kStDevBox6, sd, s, kTakesZeroOrMore}});
     if (!unread.empty()) return RefusedResult(unread);
     if (!(n >= 1))
         return RefusedResult(Named(
@@ -146,8 +147,9 @@ CalculatorResult SNFromDeviation(const std::string& count, const std::string& ta
 
 CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cost, const std::string& sn) {
     double tol = 0, c = 0, s = 0, msd = 0;
-    const std::string unread =
-        ReadTypedBoxes({{kToleranceBox7, tolerance, tol}, {kCostBox7, cost, c}, {kSNBox7, sn, s}});
+    const std::string unread = ReadTypedBoxes({{kToleranceBox7, tolerance, tol, kTakesAboveZero},
+                                               {kCostBox7, cost, c, kTakesZeroOrMore},
+                                               {kSNBox7, sn, s}});
     if (!unread.empty()) return RefusedResult(unread);
     if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox7, "tolerance", tolerance, kNoK));
     if (c < 0) return RefusedResult(Below0(kCostBox7, "cost", cost));
@@ -163,9 +165,9 @@ CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cos
 LossFigures LossFiguresOf(const LossPlotInput& in) {
     LossFigures f;
     f.Refusal = ReadTypedBoxes({{kPlotTargetBox, in.Target, f.Target},
-                                {kPlotToleranceBox, in.Tol, f.Tol},
-                                {kPlotCostBox, in.UnitCost, f.UnitCost},
-                                {kPlotVolumeBox, in.Volume, f.Volume},
+                                {kPlotToleranceBox, in.Tol, f.Tol, kTakesAboveZero},
+                                {kPlotCostBox, in.UnitCost, f.UnitCost, kTakesAboveZero},
+                                {kPlotVolumeBox, in.Volume, f.Volume, kTakesZeroOrMore},
                                 {kPlotSNBeforeBox, in.SNBefore, f.SNBefore},
                                 {kPlotSNAfterBox, in.SNAfter, f.SNAfter}});
     if (!f.Refusal.empty()) return f;

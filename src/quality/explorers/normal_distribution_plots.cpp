@@ -21,7 +21,8 @@ struct Curve {
 // The curve of two boxes, or why there is none naming the box.
 std::string ReadCurve(const char* avgBox, const std::string& avgText, const char* sdBox,
                       const std::string& sdText, Curve& c) {
-    const std::string unread = ReadTypedBoxes({{avgBox, avgText, c.a}, {sdBox, sdText, c.s}});
+    const std::string unread =
+        ReadTypedBoxes({{avgBox, avgText, c.a}, {sdBox, sdText, c.s, kTakesAboveZero}});
     if (!unread.empty()) return unread;
     if (!(c.s > 0))
         return std::string(sdBox) + ": a standard deviation of " + TypedInMessage(sdText) +

@@ -71,7 +71,7 @@ void L01CompLossNom::Form_Load() {
 void L01CompLossNom::cmdOk_Click() {
     const bool accepted = AcceptLossInput(
         {txtTargetQC, txtToleranceQC, txtCostProd, txtUnitsProd, txtCurrentSN, txtNewSN},
-        {lblOne, lblTwo, lblEight, lblNine, lblFive, lblSix},
+        {lblOne, lblTwo, lblEight, lblNine, lblFive, lblSix}, kNominalLossBoxesTake,
         [](LossRecord& r, const std::vector<double>& v) {
             r.LossTarget = v[0];
             r.LossTolerance = v[1];

@@ -66,6 +66,7 @@ void L02CompLossGen::Form_Load() {
 void L02CompLossGen::cmdOk_Click() {
     const bool accepted = AcceptLossInput(
         {txtdollar, txtUnitsOfProd, txtCurrentSN, txtNewSN}, {lblOne, lblTwo, lblFive, lblSix},
+        kGeneralLossBoxesTake,
         [](LossRecord& r, const std::vector<double>& v) {
             r.LossCurrentPerUnitGiven = v[0];
             r.LossUnitsPerMonth = v[1];

@@ -206,8 +206,9 @@ void L03LossCapability::FillDefaultCapability() {
 }
 
 // The number typed in `box`, or nothing once the user has been told why it is none.
-std::optional<double> L03LossCapability::Typed(const QLineEdit* box, const char* caption) {
-    const Figure f = TypedNumber(caption, box->text().toStdString());
+std::optional<double> L03LossCapability::Typed(const QLineEdit* box, const char* caption,
+                                               const SmallestTaken& takes) {
+    const Figure f = TypedNumber(caption, box->text().toStdString(), takes);
     if (!f.refused) return f.value;
     MsgBox(f.message, vbOKOnly | vbExclamation, kLossCapabilityTitle);
     return std::nullopt;
@@ -239,10 +240,10 @@ void L03LossCapability::Calculation1() {
 
 // Blocks 2 and 3: one typed value converted into its box, or the refusal told naming the box.
 void L03LossCapability::Convert(const QLineEdit* in, const char* caption,
-                                Figure (*block)(VariationRecord&, double, const std::string&),
-                                QLineEdit* out) {
+                                Figure (*block)(VariationRecord&, double, const std::string&), QLineEdit* out,
+                                const SmallestTaken& takes) {
     ClearFigures({out});
-    const std::optional<double> v = Typed(in, caption);
+    const std::optional<double> v = Typed(in, caption, takes);
     if (!v) return;
     const Figure f = block(Var, *v, in->text().toStdString());
     if (f.refused)
@@ -256,7 +257,8 @@ void L03LossCapability::cmdCalculate2_Click() {
 }
 
 void L03LossCapability::cmdCalculate3_Click() {
-    Convert(txtMSDgiven, kCapMSDGivenCaption, SNOfGivenMSD, txtSNcalculated);
+    // An MSD has an S/N only above 0.
+    Convert(txtMSDgiven, kCapMSDGivenCaption, SNOfGivenMSD, txtSNcalculated, kTakesAboveZero);
 }
 
 void L03LossCapability::cmdCalculate4_Click() {
@@ -274,9 +276,10 @@ void L03LossCapability::cmdCalculate4_Click() {
 }
 
 void L03LossCapability::Command4_Click() {
-    const std::optional<double> avg = Typed(txtAvg, "Average");
+    // The diagram draws an average and a deviation above 0.
+    const std::optional<double> avg = Typed(txtAvg, "Average", kTakesAboveZero);
     if (!avg) return;
-    const std::optional<double> sd = Typed(txtStDev, "Std. Deviation");
+    const std::optional<double> sd = Typed(txtStDev, "Std. Deviation", kTakesAboveZero);
     if (!sd) return;
     const std::optional<double> target = Typed(txtTarget, "Target Value");
     if (!target) return;

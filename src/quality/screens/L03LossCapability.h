@@ -53,9 +53,10 @@ class L03LossCapability : public Form {
     void Form_Unload(int& cancel) override;
 
   private:
-    std::optional<double> Typed(const QLineEdit* box, const char* caption);
+    std::optional<double> Typed(const QLineEdit* box, const char* caption, const SmallestTaken& takes = {});
     void Convert(const QLineEdit* in, const char* caption,
-                 Figure (*block)(VariationRecord&, double, const std::string&), QLineEdit* out);
+                 Figure (*block)(VariationRecord&, double, const std::string&), QLineEdit* out,
+                 const SmallestTaken& takes = {});
     void FillDefaultCapability();
     void Calculation1();
     void cmdCalculate2_Click();

@@ -163,7 +163,7 @@ void V01VariationInput::Form_Load() {
                                                 "   Kestrava-4  " + DateText()));
     ComputeStatistics();
     FloorExperimentDeviation(Var, Ana);
-    ShowStDev(Ana.ResultStdDev);
+    ShowStDev(SpreadOf(Ana).ResultStdDev);
 }
 
 // Closed by its close box after the menu showed it, the screen would come back at once under its own

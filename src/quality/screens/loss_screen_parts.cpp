@@ -194,12 +194,14 @@ QPlainTextEdit* NewLossNotes(Form* screen, const char* name, const QString& text
 
 bool AcceptLossInput(
     const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
+    std::span<const SmallestTaken> takes,
     const std::function<void(LossRecord&, const std::vector<double>&)>& store,
     const std::function<std::string(const LossRecord&, const std::vector<std::string>&)>& problem) {
     std::vector<double> values;
     std::vector<std::string> texts;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const Figure v = TypedNumber(captions[i]->text().toStdString(), boxes[i]->text().toStdString());
+        const Figure v = TypedNumber(captions[i]->text().toStdString(), boxes[i]->text().toStdString(),
+                                     i < takes.size() ? takes[i] : SmallestTaken{});
         if (v.refused) {
             MsgBox(v.message, vbOKOnly | vbExclamation, "Invalid");
             boxes[i]->setFocus();

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/screen_codes.h"
 #include "platform/qt/form.h"
+#include "quality/loss.h"
 
 namespace kv {
 
@@ -116,10 +118,11 @@ extern const char* const kLossEstimateNotes;
 
 // OK of an input screen: each box must hold a number (its caption names it when it does not); the numbers are
 // `store`d into a copy of the loss record, and when `problem` finds nothing in the copy it becomes the record
-// and the answer is true. Otherwise the user is told and stays with the texts as typed. `problem` has the
-// boxes' texts too, to quote a refused value as typed.
+// and the answer is true. `takes` says what each box takes at the small end. Otherwise the user is told and
+// stays with the texts as typed. `problem` has the boxes' texts too, to quote a refused value as typed.
 bool AcceptLossInput(
     const std::vector<QLineEdit*>& boxes, const std::vector<QLabel*>& captions,
+    std::span<const SmallestTaken> takes,
     const std::function<void(LossRecord&, const std::vector<double>&)>& store,
     const std::function<std::string(const LossRecord&, const std::vector<std::string>&)>& problem);
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -134,10 +137,11 @@ double Number(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
 
 // The boxes read as the loss screens read them, or the first refusal.
 std::string Typed(const std::vector<std::pair<std::string, std::string>>& boxes,
-                  const std::vector<std::string>& t, std::vector<double>& v) {
+                  const std::vector<std::string>& t, std::vector<double>& v,
+                  std::span<const SmallestTaken> takes = {}) {
     v.clear();
     for (size_t i = 0; i < t.size(); ++i) {
-        const Figure f = TypedNumber(boxes[i].first, t[i]);
+        const Figure f = TypedNumber(boxes[i].first, t[i], i < takes.size() ? takes[i] : SmallestTaken{});
         if (f.refused) return f.message;
         v.push_back(f.value);
     }
@@ -305,7 +309,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                          }
                          return Answer{"", {o.MSD, o.SN, o.Cp, o.Cpk}, {}};
                      },
-                     [](size_t b, double v) { return b == 2 && (v == 0 || v == 1e-320); },
+                     [](size_t b, double v) { return b == 2 && (v <= 0 || v == 1e-320); },
                      nullptr,
                      true});
     // A nominal target outside the limits; a bigger-is-better average whose spread reaches 0, which has no
@@ -344,7 +348,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
     s.push_back({"Nominal loss calculator and its estimate", nominal,
                  [nominal](const auto& t) {
                      std::vector<double> v;
-                     const std::string unread = Typed(nominal, t, v);
+                     const std::string unread = Typed(nominal, t, v, kNominalLossBoxesTake);
                      if (!unread.empty()) return Answer{unread, {}, {}};
                      LossRecord r;
                      r.LossTarget = v[0], r.LossTolerance = v[1], r.LossRejectionCost = v[2];
@@ -356,7 +360,8 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                      return Answer{"", {n.K, n.LossBefore, n.LossAfter, n.SavingsFigure}, {}};
                  },
                  [](size_t b, double v) {
-                     return (b == 1 && !(v > 0 && 45 / v / v >= kSmallestFull)) ||
+                     return (b == 1 &&
+                             !(v > 0 && 45 / v / v >= kSmallestFull && std::isfinite(45 / v / v))) ||
                             ((b == 2 || b == 3) && v < 0) || (b >= 4 && !(std::fabs(v) < 3076));
                  },
                  [](const auto& v) {
@@ -370,7 +375,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
     s.push_back({"General loss calculator and its estimate", general,
                  [general](const auto& t) {
                      std::vector<double> v;
-                     const std::string unread = Typed(general, t, v);
+                     const std::string unread = Typed(general, t, v, kGeneralLossBoxesTake);
                      if (!unread.empty()) return Answer{unread, {}, {}};
                      LossRecord r;
                      r.LossCurrentPerUnitGiven = v[0], r.LossUnitsPerMonth = v[1], r.LossCurrentSN = v[2];
@@ -612,9 +617,10 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                  {{kNormalAverageCaption, "9.162"}, {kNormalStdDevCaption, "0.562"}, {"Target", "0"}},
                  [](const auto& t) {
                      double m = 0, sd = 0, target = 0;
-                     const std::string unread = ReadTypedBoxes({{kNormalAverageCaption, t[0], m},
-                                                                {kNormalStdDevCaption, t[1], sd},
-                                                                {"Target", t[2], target}});
+                     const std::string unread =
+                         ReadTypedBoxes({{kNormalAverageCaption, t[0], m, kTakesAboveZero},
+                                         {kNormalStdDevCaption, t[1], sd, kTakesAboveZero},
+                                         {"Target", t[2], target}});
                      if (!unread.empty()) return Answer{unread, {}, {}};
                      const NormalDiagram d = BuildNormalDiagram(m, sd, target, "");
                      if (!d.Drawn) {
@@ -630,7 +636,15 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                                    {CStr(peak), d.AverageText, d.StdDevText, d.TargetText},
                                    {d.Chart.Subtitle, CStr(d.Lo), CStr(d.Hi), CStr(d.Step)}};
                  },
-                 [](size_t b, double v) { return b < 2 && !(v > 0); },
+                 // An average whose scale (100 times its power of ten) a chart holds, and a deviation that
+                 // does not vanish beside the average 9.162.
+                 [](size_t b, double v) {
+                     if (b == 1) return !(v > 9.162e-9);
+                     if (b != 0) return false;
+                     const double scale = 100 * std::pow(10.0, std::floor(std::log(v) / 2.3));
+                     return !(v > 0) || !(scale >= std::numeric_limits<float>::min() &&
+                                          scale <= std::numeric_limits<float>::max());
+                 },
                  // The peak frequency times the scale, 100 times the average's power of ten (2.3 for ln 10).
                  [](const auto& v) {
                      const double scale = 100 * std::pow(10.0, std::floor(std::log(v[0]) / 2.3));
@@ -640,26 +654,38 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
     return s;
 }
 
+// The messages every press shows are kept in `told_`, and Loss and Capability Statistics is open.
+class LossScreensHostileInput : public test::ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        script_ = SetMsgBoxHandler([told = told_](const std::string& text, int, const std::string&) {
+            told->push_back(text);
+            return vbOK;
+        });
+        Rec.WhichForm = ScreenCode::L03LossCapability;
+        calc_ = dynamic_cast<L03LossCapability*>(&ShowScreenOf(ScreenCode::L03LossCapability));
+    }
+    void TearDown() override {
+        SetMsgBoxHandler(script_);
+        ScreenTest::TearDown();
+    }
+
+    const std::shared_ptr<std::vector<std::string>> told_ = std::make_shared<std::vector<std::string>>();
+    L03LossCapability* calc_ = nullptr;
+    MsgBoxHandler script_;
+};
+
 // Every box of every screen above: a text that is no number, one too small to keep its digits (quoted as
 // typed) and a number the box cannot serve are refused with a message that begins with the box's name;
 // any other refusal names the box too; a refusal is one message, and no figure stands beside it, not even
 // one of the values pressed before. A press that is not refused shows finite figures at full precision,
 // equal to the hand computation where there is one. Values each box takes but that contradict one another
 // are refused naming the box at fault.
-class LossScreensHostileInput : public test::ScreenTest {};
-
 TEST_F(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandComputation) {
-    const auto told = std::make_shared<std::vector<std::string>>();
-    struct PutBack {
-        MsgBoxHandler script;
-        ~PutBack() { SetMsgBoxHandler(script); }
-    } putBack{SetMsgBoxHandler([told](const std::string& text, int, const std::string&) {
-        told->push_back(text);
-        return vbOK;
-    })};
-    Rec.WhichForm = ScreenCode::L03LossCapability;
-    auto* calc = dynamic_cast<L03LossCapability*>(&ShowScreenOf(ScreenCode::L03LossCapability));
-    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(calc_, nullptr);
+    const auto told = told_;
+    L03LossCapability* calc = calc_;
     EXPECT_TRUE(told->empty()) << told->front();
 
     const std::vector<Screen> screens = LossScreens(*calc, told);
@@ -718,6 +744,45 @@ TEST_F(LossScreensHostileInput, EveryBoxIsNamedOrGivesFiniteFiguresEqualToAHandC
                 EXPECT_EQ(a.Messages, 1) << screen.Name << ": " << a.Refusal;
             }
             EXPECT_TRUE(a.Figures.empty()) << screen.Name;
+        }
+}
+
+// The refusal of a value too small to keep its digits says what its box takes, and the box agrees: 0 is
+// advised where the box takes it and only there, negative numbers ("in size") likewise, and the least size
+// named is the edge of the check: that number typed is taken (unless the box's own check of it beside the
+// other boxes refuses it), the double just below it refused naming the box.
+TEST_F(LossScreensHostileInput, TheAdviceOfATooSmallValueIsWhatTheBoxTakes) {
+    ASSERT_NE(calc_, nullptr);
+
+    const std::regex advice(
+        "Enter (0,? or )?a (?:number|value) of (?:at least )?([0-9.E+-]+)( in size| or more)");
+    for (const Screen& screen : LossScreens(*calc_, told_))
+        for (size_t box = 0; box < screen.Boxes.size(); ++box) {
+            const std::string name = TrimStr(screen.Boxes[box].first);
+            const auto press = [&](const std::string& text) {
+                std::vector<std::string> texts;
+                for (const auto& b : screen.Boxes) texts.push_back(b.second);
+                texts[box] = text;
+                return screen.Press(texts).Refusal;
+            };
+            const std::string where = screen.Name + ", " + name;
+            const std::string refusal = press("1e-320");
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(refusal, m, advice)) << where << ": " << refusal;
+            const bool zero = m[1].matched, negative = m[3] == " in size";
+            const std::string least = m[2];
+            EXPECT_EQ(zero, !screen.CannotServe(box, 0)) << where << ": " << refusal;
+            EXPECT_EQ(negative, !screen.CannotServe(box, -1)) << where << ": " << refusal;
+            const double bound = Val(least);
+            const std::string taken = press(least);
+            EXPECT_EQ(taken.find("loses its digits"), std::string::npos)
+                << where << ", " << least << ": " << taken;
+            if (!screen.OwnChecks && !screen.CannotServe(box, bound)) {
+                EXPECT_NE(taken.rfind(name + ":", 0), 0u) << where << ", " << least << ": " << taken;
+            }
+            char below[32];
+            std::snprintf(below, sizeof below, "%.17G", std::nextafter(bound, 0.0));
+            EXPECT_EQ(press(below).rfind(name + ":", 0), 0u) << where << ", " << below;
         }
 }
 

@@ -185,6 +185,43 @@ TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     }
 }
 
+// An S/N analysis of results about 10 whose deviation is below a tenth of their average: the screen floors
+// it at 12 % of the average, 1.2, which the analysis keeps as a single (1.2000000477). Limits 3, 3.99, 5.01
+// and 6 deviations either side give Cp and Cpk of exactly 1, 1.33, 1.67 and 2: the diagram and the printed
+// data show them, not a unit below.
+TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
+    Rec.DataType = 2;
+    Rec.QCType = 2;
+    Rec.ExpectedResult = -18;
+    Opt.OptCurrentSN = -20.1;
+    Ana.ResultGrandMean = 10;
+    Ana.ResultStdDev = 0.5f;
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    EXPECT_EQ(in.lblStDev1->text().toStdString(), "StDev. =  1.2");
+    const struct {
+        const char *lsl, *usl, *index;
+    } cases[] = {
+        {"6.4", "13.6", "1"}, {"5.212", "14.788", "1.33"}, {"3.988", "16.012", "1.67"}, {"2.8", "17.2", "2"}};
+    for (const auto& c : cases) {
+        Type(in.txtLCL, c.lsl);
+        Type(in.txtUCL, c.usl);
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            EXPECT_EQ(Text(d.txtStdCurrent), "1.2");
+            EXPECT_EQ(Text(d.txtAvgCurrent), "10");
+            for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
+                EXPECT_EQ(Text(index), c.index) << c.lsl;
+            d.cmdPrintData->click();
+            d.cmdOk->click();
+        });
+        in.cmdOk->click();
+        EXPECT_TRUE(ModalActionsDone()) << c.lsl;
+        EXPECT_NE(printer_.FindText(std::string("CP =  ") + c.index), nullptr) << c.lsl;
+        EXPECT_NE(printer_.FindText(std::string("CPK =  ") + c.index), nullptr) << c.lsl;
+        EXPECT_NE(printer_.FindText("Std Deviation =  1.2"), nullptr) << c.lsl;
+    }
+}
+
 TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
     Rec.WhichForm = ScreenCode::V01VariationInput;
