@@ -53,6 +53,19 @@ struct LossSNTexts {
 std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
 std::string GeneralInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
 
+// The loss constant K = cost / tolerance^2 of every loss screen and explorer: the cost divided by the
+// tolerance twice, so that a tolerance whose square is beyond the doubles still gives the K it has.
+double LossConstant(double cost, double tolerance);
+// Why the K of a cost above 0 cannot serve, or empty when it can (and for a cost of 0: no cost, no loss):
+// beyond any number, or below the smallest number held at full precision, where every loss of it would show
+// as 0 or lose its digits. The refusal names the box to change: of the cost and the tolerance, the one that
+// takes K the further from 1 (a tolerance of 2 does not make the K of a cost of 2.2E-308 too small; the cost
+// does). Both are quoted as typed (TypedTextOf: as CStr writes them where no text was kept).
+struct LossConstantBoxes {
+    std::string CostCaption, CostTyped, ToleranceCaption, ToleranceTyped;
+};
+std::string LossConstantRefusal(double cost, double tolerance, const LossConstantBoxes& boxes);
+
 // The nominal estimate: K = cost / tolerance^2, the losses before and after, the percentages of the rejection
 // cost, the monthly savings and the cents per dollar, written into the record. A rejection cost of 0 leaves
 // the percentages undefined, a loss before of 0 the cents: they stay 0 in the record and the flags say so.
