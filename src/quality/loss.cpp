@@ -113,7 +113,7 @@ std::string LossKeyRefusal(const std::string& text, int key) {
     return "a value here is typed with digits, the minus sign and one decimal point";
 }
 
-std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed) {
+std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed, const LossKTexts& typedK) {
     if (!(r.LossTolerance > 0))
         return Named(kLossToleranceCaption) +
                "enter a number greater than 0 (the loss constant K divides by its square).";
@@ -122,9 +122,9 @@ std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed) {
                                  MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN, typed.Current),
                                  MSDProblem(kLossNewSNCaption, r.LossNewSN, typed.New)})
         if (!p.empty()) return p;
-    const std::string k =
-        LossConstantRefusal(r.LossRejectionCost, r.LossTolerance,
-                            {TrimStr(kLossCostCaption), "", TrimStr(kLossToleranceCaption), ""});
+    const std::string k = LossConstantRefusal(
+        r.LossRejectionCost, r.LossTolerance,
+        {TrimStr(kLossCostCaption), typedK.Cost, TrimStr(kLossToleranceCaption), typedK.Tolerance});
     if (!k.empty()) return k;
     LossRecord trial = r;
     EstimateNominalLoss(trial);

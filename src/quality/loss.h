@@ -46,11 +46,17 @@ std::string LossKeyRefusal(const std::string& text, int key);
 
 // Why an estimate cannot take the inputs of the record, naming the box: a tolerance that is not above 0, a
 // cost, a volume or a current loss below 0, an S/N whose MSD or losses lie beyond the doubles. Empty when it
-// can. A refused S/N is quoted as `typed` holds its text (an empty text: as CStr writes the value).
+// can. A refused S/N, tolerance or cost is quoted as `typed` holds its text (an empty text: as CStr writes
+// the value).
 struct LossSNTexts {
     std::string Current, New;
 };
-std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
+// The nominal case's tolerance and cost as typed, which a refusal of its K quotes.
+struct LossKTexts {
+    std::string Tolerance, Cost;
+};
+std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed = {},
+                                const LossKTexts& typedK = {});
 std::string GeneralInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
 
 // The loss constant K = cost / tolerance^2 of every loss screen and explorer: the cost divided by the
