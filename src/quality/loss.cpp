@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "quality/all_calculations.h"
 #include "quality/number_texts.h"
 
@@ -72,6 +73,31 @@ std::string CutText(double v, int decimals) {
 
 }  // namespace
 
+double LossConstant(double cost, double tolerance) { return cost / tolerance / tolerance; }
+
+std::string LossConstantRefusal(double cost, double tolerance, const LossConstantBoxes& boxes) {
+    if (!(cost > 0)) return "";
+    const double k = LossConstant(cost, tolerance);
+    const bool beyond = !std::isfinite(k);
+    if (!beyond && FullFigure(k)) return "";
+    // log10 K = log10 cost - 2 log10 tolerance: the box whose term is the larger in size is the one to
+    // change.
+    const bool ofTolerance = std::fabs(2 * std::log10(tolerance)) >= std::fabs(std::log10(cost));
+    const std::string costText = "a cost of " + TypedInMessage(TypedTextOf(cost, boxes.CostTyped));
+    const std::string toleranceText =
+        "a tolerance of " + TypedInMessage(TypedTextOf(tolerance, boxes.ToleranceTyped));
+    const std::string why = beyond
+                                ? ": K = cost / tolerance ^ 2 would be beyond any number. "
+                                : ": K = cost / tolerance ^ 2 would be below the smallest number the program "
+                                  "holds, so every loss would show as 0. ";
+    if (ofTolerance)
+        return boxes.ToleranceCaption + ": " + toleranceText +
+               (beyond ? " is too small for " : " is too large for ") + costText + why +
+               (beyond ? "Enter a larger tolerance." : "Enter a smaller tolerance.");
+    return boxes.CostCaption + ": " + costText + (beyond ? " is too large for " : " is too small for ") +
+           toleranceText + why + (beyond ? "Enter a smaller cost." : "Enter a larger cost.");
+}
+
 bool LossKeyAccepted(const std::string& text, int key) {
     if (key == kBackspace || key == kDelete) return true;
     if (text.size() >= kMaxBoxLength) return false;
@@ -87,7 +113,7 @@ std::string LossKeyRefusal(const std::string& text, int key) {
     return "a value here is typed with digits, the minus sign and one decimal point";
 }
 
-std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed) {
+std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed, const LossKTexts& typedK) {
     if (!(r.LossTolerance > 0))
         return Named(kLossToleranceCaption) +
                "enter a number greater than 0 (the loss constant K divides by its square).";
@@ -96,17 +122,12 @@ std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed) {
                                  MSDProblem(kLossCurrentSNCaption, r.LossCurrentSN, typed.Current),
                                  MSDProblem(kLossNewSNCaption, r.LossNewSN, typed.New)})
         if (!p.empty()) return p;
+    const std::string k = LossConstantRefusal(
+        r.LossRejectionCost, r.LossTolerance,
+        {TrimStr(kLossCostCaption), typedK.Cost, TrimStr(kLossToleranceCaption), typedK.Tolerance});
+    if (!k.empty()) return k;
     LossRecord trial = r;
     EstimateNominalLoss(trial);
-    if (!std::isfinite(trial.LossConstantK))
-        return Named(kLossToleranceCaption) +
-               "too small for the cost of rejection: K would be beyond any number.";
-    // A cost above 0 has a K above 0: one that comes out 0, or below full precision, has fallen below the
-    // doubles, and every loss with it.
-    if (r.LossRejectionCost > 0 && !FullFigure(trial.LossConstantK))
-        return Named(kLossToleranceCaption) +
-               "too large for the cost of rejection: K = cost / tolerance ^ 2 would be below the smallest "
-               "number the program holds, so every loss would show as 0. Enter a smaller tolerance.";
     if (!AllFinite({trial.LossPerUnitBefore, trial.LossPerUnitAfter, trial.LossMonthlySavings,
                     trial.LossPctOutBefore, trial.LossPctOutAfter, trial.LossCentsPerDollar}))
         return NominalFigures(kBeyondNumbers);
@@ -137,7 +158,7 @@ std::string GeneralInputProblem(const LossRecord& r, const LossSNTexts& typed) {
 
 NominalEstimate EstimateNominalLoss(LossRecord& r) {
     NominalEstimate e;
-    const double k = r.LossRejectionCost / (r.LossTolerance * r.LossTolerance);
+    const double k = LossConstant(r.LossRejectionCost, r.LossTolerance);
     r.LossConstantK = k;
     r.LossPerUnitBefore = k * MSDFromSN(r.LossCurrentSN);
     r.LossPerUnitAfter = k * MSDFromSN(r.LossNewSN);

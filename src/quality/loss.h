@@ -54,12 +54,31 @@ std::string LossKeyRefusal(const std::string& text, int key);
 
 // Why an estimate cannot take the inputs of the record, naming the box: a tolerance that is not above 0, a
 // cost, a volume or a current loss below 0, an S/N whose MSD or losses lie beyond the doubles. Empty when it
-// can. A refused S/N is quoted as `typed` holds its text (an empty text: as CStr writes the value).
+// can. A refused S/N, tolerance or cost is quoted as `typed` holds its text (an empty text: as CStr writes
+// the value).
 struct LossSNTexts {
     std::string Current, New;
 };
-std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
+// The nominal case's tolerance and cost as typed, which a refusal of its K quotes.
+struct LossKTexts {
+    std::string Tolerance, Cost;
+};
+std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed = {},
+                                const LossKTexts& typedK = {});
 std::string GeneralInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
+
+// The loss constant K = cost / tolerance^2 of every loss screen and explorer: the cost divided by the
+// tolerance twice, so that a tolerance whose square is beyond the doubles still gives the K it has.
+double LossConstant(double cost, double tolerance);
+// Why the K of a cost above 0 cannot serve, or empty when it can (and for a cost of 0: no cost, no loss):
+// beyond any number, or below the smallest number held at full precision, where every loss of it would show
+// as 0 or lose its digits. The refusal names the box to change: of the cost and the tolerance, the one that
+// takes K the further from 1 (a tolerance of 2 does not make the K of a cost of 2.2E-308 too small; the cost
+// does). Both are quoted as typed (TypedTextOf: as CStr writes them where no text was kept).
+struct LossConstantBoxes {
+    std::string CostCaption, CostTyped, ToleranceCaption, ToleranceTyped;
+};
+std::string LossConstantRefusal(double cost, double tolerance, const LossConstantBoxes& boxes);
 
 // The nominal estimate: K = cost / tolerance^2, the losses before and after, the percentages of the rejection
 // cost, the monthly savings and the cents per dollar, written into the record. A rejection cost of 0 leaves

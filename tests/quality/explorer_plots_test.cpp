@@ -14,6 +14,7 @@
 #include "quality/explorers/loss_plot_manipulations.h"
 #include "quality/explorers/loss_sdv_relations.h"
 #include "quality/explorers/normal_distribution_plots.h"
+#include "quality/loss.h"
 
 namespace kv {
 namespace {
@@ -465,6 +466,46 @@ TEST(ExplorerCapability, TheFirstYScaleIsKeptWhileTheCurveFitsIt) {
     }
 }
 
+// A later press keeps the first press's y scale while its curve stands at least a fifth of the frame's height
+// on it. The comparison of 85/55/70/67 at deviations of 3.5, 7 and 3.5 again is drawn on one scale (the
+// flatter peak .0570 stands .0570 / .2057 = 28 % of it). A deviation of .047 after one of .0001 (limits 9.7
+// and 10.3 about 10) would peak at 8.49 on the scale of 6000 the first one fitted, .1 % of the frame, flat on
+// the axis: every plot takes the scale of its own values, and the peak of the distribution stands
+// 8.49 / 15.32 = 55 % of the frame.
+TEST(ExplorerCapability, AKeptScaleGivesWayToACurveItWouldHide) {
+    const CanvasFrame& fr = kCapabilityFrame;
+    // The height of the curve's highest point above the x axis, as a share of the frame's.
+    const auto standing = [&fr](const DrawingModel& d, size_t first, const CanvasRange& r) {
+        double top = fr.Bottom;
+        for (int i = 1; i <= fr.PointCount; ++i) top = std::min(top, CurvePoint(d, first, i).second);
+        return (DeriveMapping(fr, r).Map.YOrigin - top) / (fr.Bottom - fr.Top);
+    };
+    ExplorerKeep keep;
+    DrawingModel d;
+    double ymax = 0;
+    for (const char* sd : {"3.5", "7", "3.5"}) {
+        const CapabilityPlotOutcome o =
+            PlotCapability(kCapabilityDistribution, {"85", "55", "70", "67", sd}, keep, d);
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << sd;
+        if (ymax == 0) ymax = keep.Range.Ymax;
+        EXPECT_EQ(keep.Range.Ymax, ymax) << sd << ": one scale for the comparison";
+        EXPECT_GT(standing(d, o.Plot.CurveFirst, keep.Range), 0.25) << sd;
+    }
+    for (int plot = kCapabilityDistribution; plot <= kCpVsAvg; ++plot) {
+        ExplorerKeep kept, fresh;
+        PlotCapability(plot, {"10.3", "9.7", "10", "10", ".0001"}, kept, d);
+        const CapabilityPlotOutcome o = PlotCapability(plot, {"10.3", "9.7", "10", "10", ".047"}, kept, d);
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << plot;
+        DrawingModel own;
+        PlotCapability(plot, {"10.3", "9.7", "10", "10", ".047"}, fresh, own);
+        EXPECT_EQ(kept.Range.Ymin, fresh.Range.Ymin) << plot;
+        EXPECT_EQ(kept.Range.Ymax, fresh.Range.Ymax) << plot << ": the scale of its own values";
+        if (plot == kCapabilityDistribution) {
+            EXPECT_NEAR(standing(d, o.Plot.CurveFirst, kept.Range), 8.4864 / 15.3191, 0.001);
+        }
+    }
+}
+
 // ---- Normal distribution and growth plots
 
 TEST(ExplorerNormal, DefaultsKeptRangeAndColours) {
@@ -561,11 +602,91 @@ TEST(ExplorerLossManipulation, CalculatorsWithTheDefaults) {
     // n = 1: the S/N from the offset of the average alone.
     EXPECT_EQ(SNFromDeviation("1", "12", "11", "5").Text, " 0");
 
+    // No volume, tolerance or sample; an MSD of 0; an empty box; a loss or savings that would show as 0, lose
+    // their digits or be beyond any number (1E-318 a part, savings of 9E+599, a loss of 1E+501).
     for (const CalculatorResult& r :
          {LossFromProduction("0", "3", "400"), LossAtPerformance("5", "0", "6", "5.01"),
           SNFromDeviation("0", "12", "11.9", ".25"), SNFromDeviation("10", "12", "12", "0"),
-          LossFromSN("", "1.5", "11.8")})
+          LossFromSN("", "1.5", "11.8"), LossFromProduction("1e308", "1e-10", "1"),
+          SavingsFromSN("1e300", "1e300", "0", "10"), LossFromSN("1e-100", "1e300", "-10")}) {
         EXPECT_NE(r.Refusal, "");
+        EXPECT_EQ(r.Text, "") << r.Refusal;
+    }
+}
+
+// A loss constant K = cost / tolerance^2 below the doubles would show every loss as 0 or with digits lost
+// (the loss at a performance with a tolerance of 1E+160 showed 9.99988867182683E-320). Every screen that
+// takes K refuses it naming the box to change: the one that takes K the further from 1, a huge tolerance or
+// a tiny cost (a tolerance of 2 is not what makes the K of a cost of 2.2250738585072014E-308 too small).
+TEST(ExplorerLossManipulation, AKBelowTheDoublesIsRefusedNamingTheBoxToChange) {
+    struct Road {
+        const char* name;
+        std::function<std::string(const std::string& tol, const std::string& cost)> press;
+        std::string toleranceBox, costBox;
+    };
+    const Road roads[] = {
+        {"[2]",
+         [](const auto& tol, const auto& cost) { return LossAtPerformance("5", tol, cost, "6").Refusal; },
+         kToleranceBox2, kCostBox2},
+        {"[7]", [](const auto& tol, const auto& cost) { return LossFromSN(tol, cost, "11.8").Refusal; },
+         kToleranceBox7, kCostBox7},
+        {"Plot Loss",
+         [](const auto& tol, const auto& cost) {
+             ExplorerKeep keep;
+             DrawingModel d;
+             return PlotLossFunction({"12", tol, cost, "1500", "13.233", "18.386"}, keep, d).Refusal;
+         },
+         kPlotToleranceBox, kPlotCostBox},
+        {"relations",
+         [](const auto& tol, const auto& cost) {
+             ExplorerKeep keep;
+             DrawingModel d;
+             return PlotSdvRelation(kLossVsY, {"70", tol, cost, "20000", "-20.7", "-18.58"}, keep, d).Refusal;
+         },
+         kPlotToleranceBox, kPlotCostBox},
+        {"nominal loss",
+         [](const auto& tol, const auto& cost) {
+             LossRecord r;
+             r.LossTarget = 70, r.LossTolerance = Val(tol), r.LossRejectionCost = Val(cost);
+             r.LossUnitsPerMonth = 20000, r.LossCurrentSN = -20.7, r.LossNewSN = -18.58;
+             return NominalInputProblem(r);
+         },
+         TrimStr(kLossToleranceCaption), TrimStr(kLossCostCaption)},
+    };
+    const struct {
+        const char* tol;
+        const char* cost;
+        bool ofTolerance;
+    } cases[] = {{"1e160", "10", true},    {"1e200", "10", true},
+                 {"1e308", "10", true},    {"2", "2.2250738585072014e-308", false},
+                 {"1e150", "1e-20", true}, {"1e10", "1e-300", false}};
+    for (const Road& road : roads)
+        for (const auto& c : cases) {
+            const std::string refusal = road.press(c.tol, c.cost);
+            const std::string heading =
+                c.ofTolerance ? road.toleranceBox + ": a tolerance of " : road.costBox + ": a cost of ";
+            EXPECT_EQ(refusal.rfind(heading, 0), 0u)
+                << road.name << ", " << c.tol << " / " << c.cost << ": " << refusal;
+        }
+    EXPECT_EQ(
+        LossAtPerformance("5", "1e160", "10", "6").Refusal,
+        "Customer Tolerance: a tolerance of 1e160 is too large for a cost of 10: K = cost / tolerance ^ 2 "
+        "would be below the smallest number the program holds, so every loss would show as 0. Enter a "
+        "smaller tolerance.");
+    ExplorerKeep keep;
+    DrawingModel d;
+    EXPECT_EQ(
+        PlotLossFunction({"12", "2", "2.2250738585072014e-308", "1500", "13", "18"}, keep, d).Refusal,
+        "Prod.Cost/unit: a cost of 2.2250738585072014e-308 is too small for a tolerance of 2: K = cost / "
+        "tolerance ^ 2 would be below the smallest number the program holds, so every loss would show as "
+        "0. Enter a larger cost.");
+    // A K at full precision gives its loss, however small; a performance so near the target that the loss
+    // falls below the doubles is refused naming the two boxes; on the target the loss is 0.
+    EXPECT_EQ(LossAtPerformance("5", "1e150", "10", "6").Text, " 1E-299");
+    EXPECT_EQ(
+        LossAtPerformance("0", "1", "10", "1e-160").Refusal.rfind("Target (Yo) and Performance (Y): ", 0),
+        0u);
+    EXPECT_EQ(LossAtPerformance("5", "1e150", "10", "5").Text, " 0");
 }
 
 TEST(ExplorerLossManipulation, PlotLossWithTheDefaults) {

@@ -120,7 +120,8 @@ TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
         {Nominal(70, 20, 45, -1, -20.7, -18.58), "Units of production per month (Total): enter"},
         {Nominal(70, 20, 45, 20000, -999999, -18.58), "S/N of current design/part: -999999 dB is too low"},
         {Nominal(70, 20, 45, 20000, -20.7, -999999), "S/N of new design/part: -999999 dB is too low"},
-        {Nominal(70, 1e-200, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too small"},
+        {Nominal(70, 1e-200, 45, 20000, -20.7, -18.58),
+         "Tolerance of quality characteristic: a tolerance of 1E-200 is too small"},
         {Nominal(70, 20, 45, 9999999, -3080, -18.58),
          "Tolerance of quality characteristic, Cost of rejection at production(Per Unit) ($), Units of "
          "production per month (Total), S/N of current design/part and S/N of new design/part: these values "
@@ -131,8 +132,10 @@ TEST(LossInputs, WhatTheEstimatesRefuseNamesTheBox) {
         {Nominal(70, 1e150, 45, 20000, 3000, 3000), "Tolerance of quality characteristic, Cost"},
         // A K of 0, or below full precision, would show every loss as 0 or off in its digits; so would a
         // loss below full precision from a K that is not.
-        {Nominal(70, 1e308, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too large"},
-        {Nominal(70, 1e160, 45, 20000, -20.7, -18.58), "Tolerance of quality characteristic: too large"},
+        {Nominal(70, 1e308, 45, 20000, -20.7, -18.58),
+         "Tolerance of quality characteristic: a tolerance of 1E+308 is too large"},
+        {Nominal(70, 1e160, 45, 20000, -20.7, -18.58),
+         "Tolerance of quality characteristic: a tolerance of 1E+160 is too large"},
         {Nominal(70, 1e150, 45, 20000, 100, -18.58), "Tolerance of quality characteristic, Cost"},
         {Nominal(70, 20, 0, 20000, 3000, 3000), ""},     // no cost, no loss: 0 is the figure
         {Nominal(70, 20, 45, 20000, -1300, -1290), ""},  // losses of 1.125E+129, four digits shown

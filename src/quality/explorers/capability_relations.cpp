@@ -14,6 +14,10 @@ namespace kv {
 
 namespace {
 
+// The least share of the frame's height a curve drawn on a kept scale stands (from its lowest figure to its
+// highest): a fifth. The distribution of a deviation twice the first's stands over a quarter of it.
+constexpr double kVisibleShare = 0.2;
+
 // The distribution reaches this many standard deviations either side of its average before it meets the axis.
 constexpr double kCurveReach = 4;
 
@@ -139,9 +143,12 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             break;
     }
     // Later presses of a plot keep the y scale of the first, so that a changed input is seen against it,
-    // while the curve fits the frame; a curve that would leave it takes the scale that fits it.
+    // while the curve fits the frame and stands a fair part of its height; a curve that would leave it, or
+    // lie almost flat on the axis (a deviation of .047 after one of .0001), takes the scale that fits it.
     const CanvasRange& kept = keep.Range;
-    if (kept.Ymax != 0 && kept.Ymin <= low && high <= kept.Ymax) r.Ymin = kept.Ymin, r.Ymax = kept.Ymax;
+    if (kept.Ymax != 0 && kept.Ymin <= low && high <= kept.Ymax &&
+        high - low >= kVisibleShare * (kept.Ymax - kept.Ymin))
+        r.Ymin = kept.Ymin, r.Ymax = kept.Ymax;
     const CanvasFrame& fr = kCapabilityFrame;
     ExplorerPlot& p = out.Plot;
     const MappingOutcome mo = BeginPlot(fr, r, title, true, YAxisAt::Origin, keep, p, d);

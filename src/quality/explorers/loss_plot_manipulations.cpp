@@ -8,6 +8,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
 #include "quality/all_calculations.h"
+#include "quality/loss.h"
 #include "quality/number_texts.h"
 
 namespace kv {
@@ -28,15 +29,23 @@ std::string NotAbove0(const char* box, const char* what, const std::string& type
                           ". Enter a " + what + " above 0.");
 }
 constexpr const char* kNoK = "no loss constant K = cost / tolerance ^ 2";
-constexpr const char* kKBelowNumbers =
-    ": K = cost / tolerance ^ 2 would be below the smallest number the program holds, so every loss would "
-    "show as 0. Enter a smaller tolerance.";
+constexpr const char* kLossBeyondNumbers =
+    "these values give a loss too large to compute. Check the tolerance, the cost and the S/N.";
 constexpr const char* kLossBelowNumbers =
     "these values give a loss too small to compute: it would show as 0 or lose its digits. Check the "
     "tolerance, the cost and the S/N.";
+constexpr const char* kDeviationBelowNumbers =
+    "the performance is so close to the target that its loss is too small to compute: it would show as 0 or "
+    "lose its digits. Enter the target itself for no loss.";
 std::string Below0(const char* box, const char* what, const std::string& typed) {
     return Named(box, std::string("a ") + what + " of " + TypedInMessage(typed) +
                           " cannot be below 0. Enter 0 or more.");
+}
+
+// The refusal of a K below the doubles, which would show every loss as 0, for a calculator that does not show
+// K: there one beyond the doubles still gives a loss (of a performance near the target, of a high S/N).
+std::string KBelowNumbers(double cost, double tol, const LossConstantBoxes& boxes) {
+    return std::isfinite(LossConstant(cost, tol)) ? LossConstantRefusal(cost, tol, boxes) : "";
 }
 
 // The MSD of an S/N within the one range, or why not naming the box and quoting the text typed.
@@ -73,8 +82,14 @@ CalculatorResult LossFromProduction(const std::string& volume, const std::string
     if (parts < 0) return RefusedResult(Below0(kRejectedBox1, "count of parts", rejected));
     bool capped = false;
     // Whole parts, of any count.
-    const double loss = HeldAtCost(std::nearbyint(parts) * c / vol, c, capped);
-    CalculatorResult r = Shown(std::string(kVolumeBox1) + ", " + kCostBox1 + " and " + kRejectedBox1, loss);
+    const double loss = std::nearbyint(parts) * c / vol;
+    const std::string boxes = std::string(kVolumeBox1) + ", " + kCostBox1 + " and " + kRejectedBox1;
+    if (std::nearbyint(parts) > 0 && c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
+        return RefusedResult(
+            Named(boxes,
+                  "these values give a loss too small to compute: it would show as 0 or lose "
+                  "its digits. Check the volume, the cost and the count of parts."));
+    CalculatorResult r = Shown(boxes, HeldAtCost(loss, c, capped));
     r.Capped = capped;
     return r;
 }
@@ -89,12 +104,17 @@ CalculatorResult LossAtPerformance(const std::string& target, const std::string&
     if (!unread.empty()) return RefusedResult(unread);
     if (!(tol > 0)) return RefusedResult(NotAbove0(kToleranceBox2, "tolerance", tolerance, kNoK));
     if (c < 0) return RefusedResult(Below0(kCostBox2, "cost", cost));
-    // The deviation in tolerances first: a tolerance in millionths squares to no underflow.
+    const std::string noK = KBelowNumbers(c, tol, {kCostBox2, cost, kToleranceBox2, tolerance});
+    if (!noK.empty()) return RefusedResult(noK);
+    // The deviation in tolerances, and the cost times it, then times it again: no step falls below the
+    // doubles unless the loss does, or goes beyond them unless the loss is above the cost.
     const double share = (yv - yo) / tol;
+    const double loss = c > 0 ? c * share * share : 0;
+    if (yv != yo && c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
+        return RefusedResult(Named(And(kTargetBox2, kPerformanceBox2), kDeviationBelowNumbers));
     bool capped = false;
-    const double loss = HeldAtCost(c * share * share, c, capped);
-    CalculatorResult r =
-        Shown(std::string(kTargetBox2) + ", " + kToleranceBox2 + " and " + kPerformanceBox2, loss);
+    CalculatorResult r = Shown(std::string(kTargetBox2) + ", " + kToleranceBox2 + " and " + kPerformanceBox2,
+                               HeldAtCost(loss, c, capped));
     r.Capped = capped;
     return r;
 }
@@ -117,8 +137,14 @@ CalculatorResult SavingsFromSN(const std::string& lossBefore, const std::string&
     // The loss after is the loss before times the ratio of the two MSDs. The savings are those of the two
     // losses cut to thousandths, as a user of this calculator works them out.
     const double lossAfter = CutKeepingADigit(lb * MSDOfSNRatio(sna - snb), 3);
-    return Shown(std::string(kLossBox5) + ", " + kVolumeBox5 + ", " + And(kSNBeforeBox5, kSNAfterBox5),
-                 SavingsOf(CutKeepingADigit(lb, 3), lossAfter, vol));
+    const double savings = SavingsOf(CutKeepingADigit(lb, 3), lossAfter, vol);
+    const std::string boxes =
+        std::string(kLossBox5) + ", " + kVolumeBox5 + ", " + And(kSNBeforeBox5, kSNAfterBox5);
+    if (!std::isfinite(savings) || BelowFullPrecision(savings))
+        return RefusedResult(Named(boxes, std::string("these values give savings too ") +
+                                              (std::isfinite(savings) ? "small" : "large") +
+                                              " to compute. Check the loss, the production and the S/N."));
+    return Shown(boxes, savings);
 }
 
 CalculatorResult SNFromDeviation(const std::string& count, const std::string& target,
@@ -155,10 +181,13 @@ CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cos
     if (c < 0) return RefusedResult(Below0(kCostBox7, "cost", cost));
     const std::string why = MSDOfBox(kSNBox7, s, sn, msd);
     if (!why.empty()) return RefusedResult(why);
+    const std::string noK = KBelowNumbers(c, tol, {kCostBox7, cost, kToleranceBox7, tolerance});
+    if (!noK.empty()) return RefusedResult(noK);
     const double loss = msd * c / tol / tol;
+    const std::string boxes = std::string(kToleranceBox7) + ", " + kCostBox7 + " and " + kSNBox7;
+    if (!std::isfinite(loss)) return RefusedResult(Named(boxes, kLossBeyondNumbers));
     if (c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
-        return RefusedResult(
-            Named(std::string(kToleranceBox7) + ", " + kCostBox7 + " and " + kSNBox7, kLossBelowNumbers));
+        return RefusedResult(Named(boxes, kLossBelowNumbers));
     return Shown(And(kToleranceBox7, kSNBox7), loss);
 }
 
@@ -186,21 +215,15 @@ LossFigures LossFiguresOf(const LossPlotInput& in) {
     f.Refusal = MSDOfBox(kPlotSNBeforeBox, f.SNBefore, in.SNBefore, f.MSDBefore);
     if (f.Refusal.empty()) f.Refusal = MSDOfBox(kPlotSNAfterBox, f.SNAfter, in.SNAfter, f.MSD);
     if (!f.Refusal.empty()) return f;
-    f.K = f.UnitCost / f.Tol / f.Tol;
-    // A cost above 0 has a K above 0: one that comes out 0 or below full precision would show every loss
-    // as 0.
-    if (!(f.K > 0) || BelowFullPrecision(f.K)) {
-        f.Refusal = Named(kPlotToleranceBox, "a tolerance of " + TypedInMessage(in.Tol) +
-                                                 " is too large for a cost of " +
-                                                 TypedInMessage(in.UnitCost) + kKBelowNumbers);
-        return f;
-    }
+    f.Refusal =
+        LossConstantRefusal(f.UnitCost, f.Tol, {kPlotCostBox, in.UnitCost, kPlotToleranceBox, in.Tol});
+    if (!f.Refusal.empty()) return f;
+    f.K = LossConstant(f.UnitCost, f.Tol);
     f.StDev = std::sqrt(f.MSD);
     f.LossBefore = f.K * f.MSDBefore;
     f.LossCurrent = f.K * f.MSD;
     f.Savings = SavingsOf(f.LossBefore, f.LossCurrent, f.Volume);
-    if (!std::isfinite(f.K) || !std::isfinite(f.LossBefore) || !std::isfinite(f.LossCurrent) ||
-        !std::isfinite(f.Savings)) {
+    if (!std::isfinite(f.LossBefore) || !std::isfinite(f.LossCurrent) || !std::isfinite(f.Savings)) {
         f.Refusal = std::string(kPlotToleranceBox) + ", " + kPlotCostBox + ", " + kPlotVolumeBox + " and " +
                     kPlotSNBeforeBox +
                     ": the loss or the savings of these values are beyond any number. "

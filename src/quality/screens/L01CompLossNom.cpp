@@ -81,7 +81,7 @@ void L01CompLossNom::cmdOk_Click() {
             r.LossNewSN = v[5];
         },
         [](const LossRecord& r, const std::vector<std::string>& t) {
-            return NominalInputProblem(r, {t[4], t[5]});
+            return NominalInputProblem(r, {t[4], t[5]}, {t[1], t[2]});
         });
     if (accepted) LeaveFor(ScreenCode::L01EstLossNom);
 }

@@ -353,7 +353,7 @@ std::vector<Screen> LossScreens(L03LossCapability& calc,
                      LossRecord r;
                      r.LossTarget = v[0], r.LossTolerance = v[1], r.LossRejectionCost = v[2];
                      r.LossUnitsPerMonth = v[3], r.LossCurrentSN = v[4], r.LossNewSN = v[5];
-                     const std::string problem = NominalInputProblem(r, {t[4], t[5]});
+                     const std::string problem = NominalInputProblem(r, {t[4], t[5]}, {t[1], t[2]});
                      if (!problem.empty()) return Answer{problem, {}, {}};
                      EstimateNominalLoss(r);
                      const NominalEstimateTexts n = NominalTexts(r);

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "platform/qt/controls.h"
+#include "quality/explorers/screens/explorer_screen.h"
 #include "quality/number_texts.h"
 
 namespace kv {
@@ -54,8 +55,10 @@ void L05LossPlotManipX1PopStat::CreateControls() {
     Label12 = NewLabel(this, "Label12", "Calculated Results", 7200, 900, 4080, 285);
     Label12->setFont(Label11->font());
     for (QLineEdit* box :
-         {txtAverage, txtStDev, txtRange, txtQCbox, txtMSD, txtSNRatio, txtCFtoSS, txtTotalSS})
+         {txtAverage, txtStDev, txtRange, txtQCbox, txtMSD, txtSNRatio, txtCFtoSS, txtTotalSS}) {
         box->setEnabled(false);
+        ShowsFromFirstDigit(box);
+    }
     // No diagram is offered here.
     cmdPlotNormal->hide();
     txtHelp = new QPlainTextEdit(kHelp, this);

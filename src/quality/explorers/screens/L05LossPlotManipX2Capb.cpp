@@ -9,6 +9,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "quality/explorers/limits_statistics.h"
+#include "quality/explorers/screens/explorer_screen.h"
 #include "quality/variation_record.h"
 
 namespace kv {
@@ -27,6 +28,7 @@ QLineEdit* Box(QWidget* parent, const char* name, double left, double top, bool 
     if (output) {
         b->setReadOnly(true);
         b->setStyleSheet("QLineEdit { background: rgb(224, 224, 224); }");
+        ShowsFromFirstDigit(b);
     }
     PlaceTwips(b, left, top, 1500, 285);
     return b;

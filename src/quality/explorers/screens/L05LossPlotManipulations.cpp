@@ -37,6 +37,7 @@ QLineEdit* PanelOutput(QWidget* panel, const char* name, const char* caption, do
     auto* box = new QLineEdit(kNoOutput, panel);
     box->setObjectName(name);
     box->setReadOnly(true);
+    ShowsFromFirstDigit(box);
     PlaceTwips(box, kOutputLeft, top, width, 255);
     return box;
 }

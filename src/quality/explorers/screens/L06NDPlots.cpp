@@ -39,6 +39,7 @@ const char* kExplanation =
 QLineEdit* FormulaLine(QLineEdit* box) {
     box->setReadOnly(true);
     box->setStyleSheet("QLineEdit { background: rgb(192, 192, 192); }");
+    ShowsFromFirstDigit(box);
     return box;
 }
 

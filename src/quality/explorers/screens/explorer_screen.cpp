@@ -15,11 +15,36 @@ namespace {
 const QColor kFormGrey(192, 192, 192);
 }
 
-void ExplorerScreen::SetUpForm(const std::string& caption, double widthTwips, double heightTwips) {
-    // The controls of an earlier opening went when the screen was unloaded: what a plot places is made anew.
+void ShowsFromFirstDigit(QLineEdit* box) {
+    // Setting a text leaves the cursor at its end, and the box scrolls to show the cursor: the text it holds
+    // and each one after.
+    box->setCursorPosition(0);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
+}
+
+std::vector<QLabel*> ExplorerScreen::Marks() const {
+    std::vector<QLabel*> marks;
+    for (const QPointer<QLabel>& l : marks_)
+        if (l) marks.push_back(l);
+    return marks;
+}
+
+std::vector<QLineEdit*> ExplorerScreen::PlotReadouts() const {
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* b : {plotXmin_.data(), plotXmax_.data(), plotXGrid_.data(), plotYGrid_.data()})
+        if (b) boxes.push_back(b);
+    return boxes;
+}
+
+void ExplorerScreen::ForgetControls() {
     marks_.clear();
     plotTitle_ = nullptr;
-    plotReadouts_ = {};
+    plotXmin_ = plotXmax_ = plotXGrid_ = plotYGrid_ = nullptr;
+}
+
+void ExplorerScreen::SetUpForm(const std::string& caption, double widthTwips, double heightTwips) {
+    // What a plot places is made anew with the controls of this opening.
+    ForgetControls();
     SetCaption(caption);
     setFixedSize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
     drawing_.SetArea(widthTwips, heightTwips);
@@ -50,6 +75,7 @@ QLineEdit* ExplorerScreen::AddReadout(const char* name, double left, double top,
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setStyleSheet("QLineEdit { background: rgb(192, 192, 192); color: rgb(192, 0, 0); }");
+    ShowsFromFirstDigit(box);
     return box;
 }
 
@@ -100,15 +126,11 @@ QString ExplorerScreen::FigureText(const std::string& figure) {
 }
 
 void ExplorerScreen::ShowReadouts(const CanvasReadouts& r) {
-    const std::pair<QLineEdit*, const std::string*> boxes[] = {{plotReadouts_.Xmin, &r.Xmin},
-                                                               {plotReadouts_.Xmax, &r.Xmax},
-                                                               {plotReadouts_.XGrid, &r.XGrid},
-                                                               {plotReadouts_.YGrid, &r.YGrid}};
-    for (const auto& [box, text] : boxes) {
-        box->setText(QString::fromStdString(*text));
-        // A figure longer than its box shows from its first digit, so that its size is never misread.
-        box->setCursorPosition(0);
-    }
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {plotXmin_, &r.Xmin}, {plotXmax_, &r.Xmax}, {plotXGrid_, &r.XGrid}, {plotYGrid_, &r.YGrid}};
+    // Each a read-out (AddReadout), shown from its first digit.
+    for (const auto& [box, text] : boxes)
+        if (box) box->setText(QString::fromStdString(*text));
 }
 
 void ExplorerScreen::Place(const std::vector<LabelPlacement>& labels) {
@@ -134,11 +156,14 @@ void ExplorerScreen::Refuse(const std::string& text) { MsgBox(text, vbExclamatio
 
 void ExplorerScreen::SetPlotTexts(QLabel* title, Readouts boxes) {
     plotTitle_ = title;
-    plotReadouts_ = boxes;
+    plotXmin_ = boxes.Xmin;
+    plotXmax_ = boxes.Xmax;
+    plotXGrid_ = boxes.XGrid;
+    plotYGrid_ = boxes.YGrid;
 }
 
 void ExplorerScreen::ShowPlot(const ExplorerPlot& plot, int pacingCount) {
-    plotTitle_->setText(QString::fromStdString(plot.Title));
+    if (plotTitle_) plotTitle_->setText(QString::fromStdString(plot.Title));
     ShowReadouts(plot.Readouts);
     Place(plot.Before);
     if (Reveal(plot.CurveFirst, pacingCount)) Place(plot.After);
@@ -147,8 +172,8 @@ void ExplorerScreen::ShowPlot(const ExplorerPlot& plot, int pacingCount) {
 void ExplorerScreen::ForgetPlot() {
     keep_.Range = {};
     ClearDrawing();
-    for (QLabel* l : marks_) l->hide();
-    plotTitle_->setText(kPlotFunctionsTitle);
+    for (QLabel* l : Marks()) l->hide();
+    if (plotTitle_) plotTitle_->setText(kPlotFunctionsTitle);
     ShowReadouts({" ", " ", " ", " "});
     PlotForgotten();
 }
@@ -187,8 +212,9 @@ void ExplorerScreen::Form_Paint(QPainter& p) {
 
 void ExplorerScreen::Form_Unload(int& cancel) {
     (void)cancel;
-    // Ends a curve still growing; the drawing goes with the screen.
+    // Ends a curve still growing; the drawing goes with the screen, and so do the controls.
     drawing_.Clear();
+    ForgetControls();
 }
 
 }  // namespace kv

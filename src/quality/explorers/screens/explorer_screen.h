@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <string>
@@ -25,6 +26,11 @@ namespace kv {
 // The title label's caption before the first plot, and again once a plot is gone.
 inline constexpr const char* kPlotFunctionsTitle = "Plot Functions";
 
+// Makes a box the program writes show each text it is given from its first character: a figure longer than
+// the box shows its first digits, and so its size, never only its end (".82683E-320" of
+// 9.99988867182683E-320).
+void ShowsFromFirstDigit(QLineEdit* box);
+
 class ExplorerScreen : public Form {
     Q_OBJECT
 
@@ -34,8 +40,12 @@ class ExplorerScreen : public Form {
     bool Revealing() const { return revealing_; }
     // The range and colour kept from one plot to the next.
     const ExplorerKeep& Kept() const { return keep_; }
-    // The labels the plots place (every AddMark), in the order they were made.
-    const std::vector<QLabel*>& Marks() const { return marks_; }
+    // The labels the plots place (every AddMark), in the order they were made; none once the screen is
+    // unloaded.
+    std::vector<QLabel*> Marks() const;
+    // The title and the four range read-outs a plot fills (SetPlotTexts); none once the screen is unloaded.
+    QLabel* PlotTitle() const { return plotTitle_; }
+    std::vector<QLineEdit*> PlotReadouts() const;
 
   protected:
     // The caption and the client area in twips.
@@ -46,7 +56,8 @@ class ExplorerScreen : public Form {
     QPushButton* AddReturn(double left, double top, double width, double height = 255);
     QLineEdit* AddInput(const char* name, const QString& text, double left, double top, double width,
                         double height = 285);
-    // A box the program writes and the user only reads: grey, dark red text, one blank to start.
+    // A box the program writes and the user only reads: grey, dark red text, one blank to start, each figure
+    // shown from its first digit (ShowsFromFirstDigit).
     QLineEdit* AddReadout(const char* name, double left, double top, double width, double height = 240);
     // A caption that ends at `right`, right-aligned.
     QLabel* AddCaption(const char* name, const QString& text, double right, double top, double width,
@@ -108,9 +119,12 @@ class ExplorerScreen : public Form {
   private:
     void ShowReadouts(const CanvasReadouts& r);
 
-    std::vector<QLabel*> marks_;
-    QLabel* plotTitle_ = nullptr;
-    Readouts plotReadouts_{};
+    // The controls go with the screen at each unload and are made anew at the next opening: these are let go
+    // at the unload, and each turns null when its control is destroyed however that comes about.
+    std::vector<QPointer<QLabel>> marks_;
+    QPointer<QLabel> plotTitle_;
+    QPointer<QLineEdit> plotXmin_, plotXmax_, plotXGrid_, plotYGrid_;
+    void ForgetControls();
 };
 
 }  // namespace kv

@@ -84,6 +84,23 @@ TEST_F(ExplorerRefusalsTest, ARefusedPressTakesTheLastPlotAwayAndNamesTheBox) {
          "60",
          sdv.txtXmin,
          " 40"},
+        // A cost so small beside the tolerance of 20 that K = cost / tolerance ^ 2 falls below the doubles:
+        // the cost is the box to change, not the tolerance.
+        {"relations, a cost too small for its tolerance",
+         sdv,
+         sdv.cmdLoss,
+         sdv.lblTitle,
+         {sdv.txtXmin, sdv.txtXmax, sdv.txtXgrid, sdv.txtYgrid},
+         sdv.txtPucost,
+         "2.2250738585072014e-308",
+         "Prod.Cost/unit: a cost of 2.2250738585072014e-308 is too small for a tolerance of 20: K = cost / "
+         "tolerance ^ 2 would be below the smallest number the program holds, so every loss would show as 0. "
+         "Enter a larger cost.",
+         {sdv.txtLoss, sdv.txtStDev, sdv.txtMSD, sdv.txtSaving},
+         nullptr,
+         "45",
+         sdv.txtXmin,
+         " 50"},
         // Deviation 3.5 then 7: a kept y range would show the grid of the first, .01.
         {"capability, an empty deviation",
          cap,

@@ -54,6 +54,25 @@ TEST_F(LossManipulationsTest, CalculatorsWithTheirDefaultsAndCaps) {
     f.Command3->click();
     EXPECT_EQ(Text(f.txtSaving5), " ? ");
     Boxes().Verify();
+
+    // A tolerance whose K = cost / tolerance ^ 2 falls below the doubles: the loss one unit off the target
+    // showed 9.99988867182683E-320 (1e160) or 0 (1e200, 1e308) without a word.
+    f.txtCost->setText("10");
+    f.txtY->setText("6");
+    for (const char* tol : {"1e160", "1e200", "1e308"}) {
+        f.cmdLF->click();
+        EXPECT_NE(Text(f.txtL2), " ? ");
+        f.txtTolerance->setText(tol);
+        Boxes().Expect(
+            std::string("Customer Tolerance: a tolerance of ") + tol +
+                " is too large for a cost of 10: K = cost / tolerance ^ 2 would be below the smallest "
+                "number the program holds, so every loss would show as 0. Enter a smaller tolerance.",
+            "Invalid", vbOK);
+        f.cmdLF->click();
+        Boxes().Verify();
+        EXPECT_EQ(Text(f.txtL2), " ? ") << tol;
+        f.txtTolerance->setText("0.02");
+    }
 }
 
 TEST_F(LossManipulationsTest, PlotModeRefreshAndBackground) {
