@@ -68,8 +68,6 @@ bool MSDInRange(double msd) {
     return msd >= std::numeric_limits<double>::min() && msd <= std::numeric_limits<double>::max();
 }
 
-bool BelowFullPrecision(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
-
 Figure MSDOfTypedSN(double sn, const std::string& typed) {
     Figure f;
     f.value = MSDFromSN(sn);

@@ -1,0 +1,45 @@
+#pragma once
+// How a box's text (a text box, an input box's answer, a grid cell typed on a screen) is read as a number:
+// the whole text, never its leading number ("1-37" is no number, not 1), so that every screen refuses such a
+// text alike, naming the box.
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+// A computed figure and what the caller must tell the user about it. A message with `refused` false is a
+// notice and the value stands (the near-zero standard deviation goes on with 0.00001); a refusal has no value
+// and the caller keeps what it had.
+struct Figure {
+    double value = 0;
+    bool refused = false;
+    std::string message;
+};
+
+// A value that is not 0 but smaller in size than the smallest number the doubles hold at full precision
+// (about 2.2E-308): it keeps only some of its digits, so a figure of it, or a typed value, is no number to
+// show or compute with.
+bool BelowFullPrecision(double v);
+
+// A number typed into the box called `caption`: the whole text, blanks around it aside, must be one number
+// within the double range ("65", "-25.11", "1e-3"). An empty box, text that is no number ("abc", "-", "1-2"),
+// a magnitude beyond the doubles and one not 0 but below full precision (BelowFullPrecision: "1e-320",
+// "1e-400") are refused with a message that names the box and quotes the text as typed.
+Figure TypedNumber(const std::string& caption, const std::string& text);
+
+// The number a whole text holds, blanks around it aside, whatever its size within the doubles; nothing for
+// an empty text, text that is no number and a magnitude beyond the doubles. For readers with checks of
+// their own on the size of a value (the population column).
+std::optional<double> WholeNumber(const std::string& text);
+
+// Several boxes read in turn as TypedNumber reads one, each into its value: the message of the first box
+// that holds no number (the values after it untouched), or empty when every box holds one.
+struct TypedBox {
+    const char* Caption;
+    const std::string& Text;
+    double& Value;
+};
+std::string ReadTypedBoxes(std::initializer_list<TypedBox> boxes);
+
+}  // namespace kv
