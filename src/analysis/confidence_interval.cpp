@@ -52,13 +52,14 @@ bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected,
     if (text.size() > 5 && !editKey) return false;
     if (!((key >= '0' && key <= '9') || key == '.' || key == ' ' || editKey)) return false;
     if (key == '.' && hasPoint) return false;
-    if (ValSaturated(text) >= 100) return false;
+    if (WholeNumber(text).value_or(0) >= 100) return false;
     return true;
 }
 
-float ConfidenceLevelFromText(const std::string& text) {
-    // A pasted number beyond the single range stays beyond the valid levels rather than becoming infinite.
-    return SaturatedSingle(ValSaturated(text));
+Figure ConfidenceLevelFromText(const std::string& text) {
+    Figure f = TypedNumber(kConfidenceLevelCaption, text);
+    if (!f.refused) f.value = SaturatedSingle(f.value);
+    return f;
 }
 
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a) {

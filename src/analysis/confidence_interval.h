@@ -9,6 +9,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/optimum.h"
 #include "core/experiment_record.h"
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 
@@ -48,8 +49,11 @@ CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, O
 // point, a value below 100. Keys: characters, 8 backspace, 127.
 bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected, int key);
 
-// The level the dialog's OK hands on: the leading number of the text (0 for none).
-float ConfidenceLevelFromText(const std::string& text);
+// The level the dialog's OK hands on: the whole text read as a number (TypedNumber), in single precision (a
+// pasted number beyond the single range stays beyond the valid levels rather than becoming infinite). An
+// empty box or a text that is no number ("9 5", ".") is refused, naming the box.
+Figure ConfidenceLevelFromText(const std::string& text);
+inline constexpr const char* kConfidenceLevelCaption = "Confidence Level (C.L.)";
 
 // Degrees of freedom of the columns whose contributions enter the expected result (listed and not pooled).
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a);

@@ -1,11 +1,11 @@
 #include "analysis/pooling.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "analysis/anova.h"
 #include "analysis/f_confidence.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 
@@ -145,16 +145,15 @@ AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum) 
 }
 
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, const std::string& minimumText) {
-    // A minimum that does not begin with a number is no level at all: refused, not read as 0.
-    const std::string text = TrimStr(minimumText);
-    size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
-    if (i < text.size() && text[i] == '.') ++i;
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) {
+    // A minimum that is no number is no level at all: refused, not read as 0 or as the number it begins with.
+    const Figure minimum = TypedNumber(kAutoPoolMinimumCaption, minimumText);
+    if (minimum.refused) {
         AutoPoolOutcome out;
         out.status = AutoPoolPossible(r) ? AutoPoolStatus::InvalidLevel : AutoPoolStatus::NoErrorDOF;
+        if (out.status == AutoPoolStatus::InvalidLevel) out.refusal = minimum.message;
         return out;
     }
-    return AutoPool(r, a, ValSaturated(text));
+    return AutoPool(r, a, minimum.value);
 }
 
 void UnpoolAll(ExperimentRecord& r, AnalysisState& a) {

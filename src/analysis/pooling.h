@@ -60,11 +60,13 @@ PoolMessage AutoPoolRefusalMessage();              // when it is not
 PoolMessage AutoPoolMinimumPrompt();               // the question for the minimum (text box on line 4)
 inline const char* const kAutoPoolDefaultMinimum = "90.00";
 PoolMessage InvalidConfidenceMessage();  // a minimum outside 0..100
+inline constexpr const char* kAutoPoolMinimumCaption = "Minimum Confidence Level (%)";
 
 enum class AutoPoolStatus { NoErrorDOF, InvalidLevel, Done };
 struct AutoPoolOutcome {
     AutoPoolStatus status = AutoPoolStatus::Done;
     std::vector<int> pooled;  // columns pooled, in column order
+    std::string refusal;      // a typed minimum that is no number: why, naming the box (TypedNumber)
 };
 
 // Pools, one at a time, the unpooled column with the lowest confidence while that confidence is at most
@@ -73,7 +75,8 @@ struct AutoPoolOutcome {
 // 1.2 (ties go to the smaller F, then to column order). The error variance stays exact. The table shown is
 // the computation with the final pooled set; `pooled` lists the columns in column order.
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum);
-// The same with the typed text of the prompt (the number at its start; no number counts as 0).
+// The same with the typed text of the prompt, read whole: an empty text or one that is no number ("12abc")
+// is InvalidLevel with the refusal that names the box, never the number it begins with.
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, const std::string& minimumText);
 
 // Undoes all pooling: the full computation again, the table as first shown, the stored print texts emptied.

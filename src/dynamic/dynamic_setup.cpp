@@ -7,6 +7,7 @@
 #include "core/file_text_keys.h"
 #include "core/file_widths.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 
@@ -108,7 +109,16 @@ LevelsOutcome CheckLevels(const std::vector<std::string>& signalCells,
         out.Check = LevelsCheck::EmptyCell;
         return out;
     }
-    for (const std::string& s : signalCells) out.Values.push_back(ValSaturated(s));
+    for (size_t i = 0; i < signalCells.size(); ++i) {
+        const Figure v = TypedNumber("Signal level " + std::to_string(i + 1), signalCells[i]);
+        if (v.refused) {
+            out.Check = LevelsCheck::NotANumber;
+            out.Refusal = v.message;
+            out.Values.clear();
+            return out;
+        }
+        out.Values.push_back(v.value);
+    }
     for (size_t i = 0; i + 1 < out.Values.size(); ++i)
         if (out.Values[i] > out.Values[i + 1]) out.Check = LevelsCheck::Descending;
     return out;

@@ -53,13 +53,15 @@ std::string SystemTextKeyRefusal(const std::string& before, const std::string& a
 std::vector<std::string> SignalCellsToShow(const ExperimentRecord& r, bool keepPrevious, int previousCount);
 std::vector<std::string> NoiseCellsToShow(const ExperimentRecord& r, bool keepPrevious, int previousCount);
 
-enum class LevelsCheck { Ok, EmptyCell, Descending };
+enum class LevelsCheck { Ok, EmptyCell, NotANumber, Descending };
 struct LevelsOutcome {
     LevelsCheck Check = LevelsCheck::Ok;
-    std::vector<double> Values;  // the signal values read from their cells (EmptyCell: none)
+    std::vector<double> Values;  // the signal values read from their cells (EmptyCell, NotANumber: none)
+    std::string Refusal;         // NotANumber: the message, naming the cell ("Signal level 2")
 };
-// The levels as typed: an empty cell anywhere refuses them; the signal values are the leading numbers of
-// their cells ("." reads 0); a strictly falling pair is Descending (equal neighbours pass).
+// The levels as typed: an empty cell anywhere refuses them; a signal value is its cell's whole text read as a
+// number (TypedNumber: "." or "1.5.2" is NotANumber, never its leading number); a strictly falling pair is
+// Descending (equal neighbours pass).
 LevelsOutcome CheckLevels(const std::vector<std::string>& signalCells,
                           const std::vector<std::string>& noiseCells);
 // Ascending, as the levels screen arranges them on the user's word.
@@ -69,6 +71,8 @@ void StoreLevels(ExperimentRecord& r, const std::vector<double>& values,
                  const std::vector<std::string>& noiseNames, const std::string& signalName,
                  const std::string& noiseName);
 
+// The reference box of the equation screen, as a refusal names it.
+inline constexpr const char* kReferenceValueCaption = "Reference point";
 // The signal level a reference value stands for: the level equal to it, allowing for the single precision
 // the reference is kept in (a relative 1e-6); the nearest when several are. None when no level is.
 std::optional<int> ReferenceLevelOf(const ExperimentRecord& r, double reference);

@@ -6,28 +6,20 @@
 #include "core/file_text_keys.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/random.h"
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 
 namespace {
 
-double Number(const std::string& text) { return ValSaturated(text); }
+// A cell's whole text as a number (WholeNumber): for texts the checks took first (CheckCriteriaNumbers, the
+// readings' check) or the screen wrote; one that is no number counts 0, never the number it begins with.
+double Number(const std::string& text) { return WholeNumber(text).value_or(0); }
 float SingleOf(const std::string& text) { return SaturatedSingle(Number(text)); }
 
 // The stored single as the decimal it was typed as, so that the whole computation and the criteria table on
 // screen agree on 0.1 and 0.3.
 double Decimal(float v) { return DecimalOfSingle(v); }
-
-bool IsNumericText(const std::string& text) {
-    const std::string t = TrimStr(text);
-    if (t.empty()) return false;
-    try {
-        double v = 0;
-        return ScanNumber(t, v) == t.size();
-    } catch (const VbError&) {
-        return false;  // beyond the double range: not a number the dialog can use
-    }
-}
 
 }  // namespace
 
@@ -161,13 +153,15 @@ std::string EvaluationText(float sum) {
 SampleEvaluation EvaluateSample(const CriteriaTable& table,
                                 const std::array<std::string, kMaxCriteria + 1>& readings) {
     SampleEvaluation e;
+    if (!CheckCriteriaNumbers(table).ok) return e;
     const int overall = OverallQC(table);
     float sum = 0;
     for (int k = 1; k <= kMaxCriteria; ++k) {
         if (!table.Used(k)) continue;
         const std::string& text = readings.at(static_cast<size_t>(k));
-        if (text.empty()) return e;
-        const double y = Number(text);
+        const std::optional<double> read = WholeNumber(text);
+        if (!read) return e;
+        const double y = *read;
         const int qc = QcOfText(table.cell(k, kQcCol));
         // The criteria as they will be stored, so that the value shown here is the value Return writes.
         const double best = Decimal(SingleOf(table.cell(k, kBestCol)));
@@ -220,7 +214,30 @@ std::string ReadingOutOfRangeText(int criterion, int sample, int trial, const st
            "proceeding.";
 }
 
+std::string ReadingNotANumberText(int criterion, int sample, int trial, const std::string& reading) {
+    return TypedNumber("The reading of Criteria #" + std::to_string(criterion) + ", sample " +
+                           std::to_string(sample) + ", trial " + std::to_string(trial),
+                       reading)
+        .message;
+}
+
+CriteriaCheck CheckCriteriaNumbers(const CriteriaTable& table) {
+    const std::pair<int, const char*> columns[] = {
+        {kWorstCol, "Worst Value"}, {kBestCol, "Best Value"}, {kWeightCol, "Rel Wt"}};
+    for (int k = 1; k <= kMaxCriteria; ++k) {
+        if (!table.Used(k)) continue;
+        for (const auto& [col, name] : columns) {
+            const std::string& text = table.cell(k, col);
+            if (text.empty()) continue;
+            const Figure f = TypedNumber("Criteria #" + std::to_string(k) + " " + name, text);
+            if (f.refused) return {false, k, f.message};
+        }
+    }
+    return {};
+}
+
 CriteriaCheck CheckBestWorst(const CriteriaTable& table) {
+    if (const CriteriaCheck numbers = CheckCriteriaNumbers(table); !numbers.ok) return numbers;
     for (int k = 1; k <= kMaxCriteria; ++k) {
         if (!table.Used(k)) continue;
         // Compared as stored: values equal in single precision would leave the criterion without a range.
@@ -329,7 +346,12 @@ Evaluation EvaluateAll(const CriteriaTable& table, OecWork& w, int16_t numOuterT
                 const OECCriterionRec& c = w.CriteriaArray(k);
                 if (c.Used != 1) continue;
                 const std::string& text = w.ValuesArray(k, s, t);
-                if (!ReadingInRange(c.QC, Number(text), Decimal(c.Best), Decimal(c.Worst))) {
+                const std::optional<double> y = WholeNumber(text);
+                if (!y) {
+                    e.message = ReadingNotANumberText(k, s, t, text);
+                    return e;
+                }
+                if (!ReadingInRange(c.QC, *y, Decimal(c.Best), Decimal(c.Worst))) {
                     e.message = ReadingOutOfRangeText(k, s, t, text);
                     return e;
                 }
@@ -429,9 +451,8 @@ RangeCheck CheckSampleRange(const std::string& startText, const std::string& end
                             int16_t numOuterTrials) {
     RangeCheck c;
     auto acceptable = [n](const std::string& text) {
-        if (!IsNumericText(text)) return false;
-        const double v = Number(text);
-        return v > 0 && v <= n;
+        const std::optional<double> v = WholeNumber(text);
+        return v && *v > 0 && *v <= n;
     };
     auto refuse = [&](RangeVerdict v) {
         c.verdict = v;

@@ -75,8 +75,9 @@ double EvaluationTerm(int qc, int overallQC, double y, double best, double worst
 std::string EvaluationText(float sum);
 
 // The evaluation of one sample from the criteria table on screen and the sample's reading texts
-// (readings[k] for criterion k). A used criterion with no reading leaves the value empty; a reading outside
-// its criterion's range leaves it empty too and names the criterion and the reading.
+// (readings[k] for criterion k). A used criterion with no reading, or whose reading or criteria values are no
+// number as a whole (".", "1 2": still being typed), leaves the value empty; a reading outside its
+// criterion's range leaves it empty too and names the criterion and the reading.
 struct SampleEvaluation {
     std::string value;     // empty when no value results
     int badCriterion = 0;  // the criterion whose reading is out of range, 0 for none
@@ -96,7 +97,12 @@ struct CriteriaCheck {
     int row = 0;
     std::string message;
 };
-// Worst and best of every used row: not equal (as stored), in the order its QC asks for, and a QC chosen.
+// The Worst Value, Best Value and Rel Wt of every used row that hold a text: each one number as a whole
+// (TypedNumber), never read as the number it begins with; the refusal names the row and the column
+// ("Criteria #2 Worst Value: \".\" is not a number. Enter a number."). Dummy Data asks for it first.
+CriteriaCheck CheckCriteriaNumbers(const CriteriaTable& table);
+// Those numbers first, then worst and best of every used row: not equal (as stored), in the order its QC
+// asks for, and a QC chosen.
 CriteriaCheck CheckBestWorst(const CriteriaTable& table);
 
 // The screen's working copies of the evaluation data.
@@ -170,6 +176,8 @@ inline constexpr const char* kNoQcText =
     "select type.";
 std::string MissingReadingText(int sample, int trial);
 std::string ReadingOutOfRangeText(int criterion, int sample, int trial, const std::string& reading);
+// A reading that is no number as a whole, named by its criterion, sample and trial (TypedNumber's message).
+std::string ReadingNotANumberText(int criterion, int sample, int trial, const std::string& reading);
 inline constexpr const char* kWeightsMustAddText =
     "The relative weighting MUST add up to 100.  This needs to be corrected before results can be entered.";
 

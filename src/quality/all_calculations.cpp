@@ -70,14 +70,6 @@ bool MSDInRange(double msd) {
     return msd >= std::numeric_limits<double>::min() && msd <= std::numeric_limits<double>::max();
 }
 
-bool BelowFullPrecision(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
-
-std::string SmallestTakenAdvice(const SmallestTaken& takes) {
-    const std::string least = takes.Least > 0 ? CStr(takes.Least) : kSmallestFullPrecisionText;
-    return std::string(takes.Zero ? "Enter 0, or a number of " : "Enter a number of ") +
-           (takes.Negative ? "at least " + least + " in size." : least + " or more.");
-}
-
 Figure MSDOfTypedSN(double sn, const std::string& typed) {
     Figure f;
     f.value = MSDFromSN(sn);

@@ -6,20 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/basic/typed_numbers.h"
 #include "quality/variation_record.h"
 
 namespace kv {
 
 struct ExperimentRecord;
-
-// A computed figure and what the caller must tell the user about it. A message with `refused` false is a
-// notice and the value stands (the near-zero standard deviation goes on with 0.00001); a refusal has no value
-// and the caller keeps what it had.
-struct Figure {
-    double value = 0;
-    bool refused = false;
-    std::string message;
-};
 
 // What the routines read of the analysis besides the experiment record: the average and the standard
 // deviation (divisor n - 1) of all raw results, as the quality-characteristic step left them. The analysis
@@ -51,27 +43,6 @@ double MSDFromSN(double sn);
 // those ends (from about -3082 to 3076 dB). Beyond it every figure from the MSD would be 0 or beyond any
 // number, and the S/N of a smaller MSD would come back as another MSD.
 bool MSDInRange(double msd);
-// A value that is not 0 but smaller in size than the smallest number the doubles hold at full precision
-// (about 2.2E-308): it keeps only some of its digits, so a figure of it, or a typed value, is no number to
-// show or compute with.
-bool BelowFullPrecision(double v);
-// That smallest number as a box takes it typed: these digits read back as the number itself, where fifteen
-// (2.2250738585072E-308) would read as one below it.
-inline constexpr const char* kSmallestFullPrecisionText = "2.2250738585072014E-308";
-// What a box takes at the small end, which the refusal of a value too small to keep its digits advises:
-// whether it takes 0 and negative numbers, and the smallest size of a number it takes (0: the smallest number
-// held at full precision; a count's 1).
-struct SmallestTaken {
-    bool Zero = true;
-    bool Negative = true;
-    double Least = 0;
-};
-inline constexpr SmallestTaken kTakesAboveZero{false, false};
-inline constexpr SmallestTaken kTakesZeroOrMore{true, false};
-inline constexpr SmallestTaken kTakesCount{false, false, 1};
-// The advice of that refusal, naming the least size the box takes: "Enter 0, or a number of at least
-// 2.2250738585072014E-308 in size.", "Enter a number of 1 or more." ...
-std::string SmallestTakenAdvice(const SmallestTaken& takes);
 // The MSD of a typed S/N within that range. Beyond, refused with the reason, to follow the box's name and
 // quoting `typed`, the text the S/N was read from ("\"4000.0\" dB is too high: its MSD ..."): too high, the
 // MSD is below the smallest number held and every figure from it would be 0; too low, it is beyond the

@@ -1,9 +1,8 @@
 #pragma once
 // How the loss and population screens write and cut their numbers.
-#include <initializer_list>
-#include <optional>
 #include <string>
 
+#include "platform/basic/typed_numbers.h"
 #include "quality/all_calculations.h"
 
 namespace kv {
@@ -36,30 +35,8 @@ double CutIndex(double v, int decimals);
 // the cut would lose it (a standard deviation of 0.0000123). `scale` as for ShowsEnoughDigits.
 std::string PlainCut3(double v, double scale = 0);
 
-// A number typed into the box called `caption`: the whole text, blanks around it aside, must be one number
-// within the double range ("65", "-25.11", "1e-3"). An empty box, text that is no number ("abc", "-", "1-2"),
-// a magnitude beyond the doubles and one not 0 but below full precision (BelowFullPrecision: "1e-320",
-// "1e-400") are refused with a message that names the box and quotes the text as typed; its advice says what
-// the box takes at the small end (`takes`).
-Figure TypedNumber(const std::string& caption, const std::string& text, const SmallestTaken& takes = {});
-
 // The text a value was typed as, for a message to quote; where the text was not kept (empty), the value as
 // CStr writes it.
 std::string TypedTextOf(double v, const std::string& typed);
-
-// The number a whole text holds, blanks around it aside, whatever its size within the doubles; nothing for
-// an empty text, text that is no number and a magnitude beyond the doubles. For readers with checks of
-// their own on the size of a value (the population column).
-std::optional<double> WholeNumber(const std::string& text);
-
-// Several boxes read in turn as TypedNumber reads one, each into its value: the message of the first box
-// that holds no number (the values after it untouched), or empty when every box holds one.
-struct TypedBox {
-    const char* Caption;
-    const std::string& Text;
-    double& Value;
-    SmallestTaken Takes = {};
-};
-std::string ReadTypedBoxes(std::initializer_list<TypedBox> boxes);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "results/results_grid.h"
 
 namespace kv {
@@ -97,15 +98,21 @@ std::string DummyCountText(int16_t limit) {
 DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::string& minText,
                                   const std::string& maxText, int16_t limit) {
     DummyEntryCheck c;
-    // The boxes filter typed keys, but a text pasted past the filter may hold any number.
-    auto number = [](const std::string& s) { return ValSaturated(s); };
-    if (minText.empty() && maxText.empty()) {
-        c.message = kNoDummyValuesText;
+    // The boxes filter typed keys, but a text pasted past the filter may hold anything: each box is read
+    // whole, and a text that is no number ("1-37", the E of 1E-37 dropped) is refused naming its box, never
+    // read as its leading number.
+    const auto refuse = [&c](const std::string& message) {
+        c.message = message;
         c.caption = "Invalid";
         c.style = vbCritical;
         return c;
-    }
-    const double count = Fix(number(countText));
+    };
+    if (TrimStr(minText).empty() && TrimStr(maxText).empty()) return refuse(kNoDummyValuesText);
+    // An empty count is no count: the range message, as for 0.
+    const Figure typedCount =
+        TrimStr(countText).empty() ? Figure{} : TypedNumber(kDummyCountCaption, countText);
+    if (typedCount.refused) return refuse(typedCount.message);
+    const double count = Fix(typedCount.value);
     if (count < 1 || count > limit) {
         c.message = DummyCountText(limit);
         c.caption = "Invaild";
@@ -115,10 +122,18 @@ DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::strin
         return c;
     }
     c.count = static_cast<int16_t>(count);
-    // The bounds as typed (a single would move one of eight digits), within the range of a result.
-    auto bound = [&](const std::string& s) { return std::clamp<double>(number(s), -FLT_MAX, FLT_MAX); };
-    c.max = bound(maxText);
-    c.min = bound(minText);
+    // The bounds as typed (a single would move one of eight digits), within the range of a result. An empty
+    // value box is 0 (the other one holds a value).
+    Figure bounds[2];
+    const std::pair<const char*, const std::string*> boxes[] = {{kDummyMinCaption, &minText},
+                                                                {kDummyMaxCaption, &maxText}};
+    for (int i = 0; i < 2; ++i) {
+        if (TrimStr(*boxes[i].second).empty()) continue;
+        bounds[i] = TypedNumber(boxes[i].first, *boxes[i].second);
+        if (bounds[i].refused) return refuse(bounds[i].message);
+    }
+    c.min = std::clamp<double>(bounds[0].value, -FLT_MAX, FLT_MAX);
+    c.max = std::clamp<double>(bounds[1].value, -FLT_MAX, FLT_MAX);
     c.boundsRead = true;
     if (c.max < c.min) {
         c.message = kLowerAboveUpperText;

@@ -27,10 +27,11 @@ bool HasTooSmallDummyReadings(double min, double max);
 // precision. As the decimal it shows it lies within the bounds as typed: never below min, never max.
 float DummyReading(double min, double max, float u);
 
-// The dialog's check of its three boxes on OK, in order: both value boxes empty; a count outside 1..limit
-// (corrected into the range); the bounds the wrong way round or equal; no reading between them; readings
-// between them too small to be kept as results. `min` and
-// `max` hold what the value boxes read once they are read (an empty box reads as 0).
+// The dialog's check of its three boxes on OK, in order: both value boxes empty; a count that is no number
+// (TypedNumber, naming the box); a count outside 1..limit (corrected into the range; an empty count is 0);
+// a value box that holds no number, read whole (naming the box); the bounds the wrong way round or equal;
+// no reading between them; readings between them too small to be kept as results. `min` and `max` hold
+// what the value boxes read once they are read (an empty box reads as 0).
 struct DummyEntryCheck {
     bool ok = false;
     std::string message, caption;  // the refusal; an empty caption is the program's title
@@ -43,6 +44,10 @@ struct DummyEntryCheck {
 DummyEntryCheck CheckDummyEntries(const std::string& countText, const std::string& minText,
                                   const std::string& maxText, int16_t limit);
 
+// The dialog's boxes as a refusal names them.
+inline constexpr const char* kDummyCountCaption = "# of samples/trial";
+inline constexpr const char* kDummyMinCaption = "Smallest value";
+inline constexpr const char* kDummyMaxCaption = "Largest value";
 inline constexpr const char* kNoDummyValuesText =
     "No values were entered.  If you wish to abort, please use the cancel.  Otherwise, please recheck and "
     "try "

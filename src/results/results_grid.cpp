@@ -155,12 +155,8 @@ std::string RefusedKeyText(const std::string& text, int key, int row, int col) {
 }
 
 float TypedResult(const std::string& text, bool cut) {
-    double v = 0;
-    try {
-        v = Val(text);
-    } catch (const VbError&) {
-        v = 0;  // a magnitude beyond any number: nothing a result can hold
-    }
+    // Read as OK reads a cell; a text that is no number (which OK refuses first) has no figure: 0.
+    double v = ResultCellNumber(text).value_or(0);
     if (cut) v = Round3KeepingDigits(v);
     return SaturatedSingle(v);
 }

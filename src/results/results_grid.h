@@ -112,8 +112,9 @@ bool ResultKeyAllowed(const std::string& text, int key);
 // 'The key "x" typed in trial 1, sample 1 was refused: ...'.
 std::string RefusedKeyText(const std::string& text, int key, int row, int col);
 
-// A typed text read as a number (blanks anywhere skipped, reading stops at the first character that cannot
-// continue it, no number reads as 0), cut as a cell shows it when `cut` is set, in single precision.
+// A typed text read as a number as OK reads it (ResultCellNumber: the whole text, blanks anywhere skipped; a
+// text that is no number, which OK refuses first, reads as 0), cut as a cell shows it when `cut` is set, in
+// single precision.
 float TypedResult(const std::string& text, bool cut);
 
 // Accepting the grid.

@@ -1,6 +1,7 @@
 #include "results/results_transfer.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <vector>
 
 #include "core/results_file.h"
@@ -47,31 +48,35 @@ ColumnsAnswer ReadColumnsAnswer(const std::string& answer) {
     return a;
 }
 
-PastedCell ReadPastedCell(const std::string& text) {
-    PastedCell c;
+std::optional<double> ResultCellNumber(const std::string& text) {
     // A tab or a line end parts values (a spreadsheet's cells, or a block pasted into one cell): such a text
     // is never read as one number made of their digits.
-    if (text.find_first_of("\t\r\n") != std::string::npos) {
-        c.kind = PastedCellKind::NotANumber;
-        return c;
-    }
+    if (text.find_first_of("\t\r\n") != std::string::npos) return std::nullopt;
     std::string compact;
     for (char ch : text)
         if (ch != ' ') compact += ch;
-    if (compact.empty()) {
+    if (compact.empty()) return std::nullopt;
+    double v = 0;
+    try {
+        if (ScanNumber(compact, v) != compact.size()) return std::nullopt;
+    } catch (const VbError&) {  // digits beyond any number's range
+        return compact[0] == '-' ? -DBL_MAX : DBL_MAX;
+    }
+    return v;
+}
+
+PastedCell ReadPastedCell(const std::string& text) {
+    PastedCell c;
+    if (text.find_first_not_of(' ') == std::string::npos) {
         c.kind = PastedCellKind::Empty;
         return c;
     }
-    double v = 0;
-    try {
-        if (ScanNumber(compact, v) != compact.size()) {
-            c.kind = PastedCellKind::NotANumber;
-            return c;
-        }
-    } catch (const VbError&) {  // digits beyond any number's range
-        c.kind = PastedCellKind::TooLarge;
+    const std::optional<double> read = ResultCellNumber(text);
+    if (!read) {
+        c.kind = PastedCellKind::NotANumber;
         return c;
     }
+    const double v = *read;
     switch (FitOfResult(v)) {
         case ResultFit::TooLarge:
             c.kind = PastedCellKind::TooLarge;

@@ -3,6 +3,7 @@
 // with, the answers to the column question, and the storing of the pasted cells as the experiment's results.
 // Row r of the sheet (from 0) is trial r + 1, column c (from 0) sample c + 1.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,11 @@ ColumnsAnswer ReadColumnsAnswer(const std::string& answer);
 // blank cell), a text that is not a number ("abc", "12abc", "1,5", any text with a tab or a line end in it:
 // several values pasted into one cell), or a number that no result can keep:
 // beyond the single range, or not 0 but below the smallest single (1e-50).
+// The number of a results cell's text as every road reads it (OK, a paste, a transformation): the whole text,
+// blanks anywhere in it skipped; nothing for a text with nothing but blanks or that is no number ("1-37",
+// "12abc", a tab or a line end in it). A magnitude beyond the doubles is the largest double of its sign, for
+// the range checks to refuse.
+std::optional<double> ResultCellNumber(const std::string& text);
 enum class PastedCellKind { Value, Empty, NotANumber, TooLarge, TooSmall };
 struct PastedCell {
     PastedCellKind kind = PastedCellKind::Value;

@@ -7,15 +7,18 @@
 #include "core/results_file.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/basic/vb_error.h"
+#include "results/results_transfer.h"
 
 namespace kv {
 
 namespace {
 
-// A cell's or the edit box's text read as a number (a text below the double range reads as the smallest
-// double of its sign, never as 0, so that the check of the cell refuses it).
-double Read(const std::string& text) { return ValSaturated(text); }
+// A cell or the edit box with no text to transform (empty, or blanks only): left as it is.
+bool NoText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+constexpr const char* kNotANumberReason = "it is not a number";
 
 std::string Plain(double v) { return CStr(v); }
 
@@ -66,13 +69,19 @@ std::string RefusalText(int row, int col, const std::string& text, const std::st
            ".\r\nNo result has been changed.";
 }
 
-// The rule's result of a cell's value, or nothing when the value is no result or the rule cannot take it.
-std::optional<double> Apply(const Rule& rule, double x, std::string& why) {
-    if (const char* no = WhyNotAResult(x)) {
+// The rule's result of a cell's text, read whole as OK reads it, or nothing when the text is no number, its
+// value no result, or the rule cannot take it: a text such as "1-37" is never transformed as its leading 1.
+std::optional<double> Apply(const Rule& rule, const std::string& text, std::string& why) {
+    const std::optional<double> x = ResultCellNumber(text);
+    if (!x) {
+        why = kNotANumberReason;
+        return std::nullopt;
+    }
+    if (const char* no = WhyNotAResult(*x)) {
         why = no;
         return std::nullopt;
     }
-    return rule(x, why);
+    return rule(*x, why);
 }
 
 // Checks every cell and the edit box, then writes them all; a refusal changes nothing.
@@ -83,8 +92,8 @@ TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
     for (int c = 0; c < cells.Cols; ++c)
         for (int r = 0; r < cells.Rows; ++r) {
             const std::string& text = cells.At(r, c);
-            if (text.empty()) continue;
-            const std::optional<double> v = Apply(rule, Read(text), why);
+            if (NoText(text)) continue;
+            const std::optional<double> v = Apply(rule, text, why);
             if (!v) {
                 out.Applied = false;
                 out.Refusal = RefusalText(r, c, text, why);
@@ -93,8 +102,8 @@ TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
             results[static_cast<size_t>(r * cells.Cols + c)] = *v;
         }
     std::optional<double> edit;
-    if (!cells.EditText.empty()) {
-        edit = Apply(rule, Read(cells.EditText), why);
+    if (!NoText(cells.EditText)) {
+        edit = Apply(rule, cells.EditText, why);
         if (!edit) {
             out.Applied = false;
             out.Refusal = RefusalText(cells.EditRow, cells.EditCol, cells.EditText, why);
@@ -103,7 +112,7 @@ TransformOutcome Walk(TransformCells& cells, const Rule& rule) {
     }
     for (int c = 0; c < cells.Cols; ++c)
         for (int r = 0; r < cells.Rows; ++r)
-            if (!cells.At(r, c).empty())
+            if (!NoText(cells.At(r, c)))
                 cells.At(r, c) = Plain(results[static_cast<size_t>(r * cells.Cols + c)]);
     if (edit) cells.EditText = Plain(*edit);
     return out;
@@ -139,10 +148,12 @@ ScaleJudgement JudgeScaling(const TransformCells& cells, float factor, ScaleDire
     ScaleJudgement j;
     // The edit box is judged like a cell: its text is written as the cells are.
     auto judge = [&](const std::string& text, int row, int col) {
-        if (text.empty()) return;
-        const double x = Read(text);
+        if (NoText(text)) return;
+        const std::optional<double> read = ResultCellNumber(text);
+        const double x = read.value_or(0);
         const double s = ScaledValue(x, factor);
-        if (const char* no = WhyNotAResult(x); no || FitOfResult(s) == ResultFit::TooSmall) {
+        if (const char* no = !read ? kNotANumberReason : WhyNotAResult(x);
+            no || FitOfResult(s) == ResultFit::TooSmall) {
             if (j.flag > -3) j.refusal = RefusalText(row, col, text, no ? no : WhyNotStorable(s));
             j.flag = -3;
         } else if (!std::isfinite(s)) {
@@ -164,7 +175,9 @@ int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection 
 
 void ScaleResults(TransformCells& cells, float factor) {
     auto scale = [&](std::string& text) {
-        if (!text.empty()) text = CStrSingle(static_cast<float>(ScaledValue(Read(text), factor)));
+        // Only after JudgeScaling took every text: each is a number.
+        if (const std::optional<double> x = ResultCellNumber(text); !NoText(text) && x)
+            text = CStrSingle(static_cast<float>(ScaledValue(*x, factor)));
     };
     for (int c = 0; c < cells.Cols; ++c)
         for (int r = 0; r < cells.Rows; ++r) scale(cells.At(r, c));
@@ -248,7 +261,8 @@ TransformOutcome TrigTransformResults(TransformCells& cells, int choice, double 
             for (int c = 0; c < cells.Cols; ++c)
                 for (int r = 0; r < cells.Rows; ++r) {
                     const std::string& text = cells.At(r, c);
-                    if (!text.empty() && Read(text) < 0.01 && raised.size() < 3) raised.emplace_back(c, r);
+                    const std::optional<double> x = ResultCellNumber(text);
+                    if (x && *x < 0.01 && raised.size() < 3) raised.emplace_back(c, r);
                 }
             TransformOutcome out =
                 Walk(cells, Checked([](double x) { return Cut4KeepingDigits(std::log(std::max(x, 0.01))); }));
@@ -264,17 +278,10 @@ MultiplierAnswer ReadMultiplier(const std::string& answer) {
     const size_t first = answer.find_first_not_of(" \t");
     if (first == std::string::npos) return {MultiplierAnswer::Kind::None, 0};
     const size_t last = answer.find_last_not_of(" \t");
-    const std::string text = answer.substr(first, last - first + 1);
-    double m = 0;
-    size_t used = 0;
-    try {
-        used = ScanNumber(text, m);
-    } catch (const VbError&) {
-        used = 0;
-    }
     // The whole answer must be the number: "2x" is no more a multiplier than "x2".
-    if (used == 0 || used != text.size() || !std::isfinite(m)) return {MultiplierAnswer::Kind::NotANumber, 0};
-    return {MultiplierAnswer::Kind::Number, m};
+    const std::optional<double> m = WholeNumber(answer.substr(first, last - first + 1));
+    if (!m) return {MultiplierAnswer::Kind::NotANumber, 0};
+    return {MultiplierAnswer::Kind::Number, *m};
 }
 
 std::string MultiplierRefusalText(const std::string& answer) {

@@ -200,8 +200,11 @@ TEST(ConfidenceLevelBox, KeyFilter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConfidenceLevelKeyAccepted(c.text, c.whole, c.key), c.accepted) << c.text << " " << c.key;
-    EXPECT_EQ(ConfidenceLevelFromText("95.5"), 95.5f);
-    EXPECT_EQ(ConfidenceLevelFromText(""), 0);
+    EXPECT_EQ(ConfidenceLevelFromText("95.5").value, 95.5f);
+    EXPECT_EQ(ConfidenceLevelFromText("").message,
+              "Confidence Level (C.L.): the box is empty. Enter a number.");
+    EXPECT_EQ(ConfidenceLevelFromText("9 5").message,
+              "Confidence Level (C.L.): \"9 5\" is not a number. Enter a number.");
 }
 
 // The whole chain on a worked L8 of S/N values (bigger is better): level averages and ANOVA as the screens

@@ -138,14 +138,25 @@ TEST(RankedFactorEntry, DummyNamesAndTheirCount) {
     EXPECT_EQ(r.Level1, "AB1");
     EXPECT_EQ(r.Level2, "AB2");
 
-    const std::tuple<const char*, int, bool> counts[] = {
-        {"3", 3, false},  {" 2.5", 2, false}, {"3.5", 4, false},   {"abc", 0, false}, {"", 0, false},
-        {"-4", 0, false}, {"63", 63, false},  {"63.4", 63, false}, {"64", 0, true},   {"1e30", 0, true},
+    // The answer is read whole: a text that is no number is refused naming the box, never read as the number
+    // it begins with; Cancel (empty) is no count.
+    const std::tuple<const char*, int, const char*> counts[] = {
+        {"3", 3, ""},
+        {" 2.5", 2, ""},
+        {"3.5", 4, ""},
+        {"", 0, ""},
+        {"-4", 0, ""},
+        {"63", 63, ""},
+        {"63.4", 63, ""},
+        {"64", 0, kDummyCountRefused},
+        {"1e30", 0, kDummyCountRefused},
+        {"abc", 0, "Number of factors: \"abc\" is not a number. Enter a number."},
+        {"12abc", 0, "Number of factors: \"12abc\" is not a number. Enter a number."},
     };
-    for (const auto& [answer, m, refused] : counts) {
-        bool r2 = !refused;
-        EXPECT_EQ(DummyFactorCount(answer, r2), m) << answer;
-        EXPECT_EQ(r2, refused) << answer;
+    for (const auto& [answer, m, refusal] : counts) {
+        std::string why = "left over";
+        EXPECT_EQ(DummyFactorCount(answer, why), m) << answer;
+        EXPECT_EQ(why, refusal) << answer;
     }
 }
 

@@ -98,11 +98,16 @@ TEST(DynamicLevels, EmptyCellsAreRefusedFallingValuesAskedAndEqualOnesPass) {
     SortSignalValues(falling.Values);
     EXPECT_EQ(falling.Values, (std::vector<double>{1, 2, 3}));
 
-    const LevelsOutcome equal = CheckLevels({"1", "1", ".", "2.5"}, {"Low"});
+    const LevelsOutcome equal = CheckLevels({"1", "1", "0", "2.5"}, {"Low"});
     EXPECT_EQ(equal.Check, LevelsCheck::Descending) << "0 after 1 falls";
-    const LevelsOutcome ok = CheckLevels({".", "1", "1", "2.5"}, {"Low"});
+    const LevelsOutcome ok = CheckLevels({"0", "1", "1", "2.5"}, {"Low"});
     EXPECT_EQ(ok.Check, LevelsCheck::Ok);
-    EXPECT_EQ(ok.Values, (std::vector<double>{0, 1, 1, 2.5})) << "a lone point reads 0";
+    EXPECT_EQ(ok.Values, (std::vector<double>{0, 1, 1, 2.5}));
+    // A cell is read whole: a lone point is no level, never 0.
+    const LevelsOutcome point = CheckLevels({"1", "1", ".", "2.5"}, {"Low"});
+    EXPECT_EQ(point.Check, LevelsCheck::NotANumber);
+    EXPECT_EQ(point.Refusal, "Signal level 3: \".\" is not a number. Enter a number.");
+    EXPECT_TRUE(point.Values.empty());
 }
 
 TEST(DynamicLevels, TheLevelsScreenStartsFromTheStoredLevelsOfThePreviousCounts) {

@@ -196,7 +196,7 @@ TEST(ResultGridKeys, TypedTextReadAsANumber) {
                                                           {"2.71828", false, 2.71828f},
                                                           {"-", false, 0},
                                                           {".", false, 0},
-                                                          {"5-3", false, 5},
+                                                          {"5-3", false, 0},  // no number: OK refuses it
                                                           {"1 5", false, 15},
                                                           {"", false, 0},
                                                           {"-.5", false, -0.5f}};

@@ -147,7 +147,8 @@ TEST(Transformations, OmegaAndBackWithTheirBoundsAndRoundTrips) {
 }
 
 TEST(Transformations, IntegerAndFunctionsCutDownward) {
-    ExpectEach(IntegerResults, {{"3.99999", "3"}, {"12", "12"}, {"-2.5", "-3"}, {"abc", "0"}});
+    // A cell that is no number ("abc") is refused, not written over with 0: WholeBoxTexts holds that.
+    ExpectEach(IntegerResults, {{"3.99999", "3"}, {"12", "12"}, {"-2.5", "-3"}});
     auto trig = [](int choice, double m = 0) {
         return [choice, m](TransformCells& c) { return TrigTransformResults(c, choice, m); };
     };

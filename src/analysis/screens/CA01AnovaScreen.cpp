@@ -23,6 +23,7 @@
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
 #include "core/shell_utilities.h"
+#include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/help_viewer.h"
@@ -438,6 +439,10 @@ void CA01AnovaScreen::CmdAuto_Click() {
     hourglass.Release();
     if (out.status == AutoPoolStatus::InvalidLevel) {
         // The question is not asked again: Auto Pool is pressed once more.
+        if (!out.refusal.empty()) {
+            MsgBox(out.refusal, vbOKOnly | vbExclamation, "Invalid");
+            return;
+        }
         ShowPoolNotice(InvalidConfidenceMessage());
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/shared_state.h"
+#include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
@@ -86,7 +87,14 @@ bool Op01ConfLev::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Op01ConfLev::cmdOk_Click() {
-    Opt.CIConfidenceLevel = ConfidenceLevelFromText(Text1->text().toStdString());
+    const Figure level = ConfidenceLevelFromText(Text1->text().toStdString());
+    if (level.refused) {
+        // The dialog stays, with the text as it was, for the user to correct it or cancel.
+        MsgBox(level.message, vbOKOnly | vbExclamation, "Invalid");
+        Text1->setFocus();
+        return;
+    }
+    Opt.CIConfidenceLevel = static_cast<float>(level.value);
     Unload();
 }
 

@@ -75,10 +75,12 @@ std::string DummyFactorTag(int k);
 // The dummy row of factor k: "<T>: Factor <T>", "<T>1", "<T>2".
 FactorRow DummyFactorRow(int k);
 
-// The number of dummy factors asked for: the answer's numeric value rounded half to even; a text that is
-// not a number, and Cancel (empty), give 0. `refused` is set when the count exceeds the grid's rows.
-int DummyFactorCount(const std::string& answer, bool& refused);
+// The number of dummy factors asked for: the answer's whole text read as a number (TypedNumber), rounded half
+// to even; Cancel (an empty answer) gives 0. `refusal` is set, and 0 given, for an answer that is no number
+// ("12abc", named as the box's) and for a count beyond the grid's rows (kDummyCountRefused).
+int DummyFactorCount(const std::string& answer, std::string& refusal);
 extern const char* const kDummyCountRefused;
+inline constexpr const char* kDummyFactorCountCaption = "Number of factors";
 
 // --- Ranked interaction placement
 

@@ -4,6 +4,7 @@
 #include "design/auto/ranked_design.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 
@@ -104,13 +105,22 @@ FactorRow DummyFactorRow(int k) {
 const char* const kDummyCountRefused =
     "The grid holds at most 63 factors. Please enter a number of factors from 1 to 63.";
 
-int DummyFactorCount(const std::string& answer, bool& refused) {
+int DummyFactorCount(const std::string& answer, std::string& refusal) {
+    refusal.clear();
+    if (TrimStr(answer).empty()) return 0;
+    const Figure typed = TypedNumber(kDummyFactorCountCaption, answer);
+    if (typed.refused) {
+        refusal = typed.message;
+        return 0;
+    }
     // Halves go to the even neighbour; the comparison is made before any narrowing, so a huge answer is
     // refused rather than overflowing.
-    const double m = std::nearbyint(Val(answer));
-    refused = m > kRankedGridRows;
-    if (refused || !(m >= 1)) return 0;
-    return static_cast<int>(m);
+    const double m = std::nearbyint(typed.value);
+    if (m > kRankedGridRows) {
+        refusal = kDummyCountRefused;
+        return 0;
+    }
+    return m >= 1 ? static_cast<int>(m) : 0;
 }
 
 }  // namespace kv

@@ -21,6 +21,7 @@
 #include "design/screens/FactorGrid.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
@@ -273,7 +274,10 @@ void InnerTable::SyncScroll() {
 }
 
 int InnerTable::CellLevel(int row, int col) const {
-    return static_cast<int>(Val(ArrayGrid->TextMatrix(row, col).toStdString()));
+    // A cell holds one level digit, read whole; anything else (an empty cell) is no level, 0, which the level
+    // check refuses.
+    const double level = WholeNumber(ArrayGrid->TextMatrix(row, col).toStdString()).value_or(0);
+    return static_cast<int>(std::clamp(level, 0.0, 255.0));
 }
 
 Table2<uint8_t> InnerTable::GridLevels() const {

@@ -311,6 +311,11 @@ void DCEntLevels::cmdOk_Click() {
         EditField = 0;
         return;
     }
+    if (levels.Check == LevelsCheck::NotANumber) {
+        Notice(levels.Refusal);
+        EditField = 0;
+        return;
+    }
     if (levels.Check == LevelsCheck::Descending) {
         // No keeps the user here with the levels as typed; the stored levels stay as they were.
         if (MsgBox("The signal levels must be in ascending order. Do you wish to automatically arrange them "

@@ -12,6 +12,7 @@
 #include "dynamic/dynamic_setup.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/typed_box.h"
@@ -125,7 +126,13 @@ void DCEquation::cmdOk_Click() {
             MsgBox("To proceed, a reference value must be selected.", vbCritical, kProgramTitle);
             return;
         }
-        const std::optional<int> level = ReferenceLevelOf(Rec, ValSaturated(text));
+        // Read whole: "12abc" is no reference value, never the level 12.
+        const Figure typed = TypedNumber(kReferenceValueCaption, text);
+        if (typed.refused) {
+            MsgBox(typed.message, vbExclamation, kProgramTitle);
+            return;
+        }
+        const std::optional<int> level = ReferenceLevelOf(Rec, typed.value);
         if (!level) {
             MsgBox(
                 "The value you have entered for the reference point is not a signal level value. Please try "

@@ -865,6 +865,12 @@ void R02EvalCrit::DataButton_Click(bool fill) {
                vbOKOnly | vbInformation, "Cannot Select");
         return;
     }
+    // Dummy readings are drawn between each used criterion's Worst and Best Value: a value that is no number
+    // ("." or "1 2", pasted or half typed) is named, never drawn from as 0 or its first digits.
+    if (const CriteriaCheck numbers = CheckCriteriaNumbers(Criteria()); fill && !numbers.ok) {
+        MsgBox(numbers.message, vbOKOnly | vbInformation, "Cannot Select");
+        return;
+    }
     fSelectType = fill ? -1 : 0;
     intStartColumn = intEndColumn = 0;
     R03SelectColumns& dialog = Forms::Get<R03SelectColumns>();

@@ -7,12 +7,13 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/qt/form.h"
 #include "quality/loss_capability.h"
 
 namespace kv {
 
-double ReadBox(const QLineEdit* box) { return ValSaturated(box->text().toStdString()); }
+double ReadBox(const QLineEdit* box) { return WholeNumber(box->text().toStdString()).value_or(0); }
 
 void TellAll(const std::vector<ScreenMessage>& messages) {
     for (const ScreenMessage& m : messages) MsgBox(m.text, m.style, m.caption);

@@ -11,8 +11,9 @@ namespace kv {
 
 struct ScreenMessage;
 
-// The leading number of the box's text (an empty box, or one that starts with no number, reads as 0); a
-// magnitude beyond the double range reads as the largest double with its sign.
+// The number the box's whole text holds (WholeNumber), for a box whose text was judged first (TypedNumber,
+// VariationBoxProblem) or that the screen filled itself; a text that is no number reads as 0, never as the
+// number it begins with.
 double ReadBox(const QLineEdit* box);
 // Each message in its own box, in order.
 void TellAll(const std::vector<ScreenMessage>& messages);

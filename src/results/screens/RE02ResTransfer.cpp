@@ -118,18 +118,14 @@ void RE02ResTransfer::Form_Load() {
 
 void RE02ResTransfer::cmdDummyData_Click() {
     xgdTransferData->CommitEdit();
-    double n = 0;
-    try {
-        n = Int(Val(txtDummy->text().toStdString()));
-    } catch (const VbError&) {
-        n = kTransferMaxColumns;
-    }
-    n = std::min<double>(n, kTransferMaxColumns);
-    if (n < 1) {
+    // The box keeps only a count from 1 to 120 (its change clears anything else), read whole as the column
+    // question's answer is; an empty box has no count.
+    const ColumnsAnswer a = ReadColumnsAnswer(txtDummy->text().toStdString());
+    if (a.kind != ColumnsAnswerKind::Columns) {
         ScreenBeep();
         return;
     }
-    const int cols = static_cast<int>(n);
+    const int cols = a.columns;
     if (Rec.NumOuterTrials < cols) xgdTransferData->SetCols(cols);
     ResGrid.DummyColumns = static_cast<int16_t>(cols);
     txtCols->setText(QString::fromStdString(Str(cols)));

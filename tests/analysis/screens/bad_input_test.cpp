@@ -185,22 +185,12 @@ struct TypedCase {
 };
 
 const TypedCase kTypedCases[] = {
-    {"", false},
-    {"-", false},
-    {".", false},
-    {"NaN", false},
-    {"inf", false},
-    {"1e999", false},
-    {"-1e999", false},
-    {"1,5", true},
-    {"3.4.5", true},
-    {"   ", false},
-    {"\xC3\xA9\xE2\x82\xAC", false},
-    {"1e30", false},
-    {"-1e30", false},
-    {"1e-30", true},
-    {"99.99", true},
-    {"100.01", false},
+    {"", false},       {"-", false},      {".", false},
+    {"NaN", false},    {"inf", false},    {"1e999", false},
+    {"-1e999", false}, {"1,5", false},  // read whole: neither 1 nor 15
+    {"3.4.5", false},  {"   ", false},    {"\xC3\xA9\xE2\x82\xAC", false},
+    {"1e30", false},   {"-1e30", false},  {"1e-30", true},
+    {"99.99", true},   {"100.01", false},
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
@@ -216,8 +206,9 @@ TEST_P(TypedLevel, AutomaticPoolingReadsItOrRefusesIt) {
 }
 
 TEST_P(TypedLevel, TheConfidenceLevelDialogHandsOnALevelTheIntervalJudges) {
-    float level = 0;
-    ASSERT_NO_THROW(level = ConfidenceLevelFromText(GetParam().text));
+    Figure typed;
+    ASSERT_NO_THROW(typed = ConfidenceLevelFromText(GetParam().text));
+    const float level = static_cast<float>(typed.value);
     EXPECT_FALSE(std::isnan(level));
     // The key filter looks at the text in the box, whatever reached it.
     ASSERT_NO_THROW(ConfidenceLevelKeyAccepted(GetParam().text, true, '.'));
@@ -239,10 +230,11 @@ TEST(AnalysisBadInput, TenThousandDigitsAreALevelBeyondAnyRange) {
     AutoPoolOutcome out;
     ASSERT_NO_THROW(out = AutoPool(e->r, e->a, digits));
     EXPECT_EQ(out.status, AutoPoolStatus::InvalidLevel);
-    float level = 0;
+    Figure level;
     ASSERT_NO_THROW(level = ConfidenceLevelFromText(digits));
-    EXPECT_FALSE(ComputeConfidenceInterval(e->r, e->a, level, 10).Computed);
-    ASSERT_NO_THROW(ConfidenceLevelFromText("." + digits));
+    EXPECT_TRUE(level.refused) << "beyond any number: the dialog names its box";
+    ASSERT_NO_THROW(level = ConfidenceLevelFromText("." + digits));
+    EXPECT_FALSE(level.refused);
 }
 
 // The same texts on the screens: typed into Auto Pool's minimum level, pasted into the confidence level.
@@ -259,10 +251,8 @@ TEST_F(LevelScreens, AutoPoolRefusesALevelBeyondAnyNumber) {
             f.Text1->setText(QString::fromStdString(typed));
             f.CmdYes->click();
         });
-        OnModal<M00AllMsg>([](M00AllMsg& f) {
-            EXPECT_EQ(f.Label2->text(), "That is not a valid Confidence Level!");
-            f.cmdOk->click();
-        });
+        // No number as a whole: refused naming the box, the question not asked again.
+        Boxes().Expect(TypedNumber(kAutoPoolMinimumCaption, typed).message, "Invalid", vbOK);
         s.CmdAuto->click();
         EXPECT_TRUE(ModalActionsDone());
         EXPECT_EQ(Rec.ErrorDOF, errorDOF) << "nothing pooled";

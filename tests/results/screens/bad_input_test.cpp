@@ -187,11 +187,11 @@ TEST(DummyBadInput, BoundsBeyondAnyNumberDrawNumbers) {
         bool ok;
     } cases[] = {
         {"-1e39", "1e39", true},
-        {"-1e999", "1e999", true},
+        {"-1e999", "1e999", false},  // beyond any number: refused naming the box
         {"NaN", "inf", false},
         {"-", ".", false},
         {std::string(10000, '9'), "1", false},  // larger than the upper limit
-        {"-" + std::string(10000, '9'), "1", true},
+        {"-" + std::string(10000, '9'), "1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.min.substr(0, 12) + " .. " + c.max.substr(0, 12));

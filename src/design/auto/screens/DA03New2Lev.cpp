@@ -154,10 +154,10 @@ std::vector<FactorRow> DA03New2Lev::GridRows() {
 }
 
 void DA03New2Lev::Command1_Click() {
-    bool refused = false;
-    const int m = DummyFactorCount(InputBox("Enter the number of factors"), refused);
-    if (refused) {
-        MsgBox(kDummyCountRefused, vbExclamation, "Invalid");
+    std::string refusal;
+    const int m = DummyFactorCount(InputBox("Enter the number of factors"), refusal);
+    if (!refusal.empty()) {
+        MsgBox(refusal, vbExclamation, "Invalid");
         return;
     }
     for (int k = 1; k <= m; ++k) {
