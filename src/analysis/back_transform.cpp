@@ -15,7 +15,8 @@ BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetVa
     bt.TargetValue = targetValue;
 
     bt.MSDValue = static_cast<float>(MSDOfSNRatio(snValue));
-    const double msd = bt.MSDValue;  // the result rests on the MSD as held
+    // The result rests on the MSD as shown: the single held for .01 is .009999999776, whose root is not .1.
+    const double msd = std::isfinite(bt.MSDValue) ? DecimalOfSingle(bt.MSDValue) : bt.MSDValue;
     if (!std::isfinite(msd) || (qcType == 3 && msd == 0)) {
         bt.Valid = false;
         bt.Message = "The S/N value " + TrimVarSingle(snValue) +

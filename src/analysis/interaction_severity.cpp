@@ -17,12 +17,7 @@ InteractionState::InteractionState() {
     InteractionCells.ReDim(1, kMaxLevels, 1, kMaxLevels);
 }
 
-double CutTwoDecimals(double v) {
-    double x = v * 100;
-    const double whole = std::round(x);
-    if (std::fabs(x - whole) <= 1e-9 * std::max(1.0, std::fabs(x))) x = whole;
-    return std::floor(x) / 100;
-}
+double CutTwoDecimals(double v) { return CutToDecimals(v, 2); }
 
 BestCellRule InteractionBestCellRule(const ExperimentRecord& r, const AnalysisState& a) {
     return BestDirectionOf(AnalysedQuantityOf(r.DataType, r.DCDataType), a.QCTypeForInteraction);

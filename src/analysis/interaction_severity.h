@@ -108,8 +108,8 @@ std::string SeverityText(const InteractionState& s, int slot);        // "16.66 
 std::string ReservedColumnText(const InteractionState& s, int slot);  // "3", "" for none
 std::string OptimumLevelsText(const InteractionState& s, int slot);   // "[2,1]", "" when not computable
 
-// A cell or SI cut to two decimals (Int, so -1.234 gives -1.24), cut with a tolerance so that a value a few
-// units in the last place below a boundary counts as on it.
+// A cell or SI cut to two decimals (towards minus infinity, so -1.234 gives -1.24): CutToDecimals, whose hair
+// keeps a value a few units in the last place below a boundary on it.
 double CutTwoDecimals(double v);
 
 }  // namespace kv

@@ -1,9 +1,9 @@
 #include "core/sample_experiments.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/experiment_file.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 
@@ -199,15 +199,15 @@ void BuildCoatingExperiment(ExperimentRecord& r) {
             float sum = 0;
             for (int k = 1; k <= 3; ++k) {
                 const Criterion& c = criteria[k - 1];
-                const double y = readings[t - 1][s - 1][k - 1];
+                const float reading = readings[t - 1][s - 1][k - 1];
+                const double y = DecimalOfSingle(reading);
                 const double range = std::fabs(c.best - c.worst);
                 // Every criterion scores from 0 at its worst value to its weight at its best.
                 sum = float(sum + c.weight * std::fabs(y - c.worst) / range);
-                char text[32];
-                std::snprintf(text, sizeof text, "%g", y);
-                r.OECReadings(k, s, t) = text;
+                r.OECReadings(k, s, t) = CStrSingle(reading);
             }
-            r.ResultData(s, t) = float(std::floor(double(sum) * 100) / 100);
+            // The evaluation's value: the sum cut to two decimals on the decimal the single shows.
+            r.ResultData(s, t) = float(CutToDecimals(DecimalOfSingle(sum), 2));
         }
     SetColumnStatusForDefault(r);
 }

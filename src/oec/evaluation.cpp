@@ -91,7 +91,8 @@ double PercentTotal(const CriteriaTable& table) {
     double sum = 0;
     for (int k = 1; k <= kMaxCriteria; ++k)
         if (table.Used(k)) sum += Number(table.cell(k, kWeightCol));
-    return std::round(sum * 100) / 100;
+    // Cut to two decimals, as the total is kept: weights of 33.333 each are 99.99, not 100.
+    return CutToDecimals(sum, 2);
 }
 
 std::string PercentText(double total) { return CStr(total); }
@@ -145,9 +146,7 @@ double EvaluationTerm(int qc, int overallQC, double y, double best, double worst
 std::string EvaluationText(float sum) {
     // Cut to two decimals on the decimal the single shows, so that a sum of exactly 87.35 (held as
     // 87.3499985) stays 87.35 while 87.349 becomes 87.34.
-    const double hundredths = DecimalOfSingle(sum) * 100;
-    const double cut = std::floor(hundredths + 1e-9 * std::max(1.0, std::fabs(hundredths)));
-    return CStrSingle(static_cast<float>(cut / 100));
+    return CStrSingle(static_cast<float>(CutToDecimals(DecimalOfSingle(sum), 2)));
 }
 
 SampleEvaluation EvaluateSample(const CriteriaTable& table,

@@ -323,7 +323,7 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
     }
     if (s.kind == 3 && BiggerSpreadTooWide(s.relative)) {
         f.message = "For Bigger is Better the S/N ratio is too low for the average: MSD*Avg^2 is " +
-                    CStr(RoundToSignificant(3 * s.relative + 1, 4)) +
+                    CStr(CutToSignificant(3 * s.relative + 1, 4)) +
                     ", above 4/3, so the results would reach 0 within three standard deviations of the "
                     "average, where MSD = (1 + 3 StDev^2/Avg^2)/Avg^2 does not hold. The standard deviation, "
                     "Cp and Cpk cannot be calculated.";
@@ -361,9 +361,9 @@ Figure MSDByQC(int qcType, double average, double s, double target, const Averag
                 f.refused = true;
                 f.message =
                     "For Bigger is Better the standard deviation (" +
-                    TypedInMessage(TypedTextOf(RoundToSignificant(s, 4), typed.StDev)) +
+                    TypedInMessage(TypedTextOf(CutToSignificant(s, 4), typed.StDev)) +
                     ") is more than a third of the average (" +
-                    TypedInMessage(TypedTextOf(RoundToSignificant(average, 4), typed.Average)) +
+                    TypedInMessage(TypedTextOf(CutToSignificant(average, 4), typed.Average)) +
                     "), so the results would reach 0 within three standard deviations of the average, "
                     "where MSD = (1 + 3 StDev^2/Avg^2)/Avg^2 does not hold. The MSD cannot be "
                     "calculated.";

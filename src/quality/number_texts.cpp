@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 constexpr double kExponentFormFrom = 1e15;
-constexpr int kIndexFigures = 4;  // what an index that two decimals would lose keeps
+constexpr int kKeptFigures = 4;  // what a figure that its decimals would lose keeps
 
 std::string WithZeroBeforePoint(std::string s) {
     if (!s.empty() && s[0] == '.') return "0" + s;
@@ -29,26 +29,28 @@ std::string TrimmedStrSingle(float v) { return CStrSingle(v); }
 double CutKeepingFigures(double v, int decimals) {
     // From 10^15 the plain text is in exponent form and the cut keeps every binary digit: four significant
     // digits, as for the smallest figures.
-    if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom) return RoundToSignificant(v, 4);
+    if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom) return CutToSignificant(v, kKeptFigures);
     if (v == 0 || !std::isfinite(v) || ShowsEnoughDigits(v, decimals)) return CutToDecimals(v, decimals);
-    return RoundToSignificant(v, 4);
+    return CutToSignificant(v, kKeptFigures);
 }
 
-double CutKeepingADigit(double v, int decimals) {
-    if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom) return RoundToSignificant(v, 4);
-    return KeepsSignificantDigits(v, decimals, 1) ? CutToDecimals(v, decimals) : RoundToSignificant(v, 4);
+double CutKeepingADigit(double v, int decimals, double dataSize) {
+    if (std::isfinite(v) && std::fabs(v) >= kExponentFormFrom)
+        return CutToSignificant(v, kKeptFigures, dataSize);
+    return KeepsSignificantDigits(v, decimals, 1) ? CutToDecimals(v, decimals, dataSize)
+                                                  : CutToSignificant(v, kKeptFigures, dataSize);
 }
 
-double CutIndex(double v, int decimals) {
-    if (v == 0 || !std::isfinite(v) || std::fabs(v) >= kExponentFormFrom || ShowsEnoughDigits(v, decimals))
-        return CutKeepingFigures(v, decimals);
-    return CutToDecimals(v, kIndexFigures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
-}
+double CutIndex(double v, int decimals) { return CutKeepingFigures(v, decimals); }
 
 std::string PlainCut3(double v, double scale) {
-    const double thousandths = std::round(v * 1000);
-    if (std::fabs(v * 1000 - thousandths) <= std::fabs(scale) * 1e-9) v = thousandths / 1000;
-    return WithZeroBeforePoint(CutKeepingDigits(v));
+    // What the data's noise leaves of a zero is a zero (an average of data a million from 0 that comes out
+    // 1E-12), and the cut takes that noise as a hair below a boundary.
+    if (std::fabs(v) <= kDataNoiseShare * std::fabs(scale)) v = 0;
+    const double kept =
+        ShowsEnoughDigits(v, 3) ? CutToDecimals(v, 3, scale) : CutToSignificant(v, kKeptFigures, scale);
+    // The kept figure has no digits left to cut: the text is its own.
+    return WithZeroBeforePoint(CutKeepingDigits(kept));
 }
 
 std::string TypedTextOf(double v, const std::string& typed) { return typed.empty() ? CStr(v) : typed; }

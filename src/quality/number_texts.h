@@ -18,21 +18,21 @@ std::string TrimmedStrSingle(float v);
 // Values are cut with CutToDecimals (platform/basic/conversions.h).
 
 // The cut, unless it would leave fewer than three significant digits of a value that is not 0 (a tolerance
-// of 0.0004 cut to two decimals is 0) or the value is 10^15 or more in size: then the value rounded to four
-// significant digits ("7.098E+129", not its fifteen).
+// of 0.0004 cut to two decimals is 0) or the value is 10^15 or more in size: then the value cut to four
+// significant digits (CutToSignificant: "7.098E+129", not its fifteen; a loss of .00013489 is .0001348).
 double CutKeepingFigures(double v, int decimals);
 // The cut, unless it would leave no digit of a value that is not 0 (a loss of 4E-08 cut to three decimals):
 // then four significant digits, as from 10^15, where the text is in exponent form. A figure the cut shows
-// with a digit of its own keeps the cut (a tick spacing of .01029 shows .01).
-double CutKeepingADigit(double v, int decimals);
-// A capability index (Cp, Cpk) as every screen shows it: the same, except that where the cut would lose the
-// figure it is cut to four significant digits rather than rounded, because an index is read against
-// boundaries (1, 1.33, 2) and is never shown on one it does not reach: .99996 to two decimals shows .9999,
-// not 1.
+// with a digit of its own keeps the cut (a tick spacing of .01029 shows .01). `dataSize` as for
+// CutToDecimals.
+double CutKeepingADigit(double v, int decimals, double dataSize = 0);
+// A capability index (Cp, Cpk) as every screen shows it: CutKeepingFigures, so that an index read against
+// boundaries (1, 1.33, 2) is never shown on one it does not reach: .99996 to two decimals shows .9999, not 1.
 double CutIndex(double v, int decimals);
 
-// A figure cut to three decimals for a display in plain form, or rounded to four significant digits where
-// the cut would lose it (a standard deviation of 0.0000123). `scale` as for ShowsEnoughDigits.
+// A figure cut to three decimals for a display in plain form, or to four significant digits where that cut
+// would lose it (a standard deviation of 0.0000123); `scale` is the size of the data it was computed from
+// (CutToDecimals' dataSize).
 std::string PlainCut3(double v, double scale = 0);
 
 // The text a value was typed as, for a message to quote; where the text was not kept (empty), the value as

@@ -23,10 +23,10 @@ constexpr const char* kNotANumberReason = "it is not a number";
 std::string Plain(double v) { return CStr(v); }
 
 // Four decimals, cut downward, where they keep four significant digits (from .1 up); four significant digits
-// below that (|-0.000123| is .000123, not .0001), rounded rather than cut as the small figures of the results
-// line are. The cut is taken on the decimal the value prints as: |0.57| is .57, not .5699.
+// below that (|-0.000123| is .000123, not .0001), cut as well (1.23456 x .01 is .01234). The cut is taken on
+// the decimal the value prints as: |0.57| is .57, not .5699.
 double Cut4KeepingDigits(double v) {
-    return KeepsSignificantDigits(v, 4, 4) ? CutToDecimals(v, 4) : RoundToSignificant(v, 4);
+    return KeepsSignificantDigits(v, 4, 4) ? CutToDecimals(v, 4) : CutToSignificant(v, 4);
 }
 
 // Why a cell's own value cannot be a result, or nothing when it can: transformed, such a value would hide

@@ -56,9 +56,9 @@ enum TrigChoiceValue : int {
 // decimals.
 enum class ScaleDirection { Up, Down };
 // The scaled value of x: the exact decimal product of x and the factor's power of ten, cut to four decimals
-// (downward, so -1.234567 x 10 is -12.3457), or rounded to four significant digits where four decimals
-// would lose the figure (a result in ten-thousandths); infinite beyond the single range, and the product
-// itself when it is not 0 but below the smallest single.
+// (downward, so -1.234567 x 10 is -12.3457), or cut to four significant digits where four decimals would
+// lose the figure (a result in ten-thousandths: 1.23456 x .01 is .01234); infinite beyond the single range,
+// and the product itself when it is not 0 but below the smallest single.
 double ScaledValue(double x, float factor);
 // Judges every non-empty cell and the edit box: -3 when one is no result or would be too small to keep (its
 // refusal names the first such cell), else -2 when one would leave the single-precision range (either

@@ -92,10 +92,10 @@ TEST(TrialValues, GrandStatisticsAreCutAndUseTheTrueMean) {
 
     e.Results({{1000.1f, 1000.2f}, {1000.3f, 1000.1f}, {1000.2f, 1000.3f}, {1000.1f, 1000.3f}});
     BeginTrialValues(e.r, e.a);
-    // mean 1000.2, sd = sqrt(0.06 / 7) = 0.09258 (hand-worked; the singles that hold 1000.1 ... spread to
-    // 0.09259): three decimals would keep two digits, so four are kept.
+    // mean 1000.2, sd = sqrt(0.06 / 7) = 0.092582 (hand-worked; the singles that hold 1000.1 ... spread to
+    // 0.092588): three decimals would keep two digits, so four are kept, cut.
     EXPECT_FLOAT_EQ(e.a.ResultGrandMean, 1000.2f);
-    EXPECT_FLOAT_EQ(e.a.ResultStdDev, 0.09259f);
+    EXPECT_FLOAT_EQ(e.a.ResultStdDev, 0.09258f);
 }
 
 TEST(TrialValues, StandardAveragesAreThePlainMeans) {

@@ -100,6 +100,11 @@ TEST(Evaluation, PercentTotalAddsTheTypedDecimals) {
     EXPECT_EQ(PercentTotal(CriteriaTable{}), 0.0);
     EXPECT_TRUE(
         WeightsAddUpTo100(PercentTotal(Table({{"0", "1", "B»", "33.33"}, {"0", "1", "B»", "66.67"}}))));
+    // The total is cut to two decimals, not rounded: three weights of 33.333 are 99.99, and no 100.
+    const double thirds = PercentTotal(
+        Table({{"0", "1", "B»", "33.333"}, {"0", "1", "B»", "33.333"}, {"0", "1", "B»", "33.333"}}));
+    EXPECT_EQ(thirds, 99.99);
+    EXPECT_FALSE(WeightsAddUpTo100(thirds));
     EXPECT_FALSE(WeightsAddUpTo100(99.99));
     EXPECT_FALSE(WeightsAddUpTo100(100.01));
     EXPECT_EQ(PercentText(99.5), "99.5");

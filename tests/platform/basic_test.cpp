@@ -230,12 +230,12 @@ TEST(Conversions, SmallFiguresKeepTheirDigits) {
         {0.125, ".125", "0.125", ".125"},
         {0.7, ".7", "0.700", ".7"},
         {0, "0", "0.000", "."},
-        {0.0125678, ".01257", "0.01257", ".01257"},
+        {0.0125678, ".01256", "0.01256", ".01256"},
         {0.012, ".012", "0.01200", ".012"},
         {0.00042, ".00042", "0.0004200", ".00042"},
         {0.000042, "4.2E-05", "4.200E-05", "4.200E-05"},
-        {0.0000099996, "1E-05", "1.000E-05", "1.000E-05"},
-        {-0.00025000001, "-.00025", "-0.0002500", "-.00025"},
+        {0.0000099996, "9.999E-06", "9.999E-06", "9.999E-06"},
+        {-0.00025000001, "-.0002501", "-0.0002501", "-.0002501"},
         {-0.0000042, "-4.2E-06", "-4.200E-06", "-4.200E-06"},
         {-0.0123456, "-.01235", "-0.01235", "-.01235"},
         {0.01253, ".01253", "0.01253", ".01253"},
@@ -259,14 +259,14 @@ TEST(Conversions, KeptDigitsAtTheEndsOfTheRange) {
     constexpr double kTiny = std::numeric_limits<double>::denorm_min();
     struct Case {
         double value;
-        double rounded;    // RoundToSignificant to 4 digits
+        double cut;        // CutToSignificant to 4 digits
         const char* text;  // CutKeepingDigits
     } cases[] = {
         {1e-320, 1e-320, "1E-320"},
         {-1.23456e-315, -1.235e-315, "-1.235E-315"},
         {kTiny, kTiny, "4.941E-324"},
         {std::numeric_limits<double>::min(), 2.225e-308, "2.225E-308"},
-        {1.2345678e-306, 1.235e-306, "1.235E-306"},
+        {1.2345678e-306, 1.234e-306, "1.234E-306"},
         // Large values show the general form whole (three decimals keep their digits).
         {kMax, 1.797e308, "1.79769313486232E+308"},
         {-kMax, -1.797e308, "-1.79769313486232E+308"},
@@ -274,9 +274,9 @@ TEST(Conversions, KeptDigitsAtTheEndsOfTheRange) {
         {-9.9996e307, -1e308, "-9.9996E+307"},
     };
     for (const auto& c : cases) {
-        const double r = RoundToSignificant(c.value, 4);
+        const double r = CutToSignificant(c.value, 4);
         EXPECT_TRUE(std::isfinite(r)) << c.value;
-        EXPECT_NEAR(r / c.rounded, 1, 1e-15) << c.value;
+        EXPECT_NEAR(r / c.cut, 1, 1e-15) << c.value;
         EXPECT_EQ(CutKeepingDigits(c.value), c.text) << c.value;
         EXPECT_EQ(FormatKeepingDigits(c.value, "0.000").find_first_of("NnIi"), std::string::npos) << c.value;
     }

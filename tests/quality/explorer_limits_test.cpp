@@ -25,7 +25,7 @@ TEST(ExplorerLimits, CapabilityOfTheDefaultsAndTheSameProcessScaledAndShifted) {
         {{kChoiceSmallerText, "30", "99", "5", "0", "50"}, " 925", "-29.67", " 1.66", " 1.33"},
         {{kChoiceSmallerText, "5", "5", "1", "0", "50"}, " 26", "-14.15", " 8.33", " 1.66"},
         // Bigger is better: the mean of 1/y^2, (1 + 3 s^2 / y^2) / y^2, kept to four figures.
-        {{kChoiceBiggerText, "30", "99", "5", "0", "50"}, " .001204", " 29.19", " 1.66", " 1.33"},
+        {{kChoiceBiggerText, "30", "99", "5", "0", "50"}, " .001203", " 29.19", " 1.66", " 1.33"},
         // The target near the upper limit: Cpk still to the nearer limit, never above Cp; 7 / 10.5 keeps four
         // figures, as two decimals would leave two, and is cut there too (.66666...).
         {{kChoiceNominalText, "78", "80", "3.5", "55", "85"}, " 16.25", "-12.11", " 1.42", " .6666"},
@@ -66,8 +66,8 @@ TEST(ExplorerLimits, BiggerIsBetterHasOneVerdictOnTheSpreadWithTheCalculator) {
     } cases[] = {
         {"10", "5", 0.0175, nullptr, nullptr},
         {"100", "33.4", (1 + 3 * 0.334 * 0.334) / 1e4, nullptr, nullptr},
-        {"100", "33.3", (1 + 3 * 0.333 * 0.333) / 1e4, " .0001333", " 38.75"},
-        {"30", "5", (1 + 3 * 25.0 / 900) / 900, " .001204", " 29.19"},
+        {"100", "33.3", (1 + 3 * 0.333 * 0.333) / 1e4, " .0001332", " 38.75"},
+        {"30", "5", (1 + 3 * 25.0 / 900) / 900, " .001203", " 29.19"},
     };
     for (const auto& c : cases) {
         const LimitsOutcome o = LimitsCapability({kChoiceBiggerText, c.avg, "0", c.sd, "0", "500"});
@@ -195,7 +195,7 @@ TEST(ExplorerLimits, Conversions) {
     EXPECT_EQ(SavingsOfSN("-25.11", "-20.5").Text, " 65.4 Cents/$Loss");
     EXPECT_EQ(SavingsOfSN("-20", "-20").Text, " 0 Cents/$Loss");
     // A gain of a ten-thousandth of a dB saves 0.0023 %, which two decimals would show as 0.
-    EXPECT_EQ(SavingsOfSN("-20", "-19.9999").Text, " .002303 Cents/$Loss");
+    EXPECT_EQ(SavingsOfSN("-20", "-19.9999").Text, " .002302 Cents/$Loss");
     EXPECT_EQ(MSDOfSpread("80", "10", "85").Text, " 125");
     // What is no number, cannot serve or overflows the doubles has no figure and a message naming its box.
     const struct {

@@ -803,7 +803,7 @@ TEST(ExplorerLossManipulation, SmallLossesKeepTheirDigitsOnBothExplorers) {
     EXPECT_EQ(o.MSDText, " 1E-08");
     EXPECT_EQ(o.LossBeforeText, " .025");
     EXPECT_EQ(o.SavingText, " 24.999");  // (.025 - .000000025) x 1000
-    EXPECT_EQ(PlotLossFunction({"12", "8", "20", "1500", "13.233", "18.386"}, keep, d).LossText, " .004532");
+    EXPECT_EQ(PlotLossFunction({"12", "8", "20", "1500", "13.233", "18.386"}, keep, d).LossText, " .004531");
     ExplorerKeep other;
     const SdvRelationsOutcome s = PlotSdvRelation(kLossVsY, in, other, d);
     EXPECT_EQ(s.LossText, o.LossText);
@@ -842,18 +842,18 @@ TEST(ExplorerReadouts, TinyHugeAndShiftedRangesAreStatedAsDrawn) {
     };
     const Case cases[] = {
         {"capability, distribution", capability(kCapabilityDistribution, tight), " 99.9995333333333",
-         " 100.000466666667", " 4.667E-05", " 360"},
+         " 100.000466666667", " 4.666E-05", " 360"},
         {"capability, Cpk against the average", capability(kCpkVsAvg, tight), " 99.9997", " 100.0003",
          " 3E-05", " .1"},
         {"capability, Cp against the deviation", capability(kCpVsStDev, tight), " 0", " .0008", " 4E-05",
          " .1"},
         {"capability, limits of 1E+20",
          capability(kCapabilityDistribution, {"1e20", "-1e20", "0", "0", "1e19"}), "-1.16666666666667E+20",
-         " 1.16666666666667E+20", " 1.167E+19", " 3.6E-21"},
+         " 1.16666666666667E+20", " 1.166E+19", " 3.6E-21"},
         {"normal, a million", normal("1000000", ".0001"), " 999999.9995", " 1000000.0005", " 5E-05", " 250"},
         // Fifteen digits would show both ends as 99999.
         {"normal, a spread of ulps", normal("99999", "1e-11"), " 99998.99999999996", " 99999.00000000004",
-         " 4.366E-12", " 2500000000"},
+         " 4.365E-12", " 2500000000"},
         {"normal, 1E+300", normal("1e300", "1e299"), " 5E+299", " 1.5E+300", " 5E+298", " 2.5E-301"},
         {"growth, 1E-300",
          [](ExplorerKeep& k, DrawingModel& d) {

@@ -78,7 +78,7 @@ TEST(NominalLossReport, AZeroCostAndASmallLoss) {
     PrintLossNominal(q, small, "", "");
     EXPECT_NE(q.FindText("Cost of rejection at production (Per Unit) ($)  =  0.002"), nullptr);
     EXPECT_NE(q.FindText("Loss/Unit of product at current design = 0.0001002"), nullptr);
-    EXPECT_NE(q.FindText("Savings per month = ( $.0001002 - $2.518E-13 ) x 50000 = $ 5.01"), nullptr);
+    EXPECT_NE(q.FindText("Savings per month = ( $.0001002 - $2.517E-13 ) x 50000 = $ 5.01"), nullptr);
     EXPECT_NE(q.FindText("(Savings in Cents for every Dollar of Loss Before Experiment = 99.9 )"), nullptr);
 }
 

@@ -53,10 +53,10 @@ TEST(NominalLoss, ASmallLossKeepsItsDigits) {
     EstimateNominalLoss(r);
     const NominalEstimateTexts t = NominalTexts(r);
     EXPECT_EQ(t.LossBefore, "0.0001002");
-    EXPECT_EQ(t.LossAfter, "2.518E-13");
-    EXPECT_EQ(t.Savings, "Savings = ( $.0001002 - $2.518E-13 ) x 50000 = $5.01 per month");
+    EXPECT_EQ(t.LossAfter, "2.517E-13");
+    EXPECT_EQ(t.Savings, "Savings = ( $.0001002 - $2.517E-13 ) x 50000 = $5.01 per month");
     EXPECT_EQ(t.PctBefore, "5.01 % OUT OF TOLERANCE");
-    EXPECT_EQ(t.PctAfter, "1.259E-08 % OUT OF TOLERANCE");
+    EXPECT_EQ(t.PctAfter, "1.258E-08 % OUT OF TOLERANCE");
     EXPECT_EQ(t.CostSavings, "     (Savings =  99.9 Cents for every dollar of Loss Before Experiment)");
 }
 

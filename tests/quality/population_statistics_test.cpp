@@ -50,7 +50,7 @@ TEST(PopulationStatistics, SampleDataOfTheExplorerCompanion) {
     const std::vector<double> twenty{10.5, 12.3, 9.6,   9.2,  11.6,  10.3,  8.8,  12.5, 11.3, 10.8,
                                      9.3,  8.11, 10.12, 9.33, 13.14, 10.08, 7.16, 8.25, 9.18, 12.2};
     ExpectTexts(twenty, "10.188", "1.611", "5.98", "49.331", "2076.11",
-                {{QC::Bigger, 0, " .01037", "19.843"},
+                {{QC::Bigger, 0, " .01036", "19.843"},
                  {QC::Smaller, 0, " 106.272", "-20.265"},
                  {QC::Nominal, 10, " 2.502", "-3.984"}});
 }
@@ -97,10 +97,10 @@ TEST(PopulationStatistics, SampleDataShiftedAndScaled) {
 
     const PopulationStatistics t = ComputePopulationStatistics(tiny, QC::Smaller, 0);
     const PopulationTexts tt = PopulationStatisticsTexts(t, QC::Smaller);
-    EXPECT_EQ(tt.Average, "9.163E-06");
-    EXPECT_EQ(tt.StdDev, "5.63E-07");  // 5.6296E-07
+    EXPECT_EQ(tt.Average, "9.162E-06");  // 9.1625E-06
+    EXPECT_EQ(tt.StdDev, "5.629E-07");   // 5.6296E-07
     EXPECT_EQ(tt.Range, "1.7E-06");
-    EXPECT_EQ(tt.MSD, " 8.423E-11");
+    EXPECT_EQ(tt.MSD, " 8.422E-11");   // 8.422875E-11
     EXPECT_EQ(tt.SNRatio, "100.745");  // 120 dB above the data in units
 }
 

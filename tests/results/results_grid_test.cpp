@@ -348,7 +348,7 @@ TEST(ResultGridAcceptance, OuterArrayNeedsEveryRunAndRoundingCuts) {
     ASSERT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 8).outcome, AcceptOutcome::Stored);
     EXPECT_EQ(r->NumResultsPerTrial, 8);
     EXPECT_FLOAT_EQ(r->ResultData(1, 1), 2.718f);
-    EXPECT_FLOAT_EQ(r->ResultData(8, 8), -0.001543f);
+    EXPECT_FLOAT_EQ(r->ResultData(8, 8), -0.001544f);  // cut towards minus infinity
 }
 
 TEST(ResultGridCommands, NegativeResultsRefuseTheGraph) {

@@ -49,14 +49,14 @@ TEST(Transformations, ScalingUpAndDownCutsDownwardAndChecksTheLimits) {
         {"-50000", 10, ScaleDirection::Up, "-500000"},     // negatives are never refused
         {"12.3", 0.1f, ScaleDirection::Down, "1.23"},
         {"1.1", 0.1f, ScaleDirection::Down, ".11"},
-        {"1.23456", 0.01f, ScaleDirection::Down, ".01235"},
+        {"1.23456", 0.01f, ScaleDirection::Down, ".01234"},
         {"0", 0.0001f, ScaleDirection::Down, "0"},
         // Results that four decimals would lose keep four significant digits; those in the thousands scale
         // as they always did.
         {"15.99", 0.0001f, ScaleDirection::Down, ".001599"},
         {"-29.87", 0.0001f, ScaleDirection::Down, "-.002987"},
         {"0.5", 0.0001f, ScaleDirection::Down, "5E-05"},
-        {"0.00012346", 10, ScaleDirection::Up, ".001235"},
+        {"0.00012346", 10, ScaleDirection::Up, ".001234"},
         {"2345.67", 0.1f, ScaleDirection::Down, "234.567"},
         {"-8765.4321", 0.0001f, ScaleDirection::Down, "-.8766"},
         {"1234.5678", 10, ScaleDirection::Up, "12345.68"},  // a single's seven digits
@@ -162,11 +162,11 @@ TEST(Transformations, IntegerAndFunctionsCutDownward) {
     // Results that four decimals would cut to nothing keep four significant digits instead.
     ExpectEach(
         trig(kTrigAbs),
-        {{"-0.000123", ".000123"}, {"-0.00001", "1E-05"}, {"-0.0123456", ".01235"}, {"-0.123456", ".1234"}});
+        {{"-0.000123", ".000123"}, {"-0.00001", "1E-05"}, {"-0.0123456", ".01234"}, {"-0.123456", ".1234"}});
     ExpectEach(trig(kTrigMultiplier, 0.0001), {{"15.99", ".001599"}, {"29.87", ".002987"}});
-    ExpectEach(trig(kTrigExp), {{"-10", "4.54E-05"}});
-    ExpectEach(trig(kTrigSine), {{"0.0001234", ".0001234"}});
-    ExpectEach(trig(kTrigLog), {{"1.0005", ".0004999"}});
+    ExpectEach(trig(kTrigExp), {{"-10", "4.539E-05"}});        // 4.53999E-05
+    ExpectEach(trig(kTrigSine), {{"0.0001234", ".0001233"}});  // .00012339999999969
+    ExpectEach(trig(kTrigLog), {{"1.0005", ".0004998"}});      // .00049987504
     ExpectEach(trig(kTrigMultiplier, 0), {{"1.5", "0"}, {"", ""}});
 }
 

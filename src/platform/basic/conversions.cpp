@@ -454,7 +454,7 @@ void AddUnitAtLastDigit(Decimal& d) {
 // towards minus infinity where any are dropped, except that a figure within a hair of the boundary above it
 // counts as on it.
 template <typename F>
-F CutToPlaces(F v, int places) {
+F CutToPlaces(F v, int places, double noise = 0) {
     if (!std::isfinite(v) || v == 0) return v;
     const Decimal d = ToDecimal(v, std::is_same_v<F, float> ? 7 : 0);
     const long keep = static_cast<long>(d.point) + places;  // digits at or above the last place kept
@@ -475,8 +475,11 @@ F CutToPlaces(F v, int places) {
     const double units = keep > kLargestHairFrom
                              ? std::pow(10.0, kLargestHairFrom)
                              : Fraction(d.digits) * std::pow(10.0, static_cast<double>(keep));
-    const double hair = std::min(kCutTolerance * std::max(1.0, units), kLargestHair);
+    // A figure from data of a size of its own carries that size's noise too (`noise`, in the figure's units).
+    const double noiseUnits = noise > 0 ? noise * std::pow(10.0, static_cast<double>(places)) : 0;
+    const double hair = std::min(std::max(kCutTolerance * std::max(1.0, units), noiseUnits), kLargestHair);
     const bool unitMore = d.negative ? share > hair : 1 - share <= hair;
+    const Decimal towardZero = cut;
     if (unitMore) {
         if (cut.digits.empty()) {
             cut.digits = "1";
@@ -487,7 +490,9 @@ F CutToPlaces(F v, int places) {
         }
     }
     F out = v;
-    FromDecimal(cut, out);
+    // A cut away from zero past the largest value of F (-1.7976931348623157E+308 to four digits) keeps the
+    // digits below instead: the figure has no value beyond the range to show.
+    if (!FromDecimal(cut, out)) FromDecimal(towardZero, out);
     return out;
 }
 }  // namespace
@@ -542,7 +547,16 @@ double DifferenceOfDecimals(double a, double b) {
 
 double Round3(double v) { return CutToPlaces(v, 3); }
 float Round3(float v) { return CutToPlaces(v, 3); }
-double CutToDecimals(double v, int places) { return CutToPlaces(v, places); }
+double CutToDecimals(double v, int places, double dataSize) {
+    return CutToPlaces(v, places, kDataNoiseShare * std::fabs(dataSize));
+}
+
+double CutToSignificant(double v, int figures, double dataSize) {
+    if (!std::isfinite(v) || v == 0) return v;
+    // The places after the point that keep `figures` digits of the decimal the value reads as: its first
+    // digit stands at 10^(point - 1).
+    return CutToPlaces(v, figures - ToDecimal(v, 0).point, kDataNoiseShare * std::fabs(dataSize));
+}
 
 namespace {
 constexpr int kFewestDigits = 3;  // fewer significant digits than this lose the figure
@@ -574,9 +588,10 @@ double ScaleByPowerOfTen(double v, int places) {
 }
 }  // namespace
 
-double RoundToSignificant(double v, int figures) {
+double SingleDigits(double v) {
+    constexpr int kSingleFigures = 7;
     if (v == 0 || !std::isfinite(v)) return v;
-    const int places = figures - 1 - LeadingExponent(v);
+    const int places = kSingleFigures - 1 - LeadingExponent(v);
     double whole = std::round(ScaleByPowerOfTen(v, places));
     double rounded = ScaleByPowerOfTen(whole, -places);
     // The largest doubles round up beyond the range: they keep the digits below instead.
@@ -588,14 +603,12 @@ double RoundToSignificant(double v, int figures) {
 }
 
 double Round3KeepingDigits(double v, double scale) {
-    // Rounded, not cut: a small value is often a difference of single-precision figures, and a cut would show
-    // the noise of their last digits (-.00025 as -.0002501).
-    return ShowsEnoughDigits(v, 3, scale) ? Round3(v) : RoundToSignificant(v, kKeptDigits);
+    return ShowsEnoughDigits(v, 3, scale) ? Round3(v) : CutToSignificant(v, kKeptDigits);
 }
 
 float Round3KeepingDigits(float v) {
     if (ShowsEnoughDigits(v, 3)) return Round3(v);
-    return SaturatedSingle(RoundToSignificant(DecimalOfSingle(v), kKeptDigits));
+    return SaturatedSingle(CutToSignificant(DecimalOfSingle(v), kKeptDigits));
 }
 
 std::string CutKeepingDigits(double v, double scale) {
@@ -627,13 +640,12 @@ int PatternDecimals(const std::string& pattern, size_t& last) {
 std::string FormatKeepingDigits(double v, const std::string& pattern, double scale) {
     const size_t point = pattern.find('.');
     size_t last = std::string::npos;  // the pattern's last decimal place
-    int decimals = 0;
-    if (point != std::string::npos)
-        for (size_t i = point + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#');
-             ++i, ++decimals)
-            last = i;
+    const int decimals = PatternDecimals(pattern, last);
     if (ShowsEnoughDigits(v, decimals, scale)) return Format(v, pattern);
-    int e = LeadingExponent(v);
+    // The four digits kept are those of the cut; the pattern only lays them out (a figure a hair below a
+    // power of ten may be cut onto it: its leading digit is the cut's).
+    const double kept = CutToSignificant(v, kKeptDigits);
+    const int e = LeadingExponent(kept);
     if (e >= -4) {
         // More places of the pattern's own kind ('0' fixed, '#' where significant).
         const int wanted = kKeptDigits - 1 - e;
@@ -644,17 +656,17 @@ std::string FormatKeepingDigits(double v, const std::string& pattern, double sca
                              std::string(static_cast<size_t>(wanted), '0'));
         else
             wider.insert(last + 1, static_cast<size_t>(wanted - decimals), pattern[last]);
-        return Format(v, wider);
+        return Format(kept, wider);
     }
-    // Exponent form; the mantissa can round up to 10.
-    double mantissa = ScaleByPowerOfTen(v, -e);
-    if (std::fabs(Val(Format(mantissa, "0.000"))) >= 10) {
-        ++e;
-        mantissa /= 10;
-    }
-    std::string ex = std::to_string(std::abs(e));
+    // Exponent form, the mantissa with three decimals: the kept digits written out.
+    char buf[32];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, kept, std::chars_format::scientific, kKeptDigits - 1);
+    const std::string text(buf, res.ptr);
+    const size_t at = text.find('e');
+    std::string ex = text.substr(at + 2);
     if (ex.size() < 2) ex = "0" + ex;
-    return Format(mantissa, "0.000") + (e < 0 ? "E-" : "E+") + ex;
+    return text.substr(0, at) + (text[at + 1] == '-' ? "E-" : "E+") + ex;
 }
 
 std::string TrimStr(const std::string& s) {

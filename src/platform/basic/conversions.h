@@ -59,11 +59,23 @@ int32_t CLng(double v);  // the same in 32 bits
 // kept (15000 x .01^2, 1.4999999999999363 in binary, is 1.5 at three places), so that a real shortfall still
 // cuts (236.9999999 is 236.999) and a figure in the billions is cut, not rounded up (10^8.5 =
 // 316227766.0168 is 316227766.016). A figure with no digits beyond that place comes back unchanged. The
-// result is the double nearest the cut decimal, so it prints as that decimal.
-double CutToDecimals(double v, int places);
+// result is the double nearest the cut decimal, so it prints as that decimal. A figure computed from data of
+// a size beside which it is small (a deviation of data far from 0, the twentieth of a range a millionth wide
+// at a million) carries that size's rounding noise: given `dataSize`, a figure within kDataNoiseShare of it
+// below a boundary counts as on it too, within the same bound (a standard deviation of 1000000.001,
+// 1000000.002 and 1000000.003 is .001, not .000999999).
+inline constexpr double kDataNoiseShare = 1e-12;
+double CutToDecimals(double v, int places, double dataSize = 0);
 // CutToDecimals at three places; the single form cuts the seven digits a single prints as (0.7f stays .7).
 double Round3(double v);
 float Round3(float v);
+// The one cut of a figure to a number of significant digits, where the cut to decimals would lose it: the
+// same cut as CutToDecimals (towards minus infinity, on the decimal the value reads as, with its hair), at
+// the place of the last digit kept. So a figure never shows above its value nor on a boundary it does not
+// reach: .012345600000000001 is .01234 at four digits, .0999997 is .09999, -1.23456 is -1.235, and a
+// computed .09999999999999999 is .1. A cut beyond the largest double keeps the digits below (-1.797E+308).
+// `dataSize` as for CutToDecimals.
+double CutToSignificant(double v, int figures, double dataSize = 0);
 
 // a - b taken in decimal on the fewest digits that read back as each (the digits they were typed as), then
 // read back correctly rounded: 100.0003 - 99.9997 is .0006 to the last bit, where the binary difference
@@ -82,17 +94,19 @@ bool ShowsEnoughDigits(double v, int decimals, double scale = 0);
 // Whether v to `decimals` decimals keeps at least `digits` significant digits (0 and non-finite values do).
 // What writes results (a fill, a transformation) keeps four: .1234 to four decimals does, .0123 does not.
 bool KeepsSignificantDigits(double v, int decimals, int digits);
-// v rounded to `figures` significant digits (half away from zero), finite for every finite v: a subnormal
-// keeps its digits as far as it holds them, and the largest doubles round down rather than beyond the range.
-double RoundToSignificant(double v, int figures);
-// Round3(v) where three decimals keep 3 significant digits, else v rounded to 4 significant digits:
-// 2.71828 -> 2.718, .00156 -> .00156, -.0015 -> -.0015. The single form works on the single's 7 digits.
+// v rounded to the seven significant digits a single shows (half away from zero), for a figure kept as a
+// single whose size may lie beyond a single's range; finite for every finite v (the largest doubles keep the
+// digits below rather than round beyond the range).
+double SingleDigits(double v);
+// Round3(v) where three decimals keep 3 significant digits, else v cut to 4 significant digits
+// (CutToSignificant): 2.71828 -> 2.718, .00156 -> .00156, -.0015 -> -.0015, .0125678 -> .01256. The single
+// form works on the single's 7 digits.
 double Round3KeepingDigits(double v, double scale = 0);
 float Round3KeepingDigits(float v);
 // CStr(Round3KeepingDigits(v)): .01253, 4.2E-05.
 std::string CutKeepingDigits(double v, double scale = 0);
-// Format(v, pattern), or v rounded to 4 significant digits in the pattern's style: "##,##0.000" gives
-// 0.0004123 and 4.123E-05.
+// Format(v, pattern), or v cut to 4 significant digits (CutToSignificant) in the pattern's style:
+// "##,##0.000" gives 0.0004123 and 4.123E-05.
 std::string FormatKeepingDigits(double v, const std::string& pattern, double scale = 0);
 // The same for a single: FormatSingle where that keeps the figure.
 std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double scale = 0);

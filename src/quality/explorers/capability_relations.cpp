@@ -25,7 +25,7 @@ constexpr double kCurveReach = 4;
 // index still has a scale of its own.
 double ScaleEnd(double v) {
     if (v >= 1 || !(v > 0)) return Int(v);
-    const double cut = CutToDecimals(v, 1 - static_cast<int>(std::floor(std::log10(v))));
+    const double cut = CutToSignificant(v, 2);
     return cut > 0 ? cut : v;
 }
 

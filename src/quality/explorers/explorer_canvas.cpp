@@ -56,9 +56,12 @@ CanvasReadouts ReadoutsOf(const CanvasFrame& frame, const CanvasRange& range, co
         r.Xmax = StrRoundTrip(range.Xmax);
     }
     // The tick spacing in user units, cut to 3 decimals; where they would show no digit of it, four
-    // significant digits.
-    r.XGrid = Str(CutKeepingADigit(map.GridStepX / map.XScale, 3));
-    r.YGrid = Str(CutKeepingADigit(map.GridStepY / map.YScale, 3));
+    // significant digits. It is the twentieth of a range whose ends carry their own size's rounding noise
+    // (999999.9995 to 1000000.0005 spaces its ticks 5E-05 apart).
+    r.XGrid = Str(CutKeepingADigit(map.GridStepX / map.XScale, 3,
+                                   std::max(std::fabs(range.Xmin), std::fabs(range.Xmax))));
+    r.YGrid = Str(CutKeepingADigit(map.GridStepY / map.YScale, 3,
+                                   std::max(std::fabs(range.Ymin), std::fabs(range.Ymax))));
     return r;
 }
 

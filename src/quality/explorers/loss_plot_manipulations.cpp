@@ -260,7 +260,7 @@ LossPlotOutcome PlotLossFunction(const LossPlotInput& in, ExplorerKeep& keep, Dr
     out.SavingText = Str(out.Savings);
 
     const double k = out.LossK;
-    out.Fdef = " Relationship:    Loss  = " + Str(RoundToSignificant(k, 7)) + " * ( Y - Target ) ^ 2  ";
+    out.Fdef = " Relationship:    Loss  = " + Str(SingleDigits(k)) + " * ( Y - Target ) ^ 2  ";
     CanvasRange r = keep.Range;
     if (r.Ymax == 0) r.Ymax = 1.4 * unitCost, r.Ymin = 0.2 * unitCost;
     if (r.Xmax == 0) r.Xmax = target + tol, r.Xmin = target - tol;

@@ -24,10 +24,10 @@ SdvRelationsOutcome PlotSdvRelation(int plot, const SdvRelationsInput& in, Explo
     out.StDev = v.StDev;
     out.LossPerUnit = v.LossCurrent;
     out.SavingsPerMonth = v.Savings;
-    out.LossText = Str(RoundToSignificant(out.LossPerUnit, 7));
+    out.LossText = Str(SingleDigits(out.LossPerUnit));
     out.StDevText = Str(out.StDev);
-    out.MSDText = Str(RoundToSignificant(out.MSD, 7));
-    out.SavingText = Str(RoundToSignificant(out.SavingsPerMonth, 7));
+    out.MSDText = Str(SingleDigits(out.MSD));
+    out.SavingText = Str(SingleDigits(out.SavingsPerMonth));
 
     const std::string ks = Str(CutKeepingFigures(out.K, 3));
     const double K = out.K;

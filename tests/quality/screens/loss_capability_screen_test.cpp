@@ -231,7 +231,7 @@ TEST_F(LossCapabilityScreen, HostileInputsGiveAMessageOrAFiniteFigure) {
     s.cmdReset->click();
     s.txtUCL->setText("1e308");
     s.cmdCalculate1->click();
-    EXPECT_EQ(Text(s.txtCpCurrent), "1.113E+306");
+    EXPECT_EQ(Text(s.txtCpCurrent), "1.112E+306");  // 1.1127E+306, cut
 }
 
 TEST_F(LossCapabilityScreen, PlotBlockHandsItsValuesToTheDiagram) {

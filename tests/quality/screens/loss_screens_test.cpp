@@ -164,7 +164,7 @@ TEST_F(LossScreens, ASmallLossThroughTheNominalScreens) {
     EXPECT_EQ(Text(est.lblConstK), "0.002");
     EXPECT_EQ(Text(est.lblLossCurrent), "0.0001002");
     EXPECT_EQ(Text(est.lblbeforeexp), "5.01 % OUT OF TOLERANCE");
-    EXPECT_EQ(Text(est.lblSavings), "Savings = ( $.0001002 - $2.518E-13 ) x 50000 = $5.01 per month");
+    EXPECT_EQ(Text(est.lblSavings), "Savings = ( $.0001002 - $2.517E-13 ) x 50000 = $5.01 per month");
     EXPECT_EQ(Text(est.lblCostSavings),
               "     (Savings =  99.9 Cents for every dollar of Loss Before Experiment)");
 }

@@ -159,7 +159,8 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
 
 // An improved S/N of 200 dB on the sample (average 65, target 75, limits 15 and 135, a deviation of 13, a
 // fifth of the average): the improved deviation is 13 x 10^(-225.11/20) = 7.218E-11 and Cp = Cpk = 20 / it =
-// 2.7707E+11, shown as they are with no message; a current S/N of -200 gives 1.442E-08 and 1.3870E+09.
+// 2.7707E+11, shown as they are with no message; a current S/N of -200 gives 1.4419E-08 (cut, 1.441E-08) and
+// 1.3870E+09.
 TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
     Rec.WhichForm = ScreenCode::V01VariationInput;
@@ -168,7 +169,7 @@ TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     const struct {
         const char *sn1, *sn2, *sd;
         double cp;
-    } cases[] = {{"-25.11", "200", "7.218E-11", 2.7706817e11}, {"-200", "-20.9", "1.442E-08", 1.3870325e9}};
+    } cases[] = {{"-25.11", "200", "7.218E-11", 2.7706817e11}, {"-200", "-20.9", "1.441E-08", 1.3870325e9}};
     for (const auto& c : cases) {
         Type(in.txtSNRatio1, c.sn1);
         Type(in.txtSNRatio2, c.sn2);
