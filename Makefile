@@ -4,6 +4,27 @@
 # for a short while. `ctest -R <name>` in build-asan runs
 # single cases.
 JOBS      ?= $(shell nproc)
+
+# `make test` refuses the make flags under which a failing stage would end in a pass: -i (--ignore-errors:
+# make goes on after a stage that failed and ends in success), -n (--dry-run) and -t (--touch), under which no
+# stage runs, and a makefile read before this one (MAKEFILES, --eval: a `.IGNORE:` in it ignores every error).
+# Make takes them from its command line or from MAKEFLAGS or GNUMAKEFLAGS of the environment (as on a CI
+# machine) alike, and puts its one-letter flags in the first word of MAKEFLAGS, which begins with a space when
+# there are none: with a dash put before it, that first word is then "-", never a long option
+# (--jobserver-auth=fifo:...) or a variable of the command line (NAME=it).
+ifneq ($(filter test,$(MAKECMDGOALS)),)
+make_letters := $(firstword -$(MAKEFLAGS))
+ifneq ($(findstring i,$(make_letters)),)
+$(error make test runs without -i (--ignore-errors, also in MAKEFLAGS or GNUMAKEFLAGS): with it a stage that fails would not fail the test)
+endif
+ifneq ($(findstring n,$(make_letters))$(findstring t,$(make_letters)),)
+$(error make test runs without -n (--dry-run) and -t (--touch), also in MAKEFLAGS or GNUMAKEFLAGS: with either no stage would run and make would end in success)
+endif
+other_makefiles := $(strip $(if $(MAKEFILES),MAKEFILES=$(MAKEFILES)) $(filter --eval=%,$(MAKEFLAGS)))
+ifneq ($(other_makefiles),)
+$(error make test reads no makefile but this one, not $(other_makefiles): a .IGNORE in it would ignore the errors of every stage)
+endif
+endif
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all deps run build test bench format format-check clean

@@ -51,11 +51,13 @@ TEST(QtMessages, AHandlerOrFilterOfATestComesAfterTheCheck) {
 }
 
 // Warnings planted where no test runs, for .ci/qt-warnings-test: KV_PLANT_QT_WARNING names the place, and the
-// program run with it must fail naming that place. Unset, they do nothing.
+// program run with it must fail naming that place. Unset, they do nothing, and the tests that plant are
+// skipped: they hold nothing of their own.
 bool Planted(const char* where) {
     const char* planted = std::getenv("KV_PLANT_QT_WARNING");
     return planted && std::strcmp(planted, where) == 0;
 }
+constexpr const char* kNothingPlanted = "plants a fault only for .ci/qt-warnings-test (KV_PLANT_QT_WARNING)";
 
 class PlantedEnvironment : public ::testing::Environment {
     void SetUp() override {
@@ -82,15 +84,18 @@ class QtMessagesPlanted : public ::testing::Test {
 };
 
 TEST_F(QtMessagesPlanted, LeavesAHandlerOfItsOwn) {
-    if (Planted("handler")) qInstallMessageHandler(Swallow);
+    if (!Planted("handler")) GTEST_SKIP() << kNothingPlanted;
+    qInstallMessageHandler(Swallow);
 }
 
 TEST_F(QtMessagesPlanted, LeavesAFilterOfItsOwn) {
-    if (Planted("filter")) QLoggingCategory::installFilter(WarningsOff);
+    if (!Planted("filter")) GTEST_SKIP() << kNothingPlanted;
+    QLoggingCategory::installFilter(WarningsOff);
 }
 
 TEST_F(QtMessagesPlanted, WarnsAfterIt) {
-    if (Planted("handler") || Planted("filter") || Planted("test")) qWarning("planted in a test");
+    if (!Planted("handler") && !Planted("filter") && !Planted("test")) GTEST_SKIP() << kNothingPlanted;
+    qWarning("planted in a test");
 }
 
 // A fixture that swallows Qt's messages while its test runs, and puts Qt's handling back before the test
@@ -110,7 +115,8 @@ class QtMessagesPlantedUnderAFixture : public ::testing::Test {
 };
 
 TEST_F(QtMessagesPlantedUnderAFixture, Warns) {
-    if (Planted("fixture-handler") || Planted("fixture-filter")) qWarning("planted under a fixture");
+    if (!Planted("fixture-handler") && !Planted("fixture-filter")) GTEST_SKIP() << kNothingPlanted;
+    qWarning("planted under a fixture");
 }
 
 }  // namespace
