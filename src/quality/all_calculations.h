@@ -100,7 +100,11 @@ Figure CapabilityCpk(double avg, double usl, double lsl, double s);
 // that an S/N gain makes of a real deviation is a real one, not rounding noise of a zero. The caller refuses
 // a deviation of 0 or below. The one formula of Cp and Cpk, which CapabilityCp and CapabilityCpk apply after
 // their guards: usl - lsl, avg - lsl and usl - avg are taken on the decimals as typed (DifferenceOfDecimals),
-// so that limits 100.0003 and 99.9997 with a deviation of .0001 give Cp 1, not .99999999998.
+// so that limits 100.0003 and 99.9997 with a deviation of .0001 give Cp 1, not .99999999998. That alone does
+// not put an index on its boundary: the division by 6 s (or 3 s) still rounds in binary and may leave the
+// quotient a hair below the decimal. It is shown through the cut (CutIndex, CutText), whose allowance takes a
+// figure a hair below a boundary as on it; the two together show Cp 1, 1.33 and 2 where the typed limits and
+// deviation give them exactly, and a deviation the analysis keeps as a single enters as the decimal it shows.
 double CpOfSigma(double usl, double lsl, double s);
 double CpkOfSigma(double avg, double usl, double lsl, double s);
 

@@ -133,8 +133,9 @@ Rule Checked(std::function<double(double)> f) {
 }  // namespace
 
 double ScaledValue(double x, float factor) {
-    // The factor is the power of ten it stands for (the single nearest .1 is .1), and the product is the
-    // decimal the cell's text times that power: 1234.5678 x .1 is 123.45678, cut to 123.4567.
+    // The factor is the power of ten it stands for (the single nearest .1 is .1). The binary product is the
+    // cell's decimal times that power to within a hair, which the cut's allowance takes up: 1234.5678 x .1 is
+    // 123.45678, cut to 123.4567.
     const int power = static_cast<int>(std::lround(std::log10(static_cast<double>(factor))));
     const double product = power >= 0 ? x * std::pow(10.0, power) : x / std::pow(10.0, -power);
     // A product beyond the single range has no single value: it comes back infinite, for the check to refuse.

@@ -55,10 +55,13 @@ enum TrigChoiceValue : int {
 // --- Scaling. factor: exactly 10 ... 10000 up; the singles nearest 0.1 ... 0.0001 down, taken as those
 // decimals.
 enum class ScaleDirection { Up, Down };
-// The scaled value of x: the exact decimal product of x and the factor's power of ten, cut to four decimals
-// (downward, so -1.234567 x 10 is -12.3457), or cut to four significant digits where four decimals would
-// lose the figure (a result in ten-thousandths: 1.23456 x .01 is .01234); infinite beyond the single range,
-// and the product itself when it is not 0 but below the smallest single.
+// The scaled value of x: x multiplied (up) or divided (down) by the factor's power of ten in binary, which
+// lands within a hair of the decimal product of the digits x shows; then cut to four decimals (downward, so
+// -1.234567 x 10 is -12.3457), or to four significant digits where four decimals would lose the figure (a
+// result in ten-thousandths: 1.23456 x .01 is .01234). The cut reads the product as its shortest decimal and
+// takes a product a hair below a boundary as on it, so that the stored value is the cut of the exact decimal
+// product (50000 x .1 is 5000, -.57 x 100 is -57), not of its binary neighbour. Infinite beyond the single
+// range, and the product itself when it is not 0 but below the smallest single.
 double ScaledValue(double x, float factor);
 // Judges every non-empty cell and the edit box: -3 when one is no result or would be too small to keep (its
 // refusal names the first such cell), else -2 when one would leave the single-precision range (either
