@@ -777,7 +777,11 @@ TEST_F(LossScreensHostileInput, TheAdviceOfATooSmallValueIsWhatTheBoxTakes) {
             const std::string taken = press(least);
             EXPECT_EQ(taken.find("loses its digits"), std::string::npos)
                 << where << ", " << least << ": " << taken;
-            if (!screen.OwnChecks && !screen.CannotServe(box, bound)) {
+            // A cost or tolerance at that edge may still be refused beside the other boxes: the loss constant
+            // K = cost / tolerance ^ 2 of the two would lie beyond the doubles (its own check, naming the box
+            // to change).
+            const bool lossConstant = taken.find("K = cost / tolerance ^ 2") != std::string::npos;
+            if (!screen.OwnChecks && !screen.CannotServe(box, bound) && !lossConstant) {
                 EXPECT_NE(taken.rfind(name + ":", 0), 0u) << where << ", " << least << ": " << taken;
             }
             char below[32];
