@@ -11,6 +11,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 
 namespace kv {
 
@@ -38,6 +39,7 @@ void EffectMultiGraphScreen::CreateControls() {
         t->setObjectName("Text1");
         // A field to read and copy from, not to type in.
         t->setReadOnly(true);
+        ShowsFromFirstDigit(t);
         Text1.push_back(t);
     }
     Command5 = NewButton(Frame1, "Command5", "&Print");

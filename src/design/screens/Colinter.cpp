@@ -12,6 +12,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/hourglass_guard.h"
 
 namespace kv {
@@ -49,6 +50,7 @@ void Colinter::CreateControls() {
     MoveText = new QLineEdit(this);
     MoveText->setObjectName("MoveText");
     MoveText->setReadOnly(true);
+    ShowsFromFirstDigit(MoveText);
     MoveText->setAlignment(Qt::AlignCenter);
     MoveText->setFrame(false);
     QPalette p = MoveText->palette();

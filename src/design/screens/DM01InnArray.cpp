@@ -11,6 +11,7 @@
 #include "core/screens/shared_state.h"
 #include "design/screens/DM01SuggDesGuid.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/hourglass_guard.h"
 
 namespace kv {
@@ -40,6 +41,7 @@ void DM01InnArray::CreateControls() {
     Text1 = new QLineEdit("Select orthogonal array for your experiment and click OK to proceed.", this);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
+    ShowsFromFirstDigit(Text1);
     Text1->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(Text1, 240, 180, 7260, 330);
 

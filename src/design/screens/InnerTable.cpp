@@ -24,6 +24,7 @@
 #include "platform/basic/typed_numbers.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/typed_box.h"
@@ -62,6 +63,7 @@ void InnerTable::CreateControls() {
     txtArrayType = new QLineEdit(this);
     txtArrayType->setObjectName("txtArrayType");
     txtArrayType->setReadOnly(true);
+    ShowsFromFirstDigit(txtArrayType);
     txtArrayType->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(txtArrayType, kLeft + 1080, 120, 1200, 330);
 

@@ -14,6 +14,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/hourglass_guard.h"
 
 namespace kv {
@@ -57,6 +58,7 @@ void SpecialInt::CreateControls() {
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
+    ShowsFromFirstDigit(Text1);
     Text1->setFrame(false);
     Text1->setAlignment(Qt::AlignCenter);
     QPalette p = Text1->palette();

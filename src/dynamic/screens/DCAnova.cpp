@@ -22,6 +22,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/printing.h"
@@ -101,6 +102,7 @@ void DCAnova::CreateControls() {
     TextSNBeta = new QLineEdit("Sel. QC-DC", this);
     TextSNBeta->setObjectName("TextSNBeta");
     TextSNBeta->setReadOnly(true);
+    ShowsFromFirstDigit(TextSNBeta);
     TextSNBeta->setAlignment(Qt::AlignCenter);
     TextSNBeta->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(TextSNBeta, kLeft + kGridWidth - kColTwips - 180, 840, kColTwips + 180, 315);

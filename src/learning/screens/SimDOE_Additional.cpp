@@ -3,6 +3,7 @@
 #include "core/screens/PictureForm.h"
 #include "learning/screens/text_screen_form.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 
 namespace kv {
 
@@ -67,6 +68,7 @@ void SimDOE_Additional::CreateControls() {
         *e.box = new QLineEdit(e.boxText, this);
         (*e.box)->setObjectName(e.boxName);
         (*e.box)->setReadOnly(true);
+        ShowsFromFirstDigit(*e.box);
         PlaceTwips(*e.box, 2940, y, 10260, 315);
         *e.button = NewButton(this, e.buttonName, e.buttonText, 13320, y - 30, 1320, 375);
         y += 420;

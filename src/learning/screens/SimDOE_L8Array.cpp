@@ -5,6 +5,7 @@
 #include "learning/screens/text_screen_form.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 
 namespace kv {
 
@@ -70,6 +71,7 @@ void SimDOE_L8Array::CreateControls() {
     txtPolynomial = new QLineEdit(this);
     txtPolynomial->setObjectName("txtPolynomial");
     txtPolynomial->setReadOnly(true);
+    ShowsFromFirstDigit(txtPolynomial);
     PlaceTwips(txtPolynomial, 2940, 2310, 10260, 315);
     cmdComputePoly = NewButton(this, "cmdComputePoly", "Compute", 13320, 2280, 1320, 375);
 
@@ -77,6 +79,7 @@ void SimDOE_L8Array::CreateControls() {
     txtLogPolynomial = new QLineEdit(" S/N = 10 * Log-10 (Y-Above Polynomial Expression)", this);
     txtLogPolynomial->setObjectName("txtLogPolynomial");
     txtLogPolynomial->setReadOnly(true);
+    ShowsFromFirstDigit(txtLogPolynomial);
     PlaceTwips(txtLogPolynomial, 2940, 2730, 10260, 315);
     cmdComputeLog = NewButton(this, "cmdComputeLog", "Compute", 13320, 2700, 1320, 375);
 

@@ -28,6 +28,7 @@
 #include "platform/print/surface.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/paste_grid.h"
 #include "platform/qt/printing.h"
@@ -128,6 +129,7 @@ void R02EvalCrit::CreateControls() {
     txtOuter = new QLineEdit("[ This notice is visible only when OUTER ARRAY is present.]", this);
     txtOuter->setObjectName("txtOuter");
     txtOuter->setReadOnly(true);
+    ShowsFromFirstDigit(txtOuter);
     txtOuter->setFocusPolicy(Qt::NoFocus);
     Colour(txtOuter, QPalette::Base, kLightGreen);
     Colour(txtOuter, QPalette::Text, QColor(192, 0, 0));

@@ -15,6 +15,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/printing.h"
 #include "quality/capability_reports.h"
 #include "quality/loss.h"
@@ -34,6 +35,7 @@ QLineEdit* Box(QWidget* parent, const char* name, double left, double top, bool 
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
     b->setReadOnly(output);
+    if (output) ShowsFromFirstDigit(b);
     PlaceTwips(b, left, top, kBoxWidth, 315);
     return b;
 }

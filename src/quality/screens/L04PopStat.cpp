@@ -10,6 +10,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "quality/number_texts.h"
 #include "quality/screens/L04NDGRF.h"
 #include "quality/variation_record.h"
@@ -30,6 +31,7 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, const QString& text, dou
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
     box->setReadOnly(true);
+    ShowsFromFirstDigit(box);
     PlaceTwips(box, 9600, top - 30, 1680, 345);
     return box;
 }

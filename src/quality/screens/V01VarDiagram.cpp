@@ -11,6 +11,7 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/printing.h"
 #include "quality/capability_reports.h"
 #include "quality/loss_capability.h"
@@ -78,8 +79,10 @@ void V01VarDiagram::CreateControls() {
     txtSavings = PanelRow(Panel, "lblSavings", "&Savings", "txtSavings", y += step);
     for (QLineEdit* box :
          {txtAvgCurrent, txtStdCurrent, txtCpCurrent, txtCpkCurrent, txtSNImproved, txtAvgImproved,
-          txtStdImproved, txtCpImproved, txtCpkImproved, txtNominalVal, txtUcl, txtLcl, txtQC, txtSavings})
+          txtStdImproved, txtCpImproved, txtCpkImproved, txtNominalVal, txtUcl, txtLcl, txtQC, txtSavings}) {
         box->setReadOnly(true);
+        ShowsFromFirstDigit(box);
+    }
 
     cmdOk = NewButton(this, "cmdOk", "&Return");
     cmdCancel = NewButton(this, "cmdCancel", "Cancel");

@@ -18,6 +18,7 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "quality/loss_capability.h"
 #include "quality/screens/V01VarDiagram.h"
 #include "quality/screens/quality_screen_support.h"
@@ -103,6 +104,9 @@ void V01VariationInput::CreateControls() {
     txtLCL = NumberBox(this, "txtLCL", valueLeft + 480, 3860, 1420);
     NewLabel(this, "Label10", "USL", improvedLeft, 3900, 420, 255);
     txtUCL = NumberBox(this, "txtUCL", improvedLeft + 480, 3860, 1420);
+    // Read-only while the limits are computed from the S/N ratios.
+    ShowsFromFirstDigit(txtLCL);
+    ShowsFromFirstDigit(txtUCL);
     lblStDev1 = NewLabel(this, "lblStDev1", "", 240, 3900, 2640, 255);
     NewLabel(this, "Label12", "Note: All entries must consist of experimental or theoretically valid data",
              240, 4340, 9360, 255);

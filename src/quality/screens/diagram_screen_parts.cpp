@@ -7,6 +7,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/form.h"
 
 namespace kv {
@@ -25,6 +26,7 @@ QLineEdit* NewDiagramBox(Form* screen, const char* name, const QString& text, do
     auto* box = new QLineEdit(text, screen);
     box->setObjectName(name);
     box->setReadOnly(true);
+    ShowsFromFirstDigit(box);
     PlaceTwips(box, left, top, width, 345);
     return box;
 }

@@ -10,6 +10,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "results/results_grid.h"
 #include "results/results_transfer.h"
 
@@ -28,6 +29,7 @@ QLineEdit* NewBox(QWidget* parent, const char* name, const QString& text, bool r
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
     box->setReadOnly(readOnly);
+    ShowsFromFirstDigit(box);
     return box;
 }
 

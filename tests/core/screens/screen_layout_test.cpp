@@ -6,9 +6,10 @@
 // after each of theirs). No two visible controls cover each other (a label without background covers only its
 // text; a pair that lies over another by design is named with the one it may cover), none reaches outside its
 // form (or the box that holds it), no text is cut by its box (a label's, a read-only box's, a button's, an
-// option's, a frame's title), and no label with a background hides an explorer's curve. A form that will not
-// come up fails the test too, and a form class of the source that is neither a registered screen nor in the
-// table of the other forms fails it, so that no form escapes the check.
+// option's, a frame's title), every read-only box shows its text from its first character, and no label
+// with a background hides an explorer's curve. A form that will not come up fails the test too, and a form
+// class of the source that is neither a registered screen nor in the table of the other forms fails it, so
+// that no form escapes the check.
 //
 // Set KV_KEEP_SCREENS to a folder to keep a picture of every screen checked.
 #include <cxxabi.h>
@@ -90,6 +91,7 @@
 #include "oec/screens/R03SelectColumns.h"
 #include "platform/basic/msgbox.h"
 #include "platform/ini/profile.h"
+#include "platform/qt/figure_box.h"
 #include "platform/qt/typed_box.h"
 #include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
 #include "quality/explorers/screens/L05LossPlotManipX2Capb.h"
@@ -373,6 +375,19 @@ void FindCurvesCovered(const QWidget& form, const DrawingModel& d, std::vector<s
     }
 }
 
+// The visible read-only boxes of a form that show their text from other than its first character, each as
+// one line. Setting a text leaves a box's cursor at its end, and the box scrolls to show it: a figure longer
+// than its box showed only its last digits, never its size (ShowsFromFirstDigit).
+void FindBoxesShownFromTheirEnd(const QWidget& form, std::vector<std::string>& faults) {
+    for (const QLineEdit* e : form.findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isReadOnly() || e->text().trimmed().isEmpty() ||
+            dynamic_cast<const GridEditBox*>(e) || e->cursorPosition() == 0)
+            continue;
+        faults.push_back(Describe(e) + " shows \"" + e->text().toStdString() + "\" from character " +
+                         std::to_string(e->cursorPosition()) + ", not from its first");
+    }
+}
+
 // Answers every box as if closed, so that a screen that asks or warns while it loads comes up or gives up
 // without a script; and closes a modal form at once.
 // `look` is called with a modal form before it closes.
@@ -458,6 +473,7 @@ class ScreenLayout : public test::ScreenTest {
             f.grab().save(QDir(folder).filePath(QString::fromStdString(name + " " + setting + ".png")));
         std::vector<std::string> faults;
         FindFaults(&f, faults);
+        FindBoxesShownFromTheirEnd(f, faults);
         if (const auto* explorer = dynamic_cast<const ExplorerScreen*>(&f))
             FindCurvesCovered(f, explorer->Drawing(), faults);
         for (const std::string& fault : faults) ADD_FAILURE() << name << " (" << setting << "): " << fault;
@@ -619,6 +635,35 @@ TEST_F(ScreenLayout, TheCheckNamesTextsTheirBoxesCut) {
             EXPECT_EQ(faults[0].rfind("Box (5,5 ", 0), 0u) << faults[0];
         }
     }
+}
+
+// A read-only box whose text was set by the program is named unless it shows the text from its first
+// character; a box the user types in, a blank one and a hidden one are not.
+TEST_F(ScreenLayout, TheCheckNamesAReadOnlyBoxShownFromTheEndOfItsText) {
+    QWidget form;
+    form.setFixedSize(300, 100);
+    const auto box = [&](const char* name, bool readOnly, bool fromFirst, const QString& text) {
+        auto* e = new QLineEdit(&form);
+        e->setObjectName(name);
+        e->setReadOnly(readOnly);
+        if (fromFirst) ShowsFromFirstDigit(e);
+        e->setText(text);
+        e->setGeometry(5, 5 + 20 * static_cast<int>(form.children().size()), 60, 17);
+        return e;
+    };
+    box("Loss", true, false, "9.99988867182683E-320");
+    box("Short", true, false, "1.5");
+    box("Shown", true, true, "9.99988867182683E-320");
+    box("Typed", false, false, "9.99988867182683E-320");
+    box("Blank", true, false, " ");
+    box("Hidden", true, false, "9.99988867182683E-320")->hide();
+    form.show();
+    Pump();
+    std::vector<std::string> faults;
+    FindBoxesShownFromTheirEnd(form, faults);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].rfind("Loss (", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1].rfind("Short (", 0), 0u) << faults[1];
 }
 
 // A pair that lies over by design is passed for that pair only: the title's shadow over the title, not over

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "quality/explorers/screens/explorer_screen.h"
 #include "quality/number_texts.h"
 

@@ -8,6 +8,7 @@
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "quality/explorers/limits_statistics.h"
 #include "quality/explorers/screens/explorer_screen.h"
 #include "quality/variation_record.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 #include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
 #include "quality/explorers/screens/L05LossPlotManipX2Capb.h"
 
@@ -223,15 +224,18 @@ void L05LossPlotManipulations::CreateCalculators() {
     cmdLF = NewButton(p, "cmdLF", "C&ompute", kButtonLeft, 1920, 1000, 255);
     txtL2 = PanelOutput(p, "txtL2", "Loss  = ", 1920);
     Label18 = NewLabel(p, "Label18", "$/Unit Product", 6350, 1920, 1500, 255);
-    Text1 = new QPlainTextEdit(
-        "Enter data at left, then Click Compute to calculate Loss from \nequation:        L  =  K * ( Y - Yo "
-        ")^ 2   ",
-        p);
-    Text1->setObjectName("Text1");
-    Text1->setReadOnly(true);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PlaceTwips(Text1, 1200, 2220, 5600, 540);
+    // A fixed text on white with every line in view: a label wraps with no scroll bar to take a line's room,
+    // and is high enough for the lines it wraps to.
+    Text1 =
+        NewLabel(p, "Text1",
+                 "Enter data at left, then Click Compute to calculate Loss from \nequation:        L  =  K * "
+                 "( Y - Yo )^ 2   ",
+                 1200, 2220, 5600, 600);
+    Text1->setWordWrap(true);
+    Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Text1->setFrameShape(QFrame::Box);
+    Text1->setMargin(2);
+    Text1->setStyleSheet("QLabel { background: white; color: black; }");
     Filter(txtY, 0, true);
 
     Heading(p, "Label27",

@@ -28,7 +28,8 @@ class L05LossPlotManipulations : public ExplorerScreen {
     QPushButton *cmdLP = nullptr, *cmdLF = nullptr, *Command2 = nullptr, *Command5 = nullptr,
                 *Command3 = nullptr, *Command4 = nullptr, *Command6 = nullptr;
     QLabel *Label26 = nullptr, *Label18 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
+    // The equation of [2] under its boxes.
+    QLabel* Text1 = nullptr;
     // The plot mode.
     QLineEdit *txtLossbefore = nullptr, *txtLoss = nullptr, *txtStDev = nullptr, *txtMSD = nullptr,
               *txtSaving = nullptr;

@@ -1,6 +1,7 @@
 #include "quality/explorers/screens/L06NDPlots.h"
 
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 
 namespace kv {
 

@@ -8,18 +8,12 @@
 
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/figure_box.h"
 
 namespace kv {
 
 namespace {
 const QColor kFormGrey(192, 192, 192);
-}
-
-void ShowsFromFirstDigit(QLineEdit* box) {
-    // Setting a text leaves the cursor at its end, and the box scrolls to show the cursor: the text it holds
-    // and each one after.
-    box->setCursorPosition(0);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
 }
 
 std::vector<QLabel*> ExplorerScreen::Marks() const {

@@ -26,11 +26,6 @@ namespace kv {
 // The title label's caption before the first plot, and again once a plot is gone.
 inline constexpr const char* kPlotFunctionsTitle = "Plot Functions";
 
-// Makes a box the program writes show each text it is given from its first character: a figure longer than
-// the box shows its first digits, and so its size, never only its end (".82683E-320" of
-// 9.99988867182683E-320).
-void ShowsFromFirstDigit(QLineEdit* box);
-
 class ExplorerScreen : public Form {
     Q_OBJECT
 

@@ -41,7 +41,8 @@ class ExplorerScreenTest : public test::ScreenTest {
 // the figures of the plots, the calculators' answers and the companions' results. A text set by the program
 // leaves the cursor at its end, and a box scrolls to show the cursor: a figure longer than its box showed
 // only its end (".82683E-320" of 9.99988867182683E-320, "98.99999999996" of 99998.99999999996). Each box
-// shows from its first character.
+// shows from its first character, also when the same figure is written again. The layout check holds the
+// same for every read-only box of every screen.
 TEST_F(ExplorerScreenTest, EveryFigureBoxShowsItsFigureFromItsFirstDigit) {
     const struct {
         const char* name;
@@ -54,7 +55,9 @@ TEST_F(ExplorerScreenTest, EveryFigureBoxShowsItsFigureFromItsFirstDigit) {
                  f.txtCost->setText("99999.123");
                  f.txtTolerance->setText("1");
                  f.txtY->setText("5.9");
-                 for (QPushButton* b : {f.cmdLP, f.cmdLF, f.Command3, f.Command4, f.Command6}) b->click();
+                 // Twice: a figure written again over the same figure moves the cursor alone.
+                 for (int twice = 0; twice < 2; ++twice)
+                     for (QPushButton* b : {f.cmdLP, f.cmdLF, f.Command3, f.Command4, f.Command6}) b->click();
                  EXPECT_EQ(f.txtL2->text().toStdString(), " 80999.289");
              });
          }},
