@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -664,6 +666,36 @@ TEST_F(ScreenLayout, TheCheckNamesAReadOnlyBoxShownFromTheEndOfItsText) {
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_EQ(faults[0].rfind("Loss (", 0), 0u) << faults[0];
     EXPECT_EQ(faults[1].rfind("Short (", 0), 0u) << faults[1];
+}
+
+// A figure written again while a mouse button is held on another control (a scroll bar dragged, which
+// rewrites the figures) still shows from its first character; a button pressed in the box itself leaves the
+// user's cursor where the user puts it, to select and copy.
+TEST_F(ScreenLayout, AFigureBoxFollowsOnlyThePressesInItself) {
+    QWidget form;
+    form.setFixedSize(300, 100);
+    auto* box = new QLineEdit(&form);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setGeometry(5, 5, 60, 17);
+    ShowsFromFirstDigit(box);
+    auto* other = new QPushButton(&form);
+    other->setGeometry(5, 40, 60, 20);
+    form.show();
+    Pump();
+    const QString figure = "9.99988867182683E-320";
+    box->setText(figure);
+    QTest::mousePress(other, Qt::LeftButton);
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton) << "the press elsewhere is not seen as held";
+    box->setText(figure);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    QTest::mouseRelease(other, Qt::LeftButton);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    box->setCursorPosition(7);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    EXPECT_EQ(box->cursorPosition(), 7);
+    box->setText(figure);
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 // A pair that lies over by design is passed for that pair only: the title's shadow over the title, not over
