@@ -380,8 +380,7 @@ std::string LineFitText(const TakenLine& taken, size_t perTrial, const FileCount
             return " does not fit the counts of the file, " + CountsText(counts) + ": they read it as " +
                    PlaceText(taken.from, perTrial) + " to " + PlaceText(taken.to - 1, perTrial) +
                    ", where a line holds whole trials, or a part of one trial whose results go on to the "
-                   "next "
-                   "line." +
+                   "next line." +
                    kCheckTheCounts;
         case LineFit::Fits:
             break;

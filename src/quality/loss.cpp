@@ -58,8 +58,6 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
-// A figure above 0 at full precision: one of a cost above 0 that is not has fallen below the doubles.
-bool FullFigure(double v) { return v > 0 && !BelowFullPrecision(v); }
 bool NotBelowFullPrecision(std::initializer_list<double> values) {
     for (double v : values)
         if (BelowFullPrecision(v)) return false;
@@ -72,6 +70,8 @@ std::string CutText(double v, int decimals) {
 }
 
 }  // namespace
+
+bool FullFigure(double v) { return v > 0 && !BelowFullPrecision(v); }
 
 double LossConstant(double cost, double tolerance) { return cost / tolerance / tolerance; }
 

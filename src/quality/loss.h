@@ -67,6 +67,10 @@ std::string NominalInputProblem(const LossRecord& r, const LossSNTexts& typed = 
                                 const LossKTexts& typedK = {});
 std::string GeneralInputProblem(const LossRecord& r, const LossSNTexts& typed = {});
 
+// A figure above 0 at full precision: a loss, K or savings of a cost above 0 that is not (0, or below
+// BelowFullPrecision) has fallen below the doubles, and would show as 0 or lose its digits.
+bool FullFigure(double v);
+
 // The loss constant K = cost / tolerance^2 of every loss screen and explorer: the cost divided by the
 // tolerance twice, so that a tolerance whose square is beyond the doubles still gives the K it has.
 double LossConstant(double cost, double tolerance);

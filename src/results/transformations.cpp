@@ -177,7 +177,7 @@ int CheckScaleResults(const TransformCells& cells, float factor, ScaleDirection 
 void ScaleResults(TransformCells& cells, float factor) {
     auto scale = [&](std::string& text) {
         // Only after JudgeScaling took every text: each is a number.
-        if (const std::optional<double> x = ResultCellNumber(text); !NoText(text) && x)
+        if (const std::optional<double> x = ResultCellNumber(text))
             text = CStrSingle(static_cast<float>(ScaledValue(*x, factor)));
     };
     for (int c = 0; c < cells.Cols; ++c)

@@ -84,7 +84,7 @@ CalculatorResult LossFromProduction(const std::string& volume, const std::string
     // Whole parts, of any count.
     const double loss = std::nearbyint(parts) * c / vol;
     const std::string boxes = std::string(kVolumeBox1) + ", " + kCostBox1 + " and " + kRejectedBox1;
-    if (std::nearbyint(parts) > 0 && c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
+    if (std::nearbyint(parts) > 0 && c > 0 && !FullFigure(loss))
         return RefusedResult(
             Named(boxes,
                   "these values give a loss too small to compute: it would show as 0 or lose "
@@ -110,7 +110,7 @@ CalculatorResult LossAtPerformance(const std::string& target, const std::string&
     // doubles unless the loss does, or goes beyond them unless the loss is above the cost.
     const double share = (yv - yo) / tol;
     const double loss = c > 0 ? c * share * share : 0;
-    if (yv != yo && c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
+    if (yv != yo && c > 0 && !FullFigure(loss))
         return RefusedResult(Named(And(kTargetBox2, kPerformanceBox2), kDeviationBelowNumbers));
     bool capped = false;
     CalculatorResult r = Shown(std::string(kTargetBox2) + ", " + kToleranceBox2 + " and " + kPerformanceBox2,
@@ -186,8 +186,7 @@ CalculatorResult LossFromSN(const std::string& tolerance, const std::string& cos
     const double loss = msd * c / tol / tol;
     const std::string boxes = std::string(kToleranceBox7) + ", " + kCostBox7 + " and " + kSNBox7;
     if (!std::isfinite(loss)) return RefusedResult(Named(boxes, kLossBeyondNumbers));
-    if (c > 0 && !(loss > 0 && !BelowFullPrecision(loss)))
-        return RefusedResult(Named(boxes, kLossBelowNumbers));
+    if (c > 0 && !FullFigure(loss)) return RefusedResult(Named(boxes, kLossBelowNumbers));
     return Shown(And(kToleranceBox7, kSNBox7), loss);
 }
 
@@ -228,8 +227,7 @@ LossFigures LossFiguresOf(const LossPlotInput& in) {
                     kPlotSNBeforeBox +
                     ": the loss or the savings of these values are beyond any number. "
                     "Enter a larger tolerance or a higher S/N.";
-    } else if (!(f.LossBefore > 0 && f.LossCurrent > 0) || BelowFullPrecision(f.LossBefore) ||
-               BelowFullPrecision(f.LossCurrent) || BelowFullPrecision(f.Savings)) {
+    } else if (!FullFigure(f.LossBefore) || !FullFigure(f.LossCurrent) || BelowFullPrecision(f.Savings)) {
         f.Refusal = std::string(kPlotToleranceBox) + ", " + kPlotCostBox + " and " +
                     And(kPlotSNBeforeBox, kPlotSNAfterBox) + ": " + kLossBelowNumbers;
     }
