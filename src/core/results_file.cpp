@@ -119,17 +119,15 @@ struct ForeignSeparator : std::runtime_error {
 
 const char* SeparatorName(char c) { return c == '\t' ? "tabs" : "semicolons"; }
 
-// How a line of results lies among the trials: [from, to) are the places in the table of the values it gave.
-enum class LineFit { Fits, EmptyCellBeforeResult, EmptyCellsInsideATrial, AcrossTrials };
-struct TakenLine {
-    LineFit fit;
-    size_t from, to;
-};
+// Whether the empty cells of a line of results can be a sheet's padding rather than missing results.
+enum class LineFit { Fits, EmptyCellBeforeResult, EmptyCellsInsideATrial };
 
 // The cells of the results lines, walked one at a time so that a line of any length costs no more than its
 // text. A cell holds a value (several values separated by blanks read as several cells, as they always did)
 // or nothing: a sheet saved with its empty cells writes them as commas with nothing between, and such a cell
-// is no value at all rather than a 0, so that no result moves into another trial's place.
+// is no value at all rather than a 0, so that no result moves into another trial's place. The first value
+// walked is the count of results per trial, which is no result: it is read as a number whatever its size, and
+// its own range refuses it.
 class ResultCells {
   public:
     explicit ResultCells(TextFileReader& in) : in_(in) {}
@@ -146,16 +144,16 @@ class ResultCells {
 
     // The count of results per trial: the first cell of the line begun, or else of the next line that holds
     // anything. The rest of its line stays to be read as results. Nothing when that cell is empty.
-    std::optional<float> First() {
+    std::optional<double> First() {
         while (LineDone()) Next();
-        float v = 0;
+        double v = 0;
         if (Step(v) != Item::Value) return std::nullopt;
         return v;
     }
 
     // Whether what is left of the current line is empty cells only.
     bool RestIsEmpty() {
-        float v = 0;
+        double v = 0;
         for (Item it = Step(v); it != Item::Done; it = Step(v))
             if (it == Item::Value) return false;
         return true;
@@ -165,45 +163,36 @@ class ResultCells {
     const std::string& LineText() const { return line_; }
     const std::string& ValueText() const { return word_; }
 
-    // Adds the values of the next line to `values`, up to `wanted` of them in all, and answers how the line
-    // lies among the trials of `perTrial` results each. A line holds whole trials (one row or several), or a
-    // part of one trial whose results are spread over several lines; a line that ends a trial and starts the
-    // next in its middle, or starts in the middle of one and runs into the next, does not fit the counts,
-    // and reading it would put its values into other trials than their rows show. Empty cells may only end a
-    // line at the end of a trial's results.
-    TakenLine TakeLine(std::vector<float>& values, size_t wanted, size_t perTrial) {
+    // Adds the values of the next line to `values`, up to `wanted` of them in all. The values are taken in
+    // row order whatever the lines are like: any number of them to a line, a trial's results over several
+    // lines, several trials on one line, a line that runs from the middle of one trial into the next. Empty
+    // cells (a sheet's padding after its last filled cell) may only end a line whose values end exactly at
+    // the end of a trial of `perTrial` results: anywhere else they may stand for missing results, and reading
+    // on would put every later value into another place.
+    LineFit TakeLine(std::vector<float>& values, size_t wanted, size_t perTrial) {
         if (LineDone()) Next();
-        TakenLine taken{LineFit::Fits, values.size(), values.size()};
         bool emptySeen = false;
-        float v = 0;
+        double v = 0;
         while (values.size() < wanted) {
             const Item it = Step(v);
             if (it == Item::Done) break;
-            if (it == Item::Empty) {
+            if (it == Item::Empty)
                 emptySeen = true;
-            } else if (emptySeen) {
-                taken.fit = LineFit::EmptyCellBeforeResult;
-                return taken;
-            } else {
-                values.push_back(v);
-            }
+            else if (emptySeen)
+                return LineFit::EmptyCellBeforeResult;
+            else
+                values.push_back(static_cast<float>(v));
         }
-        taken.to = values.size();
-        if (emptySeen && taken.to % perTrial != 0)
-            taken.fit = LineFit::EmptyCellsInsideATrial;
-        else if (taken.to > taken.from && taken.from / perTrial != (taken.to - 1) / perTrial &&
-                 (taken.from % perTrial != 0 || taken.to % perTrial != 0))
-            taken.fit = LineFit::AcrossTrials;
         // The rest of a line that filled the table stays, for ValueLeft to look at.
         if (values.size() < wanted) EndLine();
-        return taken;
+        return emptySeen && values.size() % perTrial != 0 ? LineFit::EmptyCellsInsideATrial : LineFit::Fits;
     }
 
     // Once the table is full: the line of the first value that follows it (on the rest of the current line
     // or on a later one), with its text, or line 0 when only empty cells, blank lines and text follow. Text
     // after the results is a note, as text before the counts is.
     std::pair<int, std::string> ValueLeft() {
-        float v = 0;
+        double v = 0;
         for (Item it = Step(v); it != Item::Done; it = Step(v))
             if (it == Item::Value) return {lineNo_, line_};
         while (!in_.Eof()) {
@@ -240,17 +229,19 @@ class ResultCells {
     bool Check() {
         const size_t cellAt = cellAt_, wordAt = wordAt_;
         const std::string_view cell = cell_;
-        float v = 0;
+        const bool countAhead = countAhead_;
+        double v = 0;
         bool value = false;
         for (Item it = Step(v); it != Item::Done; it = Step(v)) value = value || it == Item::Value;
         cellAt_ = cellAt;
         wordAt_ = wordAt;
         cell_ = cell;
+        countAhead_ = countAhead;
         return value;
     }
 
     // The next cell of the current line, or the next value of a cell that holds several.
-    Item Step(float& v) {
+    Item Step(double& v) {
         if (wordAt_ == kNone) {
             if (cellAt_ == kNone) return Item::Done;
             const size_t comma = line_.find(',', cellAt_);
@@ -266,18 +257,18 @@ class ResultCells {
         wordAt_ = end == kNone ? kNone : cell_.find_first_not_of(" \t", end);
         if (wordAt_ != kNone && cell_.substr(end, wordAt_ - end).find('\t') != std::string_view::npos)
             throw ForeignSeparator(SeparatorName('\t'), lineNo_, line_);
-        v = ValueOf(word);
+        v = NumberOf(word);
+        if (std::exchange(countAhead_, false)) return Item::Value;
+        if (const ResultFit fit = FitOfResult(v); fit != ResultFit::Fits)
+            throw UnkeptValue(word, lineNo_, fit);
         return Item::Value;
     }
 
-    float ValueOf(const std::string& word) const {
+    double NumberOf(const std::string& word) const {
         if (word.find(';') != std::string::npos) throw ForeignSeparator(SeparatorName(';'), lineNo_, line_);
         if (!IsNumericText(word)) throw NotANumber(word, lineNo_);
         // A text below the double range reads as the smallest double of its sign: too small, not 0.
-        const double v = ValSaturated(word);
-        if (const ResultFit fit = FitOfResult(v); fit != ResultFit::Fits)
-            throw UnkeptValue(word, lineNo_, fit);
-        return static_cast<float>(v);
+        return ValSaturated(word);
     }
 
     TextFileReader& in_;
@@ -287,6 +278,7 @@ class ResultCells {
     size_t cellAt_ = kNone;  // where the next cell of line_ starts; none when the line is used up
     size_t wordAt_ = kNone;  // where the next value of cell_ starts; none when cell_ is used up
     int lineNo_ = 0;
+    bool countAhead_ = true;  // the next value is the count of results per trial
 };
 
 void RestoreExperimentName(ExperimentRecord& r) { r.CurrentFileName = FileNameOf(r.CurrentFilePath); }
@@ -362,26 +354,15 @@ std::string ValuesLeftOverText(const std::string& path, int line, const std::str
            kCheckTheCounts;
 }
 
-// "result 2 of trial 3": the place in the table of the value at `at` (from 0).
-std::string PlaceText(size_t at, size_t perTrial) {
-    return "result " + std::to_string(at % perTrial + 1) + " of trial " + std::to_string(at / perTrial + 1);
-}
-
-// Why a line of results cannot be read as its rows stand.
-std::string LineFitText(const TakenLine& taken, size_t perTrial, const FileCounts& counts) {
-    switch (taken.fit) {
+// Why the empty cells of a line cannot be a sheet's padding; `read`: the values read up to its end.
+std::string LineFitText(LineFit fit, size_t read, size_t perTrial) {
+    switch (fit) {
         case LineFit::EmptyCellBeforeResult:
             return std::string(" has an empty cell before a result.") + kFillInAdvice;
         case LineFit::EmptyCellsInsideATrial:
-            return " holds " + std::to_string(taken.to % perTrial) + " of the " + std::to_string(perTrial) +
-                   " results of trial " + std::to_string(taken.to / perTrial + 1) + " and then empty cells." +
-                   kFillInAdvice;
-        case LineFit::AcrossTrials:
-            return " does not fit the counts of the file, " + CountsText(counts) + ": they read it as " +
-                   PlaceText(taken.from, perTrial) + " to " + PlaceText(taken.to - 1, perTrial) +
-                   ", where a line holds whole trials, or a part of one trial whose results go on to the "
-                   "next line." +
-                   kCheckTheCounts;
+            return " ends in empty cells after result " + std::to_string(read % perTrial) + " of the " +
+                   std::to_string(perTrial) + " results of trial " + std::to_string(read / perTrial + 1) +
+                   "." + kFillInAdvice;
         case LineFit::Fits:
             break;
     }
@@ -500,7 +481,7 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
             countLine.erase(0, comma + 1);
             countsInOneRow = cells.Begin(std::move(countLine), in->LineNumber());
         }
-        std::optional<float> count;
+        std::optional<double> count;
         try {
             count = cells.First();
         } catch (const VbError& e) {
@@ -518,7 +499,8 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
             return refused(CountOfResultsText(path, colsLine, colsLineText,
                                               " starts with an empty cell where the number of results per "
                                               "trial belongs."));
-        // The count is read as a whole number, as the file has always been read: 1.5 is 2.
+        // The count is read as a whole number, as the file has always been read: 1.5 is 2. A count beyond
+        // the range of a result (1e308, 1e-50) is refused as the count it is.
         const int cols = std::fabs(*count) <= kMaxSamples + 1 ? CInt(*count) : 0;
         if (cols < 1 || cols > kMaxSamples)
             return refused(CountOfResultsText(
@@ -536,9 +518,9 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         const size_t wanted = static_cast<size_t>(rows) * static_cast<size_t>(cols);
         table.values.reserve(wanted);
         while (table.values.size() < wanted) {
-            TakenLine taken{};
+            LineFit fit = LineFit::Fits;
             try {
-                taken = cells.TakeLine(table.values, wanted, static_cast<size_t>(cols));
+                fit = cells.TakeLine(table.values, wanted, static_cast<size_t>(cols));
             } catch (const VbError& e) {
                 if (e.Number() != kErrInputPastEnd) throw;
                 const size_t read = table.values.size();
@@ -546,9 +528,9 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
                                                        (read == 1 ? " value" : " values") +
                                                        "; its counts ask for " + CountsText(counts) + ". "));
             }
-            if (taken.fit != LineFit::Fits)
+            if (fit != LineFit::Fits)
                 return refused(LineNamed(path, cells.Line(), cells.LineText()) +
-                               LineFitText(taken, static_cast<size_t>(cols), counts));
+                               LineFitText(fit, table.values.size(), static_cast<size_t>(cols)));
         }
         if (const auto [line, text] = cells.ValueLeft(); line != 0)
             return refused(ValuesLeftOverText(path, line, text, counts));

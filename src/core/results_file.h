@@ -36,14 +36,18 @@ struct ResultsFileTable {
 };
 
 // Reads a results file whole, without asking or telling anything: the trial count (4 to 81), the count of
-// values per trial (1 to 120, alone on the next line or beside the trial count, as a sheet saves both in one
-// row; text beside the trial count is a note) and the values, separated by commas (a file separated by tabs
-// or semicolons is refused saying so). Each line of results holds whole trials or a part of one trial whose
-// results are spread over several lines. A file that the counts do not describe is refused naming the line
-// where it shows: a count of results per trial with values after it on its line (the count is missing and
-// the first result would be taken for it), a line that runs from one trial into another in the middle of
-// either, values beyond those the counts ask for. Text after the results is a note. A refusal's reason is
-// the whole text to show the user; it quotes a line or a value by its first characters.
+// values per trial (1 to 120, alone on the next line or beside the trial count with nothing after them, as a
+// sheet saves both in one row; text beside the trial count is a note) and the values, separated by commas (a
+// file separated by tabs or semicolons is refused saying so). The values are read one by one in row order,
+// all results of trial 1, then of trial 2, and so on, whatever the lines: any number of values to a line, a
+// trial over several lines, several trials on one line, lines that run from one trial into the next. Empty
+// cells (a sheet's padding) may only end a line whose values end exactly at the end of a trial; anywhere else
+// they may be missing results. A file that the counts do not describe is refused naming the line where it
+// shows: a count of results per trial with values after it on its line (the count is missing and the first
+// result would be taken for it), values beyond those the counts ask for; a value that is not a number, or
+// that no result can be, and a count out of its range are refused naming their line. Text after the results
+// is a note. A refusal's reason is the whole text to show the user; it quotes a line or a value by its first
+// characters.
 ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table);
 
 // Stores a table read from a results file: clears the results (and with them the analysis), keeps the

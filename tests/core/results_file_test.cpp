@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,22 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
+// The lines an export writes before its counts, for a file named PISTON.RES.
+const std::string kExportHead =
+    "REM - This file represents the result EXPORT/IMPORT format (PISTON.RES)\r\n"
+    "REM - [THE *.RES FILE YOU CREATE MUST CONTAIN ABOVE LINE]\r\n"
+    "REM - The number of results on each line is determined by NR\r\n"
+    "REM - but; the amount that can fit on a line in a text file\r\n"
+    "REM - is dependent on the text editor you're using (usually 1022 characters)\r\n"
+    "REM - All files of this type must be in this format.  There can be as many\r\n"
+    "REM - of these REM lines as desired with no blank lines in between. Then, \r\n"
+    "REM - there must be one blank line after the REM lines.  The next line must\r\n"
+    "REM - be the NE value.  The NR value follows in the line after. Then each\r\n"
+    "REM - subsequent line must contain the rows of trial results. The results \r\n"
+    "REM - must be separated only by a comma as shown below.\r\n"
+    "REM - *** (The file must have at least one such REM line of text) ***\r\n"
+    "\r\n";
+
 TEST(ResultsFile, ExportWritesTheLayoutAndReadsBackAsWritten) {
     TempDir dir;
     auto r = FreshRecord();
@@ -35,24 +52,11 @@ TEST(ResultsFile, ExportWritesTheLayoutAndReadsBackAsWritten) {
     ASSERT_TRUE(ExportResults(*r, dir / "PISTON.RES"));
     EXPECT_EQ(r->CurrentFileName, "Piston.kvw");
 
-    const std::string expected =
-        "REM - This file represents the result EXPORT/IMPORT format (PISTON.RES)\r\n"
-        "REM - [THE *.RES FILE YOU CREATE MUST CONTAIN ABOVE LINE]\r\n"
-        "REM - The number of results on each line is determined by NR\r\n"
-        "REM - but; the amount that can fit on a line in a text file\r\n"
-        "REM - is dependent on the text editor you're using (usually 1022 characters)\r\n"
-        "REM - All files of this type must be in this format.  There can be as many\r\n"
-        "REM - of these REM lines as desired with no blank lines in between. Then, \r\n"
-        "REM - there must be one blank line after the REM lines.  The next line must\r\n"
-        "REM - be the NE value.  The NR value follows in the line after. Then each\r\n"
-        "REM - subsequent line must contain the rows of trial results. The results \r\n"
-        "REM - must be separated only by a comma as shown below.\r\n"
-        "REM - *** (The file must have at least one such REM line of text) ***\r\n"
-        "\r\n"
-        " 8 \r\n"
-        " 3 \r\n"
-        "24.6,25.9,23.8\r\n"
-        "-.5,1E-05,20.7\r\n";
+    const std::string expected = kExportHead +
+                                 " 8 \r\n"
+                                 " 3 \r\n"
+                                 "24.6,25.9,23.8\r\n"
+                                 "-.5,1E-05,20.7\r\n";
     EXPECT_EQ(ReadBytes(dir / "PISTON.RES").substr(0, expected.size()), expected);
 
     // Read back and stored over zeros: the same results, and the analysis must run again.
@@ -97,6 +101,20 @@ std::string Rows(int rows, int cols, int first = 1) {
     return s;
 }
 
+// The values of `rows` trials of `cols` results each, numbered as Rows numbers them, in row order and
+// `perLine[i]` to line i, the sizes taken in turn again when they run out; each line ends with `end`.
+std::string Laid(int rows, int cols, const std::vector<int>& perLine, const std::string& end = "\r\n") {
+    std::string s;
+    const int all = rows * cols;
+    for (int k = 0, line = 0; k < all; ++line) {
+        const int last = std::min(all, k + perLine[static_cast<size_t>(line) % perLine.size()]);
+        for (const int first = k; k < last; ++k)
+            s += (k > first ? "," : "") + std::to_string(1 + k / cols * 10 + k % cols);
+        s += end;
+    }
+    return s;
+}
+
 // The same lines, each ended with the empty cells a sheet saves after its last filled column.
 std::string TrailingCommas(std::string rows) {
     for (size_t at = rows.find("\r\n"); at != std::string::npos; at = rows.find("\r\n", at + 5))
@@ -115,8 +133,8 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultsFileReadCases : public ::testing::TestWithParam<ReadCase> {};
 
-// The values come row by row; a table read in full holds trial 3's second value at index 7 whatever the lines
-// were like. A refusal leaves no table behind.
+// The values come row by row; a table read in full holds every value in its trial and sample whatever the
+// lines were like (trial t's result s is 10 (t - 1) + s). A refusal leaves no table behind.
 TEST_P(ResultsFileReadCases, TableOrTheReasonWhyNot) {
     const ReadCase& c = GetParam();
     TempDir dir;
@@ -138,9 +156,9 @@ TEST_P(ResultsFileReadCases, TableOrTheReasonWhyNot) {
     }
     ASSERT_TRUE(read) << read.reason;
     ASSERT_EQ(table.values.size(), static_cast<size_t>(c.rows * c.cols));
-    EXPECT_FLOAT_EQ(table.values[0], 1);
-    EXPECT_FLOAT_EQ(table.values[static_cast<size_t>(2 * c.cols + 1)], 22);
-    EXPECT_FLOAT_EQ(table.values.back(), static_cast<float>(1 + (c.rows - 1) * 10 + (c.cols - 1)));
+    for (int k = 0; k < c.rows * c.cols; ++k)
+        ASSERT_EQ(table.values[static_cast<size_t>(k)], static_cast<float>(1 + k / c.cols * 10 + k % c.cols))
+            << "result " << k % c.cols + 1 << " of trial " << k / c.cols + 1;
 }
 
 const std::string kRem = "REM - any comment\r\nREM - 1 more\r\n\r\n";
@@ -164,10 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr},
         ReadCase{"empty_cells_ending_the_lines", "8,,,\r\n3,,,\r\n1,2,3,,\r\n" + Rows(7, 3, 11), 8, 3,
                  nullptr},
-        ReadCase{"empty_cells_in_the_middle_of_a_trial", "8\r\n3\r\n1,2,3\r\n11,12,,\r\n" + Rows(6, 3, 21), 0,
-                 0,
-                 "Line 4 of the results file DATA.RES, \"11,12,,\", holds 2 of the 3 results of trial 2 and "
-                 "then empty"},
+        ReadCase{
+            "empty_cells_in_the_middle_of_a_trial", "8\r\n3\r\n1,2,3\r\n11,12,,\r\n" + Rows(6, 3, 21), 0, 0,
+            "Line 4 of the results file DATA.RES, \"11,12,,\", ends in empty cells after result 2 of the 3 "
+            "results of trial 2. Empty cells can only follow the last result of a trial."},
+        // A sheet laid 4 to a row, saved with its padding: the empty cells of a line that ends inside a
+        // trial may be missing results, where a line that ends a trial is padded (the last one here).
+        ReadCase{"sheet_4_to_a_row_padded", "8\r\n3\r\n" + Laid(8, 3, {4}, ",,\r\n"), 0, 0,
+                 "Line 3 of the results file DATA.RES, \"1,2,3,11,,\", ends in empty cells after result 1 of "
+                 "the 3 results of trial 2."},
         ReadCase{"empty_cell_before_a_result", "8\r\n3\r\n1,,2,3\r\n" + Rows(7, 3), 0, 0,
                  "Line 3 of the results file DATA.RES, \"1,,2,3\", has an empty cell before a result."},
         // Sheets saved as values separated by commas: both counts in one row, alone or with empty cells after
@@ -202,6 +225,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 5 of the results file DATA.RES holds \"-inf\" where a number belongs."},
         ReadCase{"inf_for_the_count", "8\r\ninf\r\n" + Rows(8, 3), 0, 0,
                  "Line 2 of the results file DATA.RES holds \"inf\" where a number belongs."},
+        // A count beyond the range of a result is the count out of its own range, not a result.
+        ReadCase{
+            "count_too_large_for_a_result", "8\r\n1e308\r\n" + Rows(8, 3), 0, 0,
+            "Line 2 of the results file DATA.RES, \"1e308\", gives \"1e308\" as the number of results per "
+            "trial. The number of results per trial, from 1 to 120, stands alone on the line after"},
+        ReadCase{
+            "count_too_small_for_a_result", "REM\r\n8\r\n1e-50\r\n" + Rows(8, 3), 0, 0,
+            "Line 3 of the results file DATA.RES, \"1e-50\", gives \"1e-50\" as the number of results per "
+            "trial. The number of results per trial, from 1 to 120,"},
+        ReadCase{
+            "counts_in_one_row_with_a_count_too_large_for_a_result", "8,-1e39\r\n" + Rows(8, 3), 0, 0,
+            "Line 1 of the results file DATA.RES, \"8,-1e39\", gives \"-1e39\" as the number of results"},
         ReadCase{"beyond_single_precision", "8\r\n3\r\n1,2,1e39\r\n" + Rows(7, 3), 0, 0,
                  "Line 3 of the results file DATA.RES holds 1e39, which is too large to be kept as a result"},
         ReadCase{"below_the_double_range", "8\r\n3\r\n1,2,3\r\n11,-1e-999,13\r\n" + Rows(6, 3, 21), 0, 0,
@@ -252,30 +287,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 2 of the results file DATA.RES, \"1,2,3\", holds values after \"1\", which is read"},
         ReadCase{"count_missing_and_the_rows_fill_5_trials", "5,2x\r\n1,2\r\n3,4\r\n\r\n5,6\r\n", 0, 0,
                  "Line 2 of the results file DATA.RES, \"1,2\", holds values after \"1\", which is read"},
-        // Rows that do not fit the count of results per trial: a line that starts a trial in its middle, or
-        // runs from the middle of one into the next, would put its values into other trials than its row.
-        ReadCase{
-            "rows_longer_than_the_count", "8\r\n2\r\n" + Rows(8, 3), 0, 0,
-            "Line 3 of the results file DATA.RES, \"1,2,3\", does not fit the counts of the file, 8 trials "
-            "(line 1) of 2 results each (line 2), 16 values in all: they read it as result 1 of trial 1 to "
-            "result 1 of trial 2, where a line holds whole trials, or a part of one trial whose results go "
-            "on to the next line."},
-        ReadCase{"rows_longer_than_the_count_and_filling_it", "8\r\n2\r\n" + Rows(5, 3) + "41\r\n", 0, 0,
-                 "Line 3 of the results file DATA.RES, \"1,2,3\", does not fit the counts of the file"},
-        ReadCase{"a_trial_starting_in_the_middle_of_a_line",
-                 "8\r\n3\r\n1,2,3,11\r\n12,13\r\n" + Rows(6, 3, 21), 0, 0,
-                 "\"1,2,3,11\", does not fit the counts of the file, 8 trials (line 1) of 3 results each "
-                 "(line 2), 24 values in all: they read it as result 1 of trial 1 to result 1 of trial 2,"},
-        ReadCase{
-            "a_line_from_the_middle_of_a_trial_into_the_next",
-            "8\r\n3\r\n1,2\r\n3,11,12,13\r\n" + Rows(6, 3, 21), 0, 0,
-            "Line 4 of the results file DATA.RES, \"3,11,12,13\", does not fit the counts of the file, 8 "
-            "trials (line 1) of 3 results each (line 2), 24 values in all: they read it as result 3 of "
-            "trial 1 to result 3 of trial 2,"},
-        // The layouts that stay: one row over several lines, several rows on one line.
+        // The values are read in row order whatever the lines are like: the program's export, any number of
+        // values to a line, ragged lines, a trial over several lines, several trials on one line, lines that
+        // run from the middle of one trial into the next.
+        ReadCase{"the_programs_export", kExportHead + " 8 \r\n 3 \r\n" + Rows(8, 3), 8, 3, nullptr},
+        ReadCase{"one_value_per_line", "8\r\n3\r\n" + Laid(8, 3, {1}), 8, 3, nullptr},
+        ReadCase{"all_on_one_line", "8\r\n3\r\n" + Laid(8, 3, {24}), 8, 3, nullptr},
+        ReadCase{"2_per_line", "8\r\n3\r\n" + Laid(8, 3, {2}), 8, 3, nullptr},
+        ReadCase{"4_per_line", "8\r\n3\r\n" + Laid(8, 3, {4}), 8, 3, nullptr},
+        ReadCase{"5_per_line", "REM x\r\n\r\n8\r\n3\r\n" + Laid(8, 3, {5}), 8, 3, nullptr},
+        ReadCase{"10_per_line", "8\r\n3\r\n" + Laid(8, 3, {10}), 8, 3, nullptr},
+        ReadCase{"3_per_line_in_trials_of_2", "8\r\n2\r\n" + Laid(8, 2, {3}), 8, 2, nullptr},
+        ReadCase{"ragged_lines", "8\r\n3\r\n" + Laid(8, 3, {1, 4, 2, 7, 3, 5}), 8, 3, nullptr},
+        ReadCase{"ragged_lines_with_blank_lines_between", "8\r\n3\r\n" + Laid(8, 3, {2, 5, 1}, "\r\n\r\n"), 8,
+                 3, nullptr},
         ReadCase{"one_row_over_three_lines", "8\r\n3\r\n1\r\n2\r\n3\r\n" + Rows(7, 3, 11), 8, 3, nullptr},
         ReadCase{"several_rows_on_one_line", "8\r\n3\r\n1,2,3,11,12,13,21,22,23\r\n" + Rows(5, 3, 31), 8, 3,
                  nullptr},
+        ReadCase{"a_trial_starting_in_the_middle_of_a_line",
+                 "8\r\n3\r\n1,2,3,11\r\n12,13\r\n" + Rows(6, 3, 21), 8, 3, nullptr},
+        ReadCase{"a_line_from_the_middle_of_a_trial_into_the_next",
+                 "8\r\n3\r\n1,2\r\n3,11,12,13\r\n" + Rows(6, 3, 21), 8, 3, nullptr},
+        // A sheet re-laid 6 to a row and saved with its padding: each line ends at a trial's end. A sheet
+        // laid 5 to a row pads its last line only, which ends the last trial.
+        ReadCase{"sheet_6_to_a_row_padded", "8,3,,,,,,\r\n" + Laid(8, 3, {6}, ",,\r\n"), 8, 3, nullptr},
+        ReadCase{
+            "sheet_5_to_a_row_last_line_padded",
+            "8,3,,,\r\n1,2,3,11,12\r\n13,21,22,23,31\r\n32,33,41,42,43\r\n51,52,53,61,62\r\n63,71,72,73,\r\n",
+            8, 3, nullptr},
+        // Rows longer than the count of results per trial say: read in row order they leave values over.
+        ReadCase{
+            "rows_longer_than_the_count", "8\r\n2\r\n" + Rows(8, 3), 0, 0,
+            "Line 8 of the results file DATA.RES, \"51,52,53\", holds values beyond those the counts of the "
+            "file ask for: 8 trials (line 1) of 2 results each (line 2), 16 values in all."},
         // Values beyond those the counts ask for: a row beyond the trials. Text after the results is a note.
         ReadCase{
             "a_row_beyond_the_trials", "8\r\n3\r\n" + Rows(9, 3), 0, 0,
@@ -332,7 +376,7 @@ TEST(ResultsFile, LinesOfManyEmptyCellsReadAsTheirSheetShows) {
          nullptr},
         {"after_the_trial_count", "8" + commas + "\r\n3\r\n" + Rows(8, 3), nullptr},
         {"in_the_middle_of_a_trial", "8\r\n3\r\n1,2" + commas + "\r\n",
-         "holds 2 of the 3 results of trial 1"},
+         "ends in empty cells after result 2 of the 3 results of trial 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -125,8 +125,10 @@ TEST_P(ImportResultsCases, AsksTellsAndStores) {
     boxes.Verify();
     EXPECT_EQ(r->NumResultsPerTrial, c.samplesAfter);
     if (c.stored) {
-        EXPECT_FLOAT_EQ(r->ResultData(1, 1), 1);
-        EXPECT_FLOAT_EQ(r->ResultData(2, 3), 22);
+        // Trial t's result s is 10 (t - 1) + s in every file, however its lines run; all hold 4 by 2.
+        for (int t = 1; t <= 4; ++t)
+            for (int s = 1; s <= 2; ++s)
+                EXPECT_FLOAT_EQ(r->ResultData(s, t), static_cast<float>(10 * (t - 1) + s)) << t << "," << s;
         EXPECT_FLOAT_EQ(r->ResultData(0, 1), 0);  // cleared with the results
         EXPECT_EQ(r->AnovaDone, 0);
     } else {
@@ -172,19 +174,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    true,
                    3},
+        // Lines that run from one trial into the next: read in row order, every value in its trial.
+        ImportCase{
+            "values_5_to_a_line",
+            8,
+            3,
+            "8\r\n3\r\n1,2,3,11,12\r\n13,21,22,23,31\r\n32,33,41,42,43\r\n51,52,53,61,62\r\n63,71,72,73\r\n",
+            {},
+            true,
+            3},
         // A sheet of 5 columns saved with its empty cells: they hold nothing, and no result moves.
         ImportCase{
             "spreadsheet_with_empty_cells", 8, 3, AsSheet(kRem + "8\r\n3\r\n" + Rows(8, 3), 5), {}, true, 3},
-        ImportCase{"spreadsheet_row_short_of_a_result",
-                   8,
-                   3,
-                   AsSheet("REM\r\n\r\n8\r\n3\r\n" + Rows(1, 3) + Rows(1, 2, 11) + Rows(7, 3, 21), 5),
-                   {{"Line 6 of the results file DATA.RES, \"11.0,12.0,,,\", holds 2 of the 3 results of "
-                     "trial 2 and "
-                     "then empty cells. Empty cells can only follow the last result of a trial.",
-                     vbOK}},
-                   false,
-                   3},
+        ImportCase{
+            "spreadsheet_row_short_of_a_result",
+            8,
+            3,
+            AsSheet("REM\r\n\r\n8\r\n3\r\n" + Rows(1, 3) + Rows(1, 2, 11) + Rows(7, 3, 21), 5),
+            {{"Line 6 of the results file DATA.RES, \"11.0,12.0,,,\", ends in empty cells after result 2 "
+              "of the 3 results of trial 2. Empty cells can only follow the last result of a trial.",
+              vbOK}},
+            false,
+            3},
         ImportCase{
             "spreadsheet_empty_cell_within_a_row",
             8,
@@ -266,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Line 2 of the results file DATA.RES, \"121\", gives \"121\" as the number", vbOK}},
                    false,
                    0},
+        ImportCase{
+            "count_of_results_beyond_a_results_range",
+            8,
+            3,
+            "8\r\n1e308\r\n" + Rows(8, 3),
+            {{"Line 2 of the results file DATA.RES, \"1e308\", gives \"1e308\" as the number of results "
+              "per trial. The number of results per trial, from 1 to 120,",
+              vbOK}},
+            false,
+            3},
         ImportCase{"no_columns",
                    8,
                    3,
