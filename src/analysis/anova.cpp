@@ -70,17 +70,33 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     double sumY = 0;
     for (int t = 1; t <= n; ++t) sumY += trialMean[t];
     a.AnovaGrandTotal = rr * sumY;
-    const double mean = sumY / n;
 
-    // Sums of squares about the mean, in double, so that large data with small effects keep them.
+    // Sums of squares about the mean, in double, so that large data with small effects keep them. The
+    // deviations are taken from one result first: results are singles, which a double holds exactly with
+    // their trial sums and differences, so that the deviations carry noise of the spread, not of the data's
+    // size (results near 10^6 in eighths keep a sum of squares of 54, not 53.999).
+    const double reference = rr == 1 ? trialMean[1] : a.AnalysisData(1, 1);
+    double trialDev[kMaxTrials + 1] = {};
+    double sumDev = 0;
+    for (int t = 1; t <= n; ++t) {
+        if (rr == 1) {
+            trialDev[t] = trialMean[t] - reference;
+        } else {
+            double sum = 0;
+            for (int j = 1; j <= rr; ++j) sum += a.AnalysisData(j, t);
+            trialDev[t] = (sum - rr * reference) / rr;
+        }
+        sumDev += trialDev[t];
+    }
+    const double meanDev = sumDev / n;
     double st = 0;
     for (int t = 1; t <= n; ++t) {
         if (rr == 1) {
-            double d = trialMean[t] - mean;
+            double d = trialDev[t] - meanDev;
             st += d * d;
         } else {
             for (int j = 1; j <= rr; ++j) {
-                double d = a.AnalysisData(j, t) - mean;
+                double d = (a.AnalysisData(j, t) - reference) - meanDev;
                 st += d * d;
             }
         }
@@ -98,7 +114,7 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
         for (int t = 1; t <= n; ++t) {
             int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
-            levelDev[l] += trialMean[t] - mean;
+            levelDev[l] += trialDev[t] - meanDev;
             ++levelCount[l];
         }
         double s = 0;

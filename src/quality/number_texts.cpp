@@ -43,15 +43,7 @@ double CutKeepingADigit(double v, int decimals, double dataSize) {
 
 double CutIndex(double v, int decimals) { return CutKeepingFigures(v, decimals); }
 
-std::string PlainCut3(double v, double scale) {
-    // What the data's noise leaves of a zero is a zero (an average of data a million from 0 that comes out
-    // 1E-12), and the cut takes that noise as a hair below a boundary.
-    if (std::fabs(v) <= kDataNoiseShare * std::fabs(scale)) v = 0;
-    const double kept =
-        ShowsEnoughDigits(v, 3) ? CutToDecimals(v, 3, scale) : CutToSignificant(v, kKeptFigures, scale);
-    // The kept figure has no digits left to cut: the text is its own.
-    return WithZeroBeforePoint(CutKeepingDigits(kept));
-}
+std::string PlainCut3(double v) { return WithZeroBeforePoint(CutKeepingDigits(v)); }
 
 std::string TypedTextOf(double v, const std::string& typed) { return typed.empty() ? CStr(v) : typed; }
 

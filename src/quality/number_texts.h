@@ -31,9 +31,8 @@ double CutKeepingADigit(double v, int decimals, double dataSize = 0);
 double CutIndex(double v, int decimals);
 
 // A figure cut to three decimals for a display in plain form, or to four significant digits where that cut
-// would lose it (a standard deviation of 0.0000123); `scale` is the size of the data it was computed from
-// (CutToDecimals' dataSize).
-std::string PlainCut3(double v, double scale = 0);
+// would lose it (a standard deviation of 0.0000123): CutKeepingDigits with a zero before the point.
+std::string PlainCut3(double v);
 
 // The text a value was typed as, for a message to quote; where the text was not kept (empty), the value as
 // CStr writes it.

@@ -15,9 +15,7 @@ namespace {
 
 bool Empty(const std::string& s) { return s.empty(); }
 
-std::string FigureText(double v, double scale) {
-    return std::isfinite(v) ? PlainCut3(v, scale) : kPopulationNotCalculated;
-}
+std::string FigureText(double v) { return std::isfinite(v) ? PlainCut3(v) : kPopulationNotCalculated; }
 
 }  // namespace
 
@@ -27,25 +25,31 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
     s.N = static_cast<int>(y.size());
     if (y.empty()) return s;
     const double n = static_cast<double>(y.size());
-    double mean = std::accumulate(y.begin(), y.end(), 0.0) / n;
-    double drift = 0;  // what the first mean left over, taken back in
-    for (double v : y) drift += v - mean;
-    mean += drift / n;
-
-    double squares = 0, lo = y.front(), hi = y.front(), inverse = 0;
+    // The values' decimals are taken as typed: the mean is their decimal mean, and each deviation from it
+    // their decimal difference, so that the spread of data far from 0 keeps every digit it has
+    // (1700000000.001, .002 and .003 deviate by .001, where a binary deviation is off by the data's last
+    // place, 2.4E-07).
+    const double mean = MeanOfDecimals(y);
+    std::vector<double> deviation(y.size());
+    double beyond = 0;  // how far the true mean lies beyond the double that holds it
     for (size_t i = 0; i < y.size(); ++i) {
-        const double v = y[i];
-        squares += (v - mean) * (v - mean);
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
+        deviation[i] = DifferenceOfDecimals(y[i], mean);
+        beyond += deviation[i];
+    }
+    beyond /= n;
+
+    double squares = 0, inverse = 0;
+    for (size_t i = 0; i < y.size(); ++i) {
+        const double v = y[i], d = deviation[i] - beyond;
+        squares += d * d;
         if (v == 0 && s.ZeroRow == 0) s.ZeroRow = static_cast<int>(i) + 1;
         if (v != 0) inverse += 1 / (v * v);
-        s.Magnitude = std::max(s.Magnitude, std::fabs(v));
     }
+    const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
     s.Average = mean;
     s.HasStdDev = y.size() >= 2;
     s.StdDev = s.HasStdDev ? std::sqrt(squares / (n - 1)) : 0;
-    s.Range = hi - lo;
+    s.Range = DifferenceOfDecimals(*hi, *lo);
     s.TotalSS = squares;
     s.CorrectionFactor = n * mean * mean;
     switch (qc) {
@@ -56,9 +60,11 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
         case PopulationQC::Smaller:
             s.MSD = mean * mean + squares / n;
             break;
-        case PopulationQC::Nominal:
-            s.MSD = (mean - nominal) * (mean - nominal) + squares / n;
+        case PopulationQC::Nominal: {
+            const double offset = DifferenceOfDecimals(mean, nominal) + beyond;
+            s.MSD = offset * offset + squares / n;
             break;
+        }
     }
     const Figure sn = SNFromMSD(s.MSD);
     s.SNRatio = sn.refused ? 0 : sn.value;
@@ -87,10 +93,10 @@ std::string PopulationQCText(PopulationQC qc) {
 PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, PopulationQC qc) {
     PopulationTexts t;
     t.QC = PopulationQCText(qc);
-    // The average of data far from 0 that happens to be 0 is rounding noise of that size.
-    t.Average = FigureText(s.Average, s.Magnitude);
-    t.StdDev = s.HasStdDev ? FigureText(s.StdDev, s.Magnitude) : kPopulationNotCalculated;
-    t.Range = FigureText(s.Range, s.Magnitude);
+    // Every figure is taken on the values' decimals, so none carries the noise of the data's size.
+    t.Average = FigureText(s.Average);
+    t.StdDev = s.HasStdDev ? FigureText(s.StdDev) : kPopulationNotCalculated;
+    t.Range = FigureText(s.Range);
     t.MSDZero = s.MSD == 0 && !(qc == PopulationQC::Bigger && s.ZeroRow != 0);
     if (s.MSD == 0 || !std::isfinite(s.MSD)) {
         t.MSD = t.SNRatio = t.CorrectionFactor = t.TotalSS = kPopulationNotCalculated;
@@ -98,10 +104,8 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
     }
     t.MSD = " " + CutKeepingDigits(s.MSD);
     t.SNRatio = PlainText(CutToDecimals(s.SNRatio, 3));
-    t.CorrectionFactor = FigureText(s.CorrectionFactor, s.CorrectionFactor);
-    // Summed about the mean, it carries no noise of the data's size: a spread in millionths of data near 1
-    // keeps its figures.
-    t.TotalSS = FigureText(s.TotalSS, s.TotalSS);
+    t.CorrectionFactor = FigureText(s.CorrectionFactor);
+    t.TotalSS = FigureText(s.TotalSS);
     return t;
 }
 

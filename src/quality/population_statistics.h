@@ -22,12 +22,13 @@ struct PopulationStatistics {
     double SNRatio = 0;           // -10 log10(MSD); meaningless while MSD is 0
     double CorrectionFactor = 0;  // (sum y)^2 / n
     double TotalSS = 0;           // sum y^2 - (sum y)^2 / n
-    double Magnitude = 0;         // the largest |y|: the size of the data, which tells a zero from its noise
     int ZeroRow = 0;              // the first value of 0 (from 1): bigger is better has no MSD then
 };
 
-// Two passes in double about the mean, so that data shifted far from 0 keep their spread. The values (and
-// the nominal) are of the sizes ReadPopulationValues takes. Bigger is better has no MSD (0, and ZeroRow names
+// The mean and the deviations from it are taken on the decimals the values read as (MeanOfDecimals,
+// DifferenceOfDecimals), the squares of the deviations in double: data shifted far from 0 keep their spread,
+// and data whose decimals average 0 average exactly 0. The values (and the nominal) are of the sizes
+// ReadPopulationValues takes. Bigger is better has no MSD (0, and ZeroRow names
 // the value) when a value is 0. Needs one value at least.
 PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, PopulationQC qc,
                                                  double nominal);

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "analysis/anova.h"
+#include "analysis/back_transform.h"
 #include "analysis/confidence_interval.h"
 #include "analysis/f_confidence.h"
 #include "analysis/level_averages.h"
 #include "analysis/optimum.h"
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -60,8 +62,9 @@ struct Outcome {
     int errorDOF = 0;
 };
 
-Outcome Analyse(const Design& d, bool sn, double scale, double shift) {
-    Experiment e(*d.array);
+// The design's experiment with three samples of Results() times `scale` plus `shift`, analysed by averages
+// or by S/N, with its ANOVA.
+void RunAnalysis(Experiment& e, const Design& d, bool sn, double scale, double shift) {
     for (int c : d.unused) e.MarkUnused(c);
     std::vector<std::vector<float>> rows = Results(d, 3);
     for (auto& row : rows)
@@ -72,6 +75,11 @@ Outcome Analyse(const Design& d, bool sn, double scale, double shift) {
     BeginTrialValues(e.r, e.a);
     EXPECT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
     testing::RunAnova(e);
+}
+
+Outcome Analyse(const Design& d, bool sn, double scale, double shift) {
+    Experiment e(*d.array);
+    RunAnalysis(e, d, sn, scale, shift);
 
     Outcome o;
     o.errorDOF = e.r.ErrorDOF;
@@ -146,6 +154,85 @@ TEST(ScaledData, AveragesGiveTheSameAnalysisAtAnyScaleAndShift) {
             EXPECT_NEAR(o.expected, base.expected + shift, 1e-9);
         }
     }
+}
+
+// The figures of an analysis of results S + k d, k the results of Results() in eighths about 13: those of
+// the spread (sums of squares, variances, pure sums, contributions, the interval) as texts, and those that
+// carry S (the expected result, the interval's printed bounds, a back-transformation's pair about S) as the
+// numbers their texts read as.
+struct ShiftedFigures {
+    std::vector<std::string> spread;
+    std::vector<double> carried;
+};
+
+std::vector<double> Numbers(const std::string& text) {  // "(1.5, -2.25)" -> 1.5, -2.25
+    std::vector<double> out;
+    for (size_t at = 0; at < text.size();) {
+        const size_t from = text.find_first_of("-0123456789.", at);
+        if (from == std::string::npos) break;
+        const size_t to = std::min(text.find_first_of(",) ", from), text.size());
+        out.push_back(Val(text.substr(from, to - from)));
+        at = to;
+    }
+    return out;
+}
+
+ShiftedFigures AnalyseShifted(const Design& d, double size, double step) {
+    Experiment e(*d.array);
+    RunAnalysis(e, d, false, 8 * step, size - 13 * 8 * step);  // size + (y - 13) 8 step
+    ShiftedFigures o;
+    for (int k = 1; k <= e.a.AnovaRowCount; ++k)
+        for (int cell : {kCellSumSq, kCellVariance, kCellPure})
+            o.spread.push_back(e.a.AnovaTable(k).Text[cell]);
+    o.spread.push_back(e.a.ErrorText[kCellSumSq]);
+    o.spread.push_back(e.a.ErrorText[kCellVariance]);
+    o.spread.push_back(e.a.TotSumText);
+    OptimumState state;
+    const OptimumTable t = LoadOptimum(e.r, e.a, state);
+    for (const OptimumRow& row : t.Rows) o.spread.push_back(row.ContributionText);
+    o.spread.push_back(t.TotContrLabel);
+    const ConfidenceInterval ci = RunConfidenceInterval(e.r, e.a, state, 90, e.r.ExpectedResult);
+    EXPECT_TRUE(ci.Computed);
+    const std::vector<DrawnLine> screen = ConfidenceIntervalScreenLines(ci);
+    o.spread.push_back(screen[3].Text);
+    o.spread.push_back(screen[7].Text);
+    o.carried.push_back(Val(t.ExpResLabel));
+    for (double v : Numbers(ConfidenceIntervalPrintBounds(ci))) o.carried.push_back(v);
+    for (float sn : {6.0206f, -1.9382f, -10.103f}) {  // deviations of about .5, 1.25 and 3.2 from the target
+        const BackTransform bt = ComputeBackTransform(sn, 1, static_cast<float>(size));
+        for (double v : Numbers(BackTransformLines(bt).PairLine)) o.carried.push_back(v);
+    }
+    return o;
+}
+
+// Results S + k d that a single holds exactly (S from 1E+5 to 1E+7, d from 1 to 1/8, S / d + k below 2^24),
+// against the same k d unshifted, whose figures carry no noise of a size: every figure of the spread shows
+// the same text, and every figure that carries S shows the unshifted one's decimal moved by S (the same cut
+// or rounding, since S is whole).
+TEST(ScaledData, ASmallSpreadOfLargeResultsShowsTheUnshiftedFigures) {
+    int cases = 0;
+    for (const Design* d : {&kDesigns[0], &kDesigns[3], &kDesigns[4]}) {
+        for (double step : {1.0, 0.5, 0.125}) {
+            const ShiftedFigures base = AnalyseShifted(*d, 0, step);
+            for (double size : {1e5, 1e6, 1e7}) {
+                if (size / step + 8 * 16 >= 16777216) continue;  // beyond what a single holds exactly
+                ++cases;
+                SCOPED_TRACE(std::string(d->name) + " at " + std::to_string(size) + " in steps of " +
+                             std::to_string(step));
+                const ShiftedFigures o = AnalyseShifted(*d, size, step);
+                EXPECT_EQ(o.spread, base.spread);
+                ASSERT_EQ(o.carried.size(), base.carried.size());
+                // Where the unshifted figure keeps three decimals, the shifted one is the same decimal moved
+                // by S (to well within a unit of its last place).
+                for (size_t i = 0; i < base.carried.size(); ++i) {
+                    if (std::fabs(base.carried[i]) >= 0.1) {
+                        EXPECT_NEAR(o.carried[i], size + base.carried[i], 1e-6) << i;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(cases, 20);
 }
 
 // The main effects of each design's first samples, as the main-effects table and its report show them: the

@@ -253,6 +253,50 @@ TEST(Conversions, SmallFiguresKeepTheirDigits) {
     EXPECT_EQ(FormatKeepingDigits(0.00421234, "#####0.0####"), "0.00421");
 }
 
+// The noise of a figure computed from data of a size is a few units in the last place of that size, in every
+// routine that keeps digits: what it leaves of a zero is 0, a figure it leaves a hair below a boundary is on
+// it, and a real figure beyond it keeps its digits, however large the data.
+TEST(Conversions, TheDataNoiseIsAFewUnitsInTheLastPlaceOfTheDataSize) {
+    EXPECT_EQ(DataNoise(1e6), kDataNoiseUlps * std::ldexp(1.0, 19 - 52));  // 1E+6 = 1.9 x 2^19
+    EXPECT_EQ(DataNoise(-1e6), DataNoise(1e6));
+    EXPECT_EQ(DataNoise(1.7e9), kDataNoiseUlps * std::ldexp(1.0, 30 - 52));
+    EXPECT_EQ(DataNoise(0), 0);
+    EXPECT_EQ(DataNoise(HUGE_VAL), 0);
+    EXPECT_EQ(DataNoise(1e-320), kDataNoiseUlps * std::numeric_limits<double>::denorm_min());
+    EXPECT_LT(DataNoise(1e12), 0.001);  // a thousandth beside 10^12 is a real spread
+    const struct {
+        double value, dataSize;
+        const char* cut;       // CutKeepingDigits
+        const char* interval;  // FormatKeepingDigits with "####.###"
+    } cases[] = {
+        {-1e-12, 1e6, "0", "."},  // noise of a zero, not -.001
+        {3e-10, 1e6, "0", "."},
+        {2e-5, 1e6, "2E-05", "2.000E-05"},  // a real figure beside 10^6
+        {0.001, 1.7e9, ".001", ".001"},
+        {0.001, 1e12, ".001", ".001"},
+        // .00399999998 in binary beside 10^8 is .004; the noise reaches the cut of four digits
+        {100000000.006 - 100000000.002, 100000000.006, ".004", ".004"},
+        {-(100000000.006 - 100000000.002), 100000000.006, "-.004", "-.004"},
+        {0.0039999, 100000000.006, ".003999", ".003999"},  // a real shortfall beyond the noise
+        {0.0019999999999999, 0, ".002", ".002"},           // the figure's own hair, with no data size
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CutKeepingDigits(c.value, c.dataSize), c.cut) << c.value << " beside " << c.dataSize;
+        EXPECT_EQ(FormatKeepingDigits(c.value, "####.###", c.dataSize), c.interval) << c.value;
+        EXPECT_EQ(FormatSingleKeepingDigits(static_cast<float>(c.value), "####.###", c.dataSize), c.interval)
+            << c.value;
+    }
+    // The cut to decimals: the noise counts as on a boundary only up to a tenth of the last place kept, so
+    // that beside 10^12 (noise .00049) 1000000000000.0016 is cut to .001, not rounded to .002.
+    EXPECT_EQ(CutToDecimals(1000000000000.0016, 3, 1e12), 1000000000000.001);
+    // Two units of the last place below .002 beside 10^10 (.0038 of a thousandth) are on it.
+    const double below = std::nextafter(std::nextafter(10000000000.002, 0.0), 0.0);
+    EXPECT_EQ(CutToDecimals(below, 3, 1e10), 10000000000.002);
+    EXPECT_EQ(CutToDecimals(below, 3), 10000000000.001);
+    EXPECT_EQ(CutToDecimals(-1e-12, 3, 1e6), 0);
+    EXPECT_EQ(CutToSignificant(std::nextafter(0.002, 0.0) - 1e-12, 4, 1e8), 0.002);
+}
+
 // Every finite double keeps four digits, from the smallest subnormal to the largest double, in both signs.
 TEST(Conversions, KeptDigitsAtTheEndsOfTheRange) {
     constexpr double kMax = std::numeric_limits<double>::max();

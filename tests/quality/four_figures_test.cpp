@@ -132,8 +132,8 @@ TEST(FourSignificantDigits, TheScreensShowTheCut) {
         ComputePopulationStatistics({5e8 + 0.0016, 5e8 + 0.0016}, PopulationQC::Smaller, 0),
         PopulationQC::Smaller);
     EXPECT_EQ(p.Average, "500000000.001");
-    EXPECT_EQ(PlainCut3(5e8 + 0.0006, 5e8), "500000000");
-    EXPECT_EQ(PlainCut3(std::nextafter(5e8 + 0.001, 0.0), 5e8), "500000000.001");
+    EXPECT_EQ(PlainCut3(5e8 + 0.0006), "500000000");
+    EXPECT_EQ(PlainCut3(std::nextafter(5e8 + 0.001, 0.0)), "500000000.001");
     // The deviation of data a million from 0 in thousandths is their spread, .001, not .0009999.
     const PopulationTexts m = PopulationStatisticsTexts(
         ComputePopulationStatistics({1e6 + 0.001, 1e6 + 0.002, 1e6 + 0.003}, PopulationQC::Smaller, 0),

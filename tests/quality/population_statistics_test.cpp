@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -245,6 +250,142 @@ TEST(PopulationCells, HostileInputIsToldOrGivesFiniteFigures) {
     EXPECT_EQ(PopulationSizeProblem("Row 1", "1e100", 1e100), "");
     EXPECT_EQ(PopulationSizeProblem("Row 1", "-1e-100", -1e-100), "");
     EXPECT_NE(PopulationSizeProblem("Row 1", "2e100", 2e100), "");
+}
+
+// Data S + k*d typed as decimals, S from 1E+6 to 1E+12 in both signs and d from .001 to 1: the average, the
+// deviation, the range and the total sum of squares show the exact decimal cut, computed here on whole
+// numbers of thousandths (the deviation as the whole square root of its square in units of 1E-12). The
+// average of data whose decimals cancel is 0.
+using Whole = __int128;
+
+Whole WholeRoot(Whole x) {  // the largest r with r * r <= x
+    Whole r = static_cast<Whole>(std::sqrt(static_cast<long double>(x)));
+    while (r * r > x) --r;
+    while ((r + 1) * (r + 1) <= x) ++r;
+    return r;
+}
+
+Whole FloorDivide(Whole a, Whole b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+
+std::string WholeText(Whole v) {
+    if (v == 0) return "0";
+    std::string s;
+    const bool negative = v < 0;
+    for (Whole m = negative ? -v : v; m > 0; m /= 10) s.insert(s.begin(), static_cast<char>('0' + m % 10));
+    return negative ? "-" + s : s;
+}
+
+// The figure that floor(x * 10^places) = units stands for, cut as the screens cut: three decimals where they
+// keep three significant digits, else four significant digits.
+double ShownCut(Whole units, int places) {
+    if (units == 0) return 0;
+    const std::string digits = WholeText(units < 0 ? -units : units);
+    const int leading = static_cast<int>(digits.size()) - 1 - places;  // exponent of the leading digit
+    const int keep = leading >= -1 ? 3 : 3 - leading;                  // places kept: 3, or 4 digits
+    Whole power = 1;
+    for (int i = keep; i < places; ++i) power *= 10;
+    const Whole cut = FloorDivide(units, power);
+    return std::strtod((WholeText(cut) + "e-" + std::to_string(keep)).c_str(), nullptr);
+}
+
+TEST(PopulationStatistics, ASmallSpreadOfLargeDataShowsTheExactDecimalCut) {
+    // The figures of the three data sets the screens were seen to lose.
+    const struct {
+        std::vector<double> y;
+        const char *average, *deviation, *range, *totalSS;
+    } seen[] = {
+        {{1000000000001, 1000000000002, 1000000000003}, "1000000000002", "1", "2", "2"},
+        {{1700000000.001, 1700000000.002, 1700000000.003}, "1700000000.002", "0.001", "0.002", "2E-06"},
+        {{100000000.002, 100000000.004, 100000000.006}, "100000000.004", "0.002", "0.004", "8E-06"},
+        {{-1700000000.001, 0, 1700000000.001},
+         "0",
+         "1700000000.001",
+         "3400000000.002",
+         "5.7800000000068E+18"},
+        {{1000000000000.001, 1000000000000.002, 1000000000000.006},
+         "1000000000000.003",
+         "0.002645",
+         "0.005",
+         "1.4E-05"},
+    };
+    for (const auto& c : seen) {
+        const PopulationTexts t =
+            PopulationStatisticsTexts(ComputePopulationStatistics(c.y, QC::Smaller, 0), QC::Smaller);
+        EXPECT_EQ(t.Average, c.average) << c.average;
+        EXPECT_EQ(t.StdDev, c.deviation) << c.average;
+        EXPECT_EQ(t.Range, c.range) << c.average;
+        EXPECT_EQ(t.TotalSS, c.totalSS) << c.average;
+    }
+
+    const std::vector<std::vector<int>> patterns = {
+        {0, 1, 2}, {0, 2, 4}, {0, 0, 1}, {0, 1, 2, 3}, {-3, -1, 0, 5, 9}, {0, 1}, {7, 0, 3, 3, 1, 12},
+    };
+    const int steps[] = {1, 2, 5, 10, 100, 250, 1000};  // d in thousandths
+    std::vector<std::string> faults;
+    int cases = 0;
+    std::vector<Whole> sizes;  // 1, 1.7 and 9.9 times 10^6 to 10^11, and 10^12
+    for (Whole power = 100000; power <= 10000000000; power *= 10)
+        for (Whole mantissa : {10, 17, 99}) sizes.push_back(mantissa * power);
+    sizes.push_back(sizes.front() * 1000000);
+    for (Whole size : sizes) {
+        for (int sign : {1, -1}) {
+            for (int step : steps) {
+                for (const std::vector<int>& k : patterns) {
+                    // The values in thousandths, as typed, and as read.
+                    std::vector<double> y;
+                    std::vector<Whole> units;
+                    bool readsBack = true;
+                    for (int ki : k) {
+                        const Whole u = sign * size * 1000 + static_cast<Whole>(ki) * step;
+                        const int thousandths = static_cast<int>((u < 0 ? -u : u) % 1000);
+                        const std::string text =
+                            WholeText(u / 1000) + "." + std::to_string(1000 + thousandths).substr(1);
+                        const double v = std::strtod(text.c_str(), nullptr);
+                        char back[64];
+                        std::snprintf(back, sizeof back, "%.3f", v);
+                        readsBack = readsBack && text == back;
+                        y.push_back(v);
+                        units.push_back(u);
+                    }
+                    if (!readsBack) continue;
+                    ++cases;
+                    const Whole n = static_cast<Whole>(k.size());
+                    Whole sum = 0, squares = 0, lo = units[0], hi = units[0];
+                    for (size_t i = 0; i < k.size(); ++i) {
+                        sum += units[i] - units[0];
+                        squares += (units[i] - units[0]) * (units[i] - units[0]);
+                        lo = std::min(lo, units[i]);
+                        hi = std::max(hi, units[i]);
+                    }
+                    // n times the total sum of squares, in millionths (thousandths squared).
+                    const Whole nTotal = n * squares - sum * sum;
+                    const double average = ShownCut(FloorDivide(units[0] * n + sum, n), 3);
+                    // The deviation in 1E-12: its square is nTotal / (n (n - 1)) millionths.
+                    Whole eighteen = 1;
+                    for (int i = 0; i < 18; ++i) eighteen *= 10;
+                    const double deviation = ShownCut(WholeRoot(nTotal * eighteen / (n * (n - 1))), 12);
+                    const double range = ShownCut((hi - lo) * 1000000000, 12);
+                    const double total = ShownCut(nTotal * 1000000 / n, 12);
+                    const PopulationTexts t = PopulationStatisticsTexts(
+                        ComputePopulationStatistics(y, QC::Smaller, 0), QC::Smaller);
+                    const auto check = [&](const char* what, const std::string& shown, double want) {
+                        if (std::strtod(shown.c_str(), nullptr) != want)
+                            faults.push_back(std::string(what) + " of " + StrRoundTrip(y[0]) + " + " +
+                                             std::to_string(step) + "/1000 x {" + std::to_string(k[0]) +
+                                             "...} shows " + shown + ", not " + StrRoundTrip(want));
+                    };
+                    check("average", t.Average, average);
+                    check("deviation", t.StdDev, deviation);
+                    check("range", t.Range, range);
+                    check("total SS", t.TotalSS, total);
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 1800);
+    std::string first;
+    for (size_t i = 0; i < faults.size() && i < 20; ++i) first += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " figures not the exact cut:\n" << first;
 }
 
 // Data in millionths: the total sum of squares keeps its figures beside a deviation of 1E-06.

@@ -412,6 +412,10 @@ constexpr double kCutTolerance = 1e-11;
 constexpr double kLargestHair = 1e-3;
 // From 10^8 units of the last place kept, the share of the figure reaches the largest hair.
 constexpr int kLargestHairFrom = 8;
+// The noise of the data a figure was computed from (DataNoise) counts a figure below a boundary as on it
+// up to a tenth of the last place kept: where the data's last binary places reach further, the double
+// holds too few digits of the figure to tell that place at all, and a larger allowance would round.
+constexpr double kLargestDataHair = 0.1;
 
 // The number a decimal stands for, read back correctly rounded; false beyond the range of F.
 template <typename F>
@@ -452,7 +456,8 @@ void AddUnitAtLastDigit(Decimal& d) {
 // The cut of the decimal a value reads as (a double: the fewest digits that read back as it; a single: its
 // seven digits). The digits beyond the last place kept are dropped, and the kept ones take one unit more
 // towards minus infinity where any are dropped, except that a figure within a hair of the boundary above it
-// counts as on it.
+// counts as on it. `noise` is the noise of the data the figure was computed from (DataNoise): a figure
+// within it below a boundary is on it too (up to kLargestDataHair).
 template <typename F>
 F CutToPlaces(F v, int places, double noise = 0) {
     if (!std::isfinite(v) || v == 0) return v;
@@ -475,9 +480,10 @@ F CutToPlaces(F v, int places, double noise = 0) {
     const double units = keep > kLargestHairFrom
                              ? std::pow(10.0, kLargestHairFrom)
                              : Fraction(d.digits) * std::pow(10.0, static_cast<double>(keep));
-    // A figure from data of a size of its own carries that size's noise too (`noise`, in the figure's units).
+    // A figure from data of a size of its own carries that data's noise too (`noise`, in the figure's units).
     const double noiseUnits = noise > 0 ? noise * std::pow(10.0, static_cast<double>(places)) : 0;
-    const double hair = std::min(std::max(kCutTolerance * std::max(1.0, units), noiseUnits), kLargestHair);
+    const double hair = std::max(std::min(kCutTolerance * std::max(1.0, units), kLargestHair),
+                                 std::min(noiseUnits, kLargestDataHair));
     const bool unitMore = d.negative ? share > hair : 1 - share <= hair;
     const Decimal towardZero = cut;
     if (unitMore) {
@@ -545,23 +551,106 @@ double DifferenceOfDecimals(double a, double b) {
     return FromDecimal(r, out) ? out : a - b;
 }
 
+double MeanOfDecimals(const std::vector<double>& values) {
+    if (values.empty()) return 0;
+    const auto binaryMean = [&] {
+        double sum = 0;
+        for (double v : values) sum += v;
+        return sum / static_cast<double>(values.size());
+    };
+    std::vector<Decimal> decimals;
+    decimals.reserve(values.size());
+    long top = 0, last = 0;  // the places 10^(top - 1) to 10^last that the digits span
+    for (double v : values) {
+        if (!std::isfinite(v)) return binaryMean();
+        Decimal d = ToDecimal(v, 0);
+        if (d.digits.empty()) continue;
+        const long first = d.point, end = static_cast<long>(d.point) - static_cast<long>(d.digits.size());
+        top = decimals.empty() ? first : std::max(top, first);
+        last = decimals.empty() ? end : std::min(last, end);
+        decimals.push_back(std::move(d));
+    }
+    if (decimals.empty()) return 0;
+    // The sum in columns of one place each, from 10^last up, with room above for the carries of every value.
+    constexpr long kCarryPlaces = 24;
+    std::vector<long long> column(static_cast<size_t>(top - last + kCarryPlaces), 0);
+    for (const Decimal& d : decimals) {
+        const long end = static_cast<long>(d.point) - static_cast<long>(d.digits.size());
+        const long long sign = d.negative ? -1 : 1;
+        for (size_t i = 0; i < d.digits.size(); ++i)
+            column[static_cast<size_t>(end - last) + d.digits.size() - 1 - i] += sign * (d.digits[i] - '0');
+    }
+    // Carries taken downwards (floor): a negative sum leaves a carry of -1 at the top, and is summed again
+    // with its sign turned.
+    const auto carry = [](std::vector<long long>& c) {
+        long long out = 0;
+        for (long long& x : c) {
+            const long long s = x + out;
+            const long long digit = ((s % 10) + 10) % 10;
+            out = (s - digit) / 10;
+            x = digit;
+        }
+        return out;
+    };
+    std::vector<long long> sum = column;
+    const bool negative = carry(sum) < 0;
+    if (negative) {
+        for (long long& x : column) x = -x;
+        sum = column;
+        carry(sum);
+    }
+    size_t high = sum.size();
+    while (high > 0 && sum[high - 1] == 0) --high;
+    if (high == 0) return 0;  // the decimals cancel exactly: the mean is 0, not the noise of a binary sum
+    // The sum divided by the count in decimal, to enough digits that reading them back rounds correctly;
+    // what is left over stands as one more digit.
+    const long long n = static_cast<long long>(values.size());
+    constexpr size_t kMeanDigits = 25;
+    Decimal mean;
+    mean.negative = negative;
+    mean.point = static_cast<int>(last + static_cast<long>(high));
+    long long rest = 0;
+    size_t next = high;  // the columns not yet brought down: sum[0] to sum[next - 1]
+    while (next > 0 || (rest != 0 && mean.digits.size() < kMeanDigits)) {
+        rest = rest * 10 + (next > 0 ? sum[--next] : 0);
+        const long long digit = rest / n;
+        rest %= n;
+        if (mean.digits.empty() && digit == 0)
+            --mean.point;
+        else
+            mean.digits += static_cast<char>('0' + digit);
+    }
+    if (rest != 0) mean.digits += '1';
+    while (!mean.digits.empty() && mean.digits.back() == '0') mean.digits.pop_back();
+    double out = 0;
+    return FromDecimal(mean, out) ? out : binaryMean();
+}
+
+double DataNoise(double dataSize) {
+    const double size = std::fabs(dataSize);
+    if (!std::isfinite(size) || size == 0) return 0;
+    // The last place of a double of that size: 2^(exponent - 52), the subnormals' step below the normals.
+    constexpr int kLowestExponent = std::numeric_limits<double>::min_exponent - 1;
+    constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
+    return kDataNoiseUlps * std::ldexp(1.0, std::max(std::ilogb(size), kLowestExponent) - kFractionBits);
+}
+
 double Round3(double v) { return CutToPlaces(v, 3); }
 float Round3(float v) { return CutToPlaces(v, 3); }
 double CutToDecimals(double v, int places, double dataSize) {
-    return CutToPlaces(v, places, kDataNoiseShare * std::fabs(dataSize));
+    return CutToPlaces(v, places, DataNoise(dataSize));
 }
 
 double CutToSignificant(double v, int figures, double dataSize) {
     if (!std::isfinite(v) || v == 0) return v;
     // The places after the point that keep `figures` digits of the decimal the value reads as: its first
     // digit stands at 10^(point - 1).
-    return CutToPlaces(v, figures - ToDecimal(v, 0).point, kDataNoiseShare * std::fabs(dataSize));
+    return CutToPlaces(v, figures - ToDecimal(v, 0).point, DataNoise(dataSize));
 }
 
 namespace {
 constexpr int kFewestDigits = 3;  // fewer significant digits than this lose the figure
 constexpr int kKeptDigits = 4;    // what a figure that would be lost shows instead
-constexpr double kNoiseShare = 1e-9;
 
 // Decimal exponent of the leading digit: 0.0125 -> -2.
 int LeadingExponent(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
@@ -572,8 +661,8 @@ bool KeepsSignificantDigits(double v, int decimals, int digits) {
     return decimals + LeadingExponent(v) + 1 >= digits;
 }
 
-bool ShowsEnoughDigits(double v, int decimals, double scale) {
-    if (std::fabs(v) <= kNoiseShare * std::fabs(scale)) return true;
+bool ShowsEnoughDigits(double v, int decimals, double dataSize) {
+    if (std::fabs(v) <= DataNoise(dataSize)) return true;
     return KeepsSignificantDigits(v, decimals, kFewestDigits);
 }
 
@@ -602,8 +691,10 @@ double SingleDigits(double v) {
     return rounded;
 }
 
-double Round3KeepingDigits(double v, double scale) {
-    return ShowsEnoughDigits(v, 3, scale) ? Round3(v) : CutToSignificant(v, kKeptDigits);
+double Round3KeepingDigits(double v, double dataSize) {
+    if (std::fabs(v) <= DataNoise(dataSize)) return 0;  // what the data's noise leaves of a zero
+    return ShowsEnoughDigits(v, 3, dataSize) ? CutToDecimals(v, 3, dataSize)
+                                             : CutToSignificant(v, kKeptDigits, dataSize);
 }
 
 float Round3KeepingDigits(float v) {
@@ -611,8 +702,14 @@ float Round3KeepingDigits(float v) {
     return SaturatedSingle(CutToSignificant(DecimalOfSingle(v), kKeptDigits));
 }
 
-std::string CutKeepingDigits(double v, double scale) {
-    const double kept = Round3KeepingDigits(v, scale);
+std::string CutKeepingDigits(double v, double dataSize) {
+    const double kept = Round3KeepingDigits(v, dataSize);
+    // Fifteen digits would round a cut figure of more (1000000000000.006 is not 1000000000000.01): in the
+    // fixed form, below 10^15, it is written with every digit of the cut.
+    constexpr double kFixedFormBelow = 1e15;
+    if (std::fabs(kept) >= std::numeric_limits<double>::min() && std::fabs(kept) < kFixedFormBelow &&
+        Val(CStr(kept)) != kept)
+        return TrimStr(StrRoundTrip(kept));
     if (kept == 0 || std::fabs(kept) >= std::numeric_limits<double>::min()) return CStr(kept);
     // A subnormal holds fewer digits than the general form prints: its four are written out instead of the
     // fifteen of its binary neighbour (1E-320, not 9.99988671826831E-321).
@@ -637,14 +734,16 @@ int PatternDecimals(const std::string& pattern, size_t& last) {
 }
 }  // namespace
 
-std::string FormatKeepingDigits(double v, const std::string& pattern, double scale) {
+std::string FormatKeepingDigits(double v, const std::string& pattern, double dataSize) {
     const size_t point = pattern.find('.');
     size_t last = std::string::npos;  // the pattern's last decimal place
     const int decimals = PatternDecimals(pattern, last);
-    if (ShowsEnoughDigits(v, decimals, scale)) return Format(v, pattern);
+    // What the data's noise leaves of a zero is the zero the pattern shows.
+    if (std::fabs(v) <= DataNoise(dataSize)) return Format(0, pattern);
+    if (ShowsEnoughDigits(v, decimals)) return Format(v, pattern);
     // The four digits kept are those of the cut; the pattern only lays them out (a figure a hair below a
     // power of ten may be cut onto it: its leading digit is the cut's).
-    const double kept = CutToSignificant(v, kKeptDigits);
+    const double kept = CutToSignificant(v, kKeptDigits, dataSize);
     const int e = LeadingExponent(kept);
     if (e >= -4) {
         // More places of the pattern's own kind ('0' fixed, '#' where significant).
@@ -679,10 +778,11 @@ std::string TrimStr(const std::string& s) {
 std::string TrimVar(double v) { return TrimStr(Str(v)); }
 std::string TrimVarSingle(float v) { return TrimStr(StrSingle(v)); }
 
-std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double scale) {
+std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double dataSize) {
     size_t last = 0;
-    if (ShowsEnoughDigits(v, PatternDecimals(pattern, last), scale)) return FormatSingle(v, pattern);
-    return FormatKeepingDigits(DecimalOfSingle(v), pattern, scale);
+    if (std::fabs(v) > DataNoise(dataSize) && ShowsEnoughDigits(v, PatternDecimals(pattern, last)))
+        return FormatSingle(v, pattern);
+    return FormatKeepingDigits(DecimalOfSingle(v), pattern, dataSize);
 }
 
 std::string SheetColumnHeading(int col) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -60,12 +61,19 @@ int32_t CLng(double v);  // the same in 32 bits
 // cuts (236.9999999 is 236.999) and a figure in the billions is cut, not rounded up (10^8.5 =
 // 316227766.0168 is 316227766.016). A figure with no digits beyond that place comes back unchanged. The
 // result is the double nearest the cut decimal, so it prints as that decimal. A figure computed from data of
-// a size beside which it is small (a deviation of data far from 0, the twentieth of a range a millionth wide
-// at a million) carries that size's rounding noise: given `dataSize`, a figure within kDataNoiseShare of it
-// below a boundary counts as on it too, within the same bound (a standard deviation of 1000000.001,
-// 1000000.002 and 1000000.003 is .001, not .000999999).
-inline constexpr double kDataNoiseShare = 1e-12;
+// a size beside which it is small carries that data's rounding noise (DataNoise): given `dataSize`, a figure
+// within that noise below a boundary counts as on it, up to a tenth of the last place kept (the twentieth of
+// a range .001 wide at 1000000 is .00005, not .00004999; -2E-10 beside 1000000 is 0, not -.001).
 double CutToDecimals(double v, int places, double dataSize = 0);
+// The size of the data a figure was computed from (`dataSize` wherever a routine takes one): the largest
+// magnitude among the quantities whose last binary places its computation cancels down to it (the values a
+// difference or a deviation about their mean is taken of, the total sum of squares a part of it is taken
+// from). The noise such a figure can carry is kDataNoiseUlps units in the last place of that size, never a
+// share that could swallow a real spread: ulp(1E+6) is 1.2E-10, so a difference of two averages near a
+// million that comes out 2.3E-10 is 0, while .001 beside 1700000000 (ulp 2.4E-07) stays .001. 0 for a size
+// of 0 (no noise).
+inline constexpr int kDataNoiseUlps = 4;
+double DataNoise(double dataSize);
 // CutToDecimals at three places; the single form cuts the seven digits a single prints as (0.7f stays .7).
 double Round3(double v);
 float Round3(float v);
@@ -76,6 +84,12 @@ float Round3(float v);
 // computed .09999999999999999 is .1. A cut beyond the largest double keeps the digits below (-1.797E+308).
 // `dataSize` as for CutToDecimals.
 double CutToSignificant(double v, int figures, double dataSize = 0);
+
+// The mean of values taken in decimal on the fewest digits that read back as each (the digits they were
+// typed as), then read back correctly rounded: 1000000000001.001, .002 and .003 average 1000000000001.002 to
+// the last bit, and values whose decimals cancel (-1700000000.001, 0, 1700000000.001) average exactly 0,
+// where a binary sum leaves the noise of their size. 0 for no values; non-finite values take the binary mean.
+double MeanOfDecimals(const std::vector<double>& values);
 
 // a - b taken in decimal on the fewest digits that read back as each (the digits they were typed as), then
 // read back correctly rounded: 100.0003 - 99.9997 is .0006 to the last bit, where the binary difference
@@ -88,9 +102,9 @@ double DifferenceOfDecimals(double a, double b);
 // Figures of small units. A measured quantity shown to a fixed number of decimals can lose itself on data in
 // thousandths (a sum of squares of 0.000042 reads "0" or "0.000"). Where a display would show a nonzero value
 // with fewer than 3 significant digits, it shows it with 4 instead (exponent form below 0.0001); elsewhere
-// the display's own text stands. A value within 1e-9 of `scale` (the size of the quantities it was computed
-// from) is rounding noise of a zero and keeps the display's own text too.
-bool ShowsEnoughDigits(double v, int decimals, double scale = 0);
+// the display's own text stands. A value within the noise of `dataSize` (DataNoise) is the noise of a zero
+// and shows as 0 in the display's own text too.
+bool ShowsEnoughDigits(double v, int decimals, double dataSize = 0);
 // Whether v to `decimals` decimals keeps at least `digits` significant digits (0 and non-finite values do).
 // What writes results (a fill, a transformation) keeps four: .1234 to four decimals does, .0123 does not.
 bool KeepsSignificantDigits(double v, int decimals, int digits);
@@ -99,17 +113,22 @@ bool KeepsSignificantDigits(double v, int decimals, int digits);
 // digits below rather than round beyond the range).
 double SingleDigits(double v);
 // Round3(v) where three decimals keep 3 significant digits, else v cut to 4 significant digits
-// (CutToSignificant): 2.71828 -> 2.718, .00156 -> .00156, -.0015 -> -.0015, .0125678 -> .01256. The single
-// form works on the single's 7 digits.
-double Round3KeepingDigits(double v, double scale = 0);
+// (CutToSignificant): 2.71828 -> 2.718, .00156 -> .00156, -.0015 -> -.0015, .0125678 -> .01256. A figure
+// within the noise of `dataSize` is 0, and both cuts take `dataSize` as CutToDecimals does. The single form
+// works on the single's 7 digits.
+double Round3KeepingDigits(double v, double dataSize = 0);
 float Round3KeepingDigits(float v);
-// CStr(Round3KeepingDigits(v)): .01253, 4.2E-05.
-std::string CutKeepingDigits(double v, double scale = 0);
-// Format(v, pattern), or v cut to 4 significant digits (CutToSignificant) in the pattern's style:
-// "##,##0.000" gives 0.0004123 and 4.123E-05.
-std::string FormatKeepingDigits(double v, const std::string& pattern, double scale = 0);
+// CStr(Round3KeepingDigits(v, dataSize)): .01253, 4.2E-05; a cut of more than fifteen digits below 10^15
+// keeps every one of them, which CStr would round (1000000000000.002).
+std::string CutKeepingDigits(double v, double dataSize = 0);
+// Where the pattern's decimals keep 3 significant digits of v, Format(v, pattern), which rounds half away
+// from zero at the pattern's last place ("##,##0.000" gives 1,234.568 for 1234.5678); below that, v cut
+// (never rounded) to 4 significant digits by CutToSignificant and laid out in the pattern's style: 0.0004123
+// and 4.123E-05. A figure within the noise of `dataSize` shows as the pattern's 0; the cut takes `dataSize`
+// as CutToDecimals does.
+std::string FormatKeepingDigits(double v, const std::string& pattern, double dataSize = 0);
 // The same for a single: FormatSingle where that keeps the figure.
-std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double scale = 0);
+std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double dataSize = 0);
 
 // A value or a text as trimmed text (no leading or trailing blanks).
 std::string TrimVar(double v);

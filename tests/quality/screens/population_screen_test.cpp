@@ -9,6 +9,8 @@
 #include <random>
 
 #include "core/screens/screen_commands.h"
+#include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
+#include "quality/explorers/screens/L05LossPlotManipulations.h"
 #include "quality/population_statistics.h"
 #include "quality/screens/L03LossCapability.h"
 #include "quality/screens/L04NDGRF.h"
@@ -124,6 +126,54 @@ TEST_F(PopulationScreen, OrderDeleteAndOneValue) {
     EXPECT_EQ(Text(s.txtStDev), "Not Calculated");
     EXPECT_FALSE(s.cmdPlotNormal->isEnabled());
     EXPECT_EQ(Text(s.txtTotalSS), "0");
+}
+
+// A small spread of large data, typed, on both roads to the statistics (the Loss/Savings menu and the loss
+// explorer's companion): the deviation, range and total sum of squares are the spread, not 0 nor a hair
+// below it, and data whose decimals cancel average 0.
+TEST_F(PopulationScreen, ASmallSpreadOfLargeDataIsShownOnBothScreens) {
+    const struct {
+        std::vector<QString> typed;
+        const char *average, *deviation, *range, *totalSS;
+    } cases[] = {
+        {{"1000000000001", "1000000000002", "1000000000003"}, "1000000000002", "1", "2", "2"},
+        {{"1700000000.001", "1700000000.002", "1700000000.003"}, "1700000000.002", "0.001", "0.002", "2E-06"},
+        {{"100000000.002", "100000000.004", "100000000.006"}, "100000000.004", "0.002", "0.004", "8E-06"},
+        {{"1000000000000.001", "1000000000000.002", "1000000000000.006"},
+         "1000000000000.003",
+         "0.002645",
+         "0.005",
+         "1.4E-05"},
+        {{"-1700000000.001", "0", "1700000000.001"},
+         "0",
+         "1700000000.001",
+         "3400000000.002",
+         "5.7800000000068E+18"},
+    };
+    const auto expectShown = [&](L04PopStat& s, const std::string& screen) {
+        s.optQC[1]->click();
+        for (const auto& c : cases) {
+            Click(s.cmdRest);
+            for (size_t i = 0; i < c.typed.size(); ++i)
+                s.xgdUserData->SetTextMatrix(static_cast<int>(i) + 1, 1, c.typed[i]);
+            s.Text1->Reload();
+            Click(s.cmdReCalculate);
+            const std::string what = screen + ": " + c.typed[0].toStdString();
+            EXPECT_EQ(Text(s.txtAverage), c.average) << what;
+            EXPECT_EQ(Text(s.txtStDev), c.deviation) << what;
+            EXPECT_EQ(Text(s.txtRange), c.range) << what;
+            EXPECT_EQ(Text(s.txtTotalSS), c.totalSS) << what;
+        }
+    };
+    expectShown(Open(), "L04PopStat");
+    L05LossPlotManipulations& explorer = Forms::Get<L05LossPlotManipulations>();
+    explorer.Show();
+    OnModal<L05LossPlotManipX1PopStat>([&](L05LossPlotManipX1PopStat& p) {
+        expectShown(p, "L05LossPlotManipX1PopStat");
+        p.cmdReturn->click();
+    });
+    explorer.Command2->click();
+    EXPECT_TRUE(ModalActionsDone());
 }
 
 // 10,000 values pasted as a spreadsheet column, near 50 and a million higher: the screen shows what a
