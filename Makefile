@@ -12,19 +12,31 @@ JOBS      ?= $(shell nproc)
 # machine) alike, and puts its one-letter flags in the first word of MAKEFLAGS, which begins with a space when
 # there are none: with a dash put before it, that first word is then "-", never a long option
 # (--jobserver-auth=fifo:...) or a variable of the command line (NAME=it).
+# Make takes every variable of its command line, of MAKEFLAGS and of the environment as its own, over this
+# file's: so the guard's variables are `override` (make_letters=- beside i would hide the -i), the goals are
+# make's own (MAKECMDGOALS=x beside i would take the guard off), and the recipes run in /bin/sh -c whatever
+# was passed (SHELL=/bin/true or .SHELLFLAGS='-c true' would run no stage and pass).
+ifneq ($(filter command% environment%,$(origin MAKECMDGOALS)),)
+$(error make takes its goals from its command line, not from MAKECMDGOALS=$(MAKECMDGOALS): the goal decides what make test refuses)
+endif
+override SHELL := /bin/sh
+override .SHELLFLAGS := -c
 ifneq ($(filter test,$(MAKECMDGOALS)),)
-make_letters := $(firstword -$(MAKEFLAGS))
+override make_letters := $(firstword -$(MAKEFLAGS))
 ifneq ($(findstring i,$(make_letters)),)
 $(error make test runs without -i (--ignore-errors, also in MAKEFLAGS or GNUMAKEFLAGS): with it a stage that fails would not fail the test)
 endif
 ifneq ($(findstring n,$(make_letters))$(findstring t,$(make_letters)),)
 $(error make test runs without -n (--dry-run) and -t (--touch), also in MAKEFLAGS or GNUMAKEFLAGS: with either no stage would run and make would end in success)
 endif
-other_makefiles := $(strip $(if $(MAKEFILES),MAKEFILES=$(MAKEFILES)) $(filter --eval=%,$(MAKEFLAGS)))
+override other_makefiles := $(strip $(if $(MAKEFILES),MAKEFILES=$(MAKEFILES)) $(filter --eval=%,$(MAKEFLAGS)))
 ifneq ($(other_makefiles),)
 $(error make test reads no makefile but this one, not $(other_makefiles): a .IGNORE in it would ignore the errors of every stage)
 endif
 endif
+# shell_word <text>: the text as one word of the shell, whatever it holds: JOBS='1 true #' put in a recipe as it
+# stands would end the stage's line before its command (the stage then refuses it, naming JOBS).
+override shell_word = '$(subst ','\'',$(1))'
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: all deps run build test bench format format-check clean
@@ -46,11 +58,16 @@ run: build
 
 # The test build always holds sanitizers and warnings as errors, also in a build folder configured before that
 # was so, and takes no compiler, flag or CMake variable from the shell (.ci/build-tests).
+# The last line leaves the verdict .ci/run asks for (KV_GATE_TOKEN, a token it made for this run, written into
+# KV_GATE_VERDICT, the file it chose): make reaches it only when every stage ran and passed. No stage sees
+# either, so that a stage that runs make test itself (the runner's self-test) cannot leave it.
+unexport KV_GATE_VERDICT KV_GATE_TOKEN
 test: deps format-check
-	@JOBS=$(JOBS) .ci/build-tests build-asan
+	@JOBS=$(call shell_word,$(JOBS)) .ci/build-tests build-asan
 	cd build-asan && ctest --output-on-failure --no-tests=error -R '^SourceRules'
-	@JOBS=$(JOBS) .ci/run-programs build-asan
+	@JOBS=$(call shell_word,$(JOBS)) .ci/run-programs build-asan
 	@.ci/run-fuzz
+	@$(if $(KV_GATE_VERDICT),printf '%s\n' $(call shell_word,$(KV_GATE_TOKEN)) >$(call shell_word,$(KV_GATE_VERDICT)))
 
 build-bench/CMakeCache.txt: | deps
 	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=ON

@@ -207,11 +207,10 @@ std::string AverageDifferenceText(double averageA, double averageB) {
     // Averages in small units are shown with their digits, and so is their difference, taken uncut.
     if (!ShowsEnoughDigits(va, 3) || !ShowsEnoughDigits(vb, 3))
         return CutKeepingDigits(va - vb, std::max(std::fabs(va), std::fabs(vb))) + " ";
-    // Both values are whole thousandths already, so their difference is too: it is taken in thousandths, as
-    // the decimal numbers shown, since the binary subtraction can land just below it (-25.416 less -25.023
-    // gives -.39300000000000068, which a second cut would turn into -.394).
-    const double thousandths = std::round(Round3(va) * 1000) - std::round(Round3(vb) * 1000);
-    return CStr(thousandths / 1000) + " ";
+    // Both values are cut to thousandths already, so their difference is too: it is taken on the decimals
+    // shown, since the binary subtraction can land just below it (-25.416 less -25.023 gives
+    // -.39300000000000068, which a second cut would turn into -.394).
+    return CStr(DifferenceOfDecimals(Round3(va), Round3(vb))) + " ";
 }
 
 void SelectLevelDifference(const ExperimentRecord& r, AnalysisState& a, const std::string& item) {
