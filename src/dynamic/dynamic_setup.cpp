@@ -41,6 +41,8 @@ DynamicCounts CountsWithinRanges(int signalLevels, int noiseLevels, int perCell)
     return c;
 }
 
+std::string SignalLevelName(int level) { return "Signal level " + std::to_string(level); }
+
 bool SignalValueKeyAccepted(const std::string& text, int key) {
     if (key == kBackspace) return true;
     if (text.size() >= file_width::SignalValueText) return false;
@@ -110,7 +112,7 @@ LevelsOutcome CheckLevels(const std::vector<std::string>& signalCells,
         return out;
     }
     for (size_t i = 0; i < signalCells.size(); ++i) {
-        const Figure v = TypedNumber("Signal level " + std::to_string(i + 1), signalCells[i]);
+        const Figure v = TypedNumber(SignalLevelName(static_cast<int>(i) + 1), signalCells[i]);
         if (v.refused) {
             out.Check = LevelsCheck::NotANumber;
             out.Refusal = v.message;

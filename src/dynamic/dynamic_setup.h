@@ -62,6 +62,8 @@ struct LevelsOutcome {
 // The levels as typed: an empty cell anywhere refuses them; a signal value is its cell's whole text read as a
 // number (TypedNumber: "." or "1.5.2" is NotANumber, never its leading number); a strictly falling pair is
 // Descending (equal neighbours pass).
+// A signal level as refusals name it: "Signal level 2" (from 1).
+std::string SignalLevelName(int level);
 LevelsOutcome CheckLevels(const std::vector<std::string>& signalCells,
                           const std::vector<std::string>& noiseCells);
 // Ascending, as the levels screen arranges them on the user's word.

@@ -213,22 +213,30 @@ std::string ReadingOutOfRangeText(int criterion, int sample, int trial, const st
            "proceeding.";
 }
 
+std::string ReadingName(int criterion, int sample, int trial) {
+    return "The reading of Criteria #" + std::to_string(criterion) + ", sample " + std::to_string(sample) +
+           ", trial " + std::to_string(trial);
+}
+
 std::string ReadingNotANumberText(int criterion, int sample, int trial, const std::string& reading) {
-    return TypedNumber("The reading of Criteria #" + std::to_string(criterion) + ", sample " +
-                           std::to_string(sample) + ", trial " + std::to_string(trial),
-                       reading)
-        .message;
+    return TypedNumber(ReadingName(criterion, sample, trial), reading).message;
+}
+
+std::string CriteriaValueName(int criterion, int col) {
+    const char* name = col == kWorstCol    ? "Worst Value"
+                       : col == kBestCol   ? "Best Value"
+                       : col == kWeightCol ? "Rel Wt"
+                                           : nullptr;
+    return name ? "Criteria #" + std::to_string(criterion) + " " + name : std::string();
 }
 
 CriteriaCheck CheckCriteriaNumbers(const CriteriaTable& table) {
-    const std::pair<int, const char*> columns[] = {
-        {kWorstCol, "Worst Value"}, {kBestCol, "Best Value"}, {kWeightCol, "Rel Wt"}};
     for (int k = 1; k <= kMaxCriteria; ++k) {
         if (!table.Used(k)) continue;
-        for (const auto& [col, name] : columns) {
+        for (const int col : {kWorstCol, kBestCol, kWeightCol}) {
             const std::string& text = table.cell(k, col);
             if (text.empty()) continue;
-            const Figure f = TypedNumber("Criteria #" + std::to_string(k) + " " + name, text);
+            const Figure f = TypedNumber(CriteriaValueName(k, col), text);
             if (f.refused) return {false, k, f.message};
         }
     }

@@ -101,6 +101,9 @@ struct CriteriaCheck {
 // (TypedNumber), never read as the number it begins with; the refusal names the row and the column
 // ("Criteria #2 Worst Value: \".\" is not a number. Enter a number."). Dummy Data asks for it first.
 CriteriaCheck CheckCriteriaNumbers(const CriteriaTable& table);
+// A number cell of the criteria table as refusals name it ("Criteria #2 Worst Value"); empty for a column of
+// text (the description, the QC).
+std::string CriteriaValueName(int criterion, int col);
 // Those numbers first, then worst and best of every used row: not equal (as stored), in the order its QC
 // asks for, and a QC chosen.
 CriteriaCheck CheckBestWorst(const CriteriaTable& table);
@@ -178,6 +181,8 @@ std::string MissingReadingText(int sample, int trial);
 std::string ReadingOutOfRangeText(int criterion, int sample, int trial, const std::string& reading);
 // A reading that is no number as a whole, named by its criterion, sample and trial (TypedNumber's message).
 std::string ReadingNotANumberText(int criterion, int sample, int trial, const std::string& reading);
+// A reading as refusals name it: "The reading of Criteria #1, sample 2, trial 3".
+std::string ReadingName(int criterion, int sample, int trial);
 inline constexpr const char* kWeightsMustAddText =
     "The relative weighting MUST add up to 100.  This needs to be corrected before results can be entered.";
 

@@ -212,21 +212,22 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
     return a;
 }
 
+std::string ResultCellName(int row, int col) {
+    return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1);
+}
+
 std::string BeyondRangeText(int row, int col, const std::string& text) {
-    return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " (" +
-           TextInMessage(text) +
+    return ResultCellName(row, col) + " (" + TextInMessage(text) +
            ") lies beyond the range a result can be kept in (about 3.4E+38 either side of 0). Please "
            "correct it.";
 }
 
 std::string TooSmallResultText(int row, int col, const std::string& text) {
-    return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " is " +
-           TextInMessage(text) + ", " + kTooSmallResultText;
+    return ResultCellName(row, col) + " is " + TextInMessage(text) + ", " + kTooSmallResultText;
 }
 
 std::string NotANumberResultText(int row, int col, const std::string& text) {
-    return "The result of trial " + std::to_string(row + 1) + ", sample " + std::to_string(col + 1) + " (" +
-           TextInMessage(text) + ") is not a number. Please correct it.";
+    return ResultCellName(row, col) + " (" + TextInMessage(text) + ") is not a number. Please correct it.";
 }
 
 std::string GridResultsText(const CellText& cell, int rows, int cols, bool cut) {

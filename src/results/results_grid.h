@@ -125,6 +125,8 @@ inline constexpr const char* kNoResultsText =
     "No results have been entered. Type the results of every trial in one or more columns, or press Cancel "
     "to leave without results.";
 
+// A cell of the grid as messages name it: "The result of trial 2, sample 3" (row and col from 0).
+std::string ResultCellName(int row, int col);
 // A typed number beyond what a result can be kept in (single precision).
 std::string BeyondRangeText(int row, int col, const std::string& text);
 // A typed number other than 0 below the smallest single (1e-50), which a result would keep as 0.

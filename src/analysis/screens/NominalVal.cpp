@@ -28,7 +28,8 @@ void NominalVal::CreateControls() {
     PlaceTwips(Text1, 240, 600, 2055, 345);
     Text1->installEventFilter(this);
     KeepInsertionsToKeyRule(
-        Text1, [](const QString& text, int key) { return TargetKeyAccepted(text.toStdString(), key); });
+        Text1, BoxHolds::Number(kTargetNotNumberCaption),
+        [](const QString& text, int key) { return TargetKeyAccepted(text.toStdString(), key); });
     Label2 = NewLabel(this, "Label2", "A-101", 3840, 1740, 660, 255);
 
     CmdOk = new QPushButton("&OK", this);

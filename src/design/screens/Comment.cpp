@@ -59,7 +59,7 @@ void Comment::CreateControls() {
         box->installEventFilter(this);
         // Pasted or dropped text keeps to the rule of typed keys, and line breaks and tabs stay out.
         KeepInsertionsToPlacedKeyRule(
-            box,
+            box, BoxHolds::Text(),
             [](const QString& before, const QString& after, int key) {
                 return key >= 32 && key != 127 &&
                        CommentKeyAccepted(before.toStdString(), after.toStdString(), key);

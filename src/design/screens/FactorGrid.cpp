@@ -72,7 +72,7 @@ void FactorGrid::CreateControls() {
     // The grid never takes typing: the edit box does.
     FactGrid->table()->setFocusPolicy(Qt::ClickFocus);
 
-    Text1 = NewGridEditBox(this, [this](const QString& text, int key) {
+    Text1 = NewGridEditBox(this, BoxHolds::Text(), [this](const QString& text, int key) {
         // Pasted or dropped text is judged as if it went at the end of the box.
         return FactorKeyAccepted(text.toStdString(), {}, key,
                                  FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));

@@ -76,9 +76,10 @@ void Intertab::CreateControls() {
 
     for (QLineEdit* box : {Text1, Text2}) {
         box->installEventFilter(this);
-        // A paste keeps to the rule of typed keys: digits only, two at most.
+        // A paste keeps to the rule of typed keys, whole or not at all: digits only, two at most.
         KeepInsertionsToKeyRule(
-            box, [](const QString& text, int key) { return text.size() < 2 && IsDigitKey(key); });
+            box, BoxHolds::Number(box == Text1 ? "Column # of A" : "Column # of B"),
+            [](const QString& text, int key) { return text.size() < 2 && IsDigitKey(key); });
     }
     connect(CmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -50,7 +50,7 @@ void DCDescriptions::CreateControls() {
         (*r.box)->setObjectName(r.boxName);
         PlaceTwips(*r.box, 240, y + 285, 7300, 315);
         KeepInsertionsToPlacedKeyRule(
-            *r.box,
+            *r.box, BoxHolds::Text(),
             [](const QString& before, const QString& after, int key) {
                 return SystemTextKeyAccepted(before.toStdString(), after.toStdString(), key);
             },

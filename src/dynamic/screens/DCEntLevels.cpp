@@ -51,7 +51,7 @@ QLineEdit* NewNameBox(QWidget* parent, const char* name, double top) {
     box->setObjectName(name);
     PlaceTwips(box, 2400, top, 4200, kEditorHeight);
     KeepInsertionsToPlacedKeyRule(
-        box,
+        box, BoxHolds::Text(),
         [](const QString& before, const QString& after, int key) {
             return DescriptionKeyAccepted(S(before), S(after), key);
         },
@@ -102,12 +102,13 @@ void DCEntLevels::CreateControls() {
 
     // The cell editors are built after the grids so that they lie above them.
     SignalText = NewGridEditBox(
-        this, [](const QString& t, int key) { return SignalValueKeyAccepted(S(t), key); },
+        this, BoxHolds::NumberNamed([this] { return SignalLevelName(SignalText->Col() + 1); }),
+        [](const QString& t, int key) { return SignalValueKeyAccepted(S(t), key); },
         NoteOf(SignalValueKeyRefusal));
     SignalText->setObjectName("SignalText");
     SignalText->setFrame(true);
     NoiseText = NewPlacedGridEditBox(
-        this,
+        this, BoxHolds::Text(),
         [](const QString& before, const QString& after, int key) {
             return NoiseLevelKeyAccepted(S(before), S(after), key);
         },

@@ -193,7 +193,10 @@ void R02EvalCrit::CreateControls() {
 
     // What is pasted or dropped is held to the rule of typed keys, without their messages.
     Text1 = NewPlacedGridEditBox(
-        this,
+        this, BoxHolds::NumberNamed([this] {
+            if (EditInDescGrid != 0) return CriteriaValueName(DescEditRow, DescEditCol);
+            return ReadingName(ResultGrid->Row(), ResultGrid->Col() + 1, shownTrial_);
+        }),
         [this](const QString& before, const QString& after, int key) {
             if (EditInDescGrid == 0 && DescGrid->TextMatrix(ResultGrid->Row(), kUsedCol) != kUsedMark)
                 return false;

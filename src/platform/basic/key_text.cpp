@@ -23,6 +23,11 @@ std::string KeyRefusedText(int key, const std::string& why) {
     return text;
 }
 
+std::string PasteRefusedText(const std::string& box, const std::string& text, const std::string& keyNote) {
+    return box + ": nothing was pasted, the box would not take \"" + TextInMessage(text) + "\" typed. " +
+           keyNote;
+}
+
 std::string TextInMessage(const std::string& text) {
     constexpr size_t kWhole = 40;  // characters quoted whole
     constexpr size_t kHead = 32;   // characters quoted of a longer text

@@ -10,6 +10,11 @@ std::string KeyNameText(int key);
 // without a reason.
 std::string KeyRefusedText(int key, const std::string& why);
 
+// The note of a paste (or a drop) that a number box refused whole, named as its reading names it: 'Smallest
+// value: nothing was pasted, the box would not take "1e3" typed. The key "e" was refused.' `text` is what the
+// box would have held with the paste, `keyNote` the box's note for the first key refused.
+std::string PasteRefusedText(const std::string& box, const std::string& text, const std::string& keyNote);
+
 // A text (a typed entry, a cell, a value read from a file) as a message quotes it: whole up to 40
 // characters, a longer one by its first 32 and its length ("1000000000000000000000000000000...[1000001
 // characters]"), so that no message grows with what it quotes. A tab or a line end in it is named ("[tab]",

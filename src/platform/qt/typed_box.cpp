@@ -80,19 +80,62 @@ void ShowTextAsKeptOnLeaving(QLineEdit* box, KeptText kept) {
     box->installEventFilter(new KeptTextOnLeaving(box, std::move(kept)));
 }
 
-void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note) {
-    KeepInsertionsToPlacedKeyRule(box, Placed(std::move(accept)), Placed(std::move(note)));
+BoxHolds BoxHolds::Number(std::string name) {
+    return BoxHolds([name = std::move(name)] { return name; });
 }
 
-void KeepInsertionsToPlacedKeyRule(QLineEdit* box, PlacedKeyRule accept, PlacedRefusalNote note) {
+namespace {
+
+// What a box held to a key rule holds, kept with the box for NumberBoxName.
+class HeldToRule : public QObject {
+  public:
+    HeldToRule(QLineEdit* box, BoxHolds holds) : QObject(box), holds_(std::move(holds)) {
+        setObjectName(kName);
+    }
+    const BoxHolds& Holds() const { return holds_; }
+    static constexpr const char* kName = "kvHeldToKeyRule";
+
+  private:
+    BoxHolds holds_;
+};
+
+const HeldToRule* RuleOf(const QLineEdit* box) {
+    return box->findChild<const HeldToRule*>(HeldToRule::kName, Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+bool HeldToKeyRule(const QLineEdit* box) { return RuleOf(box) != nullptr; }
+
+std::string NumberBoxName(const QLineEdit* box) {
+    const HeldToRule* rule = RuleOf(box);
+    return rule ? rule->Holds().NumberName() : std::string();
+}
+
+void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note) {
+    KeepInsertionsToPlacedKeyRule(box, std::move(holds), Placed(std::move(accept)), Placed(std::move(note)));
+}
+
+void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule accept,
+                                   PlacedRefusalNote note) {
+    const HeldToRule* rule = new HeldToRule(box, std::move(holds));
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
-    // followed by the edit's own, stale textChanged, so the box is asked rather than the signal.
-    auto before = std::make_shared<QString>(box->text());
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, before] { *before = box->text(); });
+    // followed by the edit's own, stale textChanged, so the box is asked rather than the signal. Whether the
+    // box was edited before is kept with it, for an edit refused whole to leave the box as it was.
+    struct Before {
+        QString text;
+        bool modified = false;
+    };
+    auto before = std::make_shared<Before>(Before{box->text(), box->isModified()});
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, before] {
+        *before = {box->text(), box->isModified()};
+    });
     QObject::connect(
-        box, &QLineEdit::textEdited, box, [box, before, accept = std::move(accept), note = std::move(note)] {
+        box, &QLineEdit::textEdited, box,
+        [box, before, rule, accept = std::move(accept), note = std::move(note)] {
             const QString now = box->text();
-            const QString& was = *before;
+            const QString was = before->text;
+            const bool wasModified = before->modified;
             qsizetype head = 0;
             while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
             qsizetype tail = 0;
@@ -100,6 +143,11 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, PlacedKeyRule accept, PlacedR
                    now[now.size() - 1 - tail] == was[was.size() - 1 - tail])
                 ++tail;
             const QString inserted = now.mid(head, now.size() - head - tail);
+            const QString back = now.right(tail);
+            const auto noteOn = [&](const QString& front, int key) {
+                return note ? note(front, back, key) : QString::fromStdString(KeyRefusedText(key, {}));
+            };
+            const std::string number = rule->Holds().NumberName();
             QString kept;
             QString firstNote;
             bool refused = false;
@@ -107,19 +155,26 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, PlacedKeyRule accept, PlacedR
                 // An emoji's two halves stand or fall together.
                 const qsizetype n = inserted[i].isHighSurrogate() && i + 1 < inserted.size() ? 2 : 1;
                 const QString front = now.left(head) + kept;
-                const QString back = now.right(tail);
                 const int key = inserted[i].unicode();
                 if (accept(front, back, key)) {
                     kept += inserted.mid(i, n);
+                } else if (!number.empty()) {
+                    // Nothing of it goes in: the box is as it was, the replaced text selected again.
+                    box->setText(was);
+                    box->setSelection(static_cast<int>(head), static_cast<int>(was.size() - head - tail));
+                    box->setModified(wasModified);
+                    before->modified = wasModified;
+                    ShowRefusedKey(box, QString::fromStdString(PasteRefusedText(
+                                            number, now.toStdString(), noteOn(front, key).toStdString())));
+                    return;
                 } else if (!refused) {
                     refused = true;
-                    firstNote =
-                        note ? note(front, back, key) : QString::fromStdString(KeyRefusedText(key, {}));
+                    firstNote = noteOn(front, key);
                 }
                 i += n - 1;
             }
             if (!refused) return;
-            box->setText(now.left(head) + kept + now.right(tail));
+            box->setText(now.left(head) + kept + back);
             box->setCursorPosition(static_cast<int>(head + kept.size()));
             box->setModified(true);
             ShowRefusedKey(box, firstNote);
@@ -218,14 +273,15 @@ void GridEditBox::Reload() {
     if (CellExists()) setText(grid_->TextMatrix(row_, col_));
 }
 
-GridEditBox* NewPlacedGridEditBox(QWidget* screen, PlacedKeyRule accept, PlacedRefusalNote note) {
+GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, PlacedKeyRule accept,
+                                  PlacedRefusalNote note) {
     auto* box = new GridEditBox(screen);
     box->setObjectName("Text1");
     box->setFrame(false);
     box->hide();
     box->installEventFilter(screen);
     KeepInsertionsToPlacedKeyRule(
-        box,
+        box, std::move(holds),
         [accept = std::move(accept)](const QString& before, const QString& after, int key) {
             return key >= 32 && key != 127 && accept(before, after, key);
         },
@@ -233,8 +289,8 @@ GridEditBox* NewPlacedGridEditBox(QWidget* screen, PlacedKeyRule accept, PlacedR
     return box;
 }
 
-GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept, RefusalNote note) {
-    return NewPlacedGridEditBox(screen, Placed(std::move(accept)), Placed(std::move(note)));
+GridEditBox* NewGridEditBox(QWidget* screen, BoxHolds holds, KeyRule accept, RefusalNote note) {
+    return NewPlacedGridEditBox(screen, std::move(holds), Placed(std::move(accept)), Placed(std::move(note)));
 }
 
 }  // namespace kv

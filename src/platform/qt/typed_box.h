@@ -2,12 +2,20 @@
 // The typed-only text box: a text box held to the rule its key filter applies to typed keys, whichever way
 // text comes in besides: pasted, dropped, composed by an input method or brought back by undo. Every
 // character the user's edit inserts is put to `accept` (the box's text so far without what the edit replaced,
-// the character's code; an emoji comes as its first half) in turn; refused ones are dropped, and the refusal
-// is heard and seen once (ShowRefusedKey) with the note `note` gives for the first refused key (the text
-// kept before it, the key), or a note that names the key alone. Texts set by code are not judged.
+// the character's code; an emoji comes as its first half) in turn. Texts set by code are not judged.
+//
+// What a refused character does depends on what the box holds (BoxHolds):
+// - a text box (a name, a description: text that goes to the file as text) drops the refused characters and
+//   keeps the rest, and the refusal is heard and seen once (ShowRefusedKey) with the note `note` gives for
+//   the first refused key (the text kept before it, the key), or a note that names the key alone;
+// - a number box (its text is read as one number) never turns a paste into another number ("12abc" is not
+//   12, "1,5" not 15): an edit whose characters the rule takes all goes in as it came, for the box's whole
+//   reading to judge ("1-37" where the rule takes "-"), and any other is refused whole, the box keeping what
+//   it held, with a note that names the box and the text it would have held (PasteRefusedText).
 //
 // A screen whose typed keys are filtered in its KeyPress handler (showing the refusal there) calls this with
-// the same rule, so that nothing reaches the box by another road.
+// the same rule, so that nothing reaches the box by another road. Typed keys the handler refuses never reach
+// the box, so they are filtered as before whatever the box holds.
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -23,12 +31,34 @@ namespace kv {
 using KeyRule = std::function<bool(const QString& text, int key)>;
 using RefusalNote = std::function<QString(const QString& text, int key)>;
 
-void KeepInsertionsToKeyRule(QLineEdit* box, KeyRule accept, RefusalNote note = {});
+// What a box held to a key rule holds: text, or a number named as its refusals on reading name it ("Smallest
+// value"). A box that holds either by turns (a grid's edit box over text and number columns) answers the
+// name of the number it holds now, or nothing while it holds text.
+class BoxHolds {
+  public:
+    static BoxHolds Text() { return BoxHolds({}); }
+    static BoxHolds Number(std::string name);
+    static BoxHolds NumberNamed(std::function<std::string()> name) { return BoxHolds(std::move(name)); }
+    // The name of the number the box holds now; empty for text.
+    std::string NumberName() const { return name_ ? name_() : std::string(); }
+
+  private:
+    explicit BoxHolds(std::function<std::string()> name) : name_(std::move(name)) {}
+    std::function<std::string()> name_;
+};
+
+void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note = {});
 
 // The same with a rule told where each character goes: the text in front of it and the text behind it.
 using PlacedKeyRule = std::function<bool(const QString& before, const QString& after, int key)>;
 using PlacedRefusalNote = std::function<QString(const QString& before, const QString& after, int key)>;
-void KeepInsertionsToPlacedKeyRule(QLineEdit* box, PlacedKeyRule accept, PlacedRefusalNote note = {});
+void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule accept,
+                                   PlacedRefusalNote note = {});
+
+// Whether `box` is held to a key rule, and the name of the number it holds now (empty for a text box or a
+// box held to none): every screen's number boxes can be found and swept by it.
+bool HeldToKeyRule(const QLineEdit* box);
+std::string NumberBoxName(const QLineEdit* box);
 
 // What a box holds once a typed key has replaced its selected text: the text a key rule judges the key by.
 QString TextKeptByKey(const QLineEdit* box);
@@ -104,7 +134,8 @@ class GridEditBox : public QLineEdit {
     int row_ = -1, col_ = -1;
 };
 
-GridEditBox* NewGridEditBox(QWidget* screen, KeyRule accept, RefusalNote note = {});
-GridEditBox* NewPlacedGridEditBox(QWidget* screen, PlacedKeyRule accept, PlacedRefusalNote note = {});
+GridEditBox* NewGridEditBox(QWidget* screen, BoxHolds holds, KeyRule accept, RefusalNote note = {});
+GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, PlacedKeyRule accept,
+                                  PlacedRefusalNote note = {});
 
 }  // namespace kv

@@ -27,7 +27,10 @@ ValueColumn::ValueColumn(QWidget* screen, const char* gridName, const QString& h
     grid_->SetColAlignment(kValueCol, 1);
     grid_->SetTextMatrix(0, kValueCol, heading);
     grid_->MoveTwips(left, top, kNumberColTwips + kValueColTwips + kScrollBarTwips, height);
-    edit_ = NewGridEditBox(screen, [](const QString&, int) { return true; });
+    // Any text goes in, as pasted: the screen reads each cell whole.
+    edit_ = NewGridEditBox(screen,
+                           BoxHolds::NumberNamed([this] { return "Row " + std::to_string(edit_->Row()); }),
+                           [](const QString&, int) { return true; });
     edit_->setAlignment(Qt::AlignRight);
     edit_->installEventFilter(this);
     PasteBlocksIntoGrid(edit_, [this](const QString& text) { PasteColumn(text); });

@@ -37,13 +37,15 @@ class LossKeyFilter : public QObject {
     }
 };
 
-QLineEdit* NewLossBox(Form* screen, const char* name, const QString& text, double left, double top) {
+QLineEdit* NewLossBox(Form* screen, const char* name, const QString& caption, const QString& text,
+                      double left, double top) {
     auto* box = new QLineEdit(text, screen);
     box->setObjectName(name);
     PlaceTwips(box, left, top - 30, 1500, 345);
     box->installEventFilter(new LossKeyFilter(box));
     KeepInsertionsToKeyRule(
-        box, [](const QString& t, int key) { return LossKeyAccepted(t.toStdString(), key); },
+        box, BoxHolds::Number(caption.trimmed().toStdString()),
+        [](const QString& t, int key) { return LossKeyAccepted(t.toStdString(), key); },
         [](const QString& t, int key) {
             return QString::fromStdString(KeyRefusedText(key, LossKeyRefusal(t.toStdString(), key)));
         });
@@ -90,7 +92,7 @@ void AddLossInputRows(Form* screen, double top, double step, std::initializer_li
     for (const LossInputRow& r : rows) {
         const double y = top + i * step;
         *r.caption = NewLossCaption(screen, r.captionName, r.text, y, &equals[i], Indexed(equalsName, i));
-        *r.box = NewLossBox(screen, r.boxName, r.defaultText, kLossValueLeft, y);
+        *r.box = NewLossBox(screen, r.boxName, r.text, r.defaultText, kLossValueLeft, y);
         ++i;
     }
 }

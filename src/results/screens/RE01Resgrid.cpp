@@ -95,7 +95,8 @@ void RE01Resgrid::CreateControls() {
 
     // What a paste or a drop brings in keeps to the same rule as typing, and a refusal shows the same way.
     Text1 = NewGridEditBox(
-        this, [](const QString& text, int key) { return ResultKeyAllowed(text.toStdString(), key); },
+        this, BoxHolds::NumberNamed([] { return ResultCellName(ResGrid.ResGridRow, ResGrid.ResGridCol); }),
+        [](const QString& text, int key) { return ResultKeyAllowed(text.toStdString(), key); },
         [this](const QString& text, int key) { return RefusedKeyNote(text, key); });
     PasteBlocksIntoGrid(Text1, [this](const QString& text) { PasteBlock(text); });
     Text1->setFrame(true);

@@ -17,12 +17,12 @@ namespace kv {
 namespace {
 
 // A box whose typed keys are filtered by the dialog's key handler with `accept`; what is pasted or dropped
-// is held to the same rule.
-QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text,
+// is held to the same rule, taken whole or not at all. `caption` names the box.
+QLineEdit* NumberBox(QWidget* parent, const char* name, const char* caption, const QString& text,
                      bool (*accept)(const std::string&, int)) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
-    KeepInsertionsToKeyRule(box,
+    KeepInsertionsToKeyRule(box, BoxHolds::Number(caption),
                             [accept](const QString& t, int key) { return accept(t.toStdString(), key); });
     return box;
 }
@@ -37,18 +37,18 @@ void RT03DummyData::CreateControls() {
     setFixedSize(size());
 
     Label1 = NewLabel(this, "Label1", "# of samples/trial :", 240, 240, 1800, 300);
-    SamplesText = NumberBox(this, "SamplesText", QString(), CountKeyAllowed);
+    SamplesText = NumberBox(this, "SamplesText", kDummyCountCaption, QString(), CountKeyAllowed);
     PlaceTwips(SamplesText, 2160, 210, 720, 330);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
     PlaceTwips(VScroll1, 2880, 210, 255, 330);
 
     Label2 = NewLabel(this, "Label2", "Smallest value :", 240, 720, 1800, 300);
-    Text1 = NumberBox(this, "Text1", "1", EntryKeyAllowed);
+    Text1 = NumberBox(this, "Text1", kDummyMinCaption, "1", EntryKeyAllowed);
     PlaceTwips(Text1, 2160, 690, 1215, 330);
 
     Label3 = NewLabel(this, "Label3", "Largest value :", 240, 1200, 1800, 300);
-    Text2 = NumberBox(this, "Text2", "100", EntryKeyAllowed);
+    Text2 = NumberBox(this, "Text2", kDummyMaxCaption, "100", EntryKeyAllowed);
     PlaceTwips(Text2, 2160, 1170, 1215, 330);
 
     Text3 = new QPlainTextEdit(this);

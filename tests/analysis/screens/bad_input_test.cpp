@@ -265,8 +265,8 @@ TEST_F(LevelScreens, APastedConfidenceLevelBeyondAnyNumberIsRefused) {
         QApplication::clipboard()->setText("1e999");
         d.Text1->selectAll();
         d.Text1->paste();  // as the box's context menu pastes
-        // The paste keeps to the rule of typed keys: no exponent, at most two digits before the point.
-        EXPECT_EQ(d.Text1->text(), "19");
+        // The rule of typed keys takes no exponent: the paste is refused whole, never 19.
+        EXPECT_EQ(d.Text1->text(), "90.00");
         d.cmdCancel->click();
     });
     s.CmdCi->click();

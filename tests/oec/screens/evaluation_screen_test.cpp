@@ -427,6 +427,8 @@ TEST_F(EvalCritScreen, KeysAndScrollBarsMoveTheBox) {
     Boxes().Verify();
 }
 
+// A description keeps what its typed keys would; a number cell takes a paste whole or not at all, never
+// the number its accepted characters would make.
 TEST_F(EvalCritScreen, PastedTextKeepsToTheKeyRules) {
     R02EvalCrit& s = Open();
     TasteAndCost(s);
@@ -437,9 +439,11 @@ TEST_F(EvalCritScreen, PastedTextKeepsToTheKeyRules) {
         const char* kept;
     } cases[] = {
         {false, 3, 1, "Salt-level #2", "Saltlevel 2"},
-        {false, 3, 2, "-1.5.0", "1.50"},
-        {false, 3, 5, "12.55555", "12.55"},  // one character beyond the weight's four
-        {true, 1, 0, "7a.2", "7.2"},
+        {false, 3, 2, "-1.5.0", ""},
+        {false, 3, 5, "12.55555", ""},  // one character beyond the weight's four
+        {false, 3, 5, "12.55", "12.55"},
+        {true, 1, 0, "7a.2", ""},
+        {true, 1, 0, "7.2", "7.2"},
     };
     for (const Case& c : cases) {
         if (c.reading)

@@ -499,12 +499,13 @@ TEST_F(ResultsTyping, TypingOverAFilledCellReplacesItAndRefusedKeysAreHeard) {
         Type(g, typed, Qt::Key_Down);
         EXPECT_EQ(ScreenBeepCount(), beeps + 1) << typed;
     }
-    // A paste keeps to the same rule, heard once.
+    // A paste the same rule refuses is refused whole, heard once: never 152.
     const int beeps = ScreenBeepCount();
+    const QString before = g.Text1->text();
     QGuiApplication::clipboard()->setText("1,5x2");
     g.Text1->selectAll();
     g.Text1->paste();
-    EXPECT_EQ(g.Text1->text(), "152");
+    EXPECT_EQ(g.Text1->text(), before);
     EXPECT_EQ(ScreenBeepCount(), beeps + 1);
 }
 
@@ -524,11 +525,14 @@ TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) 
     EXPECT_EQ(RefusedKeyNote(g.Text1), g.lblKeyRefused) << "the screen's own line holds the note";
     QTest::keyClick(g.Text1, Qt::Key_Return);
     EXPECT_TRUE(g.lblKeyRefused->text().contains("trial 1, sample 1")) << "the line stays after Enter";
-    // A paste keeps to the same rule and shows the same way.
+    // A paste the rule refuses is refused whole, shown the same way, naming the cell.
     QGuiApplication::clipboard()->setText("2,5");
     g.Text1->paste();
-    EXPECT_EQ(g.Text1->text(), "25");
-    EXPECT_TRUE(g.lblKeyRefused->text().startsWith("The key \",\" typed in trial 2, sample 1"));
+    EXPECT_EQ(g.Text1->text(), "");
+    EXPECT_TRUE(g.lblKeyRefused->text().startsWith(
+        "The result of trial 2, sample 1: nothing was pasted, the box would "
+        "not take \"2,5\" typed. The key \",\" typed in trial 2, sample 1"))
+        << g.lblKeyRefused->text().toStdString();
     g.Text1->clear();
 
     // "1e99" is a number in exponent form: taken whole, never 199; too large to keep, OK names it and the

@@ -70,7 +70,7 @@ void AutoEntryScreen::CreateControls() {
         Colour(box, false);
         const size_t limit = AutoEntryLimit(c, s.noise);
         box->setMaxLength(static_cast<int>(limit));
-        KeepInsertionsToKeyRule(box, [limit](const QString& text, int key) {
+        KeepInsertionsToKeyRule(box, BoxHolds::Text(), [limit](const QString& text, int key) {
             return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), {}, key, limit);
         });
         ShowTextAsKeptOnLeaving(box, FileKeptText);

@@ -53,7 +53,7 @@ class FileWidthCells : public QStyledItemDelegate {
         if (auto* box = qobject_cast<QLineEdit*>(editor)) {
             const int column = index.column();
             if (CellWidth(column) != 0) box->setMaxLength(static_cast<int>(CellWidth(column)));
-            KeepInsertionsToPlacedKeyRule(box,
+            KeepInsertionsToPlacedKeyRule(box, BoxHolds::Text(),
                                           [column](const QString& before, const QString& after, int key) {
                                               return CellKeyRefusal(column, before, after, key).empty();
                                           });

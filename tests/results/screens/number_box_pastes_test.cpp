@@ -1,0 +1,320 @@
+// A paste into a number box never becomes another number: one table over every screen whose number boxes
+// are held to the key rule of their typed keys. Each number box of each screen (found by what it holds, so
+// that a box added to a listed screen is swept too) takes "12abc", "1,5", "1e3" and "1-37" pasted over its
+// text: a paste with a character the box refuses typed is refused whole, the box keeping what it held, with
+// a note that names the box; one whose characters it all takes goes in as pasted, and the screen's reading
+// of it refuses it naming the box (or takes it, when it is one number as pasted: "1e3" in a results cell is
+// 1000, as typed). A source file that makes a number box must be a screen of the table or say why it is not,
+// so that no new one escapes the sweep.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/optimum.h"
+#include "analysis/quality_characteristic.h"
+#include "analysis/screens/NominalVal.h"
+#include "analysis/screens/Op01ConfLev.h"
+#include "core/experiment_record.h"
+#include "core/sample_experiments.h"
+#include "core/screens/shared_state.h"
+#include "design/screens/Intertab.h"
+#include "dynamic/screens/DCEntLevels.h"
+#include "dynamic/screens/DCEquation.h"
+#include "oec/screens/R02EvalCrit.h"
+#include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
+#include "platform/qt/refused_key.h"
+#include "platform/qt/typed_box.h"
+#include "quality/screens/L01CompLossNom.h"
+#include "quality/screens/L02CompLossGen.h"
+#include "results/results_grid.h"
+#include "results/screens/RE01Resgrid.h"
+#include "results/screens/RT03DummyData.h"
+#include "support/screen_test.h"
+
+namespace kv {
+namespace {
+
+const char* const kPasted[] = {"12abc", "1,5", "1e3", "1-37"};
+
+// The sources that make a number box but are no screen of the table, and why.
+const char* const kNotSwept[] = {
+    "typed_box.cpp",     // where number boxes are made
+    "value_column.cpp",  // no key filter: what is pasted goes in as pasted, each cell read whole
+    "InnerTable.cpp",    // a read-only box that takes no paste at all
+};
+
+struct ScreenRow {
+    const char* screen;
+    std::vector<std::string> sources;  // the source files whose number boxes the row sweeps
+    // Opens the screen, its grid edit box (if any) on a number cell; answers the form.
+    std::function<QWidget*()> open;
+    // Presses the screen's button that reads the boxes; answers whether the value was taken. Unloads it.
+    std::function<bool()> read;
+    std::function<void()> close;
+};
+
+class NumberBoxPastes : public test::ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        oldMsg_ = SetMsgBoxHandler([this](const std::string& text, int, const std::string& caption) {
+            shown_.push_back(caption + ": " + text);
+            return vbOK;
+        });
+    }
+    void TearDown() override {
+        SetMsgBoxHandler(oldMsg_);
+        ScreenTest::TearDown();
+    }
+
+    // The number boxes of a form that a paste can reach.
+    static std::vector<QLineEdit*> NumberBoxes(QWidget* form) {
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* box : form->findChildren<QLineEdit*>())
+            if (HeldToKeyRule(box) && !NumberBoxName(box).empty() && box->isVisible() && !box->isReadOnly())
+                boxes.push_back(box);
+        return boxes;
+    }
+
+    std::vector<std::string> shown_;
+
+  private:
+    MsgBoxHandler oldMsg_;
+};
+
+std::string SourceDir() {
+    const char* root = std::getenv("KV_SOURCE_DIR");
+    return root && *root ? root : ".";
+}
+
+// The source files that make a number box.
+std::set<std::string> SourcesWithNumberBoxes() {
+    std::set<std::string> files;
+    QDirIterator it(QString::fromStdString(SourceDir() + "/src"), {"*.cpp"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("BoxHolds::Number"))
+            files.insert(QFileInfo(f).fileName().toStdString());
+    }
+    return files;
+}
+
+TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
+    const std::vector<ScreenRow> rows = {
+        {"Optimum > C.I.: confidence level",
+         {"Op01ConfLev.cpp"},
+         [] {
+             Op01ConfLev& d = Forms::Get<Op01ConfLev>();
+             d.Show();
+             return &d;
+         },
+         [] {
+             Opt.CIConfidenceLevel = -1;
+             Forms::Get<Op01ConfLev>().cmdOk->click();
+             return Opt.CIConfidenceLevel != -1;
+         },
+         [] { Forms::Unload<Op01ConfLev>(); }},
+        {"Target value",
+         {"NominalVal.cpp"},
+         [] {
+             NominalVal& d = Forms::Get<NominalVal>();
+             d.Show();
+             d.Text1->setText("5");
+             return &d;
+         },
+         [this] {
+             // What the analysis asks: OK reads the box, a refusal shows the dialog again, then Cancel.
+             Forms::Get<NominalVal>().Hide();
+             OnModal<NominalVal>([](NominalVal& d) { d.CmdOk->click(); });
+             OnModal<NominalVal>([](NominalVal& d) { d.CmdCancel->click(); });
+             float target = 0;
+             return AskTargetValue(target);
+         },
+         [] { Forms::Unload<NominalVal>(); }},
+        {"Dummy Data",
+         {"RT03DummyData.cpp"},
+         [] {
+             ResGrid.DummySamples = 0;
+             RT03DummyData& d = Forms::Get<RT03DummyData>();
+             d.Show();
+             d.SamplesText->setText("2");
+             return &d;
+         },
+         [] {
+             Forms::Get<RT03DummyData>().CmdOk->click();
+             return ResGrid.DummySamples > 0;
+         },
+         [] { Forms::Unload<RT03DummyData>(); }},
+        {"Computation of Dollar Loss (Nominal)",
+         {"L01CompLossNom.cpp", "loss_screen_parts.cpp"},
+         [] {
+             Rec.WhichForm = ScreenCode::L01CompLossNom;
+             L01CompLossNom& s = Forms::Get<L01CompLossNom>();
+             s.Show();
+             return &s;
+         },
+         [] {
+             Forms::Get<L01CompLossNom>().cmdOK->click();
+             return Rec.WhichForm != ScreenCode::L01CompLossNom;
+         },
+         [] { Forms::Unload<L01CompLossNom>(); }},
+        {"Computation of Dollar Loss (General)",
+         {"L02CompLossGen.cpp", "loss_screen_parts.cpp"},
+         [] {
+             Rec.WhichForm = ScreenCode::L02CompLossGen;
+             L02CompLossGen& s = Forms::Get<L02CompLossGen>();
+             s.Show();
+             return &s;
+         },
+         [] {
+             Forms::Get<L02CompLossGen>().cmdOK->click();
+             return Rec.WhichForm != ScreenCode::L02CompLossGen;
+         },
+         [] { Forms::Unload<L02CompLossGen>(); }},
+        {"Interaction Table",
+         {"Intertab.cpp"},
+         [] {
+             Intertab& d = Forms::Get<Intertab>();
+             d.Show();
+             return &d;
+         },
+         {},
+         [] { Forms::Unload<Intertab>(); }},
+        {"Dynamic characteristic: reference point",
+         {"DCEquation.cpp"},
+         [] {
+             Rec.NumSignalLevels = 3;
+             Rec.SignalValue.ReDim(1, 3);
+             for (int i = 1; i <= 3; ++i) Rec.SignalValue(i) = i;
+             Rec.DCEquationType = 0;
+             DCEquation& s = Forms::Get<DCEquation>();
+             s.Show();
+             s.OptRef->click();
+             return &s;
+         },
+         {},
+         [] { Forms::Unload<DCEquation>(); }},
+        {"Dynamic characteristic: signal levels",
+         {"DCEntLevels.cpp"},
+         [] {
+             Rec.NumSignalLevels = 3;
+             Rec.NumNoiseLevels = 2;
+             DCEntLevels& s = Forms::Get<DCEntLevels>();
+             s.Show();
+             s.SignalGrid->SetCol(1);
+             return &s;
+         },
+         {},
+         [] { Forms::Unload<DCEntLevels>(); }},
+        {"Results grid",
+         {"RE01Resgrid.cpp"},
+         [] {
+             ResGrid = ResultsGridState();
+             BuildPistonExperiment(Rec);
+             Rec.CurrentFileName = "Piston.kvw";
+             Rec.EditMode = "EDIT";
+             Rec.AnalysisReady = 0;
+             RE01Resgrid& g = Forms::Get<RE01Resgrid>();
+             g.Show();
+             return &g;
+         },
+         [] {
+             const float before = Rec.ResultData(1, 1);
+             Forms::Get<RE01Resgrid>().CmdOk->click();
+             return Rec.ResultData(1, 1) != before;
+         },
+         [] { Forms::Unload<RE01Resgrid>(); }},
+        {"Criteria screen: Worst Value",
+         {"R02EvalCrit.cpp"},
+         [] {
+             Rec.NumTrials = 2;
+             Rec.NumColumns = 3;
+             R02EvalCrit& s = Forms::Get<R02EvalCrit>();
+             s.Show();
+             s.DescGrid->SetRow(1);
+             s.DescGrid->SetCol(2);
+             s.DescGrid_Click();
+             return &s;
+         },
+         {},
+         [] { Forms::Unload<R02EvalCrit>(); }},
+        {"Criteria screen: a reading",
+         {"R02EvalCrit.cpp"},
+         [] {
+             Rec.NumTrials = 2;
+             Rec.NumColumns = 3;
+             R02EvalCrit& s = Forms::Get<R02EvalCrit>();
+             s.Show();
+             s.DescGrid->SetRow(1);
+             s.DescGrid->SetCol(0);
+             s.DescGrid_Click();  // the criterion used
+             s.ResultGrid->SetRow(1);
+             s.ResultGrid->SetCol(0);
+             s.ResultGrid_Click();
+             return &s;
+         },
+         {},
+         [] { Forms::Unload<R02EvalCrit>(); }},
+    };
+
+    std::set<std::string> swept(std::begin(kNotSwept), std::end(kNotSwept));
+    for (const ScreenRow& row : rows) {
+        swept.insert(row.sources.begin(), row.sources.end());
+        SCOPED_TRACE(row.screen);
+        const size_t boxes = NumberBoxes(row.open()).size();
+        row.close();
+        ASSERT_GT(boxes, 0u) << "no number box to paste into";
+        for (size_t i = 0; i < boxes; ++i)
+            for (const char* pasted : kPasted) {
+                QLineEdit* box = NumberBoxes(row.open()).at(i);
+                const std::string name = NumberBoxName(box);
+                SCOPED_TRACE("box \"" + name + "\", pasted \"" + pasted + "\"");
+                const QString before = box->text();
+                QGuiApplication::clipboard()->setText(pasted);
+                box->selectAll();
+                box->paste();
+                if (box->text() == before) {
+                    const QLabel* note = RefusedKeyNote(box);
+                    ASSERT_NE(note, nullptr);
+                    EXPECT_EQ(
+                        note->text().toStdString().rfind(
+                            name + ": nothing was pasted, the box would not take \"" + pasted + "\" typed.",
+                            0),
+                        0u)
+                        << note->text().toStdString();
+                } else {
+                    EXPECT_EQ(box->text(), pasted) << "what goes in goes in as pasted";
+                    if (WholeNumber(pasted)) {
+                        row.close();
+                        continue;  // the number pasted, as typed
+                    }
+                    ASSERT_TRUE(row.read) << "a paste went in where no reading judges it";
+                    shown_.clear();
+                    EXPECT_FALSE(row.read()) << "read as another number";
+                    ASSERT_FALSE(shown_.empty()) << "refused without a word";
+                    EXPECT_NE(shown_.front().find(name), std::string::npos) << shown_.front();
+                }
+                row.close();
+            }
+    }
+
+    for (const std::string& file : SourcesWithNumberBoxes())
+        EXPECT_TRUE(swept.count(file)) << file << " makes a number box that no row sweeps";
+}
+
+}  // namespace
+}  // namespace kv
