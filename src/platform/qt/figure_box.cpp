@@ -1,30 +1,38 @@
 #include "platform/qt/figure_box.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QObject>
 
 namespace kv {
 
 namespace {
 
-// Tells whether a mouse button pressed in the box is still held (the press grabs the mouse, so the release
-// comes back to the box wherever it is let go).
+// Tells whether the left button pressed in the box is still held: the press grabs the mouse, so the release
+// comes back to the box wherever it is let go. Only the left button moves the cursor; a press whose release
+// goes elsewhere (a context menu or a dialog the press opens takes it, another window takes the grab) holds
+// nothing once the application sees no left button down, nor once the box's context menu opens or its
+// window is left. A left button the application still counts as down without a press in the box (its stale
+// record after a dialog's double-click) holds nothing either.
 class PressInBox : public QObject {
   public:
     explicit PressInBox(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
-    bool Held() const { return held_; }
+    bool Held() const { return held_ && (QGuiApplication::mouseButtons() & Qt::LeftButton); }
 
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                held_ = true;
+                held_ = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
                 break;
             case QEvent::MouseButtonRelease:
+            case QEvent::ContextMenu:
             case QEvent::Hide:
             case QEvent::FocusOut:
+            case QEvent::WindowDeactivate:
                 held_ = false;
                 break;
             default:

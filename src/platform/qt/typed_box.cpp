@@ -99,6 +99,23 @@ class HeldToRule : public QObject {
     BoxHolds holds_;
 };
 
+// Remembers the text of the key being typed into the box, until any other event reaches it: an edit that
+// inserts just that text is the key's, judged as typed keys are, not as a paste.
+class KeyBeingTyped : public QObject {
+  public:
+    explicit KeyBeingTyped(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+    bool Typed(const QString& inserted) const { return !text_.isEmpty() && inserted == text_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        text_ = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e)->text() : QString();
+        return false;
+    }
+
+  private:
+    QString text_;
+};
+
 const HeldToRule* RuleOf(const QLineEdit* box) {
     return box->findChild<const HeldToRule*>(HeldToRule::kName, Qt::FindDirectChildrenOnly);
 }
@@ -119,6 +136,7 @@ void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, Ref
 void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule accept,
                                    PlacedRefusalNote note) {
     const HeldToRule* rule = new HeldToRule(box, std::move(holds));
+    const KeyBeingTyped* typing = new KeyBeingTyped(box);
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal. Whether the
     // box was edited before is kept with it, for an edit refused whole to leave the box as it was.
@@ -132,7 +150,7 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
     });
     QObject::connect(
         box, &QLineEdit::textEdited, box,
-        [box, before, rule, accept = std::move(accept), note = std::move(note)] {
+        [box, before, rule, typing, accept = std::move(accept), note = std::move(note)] {
             const QString now = box->text();
             const QString was = before->text;
             const bool wasModified = before->modified;
@@ -147,7 +165,8 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
             const auto noteOn = [&](const QString& front, int key) {
                 return note ? note(front, back, key) : QString::fromStdString(KeyRefusedText(key, {}));
             };
-            const std::string number = rule->Holds().NumberName();
+            // A typed key the box's rule refuses is dropped as in a text box, with its own note.
+            const std::string number = typing->Typed(inserted) ? std::string() : rule->Holds().NumberName();
             QString kept;
             QString firstNote;
             bool refused = false;
@@ -159,9 +178,9 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
                 if (accept(front, back, key)) {
                     kept += inserted.mid(i, n);
                 } else if (!number.empty()) {
-                    // Nothing of it goes in: the box is as it was, the replaced text selected again.
+                    // Nothing of it goes in: the box is as it was, the cursor where the paste ended.
                     box->setText(was);
-                    box->setSelection(static_cast<int>(head), static_cast<int>(was.size() - head - tail));
+                    box->setCursorPosition(static_cast<int>(was.size() - tail));
                     box->setModified(wasModified);
                     before->modified = wasModified;
                     ShowRefusedKey(box, QString::fromStdString(PasteRefusedText(

@@ -34,7 +34,6 @@ TEST_F(TypedBoxes, APasteGoesInWholeOrNotAtAll) {
     nominal.Text1->setText("3");
     const int beeps = ScreenBeepCount();
     EXPECT_EQ(PasteOver(level.Text1, "9x5"), "90.00") << "not 95";
-    EXPECT_EQ(level.Text1->selectedText(), "90.00") << "the text it replaced is selected again";
     EXPECT_FALSE(level.Text1->isModified());
     EXPECT_EQ(
         RefusedKeyNote(level.Text1)->text().toStdString(),

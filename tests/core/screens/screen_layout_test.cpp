@@ -15,7 +15,9 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -670,7 +672,9 @@ TEST_F(ScreenLayout, TheCheckNamesAReadOnlyBoxShownFromTheEndOfItsText) {
 
 // A figure written again while a mouse button is held on another control (a scroll bar dragged, which
 // rewrites the figures) still shows from its first character; a button pressed in the box itself leaves the
-// user's cursor where the user puts it, to select and copy.
+// user's cursor where the user puts it, to select and copy, but only while it is down: a press whose release
+// never comes back to the box (the right button's context menu takes it and is closed by Escape; a dialog or
+// another grab takes a left button's release) holds the box no longer.
 TEST_F(ScreenLayout, AFigureBoxFollowsOnlyThePressesInItself) {
     QWidget form;
     form.setFixedSize(300, 100);
@@ -696,6 +700,28 @@ TEST_F(ScreenLayout, AFigureBoxFollowsOnlyThePressesInItself) {
     EXPECT_EQ(box->cursorPosition(), 7);
     box->setText(figure);
     EXPECT_EQ(box->cursorPosition(), 0);
+
+    // Presses whose release never comes back to the box: whatever the press opened (the right button's
+    // context menu, closed by Escape; a dialog; another grab) takes it.
+    struct TakesReleases : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::MouseButtonRelease; }
+    } takesReleases;
+    const QPoint end(box->width() - 2, box->height() / 2);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);  // the menu asked for, without a window of its own
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        box->installEventFilter(&takesReleases);
+        QTest::mousePress(box, button, {}, end);
+        if (button == Qt::RightButton) {
+            QContextMenuEvent ask(QContextMenuEvent::Mouse, end, box->mapToGlobal(end));
+            QApplication::sendEvent(box, &ask);
+        }
+        QTest::mouseRelease(box, button, {}, end);
+        box->removeEventFilter(&takesReleases);
+        ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+        box->setText(figure);
+        EXPECT_EQ(box->cursorPosition(), 0)
+            << "after a press of button " << button << " whose release went elsewhere";
+    }
 }
 
 // A pair that lies over by design is passed for that pair only: the title's shadow over the title, not over

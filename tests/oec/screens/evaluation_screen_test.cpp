@@ -510,11 +510,13 @@ TEST_F(EvalCritScreen, TypedTextsComeBackFromTheFileAsTheBoxesShowThem) {
     for (int r = 1; r <= 2; ++r)
         for (int c = 0; c <= 1; ++c) Reading(s, r, c, " 5");
     EXPECT_EQ(s.Text1->text(), "5");
-    // A pasted text keeps to the same rule.
+    // A pasted text keeps to the same rule, whole: the blank refused, nothing of it goes in.
     ClickReading(s, 1, 0);
-    QGuiApplication::clipboard()->setText(" 7.5");
-    s.Text1->selectAll();
-    s.Text1->paste();
+    for (const char* pasted : {" 7.5", "7.5"}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        s.Text1->selectAll();
+        s.Text1->paste();
+    }
     EXPECT_EQ(s.Text1->text(), "7.5");
     s.VScroll1->setValue(2);
     for (int r = 1; r <= 2; ++r)

@@ -32,6 +32,7 @@
 #include "design/screens/Intertab.h"
 #include "dynamic/screens/DCEntLevels.h"
 #include "dynamic/screens/DCEquation.h"
+#include "oec/evaluation.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/typed_numbers.h"
@@ -65,6 +66,48 @@ struct ScreenRow {
     std::function<bool()> read;
     std::function<void()> close;
 };
+
+// A loss calculator: OK reads every box and, when it takes them, leaves for the next screen.
+template <class F>
+ScreenRow LossRow(const char* screen, const char* source, ScreenCode code) {
+    return {screen,
+            {source, "loss_screen_parts.cpp"},
+            [code] {
+                Rec.WhichForm = code;
+                F& s = Forms::Get<F>();
+                s.Show();
+                return &s;
+            },
+            [code] {
+                Forms::Get<F>().cmdOK->click();
+                return Rec.WhichForm != code;
+            },
+            [] { Forms::Unload<F>(); }};
+}
+
+// The criteria screen with its edit box on criterion 1's Worst Value, or on its first reading (the criterion
+// used first). Its number cells take no "-", so every paste of the table is refused at once.
+ScreenRow CriteriaRow(const char* screen, bool reading) {
+    return {screen,
+            {"R02EvalCrit.cpp"},
+            [reading] {
+                Rec.NumTrials = 2;
+                Rec.NumColumns = 3;
+                R02EvalCrit& s = Forms::Get<R02EvalCrit>();
+                s.Show();
+                s.DescGrid->SetRow(1);
+                s.DescGrid->SetCol(reading ? 0 : kWorstCol);
+                s.DescGrid_Click();
+                if (reading) {
+                    s.ResultGrid->SetRow(1);
+                    s.ResultGrid->SetCol(0);
+                    s.ResultGrid_Click();
+                }
+                return &s;
+            },
+            {},
+            [] { Forms::Unload<R02EvalCrit>(); }};
+}
 
 class NumberBoxPastes : public test::ScreenTest {
   protected:
@@ -159,32 +202,10 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
              return ResGrid.DummySamples > 0;
          },
          [] { Forms::Unload<RT03DummyData>(); }},
-        {"Computation of Dollar Loss (Nominal)",
-         {"L01CompLossNom.cpp", "loss_screen_parts.cpp"},
-         [] {
-             Rec.WhichForm = ScreenCode::L01CompLossNom;
-             L01CompLossNom& s = Forms::Get<L01CompLossNom>();
-             s.Show();
-             return &s;
-         },
-         [] {
-             Forms::Get<L01CompLossNom>().cmdOK->click();
-             return Rec.WhichForm != ScreenCode::L01CompLossNom;
-         },
-         [] { Forms::Unload<L01CompLossNom>(); }},
-        {"Computation of Dollar Loss (General)",
-         {"L02CompLossGen.cpp", "loss_screen_parts.cpp"},
-         [] {
-             Rec.WhichForm = ScreenCode::L02CompLossGen;
-             L02CompLossGen& s = Forms::Get<L02CompLossGen>();
-             s.Show();
-             return &s;
-         },
-         [] {
-             Forms::Get<L02CompLossGen>().cmdOK->click();
-             return Rec.WhichForm != ScreenCode::L02CompLossGen;
-         },
-         [] { Forms::Unload<L02CompLossGen>(); }},
+        LossRow<L01CompLossNom>("Computation of Dollar Loss (Nominal)", "L01CompLossNom.cpp",
+                                ScreenCode::L01CompLossNom),
+        LossRow<L02CompLossGen>("Computation of Dollar Loss (General)", "L02CompLossGen.cpp",
+                                ScreenCode::L02CompLossGen),
         {"Interaction Table",
          {"Intertab.cpp"},
          [] {
@@ -238,37 +259,8 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
              return Rec.ResultData(1, 1) != before;
          },
          [] { Forms::Unload<RE01Resgrid>(); }},
-        {"Criteria screen: Worst Value",
-         {"R02EvalCrit.cpp"},
-         [] {
-             Rec.NumTrials = 2;
-             Rec.NumColumns = 3;
-             R02EvalCrit& s = Forms::Get<R02EvalCrit>();
-             s.Show();
-             s.DescGrid->SetRow(1);
-             s.DescGrid->SetCol(2);
-             s.DescGrid_Click();
-             return &s;
-         },
-         {},
-         [] { Forms::Unload<R02EvalCrit>(); }},
-        {"Criteria screen: a reading",
-         {"R02EvalCrit.cpp"},
-         [] {
-             Rec.NumTrials = 2;
-             Rec.NumColumns = 3;
-             R02EvalCrit& s = Forms::Get<R02EvalCrit>();
-             s.Show();
-             s.DescGrid->SetRow(1);
-             s.DescGrid->SetCol(0);
-             s.DescGrid_Click();  // the criterion used
-             s.ResultGrid->SetRow(1);
-             s.ResultGrid->SetCol(0);
-             s.ResultGrid_Click();
-             return &s;
-         },
-         {},
-         [] { Forms::Unload<R02EvalCrit>(); }},
+        CriteriaRow("Criteria screen: Worst Value", false),
+        CriteriaRow("Criteria screen: a reading", true),
     };
 
     std::set<std::string> swept(std::begin(kNotSwept), std::end(kNotSwept));
