@@ -40,6 +40,14 @@ void TakeSNOfAllResults(VariationRecord& v, const ExperimentRecord& r, std::vect
     v.VarSNCurrent = sn.value;
 }
 
+// A deviation the screen takes in place of the results' own is read off its label, the diagram and the
+// printed data: it is kept as they show it (three decimals, or four significant digits where three would
+// lose it), within the seven digits of the single that holds it, so that limits read off the screen give
+// the indices the screen shows (5.555 and .666 either side: Cp 1, not the .999 of .6666).
+float DeviationAsShown(double sd) {
+    return static_cast<float>(CutToSignificant(CutKeepingFigures(sd, 3), 7));
+}
+
 }  // namespace
 
 ResultSpread SpreadOf(const AnalysisState& a) {
@@ -92,7 +100,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
 }
 
 void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
-    if (SpreadOf(a).ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
+    if (SpreadOf(a).ResultStdDev == 0) a.ResultStdDev = DeviationAsShown(0.2 * v.VarAvgCurrent);
 }
 
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
@@ -128,8 +136,9 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     const double mean = SpreadOf(a).ResultGrandMean;
     if (!(0.1 * mean > v.VarStDevCurrent)) return false;
     const double floor = 0.12 * mean;
-    // Cut to two decimals where that keeps the figure; a grand average in thousandths keeps its own digits.
-    a.ResultStdDev = static_cast<float>(std::fabs(floor) >= 1 ? CutToDecimals(floor, 2) : floor);
+    // Cut to two decimals where they keep the figure (from 1 up); below, they would lose it (.6666 would be
+    // .66, .0066 would be 0), and the floor is kept as the screen shows it.
+    a.ResultStdDev = DeviationAsShown(std::fabs(floor) >= 1 ? CutToDecimals(floor, 2) : floor);
     return true;
 }
 

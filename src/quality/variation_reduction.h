@@ -58,7 +58,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
                             std::vector<ScreenMessage>& messages);
 
 // When the results have no deviation (0), a fifth of the current average is taken for it (the experiment's
-// ResultStdDev keeps it).
+// ResultStdDev keeps it), as the screen shows it: a fifth of .5555 is .111.
 void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a);
 
 // The central step: deviations, improved average, the 3-sigma limits about the target, and Cp and Cpk of
@@ -70,7 +70,9 @@ void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, Analysi
                                 bool limitsFromSigma, double lsl, double usl);
 
 // The floor the screen puts under the experiment's deviation as it opens: 12 % of the grand average, cut to
-// two decimals, when the deviation is below 10 % of it. Answers whether it applied.
+// two decimals, when the deviation is below 10 % of it. Below 1, where two decimals would lose the figure,
+// it is kept as the screen shows it (.6666 is .666, .006666 stays), so that the deviation used is the one
+// shown. Answers whether it applied.
 bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a);
 
 // The checks of Plot, in order, each with its message: a current S/N whose MSD the doubles hold

@@ -13,6 +13,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"
 #include "quality/all_calculations.h"
+#include "quality/assumed_deviation_cases.h"
 #include "quality/capability_reports.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/limits_statistics.h"
@@ -144,6 +145,38 @@ VariationRecord PlottedFromAnalysis(ExperimentRecord& r, AnalysisState& a, doubl
     ComputeVariationStatistics(v, r, a, false, Val(lsl), Val(usl));
     EXPECT_TRUE(CheckVariationLimits(v, {"", lsl, usl}).ok) << lsl << " " << usl;
     return v;
+}
+
+// A deviation the screen puts in place of the experiment's is used as the label, the diagram and the
+// printed data show it: limits 3 shown deviations either side of the average give Cp and Cpk of 1, never
+// .999 (5.555 with .6666 used gave .999).
+TEST(CapabilityOnItsBoundaries, AFlooredOrAssumedDeviationIsUsedAsShown) {
+    for (const auto& c : test::kAssumedDeviationCases) {
+        const std::string row = std::string(c.mean) + " sd " + c.resultsSd;
+        ExperimentRecord r;
+        AnalysisState a;
+        r.QCType = 1;
+        r.DataType = 2;
+        r.ExpectedResult = -5;
+        a.ResultGrandMean = static_cast<float>(Val(c.mean));
+        a.ResultStdDev = static_cast<float>(Val(c.resultsSd));
+        r.TargetValue = a.StdAnalysisTarget = a.ResultGrandMean;
+        const VariationRecord v = PlottedFromAnalysis(r, a, -10, c.lsl, c.usl);
+        // The label after opening, the diagram's panel and the record the printed data print.
+        const double shown = Val(c.shown);
+        EXPECT_EQ(SpreadOf(a).ResultStdDev, shown) << row;
+        EXPECT_EQ(Val(CutKeepingDigits(SpreadOf(a).ResultStdDev)), shown) << row;
+        EXPECT_EQ(v.VarStDevCurrent, shown) << row;
+        EXPECT_EQ(Val(CutText(v.VarStDevCurrent)), shown) << row;
+        EXPECT_EQ(Val(CutText(v.VarAvgCurrent)), Val(c.mean)) << row;
+        EXPECT_EQ(CutText(v.VarCpCurrent), "1") << row;
+        EXPECT_EQ(CutText(v.VarCpkCurrent), "1") << row;
+        RecordingSurface p;
+        ASSERT_TRUE(PrintVariationData(p, v, {}, nullptr));
+        EXPECT_NE(p.FindText("Std Deviation =  " + CutText(shown)), nullptr) << row;
+        EXPECT_NE(p.FindText("CP =  1"), nullptr) << row;
+        EXPECT_NE(p.FindText("CPK =  1"), nullptr) << row;
+    }
 }
 
 // The analysis keeps the deviation, the grand average and the target as singles: 1.2 is 1.2000000477 there.

@@ -16,6 +16,7 @@
 #include "platform/chart/chart_model.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "quality/assumed_deviation_cases.h"
 #include "quality/loss_capability.h"
 #include "quality/screens/V01VarDiagram.h"
 #include "quality/screens/V01VariationInput.h"
@@ -220,6 +221,45 @@ TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
         EXPECT_NE(printer_.FindText(std::string("CP =  ") + c.index), nullptr) << c.lsl;
         EXPECT_NE(printer_.FindText(std::string("CPK =  ") + c.index), nullptr) << c.lsl;
         EXPECT_NE(printer_.FindText("Std Deviation =  1.2"), nullptr) << c.lsl;
+    }
+}
+
+// The deviation the screen puts in place of the experiment's (the floor, or a fifth of the average where the
+// results have none) is the one its label, the diagram and the printed data show: limits 3 shown deviations
+// either side of the shown average give Cp and Cpk of 1 (5.555 with .6666 used gave .999).
+TEST_F(VariationScreens, AFlooredOrAssumedDeviationIsUsedAsShown) {
+    for (const auto& c : test::kAssumedDeviationCases) {
+        Rec.DataType = 2;
+        Rec.QCType = 2;
+        Rec.ExpectedResult = -18;
+        Opt.OptCurrentSN = -20.1;
+        Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
+        Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+        const double shown = Val(c.shown);
+        const std::string label = in.lblStDev1->text().toStdString();
+        ASSERT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
+        EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
+        Type(in.txtLCL, c.lsl);
+        Type(in.txtUCL, c.usl);
+        printer_.Clear();
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            EXPECT_EQ(Val(Text(d.txtStdCurrent)), shown) << c.mean;
+            EXPECT_EQ(Val(Text(d.txtAvgCurrent)), Val(c.mean)) << c.mean;
+            for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
+                EXPECT_EQ(Text(index), "1") << c.mean;
+            d.cmdPrintData->click();
+            d.cmdOk->click();
+        });
+        in.cmdOk->click();
+        EXPECT_TRUE(ModalActionsDone()) << c.mean;
+        EXPECT_EQ(Var.VarStDevCurrent, shown) << c.mean;
+        EXPECT_NE(printer_.FindText("Std Deviation =  " + CutText(shown)), nullptr) << c.mean;
+        EXPECT_NE(printer_.FindText("CP =  1"), nullptr) << c.mean;
+        EXPECT_NE(printer_.FindText("CPK =  1"), nullptr) << c.mean;
+        in.cmdCancel->click();
+        EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>()) << c.mean;
     }
 }
 
