@@ -147,9 +147,10 @@ VariationRecord PlottedFromAnalysis(ExperimentRecord& r, AnalysisState& a, doubl
     return v;
 }
 
-// A deviation the screen puts in place of the experiment's is used as the label, the diagram and the
-// printed data show it: limits 3 shown deviations either side of the average give Cp and Cpk of 1, never
-// .999 (5.555 with .6666 used gave .999).
+// The deviation and the average the screen takes from the experiment (the results' own, the floor, or a
+// fifth of the average) are used as the label, the boxes, the diagram and the printed data show them:
+// limits 3 shown deviations either side of the shown average give Cp and Cpk of 1, never .999 (5.555 with
+// .6666 used gave Cp .999, .5555 used where .555 is shown Cpk .998).
 TEST(CapabilityOnItsBoundaries, AFlooredOrAssumedDeviationIsUsedAsShown) {
     for (const auto& c : test::kAssumedDeviationCases) {
         const std::string row = std::string(c.mean) + " sd " + c.resultsSd;
@@ -168,7 +169,8 @@ TEST(CapabilityOnItsBoundaries, AFlooredOrAssumedDeviationIsUsedAsShown) {
         EXPECT_EQ(Val(CutKeepingDigits(SpreadOf(a).ResultStdDev)), shown) << row;
         EXPECT_EQ(v.VarStDevCurrent, shown) << row;
         EXPECT_EQ(Val(CutText(v.VarStDevCurrent)), shown) << row;
-        EXPECT_EQ(Val(CutText(v.VarAvgCurrent)), Val(c.mean)) << row;
+        EXPECT_EQ(v.VarAvgCurrent, Val(c.meanShown)) << row;
+        EXPECT_EQ(Val(CutText(v.VarAvgCurrent)), Val(c.meanShown)) << row;
         EXPECT_EQ(CutText(v.VarCpCurrent), "1") << row;
         EXPECT_EQ(CutText(v.VarCpkCurrent), "1") << row;
         RecordingSurface p;
