@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/trial_values.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"
@@ -179,6 +180,28 @@ TEST(CapabilityOnItsBoundaries, AFlooredOrAssumedDeviationIsUsedAsShown) {
         EXPECT_NE(p.FindText("CP =  1"), nullptr) << row;
         EXPECT_NE(p.FindText("CPK =  1"), nullptr) << row;
     }
+}
+
+// Results of 5.555 give or take .6666 reach the screen through the analysis, which keeps their average and
+// deviation cut as it shows them: the .666 shown is the one used, and limits 3 of it either side give Cp 1.
+TEST(CapabilityOnItsBoundaries, MeasuredResultsEnterAsTheAnalysisShowsThem) {
+    ExperimentRecord r;
+    AnalysisState a;
+    r.NumTrials = 1;
+    r.NumResultsPerTrial = 3;
+    r.ResultData(1, 1) = 4.8884f;
+    r.ResultData(2, 1) = 5.555f;
+    r.ResultData(3, 1) = 6.2216f;
+    r.QCType = 1;
+    r.DataType = 2;
+    r.ExpectedResult = -5;
+    BeginTrialValues(r, a);
+    EXPECT_EQ(SpreadOf(a).ResultGrandMean, 5.555);
+    EXPECT_EQ(SpreadOf(a).ResultStdDev, .666);
+    r.TargetValue = a.StdAnalysisTarget = a.ResultGrandMean;
+    const VariationRecord v = PlottedFromAnalysis(r, a, -10, "3.557", "7.553");
+    EXPECT_EQ(CutText(v.VarCpCurrent), "1");
+    EXPECT_EQ(CutText(v.VarCpkCurrent), "1");
 }
 
 // The analysis keeps the deviation, the grand average and the target as singles: 1.2 is 1.2000000477 there.
