@@ -55,8 +55,9 @@ void SaveCriteriaIntoArray(const CriteriaTable& table, Table<OECCriterionRec>& c
 // Clears the used mark of every incomplete row.
 void ClearIncompleteCriteria(CriteriaTable& table);
 
-// The sum of the used weights, added up from the typed decimals and rounded to two decimals, so that
-// 32.1 + 64.2 + 3.7 is 100. The screen shows PercentText of it and lets the user on only at exactly 100.
+// The sum of the used weights, cut (not rounded) to two decimals: weights of 33.333 each total 99.99, not
+// 100. The cut reads the binary sum as the decimal it stands for, so 32.1 + 64.2 + 3.7 is 100. The screen
+// shows PercentText of it and lets the user on only at exactly 100.
 double PercentTotal(const CriteriaTable& table);
 std::string PercentText(double total);
 bool WeightsAddUpTo100(double total);

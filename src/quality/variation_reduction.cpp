@@ -40,10 +40,20 @@ void TakeSNOfAllResults(VariationRecord& v, const ExperimentRecord& r, std::vect
     v.VarSNCurrent = sn.value;
 }
 
+// The average and the deviation the screen takes are read off its boxes, its label, the diagram and the
+// printed data: each is used as they show it (three decimals, or four significant digits where three would
+// lose it), so that limits read off the screen give the indices the screen shows (5.555 and .666 either
+// side: Cp 1, not the .999 of .6666; Cpk 1 about an average of .5555 shown .555, not .998).
+double AsShown(double v) { return CutKeepingFigures(v, 3); }
+
+// A deviation the screen puts in place of the results' own, as shown, within the seven digits of the single
+// that keeps it.
+float DeviationAsShown(double sd) { return static_cast<float>(CutToSignificant(AsShown(sd), 7)); }
+
 }  // namespace
 
 ResultSpread SpreadOf(const AnalysisState& a) {
-    return {DecimalOfSingle(a.ResultGrandMean), DecimalOfSingle(a.ResultStdDev)};
+    return {AsShown(DecimalOfSingle(a.ResultGrandMean)), AsShown(DecimalOfSingle(a.ResultStdDev))};
 }
 
 void ApplyExperimentQC(VariationRecord& v, const ExperimentRecord& r) {
@@ -82,7 +92,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
     v.VarStDevGiven = 0;
     const Figure avg = OverallAverage(r);
     Tell(messages, avg);
-    v.VarAvgCurrent = avg.value;
+    v.VarAvgCurrent = AsShown(avg.value);
     ApplyExperimentQC(v, r);
     TakeSNOfAllResults(v, r, messages);
     if (r.ExpectedResult != 0 && r.DataType != 1)
@@ -92,11 +102,14 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
 }
 
 void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
-    if (SpreadOf(a).ResultStdDev == 0) a.ResultStdDev = static_cast<float>(0.2 * v.VarAvgCurrent);
+    if (SpreadOf(a).ResultStdDev == 0) a.ResultStdDev = DeviationAsShown(0.2 * v.VarAvgCurrent);
 }
 
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                                 bool limitsFromSigma, double lsl, double usl) {
+    // The current average is shown cut in its box and on the diagram: a typed .5555 is used as the .555 it
+    // shows from here on.
+    v.VarAvgCurrent = AsShown(v.VarAvgCurrent);
     AssumeDeviationWhenNone(v, a);
     ResultSpread spread = SpreadOf(a);
     // An example brings its own deviation: the diagram shows the one its label gives.
@@ -128,8 +141,9 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     const double mean = SpreadOf(a).ResultGrandMean;
     if (!(0.1 * mean > v.VarStDevCurrent)) return false;
     const double floor = 0.12 * mean;
-    // Cut to two decimals where that keeps the figure; a grand average in thousandths keeps its own digits.
-    a.ResultStdDev = static_cast<float>(std::fabs(floor) >= 1 ? CutToDecimals(floor, 2) : floor);
+    // Cut to two decimals where they keep the figure (from 1 up); below, they would lose it (.6666 would be
+    // .66, .0066 would be 0), and the floor is kept as the screen shows it.
+    a.ResultStdDev = DeviationAsShown(std::fabs(floor) >= 1 ? CutToDecimals(floor, 2) : floor);
     return true;
 }
 
@@ -142,12 +156,14 @@ VariationCheck CheckVariationInput(const VariationRecord& v, const VariationText
         c.ok = false;
         c.messages.push_back({text + " " + kBadVariationDataText, critical, kVariationCheckCaption});
     };
+    // The average as ComputeVariationStatistics will take it.
+    const double avg = AsShown(v.VarAvgCurrent);
     const Figure msd = MSDOfTypedSN(v.VarSNCurrent, TypedTextOf(v.VarSNCurrent, typed.SNCurrent));
     if (msd.refused) fail("Incorrect input: Current S/N of " + msd.message);
     if (!msd.refused && v.VarQCText == kVarNominalText &&
-        !MSDContradiction(v.VarQCText, msd.value, v.VarAvgCurrent, v.VarTarget).empty())
+        !MSDContradiction(v.VarQCText, msd.value, avg, v.VarTarget).empty())
         fail("Incorrect input: Current Average, S/N or Nominal value are not correct or consistent.");
-    if (v.VarLSL > v.VarAvgCurrent || v.VarLSL > v.VarTarget)
+    if (v.VarLSL > avg || v.VarLSL > v.VarTarget)
         fail("Incorrect input: LCL limit is greater than average value.");
     if (v.VarSNImproved < v.VarSNCurrent) fail("Incorrect input: Current S/N greater than Improved S/N.");
     return c;

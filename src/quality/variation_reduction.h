@@ -36,8 +36,9 @@ inline constexpr const char* kAveragesAnalysedText =
     "condition is assumed to be unchanged. The performance mean at the improved condition is shifted to the "
     "estimated (Yopt) condition. ";
 
-// The analysis values the variation steps read besides the record, as the decimals its singles show: where
-// they enter the figures.
+// The analysis values the variation steps read besides the record, as the screen shows them (the decimals
+// its singles show, cut as its boxes, label and diagram show them: .6666 is .666, .5555 is .555): where
+// they enter the figures, so that the deviation and the average used are the ones shown.
 ResultSpread SpreadOf(const AnalysisState& a);
 
 // The characteristic and target of the open experiment: the target is the current average, or the nominal
@@ -53,30 +54,35 @@ void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r);
 void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
                           std::vector<ScreenMessage>& messages);
 // The same from the raw results again (Reset Experiment Data): also back to the experiment's own values,
-// so that the analysis decides the improved deviation again after an example.
+// so that the analysis decides the improved deviation again after an example. The average of the results is
+// taken as its box shows it.
 void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                             std::vector<ScreenMessage>& messages);
 
 // When the results have no deviation (0), a fifth of the current average is taken for it (the experiment's
-// ResultStdDev keeps it).
+// ResultStdDev keeps it), as the screen shows it: a fifth of .5555 is .111.
 void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a);
 
 // The central step: deviations, improved average, the 3-sigma limits about the target, and Cp and Cpk of
 // both conditions. With `limitsFromSigma` false the limits typed (`lsl`, `usl`) replace the 3-sigma ones.
-// The current deviation is the experiment's (after AssumeDeviationWhenNone), or an example's own while the
-// record holds an example. The indices are those of the deviations as they are, however small; a deviation
-// of 0 or below leaves its indices 0, for CheckVariationLimits to refuse.
+// The current average is taken as the screen shows it (a typed .5555 is .555), and the current deviation is
+// the experiment's as SpreadOf gives it (after AssumeDeviationWhenNone), or an example's own while the record
+// holds an example. The indices are those of the deviations as they are, however small; a deviation of 0 or
+// below leaves its indices 0, for CheckVariationLimits to refuse.
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                                 bool limitsFromSigma, double lsl, double usl);
 
 // The floor the screen puts under the experiment's deviation as it opens: 12 % of the grand average, cut to
-// two decimals, when the deviation is below 10 % of it. Answers whether it applied.
+// two decimals, when the deviation is below 10 % of it. Below 1, where two decimals would lose the figure,
+// it is kept as the screen shows it (.6666 is .666, .006666 stays), so that the deviation used is the one
+// shown. Answers whether it applied.
 bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a);
 
 // The checks of Plot, in order, each with its message: a current S/N whose MSD the doubles hold
-// (MSDOfTypedSN), consistent with the average and the nominal value, the LSL not above the average, the
-// improved S/N not below the current one. When any failed, the one message is the first failure followed by
-// the bad-data sentence, and nothing may be plotted; the record is not changed.
+// (MSDOfTypedSN), consistent with the average and the nominal value, the LSL not above the average (as
+// ComputeVariationStatistics will take it), the improved S/N not below the current one. When any failed, the
+// one message is the first failure followed by the bad-data sentence, and nothing may be plotted; the record
+// is not changed.
 struct VariationCheck {
     bool ok = true;
     std::vector<ScreenMessage> messages;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/trial_values.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"
 #include "quality/all_calculations.h"
+#include "quality/assumed_deviation_cases.h"
 #include "quality/capability_reports.h"
 #include "quality/explorers/capability_relations.h"
 #include "quality/explorers/limits_statistics.h"
@@ -144,6 +146,62 @@ VariationRecord PlottedFromAnalysis(ExperimentRecord& r, AnalysisState& a, doubl
     ComputeVariationStatistics(v, r, a, false, Val(lsl), Val(usl));
     EXPECT_TRUE(CheckVariationLimits(v, {"", lsl, usl}).ok) << lsl << " " << usl;
     return v;
+}
+
+// The deviation and the average the screen takes from the experiment (the results' own, the floor, or a
+// fifth of the average) are used as the label, the boxes, the diagram and the printed data show them:
+// limits 3 shown deviations either side of the shown average give Cp and Cpk of 1, never .999 (5.555 with
+// .6666 used gave Cp .999, .5555 used where .555 is shown Cpk .998).
+TEST(CapabilityOnItsBoundaries, AFlooredOrAssumedDeviationIsUsedAsShown) {
+    for (const auto& c : test::kAssumedDeviationCases) {
+        const std::string row = std::string(c.mean) + " sd " + c.resultsSd;
+        ExperimentRecord r;
+        AnalysisState a;
+        r.QCType = 1;
+        r.DataType = 2;
+        r.ExpectedResult = -5;
+        a.ResultGrandMean = static_cast<float>(Val(c.mean));
+        a.ResultStdDev = static_cast<float>(Val(c.resultsSd));
+        r.TargetValue = a.StdAnalysisTarget = a.ResultGrandMean;
+        const VariationRecord v = PlottedFromAnalysis(r, a, -10, c.lsl, c.usl);
+        // The label after opening, the diagram's panel and the record the printed data print.
+        const double shown = Val(c.shown);
+        EXPECT_EQ(SpreadOf(a).ResultStdDev, shown) << row;
+        EXPECT_EQ(Val(CutKeepingDigits(SpreadOf(a).ResultStdDev)), shown) << row;
+        EXPECT_EQ(v.VarStDevCurrent, shown) << row;
+        EXPECT_EQ(Val(CutText(v.VarStDevCurrent)), shown) << row;
+        EXPECT_EQ(v.VarAvgCurrent, Val(c.meanShown)) << row;
+        EXPECT_EQ(Val(CutText(v.VarAvgCurrent)), Val(c.meanShown)) << row;
+        EXPECT_EQ(CutText(v.VarCpCurrent), "1") << row;
+        EXPECT_EQ(CutText(v.VarCpkCurrent), "1") << row;
+        RecordingSurface p;
+        ASSERT_TRUE(PrintVariationData(p, v, {}, nullptr));
+        EXPECT_NE(p.FindText("Std Deviation =  " + CutText(shown)), nullptr) << row;
+        EXPECT_NE(p.FindText("CP =  1"), nullptr) << row;
+        EXPECT_NE(p.FindText("CPK =  1"), nullptr) << row;
+    }
+}
+
+// Results of 5.555 give or take .6666 reach the screen through the analysis, which keeps their average and
+// deviation cut as it shows them: the .666 shown is the one used, and limits 3 of it either side give Cp 1.
+TEST(CapabilityOnItsBoundaries, MeasuredResultsEnterAsTheAnalysisShowsThem) {
+    ExperimentRecord r;
+    AnalysisState a;
+    r.NumTrials = 1;
+    r.NumResultsPerTrial = 3;
+    r.ResultData(1, 1) = 4.8884f;
+    r.ResultData(2, 1) = 5.555f;
+    r.ResultData(3, 1) = 6.2216f;
+    r.QCType = 1;
+    r.DataType = 2;
+    r.ExpectedResult = -5;
+    BeginTrialValues(r, a);
+    EXPECT_EQ(SpreadOf(a).ResultGrandMean, 5.555);
+    EXPECT_EQ(SpreadOf(a).ResultStdDev, .666);
+    r.TargetValue = a.StdAnalysisTarget = a.ResultGrandMean;
+    const VariationRecord v = PlottedFromAnalysis(r, a, -10, "3.557", "7.553");
+    EXPECT_EQ(CutText(v.VarCpCurrent), "1");
+    EXPECT_EQ(CutText(v.VarCpkCurrent), "1");
 }
 
 // The analysis keeps the deviation, the grand average and the target as singles: 1.2 is 1.2000000477 there.

@@ -466,12 +466,12 @@ TEST(ExplorerCapability, TheFirstYScaleIsKeptWhileTheCurveFitsIt) {
     }
 }
 
-// A later press keeps the first press's y scale while its curve stands at least a fifth of the frame's height
-// on it. The comparison of 85/55/70/67 at deviations of 3.5, 7 and 3.5 again is drawn on one scale (the
-// flatter peak .0570 stands .0570 / .2057 = 28 % of it). A deviation of .047 after one of .0001 (limits 9.7
-// and 10.3 about 10) would peak at 8.49 on the scale of 6000 the first one fitted, .1 % of the frame, flat on
-// the axis: every plot takes the scale of its own values, and the peak of the distribution stands
-// 8.49 / 15.32 = 55 % of the frame.
+// A later press keeps the first press's y scale while its curve stands at least a twentieth of the frame's
+// height on it. The comparison of 85/55/70/67 at deviations of 3.5, 7 and 3.5 again is drawn on one scale
+// (the flatter peak .0570 stands .0570 / .2057 = 28 % of it). A deviation of .047 after one of .0001
+// (limits 9.7 and 10.3 about 10) would peak at 8.49 on the scale of 6000 the first one fitted, .1 % of the
+// frame, flat on the axis: every plot takes the scale of its own values, and the peak of the distribution
+// stands 8.49 / 15.32 = 55 % of the frame.
 TEST(ExplorerCapability, AKeptScaleGivesWayToACurveItWouldHide) {
     const CanvasFrame& fr = kCapabilityFrame;
     // The height of the curve's highest point above the x axis, as a share of the frame's.
@@ -503,6 +503,48 @@ TEST(ExplorerCapability, AKeptScaleGivesWayToACurveItWouldHide) {
         if (plot == kCapabilityDistribution) {
             EXPECT_NEAR(standing(d, o.Plot.CurveFirst, kept.Range), 8.4864 / 15.3191, 0.001);
         }
+    }
+}
+
+// Pairs of presses of one plot, the second keeping the first's scale or taking its own. The kept scale is for
+// comparison: a curve plainly seen on it is compared there (a deviation of 10 after 3.5 peaks at 19 % of the
+// distribution's frame, 35 at 5.5 %), and only a sliver rescales (40 after 3.5 at 4.9 %, .047 after .0001 at
+// .1 %). On the plots against the deviation the curve's height is the index at the typed deviation, against
+// the first press's scale end (3 for the defaults); on the plot of Cp against the average the Cp line.
+TEST(ExplorerCapability, ALaterPressKeepsTheScaleUnlessItsCurveIsASliver) {
+    const struct {
+        int plot;
+        const char *first, *second;
+        bool keeps;
+    } pairs[] = {
+        {kCapabilityDistribution, "3.5", "7", true},
+        {kCapabilityDistribution, "3.5", "10", true},
+        {kCapabilityDistribution, "3.5", "35", true},
+        {kCapabilityDistribution, "3.5", "40", false},
+        {kCapabilityDistribution, ".0001", ".047", false},
+        {kCapabilityDistribution, "3.5", "2", false},
+        {kCpVsStDev, "3.5", "10", true},
+        {kCpVsStDev, "3.5", "70", false},
+        {kCpkVsStDev, "3.5", "10", true},
+        {kCpkVsStDev, "3.5", "80", false},
+        {kCpVsAvg, "3.5", "20", true},
+        {kCpVsAvg, "3.5", "100", false},
+    };
+    for (const auto& c : pairs) {
+        const std::string row = std::to_string(c.plot) + ": " + c.first + " then " + c.second;
+        const CapabilityPlotInput first{"85", "55", "70", "67", c.first},
+            second{"85", "55", "70", "67", c.second};
+        ExplorerKeep keep, own;
+        DrawingModel d;
+        ASSERT_EQ(PlotCapability(c.plot, first, keep, d).Refusal, "") << row;
+        const CanvasRange firstRange = keep.Range;
+        const CapabilityPlotOutcome o = PlotCapability(c.plot, second, keep, d);
+        ASSERT_EQ(o.Refusal + o.PlotRefusal, "") << row;
+        PlotCapability(c.plot, second, own, d);
+        const CanvasRange& expected = c.keeps ? firstRange : own.Range;
+        ASSERT_NE(firstRange.Ymax, own.Range.Ymax) << row << ": the pair tells the two apart";
+        EXPECT_EQ(keep.Range.Ymax, expected.Ymax) << row;
+        EXPECT_EQ(keep.Range.Ymin, expected.Ymin) << row;
     }
 }
 

@@ -15,8 +15,11 @@ namespace kv {
 namespace {
 
 // The least share of the frame's height a curve drawn on a kept scale stands (from its lowest figure to its
-// highest): a fifth. The distribution of a deviation twice the first's stands over a quarter of it.
-constexpr double kVisibleShare = 0.2;
+// highest): a twentieth, some 280 twips of the frame's 5600, a bump still plainly seen. The kept scale is
+// there for comparison, so it gives way only to a sliver: a deviation of 10 after one of 3.5 peaks at 19 %
+// of the first one's frame and is compared on it (up to some 11 times the first deviation on the
+// distribution), while one of .047 after .0001 would stand .1 % of it, flat on the axis, and rescales.
+constexpr double kVisibleShare = 0.05;
 
 // The distribution reaches this many standard deviations either side of its average before it meets the axis.
 constexpr double kCurveReach = 4;
@@ -143,8 +146,8 @@ CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, Ex
             break;
     }
     // Later presses of a plot keep the y scale of the first, so that a changed input is seen against it,
-    // while the curve fits the frame and stands a fair part of its height; a curve that would leave it, or
-    // lie almost flat on the axis (a deviation of .047 after one of .0001), takes the scale that fits it.
+    // while the curve fits the frame and is plainly visible on it; a curve that would leave it, or lie as a
+    // sliver on the axis (a deviation of .047 after one of .0001), takes the scale that fits it.
     const CanvasRange& kept = keep.Range;
     if (kept.Ymax != 0 && kept.Ymin <= low && high <= kept.Ymax &&
         high - low >= kVisibleShare * (kept.Ymax - kept.Ymin))

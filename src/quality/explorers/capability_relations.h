@@ -46,8 +46,8 @@ inline constexpr int kCapabilityPacing = 500;
 
 // Computes Cp and Cpk and draws the plot into `d` (cleared first), raising the kept colour. The x range holds
 // the curve, both limits and the target. The y range of the first press (a kept Ymax of 0) fits the figures
-// plotted; later presses keep it while their curve fits in it and stands at least a fifth of the frame's
-// height, and fit their own when it would leave it or lie almost flat on the axis. The
+// plotted; later presses keep it while their curve fits in it and stands at least a twentieth of the
+// frame's height, and fit their own when it would leave it or lie as a sliver on the axis. The
 // kept range belongs to one plot: a screen sets it to 0 when another plot is chosen. A refused input or plot
 // leaves `d` and `keep` as they were.
 CapabilityPlotOutcome PlotCapability(int plot, const CapabilityPlotInput& in, ExplorerKeep& keep,

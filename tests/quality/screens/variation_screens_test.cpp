@@ -16,6 +16,7 @@
 #include "platform/chart/chart_model.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "quality/assumed_deviation_cases.h"
 #include "quality/loss_capability.h"
 #include "quality/screens/V01VarDiagram.h"
 #include "quality/screens/V01VariationInput.h"
@@ -220,6 +221,63 @@ TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
         EXPECT_NE(printer_.FindText(std::string("CP =  ") + c.index), nullptr) << c.lsl;
         EXPECT_NE(printer_.FindText(std::string("CPK =  ") + c.index), nullptr) << c.lsl;
         EXPECT_NE(printer_.FindText("Std Deviation =  1.2"), nullptr) << c.lsl;
+    }
+}
+
+// The deviation and the average the screen takes (the results' own, the floor, or a fifth of the average
+// where the results have none) are the ones its label, its boxes, the diagram and the printed data show:
+// limits 3 shown deviations either side of the shown average give Cp and Cpk of 1 (5.555 with .6666 used
+// gave Cp .999, .5555 used where the box showed .555 Cpk .998). On every road the average comes by: the
+// screen's opening, the average typed in its box, and Reset Experiment Data from results that average it.
+TEST_F(VariationScreens, AFlooredOrAssumedDeviationIsUsedAsShown) {
+    for (const auto& c : test::kAssumedDeviationCases) {
+        Rec.DataType = 2;
+        Rec.QCType = 2;
+        Rec.ExpectedResult = -18;
+        Opt.OptCurrentSN = -20.1;
+        Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
+        Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+        const double shown = Val(c.shown), meanShown = Val(c.meanShown);
+        const std::string label = in.lblStDev1->text().toStdString();
+        ASSERT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
+        EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
+        const auto plot = [&](const char* road) {
+            const std::string row = std::string(c.mean) + " sd " + c.resultsSd + ", " + road;
+            Type(in.txtLCL, c.lsl);
+            Type(in.txtUCL, c.usl);
+            printer_.Clear();
+            OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+                EXPECT_EQ(Val(Text(d.txtStdCurrent)), shown) << row;
+                EXPECT_EQ(Val(Text(d.txtAvgCurrent)), meanShown) << row;
+                for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
+                    EXPECT_EQ(Text(index), "1") << row;
+                d.cmdPrintData->click();
+                d.cmdOk->click();
+            });
+            in.cmdOk->click();
+            EXPECT_TRUE(ModalActionsDone()) << row;
+            EXPECT_EQ(Val(Text(in.txtAvg1)), meanShown) << row;
+            EXPECT_EQ(Var.VarAvgCurrent, meanShown) << row;
+            EXPECT_EQ(Var.VarStDevCurrent, shown) << row;
+            EXPECT_NE(printer_.FindText("Average =  " + CutText(meanShown)), nullptr) << row;
+            EXPECT_NE(printer_.FindText("Std Deviation =  " + CutText(shown)), nullptr) << row;
+            EXPECT_NE(printer_.FindText("CP =  1"), nullptr) << row;
+            EXPECT_NE(printer_.FindText("CPK =  1"), nullptr) << row;
+        };
+        plot("opened");
+        Type(in.txtAvg1, c.mean);
+        plot("typed");
+        // Every result the average: their S/N under smaller-is-better is -20 log |average|, and the improved
+        // one stands 5 dB above it.
+        for (int t = 1; t <= Rec.NumTrials; ++t)
+            for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = Ana.ResultGrandMean;
+        Rec.ExpectedResult = 5 - 20 * std::log10(std::fabs(Val(c.mean)));
+        in.cmdSetExpt->click();
+        plot("reset");
+        in.cmdCancel->click();
+        EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>()) << c.mean;
     }
 }
 
