@@ -15,7 +15,8 @@ namespace kv {
 namespace {
 
 constexpr double kNegativeSigma = 0.001;
-// A deviation this many times smaller than the limits is rounding noise of a zero, whatever the units.
+// A deviation below kNearZeroSigma is near zero only where it is also this many times smaller than the
+// limits: in units of millionths a deviation of 1E-06 is a real spread beside limits of 1E-04, not a zero.
 constexpr double kVanishingShare = 1e-9;
 // The divisor that turns a natural logarithm into tenths of a bel in the S/N of all results.
 constexpr double kLn10 = 2.3025851;
