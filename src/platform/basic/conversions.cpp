@@ -654,6 +654,9 @@ constexpr int kKeptDigits = 4;    // what a figure that would be lost shows inst
 
 // Decimal exponent of the leading digit: 0.0125 -> -2.
 int LeadingExponent(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
+
+// What the noise of data of size `dataSize` leaves of a zero: a figure within it shows as 0.
+bool NoiseOfAZero(double v, double dataSize) { return std::fabs(v) <= DataNoise(dataSize); }
 }  // namespace
 
 bool KeepsSignificantDigits(double v, int decimals, int digits) {
@@ -662,7 +665,7 @@ bool KeepsSignificantDigits(double v, int decimals, int digits) {
 }
 
 bool ShowsEnoughDigits(double v, int decimals, double dataSize) {
-    if (std::fabs(v) <= DataNoise(dataSize)) return true;
+    if (NoiseOfAZero(v, dataSize)) return true;
     return KeepsSignificantDigits(v, decimals, kFewestDigits);
 }
 
@@ -692,7 +695,7 @@ double SingleDigits(double v) {
 }
 
 double Round3KeepingDigits(double v, double dataSize) {
-    if (std::fabs(v) <= DataNoise(dataSize)) return 0;  // what the data's noise leaves of a zero
+    if (NoiseOfAZero(v, dataSize)) return 0;
     return ShowsEnoughDigits(v, 3, dataSize) ? CutToDecimals(v, 3, dataSize)
                                              : CutToSignificant(v, kKeptDigits, dataSize);
 }
@@ -739,7 +742,7 @@ std::string FormatKeepingDigits(double v, const std::string& pattern, double dat
     size_t last = std::string::npos;  // the pattern's last decimal place
     const int decimals = PatternDecimals(pattern, last);
     // What the data's noise leaves of a zero is the zero the pattern shows.
-    if (std::fabs(v) <= DataNoise(dataSize)) return Format(0, pattern);
+    if (NoiseOfAZero(v, dataSize)) return Format(0, pattern);
     if (ShowsEnoughDigits(v, decimals)) return Format(v, pattern);
     // The four digits kept are those of the cut; the pattern only lays them out (a figure a hair below a
     // power of ten may be cut onto it: its leading digit is the cut's).
@@ -780,7 +783,7 @@ std::string TrimVarSingle(float v) { return TrimStr(StrSingle(v)); }
 
 std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double dataSize) {
     size_t last = 0;
-    if (std::fabs(v) > DataNoise(dataSize) && ShowsEnoughDigits(v, PatternDecimals(pattern, last)))
+    if (!NoiseOfAZero(v, dataSize) && ShowsEnoughDigits(v, PatternDecimals(pattern, last)))
         return FormatSingle(v, pattern);
     return FormatKeepingDigits(DecimalOfSingle(v), pattern, dataSize);
 }
