@@ -1,0 +1,206 @@
+#pragma once
+// An independent reference for the analysis's figures: every quantity is computed exactly, in rationals, from
+// the decimals the results were typed as, and cut to what a screen shows by this file's own rules, never by
+// the program's cut. Irrational figures (S/N ratios, square roots, powers of ten) are taken to fifty digits,
+// far beyond any place a screen shows. A figure that lies within a hair of a boundary, where the program's
+// double arithmetic may fairly land on either side, is reported as undecided and not compared.
+#include <algorithm>
+#include <boost/multiprecision/cpp_dec_float.hpp>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv::testing {
+
+using Rational = boost::multiprecision::cpp_rational;
+using BigInt = boost::multiprecision::cpp_int;
+using Real = boost::multiprecision::cpp_dec_float_50;
+inline constexpr int kPowers = 80;
+
+inline Rational Pow10(int k) {
+    static const std::vector<Rational> powers = [] {
+        std::vector<Rational> p;
+        BigInt v = 1;
+        for (int i = 0; i <= kPowers; ++i, v *= 10) p.push_back(Rational(v));
+        for (int i = 0; i <= kPowers; ++i) p.push_back(1 / p[static_cast<size_t>(i)]);
+        return p;
+    }();
+    if (k >= 0 && k <= kPowers) return powers[static_cast<size_t>(k)];
+    if (k < 0 && k >= -kPowers) return powers[static_cast<size_t>(kPowers + 1 - k)];
+    BigInt p = 1;
+    for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10;
+    return k >= 0 ? Rational(p) : Rational(BigInt(1), p);
+}
+
+// The whole number not above v (toward minus infinity).
+inline BigInt Floor(const Rational& v) {
+    BigInt q = boost::multiprecision::numerator(v) / boost::multiprecision::denominator(v);  // toward zero
+    if (v < 0 && Rational(q) != v) q -= 1;
+    return q;
+}
+
+// A typed decimal text ("-12.345") as its exact value.
+inline Rational DecimalOf(const std::string& text) {
+    std::string digits;
+    int places = 0;
+    bool point = false, negative = false;
+    for (char ch : text) {
+        if (ch == '-')
+            negative = true;
+        else if (ch == '.')
+            point = true;
+        else {
+            digits += ch;
+            places += point;
+        }
+    }
+    const size_t first = digits.find_first_not_of('0');  // a leading 0 would be read as octal
+    Rational v(first == std::string::npos ? BigInt(0) : BigInt(digits.substr(first)), 1);
+    v *= Pow10(-places);
+    return negative ? Rational(-v) : v;
+}
+
+// A double's exact binary value.
+inline Rational ExactOf(double v) {
+    int e = 0;
+    const double m = std::frexp(v, &e);
+    const auto whole = static_cast<int64_t>(std::ldexp(m, 53));
+    Rational r(BigInt(whole), 1);
+    const int shift = e - 53;
+    const BigInt p = BigInt(1) << (shift < 0 ? -shift : shift);
+    return shift >= 0 ? Rational(r * p) : Rational(r / p);
+}
+
+// Twenty-four significant digits of v as a decimal fraction: beyond any place a figure is cut at, even after
+// the cancellation of a sum of squares, and short enough to keep the rational arithmetic quick.
+inline Rational RationalOf(const Real& v) {
+    if (v == 0) return 0;
+    const int e = static_cast<int>(
+        boost::multiprecision::floor(boost::multiprecision::log10(boost::multiprecision::abs(v)))
+            .convert_to<double>());
+    const int places = 23 - e;
+    Real scaled = v * boost::multiprecision::pow(Real(10), places);
+    BigInt whole(boost::multiprecision::round(scaled).convert_to<BigInt>());
+    return Rational(whole) * Pow10(-places);
+}
+inline Real RealOf(const Rational& v) {
+    return Real(boost::multiprecision::numerator(v)) / Real(boost::multiprecision::denominator(v));
+}
+
+// The decimal exponent of the leading digit: 10^e <= |v| < 10^(e + 1). v must not be 0.
+inline int LeadingExponent(const Rational& v) {
+    const Rational a = v < 0 ? Rational(-v) : v;
+    int e = static_cast<int>(std::floor(std::log10(a.convert_to<double>())));
+    while (Pow10(e) > a) --e;
+    while (Pow10(e + 1) <= a) ++e;
+    return e;
+}
+
+// The largest multiple of 10^-places not above v.
+inline Rational FloorTo(const Rational& v, int places) {
+    return Rational(Floor(v * Pow10(places))) * Pow10(-places);
+}
+
+// The places a figure is shown to: three decimals where they keep three significant digits (|v| >= .1),
+// else four significant digits.
+inline int ShownPlaces(const Rational& v) {
+    return v == 0 || (v < 0 ? -v : v) >= Rational(1, 10) ? 3 : 3 - LeadingExponent(v);
+}
+
+// Whether v lies below a boundary of `places` by less than a hair (a millionth of a thousandth of its size):
+// the program's double arithmetic may fairly come out on the boundary there.
+inline const Rational kHair(1, 1000000000);
+inline bool JustBelowABoundary(const Rational& v, int places, const Rational& hair = kHair) {
+    const Rational cut = FloorTo(v, places);
+    if (cut == v) return false;
+    const Rational gap = cut + Pow10(-places) - v;
+    const Rational size = v < 0 ? Rational(-v) : v;
+    return gap <= hair * (size > 1 ? size : Rational(1));
+}
+
+// v rounded to `figures` significant digits, half away from zero; `near` is set when v lies within a hair of
+// a half-way point, where a value held a little off v may round the other way.
+inline Rational RoundSignificant(const Rational& v, int figures, bool* near = nullptr,
+                                 const Rational& hair = kHair) {
+    if (v == 0) return 0;
+    const int places = figures - 1 - LeadingExponent(v);
+    const Rational scaled = (v < 0 ? Rational(-v) : v) * Pow10(places);
+    const BigInt low = Floor(scaled);
+    const Rational frac = scaled - Rational(low);
+    if (near)
+        *near = *near || (frac - Rational(1, 2) < hair * scaled && Rational(1, 2) - frac < hair * scaled);
+    const BigInt whole = frac >= Rational(1, 2) ? BigInt(low + 1) : low;
+    const Rational r = Rational(whole) * Pow10(-places);
+    return v < 0 ? Rational(-r) : r;
+}
+// v rounded to `places` decimals, half away from zero, as Format's patterns round.
+inline Rational RoundPlaces(const Rational& v, int places, bool* near = nullptr,
+                            const Rational& hair = kHair) {
+    const Rational scaled = (v < 0 ? Rational(-v) : v) * Pow10(places);
+    const BigInt low = Floor(scaled);
+    const Rational frac = scaled - Rational(low);
+    const Rational size = scaled > 1 ? scaled : Rational(1);
+    if (near) *near = *near || (frac - Rational(1, 2) < hair * size && Rational(1, 2) - frac < hair * size);
+    const BigInt whole = frac >= Rational(1, 2) ? BigInt(low + 1) : low;
+    const Rational r = Rational(whole) * Pow10(-places);
+    return v < 0 ? Rational(-r) : r;
+}
+
+// The general number text of a finite decimal: no leading zero before the point, no trailing zeros, "0" for
+// zero, a minus sign for negatives, the exponent form "4.2E-05" below .0001 or where the fixed form would
+// need more than `significant` places (fifteen for a double; seven for a single: "-1.302903E-03").
+inline std::string GeneralText(const Rational& v, int significant = 15) {
+    if (v == 0) return "0";
+    const bool negative = v < 0;
+    const Rational a = negative ? Rational(-v) : v;
+    // The places of a finite decimal: the larger power of 2 or 5 in its denominator.
+    BigInt den = boost::multiprecision::denominator(a);
+    int twos = 0, fives = 0;
+    for (; den % 2 == 0; den /= 2) ++twos;
+    for (; den % 5 == 0; den /= 5) ++fives;
+    const int places = std::max(twos, fives);
+    std::string digits = Floor(a * Pow10(places)).str();
+    int point = static_cast<int>(digits.size()) - places;  // digits before the point
+    while (!digits.empty() && digits.back() == '0' && static_cast<int>(digits.size()) > point)
+        digits.pop_back();
+    size_t lead = 0;
+    while (lead + 1 < digits.size() && digits[lead] == '0') ++lead;
+    digits = digits.substr(lead);
+    point -= static_cast<int>(lead);
+    const int n = static_cast<int>(digits.size());
+    const int e = point - 1;
+    std::string out;
+    if (e < significant && (e >= 0 || (e >= -4 && -point + n <= significant))) {
+        if (point <= 0)
+            out = "." + std::string(static_cast<size_t>(-point), '0') + digits;
+        else if (point >= n)
+            out = digits + std::string(static_cast<size_t>(point - n), '0');
+        else
+            out = digits.substr(0, static_cast<size_t>(point)) + "." +
+                  digits.substr(static_cast<size_t>(point));
+    } else {
+        out = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + (e < 0 ? "E-" : "E+");
+        std::string ex = std::to_string(e < 0 ? -e : e);
+        out += ex.size() < 2 ? "0" + ex : ex;
+    }
+    return negative ? "-" + out : out;
+}
+
+// A figure as the analysis tables show it: cut to three decimals, or to four significant digits where three
+// decimals would lose it; nothing when it is undecided (within a hair below a boundary).
+inline std::optional<std::string> ShownFigure(const Rational& v) {
+    const int places = ShownPlaces(v);
+    if (JustBelowABoundary(v, places)) return std::nullopt;
+    return GeneralText(FloorTo(v, places));
+}
+// The same cut to a fixed number of decimals (F-ratios and percents: three; the severity index: two).
+inline std::optional<std::string> CutFigure(const Rational& v, int places) {
+    if (JustBelowABoundary(v, places)) return std::nullopt;
+    return GeneralText(FloorTo(v, places));
+}
+
+}  // namespace kv::testing
