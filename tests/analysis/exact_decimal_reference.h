@@ -100,6 +100,8 @@ inline int LeadingExponent(const Rational& v) {
     return e;
 }
 
+inline const Rational kHair(1, 1000000000);
+
 // The largest multiple of 10^-places not above v.
 inline Rational FloorTo(const Rational& v, int places) {
     return Rational(Floor(v * Pow10(places))) * Pow10(-places);
@@ -111,15 +113,15 @@ inline int ShownPlaces(const Rational& v) {
     return v == 0 || (v < 0 ? -v : v) >= Rational(1, 10) ? 3 : 3 - LeadingExponent(v);
 }
 
-// Whether v lies below a boundary of `places` by less than a hair (a millionth of a thousandth of its size):
-// the program's double arithmetic may fairly come out on the boundary there.
-inline const Rational kHair(1, 1000000000);
-inline bool JustBelowABoundary(const Rational& v, int places, const Rational& hair = kHair) {
+// Whether v lies below a boundary of `places` by less than a hair (a thousandth of a millionth of its size)
+// or than `noise`, the rounding the program's double arithmetic may carry from the data the figure was
+// computed from: the program may fairly come out on the boundary there.
+inline bool JustBelowABoundary(const Rational& v, int places, const Rational& noise = 0) {
     const Rational cut = FloorTo(v, places);
     if (cut == v) return false;
     const Rational gap = cut + Pow10(-places) - v;
     const Rational size = v < 0 ? Rational(-v) : v;
-    return gap <= hair * (size > 1 ? size : Rational(1));
+    return gap <= kHair * (size > 1 ? size : Rational(1)) || gap <= noise;
 }
 
 // v rounded to `figures` significant digits, half away from zero; `near` is set when v lies within a hair of
@@ -192,14 +194,15 @@ inline std::string GeneralText(const Rational& v, int significant = 15) {
 
 // A figure as the analysis tables show it: cut to three decimals, or to four significant digits where three
 // decimals would lose it; nothing when it is undecided (within a hair below a boundary).
-inline std::optional<std::string> ShownFigure(const Rational& v) {
+inline std::optional<std::string> ShownFigure(const Rational& v, const Rational& noise = 0) {
+    if (v != 0 && (v < 0 ? Rational(-v) : v) <= noise) return std::nullopt;  // 0, or the noise of one
     const int places = ShownPlaces(v);
-    if (JustBelowABoundary(v, places)) return std::nullopt;
+    if (JustBelowABoundary(v, places, noise)) return std::nullopt;
     return GeneralText(FloorTo(v, places));
 }
 // The same cut to a fixed number of decimals (F-ratios and percents: three; the severity index: two).
-inline std::optional<std::string> CutFigure(const Rational& v, int places) {
-    if (JustBelowABoundary(v, places)) return std::nullopt;
+inline std::optional<std::string> CutFigure(const Rational& v, int places, const Rational& noise = 0) {
+    if (JustBelowABoundary(v, places, noise)) return std::nullopt;
     return GeneralText(FloorTo(v, places));
 }
 

@@ -200,15 +200,25 @@ Rational AverageAsShown(const Rational& v) {
     return moved <= step && moved < Rational(1, 2000) ? decimal : v;
 }
 
-// A shown figure of an average (three decimals, or four digits in small units).
-std::optional<std::string> AverageText(const Rational& v) { return ShownFigure(AverageAsShown(v)); }
+// The one text of two readings of a figure; nothing when they differ.
+std::optional<std::string> Agreed(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    return a == b ? a : std::nullopt;
+}
 
-// The difference of two averages as the main-effects table shows it.
-std::optional<std::string> DifferenceText(const Rational& a, const Rational& b) {
-    const Rational va = AverageAsShown(a), vb = AverageAsShown(b);
+// A shown figure of an average (three decimals, or four digits in small units), whether the table takes the
+// single's decimal of an average that lies within a step of it or the average itself.
+std::optional<std::string> AverageText(const Rational& v) {
+    return Agreed(ShownFigure(AverageAsShown(v)), ShownFigure(v));
+}
+
+// The difference of two averages as the main-effects table shows it, read either way.
+std::optional<std::string> DifferenceOfShown(const Rational& va, const Rational& vb) {
     if (Abs(va) < Rational(1, 10) || Abs(vb) < Rational(1, 10)) return ShownFigure(va - vb);
     if (JustBelowABoundary(va, 3) || JustBelowABoundary(vb, 3)) return std::nullopt;
     return GeneralText(FloorTo(va, 3) - FloorTo(vb, 3));
+}
+std::optional<std::string> DifferenceText(const Rational& a, const Rational& b) {
+    return Agreed(DifferenceOfShown(AverageAsShown(a), AverageAsShown(b)), DifferenceOfShown(a, b));
 }
 
 struct Model {
@@ -221,6 +231,9 @@ struct Model {
     std::map<int, int> dof;
     Rational st, se;
     int fe = 0;
+    // The rounding a double computation may carry: a few units in the last place of the sum of squares of
+    // the values themselves (the ANOVA's), and of the grand average (the optimum's).
+    Rational noise, averageNoise;
     Rational grand;
     std::map<int, std::vector<Rational>> levelMean;  // per column, levels 1..L (index 0 unused)
 };
@@ -247,8 +260,13 @@ Model Build(const Case& c, std::vector<std::vector<Rational>> y, std::vector<Rat
         sum += s;
     }
     m.grand = sum / (m.n * m.r);
+    const Rational ulps(1, 500000000000000);  // 2E-15, a few units in a double's last place
     for (const auto& row : m.y)
-        for (const auto& v : row) m.st += (v - m.grand) * (v - m.grand);
+        for (const auto& v : row) {
+            m.st += (v - m.grand) * (v - m.grand);
+            m.noise += v * v * ulps;
+        }
+    m.averageNoise = Abs(m.grand) * ulps;
     const Design& d = *c.design;
     int factorDof = 0;
     Rational explained = 0;
@@ -344,12 +362,12 @@ Rational OptimumFigures(const Model& m, const std::vector<int>& listed, const st
         else
             f[stage + "optimum level" + Col(col)] = std::to_string(best);
         const Rational contribution = lm[best] - m.grand;
-        f[stage + "contribution" + Col(col)] = ShownFigure(contribution);
+        f[stage + "contribution" + Col(col)] = ShownFigure(contribution, m.averageNoise);
         total += contribution;
     }
-    f[stage + "grand average"] = ShownFigure(m.grand);
-    f[stage + "total contribution"] = ShownFigure(total);
-    f[stage + "expected result"] = ShownFigure(m.grand + total);
+    f[stage + "grand average"] = ShownFigure(m.grand, m.averageNoise);
+    f[stage + "total contribution"] = ShownFigure(total, m.averageNoise);
+    f[stage + "expected result"] = ShownFigure(m.grand + total, m.averageNoise);
     return m.grand + total;
 }
 
@@ -386,23 +404,31 @@ Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
         const Rational s = m.ss.at(col);
         const int dof = m.dof.at(col);
         if (col == pooled) {
-            const auto text = ShownFigure(s);
+            const auto text = ShownFigure(s, m.noise);
             f[stage + "sum of squares" + Col(col)] =
                 text ? std::optional<std::string>("(" + *text + ")") : std::nullopt;
             continue;
         }
         listed.push_back(col);
         listedDof += dof;
-        f[stage + "sum of squares" + Col(col)] = ShownFigure(s);
-        f[stage + "variance" + Col(col)] = ShownFigure(s / dof);
-        // An error of exactly 0 has no F: what stands in for it is the floor's, not this sweep's.
-        if (fe >= 1) f[stage + "F" + Col(col)] = ve == 0 ? std::nullopt : CutFigure(s / dof / ve, 3);
+        f[stage + "sum of squares" + Col(col)] = ShownFigure(s, m.noise);
+        f[stage + "variance" + Col(col)] = ShownFigure(s / dof, m.noise);
+        // An error of exactly 0 has no F: what stands in for it is the floor's, not this sweep's. A ratio
+        // carries the noise of both its terms.
+        if (fe >= 1 && ve != 0) {
+            const Rational ratio = s / dof / ve;
+            f[stage + "F" + Col(col)] = CutFigure(ratio, 3, ratio * (m.noise * dof / s + m.noise / ve));
+        } else if (fe >= 1) {
+            f[stage + "F" + Col(col)] = std::nullopt;
+        }
         Rational pure = s - dof * ve;
         if (pure < 0) pure = 0;
-        f[stage + "pure sum" + Col(col)] = ShownFigure(pure);
+        f[stage + "pure sum" + Col(col)] = ShownFigure(pure, m.noise);
         const Rational percent = 100 * pure / m.st;
-        f[stage + "percent" + Col(col)] = se == 0 ? std::nullopt : CutFigure(percent, 3);
-        if (JustBelowABoundary(percent, 3))
+        const Rational percentNoise =
+            pure == 0 ? Rational(0) : Rational(percent * (m.noise / pure + m.noise / m.st));
+        f[stage + "percent" + Col(col)] = se == 0 ? std::nullopt : CutFigure(percent, 3, percentNoise);
+        if (JustBelowABoundary(percent, 3, percentNoise))
             shownPercents = -1000;  // the error's share is then undecided
         else
             shownPercents += FloorTo(percent, 3);
@@ -410,8 +436,8 @@ Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
     f[stage + "rows"] = rows;
     f[stage + "error DOF"] = std::to_string(fe);
     if (fe > 0) {
-        f[stage + "error sum of squares"] = ShownFigure(se);
-        f[stage + "error variance"] = ShownFigure(ve);
+        f[stage + "error sum of squares"] = ShownFigure(se, m.noise);
+        f[stage + "error variance"] = ShownFigure(ve, m.noise);
         f[stage + "error percent"] =
             shownPercents < 0 ? std::nullopt
                               : std::optional<std::string>(GeneralText(100 - shownPercents, kSingleDigits));
@@ -420,7 +446,7 @@ Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
             f[stage + "error sum of squares"] = f[stage + "error variance"] = f[stage + "error percent"] =
                 std::nullopt;
     }
-    f[stage + "total sum of squares"] = se == 0 ? std::nullopt : ShownFigure(m.st);
+    f[stage + "total sum of squares"] = se == 0 ? std::nullopt : ShownFigure(m.st, m.noise);
     return OptimumFigures(m, listed, stage, f);
 }
 
