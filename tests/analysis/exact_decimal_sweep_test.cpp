@@ -13,6 +13,7 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
 #include "core/app_state.h"
+#include "core/sample_experiments.h"
 #include "exact_decimal_reference.h"
 #include "platform/basic/conversions.h"
 
@@ -99,6 +101,7 @@ struct Case {
     int decimals = 1;                             // typed
     int magnitude = 1;                            // 1, 100 or 10000
     bool eighths = false;                         // results in eighths: binary and decimal coincide
+    bool sample = false;                          // a sample's results
     std::string target;                           // nominal S/N: the typed target
     std::vector<std::vector<std::string>> typed;  // trials x results
 };
@@ -109,6 +112,7 @@ std::string Describe(const Case& c) {
                      : c.qc == kQCBigger ? " bigger"
                                          : " nominal") +
                     ", " + std::to_string(c.results) + " results";
+    if (c.sample) return s + " of the sample";
     if (c.eighths) return s + " in eighths near " + std::to_string(c.magnitude);
     return s + " in " + std::to_string(c.decimals) + " decimals near " + std::to_string(c.magnitude);
 }
@@ -805,6 +809,56 @@ std::vector<Slice> Slices() {
 
 INSTANTIATE_TEST_SUITE_P(Designs, ExactDecimalSweep, ::testing::ValuesIn(Slices()),
                          [](const ::testing::TestParamInfo<Slice>& slice) { return SliceName(slice.param); });
+
+// The samples' data, every figure of them as averages and as S/N ratios: the piston rings' wear in tenths of
+// a micrometre (an L8 with an interaction column), the housings' shrinkage in hundredths of a percent over
+// four noise conditions (an L9, nominal 1.3 is best).
+TEST(ExactDecimalSweep, SampleDataShowEveryFigureExactly) {
+    struct Sample {
+        const char* name;
+        void (*build)(ExperimentRecord&);
+        std::vector<int> factors;
+        const char* target;
+    };
+    static const Sample samples[] = {{"Piston", BuildPistonExperiment, {1, 2, 3, 4, 5, 6}, "20"},
+                                     {"Molding", BuildMoldingExperiment, {1, 2, 3, 4}, "1.3"}};
+    static std::deque<Design> designs;  // each keeps its place: the experiments are kept by design
+    Tally tally;
+    for (const Sample& sample : samples) {
+        auto rec = std::make_unique<ExperimentRecord>();
+        sample.build(*rec);
+        const int columns = sample.factors.back();
+        std::vector<std::vector<uint8_t>> array;
+        std::vector<std::vector<std::string>> typed;
+        for (int t = 1; t <= rec->NumTrials; ++t) {
+            std::vector<uint8_t> row;
+            for (int c = 1; c <= columns; ++c) row.push_back(rec->InnerArray(c, t));
+            array.push_back(row);
+            std::vector<std::string> results;
+            for (int s = 1; s <= rec->NumResultsPerTrial; ++s)
+                results.push_back(CStrSingle(rec->ResultData(s, t)));
+            typed.push_back(results);
+        }
+        designs.push_back({sample.name, array, sample.factors});
+        const Design& d = designs.back();
+        for (Kind kind : {Kind::Averages, Kind::SN})
+            for (uint8_t qc : {kQCSmaller, kQCBigger, kQCNominal}) {
+                if (kind == Kind::Averages && qc == kQCNominal) continue;
+                Case c;
+                c.design = &d;
+                c.kind = kind;
+                c.qc = qc;
+                c.results = rec->NumResultsPerTrial;
+                c.typed = typed;
+                c.sample = true;
+                if (qc == kQCNominal) c.target = sample.target;
+                RunCase(c, tally);
+            }
+    }
+    EXPECT_EQ(tally.Mismatches(), 0) << "figures shown differently from the exact decimal figure, by kind:\n"
+                                     << tally.Summary();
+    std::cout << "samples:\n" << tally.Summary();
+}
 
 // The arrays built here are the ones written out by hand.
 TEST(ExactDecimalSweep, BuiltArraysAreOrthogonal) {
