@@ -1,11 +1,12 @@
 // The analysis chain against an exact computation on the decimals the results were typed as: a sweep of
 // designs (L4, L8, L9, L16, L18, L27) with 1 to 4 results per trial, typed in 1 to 3 decimals near 1, 100
 // and 10000, analysed as averages (smaller and bigger is better) and as S/N ratios (smaller, bigger, nominal
-// about a target). Every figure the screens show is compared as text with the exact figure cut as shown:
-// per-trial values, level averages and their differences, severity indices, the ANOVA table before and
-// after pooling the smallest factor, the optimum's grand average, contributions, total and expected result,
-// the confidence interval and the back-transformation of an expected S/N. A row of data in eighths, whose
-// binary values are their decimals, checks the reference itself.
+// about a target), one slice per design, kind and size of data; and the samples' data. Every figure the
+// screens show is compared as text with the exact figure cut as shown: per-trial values, level averages and
+// their differences, severity indices, the ANOVA table before and after pooling the smallest factor, the
+// optimum's grand average, contributions, total and expected result, the confidence interval and the
+// back-transformation of an expected S/N. Slices of data in eighths, whose binary values are their decimals,
+// check the reference itself, as do figures worked by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -899,6 +900,31 @@ TEST(ExactDecimalSweep, ReferenceCutsAndWritesFiguresAsWorkedByHand) {
     EXPECT_EQ(RoundPlaces(DecimalOf("2.6745"), 3, &near), DecimalOf("2.675"));
     EXPECT_TRUE(near);
     EXPECT_EQ(DecimalOf("-12.5") * 2, Rational(-25));
+
+    // The worked L8 of the ANOVA tests: S = (T1 - T2)^2 / 8 by hand.
+    Design l8{"L8", kL8, {1, 2, 4, 7}};
+    Case c;
+    c.design = &l8;
+    std::vector<std::vector<Rational>> y;
+    std::vector<Rational> values;
+    for (double v : kWorkedL8Values) {
+        values.push_back(ExactOf(v));
+        y.push_back({values.back()});
+    }
+    const Model m = Build(c, y, values);
+    EXPECT_EQ(m.st, DecimalOf("147.3046875"));
+    EXPECT_EQ(m.ss.at(1), DecimalOf("46.3203125"));
+    EXPECT_EQ(m.ss.at(2), DecimalOf("18.7578125"));
+    EXPECT_EQ(m.ss.at(4), DecimalOf("41.6328125"));
+    EXPECT_EQ(m.ss.at(7), DecimalOf("4.8828125"));
+    EXPECT_EQ(m.se, DecimalOf("35.7109375"));
+    EXPECT_EQ(m.fe, 3);
+    Figures f;
+    AnalysisFigures(m, 0, f);
+    EXPECT_EQ(f["sum of squares c1"], "46.32");
+    EXPECT_EQ(f["error variance"], "11.903");  // 35.7109375 / 3 = 11.9036458...
+    EXPECT_EQ(f["F c1"], "3.891");             // 46.3203125 / 11.9036458 = 3.89130...
+    EXPECT_EQ(f["grand average"], "16.781");   // 134.25 / 8 = 16.78125
     EXPECT_EQ(ExactOf(0.5), Rational(1, 2));
 }
 
