@@ -153,6 +153,34 @@ TEST(Anova, DataExplainedExactlyGetsTheErrorFloor) {
     EXPECT_NEAR(e.a.ErrorVariance, 80e-6 / 5, 1e-12);
 }
 
+// Values whose decimals no whole unit holds with the rest (1.25E-17 beside 8) are summed in binary: a column
+// whose effects are nil within the noise of the values' size has no row, an error within that noise is an
+// exact fit's and floored as one, and a real error of a millionth of the total (.001 on one trial) is kept.
+TEST(Anova, ValuesOfNoCommonUnitAreJudgedByTheirOwnNoise) {
+    for (double off : {0.0, 0.001}) {
+        SCOPED_TRACE(off);
+        Experiment e(testing::kL8);
+        std::vector<double> y;
+        for (int t = 1; t <= 8; ++t)
+            y.push_back(5 * (e.Level(1, t) - 1) + 2 * (e.Level(2, t) - 1) + (e.Level(4, t) - 1));
+        y[0] = 1.25e-17;  // where the fit is 0
+        y[7] += off;
+        e.TrialValues(y);
+        for (int c : {3, 5, 6}) e.MarkUnused(c);
+        RunAnova(e);
+        // S = (T2 - T1)^2 / 8, the offset in T2 of columns 1, 2, 4 and in T1 of column 7 (analysed); the
+        // error keeps the three eighths of its square that neither the mean nor a column takes.
+        auto square = [&](double diff) { return (diff + off) * (diff + off) / 8; };
+        const double s[] = {0, square(20), square(8), 0, square(4), 0, 0, square(0)};
+        for (int c = 1; c <= 7; ++c) EXPECT_NEAR(e.r.ColumnSumSq(c), s[c], 1e-12) << c;
+        EXPECT_EQ(e.r.ColumnSumSq(7) == 0, off == 0);
+        EXPECT_EQ(e.r.ErrorDOF, off == 0 ? 4 : 3);
+        const double se = off == 0 ? 60e-6 : 3 * off * off / 8;
+        EXPECT_NEAR(e.a.ErrSumValue, se, 1e-13);
+        EXPECT_NEAR(e.a.FRatioValue(1) / (s[1] / (se / e.r.ErrorDOF)), 1, 1e-6);
+    }
+}
+
 TEST(Anova, ConstantDataGiveNoRowsAndZeroPercents) {
     Experiment e(testing::kL8);
     e.TrialValues(std::vector<double>(8, 5.5));
