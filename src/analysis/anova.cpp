@@ -1,6 +1,9 @@
 #include "analysis/anova.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/basic/conversions.h"
 
@@ -8,20 +11,207 @@ namespace kv {
 
 namespace {
 
-// A column sum of squares below this share of the total is rounding noise of effects that are nil.
-constexpr double kNegligibleShare = 1e-10;
-// Where the columns explain the data exactly, the error sum of squares is this share of the total rather
-// than 0 (or rounding noise), so that F stays finite; the share keeps F the same on data of any scale.
+// Where the columns explain the data exactly, the error sum of squares is this share of the explained sum of
+// squares rather than 0, so that F stays finite; a share keeps F the same on data of any scale or shift.
 constexpr double kErrorSumShare = 1e-6;
 
-std::string Cell(double v) { return CStr(Round3(v)) + " "; }
-// A sum of squares or variance: its digits kept on data in small units.
-std::string Figure(double v, const AnalysisState& a) { return CutKeepingDigits(v, a.TotSumValue); }
+// A figure cut to three decimals, written with every digit of the cut: fifteen would round a cut of more (an
+// F in the trillions).
+std::string Cell(double v, double dataSize = 0) {
+    return TrimStr(StrRoundTrip(CutToDecimals(v, 3, dataSize))) + " ";
+}
+// A sum of squares or variance: its digits kept on data in small units. `dataSize` is the size of what the
+// figure was computed from where that computation cancels (a pure sum is a sum of squares less the error's
+// share); the sums of squares themselves come to within a few units in their own last place.
+std::string Figure(double v, double dataSize = 0) { return CutKeepingDigits(v, dataSize); }
 
 int PresentLevels(const AnalysisState& a, int c) {
     int n = 0;
     for (int l = 1; l <= kMaxLevels; ++l) n += a.LevelCount(c, l) > 0;
     return n;
+}
+
+// The values the ANOVA analyses, each single read once as the decimal it shows: for averages every result of
+// every trial, otherwise each trial's value.
+struct AnalysedValues {
+    int trials = 1;
+    int perTrial = 1;
+    std::vector<double> value;  // trial-major
+    double At(int t, int j) const { return value[static_cast<size_t>((t - 1) * perTrial + (j - 1))]; }
+};
+
+AnalysedValues ReadAnalysedValues(const ExperimentRecord& r, const AnalysisState& a) {
+    AnalysedValues x;
+    x.trials = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
+    x.perTrial = std::max(1, AnovaResultsPerTrial(r, a));
+    x.value.reserve(static_cast<size_t>(x.trials * x.perTrial));
+    for (int t = 1; t <= x.trials; ++t)
+        for (int j = 1; j <= x.perTrial; ++j)
+            x.value.push_back(DecimalOfSingle(x.perTrial == 1 ? r.ResultData(0, t) : a.AnalysisData(j, t)));
+    return x;
+}
+
+// The sums of squares before the error's floor.
+struct SumsOfSquares {
+    double total = 0;
+    double column[kMaxColumns + 1] = {};  // 0 exactly where the column's effects are nil
+    double error = 0;                     // the total less the columns' sums (of the columns with one)
+    bool errorNil = false;                // the error is 0 within the computation's own noise
+};
+
+__extension__ typedef __int128 Whole;
+
+// Every value as a whole number of units of the finest decimal place among them (a value's place is the
+// fewest decimals that read back as it), so that deviations and their sums are exact. False where a value
+// has no such decimal or the units do not fit.
+bool WholeUnits(const std::vector<double>& values, std::vector<int64_t>& units, int& places) {
+    constexpr int kMostPlaces = 22;  // 10^22 is the largest power of ten a double holds exactly
+    constexpr double kLargestUnits = 0x1p53;
+    std::vector<double> own(values.size());  // each value in units of its own last place
+    std::vector<int> ownPlaces(values.size());
+    places = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        int k = 0;
+        for (double p = 1;; ++k, p *= 10) {
+            own[i] = std::nearbyint(values[i] * p);
+            if (!(std::fabs(own[i]) < kLargestUnits) || k > kMostPlaces) return false;
+            if (own[i] / p == values[i]) break;
+        }
+        ownPlaces[i] = k;
+        places = std::max(places, k);
+    }
+    units.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        for (int k = ownPlaces[i]; k < places; ++k) own[i] *= 10;
+        if (!(std::fabs(own[i]) < kLargestUnits)) return false;
+        units[i] = static_cast<int64_t>(own[i]);
+    }
+    return true;
+}
+
+// z^2 / m as a whole part and a fraction below 1, without z^2 overflowing: z = q m + b.
+void AddSquareOver(Whole z, Whole m, Whole& whole, double& fraction) {
+    const Whole q = z / m, b = z % m;
+    whole += q * q * m + 2 * q * b + b * b / m;
+    fraction += static_cast<double>(static_cast<int64_t>(b * b % m)) / static_cast<double>(m);
+}
+
+double ToDouble(Whole w) { return static_cast<double>(w); }
+
+// The sums of squares in whole numbers: with D values, z = D x (value - mean) in units is whole, D^2 ST is
+// the sum of z^2 and D^2 S of a column the sum over its levels of (sum of z)^2 / (values at the level), so
+// that every sum comes to within its own last place and an error that is 0 comes out 0.
+bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x,
+               SumsOfSquares& out) {
+    std::vector<int64_t> units;
+    int places = 0;
+    if (!WholeUnits(x.value, units, places)) return false;
+    const Whole count = static_cast<Whole>(units.size());
+    Whole sum = 0;
+    for (int64_t u : units) sum += u - units[0];
+    // Bounds that keep every sum below within 128 bits: z^2 summed over 9720 values and 63 columns.
+    const Whole kLargestZ = static_cast<Whole>(1) << 53;
+    std::vector<Whole> z(units.size());
+    Whole sumSq = 0;
+    for (size_t i = 0; i < units.size(); ++i) {
+        z[i] = count * (units[i] - units[0]) - sum;
+        if (z[i] > kLargestZ || z[i] < -kLargestZ) return false;
+        sumSq += z[i] * z[i];
+    }
+    const double unit = std::pow(10.0, places);
+    const double d = ToDouble(count);
+    auto scaled = [&](double v) { return v / (d * d) / unit / unit; };
+    out.total = scaled(ToDouble(sumSq));
+
+    const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    Whole explained = 0;
+    double explainedFraction = 0;
+    for (int c = 1; c <= nc; ++c) {
+        if (!a.ColumnAnalysed(c)) continue;
+        Whole levelSum[kMaxLevels + 1] = {}, levelCount[kMaxLevels + 1] = {};
+        for (int t = 1; t <= x.trials; ++t) {
+            const int l = r.InnerArray(c, t);
+            if (l < 1 || l > kMaxLevels) continue;
+            for (int j = 1; j <= x.perTrial; ++j)
+                levelSum[l] += z[static_cast<size_t>((t - 1) * x.perTrial + j - 1)];
+            levelCount[l] += x.perTrial;
+        }
+        Whole whole = 0;
+        double fraction = 0;
+        for (int l = 1; l <= kMaxLevels; ++l)
+            if (levelCount[l] > 0) AddSquareOver(levelSum[l], levelCount[l], whole, fraction);
+        out.column[c] = scaled(ToDouble(whole) + fraction);
+        explained += whole;
+        explainedFraction += fraction;
+    }
+    const Whole rest = sumSq - explained;
+    const double error = ToDouble(rest) - explainedFraction;
+    // The fractions are quotients by counts of at most 9720 values, so an error that is not 0 is at least
+    // 1/9720 of a unit here; their sum's rounding is far below that.
+    constexpr double kFractionNoise = 1e-9;
+    out.errorNil = std::fabs(error) <= kFractionNoise;
+    out.error = out.errorNil ? 0 : scaled(error);
+    return true;
+}
+
+// The same sums in binary, for values whose decimals do not fit whole units: deviations from one value first,
+// so that they carry the noise of the spread and of the data's size, not of their squares; a level sum or an
+// error within that noise is 0.
+void BinarySums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x,
+                SumsOfSquares& out) {
+    const int n = x.trials, rr = x.perTrial;
+    const double reference = x.value.front();
+    double size = 0;
+    for (double v : x.value) size = std::max(size, std::fabs(v));
+    const double deviationNoise = DataNoise(size);
+    double trialDev[kMaxTrials + 1] = {};
+    double sumDev = 0;
+    for (int t = 1; t <= n; ++t) {
+        double s = 0;
+        for (int j = 1; j <= rr; ++j) s += x.At(t, j) - reference;
+        trialDev[t] = s / rr;
+        sumDev += trialDev[t];
+    }
+    const double meanDev = sumDev / n;
+    double st = 0;
+    for (int t = 1; t <= n; ++t)
+        for (int j = 1; j <= rr; ++j) {
+            const double dev = (x.At(t, j) - reference) - meanDev;
+            st += dev * dev;
+        }
+    out.total = st;
+
+    const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    double explained = 0;
+    int counted = 0;
+    for (int c = 1; c <= nc; ++c) {
+        if (!a.ColumnAnalysed(c)) continue;
+        double levelDev[kMaxLevels + 1] = {};
+        int levelCount[kMaxLevels + 1] = {};
+        for (int t = 1; t <= n; ++t) {
+            const int l = r.InnerArray(c, t);
+            if (l < 1 || l > kMaxLevels) continue;
+            levelDev[l] += trialDev[t] - meanDev;
+            ++levelCount[l];
+        }
+        double s = 0;
+        bool nil = true;
+        for (int l = 1; l <= kMaxLevels; ++l) {
+            if (levelCount[l] == 0) continue;
+            nil = nil && std::fabs(levelDev[l]) <= levelCount[l] * deviationNoise;
+            s += levelDev[l] * levelDev[l] / levelCount[l];
+        }
+        out.column[c] = nil ? 0 : s * rr;
+        explained += out.column[c];
+        counted += out.column[c] != 0;
+    }
+    // Each square carries its deviation's noise times twice its size; the total and every column's sum add
+    // theirs to the error's.
+    const double squareNoise =
+        2 * std::sqrt(static_cast<double>(n * rr) * st) * deviationNoise + DataNoise(st);
+    out.error = st - explained;
+    out.errorNil = out.error <= (counted + 1) * squareNoise;
+    if (out.errorNil) out.error = 0;
 }
 
 }  // namespace
@@ -34,23 +224,16 @@ int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a) {
 }
 
 void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]) {
-    const int n = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
-    const int rr = std::max(1, AnovaResultsPerTrial(r, a));
-    for (int t = 1; t <= n; ++t) {
-        if (rr == 1) {
-            mean[t] = r.ResultData(0, t);
-        } else {
-            double s = 0;
-            for (int j = 1; j <= rr; ++j) s += a.AnalysisData(j, t);
-            mean[t] = s / rr;
-        }
+    const AnalysedValues x = ReadAnalysedValues(r, a);
+    for (int t = 1; t <= x.trials; ++t) {
+        double s = 0;
+        for (int j = 1; j <= x.perTrial; ++j) s += x.At(t, j);
+        mean[t] = s / x.perTrial;
     }
 }
 
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    const int n = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
-    const int rr = std::max(1, AnovaResultsPerTrial(r, a));
 
     a.AnovaGrandTotal = a.TotSumValue = a.ErrSumValue = a.TotFreeValue = a.ErrorVariance = 0;
     a.NumPooled = 0;
@@ -63,79 +246,35 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
         a.VarValue(c) = a.FRatioValue(c) = a.PureValue(c) = 0;
         a.PoolConfidence(c) = 0;
     }
+    const AnalysedValues x = ReadAnalysedValues(r, a);
+    const int n = x.trials, rr = x.perTrial;
     a.ResultsPerTrial = static_cast<int16_t>(rr);
+    double sum = 0;
+    for (double v : x.value) sum += v;
+    a.AnovaGrandTotal = sum;
 
-    double trialMean[kMaxTrials + 1] = {};
-    AnovaTrialMeans(r, a, trialMean);
-    double sumY = 0;
-    for (int t = 1; t <= n; ++t) sumY += trialMean[t];
-    a.AnovaGrandTotal = rr * sumY;
-
-    // Sums of squares about the mean, in double, so that large data with small effects keep them. The
-    // deviations are taken from one result first: results are singles, which a double holds exactly with
-    // their trial sums and differences, so that the deviations carry noise of the spread, not of the data's
-    // size (results near 10^6 in eighths keep a sum of squares of 54, not 53.999).
-    const double reference = rr == 1 ? trialMean[1] : a.AnalysisData(1, 1);
-    double trialDev[kMaxTrials + 1] = {};
-    double sumDev = 0;
-    for (int t = 1; t <= n; ++t) {
-        if (rr == 1) {
-            trialDev[t] = trialMean[t] - reference;
-        } else {
-            double sum = 0;
-            for (int j = 1; j <= rr; ++j) sum += a.AnalysisData(j, t);
-            trialDev[t] = (sum - rr * reference) / rr;
-        }
-        sumDev += trialDev[t];
-    }
-    const double meanDev = sumDev / n;
-    double st = 0;
-    for (int t = 1; t <= n; ++t) {
-        if (rr == 1) {
-            double d = trialDev[t] - meanDev;
-            st += d * d;
-        } else {
-            for (int j = 1; j <= rr; ++j) {
-                double d = (a.AnalysisData(j, t) - reference) - meanDev;
-                st += d * d;
-            }
-        }
-    }
+    SumsOfSquares sums;
+    if (!WholeSums(r, a, x, sums)) BinarySums(r, a, x, sums);
 
     double explained = 0;
     int factorDof = 0;
     for (int c = 1; c <= nc; ++c) {
-        int levels = PresentLevels(a, c);
+        const int levels = PresentLevels(a, c);
         a.ColumnDOF(c) = static_cast<int16_t>(levels > 0 ? levels - 1 : 0);
-        if (!a.ColumnAnalysed(c)) continue;
-        // Per-level sums of deviations from the mean: a constant added to every result cancels exactly.
-        double levelDev[kMaxLevels + 1] = {};
-        int levelCount[kMaxLevels + 1] = {};
-        for (int t = 1; t <= n; ++t) {
-            int l = r.InnerArray(c, t);
-            if (l < 1 || l > kMaxLevels) continue;
-            levelDev[l] += trialDev[t] - meanDev;
-            ++levelCount[l];
-        }
-        double s = 0;
-        for (int l = 1; l <= kMaxLevels; ++l) {
-            if (levelCount[l] == 0) continue;
-            s += levelDev[l] * levelDev[l] / levelCount[l];
-        }
-        s *= rr;
-        if (s <= kNegligibleShare * st) s = 0;
-        r.ColumnSumSq(c) = s;
+        r.ColumnSumSq(c) = sums.column[c];
         if (ColumnCarriesFactor(r, c)) {
-            explained += s;
+            explained += sums.column[c];
             factorDof += a.ColumnDOF(c);
         }
     }
 
-    double se = st - explained;
-    const double floor = kErrorSumShare * st;
-    if (se < floor) {
-        se = floor;
-        st = explained + floor;
+    // The error is floored only where it is 0 (or, with columns that overlap, below it); the total is raised
+    // with it so that it stays the columns' sums plus the error.
+    double st = sums.total;
+    double se = sums.error;
+    if (sums.errorNil || se < 0) {
+        se = kErrorSumShare * explained;
+        st = explained + se;
     }
     const int total = n * rr - 1;
     const int fe = total - factorDof;
@@ -190,7 +329,7 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
         row.Column = static_cast<int16_t>(c);
         row.Text[kCellSource] = " " + std::to_string(c) + " " + r.FactorName(c);
         const std::string dof = std::to_string(a.ColumnDOF(c));
-        const std::string sum = Figure(r.ColumnSumSq(c), a);
+        const std::string sum = Figure(r.ColumnSumSq(c));
         if (IsPooled(r, c)) {
             row.Pooled = true;
             row.Text[kCellDOF] = " (" + dof + ")";
@@ -201,11 +340,14 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
         }
         row.Text[kCellDOF] = dof;
         row.Text[kCellSumSq] = sum + " ";
-        row.Text[kCellVariance] = Figure(a.VarValue(c), a) + " ";
+        row.Text[kCellVariance] = Figure(a.VarValue(c)) + " ";
         row.Text[kCellFRatio] = fe < 1 ? "-----" : Cell(a.FRatioValue(c));
-        row.Text[kCellPure] = Figure(a.PureValue(c), a) + " ";
-        row.Text[kCellPercent] = Cell(r.ColumnPercent(c));
-        shownPercents += Round3(r.ColumnPercent(c));
+        // The pure sum is the sum of squares less the error's share: it carries the noise of the sum it was
+        // taken from, and its percent that noise's share of the total.
+        row.Text[kCellPure] = Figure(a.PureValue(c), r.ColumnSumSq(c)) + " ";
+        const double percentSize = noTotal ? 0 : 100 * r.ColumnSumSq(c) / a.TotSumValue;
+        row.Text[kCellPercent] = Cell(r.ColumnPercent(c), percentSize);
+        shownPercents += CutToDecimals(r.ColumnPercent(c), 3, percentSize);
     }
     a.AnovaRowCount = static_cast<int16_t>(k);
     for (int i = k + 1; i <= kMaxColumns; ++i) a.AnovaTable(i) = AnovaTableRow{};
@@ -217,12 +359,12 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     if (fe > 0) {
         // The error share is what the listed rows leave of 100, so that the shown percents add up.
         a.ErrorPercent = noTotal ? 0.0f : static_cast<float>(100 - shownPercents);
-        a.ErrorText[kCellSumSq] = Figure(a.ErrSumValue, a) + " ";
-        a.ErrorText[kCellVariance] = Figure(a.ErrorVariance, a) + " ";
+        a.ErrorText[kCellSumSq] = Figure(a.ErrSumValue) + " ";
+        a.ErrorText[kCellVariance] = Figure(a.ErrorVariance) + " ";
         a.ErrorText[kCellPercent] = CStrSingle(a.ErrorPercent) + " ";
     }
     a.TotFreeText = " " + CStr(a.TotFreeValue) + " ";
-    a.TotSumText = " " + Figure(a.TotSumValue, a) + " ";
+    a.TotSumText = " " + Figure(a.TotSumValue) + " ";
     a.TotPercText = " 100.00% ";
 }
 

@@ -26,12 +26,15 @@ inline bool ColumnCarriesFactor(const ExperimentRecord& r, int column) { return 
 int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a);
 
 // Each trial's mean of the values analysed, in double, trials 1..NumTrials: the per-trial value itself, or
-// for averages the mean of the trial's results (not its single-precision rounding).
+// for averages the mean of the trial's results (not its single-precision rounding), each single taken as the
+// decimal it shows.
 void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]);
 
-// The full computation from sample 0 of ResultData (and, for averages, the analysis's copy of the results)
-// and the level averages and counts of the main effects. Clears every pool marker. Never writes the
-// experiment's sizes: r is kept in a.ResultsPerTrial. Fills no text (FillAnovaTable does).
+// The full computation from sample 0 of ResultData (and, for averages, the analysis's copy of the results),
+// each single taken as the decimal it shows, and the level counts of the main effects. A column's sum of
+// squares is 0 only where its effects are nil, and the error is floored only where it is 0 (the columns
+// explain the data exactly). Clears every pool marker. Never writes the experiment's sizes: r is kept in
+// a.ResultsPerTrial. Fills no text (FillAnovaTable does).
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a);
 
 // F, S' and P of every column with a DOF against the current error variance, and NumPooled; the pool mode of

@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <numeric>
+#include <string>
+#include <vector>
 
+#include "analysis/pooling.h"
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -34,9 +41,10 @@ double TextbookS(const Experiment& e, const std::vector<std::vector<double>>& y,
     return s - total * total / count;
 }
 
+// The per-trial values as the decimals they show, as the ANOVA takes them.
 std::vector<std::vector<double>> PerTrial(const Experiment& e) {
     std::vector<std::vector<double>> y;
-    for (int t = 1; t <= e.r.NumTrials; ++t) y.push_back({e.r.ResultData(0, t)});
+    for (int t = 1; t <= e.r.NumTrials; ++t) y.push_back({DecimalOfSingle(e.r.ResultData(0, t))});
     return y;
 }
 
@@ -145,6 +153,34 @@ TEST(Anova, DataExplainedExactlyGetsTheErrorFloor) {
     EXPECT_NEAR(e.a.ErrorVariance, 80e-6 / 5, 1e-12);
 }
 
+// Values whose decimals no whole unit holds with the rest (1.25E-17 beside 8) are summed in binary: a column
+// whose effects are nil within the noise of the values' size has no row, an error within that noise is an
+// exact fit's and floored as one, and a real error of a millionth of the total (.001 on one trial) is kept.
+TEST(Anova, ValuesOfNoCommonUnitAreJudgedByTheirOwnNoise) {
+    for (double off : {0.0, 0.001}) {
+        SCOPED_TRACE(off);
+        Experiment e(testing::kL8);
+        std::vector<double> y;
+        for (int t = 1; t <= 8; ++t)
+            y.push_back(5 * (e.Level(1, t) - 1) + 2 * (e.Level(2, t) - 1) + (e.Level(4, t) - 1));
+        y[0] = 1.25e-17;  // where the fit is 0
+        y[7] += off;
+        e.TrialValues(y);
+        for (int c : {3, 5, 6}) e.MarkUnused(c);
+        RunAnova(e);
+        // S = (T2 - T1)^2 / 8, the offset in T2 of columns 1, 2, 4 and in T1 of column 7 (analysed); the
+        // error keeps the three eighths of its square that neither the mean nor a column takes.
+        auto square = [&](double diff) { return (diff + off) * (diff + off) / 8; };
+        const double s[] = {0, square(20), square(8), 0, square(4), 0, 0, square(0)};
+        for (int c = 1; c <= 7; ++c) EXPECT_NEAR(e.r.ColumnSumSq(c), s[c], 1e-12) << c;
+        EXPECT_EQ(e.r.ColumnSumSq(7) == 0, off == 0);
+        EXPECT_EQ(e.r.ErrorDOF, off == 0 ? 4 : 3);
+        const double se = off == 0 ? 60e-6 : 3 * off * off / 8;
+        EXPECT_NEAR(e.a.ErrSumValue, se, 1e-13);
+        EXPECT_NEAR(e.a.FRatioValue(1) / (s[1] / (se / e.r.ErrorDOF)), 1, 1e-6);
+    }
+}
+
 TEST(Anova, ConstantDataGiveNoRowsAndZeroPercents) {
     Experiment e(testing::kL8);
     e.TrialValues(std::vector<double>(8, 5.5));
@@ -214,6 +250,278 @@ TEST(Anova, MixedLevelsAndReorderedRowsAgree) {
         EXPECT_NEAR(f.r.ColumnPercent(c), e.r.ColumnPercent(c), 1e-9) << c;
     }
     EXPECT_NEAR(f.a.ErrorVariance, e.a.ErrorVariance, 1e-12);
+}
+
+// Against an exact computation. Results are whole numbers of units of 10^-places, so that a rational
+// computation of the textbook formulas gives every figure exactly, and each shown text is that figure cut as
+// the table cuts it (three decimals, or four significant digits below .1).
+using Exact = boost::multiprecision::cpp_rational;
+using Units = std::vector<std::vector<int64_t>>;  // trial by result
+
+Exact Pow10(int k) {
+    Exact p = 1;
+    for (int i = 0; i < k; ++i) p *= 10;
+    return p;
+}
+
+// The exact figure cut as the table cuts it, written as the table writes it: to three decimals, or where
+// those lose it to four significant digits (".0024", "3.025E-05") unless `threePlaces`.
+std::string ExactCutText(Exact q, bool threePlaces = false) {
+    if (q == 0) return "0";
+    Exact m = q < 0 ? Exact(-q) : q;
+    int e = 0;  // decimal exponent of the leading digit
+    while (m >= Pow10(e + 1)) ++e;
+    while (e > -30 && m < (e >= 0 ? Pow10(e) : 1 / Pow10(-e))) --e;
+    if (threePlaces) e = std::max(e, -1);
+    const int places = e >= -1 ? 3 : 3 - e;
+    // The cut's own hair: a figure within 1e-11 of itself (at most a thousandth of the last place kept) below
+    // a boundary is on it.
+    const Exact hair = std::min(Exact(m / Pow10(11)), Exact(1 / Pow10(places + 3)));
+    const Exact scaled = (q + hair) * Pow10(places);
+    boost::multiprecision::cpp_int whole = numerator(scaled) / denominator(scaled);
+    if (whole * denominator(scaled) > numerator(scaled)) --whole;  // towards minus infinity
+    std::string digits = (whole < 0 ? boost::multiprecision::cpp_int(-whole) : whole).str();
+    const std::string sign = whole < 0 ? "-" : "";
+    auto trimmed = [](std::string t) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    if (e < -4) {
+        const std::string exponent = std::to_string(-e);
+        return sign + trimmed(digits.substr(0, 1) + "." + digits.substr(1)) + "E-" +
+               (exponent.size() < 2 ? "0" : "") + exponent;
+    }
+    if (digits.size() <= static_cast<size_t>(places)) digits.insert(0, places - digits.size() + 1, '0');
+    std::string text =
+        trimmed(digits.substr(0, digits.size() - places) + "." + digits.substr(digits.size() - places));
+    if (text.front() == '0' && text.size() > 1) text.erase(0, 1);
+    return sign + text;
+}
+
+// A shown figure against the exact one cut; a cut of more digits than a double holds, by its value.
+void ExpectFigure(const std::string& shown, const Exact& exact, const std::string& what,
+                  bool threePlaces = false) {
+    const std::string cut = ExactCutText(exact, threePlaces);
+    size_t digits = 0;
+    for (char ch : cut) digits += ch >= '0' && ch <= '9';
+    if (digits > 16 && cut.find('E') == std::string::npos)
+        EXPECT_NEAR(Val(shown), Val(cut), 1e-15 * Val(cut)) << what;
+    else
+        EXPECT_EQ(TrimStr(shown), cut) << what;
+}
+
+struct ExactAnova {
+    Exact st, se, ve;
+    std::map<int, Exact> s;
+    int fe = 0;
+    Exact F(int c, int f = 1) const { return s.at(c) / f / ve; }
+    Exact Pure(int c, int f = 1) const { return s.at(c) - f * ve; }
+};
+
+// The textbook ANOVA of two-level or three-level columns `factors` (every other column's variation and DOF
+// left to the error), with the columns in `pooled` moved to the error.
+ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const std::vector<int>& factors,
+                        const std::vector<int>& pooled = {}) {
+    const Exact unit = 1 / Pow10(places);
+    Exact total = 0;
+    int count = 0;
+    for (const auto& row : y)
+        for (int64_t v : row) total += v * unit, ++count;
+    const Exact mean = total / count;
+    ExactAnova x;
+    for (const auto& row : y)
+        for (int64_t v : row) x.st += (v * unit - mean) * (v * unit - mean);
+    x.se = x.st;
+    x.fe = count - 1;
+    for (int c : factors) {
+        Exact s = 0;
+        int levels = 0;
+        for (int l = 1; l <= 4; ++l) {
+            Exact tl = 0;
+            int nl = 0;
+            for (int t = 1; t <= e.r.NumTrials; ++t)
+                if (e.Level(c, t) == l)
+                    for (int64_t v : y[t - 1]) tl += v * unit, ++nl;
+            if (nl > 0) s += (tl - nl * mean) * (tl - nl * mean) / nl, ++levels;
+        }
+        x.s[c] = s;
+        if (std::find(pooled.begin(), pooled.end(), c) == pooled.end()) {
+            x.se -= s;
+            x.fe -= levels - 1;
+        }
+    }
+    x.ve = x.se / x.fe;
+    return x;
+}
+
+// The experiment with results y (units of 10^-places) analysed by their averages, only `factors` carrying
+// factors.
+std::unique_ptr<Experiment> AveragesExperiment(const std::vector<std::vector<uint8_t>>& array, const Units& y,
+                                               int places, const std::vector<int>& factors) {
+    auto e = std::make_unique<Experiment>(array);
+    std::vector<std::vector<float>> rows;
+    const double unit = std::pow(10.0, -places);
+    for (const auto& row : y) {
+        rows.emplace_back();
+        for (int64_t v : row) rows.back().push_back(static_cast<float>(static_cast<double>(v) * unit));
+    }
+    e->Results(rows);
+    for (int c = 1; c <= e->r.NumColumns; ++c)
+        if (std::find(factors.begin(), factors.end(), c) == factors.end()) e->MarkUnused(c);
+    e->r.StandardAnalysis = -1;
+    e->r.DataType = 1;
+    BeginTrialValues(e->r, e->a);
+    EXPECT_TRUE(ComputeTrialValues(e->r, e->a, kQCBigger).ok);
+    RunAnova(*e);
+    return e;
+}
+
+std::string Shown(const std::string& text) { return TrimStr(text); }
+
+const AnovaTableRow* RowOf(const AnalysisState& a, int c) {
+    for (int k = 1; k <= a.AnovaRowCount; ++k)
+        if (a.AnovaTable(k).Column == c) return &a.AnovaTable(k);
+    return nullptr;
+}
+
+// A cell of column c's row as shown; "" where the column has no row.
+std::string CellOf(const AnalysisState& a, int c, AnovaCell cell) {
+    const AnovaTableRow* row = RowOf(a, c);
+    return row ? TrimStr(row->Text[cell]) : std::string();
+}
+
+// Every figure of the table as the exact computation cuts it: sums of squares, variances, F, pure sums and
+// percents of the rows, the error's sum and variance, the total; the error terms handed on to the interval.
+void ExpectTableExact(const Experiment& e, const ExactAnova& x, const std::vector<int>& pooled = {}) {
+    const AnalysisState& a = e.a;
+    EXPECT_EQ(e.r.ErrorDOF, x.fe);
+    EXPECT_NEAR(a.ErrorVariance, static_cast<double>(x.ve), 1e-12 * static_cast<double>(x.ve));
+    ExpectFigure(a.ErrorText[kCellSumSq], x.se, "error S");
+    ExpectFigure(a.ErrorText[kCellVariance], x.ve, "error V");
+    ExpectFigure(a.TotSumText, x.st, "total");
+    for (const auto& [c, s] : x.s) {
+        SCOPED_TRACE("column " + std::to_string(c));
+        const AnovaTableRow* row = RowOf(a, c);
+        ASSERT_NE(row, nullptr);
+        const int f = a.ColumnDOF(c);
+        if (std::find(pooled.begin(), pooled.end(), c) != pooled.end()) {
+            EXPECT_EQ(Shown(row->Text[kCellSumSq]), "(" + ExactCutText(s) + ")");
+            continue;
+        }
+        ExpectFigure(row->Text[kCellSumSq], s, "S");
+        ExpectFigure(row->Text[kCellVariance], s / f, "V");
+        ExpectFigure(row->Text[kCellFRatio], x.F(c, f), "F", true);
+        const Exact pure = x.Pure(c, f) > 0 ? x.Pure(c, f) : Exact(0);
+        ExpectFigure(row->Text[kCellPure], pure, "S'");
+        ExpectFigure(row->Text[kCellPercent], 100 * pure / x.st, "P", true);
+    }
+}
+
+// The L8 of the issue: a factor moving the result by 500,000 over noise of about 100. A share of the total
+// taken for the error's floor raised the error from 115990.5 to 499977.159 and cut F of column 1 to a
+// quarter.
+TEST(AnovaExact, LargeEffectOverSmallNoiseKeepsItsError) {
+    const Units y = {{1000012}, {1000195}, {999893}, {1000310}, {1500047}, {1499921}, {1500230}, {1500166}};
+    auto e = AveragesExperiment(testing::kL8, y, 0, {1, 2, 4});
+    const ExactAnova x = ComputeExact(*e, y, 0, {1, 2, 4});
+    ExpectTableExact(*e, x);
+    EXPECT_EQ(Shown(e->a.ErrorText[kCellSumSq]), "115990.5");
+    EXPECT_EQ(CellOf(e->a, 1, kCellFRatio), "17241998.276");
+}
+
+// An L9 with 16 results a trial: column 1 moves the results by 8,000,000, column 2 by a few units. Its sum of
+// squares of 43.625 is real and keeps its row; so does the error within the trials.
+TEST(AnovaExact, SmallRealEffectBesideAHugeOneKeepsItsRow) {
+    Experiment shape(testing::kL9);
+    Units y;
+    const int tweak[] = {0, -11, -20, 40};  // level sums of column 2 apart by 9 and 60
+    bool first[] = {true, true, true, true};
+    for (int t = 1; t <= 9; ++t) {
+        std::vector<int64_t> row(16, 1000 + 4000000 * (shape.Level(1, t) - 1));
+        // The level's tweak spread over its three trials, one unit on each of the first results.
+        const int l2 = shape.Level(2, t);
+        const int share = tweak[l2] / 3 + (first[l2] ? tweak[l2] % 3 : 0);
+        first[l2] = false;
+        for (int j = 0; j < std::abs(share); ++j) row[static_cast<size_t>(j)] += share > 0 ? 1 : -1;
+        y.push_back(row);
+    }
+    auto e = AveragesExperiment(testing::kL9, y, 0, {1, 2});
+    const ExactAnova x = ComputeExact(*e, y, 0, {1, 2});
+    EXPECT_EQ(x.s.at(2), Exact(349, 8));
+    ExpectTableExact(*e, x);
+    EXPECT_EQ(CellOf(e->a, 2, kCellSumSq), "43.625");
+}
+
+// One dominant factor, its effect 10^2 to 10^7 times the noise, on results in units and in thousandths: every
+// figure of the table, and again after pooling the weakest factor, as the exact computation cuts it.
+class DominantFactorSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(DominantFactorSweep, EveryFigureIsTheExactOneCut) {
+    const int k = GetParam();
+    int64_t effect = 5;
+    for (int i = 1; i < k; ++i) effect *= 10;  // noise of 0 or 1 unit: a standard deviation near .5
+    const int noise[8][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {1, 0}, {0, 1}, {0, 0}, {1, 1}};
+    Experiment shape(testing::kL8);
+    Units y;
+    for (int t = 1; t <= 8; ++t) {
+        y.emplace_back();
+        for (int j = 0; j < 2; ++j)
+            y.back().push_back(1000 + effect * (shape.Level(1, t) - 1) + 3 * (shape.Level(2, t) - 1) +
+                               (shape.Level(4, t) - 1) + noise[t - 1][j]);
+    }
+    for (int places : {0, 3}) {
+        SCOPED_TRACE("effect " + std::to_string(effect) + " units of 10^-" + std::to_string(places));
+        auto e = AveragesExperiment(testing::kL8, y, places, {1, 2, 4});
+        ExpectTableExact(*e, ComputeExact(*e, y, places, {1, 2, 4}));
+        PoolColumn(e->r, e->a, 4);
+        ExpectTableExact(*e, ComputeExact(*e, y, places, {1, 2, 4}, {4}), {4});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Anova, DominantFactorSweep, ::testing::Range(2, 8));
+
+// Results near 100000 over an L16 with 64 results a trial, a total of 1.4E+11: column 2's sum of squares is
+// 385^2 / 1024 = 144.7509765625 exactly and shows 144.75, not rounded up by an allowance for the total's
+// size.
+TEST(AnovaExact, FiguresOfLargeDataCutExactly) {
+    std::vector<std::vector<uint8_t>> l16;
+    for (int t = 0; t < 16; ++t) {
+        l16.emplace_back();
+        for (int c = 1; c <= 15; ++c) l16.back().push_back(static_cast<uint8_t>(1 + __builtin_parity(t & c)));
+    }
+    Experiment shape(l16);
+    Units y;
+    int extra = 385;  // one unit more on 385 results at level 1 of column 2
+    for (int t = 1; t <= 16; ++t) {
+        std::vector<int64_t> row(64, 100000 + 23400 * (shape.Level(1, t) - 1));
+        if (shape.Level(2, t) == 1)
+            for (int j = 0; j < 64 && extra > 0 && j < 49; ++j, --extra) row[static_cast<size_t>(j)] += 1;
+        y.push_back(row);
+    }
+    auto e = AveragesExperiment(l16, y, 0, {1, 2});
+    const ExactAnova x = ComputeExact(*e, y, 0, {1, 2});
+    EXPECT_EQ(x.s.at(2), Exact(148225, 1024));
+    EXPECT_GT(x.st, Exact(140000000000LL));
+    ExpectTableExact(*e, x);
+    EXPECT_EQ(CellOf(e->a, 2, kCellSumSq), "144.75");
+}
+
+// The issue's results 5.505 to 5.605 in hundredths, three a trial, averaged: the sums of squares .015, .0024
+// and .0006 over an error variance of .00008 are exact decimals and show as such, F 187.5, 30 and 7.5.
+TEST(AnovaExact, DecimalResultsShowTheirExactFigures) {
+    const int start[] = {0, 1, 2, 3, 5, 6, 7, 8};
+    Units y;
+    for (int s : start) y.push_back({5505 + 10 * s, 5515 + 10 * s, 5525 + 10 * s});
+    auto e = AveragesExperiment(testing::kL8, y, 3, {1, 2, 4});
+    ExpectTableExact(*e, ComputeExact(*e, y, 3, {1, 2, 4}));
+    const char* sums[] = {".015", ".0024", ".0006"};
+    const char* f[] = {"187.5", "30", "7.5"};
+    for (int i = 0; i < 3; ++i) {
+        const AnovaTableRow& row = e->a.AnovaTable(i + 1);
+        EXPECT_EQ(Shown(row.Text[kCellSumSq]), sums[i]);
+        EXPECT_EQ(Shown(row.Text[kCellFRatio]), f[i]);
+    }
 }
 
 }  // namespace

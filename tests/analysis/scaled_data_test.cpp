@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/anova.h"
@@ -123,7 +124,8 @@ void ExpectSame(const Outcome& base, const Outcome& o, double sumFactor, double 
     for (double p : base.pure) pureTotal += p;
     for (size_t i = 0; i < base.columns.size(); ++i) {
         EXPECT_NEAR(o.f[i], base.f[i], relTol * std::fabs(base.f[i]) + 1e-12) << base.columns[i];
-        EXPECT_NEAR(o.confidence[i], base.confidence[i], 0.0100001) << base.columns[i];
+        EXPECT_NEAR(o.confidence[i], base.confidence[i], std::max(0.0100001, 100 * relTol))
+            << base.columns[i];
         EXPECT_NEAR(o.pure[i], base.pure[i] * sumFactor, relTol * pureTotal * sumFactor) << base.columns[i];
         EXPECT_NEAR(o.percent[i], base.percent[i], relTol * 100) << base.columns[i];
         if (sameTexts) {
@@ -205,17 +207,18 @@ ShiftedFigures AnalyseShifted(const Design& d, double size, double step) {
     return o;
 }
 
-// Results S + k d that a single holds exactly (S from 1E+5 to 1E+7, d from 1 to 1/8, S / d + k below 2^24),
+// Results S + k d that show in seven digits as the decimals they are (S from 1E+4 to 1E+6, d from 1 to 1/4),
 // against the same k d unshifted, whose figures carry no noise of a size: every figure of the spread shows
 // the same text, and every figure that carries S shows the unshifted one's decimal moved by S (the same cut
 // or rounding, since S is whole).
 TEST(ScaledData, ASmallSpreadOfLargeResultsShowsTheUnshiftedFigures) {
     int cases = 0;
     for (const Design* d : {&kDesigns[0], &kDesigns[3], &kDesigns[4]}) {
-        for (double step : {1.0, 0.5, 0.125}) {
+        for (auto [step, places] : {std::pair{1.0, 0}, {0.5, 1}, {0.25, 2}}) {
             const ShiftedFigures base = AnalyseShifted(*d, 0, step);
-            for (double size : {1e5, 1e6, 1e7}) {
-                if (size / step + 8 * 16 >= 16777216) continue;  // beyond what a single holds exactly
+            for (double size : {1e4, 1e5, 1e6}) {
+                // Beyond seven digits a result shows rounded, and enters the analysis so.
+                if (std::log10(size) + 1 + places > 7) continue;
                 ++cases;
                 SCOPED_TRACE(std::string(d->name) + " at " + std::to_string(size) + " in steps of " +
                              std::to_string(step));
@@ -232,7 +235,7 @@ TEST(ScaledData, ASmallSpreadOfLargeResultsShowsTheUnshiftedFigures) {
             }
         }
     }
-    EXPECT_GE(cases, 20);
+    EXPECT_GE(cases, 18);
 }
 
 // The main effects of each design's first samples, as the main-effects table and its report show them: the
@@ -285,9 +288,9 @@ TEST(ScaledData, SNRatiosGiveTheSameAnalysisAtAnyScale) {
         const Outcome base = Analyse(d, true, 1, 0);
         for (double scale : {1e-3, 1e3}) {
             const Outcome o = Analyse(d, true, scale, 0);
-            // Scaling the results shifts every S/N by -20 log(scale) dB; the effects stay, up to the single
-            // precision the per-trial values are kept in.
-            ExpectSame(base, o, 1, 1, 1e-4, false, std::string(d.name) + " S/N x" + std::to_string(scale));
+            // Scaling the results shifts every S/N by -20 log(scale) dB; the effects stay, up to the seven
+            // digits the per-trial values show and enter the analysis as.
+            ExpectSame(base, o, 1, 1, 3e-4, false, std::string(d.name) + " S/N x" + std::to_string(scale));
             EXPECT_NEAR(o.expected, base.expected - 20 * std::log10(scale), 1e-3);
         }
     }
@@ -366,10 +369,10 @@ TEST(ScaledData, EverySNFormMovesByItsConstantAndTheAnalysisStays) {
                 for (size_t t = 0; t < base.sn.size(); ++t)
                     EXPECT_NEAR(o.sn[t], base.sn[t] + form.dBPerDecade * decade, 2e-4) << "trial " << t + 1;
                 ASSERT_EQ(o.f.size(), base.f.size());
-                // The per-trial values are singles: at 120 dB their last digit is 1e-5 dB, against effects of
-                // a few hundredths of a dB in the weakest row.
+                // The per-trial values enter as the seven digits they show: at 120 dB their last digit is
+                // 1e-4 dB, against effects of a few hundredths of a dB in the weakest row.
                 for (size_t i = 0; i < base.f.size(); ++i) {
-                    EXPECT_NEAR(o.f[i], base.f[i], 5e-4 * base.f[i] + 1e-9) << "row " << i + 1;
+                    EXPECT_NEAR(o.f[i], base.f[i], 2e-3 * base.f[i] + 1e-9) << "row " << i + 1;
                     EXPECT_NEAR(o.percent[i], base.percent[i], 0.01) << "row " << i + 1;
                 }
             }

@@ -20,6 +20,7 @@
 #include "analysis/screens/ME00MainEffectScreen.h"
 #include "analysis/screens/OP00Optimum.h"
 #include "analysis/screens/anova_printing.h"
+#include "analysis/trial_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
@@ -160,6 +161,40 @@ TEST_F(AnovaScreen, ShowsTheTableOfTheWorkedL8) {
     EXPECT_TRUE(s.CmdPie->isEnabled());
     // The experiment's own count of results is left alone; the ANOVA used one value per trial.
     EXPECT_EQ(Ana.ResultsPerTrial, 1);
+}
+
+// Results typed 5.505 to 5.605 in hundredths, three a trial, their averages analysed with factors in columns
+// 1, 2 and 4: the table shows the exact sums of squares .015, .0024, .0006 and F 187.5, 30, 7.5 over the
+// error variance .00008, not the figures of the results' binary values a unit below.
+TEST_F(AnovaScreen, DecimalResultsShowTheirExactSumsAndRatios) {
+    testing::Experiment e(testing::kL8);
+    std::vector<std::vector<float>> rows;
+    for (int first : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        rows.emplace_back();
+        for (int j = 0; j < 3; ++j)
+            rows.back().push_back(static_cast<float>((5505 + 10 * (first + j)) / 1000.0));
+    }
+    e.Results(rows);
+    for (int c : {3, 5, 6, 7}) e.MarkUnused(c);
+    Rec = *e.rec;
+    Rec.StandardAnalysis = -1;
+    Rec.DataType = 1;
+    Rec.QCType = 3;
+    Rec.AnalysisReady = -1;
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, kQCBigger).ok);
+    ComputeLevelAverages(Rec, Ana);
+    CA01AnovaScreen& s = Open();
+
+    const Table t = Shown(s);
+    ASSERT_EQ(t.size(), 3u);
+    const char* sums[] = {".015 ", ".0024 ", ".0006 "};
+    const char* ratios[] = {"187.5 ", "30 ", "7.5 "};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(t[k][kCellSumSq], sums[k]) << k;
+        EXPECT_EQ(t[k][kCellFRatio], ratios[k]) << k;
+    }
+    EXPECT_EQ(ErrorRow(s)[kCellVariance], "8E-05 ");
 }
 
 TEST_F(AnovaScreen, DoubleClickTestsAndPoolsAndAPooledRowIsNotPooledAgain) {
