@@ -309,7 +309,7 @@ TEST_P(OptimumOfTypedResults, FiguresAreTheDecimalsOfTheResultsAsTyped) {
     for (int t = 1; t <= 8; ++t) {
         const int steps = 5 * (e.Level(1, t) - 1) + 2 * (e.Level(2, t) - 1) + (e.Level(4, t) - 1);
         std::vector<float> row;
-        // Each result typed: its decimal text read into a single, as the results grid does.
+        // Each result as typed: the single nearest its decimal, as the results grid reads it.
         for (int s = 0; s < 3; ++s)
             row.push_back(
                 static_cast<float>(DecimalOfSingle(k.base) + (steps + s) * DecimalOfSingle(k.unit)));
