@@ -7,6 +7,11 @@
 
 namespace kv {
 
+namespace {
+// A single as the decimal it shows; beyond the range a single shows as a number, its own value.
+double Shown(float v) { return std::isfinite(v) ? DecimalOfSingle(v) : v; }
+}  // namespace
+
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue) {
     BackTransform bt;
     bt.SNValue = snValue;
@@ -14,9 +19,10 @@ BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetVa
     bt.Nominal = qcType != 2 && qcType != 3;
     bt.TargetValue = targetValue;
 
-    bt.MSDValue = static_cast<float>(MSDOfSNRatio(snValue));
+    // The S/N and the target as they show: an S/N of 20.1 is 20.1, not the single's 20.1000004.
+    bt.MSDValue = static_cast<float>(MSDOfSNRatio(Shown(snValue)));
     // The result rests on the MSD as shown: the single held for .01 is .009999999776, whose root is not .1.
-    const double msd = std::isfinite(bt.MSDValue) ? DecimalOfSingle(bt.MSDValue) : bt.MSDValue;
+    const double msd = Shown(bt.MSDValue);
     if (!std::isfinite(msd) || (qcType == 3 && msd == 0)) {
         bt.Valid = false;
         bt.Message = "The S/N value " + TrimVarSingle(snValue) +
@@ -25,8 +31,9 @@ BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetVa
     }
     bt.Yexp = qcType == 3 ? std::sqrt(1 / msd) : std::sqrt(msd);
     if (bt.Nominal) {
-        bt.Low = static_cast<double>(targetValue) - bt.Yexp;
-        bt.High = static_cast<double>(targetValue) + bt.Yexp;
+        const double target = Shown(targetValue);
+        bt.Low = target - bt.Yexp;
+        bt.High = target + bt.Yexp;
     }
     return bt;
 }
@@ -74,8 +81,8 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
     } else if (bt.Nominal) {
         t.ResultLine = t.PairIndent + FormatSingleKeepingDigits(bt.TargetValue, "#####0.0##") + " +/- " +
                        FormatKeepingDigits(bt.Yexp, "#####0.0##") + " units of QC";
-        t.PairLine = "(" + FormatKeepingDigits(bt.Low, "#####0.0##", bt.TargetValue) + ", " +
-                     FormatKeepingDigits(bt.High, "#####0.0##", bt.TargetValue) + ")";
+        t.PairLine = "(" + FormatKeepingDigits(bt.Low, "#####0.0##", Shown(bt.TargetValue)) + ", " +
+                     FormatKeepingDigits(bt.High, "#####0.0##", Shown(bt.TargetValue)) + ")";
     } else {
         t.ResultLine = t.PairIndent + FormatKeepingDigits(bt.Yexp, "#####0.0##") + " QC units";
     }

@@ -35,6 +35,13 @@ CIMessage Refuse(ConfidenceInterval& ci, const char* text, int style, const char
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
+// A bound: the expected result less (side -1) or plus (side 1) the interval as it shows, taken in decimal,
+// so that 5.5151 + .00005 is 5.51515 and shows 5.5152, not the single's 5.5151499999 shown 5.5151.
+double Bound(double expected, float ci, int side) {
+    const double half = DecimalOfSingle(ci);
+    return DifferenceOfDecimals(expected, side < 0 ? half : -half);
+}
+
 }  // namespace
 
 CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, OptimumState& o) {
@@ -111,8 +118,8 @@ ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const An
     // Results near the edge of the single range can put a bound beyond it; it then stays at the largest
     // single.
     ci.CI = SaturatedSingle(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
-    ci.LowValue = SaturatedSingle(expected - ci.CI);
-    ci.HighValue = SaturatedSingle(expected + ci.CI);
+    ci.LowValue = SaturatedSingle(Bound(expected, ci.CI, -1));
+    ci.HighValue = SaturatedSingle(Bound(expected, ci.CI, 1));
     ci.TransformEnabled = r.DataType == 2 && BackTransformMeaningful(a);
     ci.Computed = true;
     return ci;
@@ -163,9 +170,8 @@ std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& 
 }
 
 std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci) {
-    const double half = ci.CI;
-    return "(" + FormatKeepingDigits(ci.Expected - half, "####.####", ci.Expected) + ", " +
-           FormatKeepingDigits(ci.Expected + half, "####.####", ci.Expected) + ")";
+    return "(" + FormatKeepingDigits(Bound(ci.Expected, ci.CI, -1), "####.####", ci.Expected) + ", " +
+           FormatKeepingDigits(Bound(ci.Expected, ci.CI, 1), "####.####", ci.Expected) + ")";
 }
 
 }  // namespace kv

@@ -91,7 +91,8 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
                      [](const Entry& x, const Entry& y) { return std::fabs(x.c) > std::fabs(y.c); });
     const int k = static_cast<int>(list.size());
     const double total = o.TotalContribution;
-    const double tvm = a.TrialValueMean;
+    // The grand average as the results screen shows it (5.555, not the single's 5.55499983).
+    const double tvm = DecimalOfSingle(a.TrialValueMean);
     const bool positive = total > 0;
     // With no factor listed there is the grand average and the total alone.
     int n = k == 0 ? 2 : positive ? (k <= 6 ? k + 1 : kMaxStackedBars) : (k <= 6 ? k + 2 : kMaxStackedBars);

@@ -466,7 +466,7 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
     const int qc = EffectiveQCType(r);
     const double values = static_cast<double>(r.NumTrials) * a.ResultsPerTrial;
     // The ANOVA keeps N x r positive; should it not, the mean of the per-trial values is the grand average.
-    t.OptCurrentSN = values > 0 ? a.AnovaGrandTotal / values : static_cast<double>(a.TrialValueMean);
+    t.OptCurrentSN = values > 0 ? a.AnovaGrandTotal / values : DecimalOfSingle(a.TrialValueMean);
     FillLevelMeans(r, a, t);
     FindColumnLevels(r, a, t, qc);
     if (qc != kNominal && qc != kSmaller && qc != kBigger) return;

@@ -9,6 +9,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/anova.h"
 #include "analysis/level_averages.h"
+#include "analysis/trial_values.h"
 #include "core/experiment_record.h"
 
 namespace kv::testing {
@@ -82,6 +83,18 @@ inline void RunAnova(Experiment& e) {
     ComputeLevelAverages(e.r, e.a);
     ComputeAnova(e.r, e.a);
     FillAnovaTable(e.r, e.a);
+}
+
+// A standard analysis of the averages of the results (rows are trials) for the quality characteristic `qc`,
+// with its main effects and ANOVA; false when the per-trial values could not be computed.
+inline bool AnalyseAverages(Experiment& e, const std::vector<std::vector<float>>& rows, uint8_t qc) {
+    e.Results(rows);
+    e.r.StandardAnalysis = -1;
+    e.r.DataType = 1;
+    BeginTrialValues(e.r, e.a);
+    if (!ComputeTrialValues(e.r, e.a, qc).ok) return false;
+    RunAnova(e);
+    return true;
 }
 
 inline std::unique_ptr<Experiment> WorkedL8() {

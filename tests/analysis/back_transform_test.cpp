@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Any characteristic other than 2 and 3 is nominal is best.
         TransformCase{"OtherIsNominal", 0, 0, 2.5f, 1, "0.0", "1.0", "       Yexp = 2.5 +/- 1.0 units of QC",
                       "(1.5, 3.5)", "0.0"},
+        // The S/N and the target enter as the decimals they show: 10^(11.9 / 20) is 3.93550 (the single's
+        // -11.8999996 gave 3.935), 10^(22.616 / 20) is 13.51450, and 1.0005 +/- 1 reaches 2.0005 (the
+        // single's 1.00049996 gave 2.0).
+        TransformCase{"SmallerAtMinus11_9", 2, -11.9f, 0, 3.9355007, "-11.9", "15.48817",
+                      "       Yexp = 3.936 QC units", "", "-11.9"},
+        TransformCase{"BiggerAt22_616", 3, 22.616f, 0, 13.5145007, "22.616", "0.005475",
+                      "       Yexp = 13.515 QC units", "", "22.616"},
+        TransformCase{"NominalTargetOnABoundary", 1, 0, 1.0005f, 1, "0.0", "1.0",
+                      "       Yexp = 1.001 +/- 1.0 units of QC", "(0.0005, 2.001)", "0.0"},
         // Four decimals on the S/N line, three on the last.
         TransformCase{"ManyDecimals", 2, 12.345678f, 0, 0.24138822, "12.3457", "0.058268",
                       "       Yexp = 0.241 QC units", "", "12.346"}),

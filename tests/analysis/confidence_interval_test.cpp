@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "analysis/f_distribution.h"
 #include "analysis/optimum_fixture.h"
 #include "analysis/pooling.h"
 #include "platform/basic/conversions.h"
@@ -120,6 +121,24 @@ TEST(ConfidenceInterval, HandWorkedCaseAndItsTexts) {
     EXPECT_EQ(print[3], "                       Ve  =  Error Variance = 2.25");
     EXPECT_EQ(print[6], "Confidence Interval =  +/-  1.22346");
     EXPECT_EQ(ConfidenceIntervalPrintBounds(ci), "(8.7765, 11.2235)");
+}
+
+// The bounds lie the interval as it shows either side of the expected result: an interval of .00005 around
+// 5.5151 reaches 5.51515, which the printout rounds to 5.5152 (the single's .0000499999987 gave 5.5151).
+TEST(ConfidenceInterval, BoundsOnADecimalBoundary) {
+    OptimumFixture f;
+    for (int c = 1; c <= 4; ++c) f.Column(c, {1, 2, 3}, c > 1);
+    f.r.ErrorDOF = 6;
+    const double F = FDistributionQuantile(1, 6, .9);
+    const double ne = EffectiveReplications(f.r, f.a, EstimateFactorDOF(f.r, f.a));
+    f.a.ErrorVariance = .00005 * .00005 * ne / F;
+    for (double expected : {5.5151, -5.5152}) {
+        const ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, 90, expected);
+        ASSERT_TRUE(ci.Computed);
+        ASSERT_EQ(ci.CI, .00005f);
+        EXPECT_EQ(ConfidenceIntervalPrintBounds(ci),
+                  expected > 0 ? "(5.5151, 5.5152)" : "(-5.5153, -5.5152)");
+    }
 }
 
 TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {

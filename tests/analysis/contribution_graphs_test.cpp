@@ -147,6 +147,22 @@ TEST(StackedContributionGraph, ATotalBelowTheGrandAverageShowsTheRunningValueAnd
     EXPECT_EQ(m.ValueTicks().back().Label, "12");
 }
 
+// The "Avg" bar's top reads the grand average as the results screen shows it: 5.555, not its single's
+// 5.55499983.
+TEST(StackedContributionGraph, TheAverageBarReadsTheGrandAverageAsShown) {
+    for (double total : {.04, -.04}) {
+        Columns s(1);
+        s.o->Contribution(1) = total;
+        s.o->TotalContribution = total;
+        s.o->OptRowCount = 1;
+        s.a->TrialValueMean = 5.555f;
+        s.r->ExpectedResult = 5.555 + total;
+        ChartModel m;
+        BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+        EXPECT_DOUBLE_EQ(m.Value(1, 1) + m.ValueAxisOffset, 5.555) << total;
+    }
+}
+
 // The axis is read off the chart, also on a grand average below zero (S/N ratios in dB): every bar stands on
 // zero and fits under the top, every label stands where the height plus the axis' offset is its number, the
 // top of the "Avg" bar reads the grand average, and the labels differ and reach to within a step of the top.

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "analysis/optimum_fixture.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -283,6 +286,70 @@ TEST(Estimate, AcceptsOnlyTheColumnsLevels) {
     EXPECT_FALSE(EstimateSetLevel(f.r, e, 1, 3));
     EXPECT_EQ(e.Rows[1].LevelText, "   2");
 }
+
+// Results as typed, averages analysed on an L8 with factors in columns 1, 2 and 4: trial t holds y, y + u
+// and y + 2u, with y = base + u (5 (A - 1) + 2 (B - 1) + (C - 1)) for its levels A, B, C of the three
+// factors. Smaller is better: the grand average is base + 5u, the optimum (every factor at level 1) base + u,
+// every factor at level 2 base + 9u, and only the first at level 2 base + 6u. Each figure is an exact decimal
+// and shows as one, on results in hundredths (which no single holds exactly) as in eighths, scaled and
+// shifted.
+struct TypedResultsCase {
+    const char* name;
+    float base, unit;
+    const char *grandAverage, *expected, *total, *allAtTwo, *firstAtTwo;
+};
+
+class OptimumOfTypedResults : public ::testing::TestWithParam<TypedResultsCase> {};
+
+TEST_P(OptimumOfTypedResults, FiguresAreTheDecimalsOfTheResultsAsTyped) {
+    const TypedResultsCase& k = GetParam();
+    testing::Experiment e(testing::kL8);
+    for (int c : {3, 5, 6, 7}) e.MarkUnused(c);
+    std::vector<std::vector<float>> rows;
+    for (int t = 1; t <= 8; ++t) {
+        const int steps = 5 * (e.Level(1, t) - 1) + 2 * (e.Level(2, t) - 1) + (e.Level(4, t) - 1);
+        std::vector<float> row;
+        // Each result as typed: the single nearest its decimal, as the results grid reads it.
+        for (int s = 0; s < 3; ++s)
+            row.push_back(
+                static_cast<float>(DecimalOfSingle(k.base) + (steps + s) * DecimalOfSingle(k.unit)));
+        rows.push_back(row);
+    }
+    ASSERT_TRUE(testing::AnalyseAverages(e, rows, kQCSmaller));
+
+    OptimumState o;
+    const OptimumTable t = LoadOptimum(e.r, e.a, o);
+    ASSERT_EQ(t.OptRowCount(), 3);
+    for (const OptimumRow& row : t.Rows) EXPECT_EQ(row.Level, 1) << row.Column;
+    EXPECT_EQ(t.GrndAvgLabel, k.grandAverage);
+    EXPECT_EQ(t.ExpResLabel, k.expected);
+    EXPECT_EQ(t.TotContrLabel, k.total);
+    // The expected result goes on (to the variation screen's target) as the decimal it shows.
+    EXPECT_EQ(CutKeepingDigits(e.r.ExpectedResult), k.expected);
+
+    OptimumTable estimate = LoadEstimate(e.r, e.a);
+    ASSERT_EQ(estimate.OptRowCount(), 3);
+    ASSERT_TRUE(EstimateSetLevel(e.r, estimate, 0, 2));
+    EXPECT_EQ(TrimStr(estimate.ExpResLabel), k.firstAtTwo);
+    for (int row : {1, 2}) ASSERT_TRUE(EstimateSetLevel(e.r, estimate, row, 2));
+    EXPECT_EQ(TrimStr(estimate.ExpResLabel), k.allAtTwo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptimumOfTypedResults,
+    ::testing::Values(
+        // Results 5.505 to 5.605: the grand average is the results screen's 5.555, not 5.554.
+        TypedResultsCase{"Hundredths", 5.505f, .01f, "5.555", "5.515", "-.04", "5.595", "5.565"},
+        TypedResultsCase{"HundredthsShifted", 105.505f, .01f, "105.555", "105.515", "-.04", "105.595",
+                         "105.565"},
+        TypedResultsCase{"HundredthsBelowZero", -5.605f, .01f, "-5.555", "-5.595", "-.04", "-5.515",
+                         "-5.545"},
+        TypedResultsCase{"Thousandfold", 5505, 10, "5555", "5515", "-40", "5595", "5565"},
+        TypedResultsCase{"Thousandth", .005505f, .00001f, ".005555", ".005515", "-4E-05", ".005595",
+                         ".005565"},
+        // Eighths are exact in a single: they never depended on the decimals.
+        TypedResultsCase{"Eighths", 5.5f, .125f, "6.125", "5.625", "-.5", "6.625", "6.25"}),
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(StoreForPrinting, RowsAtTheirColumnNumbers) {
     OptimumState opt;

@@ -33,12 +33,7 @@ Experiment Analysed(double scale) {
         rows.push_back({static_cast<float>((base + 4 * noise[t - 1][0]) * 1e-4 * scale),
                         static_cast<float>((base + 4 * noise[t - 1][1]) * 1e-4 * scale)});
     }
-    e.Results(rows);
-    e.r.StandardAnalysis = -1;
-    e.r.DataType = 1;
-    BeginTrialValues(e.r, e.a);
-    EXPECT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
-    testing::RunAnova(e);
+    EXPECT_TRUE(testing::AnalyseAverages(e, rows, kQCSmaller));
     StoreAnovaForPrinting(e.r, e.a);
     return e;
 }

@@ -144,5 +144,33 @@ TEST_F(OptimumRoad, FromTheMainScreenToTheIntervalAndTheReport) {
     EXPECT_NE(paper.FindText("Coating"), nullptr);
 }
 
+// Results typed in hundredths, 5.505 to 5.605, averages analysed with factors in columns 1, 2 and 4, smaller
+// is better: the optimum's grand average is the results screen's 5.555 and the expected result 5.515, the
+// decimals of the results as typed (their singles' binary values gave 5.554 and 5.514).
+TEST_F(OptimumRoad, AveragesOfResultsInHundredthsShowTheirDecimals) {
+    for (int c : {3, 5, 6, 7}) Rec.LevelDesc(c, 1) = "*UNUSED*";
+    for (int t = 1; t <= 8; ++t) {
+        const int steps =
+            5 * (Rec.InnerArray(1, t) - 1) + 2 * (Rec.InnerArray(2, t) - 1) + (Rec.InnerArray(4, t) - 1);
+        for (int s = 1; s <= 3; ++s) Rec.ResultData(s, t) = static_cast<float>(5.505 + (steps + s - 1) * .01);
+    }
+    ASSERT_EQ(Rec.ResultData(1, 1), 5.505f);
+    ASSERT_EQ(Rec.ResultData(3, 8), 5.605f);
+    StartStandardAnalysis(false);
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
+    qc.OptSmaller->click();
+    qc.CmdOk->click();
+    RE01Resgrid& results = ShowByCode<RE01Resgrid>(ScreenCode::RE01Resgrid);
+    EXPECT_EQ(Str(results.LabelGrand->text()), "5.555");
+    results.CmdOk->click();
+    ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
+    ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen).CmdOptimum->click();
+    OP00Optimum& s = ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum);
+    EXPECT_EQ(Str(s.GrndAvgLabel->text()), "5.555");
+    EXPECT_EQ(Str(s.TotContrLabel->text()), "-.04");
+    EXPECT_EQ(Str(s.ExpResLabel->text()), "5.515");
+    s.CmdMain->click();
+}
+
 }  // namespace
 }  // namespace kv
