@@ -19,7 +19,7 @@ namespace kv::testing {
 namespace {
 
 // The results typed into the grid, analysed as averages for the quality characteristic, with main effects.
-void AnalyseAverages(Experiment& e, const std::vector<std::vector<float>>& rows, uint8_t qc) {
+void AnalyseAveragesWithEffects(Experiment& e, const std::vector<std::vector<float>>& rows, uint8_t qc) {
     e.Results(rows);
     e.r.StandardAnalysis = -1;
     e.r.StdDevAnalysis = 0;
@@ -49,7 +49,7 @@ TEST(DecimalBoundary, HundredthsOverEightTrialsShowTheirExactSumsOfSquaresRatios
                         static_cast<float>(Val(CStr(y + 0.02)))});
     }
     ASSERT_EQ(CStrSingle(rows[7][2]), "5.605");
-    AnalyseAverages(e, rows, kQCSmaller);
+    AnalyseAveragesWithEffects(e, rows, kQCSmaller);
     RunAnova(e);
 
     EXPECT_EQ(CStrSingle(e.a.ResultGrandMean), "5.555");  // the results screen's grand average
@@ -88,7 +88,7 @@ TEST(DecimalBoundary, HundredthsOverEightTrialsShowTheirExactSumsOfSquaresRatios
 // each): d = |(10000.1 - 10000) - (10000.2 - 10000)| = .1 against a range of .2, SI = .1 x 50 / .2 = 25.
 TEST(DecimalBoundary, InteractionOfCellsInTenthsNearTenThousandHasSeverityIndex25) {
     Experiment e(kL4);
-    AnalyseAverages(e,
+    AnalyseAveragesWithEffects(e,
                     {{static_cast<float>(Val("10000"))},
                      {static_cast<float>(Val("10000"))},
                      {static_cast<float>(Val("10000.1"))},
