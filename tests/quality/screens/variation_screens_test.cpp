@@ -16,6 +16,7 @@
 #include "platform/chart/chart_model.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "quality/all_calculations.h"
 #include "quality/assumed_deviation_cases.h"
 #include "quality/loss_capability.h"
 #include "quality/screens/V01VarDiagram.h"
@@ -159,9 +160,9 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
 }
 
 // An improved S/N of 200 dB on the sample (average 65, target 75, limits 15 and 135, a deviation of 13, a
-// fifth of the average): the improved deviation is 13 x 10^(-225.11/20) = 7.218E-11 and Cp = Cpk = 20 / it =
-// 2.7707E+11, shown as they are with no message; a current S/N of -200 gives 1.4419E-08 (cut, 1.441E-08) and
-// 1.3870E+09.
+// fifth of the average): the improved deviation is 13 x 10^(-225.11/20) = 7.2184E-11, used as shown,
+// 7.218E-11, and Cp = Cpk = 20 / it = 2.77085E+11, shown as they are with no message; a current S/N of -200
+// gives 1.4419E-08 (shown 1.441E-08) and 1.38793E+09.
 TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
     Rec.WhichForm = ScreenCode::V01VariationInput;
@@ -170,7 +171,7 @@ TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     const struct {
         const char *sn1, *sn2, *sd;
         double cp;
-    } cases[] = {{"-25.11", "200", "7.218E-11", 2.7706817e11}, {"-200", "-20.9", "1.441E-08", 1.3870325e9}};
+    } cases[] = {{"-25.11", "200", "7.218E-11", 2.7708507e11}, {"-200", "-20.9", "1.441E-08", 1.3879251e9}};
     for (const auto& c : cases) {
         Type(in.txtSNRatio1, c.sn1);
         Type(in.txtSNRatio2, c.sn2);
@@ -224,60 +225,127 @@ TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
     }
 }
 
+// The figures the diagram shows are the figures used: each of its figure boxes reads back as the value the
+// record holds, the indices are those of the figures shown, and the printed data prints what it shows.
+void ExpectTheDiagramShowsWhatIsUsed(const V01VarDiagram& d, const RecordingSurface& printed,
+                                     const std::string& row) {
+    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+    const struct {
+        const QLineEdit* box;
+        double used;
+        const char* printedAs;
+    } figures[] = {{d.txtSnCurrent, Var.VarSNCurrent, "S/N Ratio =  "},
+                   {d.txtAvgCurrent, Var.VarAvgCurrent, "Average =  "},
+                   {d.txtStdCurrent, Var.VarStDevCurrent, nullptr},
+                   {d.txtSNImproved, Var.VarSNImproved, "S/N Ratio = "},
+                   {d.txtAvgImproved, Var.VarAvgImproved, "Average:  "},
+                   {d.txtStdImproved, Var.VarStDevImproved, nullptr},
+                   {d.txtNominalVal, Var.VarTarget, "Nominal Val =  "},
+                   {d.txtLcl, Var.VarLSL, "LSL =  "},
+                   {d.txtUcl, Var.VarUSL, "USL =  "}};
+    for (const auto& f : figures) {
+        EXPECT_EQ(Val(text(f.box)), f.used) << row << ": " << f.box->objectName().toStdString();
+        if (f.printedAs) {
+            EXPECT_NE(printed.FindText(f.printedAs + text(f.box)), nullptr) << row << f.printedAs;
+        }
+    }
+    const double lsl = Val(text(d.txtLcl)), usl = Val(text(d.txtUcl));
+    const struct {
+        const QLineEdit *avg, *sd, *cp, *cpk;
+    } conditions[] = {{d.txtAvgCurrent, d.txtStdCurrent, d.txtCpCurrent, d.txtCpkCurrent},
+                      {d.txtAvgImproved, d.txtStdImproved, d.txtCpImproved, d.txtCpkImproved}};
+    for (const auto& c : conditions) {
+        const double avg = Val(text(c.avg)), sd = Val(text(c.sd));
+        EXPECT_EQ(text(c.cp), CutText(CpOfSigma(usl, lsl, sd))) << row;
+        EXPECT_EQ(text(c.cpk), CutText(CpkOfSigma(avg, usl, lsl, sd))) << row;
+        EXPECT_NE(printed.FindText("Std Deviation =  " + text(c.sd)), nullptr) << row;
+        EXPECT_NE(printed.FindText("CP =  " + text(c.cp)), nullptr) << row;
+        EXPECT_NE(printed.FindText("CPK =  " + text(c.cpk)), nullptr) << row;
+    }
+}
+
 // The deviation and the average the screen takes (the results' own, the floor, or a fifth of the average
 // where the results have none) are the ones its label, its boxes, the diagram and the printed data show:
 // limits 3 shown deviations either side of the shown average give Cp and Cpk of 1 (5.555 with .6666 used
 // gave Cp .999, .5555 used where the box showed .555 Cpk .998). On every road the average comes by: the
-// screen's opening, the average typed in its box, and Reset Experiment Data from results that average it.
+// screen's opening after an analysis of S/N ratios and of averages, Reset Experiment Data from results that
+// average it, and typed, on the experiment's values and on an example's, where it is used as typed and its
+// box keeps the text: on each the diagram shows the figures used and the indices they give.
 TEST_F(VariationScreens, AFlooredOrAssumedDeviationIsUsedAsShown) {
     for (const auto& c : test::kAssumedDeviationCases) {
-        Rec.DataType = 2;
-        Rec.QCType = 2;
-        Rec.ExpectedResult = -18;
-        Opt.OptCurrentSN = -20.1;
-        Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
-        Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
-        Rec.WhichForm = ScreenCode::V01VariationInput;
-        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
         const double shown = Val(c.shown), meanShown = Val(c.meanShown);
-        const std::string label = in.lblStDev1->text().toStdString();
-        ASSERT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
-        EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
-        const auto plot = [&](const char* road) {
+        // Plots with the limits typed (or the 3-sigma ones), the diagram and the printed data showing the
+        // figures used; the indices at the current condition are 1 where `centred` (the average as shown).
+        const auto plot = [&](V01VariationInput& in, const std::string& road, bool centred) {
             const std::string row = std::string(c.mean) + " sd " + c.resultsSd + ", " + road;
-            Type(in.txtLCL, c.lsl);
-            Type(in.txtUCL, c.usl);
+            if (!in.chkSigma->isChecked()) {
+                Type(in.txtLCL, c.lsl);
+                Type(in.txtUCL, c.usl);
+            }
+            const std::string avgTyped = Text(in.txtAvg1), targetTyped = Text(in.txtNominal);
             printer_.Clear();
             OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
-                EXPECT_EQ(Val(Text(d.txtStdCurrent)), shown) << row;
-                EXPECT_EQ(Val(Text(d.txtAvgCurrent)), meanShown) << row;
-                for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
-                    EXPECT_EQ(Text(index), "1") << row;
                 d.cmdPrintData->click();
+                ExpectTheDiagramShowsWhatIsUsed(d, printer_, row);
+                if (centred) {
+                    EXPECT_EQ(Val(Text(d.txtStdCurrent)), shown) << row;
+                    EXPECT_EQ(Val(Text(d.txtAvgCurrent)), meanShown) << row;
+                    for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
+                        EXPECT_EQ(Text(index), "1") << row;
+                }
                 d.cmdOk->click();
             });
             in.cmdOk->click();
             EXPECT_TRUE(ModalActionsDone()) << row;
-            EXPECT_EQ(Val(Text(in.txtAvg1)), meanShown) << row;
-            EXPECT_EQ(Var.VarAvgCurrent, meanShown) << row;
-            EXPECT_EQ(Var.VarStDevCurrent, shown) << row;
-            EXPECT_NE(printer_.FindText("Average =  " + CutText(meanShown)), nullptr) << row;
-            EXPECT_NE(printer_.FindText("Std Deviation =  " + CutText(shown)), nullptr) << row;
-            EXPECT_NE(printer_.FindText("CP =  1"), nullptr) << row;
-            EXPECT_NE(printer_.FindText("CPK =  1"), nullptr) << row;
+            // The input boxes hold the figures used, a typed one as typed.
+            EXPECT_EQ(Text(in.txtAvg1), avgTyped) << row;
+            EXPECT_EQ(Text(in.txtNominal), targetTyped) << row;
+            EXPECT_EQ(Val(Text(in.txtAvg1)), Var.VarAvgCurrent) << row;
+            EXPECT_EQ(Val(Text(in.txtNominal)), Var.VarTarget) << row;
+            EXPECT_EQ(Val(Text(in.txtSNRatio2)), Var.VarSNImproved) << row;
         };
-        plot("opened");
+        const auto open = [&](int dataType) -> V01VariationInput& {
+            Rec.DataType = dataType;
+            Rec.QCType = 2;
+            Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
+            Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
+            // Every result the average: their S/N under smaller-is-better is -20 log |average|, and the
+            // improved one stands 5 dB above it; an analysis of averages expects the average itself.
+            for (int t = 1; t <= Rec.NumTrials; ++t)
+                for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = Ana.ResultGrandMean;
+            Rec.ExpectedResult = dataType == 1 ? Val(c.mean) : -18;
+            Opt.OptCurrentSN = -20.1;
+            Rec.WhichForm = ScreenCode::V01VariationInput;
+            if (dataType == 1)
+                Boxes().Expect("Since the results of the experiments", kVariationCheckCaption, vbOK);
+            V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+            Boxes().Verify();
+            const std::string label = in.lblStDev1->text().toStdString();
+            EXPECT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
+            EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
+            return in;
+        };
+
+        V01VariationInput& in = open(2);
+        plot(in, "opened after an S/N analysis", true);
         Type(in.txtAvg1, c.mean);
-        plot("typed");
-        // Every result the average: their S/N under smaller-is-better is -20 log |average|, and the improved
-        // one stands 5 dB above it.
-        for (int t = 1; t <= Rec.NumTrials; ++t)
-            for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = Ana.ResultGrandMean;
+        plot(in, "typed", Val(c.mean) == meanShown);
+        EXPECT_EQ(Var.VarAvgCurrent, Val(c.mean)) << c.mean;
         Rec.ExpectedResult = 5 - 20 * std::log10(std::fabs(Val(c.mean)));
         in.cmdSetExpt->click();
-        plot("reset");
+        plot(in, "reset", true);
+        // An example's deviation about an average and target typed, the limits 3 of it either side.
+        in.cmdDummy2->click();
+        Type(in.txtAvg1, c.mean);
+        Type(in.txtNominal, c.mean);
+        plot(in, "example", false);
+        EXPECT_EQ(Var.VarTarget, Val(c.mean)) << c.mean;
         in.cmdCancel->click();
         EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>()) << c.mean;
+        // An analysis of averages takes a positive average.
+        if (Val(c.mean) <= 0) continue;
+        plot(open(1), "opened after an analysis of averages", true);
+        Forms::Get<V01VariationInput>().cmdCancel->click();
     }
 }
 
