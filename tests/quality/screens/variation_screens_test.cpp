@@ -52,6 +52,19 @@ class VariationScreens : public test::AnalysisScreenTest {
         return ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum);
     }
 
+    // The variation screen opened from the menu after a smaller-is-better S/N analysis of results averaging
+    // `mean` with the deviation `sd`, whose optimum gave `currentSN` and `expected`.
+    static V01VariationInput& OpenAfterSNAnalysis(float mean, float sd, double currentSN, double expected) {
+        Rec.DataType = 2;
+        Rec.QCType = 2;
+        Rec.ExpectedResult = expected;
+        Opt.OptCurrentSN = currentSN;
+        Ana.ResultGrandMean = mean;
+        Ana.ResultStdDev = sd;
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        return ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    }
+
     static std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
     static void Type(QLineEdit* box, const char* text) {
         box->setFocus();
@@ -193,14 +206,7 @@ TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
 // and 6 deviations either side give Cp and Cpk of exactly 1, 1.33, 1.67 and 2: the diagram and the printed
 // data show them, not a unit below.
 TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
-    Rec.DataType = 2;
-    Rec.QCType = 2;
-    Rec.ExpectedResult = -18;
-    Opt.OptCurrentSN = -20.1;
-    Ana.ResultGrandMean = 10;
-    Ana.ResultStdDev = 0.5f;
-    Rec.WhichForm = ScreenCode::V01VariationInput;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    V01VariationInput& in = OpenAfterSNAnalysis(10, 0.5f, -20.1, -18);
     EXPECT_EQ(in.lblStDev1->text().toStdString(), "StDev. =  1.2");
     const struct {
         const char *lsl, *usl, *index;
@@ -349,6 +355,123 @@ TEST_F(VariationScreens, AFlooredOrAssumedDeviationIsUsedAsShown) {
     }
 }
 
+// A typed figure is used as typed and a computed one as its box shows it, on the sample (a deviation of 13,
+// a fifth of 65): average and target typed 5.5555 with the 3-sigma limits show 5.5555 (not 5.555) beside
+// limits shown and used as 44.555 and -33.445, so Cp 1 and Cpk (44.555 - 5.5555) / 39 = .99998, .999; a
+// typed average .5555 stands above an LSL of .5553, and one typed equal to its target is consistent with
+// an S/N of 70. After an S/N analysis an improved deviation of .66148 is used as the .661 shown: limits 3 of
+// it either side of 5.555 give Cp 1 (.999 from the whole figure).
+TEST_F(VariationScreens, ATypedFigureIsUsedAsTypedAndAComputedOneAsShown) {
+    struct Shown {
+        QLineEdit* V01VarDiagram::*box;
+        const char *text, *printed;
+    };
+    const struct {
+        const char *avg, *target, *sn1, *sn2, *lsl, *usl;  // nullptr: as the screen opened; no lsl: ticked
+        std::vector<Shown> shown;
+    } cases[] = {
+        {"5.5555",
+         "5.5555",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{&V01VarDiagram::txtAvgCurrent, "5.5555", "Average =  5.5555"},
+          {&V01VarDiagram::txtNominalVal, "5.5555", "Nominal Val =  5.5555"},
+          {&V01VarDiagram::txtUcl, "44.555", "USL =  44.555"},
+          {&V01VarDiagram::txtLcl, "-33.445", "LSL =  -33.445"},
+          {&V01VarDiagram::txtCpCurrent, "1", "CP =  1"},
+          {&V01VarDiagram::txtCpkCurrent, "0.999", "CPK =  0.999"}}},
+        {".5555",
+         ".5555",
+         nullptr,
+         nullptr,
+         ".5553",
+         "40",
+         {{&V01VarDiagram::txtAvgCurrent, "0.5555", "Average =  0.5555"},
+          {&V01VarDiagram::txtLcl, "0.5553", "LSL =  0.5553"}}},
+        {"5.5555",
+         "5.5555",
+         "70",
+         "75",
+         "5",
+         "6",
+         {{&V01VarDiagram::txtAvgCurrent, "5.5555", "Average =  5.5555"},
+          {&V01VarDiagram::txtSnCurrent, "70", "S/N Ratio =  70"}}},
+    };
+    for (const auto& c : cases) {
+        Boxes().Expect("Analysis incomplete", "", vbOK);
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+        Boxes().Verify();
+        const std::pair<QLineEdit*, const char*> typed[] = {
+            {in.txtAvg1, c.avg},     {in.txtNominal, c.target}, {in.txtSNRatio1, c.sn1},
+            {in.txtSNRatio2, c.sn2}, {in.txtLCL, c.lsl},        {in.txtUCL, c.usl}};
+        for (const auto& [box, text] : typed)
+            if (text) Type(box, text);
+        if (!c.lsl) in.chkSigma->click();
+        printer_.Clear();
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            d.cmdPrintData->click();
+            ExpectTheDiagramShowsWhatIsUsed(d, printer_, c.avg);
+            for (const Shown& s : c.shown) {
+                EXPECT_EQ(Text(d.*s.box), s.text) << c.avg;
+                EXPECT_NE(printer_.FindText(s.printed), nullptr) << s.printed;
+            }
+            d.cmdOk->click();
+        });
+        in.cmdOk->click();  // refused, a message box would fail the test
+        EXPECT_TRUE(ModalActionsDone()) << c.avg;
+        for (const auto& [box, text] : typed) {
+            if (text) {
+                EXPECT_EQ(Text(box), text);
+            }
+        }
+        in.cmdCancel->click();
+    }
+
+    // The improved deviation of an S/N analysis: 1 x 10^(-(-16.41 + 20) / 20) = .66148, shown .661.
+    V01VariationInput& in = OpenAfterSNAnalysis(5.555f, 1, -20, -16.41);
+    Type(in.txtLCL, "3.572");
+    Type(in.txtUCL, "7.538");
+    printer_.Clear();
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        d.cmdPrintData->click();
+        ExpectTheDiagramShowsWhatIsUsed(d, printer_, "improved");
+        EXPECT_EQ(Text(d.txtStdImproved), "0.661");
+        EXPECT_EQ(Text(d.txtCpImproved), "1");
+        EXPECT_EQ(Text(d.txtCpkImproved), "1");
+        d.cmdOk->click();
+    });
+    in.cmdOk->click();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_NE(printer_.FindText("Std Deviation =  0.661"), nullptr);
+    EXPECT_NE(printer_.FindText("CP =  1"), nullptr);
+}
+
+// Reset Experiment Data reads unticked limits from their boxes, empty after an S/N analysis: both are 0, and
+// the boxes show it. Plot refuses them quoting what the boxes show.
+TEST_F(VariationScreens, ResetShowsTheLimitsItReadAndPlotQuotesThem) {
+    V01VariationInput& in = OpenAfterSNAnalysis(3.917f, 3.2f, 0, -2.5);
+    EXPECT_EQ(Text(in.txtLCL), "");
+    EXPECT_EQ(Text(in.txtUCL), "");
+    in.cmdSetExpt->click();
+    EXPECT_EQ(Text(in.txtLCL), "0");
+    EXPECT_EQ(Text(in.txtUCL), "0");
+    Boxes().Expect("Incorrect input: USL limit (0) is not greater than LSL limit (0)", kVariationCheckCaption,
+                   vbOK);
+    in.cmdOk->click();
+    Boxes().Verify();
+    // Typed limits stand through a Reset as typed.
+    Type(in.txtLCL, "-1.2345");
+    Type(in.txtUCL, "12.3456");
+    in.cmdSetExpt->click();
+    EXPECT_EQ(Text(in.txtLCL), "-1.2345");
+    EXPECT_EQ(Text(in.txtUCL), "12.3456");
+    EXPECT_EQ(Var.VarLSL, -1.2345);
+    in.cmdCancel->click();
+}
+
 TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
     Rec.WhichForm = ScreenCode::V01VariationInput;
@@ -448,13 +571,7 @@ TEST_F(VariationScreens, PlotTakesWhatIsTypedInABoxNotYetLeft) {
 }
 
 TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
-    Rec.ExpectedResult = -2.5;  // an optimum was computed (smaller is better S/N)
-    Rec.DataType = 2;
-    Rec.QCType = 2;
-    Ana.ResultGrandMean = 3.917f;
-    Ana.ResultStdDev = 3.2f;
-    Rec.WhichForm = ScreenCode::V01VariationInput;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    V01VariationInput& in = OpenAfterSNAnalysis(3.917f, 3.2f, 0, -2.5);  // an optimum was computed
 
     // Example 2 shows its limits 11 and 25 but ticks the box, so Plot takes the target +/- 3 of its standard
     // deviations; an example never lets the analysis override the improved deviation.
