@@ -76,6 +76,45 @@ class VariationScreens : public test::AnalysisScreenTest {
     Surface* oldPrinter_ = nullptr;
 };
 
+// The figures the diagram shows are the figures used: each of its figure boxes reads back as the value the
+// record holds, the indices are those of the figures shown, and the printed data prints what it shows.
+void ExpectTheDiagramShowsWhatIsUsed(const V01VarDiagram& d, const RecordingSurface& printed,
+                                     const std::string& row) {
+    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+    const struct {
+        const QLineEdit* box;
+        double used;
+        const char* printedAs;
+    } figures[] = {{d.txtSnCurrent, Var.VarSNCurrent, "S/N Ratio =  "},
+                   {d.txtAvgCurrent, Var.VarAvgCurrent, "Average =  "},
+                   {d.txtStdCurrent, Var.VarStDevCurrent, nullptr},
+                   {d.txtSNImproved, Var.VarSNImproved, "S/N Ratio = "},
+                   {d.txtAvgImproved, Var.VarAvgImproved, "Average:  "},
+                   {d.txtStdImproved, Var.VarStDevImproved, nullptr},
+                   {d.txtNominalVal, Var.VarTarget, "Nominal Val =  "},
+                   {d.txtLcl, Var.VarLSL, "LSL =  "},
+                   {d.txtUcl, Var.VarUSL, "USL =  "}};
+    for (const auto& f : figures) {
+        EXPECT_EQ(Val(text(f.box)), f.used) << row << ": " << f.box->objectName().toStdString();
+        if (f.printedAs) {
+            EXPECT_NE(printed.FindText(f.printedAs + text(f.box)), nullptr) << row << f.printedAs;
+        }
+    }
+    const double lsl = Val(text(d.txtLcl)), usl = Val(text(d.txtUcl));
+    const struct {
+        const QLineEdit *avg, *sd, *cp, *cpk;
+    } conditions[] = {{d.txtAvgCurrent, d.txtStdCurrent, d.txtCpCurrent, d.txtCpkCurrent},
+                      {d.txtAvgImproved, d.txtStdImproved, d.txtCpImproved, d.txtCpkImproved}};
+    for (const auto& c : conditions) {
+        const double avg = Val(text(c.avg)), sd = Val(text(c.sd));
+        EXPECT_EQ(text(c.cp), CutText(CpOfSigma(usl, lsl, sd))) << row;
+        EXPECT_EQ(text(c.cpk), CutText(CpkOfSigma(avg, usl, lsl, sd))) << row;
+        EXPECT_NE(printed.FindText("Std Deviation =  " + text(c.sd)), nullptr) << row;
+        EXPECT_NE(printed.FindText("CP =  " + text(c.cp)), nullptr) << row;
+        EXPECT_NE(printed.FindText("CPK =  " + text(c.cpk)), nullptr) << row;
+    }
+}
+
 TEST_F(VariationScreens, FromTheOptimumThroughTheInputToTheDiagramAndBack) {
     OP00Optimum& opt = RunToOptimum();
     ASSERT_TRUE(opt.cmdVariation->isEnabled());
@@ -110,6 +149,8 @@ TEST_F(VariationScreens, FromTheOptimumThroughTheInputToTheDiagramAndBack) {
         EXPECT_EQ(Text(d.txtQC), kVarSmallerText);
         EXPECT_EQ(Text(d.txtSavings), VariationSavingsText(Var.VarSavingsPct));
         EXPECT_GT(Var.VarSavingsPct, 0);
+        d.cmdPrintData->click();
+        ExpectTheDiagramShowsWhatIsUsed(d, printer_, "from the optimum");
         d.cmdOk->click();
     });
     opt.cmdVariation->click();
@@ -231,44 +272,8 @@ TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
     }
 }
 
-// The figures the diagram shows are the figures used: each of its figure boxes reads back as the value the
-// record holds, the indices are those of the figures shown, and the printed data prints what it shows.
-void ExpectTheDiagramShowsWhatIsUsed(const V01VarDiagram& d, const RecordingSurface& printed,
-                                     const std::string& row) {
-    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
-    const struct {
-        const QLineEdit* box;
-        double used;
-        const char* printedAs;
-    } figures[] = {{d.txtSnCurrent, Var.VarSNCurrent, "S/N Ratio =  "},
-                   {d.txtAvgCurrent, Var.VarAvgCurrent, "Average =  "},
-                   {d.txtStdCurrent, Var.VarStDevCurrent, nullptr},
-                   {d.txtSNImproved, Var.VarSNImproved, "S/N Ratio = "},
-                   {d.txtAvgImproved, Var.VarAvgImproved, "Average:  "},
-                   {d.txtStdImproved, Var.VarStDevImproved, nullptr},
-                   {d.txtNominalVal, Var.VarTarget, "Nominal Val =  "},
-                   {d.txtLcl, Var.VarLSL, "LSL =  "},
-                   {d.txtUcl, Var.VarUSL, "USL =  "}};
-    for (const auto& f : figures) {
-        EXPECT_EQ(Val(text(f.box)), f.used) << row << ": " << f.box->objectName().toStdString();
-        if (f.printedAs) {
-            EXPECT_NE(printed.FindText(f.printedAs + text(f.box)), nullptr) << row << f.printedAs;
-        }
-    }
-    const double lsl = Val(text(d.txtLcl)), usl = Val(text(d.txtUcl));
-    const struct {
-        const QLineEdit *avg, *sd, *cp, *cpk;
-    } conditions[] = {{d.txtAvgCurrent, d.txtStdCurrent, d.txtCpCurrent, d.txtCpkCurrent},
-                      {d.txtAvgImproved, d.txtStdImproved, d.txtCpImproved, d.txtCpkImproved}};
-    for (const auto& c : conditions) {
-        const double avg = Val(text(c.avg)), sd = Val(text(c.sd));
-        EXPECT_EQ(text(c.cp), CutText(CpOfSigma(usl, lsl, sd))) << row;
-        EXPECT_EQ(text(c.cpk), CutText(CpkOfSigma(avg, usl, lsl, sd))) << row;
-        EXPECT_NE(printed.FindText("Std Deviation =  " + text(c.sd)), nullptr) << row;
-        EXPECT_NE(printed.FindText("CP =  " + text(c.cp)), nullptr) << row;
-        EXPECT_NE(printed.FindText("CPK =  " + text(c.cpk)), nullptr) << row;
-    }
-}
+// A slice for each row of the table.
+class VariationScreensOnEveryRoad : public VariationScreens, public testing::WithParamInterface<size_t> {};
 
 // The deviation and the average the screen takes (the results' own, the floor, or a fifth of the average
 // where the results have none) are the ones its label, its boxes, the diagram and the printed data show:
@@ -277,83 +282,99 @@ void ExpectTheDiagramShowsWhatIsUsed(const V01VarDiagram& d, const RecordingSurf
 // screen's opening after an analysis of S/N ratios and of averages, Reset Experiment Data from results that
 // average it, and typed, on the experiment's values and on an example's, where it is used as typed and its
 // box keeps the text: on each the diagram shows the figures used and the indices they give.
-TEST_F(VariationScreens, AFlooredOrAssumedDeviationIsUsedAsShown) {
-    for (const auto& c : test::kAssumedDeviationCases) {
-        const double shown = Val(c.shown), meanShown = Val(c.meanShown);
-        // Plots with the limits typed (or the 3-sigma ones), the diagram and the printed data showing the
-        // figures used; the indices at the current condition are 1 where `centred` (the average as shown).
-        const auto plot = [&](V01VariationInput& in, const std::string& road, bool centred) {
-            const std::string row = std::string(c.mean) + " sd " + c.resultsSd + ", " + road;
-            if (!in.chkSigma->isChecked()) {
-                Type(in.txtLCL, c.lsl);
-                Type(in.txtUCL, c.usl);
+TEST_P(VariationScreensOnEveryRoad, AFlooredOrAssumedDeviationIsUsedAsShown) {
+    const test::AssumedDeviationCase& c = test::kAssumedDeviationCases[GetParam()];
+    const double shown = Val(c.shown), meanShown = Val(c.meanShown);
+    // Plots with the limits typed (or the 3-sigma ones), the diagram and the printed data showing the
+    // figures used; the indices at the current condition are 1 where `centred` (the average as shown).
+    // The diagram is left by each of its ways in turn: Return, Cancel, the close box, Escape.
+    int exits = 0;
+    const auto plot = [&](V01VariationInput& in, const std::string& road, bool centred) {
+        const std::string row = std::string(c.mean) + " sd " + c.resultsSd + ", " + road;
+        if (!in.chkSigma->isChecked()) {
+            Type(in.txtLCL, c.lsl);
+            Type(in.txtUCL, c.usl);
+        }
+        const std::string avgTyped = Text(in.txtAvg1), targetTyped = Text(in.txtNominal);
+        printer_.Clear();
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            d.cmdPrintData->click();
+            ExpectTheDiagramShowsWhatIsUsed(d, printer_, row);
+            if (centred) {
+                EXPECT_EQ(Val(Text(d.txtStdCurrent)), shown) << row;
+                EXPECT_EQ(Val(Text(d.txtAvgCurrent)), meanShown) << row;
+                for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
+                    EXPECT_EQ(Text(index), "1") << row;
             }
-            const std::string avgTyped = Text(in.txtAvg1), targetTyped = Text(in.txtNominal);
-            printer_.Clear();
-            OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
-                d.cmdPrintData->click();
-                ExpectTheDiagramShowsWhatIsUsed(d, printer_, row);
-                if (centred) {
-                    EXPECT_EQ(Val(Text(d.txtStdCurrent)), shown) << row;
-                    EXPECT_EQ(Val(Text(d.txtAvgCurrent)), meanShown) << row;
-                    for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
-                        EXPECT_EQ(Text(index), "1") << row;
-                }
-                d.cmdOk->click();
-            });
-            in.cmdOk->click();
-            EXPECT_TRUE(ModalActionsDone()) << row;
-            // The input boxes hold the figures used, a typed one as typed.
-            EXPECT_EQ(Text(in.txtAvg1), avgTyped) << row;
-            EXPECT_EQ(Text(in.txtNominal), targetTyped) << row;
-            EXPECT_EQ(Val(Text(in.txtAvg1)), Var.VarAvgCurrent) << row;
-            EXPECT_EQ(Val(Text(in.txtNominal)), Var.VarTarget) << row;
-            EXPECT_EQ(Val(Text(in.txtSNRatio2)), Var.VarSNImproved) << row;
-        };
-        const auto open = [&](int dataType) -> V01VariationInput& {
-            Rec.DataType = dataType;
-            Rec.QCType = 2;
-            Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
-            Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
-            // Every result the average: their S/N under smaller-is-better is -20 log |average|, and the
-            // improved one stands 5 dB above it; an analysis of averages expects the average itself.
-            for (int t = 1; t <= Rec.NumTrials; ++t)
-                for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = Ana.ResultGrandMean;
-            Rec.ExpectedResult = dataType == 1 ? Val(c.mean) : -18;
-            Opt.OptCurrentSN = -20.1;
-            Rec.WhichForm = ScreenCode::V01VariationInput;
-            if (dataType == 1)
-                Boxes().Expect("Since the results of the experiments", kVariationCheckCaption, vbOK);
-            V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
-            Boxes().Verify();
-            const std::string label = in.lblStDev1->text().toStdString();
-            EXPECT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
-            EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
-            return in;
-        };
+            switch (exits++ % 4) {
+                case 0:
+                    d.cmdOk->click();
+                    break;
+                case 1:
+                    d.cmdCancel->click();
+                    break;
+                case 2:
+                    d.close();
+                    break;
+                default:
+                    QTest::keyClick(&d, Qt::Key_Escape);
+            }
+        });
+        in.cmdOk->click();
+        EXPECT_TRUE(ModalActionsDone()) << row;
+        // The input boxes hold the figures used, a typed one as typed.
+        EXPECT_EQ(Text(in.txtAvg1), avgTyped) << row;
+        EXPECT_EQ(Text(in.txtNominal), targetTyped) << row;
+        EXPECT_EQ(Val(Text(in.txtAvg1)), Var.VarAvgCurrent) << row;
+        EXPECT_EQ(Val(Text(in.txtNominal)), Var.VarTarget) << row;
+        EXPECT_EQ(Val(Text(in.txtSNRatio2)), Var.VarSNImproved) << row;
+    };
+    const auto open = [&](int dataType) -> V01VariationInput& {
+        Rec.DataType = dataType;
+        Rec.QCType = 2;
+        Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
+        Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
+        // Every result the average: their S/N under smaller-is-better is -20 log |average|, and the
+        // improved one stands 5 dB above it; an analysis of averages expects the average itself.
+        for (int t = 1; t <= Rec.NumTrials; ++t)
+            for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = Ana.ResultGrandMean;
+        Rec.ExpectedResult = dataType == 1 ? Val(c.mean) : -18;
+        Opt.OptCurrentSN = -20.1;
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        if (dataType == 1)
+            Boxes().Expect("Since the results of the experiments", kVariationCheckCaption, vbOK);
+        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+        Boxes().Verify();
+        const std::string label = in.lblStDev1->text().toStdString();
+        EXPECT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
+        EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
+        return in;
+    };
 
-        V01VariationInput& in = open(2);
-        plot(in, "opened after an S/N analysis", true);
-        Type(in.txtAvg1, c.mean);
-        plot(in, "typed", Val(c.mean) == meanShown);
-        EXPECT_EQ(Var.VarAvgCurrent, Val(c.mean)) << c.mean;
-        Rec.ExpectedResult = 5 - 20 * std::log10(std::fabs(Val(c.mean)));
-        in.cmdSetExpt->click();
-        plot(in, "reset", true);
-        // An example's deviation about an average and target typed, the limits 3 of it either side.
-        in.cmdDummy2->click();
-        Type(in.txtAvg1, c.mean);
-        Type(in.txtNominal, c.mean);
-        plot(in, "example", false);
-        EXPECT_EQ(Var.VarTarget, Val(c.mean)) << c.mean;
-        in.cmdCancel->click();
-        EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>()) << c.mean;
-        // An analysis of averages takes a positive average.
-        if (Val(c.mean) <= 0) continue;
-        plot(open(1), "opened after an analysis of averages", true);
-        Forms::Get<V01VariationInput>().cmdCancel->click();
-    }
+    V01VariationInput& in = open(2);
+    plot(in, "opened after an S/N analysis", true);
+    Type(in.txtAvg1, c.mean);
+    plot(in, "typed", Val(c.mean) == meanShown);
+    EXPECT_EQ(Var.VarAvgCurrent, Val(c.mean)) << c.mean;
+    Rec.ExpectedResult = 5 - 20 * std::log10(std::fabs(Val(c.mean)));
+    in.cmdSetExpt->click();
+    plot(in, "reset", true);
+    // An example's deviation about an average and target typed, the limits 3 of it either side.
+    in.cmdDummy2->click();
+    Type(in.txtAvg1, c.mean);
+    Type(in.txtNominal, c.mean);
+    plot(in, "example", false);
+    EXPECT_EQ(Var.VarTarget, Val(c.mean)) << c.mean;
+    in.cmdCancel->click();
+    EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>()) << c.mean;
+    // An analysis of averages takes a positive average.
+    if (Val(c.mean) <= 0) return;
+    plot(open(1), "opened after an analysis of averages", true);
+    Forms::Get<V01VariationInput>().cmdCancel->click();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachAverageAndDeviation, VariationScreensOnEveryRoad,
+                         testing::Range<size_t>(0, std::size(test::kAssumedDeviationCases)));
 
 // A typed figure is used as typed and a computed one as its box shows it, on the sample (a deviation of 13,
 // a fifth of 65): average and target typed 5.5555 with the 3-sigma limits show 5.5555 (not 5.555) beside
