@@ -9,6 +9,7 @@
 #include "platform/print/surface.h"
 #include "quality/loss.h"
 #include "quality/loss_capability.h"
+#include "quality/variation_reduction.h"
 
 namespace kv {
 
@@ -68,24 +69,28 @@ bool OnePage(Surface& p, const ReportPage& page, const std::string& title, std::
 }  // namespace
 
 bool PrintVariationData(Surface& p, const VariationRecord& v, const ReportPage& page, std::string* failure) {
+    // The figures as the diagram shows them, a typed one as typed; the indices and the savings cut.
+    const auto figure = [](const std::string& caption, double value, double down = 0.1) -> Item {
+        return {caption + VariationFigureText(value), std::nullopt, down};
+    };
     return OnePage(p, page, "Variation Reduction Data", failure, [&] {
         Section(p, -1, "Current Condition", 14,
-                {{"S/N Ratio =  ", v.VarSNCurrent, 0.2},
-                 {"Average =  ", v.VarAvgCurrent},
-                 {"Std Deviation =  ", v.VarStDevCurrent},
+                {figure("S/N Ratio =  ", v.VarSNCurrent, 0.2),
+                 figure("Average =  ", v.VarAvgCurrent),
+                 figure("Std Deviation =  ", v.VarStDevCurrent),
                  {"CP =  ", v.VarCpCurrent},
                  {"CPK =  ", v.VarCpkCurrent}});
         Section(p, 0.2, "Improved Condition", 14,
-                {{"S/N Ratio = ", v.VarSNImproved, 0.2},
-                 {"Average:  ", v.VarAvgImproved},
-                 {"Std Deviation =  ", v.VarStDevImproved},
+                {figure("S/N Ratio = ", v.VarSNImproved, 0.2),
+                 figure("Average:  ", v.VarAvgImproved),
+                 figure("Std Deviation =  ", v.VarStDevImproved),
                  {"CP =  ", v.VarCpImproved},
                  {"CPK =  ", v.VarCpkImproved}});
         Section(p, 0.2, "Control Limits and Savings", 14,
-                {{"Nominal Val =  ", v.VarTarget, 0.2},
+                {figure("Nominal Val =  ", v.VarTarget, 0.2),
                  {"Quality Char =  " + v.VarQCText, std::nullopt},
-                 {"LSL =  ", v.VarLSL},
-                 {"USL =  ", v.VarUSL},
+                 figure("LSL =  ", v.VarLSL),
+                 figure("USL =  ", v.VarUSL),
                  {"Savings =  ", v.VarSavingsPct}});
         p.SetCurrentX(kLineX);
         p.SetCurrentY(p.CurrentY() + 0.1);

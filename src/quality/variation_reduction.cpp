@@ -25,6 +25,17 @@ constexpr double kFrequencyScale = 1000;
 // rounding would move them out of sight (0.2 and 0.4 would both become 0).
 constexpr double kWholeNumberSpan = 100;
 
+// A figure the program puts in a box of the screen, its label, the diagram or the printed data is used as
+// they show it (three decimals, or four significant digits where three would lose it), so that a figure read
+// off the screen gives the indices the screen shows: limits 3 shown deviations either side of the average
+// give Cp 1, not the .999 of the .6666 behind a .666 shown. A typed figure is used as typed and never passes
+// here.
+double AsShown(double v) { return CutKeepingFigures(v, 3); }
+
+// A deviation the screen puts in place of the results' own, as shown, within the seven digits of the single
+// that keeps it.
+float DeviationAsShown(double sd) { return static_cast<float>(CutToSignificant(AsShown(sd), 7)); }
+
 void Tell(std::vector<ScreenMessage>& to, const Figure& f) {
     if (!f.message.empty()) to.push_back({f.message, vbOKOnly, ""});
 }
@@ -37,18 +48,8 @@ void TakeSNOfAllResults(VariationRecord& v, const ExperimentRecord& r, std::vect
         return;
     }
     if (!sn.message.empty()) messages.push_back({sn.message, vbOKOnly | vbInformation, ""});
-    v.VarSNCurrent = sn.value;
+    v.VarSNCurrent = AsShown(sn.value);
 }
-
-// The average and the deviation the screen takes are read off its boxes, its label, the diagram and the
-// printed data: each is used as they show it (three decimals, or four significant digits where three would
-// lose it), so that limits read off the screen give the indices the screen shows (5.555 and .666 either
-// side: Cp 1, not the .999 of .6666; Cpk 1 about an average of .5555 shown .555, not .998).
-double AsShown(double v) { return CutKeepingFigures(v, 3); }
-
-// A deviation the screen puts in place of the results' own, as shown, within the seven digits of the single
-// that keeps it.
-float DeviationAsShown(double sd) { return static_cast<float>(CutToSignificant(AsShown(sd), 7)); }
 
 }  // namespace
 
@@ -56,11 +57,20 @@ ResultSpread SpreadOf(const AnalysisState& a) {
     return {AsShown(DecimalOfSingle(a.ResultGrandMean)), AsShown(DecimalOfSingle(a.ResultStdDev))};
 }
 
+std::string VariationFigureText(double v) {
+    if (!std::isfinite(v) || AsShown(v) == v) return PlainText(AsShown(v));
+    std::string digits = TrimStr(StrRoundTrip(v));
+    const size_t point = digits[0] == '-' ? 1 : 0;
+    if (digits.size() > point && digits[point] == '.') digits.insert(point, "0");
+    return digits;
+}
+
 void ApplyExperimentQC(VariationRecord& v, const ExperimentRecord& r) {
     v.VarTarget = v.VarAvgCurrent;
     if (r.QCType == 1) {
         v.VarQCText = kVarNominalText;
-        v.VarTarget = DecimalOfSingle(r.TargetValue);  // the target as typed: 10.1, not 10.1000004
+        // The target as the experiment keeps it (10.1, not 10.1000004), shown in the box.
+        v.VarTarget = AsShown(DecimalOfSingle(r.TargetValue));
     } else if (const char* text = VarTextOfQC(r.QCType)) {
         v.VarQCText = text;
     }
@@ -70,7 +80,7 @@ void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r) {
     if (r.ExpectedResult <= 0) r.ExpectedResult = 0.9;
     if (v.VarAvgCurrent <= 0) v.VarAvgCurrent = 0.000001;
     v.VarSNImproved =
-        std::fabs(20 * std::log10(std::fabs(v.VarAvgCurrent) / r.ExpectedResult)) + v.VarSNCurrent;
+        AsShown(std::fabs(20 * std::log10(std::fabs(v.VarAvgCurrent) / r.ExpectedResult)) + v.VarSNCurrent);
 }
 
 void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
@@ -82,7 +92,7 @@ void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState
     ApplyExperimentQC(v, r);
     v.VarSNCurrent = Round3(optCurrentSN);
     if (r.DataType == 1) TakeSNOfAllResults(v, r, messages);
-    v.VarSNImproved = r.ExpectedResult;
+    v.VarSNImproved = AsShown(r.ExpectedResult);
 }
 
 void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
@@ -96,7 +106,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
     ApplyExperimentQC(v, r);
     TakeSNOfAllResults(v, r, messages);
     if (r.ExpectedResult != 0 && r.DataType != 1)
-        v.VarSNImproved = r.ExpectedResult;
+        v.VarSNImproved = AsShown(r.ExpectedResult);
     else
         ImprovedSNFromAverages(v, r);
 }
@@ -107,9 +117,6 @@ void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
 
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                                 bool limitsFromSigma, double lsl, double usl) {
-    // The current average is shown cut in its box and on the diagram: a typed .5555 is used as the .555 it
-    // shows from here on.
-    v.VarAvgCurrent = AsShown(v.VarAvgCurrent);
     AssumeDeviationWhenNone(v, a);
     ResultSpread spread = SpreadOf(a);
     // An example brings its own deviation: the diagram shows the one its label gives.
@@ -117,10 +124,14 @@ void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, Analysi
     v.VarMSDCurrent = MSDFromSN(v.VarSNCurrent);
     v.VarMSDImproved = MSDFromSN(v.VarSNImproved);
     v.VarStDevCurrent = CurrentSigmaByQC(v.VarQCText, spread);
-    v.VarStDevImproved = ImprovedSigmaFromSN(v.VarQCText, v, r, spread);
+    // The improved deviation, and a target the analysis puts in place of the one in the box (the expected
+    // result at the optimum), are shown cut.
+    const double target = v.VarTarget;
+    v.VarStDevImproved = AsShown(ImprovedSigmaFromSN(v.VarQCText, v, r, spread));
+    if (v.VarTarget != target) v.VarTarget = AsShown(v.VarTarget);
     v.VarAvgImproved = ImprovedAverageByQC(v.VarQCText, v);
-    v.VarUSL = ThreeSigmaLimit(kUpperLimitSide, v.VarTarget, v.VarStDevCurrent);
-    v.VarLSL = ThreeSigmaLimit(kLowerLimitSide, v.VarTarget, v.VarStDevCurrent);
+    v.VarUSL = AsShown(ThreeSigmaLimit(kUpperLimitSide, v.VarTarget, v.VarStDevCurrent));
+    v.VarLSL = AsShown(ThreeSigmaLimit(kLowerLimitSide, v.VarTarget, v.VarStDevCurrent));
     if (!limitsFromSigma) {
         v.VarLSL = lsl;
         v.VarUSL = usl;
@@ -141,9 +152,10 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     const double mean = SpreadOf(a).ResultGrandMean;
     if (!(0.1 * mean > v.VarStDevCurrent)) return false;
     const double floor = 0.12 * mean;
-    // Cut to two decimals where they keep the figure (from 1 up); below, they would lose it (.6666 would be
-    // .66, .0066 would be 0), and the floor is kept as the screen shows it.
-    a.ResultStdDev = DeviationAsShown(std::fabs(floor) >= 1 ? CutToDecimals(floor, 2) : floor);
+    // Cut to two decimals (.6666 is .66, .06666 is .06); below .01, where the cut would leave 0, the floor is
+    // kept as the screen shows it (.006666).
+    const double cut = CutToDecimals(floor, 2);
+    a.ResultStdDev = DeviationAsShown(cut != 0 ? cut : floor);
     return true;
 }
 
@@ -156,8 +168,8 @@ VariationCheck CheckVariationInput(const VariationRecord& v, const VariationText
         c.ok = false;
         c.messages.push_back({text + " " + kBadVariationDataText, critical, kVariationCheckCaption});
     };
-    // The average as ComputeVariationStatistics will take it.
-    const double avg = AsShown(v.VarAvgCurrent);
+    // The figures the statistics use: a typed average as typed.
+    const double avg = v.VarAvgCurrent;
     const Figure msd = MSDOfTypedSN(v.VarSNCurrent, TypedTextOf(v.VarSNCurrent, typed.SNCurrent));
     if (msd.refused) fail("Incorrect input: Current S/N of " + msd.message);
     if (!msd.refused && v.VarQCText == kVarNominalText &&

@@ -36,10 +36,20 @@ inline constexpr const char* kAveragesAnalysedText =
     "condition is assumed to be unchanged. The performance mean at the improved condition is shifted to the "
     "estimated (Yopt) condition. ";
 
+// The figures of the variation screen are the ones its boxes show. A typed figure is used as typed, and its
+// box, the diagram and the printed data show it as typed (5.5555); every figure the program puts in a box
+// (the experiment's average, deviation, target and S/N ratios, the expected result, the improved deviation,
+// the 3-sigma limits) is used as the boxes show it, cut to three decimals or to four significant digits
+// where three would lose it (.6666 is .666).
+//
 // The analysis values the variation steps read besides the record, as the screen shows them (the decimals
-// its singles show, cut as its boxes, label and diagram show them: .6666 is .666, .5555 is .555): where
-// they enter the figures, so that the deviation and the average used are the ones shown.
+// its singles show, cut as its boxes, label and diagram show them).
 ResultSpread SpreadOf(const AnalysisState& a);
+
+// The text of a figure the screen uses (not an index), for the diagram's panel and the printed data: the
+// plain text of the cut where that is the figure (every figure the program put in a box), else the figure's
+// own digits, the fewest that read back as it, which are the digits it was typed as ("5.5555").
+std::string VariationFigureText(double v);
 
 // The characteristic and target of the open experiment: the target is the current average, or the nominal
 // target of a nominal characteristic; QCType 2 and 3 name their characteristic, other values leave it.
@@ -50,7 +60,8 @@ void ApplyExperimentQC(VariationRecord& v, const ExperimentRecord& r);
 void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r);
 
 // The values of the open experiment as the screen opens, before its boxes are filled: the current average,
-// the target, the S/N ratios. `messages` gets what to tell (a refused S/N of all results).
+// the target, the S/N ratios, each as its box will show it. `messages` gets what to tell (a refused S/N of
+// all results).
 void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
                           std::vector<ScreenMessage>& messages);
 // The same from the raw results again (Reset Experiment Data): also back to the experiment's own values,
@@ -65,24 +76,24 @@ void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a);
 
 // The central step: deviations, improved average, the 3-sigma limits about the target, and Cp and Cpk of
 // both conditions. With `limitsFromSigma` false the limits typed (`lsl`, `usl`) replace the 3-sigma ones.
-// The current average is taken as the screen shows it (a typed .5555 is .555), and the current deviation is
+// The figures in the record are taken as they are (typed, or put there as shown); the current deviation is
 // the experiment's as SpreadOf gives it (after AssumeDeviationWhenNone), or an example's own while the record
-// holds an example. The indices are those of the deviations as they are, however small; a deviation of 0 or
-// below leaves its indices 0, for CheckVariationLimits to refuse.
+// holds an example. What this step computes and the screen shows (the improved deviation, a target taken
+// from the optimum, the 3-sigma limits) is kept as shown. The indices are those of the deviations as they
+// are, however small; a deviation of 0 or below leaves its indices 0, for CheckVariationLimits to refuse.
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                                 bool limitsFromSigma, double lsl, double usl);
 
 // The floor the screen puts under the experiment's deviation as it opens: 12 % of the grand average, cut to
-// two decimals, when the deviation is below 10 % of it. Below 1, where two decimals would lose the figure,
-// it is kept as the screen shows it (.6666 is .666, .006666 stays), so that the deviation used is the one
-// shown. Answers whether it applied.
+// two decimals (.6666 is .66, .06666 is .06), when the deviation is below 10 % of it. Below .01, where the
+// cut would leave 0, it is kept as the screen shows it (.006666 stays). Answers whether it applied.
 bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a);
 
 // The checks of Plot, in order, each with its message: a current S/N whose MSD the doubles hold
-// (MSDOfTypedSN), consistent with the average and the nominal value, the LSL not above the average (as
-// ComputeVariationStatistics will take it), the improved S/N not below the current one. When any failed, the
-// one message is the first failure followed by the bad-data sentence, and nothing may be plotted; the record
-// is not changed.
+// (MSDOfTypedSN), consistent with the average and the nominal value, the LSL not above the average, the
+// improved S/N not below the current one: each on the figures the statistics use (a typed .5555 as typed).
+// When any failed, the one message is the first failure followed by the bad-data sentence, and nothing may be
+// plotted; the record is not changed.
 struct VariationCheck {
     bool ok = true;
     std::vector<ScreenMessage> messages;

@@ -2,10 +2,11 @@
 // Averages and deviations the variation screen takes from the results, for the engine's and the screen's
 // tests: each is used as the screen shows it. The results' own deviation (.6666 is .666) and average (.5555
 // is .555) are cut as shown; a deviation below a tenth of the average takes the floor of 12 % of the average
-// (cut to two decimals from 1 up, to what the screen shows below: .6666 is .666, .006666 stays, a single's
-// seven digits beyond); where the results have none (resultsSd "0") a fifth of the average (a fifth of 5.557
-// is 1.111, not 1.1114). The limits stand 3 shown deviations either side of the shown average, so Cp and Cpk
-// are 1. A negative average takes no floor.
+// cut to two decimals (.6666 is .66, .0666 is .06), kept as the screen shows it only below .01, where the cut
+// would give 0 (.006666 stays; a single's seven digits beyond); where the results have none (resultsSd "0")
+// a fifth of the average (a fifth of 5.557 is 1.111, not 1.1114). The limits stand 3 shown deviations either
+// side of the shown average, so Cp and Cpk are 1. A negative average takes no floor. The same average typed
+// is used as typed (.5555, not .555).
 namespace kv::test {
 
 struct AssumedDeviationCase {
@@ -13,9 +14,9 @@ struct AssumedDeviationCase {
 };
 
 inline constexpr AssumedDeviationCase kAssumedDeviationCases[] = {
-    {"5.555", ".05", ".666", "3.557", "7.553", "5.555"},
+    {"5.555", ".05", ".66", "3.575", "7.535", "5.555"},
     {"55.55", ".5", "6.66", "35.57", "75.53", "55.55"},
-    {".555", ".005", ".0666", ".3552", ".7548", ".555"},
+    {".555", ".005", ".06", ".375", ".735", ".555"},
     {".05555", ".0005", ".006666", ".035552", ".075548", ".05555"},
     {"1.234E-06", "1E-08", "1.48E-07", "7.9E-07", "1.678E-06", "1.234E-06"},
     {"5555555", "5", "666666.6", "3555555.2", "7555554.8", "5555555"},

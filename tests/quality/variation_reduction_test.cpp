@@ -13,6 +13,7 @@
 #include "core/experiment_record.h"
 #include "platform/basic/msgbox.h"
 #include "platform/chart/chart_model.h"
+#include "quality/number_texts.h"
 
 namespace kv {
 namespace {
@@ -74,8 +75,10 @@ TEST(VariationValues, ExperimentAveragesAndTheImprovedSnFromYopt) {
     RetakeExperimentValues(x, avgs, a, told);
     EXPECT_EQ(x.VarFlag, kVarFromExperiment);
     EXPECT_DOUBLE_EQ(x.VarAvgCurrent, 16.5);
-    EXPECT_NEAR(x.VarSNCurrent, -10 * std::log10((121 + 144 + 441 + 484) / 4.0), 1e-6);
-    EXPECT_NEAR(x.VarSNImproved, x.VarSNCurrent + 20 * std::log10(16.5 / 11), 1e-9);
+    // Each S/N as its box shows it: -10 log10(1190 / 4) = -24.73487, and -24.735 + 20 log10(16.5 / 11) =
+    // -21.21318, cut.
+    EXPECT_DOUBLE_EQ(x.VarSNCurrent, -24.735);
+    EXPECT_DOUBLE_EQ(x.VarSNImproved, -21.214);
 }
 
 TEST(VariationValues, DeviationFloorsOnOpening) {
@@ -104,8 +107,9 @@ TEST(VariationStatistics, BothConditionsInAnyUnits) {
         AnalysisState an;
         an.ResultStdDev = static_cast<float>(6.5 * a);
         ComputeVariationStatistics(v, r, an, false, 15 * a + b, 135 * a + b);
-        const double s2 = 6.5 * a * std::pow(10.0, -(25.11 - 20.9) / 20);
-        EXPECT_NEAR(v.VarStDevImproved, s2, 1e-5 * s2) << a;
+        // The improved deviation as the diagram shows it (4.0032559 is 4.003).
+        const double s2 = CutKeepingFigures(6.5 * a * std::pow(10.0, -(25.11 - 20.9) / 20), 3);
+        EXPECT_NEAR(v.VarStDevImproved, s2, 1e-12 * s2) << a;
         EXPECT_NEAR(v.VarAvgImproved, 70 * a + b, 1e-9 * (70 * a + b));
         EXPECT_NEAR(v.VarCpCurrent, 120.0 / 39, 1e-5) << a << " " << b;
         EXPECT_NEAR(v.VarCpkCurrent, 50 / 19.5, 1e-5) << a << " " << b;
@@ -132,14 +136,14 @@ TEST(VariationStatistics, BothConditionsInAnyUnits) {
 // A gain of hundreds of dB shrinks the deviation to a hundred-billionth: a figure of its own, whose Cp and
 // Cpk are shown as they are, with no notice, and whose curve is drawn to its peak. The screen's sample
 // (average 65, target 75, limits 15 and 135; the results have no deviation, so a fifth of 65, 13):
-//   improved S/N 200: sigma 13 x 10^(-(200 + 25.11)/20) = 7.2184E-11, Cp = Cpk = 120 / (6 sigma)
-//   = 2.7707E+11; current S/N -200, improved -20.9: sigma 13 x 10^(-179.1/20) = 1.4419E-08, Cp = Cpk
-//   = 1.3870E+09.
+//   improved S/N 200: sigma 13 x 10^(-(200 + 25.11)/20) = 7.2184E-11, used as shown, 7.218E-11, Cp = Cpk =
+//   120 / (6 sigma) = 2.77085E+11; current S/N -200, improved -20.9: sigma 13 x 10^(-179.1/20) = 1.4419E-08,
+//   shown 1.441E-08, Cp = Cpk = 1.38793E+09.
 // No deviation at all is one refusal, before any diagram.
 TEST(VariationStatistics, ExtremeGainsShowTheirFiguresAndNoDeviationIsOneRefusal) {
     const struct {
         double sn1, sn2, sigma, cp;
-    } cases[] = {{-25.11, 200, 7.218440e-11, 2.770682e11}, {-200, -20.9, 1.441927e-8, 1.387033e9}};
+    } cases[] = {{-25.11, 200, 7.218e-11, 2.7708507e11}, {-200, -20.9, 1.441e-8, 1.3879251e9}};
     for (const auto& c : cases) {
         VariationRecord v;
         v.VarQCText = kVarNominalText;

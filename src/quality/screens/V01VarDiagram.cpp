@@ -109,20 +109,22 @@ void V01VarDiagram::CreateControls() {
 
 void V01VarDiagram::Form_Load() {
     Center();
+    // The figures used, as used (a typed one as typed); the indices cut.
     const std::pair<QLineEdit*, double> figures[] = {{txtSnCurrent, Var.VarSNCurrent},
                                                      {txtAvgCurrent, Var.VarAvgCurrent},
                                                      {txtStdCurrent, Var.VarStDevCurrent},
-                                                     {txtCpCurrent, Var.VarCpCurrent},
-                                                     {txtCpkCurrent, Var.VarCpkCurrent},
                                                      {txtSNImproved, Var.VarSNImproved},
                                                      {txtAvgImproved, Var.VarAvgImproved},
                                                      {txtStdImproved, Var.VarStDevImproved},
-                                                     {txtCpImproved, Var.VarCpImproved},
-                                                     {txtCpkImproved, Var.VarCpkImproved},
                                                      {txtNominalVal, Var.VarTarget},
                                                      {txtUcl, Var.VarUSL},
                                                      {txtLcl, Var.VarLSL}};
-    for (const auto& [box, value] : figures) box->setText(QString::fromStdString(CutText(value)));
+    for (const auto& [box, value] : figures) box->setText(QString::fromStdString(VariationFigureText(value)));
+    const std::pair<QLineEdit*, double> indices[] = {{txtCpCurrent, Var.VarCpCurrent},
+                                                     {txtCpkCurrent, Var.VarCpkCurrent},
+                                                     {txtCpImproved, Var.VarCpImproved},
+                                                     {txtCpkImproved, Var.VarCpkImproved}};
+    for (const auto& [box, value] : indices) box->setText(QString::fromStdString(CutText(value)));
     txtQC->setText(QString::fromStdString(Var.VarQCText));
     double tenfold = 0;
     Var.VarSavingsPct = PercentReductionFromSN(Var.VarSNCurrent, Var.VarSNImproved, tenfold);

@@ -185,15 +185,22 @@ void V01VariationInput::Form_Resize() { SyncBackdropState(*this); }
 void V01VariationInput::ComputeStatistics() {
     const bool fromSigma = chkSigma->isChecked();
     ComputeVariationStatistics(Var, Rec, Ana, fromSigma, ReadBox(txtLCL), ReadBox(txtUCL));
-    txtAvg1->setText(QString::fromStdString(CutText(Var.VarAvgCurrent)));
-    txtNominal->setText(QString::fromStdString(CutText(Var.VarTarget)));
-    txtSNRatio1->setText(QString::fromStdString(CutText(Var.VarSNCurrent)));
-    txtSNRatio2->setText(QString::fromStdString(CutText(Var.VarSNImproved)));
+    ShowFigure(txtAvg1, Var.VarAvgCurrent);
+    ShowFigure(txtNominal, Var.VarTarget);
+    ShowFigure(txtSNRatio1, Var.VarSNCurrent);
+    ShowFigure(txtSNRatio2, Var.VarSNImproved);
     cboQualityChar->setCurrentText(QString::fromStdString(Var.VarQCText));
     if (fromSigma) {
-        txtUCL->setText(QString::fromStdString(CutText(Var.VarUSL)));
-        txtLCL->setText(QString::fromStdString(CutText(Var.VarLSL)));
+        ShowFigure(txtUCL, Var.VarUSL);
+        ShowFigure(txtLCL, Var.VarLSL);
     }
+}
+
+// A box shows the figure used: one that holds it already (as typed, or as put there) keeps its text, so that
+// a typed 5.5555 is not rewritten 5.555 while 5.5555 is used.
+void V01VariationInput::ShowFigure(QLineEdit* box, double v) {
+    if (VariationBoxProblem("", box->text().toStdString()).empty() && ReadBox(box) == v) return;
+    box->setText(QString::fromStdString(VariationFigureText(v)));
 }
 
 void V01VariationInput::ShowStDev(double sd) {
@@ -242,8 +249,8 @@ void V01VariationInput::cmdSetExpt_Click() {
     TellAll(told);
     ComputeStatistics();
     chkSigma->setChecked(false);
-    txtLCL->setText(QString::fromStdString(CutText(Var.VarLSL)));
-    txtUCL->setText(QString::fromStdString(CutText(Var.VarUSL)));
+    ShowFigure(txtLCL, Var.VarLSL);
+    ShowFigure(txtUCL, Var.VarUSL);
 }
 
 void V01VariationInput::chkSigma_Click() {

@@ -47,6 +47,7 @@ class V01VariationInput : public Form {
 
   private:
     void ComputeStatistics();
+    void ShowFigure(QLineEdit* box, double v);
     void ShowStDev(double sd);
     void LoadSample();
     void LoadExample(int n);

@@ -16,6 +16,7 @@
 #include "platform/chart/chart_model.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "quality/all_calculations.h"
 #include "quality/assumed_deviation_cases.h"
 #include "quality/loss_capability.h"
 #include "quality/screens/V01VarDiagram.h"
@@ -51,6 +52,19 @@ class VariationScreens : public test::AnalysisScreenTest {
         return ShowByCode<OP00Optimum>(ScreenCode::OP00Optimum);
     }
 
+    // The variation screen opened from the menu after a smaller-is-better S/N analysis of results averaging
+    // `mean` with the deviation `sd`, whose optimum gave `currentSN` and `expected`.
+    static V01VariationInput& OpenAfterSNAnalysis(float mean, float sd, double currentSN, double expected) {
+        Rec.DataType = 2;
+        Rec.QCType = 2;
+        Rec.ExpectedResult = expected;
+        Opt.OptCurrentSN = currentSN;
+        Ana.ResultGrandMean = mean;
+        Ana.ResultStdDev = sd;
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        return ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    }
+
     static std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
     static void Type(QLineEdit* box, const char* text) {
         box->setFocus();
@@ -61,6 +75,45 @@ class VariationScreens : public test::AnalysisScreenTest {
     RecordingSurface printer_;
     Surface* oldPrinter_ = nullptr;
 };
+
+// The figures the diagram shows are the figures used: each of its figure boxes reads back as the value the
+// record holds, the indices are those of the figures shown, and the printed data prints what it shows.
+void ExpectTheDiagramShowsWhatIsUsed(const V01VarDiagram& d, const RecordingSurface& printed,
+                                     const std::string& row) {
+    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+    const struct {
+        const QLineEdit* box;
+        double used;
+        const char* printedAs;
+    } figures[] = {{d.txtSnCurrent, Var.VarSNCurrent, "S/N Ratio =  "},
+                   {d.txtAvgCurrent, Var.VarAvgCurrent, "Average =  "},
+                   {d.txtStdCurrent, Var.VarStDevCurrent, nullptr},
+                   {d.txtSNImproved, Var.VarSNImproved, "S/N Ratio = "},
+                   {d.txtAvgImproved, Var.VarAvgImproved, "Average:  "},
+                   {d.txtStdImproved, Var.VarStDevImproved, nullptr},
+                   {d.txtNominalVal, Var.VarTarget, "Nominal Val =  "},
+                   {d.txtLcl, Var.VarLSL, "LSL =  "},
+                   {d.txtUcl, Var.VarUSL, "USL =  "}};
+    for (const auto& f : figures) {
+        EXPECT_EQ(Val(text(f.box)), f.used) << row << ": " << f.box->objectName().toStdString();
+        if (f.printedAs) {
+            EXPECT_NE(printed.FindText(f.printedAs + text(f.box)), nullptr) << row << f.printedAs;
+        }
+    }
+    const double lsl = Val(text(d.txtLcl)), usl = Val(text(d.txtUcl));
+    const struct {
+        const QLineEdit *avg, *sd, *cp, *cpk;
+    } conditions[] = {{d.txtAvgCurrent, d.txtStdCurrent, d.txtCpCurrent, d.txtCpkCurrent},
+                      {d.txtAvgImproved, d.txtStdImproved, d.txtCpImproved, d.txtCpkImproved}};
+    for (const auto& c : conditions) {
+        const double avg = Val(text(c.avg)), sd = Val(text(c.sd));
+        EXPECT_EQ(text(c.cp), CutText(CpOfSigma(usl, lsl, sd))) << row;
+        EXPECT_EQ(text(c.cpk), CutText(CpkOfSigma(avg, usl, lsl, sd))) << row;
+        EXPECT_NE(printed.FindText("Std Deviation =  " + text(c.sd)), nullptr) << row;
+        EXPECT_NE(printed.FindText("CP =  " + text(c.cp)), nullptr) << row;
+        EXPECT_NE(printed.FindText("CPK =  " + text(c.cpk)), nullptr) << row;
+    }
+}
 
 TEST_F(VariationScreens, FromTheOptimumThroughTheInputToTheDiagramAndBack) {
     OP00Optimum& opt = RunToOptimum();
@@ -96,6 +149,8 @@ TEST_F(VariationScreens, FromTheOptimumThroughTheInputToTheDiagramAndBack) {
         EXPECT_EQ(Text(d.txtQC), kVarSmallerText);
         EXPECT_EQ(Text(d.txtSavings), VariationSavingsText(Var.VarSavingsPct));
         EXPECT_GT(Var.VarSavingsPct, 0);
+        d.cmdPrintData->click();
+        ExpectTheDiagramShowsWhatIsUsed(d, printer_, "from the optimum");
         d.cmdOk->click();
     });
     opt.cmdVariation->click();
@@ -159,9 +214,9 @@ TEST_F(VariationScreens, FromTheMenuWithoutAnOptimumTheSamplePlotsAndPrints) {
 }
 
 // An improved S/N of 200 dB on the sample (average 65, target 75, limits 15 and 135, a deviation of 13, a
-// fifth of the average): the improved deviation is 13 x 10^(-225.11/20) = 7.218E-11 and Cp = Cpk = 20 / it =
-// 2.7707E+11, shown as they are with no message; a current S/N of -200 gives 1.4419E-08 (cut, 1.441E-08) and
-// 1.3870E+09.
+// fifth of the average): the improved deviation is 13 x 10^(-225.11/20) = 7.2184E-11, used as shown,
+// 7.218E-11, and Cp = Cpk = 20 / it = 2.77085E+11, shown as they are with no message; a current S/N of -200
+// gives 1.4419E-08 (shown 1.441E-08) and 1.38793E+09.
 TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     Boxes().Expect("Analysis incomplete", "", vbOK);
     Rec.WhichForm = ScreenCode::V01VariationInput;
@@ -170,7 +225,7 @@ TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
     const struct {
         const char *sn1, *sn2, *sd;
         double cp;
-    } cases[] = {{"-25.11", "200", "7.218E-11", 2.7706817e11}, {"-200", "-20.9", "1.441E-08", 1.3870325e9}};
+    } cases[] = {{"-25.11", "200", "7.218E-11", 2.7708507e11}, {"-200", "-20.9", "1.441E-08", 1.3879251e9}};
     for (const auto& c : cases) {
         Type(in.txtSNRatio1, c.sn1);
         Type(in.txtSNRatio2, c.sn2);
@@ -192,14 +247,7 @@ TEST_F(VariationScreens, AnExtremeSNGainShowsItsFiguresWithoutAWord) {
 // and 6 deviations either side give Cp and Cpk of exactly 1, 1.33, 1.67 and 2: the diagram and the printed
 // data show them, not a unit below.
 TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
-    Rec.DataType = 2;
-    Rec.QCType = 2;
-    Rec.ExpectedResult = -18;
-    Opt.OptCurrentSN = -20.1;
-    Ana.ResultGrandMean = 10;
-    Ana.ResultStdDev = 0.5f;
-    Rec.WhichForm = ScreenCode::V01VariationInput;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    V01VariationInput& in = OpenAfterSNAnalysis(10, 0.5f, -20.1, -18);
     EXPECT_EQ(in.lblStDev1->text().toStdString(), "StDev. =  1.2");
     const struct {
         const char *lsl, *usl, *index;
@@ -224,61 +272,225 @@ TEST_F(VariationScreens, AFlooredDeviationShowsItsIndicesOnTheirBoundaries) {
     }
 }
 
+// A slice for each row of the table.
+class VariationScreensOnEveryRoad : public VariationScreens, public testing::WithParamInterface<size_t> {};
+
 // The deviation and the average the screen takes (the results' own, the floor, or a fifth of the average
 // where the results have none) are the ones its label, its boxes, the diagram and the printed data show:
 // limits 3 shown deviations either side of the shown average give Cp and Cpk of 1 (5.555 with .6666 used
 // gave Cp .999, .5555 used where the box showed .555 Cpk .998). On every road the average comes by: the
-// screen's opening, the average typed in its box, and Reset Experiment Data from results that average it.
-TEST_F(VariationScreens, AFlooredOrAssumedDeviationIsUsedAsShown) {
-    for (const auto& c : test::kAssumedDeviationCases) {
-        Rec.DataType = 2;
-        Rec.QCType = 2;
-        Rec.ExpectedResult = -18;
-        Opt.OptCurrentSN = -20.1;
-        Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
-        Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
-        Rec.WhichForm = ScreenCode::V01VariationInput;
-        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
-        const double shown = Val(c.shown), meanShown = Val(c.meanShown);
-        const std::string label = in.lblStDev1->text().toStdString();
-        ASSERT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
-        EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
-        const auto plot = [&](const char* road) {
-            const std::string row = std::string(c.mean) + " sd " + c.resultsSd + ", " + road;
+// screen's opening after an analysis of S/N ratios and of averages, Reset Experiment Data from results that
+// average it, and typed, on the experiment's values and on an example's, where it is used as typed and its
+// box keeps the text: on each the diagram shows the figures used and the indices they give.
+TEST_P(VariationScreensOnEveryRoad, AFlooredOrAssumedDeviationIsUsedAsShown) {
+    const test::AssumedDeviationCase& c = test::kAssumedDeviationCases[GetParam()];
+    const double shown = Val(c.shown), meanShown = Val(c.meanShown);
+    // Plots with the limits typed (or the 3-sigma ones), the diagram and the printed data showing the
+    // figures used; the indices at the current condition are 1 where `centred` (the average as shown).
+    // The diagram is left by each of its ways in turn: Return, Cancel, the close box, Escape.
+    int exits = 0;
+    const auto plot = [&](V01VariationInput& in, const std::string& road, bool centred) {
+        const std::string row = std::string(c.mean) + " sd " + c.resultsSd + ", " + road;
+        if (!in.chkSigma->isChecked()) {
             Type(in.txtLCL, c.lsl);
             Type(in.txtUCL, c.usl);
-            printer_.Clear();
-            OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        }
+        const std::string avgTyped = Text(in.txtAvg1), targetTyped = Text(in.txtNominal);
+        printer_.Clear();
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            d.cmdPrintData->click();
+            ExpectTheDiagramShowsWhatIsUsed(d, printer_, row);
+            if (centred) {
                 EXPECT_EQ(Val(Text(d.txtStdCurrent)), shown) << row;
                 EXPECT_EQ(Val(Text(d.txtAvgCurrent)), meanShown) << row;
                 for (const QLineEdit* index : {d.txtCpCurrent, d.txtCpkCurrent})
                     EXPECT_EQ(Text(index), "1") << row;
-                d.cmdPrintData->click();
-                d.cmdOk->click();
-            });
-            in.cmdOk->click();
-            EXPECT_TRUE(ModalActionsDone()) << row;
-            EXPECT_EQ(Val(Text(in.txtAvg1)), meanShown) << row;
-            EXPECT_EQ(Var.VarAvgCurrent, meanShown) << row;
-            EXPECT_EQ(Var.VarStDevCurrent, shown) << row;
-            EXPECT_NE(printer_.FindText("Average =  " + CutText(meanShown)), nullptr) << row;
-            EXPECT_NE(printer_.FindText("Std Deviation =  " + CutText(shown)), nullptr) << row;
-            EXPECT_NE(printer_.FindText("CP =  1"), nullptr) << row;
-            EXPECT_NE(printer_.FindText("CPK =  1"), nullptr) << row;
-        };
-        plot("opened");
-        Type(in.txtAvg1, c.mean);
-        plot("typed");
-        // Every result the average: their S/N under smaller-is-better is -20 log |average|, and the improved
-        // one stands 5 dB above it.
+            }
+            switch (exits++ % 4) {
+                case 0:
+                    d.cmdOk->click();
+                    break;
+                case 1:
+                    d.cmdCancel->click();
+                    break;
+                case 2:
+                    d.close();
+                    break;
+                default:
+                    QTest::keyClick(&d, Qt::Key_Escape);
+            }
+        });
+        in.cmdOk->click();
+        EXPECT_TRUE(ModalActionsDone()) << row;
+        // The input boxes hold the figures used, a typed one as typed.
+        EXPECT_EQ(Text(in.txtAvg1), avgTyped) << row;
+        EXPECT_EQ(Text(in.txtNominal), targetTyped) << row;
+        EXPECT_EQ(Val(Text(in.txtAvg1)), Var.VarAvgCurrent) << row;
+        EXPECT_EQ(Val(Text(in.txtNominal)), Var.VarTarget) << row;
+        EXPECT_EQ(Val(Text(in.txtSNRatio2)), Var.VarSNImproved) << row;
+    };
+    const auto open = [&](int dataType) -> V01VariationInput& {
+        Rec.DataType = dataType;
+        Rec.QCType = 2;
+        Ana.ResultGrandMean = static_cast<float>(Val(c.mean));
+        Ana.ResultStdDev = static_cast<float>(Val(c.resultsSd));
+        // Every result the average: their S/N under smaller-is-better is -20 log |average|, and the
+        // improved one stands 5 dB above it; an analysis of averages expects the average itself.
         for (int t = 1; t <= Rec.NumTrials; ++t)
             for (int r = 1; r <= Rec.NumResultsPerTrial; ++r) Rec.ResultData(r, t) = Ana.ResultGrandMean;
-        Rec.ExpectedResult = 5 - 20 * std::log10(std::fabs(Val(c.mean)));
-        in.cmdSetExpt->click();
-        plot("reset");
+        Rec.ExpectedResult = dataType == 1 ? Val(c.mean) : -18;
+        Opt.OptCurrentSN = -20.1;
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        if (dataType == 1)
+            Boxes().Expect("Since the results of the experiments", kVariationCheckCaption, vbOK);
+        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+        Boxes().Verify();
+        const std::string label = in.lblStDev1->text().toStdString();
+        EXPECT_EQ(label.rfind("StDev. = ", 0), 0u) << label;
+        EXPECT_EQ(Val(label.substr(9)), shown) << c.mean << " " << label;
+        return in;
+    };
+
+    V01VariationInput& in = open(2);
+    plot(in, "opened after an S/N analysis", true);
+    Type(in.txtAvg1, c.mean);
+    plot(in, "typed", Val(c.mean) == meanShown);
+    EXPECT_EQ(Var.VarAvgCurrent, Val(c.mean)) << c.mean;
+    Rec.ExpectedResult = 5 - 20 * std::log10(std::fabs(Val(c.mean)));
+    in.cmdSetExpt->click();
+    plot(in, "reset", true);
+    // An example's deviation about an average and target typed, the limits 3 of it either side.
+    in.cmdDummy2->click();
+    Type(in.txtAvg1, c.mean);
+    Type(in.txtNominal, c.mean);
+    plot(in, "example", false);
+    EXPECT_EQ(Var.VarTarget, Val(c.mean)) << c.mean;
+    in.cmdCancel->click();
+    EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>()) << c.mean;
+    // An analysis of averages takes a positive average.
+    if (Val(c.mean) <= 0) return;
+    plot(open(1), "opened after an analysis of averages", true);
+    Forms::Get<V01VariationInput>().cmdCancel->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAverageAndDeviation, VariationScreensOnEveryRoad,
+                         testing::Range<size_t>(0, std::size(test::kAssumedDeviationCases)));
+
+// A typed figure is used as typed and a computed one as its box shows it, on the sample (a deviation of 13,
+// a fifth of 65): average and target typed 5.5555 with the 3-sigma limits show 5.5555 (not 5.555) beside
+// limits shown and used as 44.555 and -33.445, so Cp 1 and Cpk (44.555 - 5.5555) / 39 = .99998, .999; a
+// typed average .5555 stands above an LSL of .5553, and one typed equal to its target is consistent with
+// an S/N of 70. After an S/N analysis an improved deviation of .66148 is used as the .661 shown: limits 3 of
+// it either side of 5.555 give Cp 1 (.999 from the whole figure).
+TEST_F(VariationScreens, ATypedFigureIsUsedAsTypedAndAComputedOneAsShown) {
+    struct Shown {
+        QLineEdit* V01VarDiagram::*box;
+        const char *text, *printed;
+    };
+    const struct {
+        const char *avg, *target, *sn1, *sn2, *lsl, *usl;  // nullptr: as the screen opened; no lsl: ticked
+        std::vector<Shown> shown;
+    } cases[] = {
+        {"5.5555",
+         "5.5555",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{&V01VarDiagram::txtAvgCurrent, "5.5555", "Average =  5.5555"},
+          {&V01VarDiagram::txtNominalVal, "5.5555", "Nominal Val =  5.5555"},
+          {&V01VarDiagram::txtUcl, "44.555", "USL =  44.555"},
+          {&V01VarDiagram::txtLcl, "-33.445", "LSL =  -33.445"},
+          {&V01VarDiagram::txtCpCurrent, "1", "CP =  1"},
+          {&V01VarDiagram::txtCpkCurrent, "0.999", "CPK =  0.999"}}},
+        {".5555",
+         ".5555",
+         nullptr,
+         nullptr,
+         ".5553",
+         "40",
+         {{&V01VarDiagram::txtAvgCurrent, "0.5555", "Average =  0.5555"},
+          {&V01VarDiagram::txtLcl, "0.5553", "LSL =  0.5553"}}},
+        {"5.5555",
+         "5.5555",
+         "70",
+         "75",
+         "5",
+         "6",
+         {{&V01VarDiagram::txtAvgCurrent, "5.5555", "Average =  5.5555"},
+          {&V01VarDiagram::txtSnCurrent, "70", "S/N Ratio =  70"}}},
+    };
+    for (const auto& c : cases) {
+        Boxes().Expect("Analysis incomplete", "", vbOK);
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+        Boxes().Verify();
+        const std::pair<QLineEdit*, const char*> typed[] = {
+            {in.txtAvg1, c.avg},     {in.txtNominal, c.target}, {in.txtSNRatio1, c.sn1},
+            {in.txtSNRatio2, c.sn2}, {in.txtLCL, c.lsl},        {in.txtUCL, c.usl}};
+        for (const auto& [box, text] : typed)
+            if (text) Type(box, text);
+        if (!c.lsl) in.chkSigma->click();
+        printer_.Clear();
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            d.cmdPrintData->click();
+            ExpectTheDiagramShowsWhatIsUsed(d, printer_, c.avg);
+            for (const Shown& s : c.shown) {
+                EXPECT_EQ(Text(d.*s.box), s.text) << c.avg;
+                EXPECT_NE(printer_.FindText(s.printed), nullptr) << s.printed;
+            }
+            d.cmdOk->click();
+        });
+        in.cmdOk->click();  // refused, a message box would fail the test
+        EXPECT_TRUE(ModalActionsDone()) << c.avg;
+        for (const auto& [box, text] : typed) {
+            if (text) {
+                EXPECT_EQ(Text(box), text);
+            }
+        }
         in.cmdCancel->click();
-        EXPECT_FALSE(Forms::IsLoaded<V01VariationInput>()) << c.mean;
     }
+
+    // The improved deviation of an S/N analysis: 1 x 10^(-(-16.41 + 20) / 20) = .66148, shown .661.
+    V01VariationInput& in = OpenAfterSNAnalysis(5.555f, 1, -20, -16.41);
+    Type(in.txtLCL, "3.572");
+    Type(in.txtUCL, "7.538");
+    printer_.Clear();
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        d.cmdPrintData->click();
+        ExpectTheDiagramShowsWhatIsUsed(d, printer_, "improved");
+        EXPECT_EQ(Text(d.txtStdImproved), "0.661");
+        EXPECT_EQ(Text(d.txtCpImproved), "1");
+        EXPECT_EQ(Text(d.txtCpkImproved), "1");
+        d.cmdOk->click();
+    });
+    in.cmdOk->click();
+    EXPECT_TRUE(ModalActionsDone());
+    EXPECT_NE(printer_.FindText("Std Deviation =  0.661"), nullptr);
+    EXPECT_NE(printer_.FindText("CP =  1"), nullptr);
+}
+
+// Reset Experiment Data reads unticked limits from their boxes, empty after an S/N analysis: both are 0, and
+// the boxes show it. Plot refuses them quoting what the boxes show.
+TEST_F(VariationScreens, ResetShowsTheLimitsItReadAndPlotQuotesThem) {
+    V01VariationInput& in = OpenAfterSNAnalysis(3.917f, 3.2f, 0, -2.5);
+    EXPECT_EQ(Text(in.txtLCL), "");
+    EXPECT_EQ(Text(in.txtUCL), "");
+    in.cmdSetExpt->click();
+    EXPECT_EQ(Text(in.txtLCL), "0");
+    EXPECT_EQ(Text(in.txtUCL), "0");
+    Boxes().Expect("Incorrect input: USL limit (0) is not greater than LSL limit (0)", kVariationCheckCaption,
+                   vbOK);
+    in.cmdOk->click();
+    Boxes().Verify();
+    // Typed limits stand through a Reset as typed.
+    Type(in.txtLCL, "-1.2345");
+    Type(in.txtUCL, "12.3456");
+    in.cmdSetExpt->click();
+    EXPECT_EQ(Text(in.txtLCL), "-1.2345");
+    EXPECT_EQ(Text(in.txtUCL), "12.3456");
+    EXPECT_EQ(Var.VarLSL, -1.2345);
+    in.cmdCancel->click();
 }
 
 TEST_F(VariationScreens, BadInputIsToldAndNeverPlottedFromAHiddenValue) {
@@ -380,13 +592,7 @@ TEST_F(VariationScreens, PlotTakesWhatIsTypedInABoxNotYetLeft) {
 }
 
 TEST_F(VariationScreens, ExamplesAndResetFromTheExperiment) {
-    Rec.ExpectedResult = -2.5;  // an optimum was computed (smaller is better S/N)
-    Rec.DataType = 2;
-    Rec.QCType = 2;
-    Ana.ResultGrandMean = 3.917f;
-    Ana.ResultStdDev = 3.2f;
-    Rec.WhichForm = ScreenCode::V01VariationInput;
-    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    V01VariationInput& in = OpenAfterSNAnalysis(3.917f, 3.2f, 0, -2.5);  // an optimum was computed
 
     // Example 2 shows its limits 11 and 25 but ticks the box, so Plot takes the target +/- 3 of its standard
     // deviations; an example never lets the analysis override the improved deviation.
