@@ -64,7 +64,7 @@ run: build
 unexport KV_GATE_VERDICT KV_GATE_TOKEN
 test: deps format-check
 	@JOBS=$(call shell_word,$(JOBS)) .ci/build-tests build-asan
-	cd build-asan && ctest --output-on-failure --no-tests=error -R '^SourceRules'
+	cd ./build-asan && ctest --output-on-failure --no-tests=error -R '^SourceRules'
 	@JOBS=$(call shell_word,$(JOBS)) .ci/run-programs build-asan
 	@.ci/run-fuzz
 	@$(if $(KV_GATE_VERDICT),printf '%s\n' $(call shell_word,$(KV_GATE_TOKEN)) >$(call shell_word,$(KV_GATE_VERDICT)))

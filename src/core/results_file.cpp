@@ -89,8 +89,13 @@ bool CellStartsWithNumber(std::string_view cells, bool firstOnly) {
     return false;
 }
 
-const char* const kFillInAdvice =
-    " Empty cells can only follow the last result of a trial. Please complete the results and try again.";
+// Where a sheet's empty cells may stand; the refusal of one elsewhere cannot tell a missing result from
+// padding, so it asks for either mend.
+const char* const kEmptyCellsAdvice =
+    " Empty cells may stand only after the last result of a trial: at the end of a line whose values end a "
+    "trial, or on lines of their own between trials or after the results. Anywhere else an empty cell may "
+    "stand for a missing result, and every later value would be read into another place. Please fill in the "
+    "missing results, or delete the empty cells where no result is missing, and try again.";
 
 // A value of a results line that no result can be: beyond the single range, or too small for a result to
 // keep (a single would hold 0 or a figure without its digits). With its text, for the refusal.
@@ -162,6 +167,9 @@ class ResultCells {
     // The text of the line being read, and of the value read last.
     const std::string& LineText() const { return line_; }
     const std::string& ValueText() const { return word_; }
+    // The line the last result taken stands on, and its text; line 0 before any.
+    int LastResultLine() const { return lastLineNo_; }
+    const std::string& LastResultLineText() const { return lastLine_; }
 
     // Adds the values of the next line to `values`, up to `wanted` of them in all. The values are taken in
     // row order whatever the lines are like: any number of them to a line, a trial's results over several
@@ -172,6 +180,7 @@ class ResultCells {
     LineFit TakeLine(std::vector<float>& values, size_t wanted, size_t perTrial) {
         if (LineDone()) Next();
         bool emptySeen = false;
+        const size_t had = values.size();
         double v = 0;
         while (values.size() < wanted) {
             const Item it = Step(v);
@@ -182,6 +191,10 @@ class ResultCells {
                 return LineFit::EmptyCellBeforeResult;
             else
                 values.push_back(static_cast<float>(v));
+        }
+        if (values.size() != had && lastLineNo_ != lineNo_) {
+            lastLineNo_ = lineNo_;
+            lastLine_ = line_;
         }
         // The rest of a line that filled the table stays, for ValueLeft to look at.
         if (values.size() < wanted) EndLine();
@@ -273,6 +286,8 @@ class ResultCells {
 
     TextFileReader& in_;
     std::string line_;
+    std::string lastLine_;  // the line of the last result taken
+    int lastLineNo_ = 0;
     std::string word_;       // the value read last, as its text
     std::string_view cell_;  // the cell being read, within line_
     size_t cellAt_ = kNone;  // where the next cell of line_ starts; none when the line is used up
@@ -358,15 +373,26 @@ std::string ValuesLeftOverText(const std::string& path, int line, const std::str
 std::string LineFitText(LineFit fit, size_t read, size_t perTrial) {
     switch (fit) {
         case LineFit::EmptyCellBeforeResult:
-            return std::string(" has an empty cell before a result.") + kFillInAdvice;
+            return std::string(" has an empty cell before a result.") + kEmptyCellsAdvice;
         case LineFit::EmptyCellsInsideATrial:
             return " ends in empty cells after result " + std::to_string(read % perTrial) + " of the " +
                    std::to_string(perTrial) + " results of trial " + std::to_string(read / perTrial + 1) +
-                   "." + kFillInAdvice;
+                   "." + kEmptyCellsAdvice;
         case LineFit::Fits:
             break;
     }
     return {};
+}
+
+// The file ends before the values its counts ask for: named at the line of its last result (`line`, its
+// text `text`), or of the count of results per trial when no result follows it.
+std::string EndsEarlyText(const std::string& path, int line, const std::string& text, size_t read,
+                          const FileCounts& counts) {
+    const std::string held = read == 0 ? " holds the number of results per trial, and no result follows it"
+                                       : " holds the last of the file's " + std::to_string(read) +
+                                             (read == 1 ? " value" : " values");
+    return LineNamed(path, line, text) + held + ", where its counts ask for " + CountsText(counts) + "." +
+           kCheckTheCounts;
 }
 
 std::string UnkeptValueText(const std::string& path, const UnkeptValue& e) {
@@ -392,10 +418,21 @@ std::string CountOfResultsText(const std::string& path, int line, const std::str
            "Please check the counts of the file and try again.";
 }
 
-// `detail`: what was found, before the advice.
-std::string BadFormatText(const std::string& path, const std::string& detail = {}) {
+// A failure that no refusal above names (a read that fails midway).
+std::string BadFormatText(const std::string& path) {
     return "Bad Import Data File Format:  The # of columns of results in the import file  " +
-           UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + detail + kResetAdvice;
+           UpperCase(FileNameOf(path)) + " does not match that in the experiment. " + kResetAdvice;
+}
+
+// No line of the file starts with the number of trials; `lines`: how many it has, all read as notes.
+std::string NoCountLineText(const std::string& path, int lines) {
+    return "The results file " + UpperCase(FileNameOf(path)) +
+           " has no line that starts with the number of trials" +
+           (lines == 0
+                ? std::string(": it is empty.")
+                : ": every line of it, to line " + std::to_string(lines) + ", its last, is read as a note.") +
+           " The number of trials, from 4 to 81, starts its line, and the number of results per trial and "
+           "the results follow it. Please check the file and try again.";
 }
 
 }  // namespace
@@ -457,7 +494,7 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
                 countLine = in->LineInput();
             } catch (const VbError& e) {
                 if (e.Number() != kErrInputPastEnd) throw;
-                return refused(BadFormatText(path, "No line of the file starts with the number of trials. "));
+                return refused(NoCountLineText(path, in->LineNumber()));
             }
             head = CountText(countLine);
             if (const char* separator = IsNumericText(head) ? nullptr : CountsSeparator(countLine))
@@ -486,9 +523,10 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
             count = cells.First();
         } catch (const VbError& e) {
             if (e.Number() != kErrInputPastEnd) throw;
-            return refused(BadFormatText(path, "The file ends after the number of trials (line " +
-                                                   std::to_string(rowsLine) +
-                                                   "), before the number of results per trial. "));
+            return refused(LineNamed(path, rowsLine, wholeCountLine) +
+                           " gives the number of trials, and no value follows it: the number of results per "
+                           "trial and the results are missing." +
+                           kCheckTheCounts);
         }
         const int colsLine = cells.Line();
         const std::string colsLineText = countsInOneRow ? wholeCountLine : cells.LineText();
@@ -524,9 +562,9 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
             } catch (const VbError& e) {
                 if (e.Number() != kErrInputPastEnd) throw;
                 const size_t read = table.values.size();
-                return refused(BadFormatText(path, "The file ends after " + std::to_string(read) +
-                                                       (read == 1 ? " value" : " values") +
-                                                       "; its counts ask for " + CountsText(counts) + ". "));
+                const bool none = read == 0;
+                return refused(EndsEarlyText(path, none ? colsLine : cells.LastResultLine(),
+                                             none ? colsLineText : cells.LastResultLineText(), read, counts));
             }
             if (fit != LineFit::Fits)
                 return refused(LineNamed(path, cells.Line(), cells.LineText()) +

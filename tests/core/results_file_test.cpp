@@ -185,14 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{
             "empty_cells_in_the_middle_of_a_trial", "8\r\n3\r\n1,2,3\r\n11,12,,\r\n" + Rows(6, 3, 21), 0, 0,
             "Line 4 of the results file DATA.RES, \"11,12,,\", ends in empty cells after result 2 of the 3 "
-            "results of trial 2. Empty cells can only follow the last result of a trial."},
+            "results of trial 2. Empty cells may stand only after the last result of a trial"},
         // A sheet laid 4 to a row, saved with its padding: the empty cells of a line that ends inside a
-        // trial may be missing results, where a line that ends a trial is padded (the last one here).
+        // trial may be missing results, where a line that ends a trial is padded (the last one here). No
+        // result is missing: the refusal says where empty cells may stand, and either mend.
         ReadCase{"sheet_4_to_a_row_padded", "8\r\n3\r\n" + Laid(8, 3, {4}, ",,\r\n"), 0, 0,
                  "Line 3 of the results file DATA.RES, \"1,2,3,11,,\", ends in empty cells after result 1 of "
-                 "the 3 results of trial 2."},
+                 "the 3 results of trial 2. Empty cells may stand only after the last result of a trial: at "
+                 "the end of a line whose values end a trial, or on lines of their own between trials or "
+                 "after the results. Anywhere else an empty cell may stand for a missing result, and every "
+                 "later value would be read into another place. Please fill in the missing results, or "
+                 "delete the empty cells where no result is missing, and try again."},
         ReadCase{"empty_cell_before_a_result", "8\r\n3\r\n1,,2,3\r\n" + Rows(7, 3), 0, 0,
-                 "Line 3 of the results file DATA.RES, \"1,,2,3\", has an empty cell before a result."},
+                 "Line 3 of the results file DATA.RES, \"1,,2,3\", has an empty cell before a result. Empty "
+                 "cells may stand only after the last result of a trial"},
         // Sheets saved as values separated by commas: both counts in one row, alone or with empty cells after
         // them and after the results, quoted cells, and blank cells around the values.
         ReadCase{"counts_in_one_row", "REM x\r\n8,3\r\n" + Rows(8, 3), 8, 3, nullptr},
@@ -330,20 +336,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "of 3 results each (line 2 holds \"+3\"), 24 values in all."},
         ReadCase{"text_after_the_results", "8\r\n3\r\n" + Rows(8, 3) + "\r\nEnd of results, May\r\n,,\r\n", 8,
                  3, nullptr},
+        // A file that ends early is named at the line of its last result, with what it holds against what
+        // its counts ask for.
         ReadCase{"file_ends_early", "8\r\n3\r\n" + Rows(7, 3), 0, 0,
-                 "does not match that in the experiment. The file ends after 21 values; its counts ask for 8 "
-                 "trials (line 1) of 3 results each (line 2), 24 values in all. [Before trying again"},
+                 "Line 9 of the results file DATA.RES, \"61,62,63\", holds the last of the file's 21 values, "
+                 "where its counts ask for 8 trials (line 1) of 3 results each (line 2), 24 values in all. "
+                 "Please check that the number of trials and the number of results per trial stand before"},
+        ReadCase{"file_ends_early_within_a_trial_then_blank_lines",
+                 "8\r\n3\r\n" + Rows(7, 3) + "71,72\r\n\r\n  \r\n", 0, 0,
+                 "Line 10 of the results file DATA.RES, \"71,72\", holds the last of the file's 23 values, "
+                 "where its counts ask for 8 trials (line 1) of 3 results each (line 2), 24 values in all."},
         ReadCase{
             "file_ends_early_after_a_count_of_1_5", "REM\r\nREM\r\n\r\n8\r\n1.5\r\n" + Rows(7, 2), 0, 0,
-            "The file ends after 14 values; its counts ask for 8 trials (line 4) of 2 results each (line 5 "
-            "holds \"1.5\"), 16 values in all."},
-        ReadCase{"file_ends_after_the_trial_count", "REM\r\n8\r\n\r\n", 0, 0,
-                 "does not match that in the experiment. The file ends after the number of trials (line 2), "
-                 "before the number of results per trial. [Before"},
+            "Line 12 of the results file DATA.RES, \"61,62\", holds the last of the file's 14 values, where "
+            "its counts ask for 8 trials (line 4) of 2 results each (line 5 holds \"1.5\"), 16 values in "
+            "all."},
+        ReadCase{"file_ends_after_the_count_of_results", "8\r\n3\r\n\r\n", 0, 0,
+                 "Line 2 of the results file DATA.RES, \"3\", holds the number of results per trial, and no "
+                 "result follows it, where its counts ask for 8 trials (line 1) of 3 results each (line 2), "
+                 "24 values in all."},
         ReadCase{
-            "no_count_line", "REM only\r\n", 0, 0,
-            "does not match that in the experiment. No line of the file starts with the number of trials. "
-            "[Before"}),
+            "file_ends_after_the_trial_count", "REM\r\n8, trials\r\n\r\n", 0, 0,
+            "Line 2 of the results file DATA.RES, \"8, trials\", gives the number of trials, and no value "
+            "follows it: the number of results per trial and the results are missing. Please check"},
+        ReadCase{"no_count_line", "REM only\r\nREM\r\n", 0, 0,
+                 "The results file DATA.RES has no line that starts with the number of trials: every line of "
+                 "it, to line 2, its last, is read as a note. The number of trials, from 4 to 81, starts its "
+                 "line"},
+        ReadCase{
+            "empty_file", "", 0, 0,
+            "The results file DATA.RES has no line that starts with the number of trials: it is empty."}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 // A sheet that put both counts in its first row: every value stays in its own trial and sample.

@@ -28,6 +28,23 @@ TEST(KeyText, NamesEveryKindOfKeyAndEndsTheReasonWithAFullStop) {
     EXPECT_EQ(KeyRefusedText('a', "digits only."), "The key \"a\" was refused: digits only.");
 }
 
+// A paste a text box took without some characters names them, each once, a few at most, and what the box
+// holds; the box's note for the first follows.
+TEST(KeyText, APasteTakenWithoutSomeCharactersNamesThemAndWhatTheBoxHolds) {
+    const std::string note = "The key \",\" was refused.";
+    EXPECT_EQ(
+        PasteCutText({",", "(", ")"}, "Len 15e3 mm", note),
+        "Pasted without \",\", \"(\" and \")\", which the box would not take typed: it holds \"Len 15e3 "
+        "mm\". The key \",\" was refused.");
+    EXPECT_EQ(PasteCutText({"\xC3\xA9"}, "caf", note).rfind("Pasted without \"\xC3\xA9\", which", 0), 0u);
+    EXPECT_EQ(
+        PasteCutText({"\t", " ", "\n"}, "ab", note).rfind("Pasted without control keys and the blank,", 0),
+        0u);
+    EXPECT_EQ(PasteCutText({"a", "b", "c", "d", "e", "f", "g", "h"}, "", note)
+                  .rfind("Pasted without \"a\", \"b\", \"c\", \"d\", \"e\", \"f\" and 2 more, which", 0),
+              0u);
+}
+
 // A message quotes a text whole up to 40 characters, a longer one by its first 32 and its length, counted in
 // characters; tabs and line ends are named.
 TEST(KeyText, AMessageQuotesALongTextByItsStartAndItsLength) {

@@ -20,9 +20,11 @@
 #include "core/screens/shared_state.h"
 #include "design/array_editor.h"
 #include "design/array_names.h"
+#include "design/factor_levels.h"
 #include "design/factor_report.h"
 #include "design/screens/design_controls.h"
 #include "design/screens/factor_grid_rows.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
@@ -72,11 +74,18 @@ void FactorGrid::CreateControls() {
     // The grid never takes typing: the edit box does.
     FactGrid->table()->setFocusPolicy(Qt::ClickFocus);
 
-    Text1 = NewGridEditBox(this, BoxHolds::Text(), [this](const QString& text, int key) {
-        // Pasted or dropped text is judged as if it went at the end of the box.
-        return FactorKeyAccepted(text.toStdString(), {}, key,
-                                 FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));
-    });
+    Text1 = NewGridEditBox(
+        this, BoxHolds::Text(),
+        [this](const QString& text, int key) {
+            // Pasted or dropped text is judged as if it went at the end of the box.
+            return FactorKeyAccepted(text.toStdString(), {}, key,
+                                     FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));
+        },
+        [this](const QString& text, int key) {
+            return QString::fromStdString(KeyRefusedText(
+                key, FactorKeyRefusal(text.toStdString(), {}, key,
+                                      FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))));
+        });
     ShowTextAsKeptOnLeaving(Text1, FileKeptText);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, QColor(128, 128, 128));

@@ -1,5 +1,7 @@
 #include "platform/basic/key_text.h"
 
+#include <utility>
+
 #include "platform/basic/conversions.h"
 #include "platform/basic/text_file.h"
 
@@ -26,6 +28,30 @@ std::string KeyRefusedText(int key, const std::string& why) {
 std::string PasteRefusedText(const std::string& box, const std::string& text, const std::string& keyNote) {
     return box + ": nothing was pasted, the box would not take \"" + TextInMessage(text) + "\" typed. " +
            keyNote;
+}
+
+std::string PasteCutText(const std::vector<std::string>& left, const std::string& text,
+                         const std::string& keyNote) {
+    // A few characters named, so that the note stays a line or two whatever was pasted.
+    constexpr size_t kNamed = 6;
+    std::vector<std::string> names;
+    size_t more = 0;
+    bool control = false;
+    for (const std::string& c : left) {
+        const bool isControl = c.size() == 1 && (static_cast<unsigned char>(c[0]) < 32 || c[0] == 127);
+        if (isControl && std::exchange(control, true)) continue;  // named once for all
+        const std::string name = c == " " ? "the blank" : isControl ? "control keys" : "\"" + c + "\"";
+        if (names.size() < kNamed)
+            names.push_back(name);
+        else
+            ++more;
+    }
+    std::string named;
+    for (size_t i = 0; i < names.size(); ++i)
+        named += (i == 0 ? "" : i + 1 == names.size() && more == 0 ? " and " : ", ") + names[i];
+    if (more > 0) named += " and " + std::to_string(more) + " more";
+    return "Pasted without " + named + ", which the box would not take typed: it holds \"" +
+           TextInMessage(text) + "\". " + keyNote;
 }
 
 std::string TextInMessage(const std::string& text) {

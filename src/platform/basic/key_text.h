@@ -1,6 +1,7 @@
 #pragma once
 // How a note names a refused key, and how a message quotes a text, so that every box says them alike.
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -14,6 +15,12 @@ std::string KeyRefusedText(int key, const std::string& why);
 // value: nothing was pasted, the box would not take "1e3" typed. The key "e" was refused.' `text` is what the
 // box would have held with the paste, `keyNote` the box's note for the first key refused.
 std::string PasteRefusedText(const std::string& box, const std::string& text, const std::string& keyNote);
+// The note of a paste (or a drop) that a text box took without the characters it would not take typed:
+// 'Pasted without ",", "(" and ")", which the box would not take typed: it holds "Len 15e3 mm". The key ","
+// was refused: ...' `left` holds the characters left out (UTF-8, each once, in the order met), `text` what
+// the box holds, `keyNote` the box's note for the first character left out.
+std::string PasteCutText(const std::vector<std::string>& left, const std::string& text,
+                         const std::string& keyNote);
 
 // A text (a typed entry, a cell, a value read from a file) as a message quotes it: whole up to 40
 // characters, a longer one by its first 32 and its length ("1000000000000000000000000000000...[1000001

@@ -49,6 +49,8 @@ class NoteWatch : public QObject {
 QLabel* MakeFloatingNote(QWidget* screen) {
     auto* note = new QLabel(screen);
     note->setObjectName(kNoteName);
+    // The note lies over the boxes below the refusing one: a click meant for them goes through to them.
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
     note->setWordWrap(true);
     note->setFrameShape(QFrame::Box);
     note->setMargin(3);

@@ -5,7 +5,8 @@
 //
 // The note stands in the screen's own line for it when the screen gives one (SetRefusedKeyLine), where it
 // stays until the next refusal; else it floats just below the box (above it at the foot of the window)
-// until the box loses the focus or is hidden, or a few seconds pass.
+// until the box loses the focus or is hidden, or a few seconds pass. A click on the floating note goes
+// through to what lies under it.
 #include <QString>
 #include <string>
 

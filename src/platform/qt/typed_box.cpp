@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/basic/key_text.h"
 #include "platform/qt/controls.h"
@@ -166,9 +168,11 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
                 return note ? note(front, back, key) : QString::fromStdString(KeyRefusedText(key, {}));
             };
             // A typed key the box's rule refuses is dropped as in a text box, with its own note.
-            const std::string number = typing->Typed(inserted) ? std::string() : rule->Holds().NumberName();
+            const bool typed = typing->Typed(inserted);
+            const std::string number = typed ? std::string() : rule->Holds().NumberName();
             QString kept;
             QString firstNote;
+            std::vector<std::string> left;  // the characters left out, each once
             bool refused = false;
             for (qsizetype i = 0; i < inserted.size(); ++i) {
                 // An emoji's two halves stand or fall together.
@@ -186,17 +190,24 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
                     ShowRefusedKey(box, QString::fromStdString(PasteRefusedText(
                                             number, now.toStdString(), noteOn(front, key).toStdString())));
                     return;
-                } else if (!refused) {
+                } else {
+                    if (!refused) firstNote = noteOn(front, key);
                     refused = true;
-                    firstNote = noteOn(front, key);
+                    const std::string c = inserted.mid(i, n).toStdString();
+                    if (std::find(left.begin(), left.end(), c) == left.end()) left.push_back(c);
                 }
                 i += n - 1;
             }
             if (!refused) return;
-            box->setText(now.left(head) + kept + back);
+            const QString held = now.left(head) + kept + back;
+            box->setText(held);
             box->setCursorPosition(static_cast<int>(head + kept.size()));
             box->setModified(true);
-            ShowRefusedKey(box, firstNote);
+            // A paste that lost characters says which, and what the box holds, as a number box's refusal
+            // does.
+            ShowRefusedKey(box, typed ? firstNote
+                                      : QString::fromStdString(
+                                            PasteCutText(left, held.toStdString(), firstNote.toStdString())));
         });
 }
 

@@ -7,7 +7,8 @@
 // What a refused character does depends on what the box holds (BoxHolds):
 // - a text box (a name, a description: text that goes to the file as text) drops the refused characters and
 //   keeps the rest, and the refusal is heard and seen once (ShowRefusedKey) with the note `note` gives for
-//   the first refused key (the text kept before it, the key), or a note that names the key alone;
+//   the first refused key (the text kept before it, the key), or a note that names the key alone; a paste
+//   that lost characters names them and quotes what the box holds before that note (PasteCutText);
 // - a number box (its text is read as one number) never turns a paste into another number ("12abc" is not
 //   12, "1,5" not 15): an edit whose characters the rule takes all goes in as it came, for the box's whole
 //   reading to judge ("1-37" where the rule takes "-"), and any other is refused whole, the box keeping what

@@ -33,11 +33,6 @@ const char* const kFewerRows =
     "The # of rows/Trials read in from the import file is less than that in your experiment.";
 const char* const kFewerColumns =
     "The # of columns/Samples in the import file is less than that in your experiment.";
-const char* const kAdvice =
-    "[Before trying again, you may want to RESET the results in your experiment file. To do so, select Enter "
-    "Results from RESULT menu. Do not key in any result, but update file and return. Now, proceed to import "
-    "data "
-    "file.]";
 
 // Results > Import of a file the program exported: no question, the results as they were, the analysis to run
 // again. (The layout of the file and its failures are the engine's: tests/core/results_file_test.cpp.)
@@ -139,20 +134,18 @@ TEST_P(ImportResultsCases, AsksTellsAndStores) {
 }
 
 const std::string kRem = "REM - any comment\r\nREM - 1 more\r\n\r\n";
-// The format message when no line gives the number of trials.
-const std::string kNoCount =
-    std::string(
-        "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
-        "match that in the experiment. No line of the file starts with the number of trials. ") +
-    kAdvice;
-// The same when the file ends early, with what it held and what its counts asked for.
-const std::string kEndsEarly =
-    std::string(
-        "Bad Import Data File Format:  The # of columns of results in the import file  DATA.RES does not "
-        "match that in the experiment. The file ends after 21 values; its counts ask for 8 trials (line 1) "
-        "of "
-        "3 results each (line 2), 24 values in all. ") +
-    kAdvice;
+// The refusal when no line gives the number of trials.
+const char* const kNoCount =
+    "The results file DATA.RES has no line that starts with the number of trials: every line of it, to line "
+    "1, its last, is read as a note. The number of trials, from 4 to 81, starts its line, and the number of "
+    "results per trial and the results follow it. Please check the file and try again.";
+// The file ends early: named at the line of its last result, with what it holds and what its counts ask for.
+const char* const kEndsEarly =
+    "Line 9 of the results file DATA.RES, \"61.0,62.0,63.0\", holds the last of the file's 21 values, where "
+    "its "
+    "counts ask for 8 trials (line 1) of 3 results each (line 2), 24 values in all. Please check that the "
+    "number of trials and the number of results per trial stand before the results, and that each trial has "
+    "that many results, and try again.";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportResultsCases,
@@ -192,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
             3,
             AsSheet("REM\r\n\r\n8\r\n3\r\n" + Rows(1, 3) + Rows(1, 2, 11) + Rows(7, 3, 21), 5),
             {{"Line 6 of the results file DATA.RES, \"11.0,12.0,,,\", ends in empty cells after result 2 "
-              "of the 3 results of trial 2. Empty cells can only follow the last result of a trial.",
+              "of the 3 results of trial 2. Empty cells may stand only after the last result of a trial: at "
+              "the end of a line whose values end a trial, or on lines of their own between trials or after "
+              "the results.",
               vbOK}},
             false,
             3},
@@ -266,9 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Line 3 of the results file DATA.RES holds \"x\" where a number belongs.", vbOK}},
                    false,
                    3},
-        ImportCase{
-            "file_ends_early", 8, 3, "8\r\n3\r\n" + Rows(7, 3), {{kEndsEarly.c_str(), vbOK}}, false, 3},
-        ImportCase{"no_count_line", 8, 3, "REM only\r\n", {{kNoCount.c_str(), vbOK}}, false, 3},
+        ImportCase{"file_ends_early", 8, 3, "8\r\n3\r\n" + Rows(7, 3), {{kEndsEarly, vbOK}}, false, 3},
+        ImportCase{"no_count_line", 8, 3, "REM only\r\n", {{kNoCount, vbOK}}, false, 3},
         // Counts beyond a trial's samples fail before any question and before the results are cleared.
         ImportCase{"121_columns",
                    81,

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/screens/shared_state.h"
@@ -20,6 +23,7 @@
 #include "dynamic/screens/DCDescriptions.h"
 #include "dynamic/screens/DCEntLevels.h"
 #include "oec/screens/R02EvalCrit.h"
+#include "platform/qt/refused_key.h"
 
 namespace kv {
 namespace {
@@ -156,47 +160,57 @@ class FileTextsLeft : public test::DesignTest {
         return {box, [other] { other->setFocus(); }, [box] { return box->text(); }, [] {},
                 [] { return Auto.AutoEntry2(0, 0); }};
     }
-};
 
-TEST_F(FileTextsLeft, ABoxLeftShowsItsTextAsTheFileKeepsItAndHandsThatOn) {
-    const struct {
+    struct Box {
         const char* name;
         std::function<Opened()> open;
-    } boxes[] = {
-        {"control factor name",
-         [] { return FactorCell("INNER", kNameCol, [] { return Rec.FactorName(1); }); }},
-        {"control level description",
-         [] { return FactorCell("INNER", kLevel2Col, [] { return Rec.LevelDesc(1, 2); }); }},
-        {"noise factor name",
-         [] { return FactorCell("OUTER", kNameCol, [] { return Rec.NoiseFactorName(1); }); }},
-        {"noise level description",
-         [] { return FactorCell("OUTER", kLevel2Col, [] { return Rec.NoiseLevelDesc(1, 2); }); }},
-        {"project title", [] { return ProjectBox(1); }},
-        {"project notes", [] { return ProjectBox(2); }},
-        {"project quality characteristic", [] { return ProjectBox(3); }},
-        {"project objective", [] { return ProjectBox(4); }},
-        {"criterion description", [] { return CriteriaDescription(); }},
-        {"signal factor description", [] { return LevelsBox(true); }},
-        {"noise factor description", [] { return LevelsBox(false); }},
-        {"noise level name", [] { return NoiseLevelName(); }},
-        {"symptom", [] { return DiagramText(&DCDescriptions::SymptomText, &ExperimentRecord::DCSymptom); }},
-        {"response",
-         [] { return DiagramText(&DCDescriptions::ResponseText, &ExperimentRecord::DCResponse); }},
-        {"customer intent",
-         [] { return DiagramText(&DCDescriptions::IntentText, &ExperimentRecord::DCIntent); }},
-        {"perceived result",
-         [] { return DiagramText(&DCDescriptions::PerceivedText, &ExperimentRecord::DCPerceived); }},
-        {"system", [] { return DiagramText(&DCDescriptions::SystemText, &ExperimentRecord::DCSystem); }},
-        {"ranked entry factor name", [] { return RankedName(); }},
-        {"automatic design factor name", [] { return AutoEntryName(); }},
     };
-    for (const auto& b : boxes) {
-        SCOPED_TRACE(b.name);
+    // Every box whose text goes to the experiment file.
+    static std::vector<Box> Boxes() {
+        return {
+            {"control factor name",
+             [] { return FactorCell("INNER", kNameCol, [] { return Rec.FactorName(1); }); }},
+            {"control level description",
+             [] { return FactorCell("INNER", kLevel2Col, [] { return Rec.LevelDesc(1, 2); }); }},
+            {"noise factor name",
+             [] { return FactorCell("OUTER", kNameCol, [] { return Rec.NoiseFactorName(1); }); }},
+            {"noise level description",
+             [] { return FactorCell("OUTER", kLevel2Col, [] { return Rec.NoiseLevelDesc(1, 2); }); }},
+            {"project title", [] { return ProjectBox(1); }},
+            {"project notes", [] { return ProjectBox(2); }},
+            {"project quality characteristic", [] { return ProjectBox(3); }},
+            {"project objective", [] { return ProjectBox(4); }},
+            {"criterion description", [] { return CriteriaDescription(); }},
+            {"signal factor description", [] { return LevelsBox(true); }},
+            {"noise factor description", [] { return LevelsBox(false); }},
+            {"noise level name", [] { return NoiseLevelName(); }},
+            {"symptom",
+             [] { return DiagramText(&DCDescriptions::SymptomText, &ExperimentRecord::DCSymptom); }},
+            {"response",
+             [] { return DiagramText(&DCDescriptions::ResponseText, &ExperimentRecord::DCResponse); }},
+            {"customer intent",
+             [] { return DiagramText(&DCDescriptions::IntentText, &ExperimentRecord::DCIntent); }},
+            {"perceived result",
+             [] { return DiagramText(&DCDescriptions::PerceivedText, &ExperimentRecord::DCPerceived); }},
+            {"system", [] { return DiagramText(&DCDescriptions::SystemText, &ExperimentRecord::DCSystem); }},
+            {"ranked entry factor name", [] { return RankedName(); }},
+            {"automatic design factor name", [] { return AutoEntryName(); }},
+        };
+    }
+    // Opens a box from the program's start.
+    static Opened OpenAfresh(const Box& b) {
         Forms::DestroyAll();
         Pump();
         ResetSharedState();
         ResetNavigation();
-        Opened o = b.open();
+        return b.open();
+    }
+};
+
+TEST_F(FileTextsLeft, ABoxLeftShowsItsTextAsTheFileKeepsItAndHandsThatOn) {
+    for (const Box& b : Boxes()) {
+        SCOPED_TRACE(b.name);
+        Opened o = OpenAfresh(b);
         ASSERT_NE(o.box, nullptr);
         o.box->selectAll();
         QTest::keyClicks(o.box, "x y ");
@@ -211,6 +225,39 @@ TEST_F(FileTextsLeft, ABoxLeftShowsItsTextAsTheFileKeepsItAndHandsThatOn) {
         Pump();
         EXPECT_EQ(o.saved(), "y");
     }
+}
+
+// A paste a box takes without some of its characters (those the file cannot hold, or the box's own rule
+// refuses) says which it left out, what the box holds and why, as a number box's refusal says what it
+// refused.
+TEST_F(FileTextsLeft, APasteThatLosesCharactersSaysWhichAndWhatTheBoxHolds) {
+    const std::string pasted = "Len 1,5e3 (mm)";
+    int cut = 0;
+    for (const Box& b : Boxes()) {
+        SCOPED_TRACE(b.name);
+        Opened o = OpenAfresh(b);
+        ASSERT_NE(o.box, nullptr);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+        o.box->selectAll();
+        o.box->paste();
+        const std::string held = o.box->text().toStdString();
+        if (held == pasted) continue;
+        ++cut;
+        const QLabel* note = RefusedKeyNote(o.box);
+        ASSERT_NE(note, nullptr) << "\"" << held << "\" kept without a word";
+        const std::string said = note->text().toStdString();
+        EXPECT_EQ(said.rfind("Pasted without ", 0), 0u) << said;
+        EXPECT_NE(said.find(" was refused: "), std::string::npos) << "no reason given: " << said;
+        EXPECT_NE(said.find("which the box would not take typed: it holds \"" + held + "\"."),
+                  std::string::npos)
+            << said;
+        for (const char c : pasted) {
+            if (c == ' ' || held.find(c) != std::string::npos) continue;
+            EXPECT_NE(said.find(std::string("\"") + c + "\""), std::string::npos)
+                << c << " not named: " << said;
+        }
+    }
+    EXPECT_GT(cut, 0) << "no box left a character out";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -306,6 +307,38 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
 
     for (const std::string& file : SourcesWithNumberBoxes())
         EXPECT_TRUE(swept.count(file)) << file << " makes a number box that no row sweeps";
+}
+
+// The note of a refused paste lies over what is below the box: a click on it goes through to the box under
+// it, as if the note were not there.
+TEST_F(NumberBoxPastes, AClickOnTheNoteOfARefusedPasteGoesThroughToTheBoxUnderIt) {
+    Rec.WhichForm = ScreenCode::L01CompLossNom;
+    L01CompLossNom& s = Forms::Get<L01CompLossNom>();
+    s.Show();
+    const std::vector<QLineEdit*> boxes = NumberBoxes(&s);
+    int through = 0;
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(NumberBoxName(box));
+        box->setFocus();
+        QGuiApplication::clipboard()->setText("12abc");
+        box->selectAll();
+        box->paste();
+        const QLabel* note = RefusedKeyNote(box);
+        ASSERT_NE(note, nullptr);
+        ASSERT_TRUE(note->isVisible());
+        for (QLineEdit* under : boxes) {
+            const QRect both =
+                note->geometry().intersected(QRect(under->mapTo(&s, QPoint(0, 0)), under->size()));
+            if (under == box || both.isEmpty()) continue;
+            QTest::mouseClick(s.windowHandle(), Qt::LeftButton, {}, both.center());
+            EXPECT_EQ(s.focusWidget(), under)
+                << "the click stayed on the note over \"" << NumberBoxName(under) << "\"";
+            ++through;
+            break;
+        }
+    }
+    Forms::Unload<L01CompLossNom>();
+    EXPECT_GT(through, 0) << "no note lay over a box";
 }
 
 }  // namespace

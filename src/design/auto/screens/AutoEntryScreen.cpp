@@ -12,7 +12,9 @@
 #include "design/auto/auto_design_state.h"
 #include "design/auto/auto_entry.h"
 #include "design/auto/screens/DA01autodesign.h"
+#include "design/factor_levels.h"
 #include "design/screens/design_controls.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/refused_key.h"
@@ -70,9 +72,15 @@ void AutoEntryScreen::CreateControls() {
         Colour(box, false);
         const size_t limit = AutoEntryLimit(c, s.noise);
         box->setMaxLength(static_cast<int>(limit));
-        KeepInsertionsToKeyRule(box, BoxHolds::Text(), [limit](const QString& text, int key) {
-            return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), {}, key, limit);
-        });
+        KeepInsertionsToKeyRule(
+            box, BoxHolds::Text(),
+            [limit](const QString& text, int key) {
+                return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), {}, key, limit);
+            },
+            [limit](const QString& text, int key) {
+                return QString::fromStdString(
+                    KeyRefusedText(key, FactorKeyRefusal(text.toStdString(), {}, key, limit)));
+            });
         ShowTextAsKeptOnLeaving(box, FileKeptText);
         Text1.push_back(box);
     }

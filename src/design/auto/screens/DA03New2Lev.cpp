@@ -53,10 +53,15 @@ class FileWidthCells : public QStyledItemDelegate {
         if (auto* box = qobject_cast<QLineEdit*>(editor)) {
             const int column = index.column();
             if (CellWidth(column) != 0) box->setMaxLength(static_cast<int>(CellWidth(column)));
-            KeepInsertionsToPlacedKeyRule(box, BoxHolds::Text(),
-                                          [column](const QString& before, const QString& after, int key) {
-                                              return CellKeyRefusal(column, before, after, key).empty();
-                                          });
+            KeepInsertionsToPlacedKeyRule(
+                box, BoxHolds::Text(),
+                [column](const QString& before, const QString& after, int key) {
+                    return CellKeyRefusal(column, before, after, key).empty();
+                },
+                [column](const QString& before, const QString& after, int key) {
+                    return QString::fromStdString(
+                        KeyRefusedText(key, CellKeyRefusal(column, before, after, key)));
+                });
         }
         return editor;
     }
