@@ -100,7 +100,7 @@ struct Case {
     uint8_t qc = kQCSmaller;
     int results = 1;                              // per trial
     int decimals = 1;                             // typed
-    int magnitude = 1;                            // 1, 100 or 10000
+    int magnitude = 1;                            // 1, 100 or 10000 (eighths: 1000)
     bool eighths = false;                         // results in eighths: binary and decimal coincide
     bool sample = false;                          // a sample's results
     std::string target;                           // nominal S/N: the typed target
@@ -804,7 +804,10 @@ std::vector<Slice> Slices() {
     std::vector<Slice> slices;
     for (Kind kind : {Kind::Averages, Kind::SN, Kind::Eighths})
         for (const Design& d : Designs())
-            for (int magnitude : {1, 100, 10000}) slices.push_back({d.name, kind, magnitude});
+            // A single shows seven digits: eighths (three decimals) near 10000 would show rounded, so the
+            // slices that check the reference against the binary arithmetic stay near 1000.
+            for (int magnitude : {1, 100, kind == Kind::Eighths ? 1000 : 10000})
+                slices.push_back({d.name, kind, magnitude});
     return slices;
 }
 
