@@ -128,7 +128,7 @@ DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r) {
                       " results, but the dynamic characteristic needs " + counts +
                       ". Correct the results or the signal and noise levels before the dynamic analysis.");
     if (s.equation == 2) {
-        s.referenceLevel = ReferenceLevel(s.signal, static_cast<double>(r.DCReference));
+        s.referenceLevel = ReferenceLevel(s.signal, DecimalOfSingle(r.DCReference));
         if (s.referenceLevel == 0)
             return Refuse("The reference signal value " + TrimVarSingle(r.DCReference) +
                           " is not one of the signal values. Choose the reference again with the response "
@@ -202,6 +202,7 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
     t.Beta = l / rDivider;
     t.Sb = l * l / rDivider;
 
+    double size = 0;  // the largest sample: the residuals carry its rounding
     for (int h = 0; h < setup.signalLevels; ++h) {
         const double dm = setup.signal.at(static_cast<size_t>(h)) - m0;
         for (int s = h * r; s < (h + 1) * r; ++s) {
@@ -209,12 +210,19 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
             const double e = d - t.Beta * dm;
             t.St += d * d;
             t.Se += e * e;
+            size = std::max(size, std::fabs(at(s)));
         }
     }
+    // Samples on an exact line leave residuals of the rounding of the samples, their centre and the fitted
+    // line (a few units in the last place of n times the largest sample), not an error: Se is 0.
+    const double residualNoise = DataNoise(2.0 * n * size);
+    if (t.Se <= n * residualNoise * residualNoise) t.Se = 0;
     const int fe = setup.ErrorDOF();
     const double ve = t.Se / fe;
     t.Sigma = std::sqrt(ve);
-    t.Ve = std::max(ve, kDCVeFloorShare * t.St / n);
+    // Only a trial without error takes the floor: a real error variance, however small beside the samples
+    // (results near 10000 scattered by .01), is the trial's own.
+    t.Ve = t.Se > 0 ? ve : kDCVeFloorShare * t.St / n;
     if (t.Ve > 0) {
         t.Eta = (t.Sb - t.Ve) / (rDivider * t.Ve);
         if (t.Eta < 0) t.Eta = kDCEtaFloor;
@@ -257,7 +265,13 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
 
 std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
     std::vector<double> y(static_cast<size_t>(setup.Samples()));
-    for (int s = 1; s <= setup.Samples(); ++s) y[static_cast<size_t>(s - 1)] = r.ResultData(s, trial);
+    // Each sample as the decimal the results grid shows: a slope of exactly .3 is .3, not .2999992. A
+    // sample that is no finite number stays none, for the analysis to refuse.
+    for (int s = 1; s <= setup.Samples(); ++s) {
+        const float v = r.ResultData(s, trial);
+        y[static_cast<size_t>(s - 1)] =
+            std::isfinite(v) ? DecimalOfSingle(v) : std::numeric_limits<double>::quiet_NaN();
+    }
     return y;
 }
 
@@ -299,7 +313,8 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
         const float v = static_cast<float>(s.DCAnovaTable[static_cast<size_t>(t - 1)].Value);
         r.TrialValue(t) = v;
         r.ResultData(0, t) = v;
-        sum += v;
+        // The mean of the values as the analysis reads them back: their decimals.
+        sum += DecimalOfSingle(v);
     }
     a.TrialValueMean = static_cast<float>(sum / trials);
     r.DataType = 3;

@@ -28,9 +28,9 @@ enum DCValueDefinition : int16_t {
     kDCSNBetaOverSigma = 6  // 10 log10((Beta / sigma)^2), the usual dynamic S/N and the default
 };
 inline constexpr double kDCExponentK = 0.276;
-// The samples are kept in single precision: an error variance below this share of the trial's mean square
-// about its centre is the rounding of the stored samples, not noise. Ve is never taken below it, so a trial
-// whose samples lie exactly on the line has a finite S/N, and the same whatever the unit of the results.
+// A trial whose samples lie exactly on the line (Se 0 within the rounding of the samples) takes this share of
+// its mean square about its centre as Ve, so that its S/N is finite, and the same whatever the unit of the
+// results. A trial with an error keeps its own Ve.
 inline constexpr double kDCVeFloorShare = 1e-12;
 // Eta below 0 (noise larger than the linear effect) is shown as this.
 inline constexpr double kDCEtaFloor = 1e-6;

@@ -14,7 +14,7 @@ double CellAverage(const ExperimentRecord& r, int trial, int signal, int noise) 
     const int perCell = std::max<int>(1, r.NumResultsPerCell);
     const int first = ((signal - 1) * r.NumNoiseLevels + (noise - 1)) * perCell + 1;
     double sum = 0;
-    for (int q = 0; q < perCell; ++q) sum += r.ResultData(first + q, trial);
+    for (int q = 0; q < perCell; ++q) sum += DecimalOfSingle(r.ResultData(first + q, trial));
     return sum / perCell;
 }
 

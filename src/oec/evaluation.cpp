@@ -1,7 +1,9 @@
 #include "oec/evaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/file_text_keys.h"
 #include "platform/basic/conversions.h"
@@ -16,10 +18,6 @@ namespace {
 // readings' check) or the screen wrote; one that is no number counts 0, never the number it begins with.
 double Number(const std::string& text) { return WholeNumber(text).value_or(0); }
 float SingleOf(const std::string& text) { return SaturatedSingle(Number(text)); }
-
-// The stored single as the decimal it was typed as, so that the whole computation and the criteria table on
-// screen agree on 0.1 and 0.3.
-double Decimal(float v) { return DecimalOfSingle(v); }
 
 }  // namespace
 
@@ -143,10 +141,19 @@ double EvaluationTerm(int qc, int overallQC, double y, double best, double worst
     return overallQC == 1 ? weight * share : weight * (1 - share);
 }
 
-std::string EvaluationText(float sum) {
-    // Cut to two decimals on the decimal the single shows, so that a sum of exactly 87.35 (held as
-    // 87.3499985) stays 87.35 while 87.349 becomes 87.34.
-    return CStrSingle(static_cast<float>(CutToDecimals(DecimalOfSingle(sum), 2)));
+void EvaluationSum::Add(int qc, int overallQC, double y, double best, double worst, double weight) {
+    const double range = std::fabs(best - worst);
+    if (range == 0) return;  // no term
+    sum += EvaluationTerm(qc, overallQC, y, best, worst, weight);
+    // A term is a difference of the reading and a limit over the range: it carries the rounding of the
+    // larger of them, scaled as the term is.
+    dataSize += std::fabs(weight) * std::max({std::fabs(y), std::fabs(best), std::fabs(worst)}) / range;
+}
+
+std::string EvaluationSum::Text() const {
+    // Cut to two decimals on the decimal sum: 87.349 is 87.34, and a sum of exactly 87.35 stays 87.35 (as
+    // does 7.2 + .9, which a single-precision sum would hold as 8.099999).
+    return CStrSingle(SaturatedSingle(CutToDecimals(sum, 2, dataSize)));
 }
 
 SampleEvaluation EvaluateSample(const CriteriaTable& table,
@@ -154,7 +161,7 @@ SampleEvaluation EvaluateSample(const CriteriaTable& table,
     SampleEvaluation e;
     if (!CheckCriteriaNumbers(table).ok) return e;
     const int overall = OverallQC(table);
-    float sum = 0;
+    EvaluationSum sum;
     for (int k = 1; k <= kMaxCriteria; ++k) {
         if (!table.Used(k)) continue;
         const std::string& text = readings.at(static_cast<size_t>(k));
@@ -163,17 +170,16 @@ SampleEvaluation EvaluateSample(const CriteriaTable& table,
         const double y = *read;
         const int qc = QcOfText(table.cell(k, kQcCol));
         // The criteria as they will be stored, so that the value shown here is the value Return writes.
-        const double best = Decimal(SingleOf(table.cell(k, kBestCol)));
-        const double worst = Decimal(SingleOf(table.cell(k, kWorstCol)));
+        const double best = DecimalOfSingle(SingleOf(table.cell(k, kBestCol)));
+        const double worst = DecimalOfSingle(SingleOf(table.cell(k, kWorstCol)));
         if (!ReadingInRange(qc, y, best, worst)) {
             e.badCriterion = k;
             e.badReading = y;
             return e;
         }
-        sum = static_cast<float>(
-            sum + EvaluationTerm(qc, overall, y, best, worst, Decimal(SingleOf(table.cell(k, kWeightCol)))));
+        sum.Add(qc, overall, y, best, worst, DecimalOfSingle(SingleOf(table.cell(k, kWeightCol))));
     }
-    e.value = EvaluationText(sum);
+    e.value = sum.Text();
     return e;
 }
 
@@ -294,31 +300,46 @@ bool LoadWork(const ExperimentRecord& r, OecWork& w, CriteriaTable& table) {
 
 namespace {
 
+// A stored criterion's figures, read once as the decimals the criteria table shows.
+struct CriterionFigures {
+    bool used = false;
+    int qc = kQcNone;
+    double best = 0, worst = 0, weight = 0;
+};
+using CriteriaFigures = std::array<CriterionFigures, kMaxCriteria + 1>;
+
+CriteriaFigures FiguresOf(const Table<OECCriterionRec>& criteria) {
+    CriteriaFigures f;
+    for (int k = 1; k <= kMaxCriteria; ++k) {
+        const OECCriterionRec& c = criteria(k);
+        f.at(static_cast<size_t>(k)) = {c.Used == 1, c.QC, DecimalOfSingle(c.Best), DecimalOfSingle(c.Worst),
+                                        DecimalOfSingle(c.Weight)};
+    }
+    return f;
+}
+
 // Every evaluation value from the working arrays. A sample with a used criterion left without a reading gets
 // no value.
-void DoCalculating(OecWork& w) {
+void DoCalculating(OecWork& w, const CriteriaFigures& criteria) {
     double bigger = 0;
-    for (int k = 1; k <= kMaxCriteria; ++k) {
-        const OECCriterionRec& c = w.CriteriaArray(k);
-        if (c.Used == 1 && c.QC == kQcBigger) bigger += Decimal(c.Weight);
-    }
+    for (const CriterionFigures& c : criteria)
+        if (c.used && c.qc == kQcBigger) bigger += c.weight;
     const int overall = bigger > -1 ? 1 : 0;
     for (int t = 1; t <= w.NumTrials; ++t)
         for (int s = 1; s <= w.SampleColumns; ++s) {
-            float sum = 0;
+            EvaluationSum sum;
             bool complete = true;
             for (int k = 1; k <= kMaxCriteria && complete; ++k) {
-                const OECCriterionRec& c = w.CriteriaArray(k);
-                if (c.Used != 1) continue;
+                const CriterionFigures& c = criteria.at(static_cast<size_t>(k));
+                if (!c.used) continue;
                 const std::string& text = w.ValuesArray(k, s, t);
                 if (text.empty()) {
                     complete = false;
                     break;
                 }
-                sum = static_cast<float>(sum + EvaluationTerm(c.QC, overall, Number(text), Decimal(c.Best),
-                                                              Decimal(c.Worst), Decimal(c.Weight)));
+                sum.Add(c.qc, overall, Number(text), c.best, c.worst, c.weight);
             }
-            w.OECValues(s, t) = complete ? EvaluationText(sum) : "";
+            w.OECValues(s, t) = complete ? sum.Text() : "";
         }
 }
 
@@ -333,6 +354,7 @@ Evaluation EvaluateAll(const CriteriaTable& table, OecWork& w, int16_t numOuterT
         return e;
     }
     SaveCriteriaIntoArray(table, w.CriteriaArray);
+    const CriteriaFigures figures = FiguresOf(w.CriteriaArray);
     int last = 1;
     for (int t = 1; t <= w.NumTrials; ++t)
         for (int s = last + 1; s <= w.SampleColumns; ++s)
@@ -350,20 +372,20 @@ Evaluation EvaluateAll(const CriteriaTable& table, OecWork& w, int16_t numOuterT
     for (int t = 1; t <= w.NumTrials; ++t)
         for (int s = 1; s <= required; ++s)
             for (int k = 1; k <= kMaxCriteria; ++k) {
-                const OECCriterionRec& c = w.CriteriaArray(k);
-                if (c.Used != 1) continue;
+                const CriterionFigures& c = figures.at(static_cast<size_t>(k));
+                if (!c.used) continue;
                 const std::string& text = w.ValuesArray(k, s, t);
                 const std::optional<double> y = WholeNumber(text);
                 if (!y) {
                     e.message = ReadingNotANumberText(k, s, t, text);
                     return e;
                 }
-                if (!ReadingInRange(c.QC, *y, Decimal(c.Best), Decimal(c.Worst))) {
+                if (!ReadingInRange(c.qc, *y, c.best, c.worst)) {
                     e.message = ReadingOutOfRangeText(k, s, t, text);
                     return e;
                 }
             }
-    DoCalculating(w);
+    DoCalculating(w, figures);
     for (int k = 1; k <= kMaxCriteria; ++k)
         if (w.CriteriaArray(k).Used == 1) e.numCriteria = static_cast<uint8_t>(k);
     e.lastSample = static_cast<int16_t>(required);
@@ -372,12 +394,13 @@ Evaluation EvaluateAll(const CriteriaTable& table, OecWork& w, int16_t numOuterT
 }
 
 void WriteEvaluation(const OecWork& w, const Evaluation& e, ExperimentRecord& r) {
-    // Built on copies and put in place at the end, so that the record never holds half an evaluation.
-    Table2<float> results = r.ResultData;
+    // Built aside and put in place at the end, so that the record never holds half an evaluation.
+    std::vector<float> results;
+    results.reserve(static_cast<size_t>(std::max(0, w.NumTrials * e.lastSample)));
     Table3<std::string> readings = r.OECReadings;
     Table<OECCriterionRec> criteria = r.OECCriterion;
     for (int t = 1; t <= w.NumTrials; ++t) {
-        for (int s = 1; s <= e.lastSample; ++s) results(s, t) = SaturatedSingle(Number(w.OECValues(s, t)));
+        for (int s = 1; s <= e.lastSample; ++s) results.push_back(SaturatedSingle(Number(w.OECValues(s, t))));
         // Every sample the screen held, so that readings erased there (the last samples reset) are gone from
         // the record too and do not come back on the next visit.
         for (int s = 1; s <= w.SampleColumns; ++s)
@@ -386,7 +409,9 @@ void WriteEvaluation(const OecWork& w, const Evaluation& e, ExperimentRecord& r)
     for (int k = 1; k <= e.numCriteria; ++k) criteria(k) = w.CriteriaArray(k);
     // A criterion beyond the last one used (one unmarked since the last Return) is no longer kept as used.
     for (int k = e.numCriteria + 1; k <= kMaxCriteria; ++k) criteria(k).Used = 0;
-    r.ResultData = std::move(results);
+    auto value = results.cbegin();
+    for (int t = 1; t <= w.NumTrials; ++t)
+        for (int s = 1; s <= e.lastSample; ++s) r.ResultData(s, t) = *value++;
     r.OECReadings = std::move(readings);
     r.OECCriterion = std::move(criteria);
     r.NumCriteria = e.numCriteria;

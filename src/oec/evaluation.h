@@ -72,8 +72,14 @@ const char* OverallQCCaption(uint8_t overallQC);  // " Bigger is better" / " Sma
 // A criterion whose best and worst are equal has no range: nothing is in it and it adds nothing.
 bool ReadingInRange(int qc, double y, double best, double worst);
 double EvaluationTerm(int qc, int overallQC, double y, double best, double worst, double weight);
-// The evaluation of a sample as stored: the single-precision sum cut (not rounded) to two decimals.
-std::string EvaluationText(float sum);
+// The evaluation of a sample: the terms of its criteria summed in double, and the sum as stored, cut (not
+// rounded) to two decimals. Criteria values that are singles enter as their decimals (DecimalOfSingle).
+struct EvaluationSum {
+    double sum = 0;
+    double dataSize = 0;  // what the terms were computed from, scaled as they are (CutToDecimals)
+    void Add(int qc, int overallQC, double y, double best, double worst, double weight);
+    std::string Text() const;
+};
 
 // The evaluation of one sample from the criteria table on screen and the sample's reading texts
 // (readings[k] for criterion k). A used criterion with no reading, or whose reading or criteria values are no

@@ -241,6 +241,38 @@ TEST(NoiseEffects, InteractionOfTwoNoiseColumnsUsesTheOuterArray) {
     EXPECT_EQ(s.InterComputable(0), 0);
 }
 
+// Results typed as decimals: every figure is that of the decimals the results grid shows, not of the
+// singles' binary values (10000.1 is 10000.099609375 as a single, which made the severity index 25.12).
+// The same trial under every noise condition, so that the condition averages are the typed values.
+TEST(NoiseEffects, TypedDecimalsGiveTheirExactFigures) {
+    const struct {
+        std::vector<double> condition;
+        double severity;            // columns 1 and 2: cells (1,1) (1,2) (2,1) (2,2) are conditions 1 to 4
+        const char *level2, *diff;  // column 1's level-2 average and its L2 - L1 difference
+    } cases[] = {
+        {{10000, 10000, 10000.1, 10000.2}, 25, "10000.15", ".15 "},
+        {{-10000.2, -10000.1, -10000, -10000}, 25, "-10000", ".15 "},
+        {{100, 100, 100.3, 100.5}, 20, "100.4", ".4 "},
+        {{100, 100, 100.01, 100.02}, 25, "100.015", ".015 "},
+        {{1, 1, 1.1, 1.2}, 25, "1.15", ".15 "},
+        {{.001, .001, .0011, .0012}, 25, ".00115", ".00015 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Str(c.condition[2]));
+        NoiseExperiment e(testing::kL8, std::vector<double>(8, 0.0), c.condition);
+        e.Compute();
+        EXPECT_EQ(e.n.ConditionAverage(3), c.condition[2]);
+        EXPECT_EQ(NoiseAverageText(e.n, 1, 2), c.level2);
+        EXPECT_EQ(NoiseDifferenceText(e.n, 1, 2, 1), c.diff);
+        AppState app;
+        InteractionState s;
+        s.InterColumn1 = 1;
+        s.InterColumn2 = 2;
+        ASSERT_TRUE(ComputeNoiseInteraction(e.r, app, e.n, s).empty());
+        EXPECT_EQ(s.SeverityIndex(0), c.severity);
+    }
+}
+
 TEST(NoiseEffects, MissingResultsAndNoOuterArrayAreRefused) {
     NoiseExperiment e(testing::kL8, kWorked[0].trial, kWorked[0].condition);
     EXPECT_TRUE(CheckNoiseResults(e.r).Ok);

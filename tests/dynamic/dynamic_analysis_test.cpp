@@ -13,7 +13,10 @@
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/optimum.h"
+#include "dynamic/dynamic_anova_report.h"
+#include "dynamic/response_plot.h"
 #include "dynamic_fixture.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -147,7 +150,8 @@ TEST(DynamicAnalysis, EveryEquationAndDefinitionFollowsThePublishedFormulas) {
             ASSERT_TRUE(a.ok && a.undefinedTrials.empty()) << a.message;
             for (int t = 1; t <= 4; ++t) {
                 std::vector<double> y;
-                for (int k = 1; k <= 12; ++k) y.push_back(r->ResultData(k, t));
+                // The samples as the results grid shows them (10.015625 is 10.01563 as a single).
+                for (int k = 1; k <= 12; ++k) y.push_back(DecimalOfSingle(r->ResultData(k, t)));
                 const Reference ref = Published(m, 2, 2, equation, 1.25, y);
                 const DCTrialResult& got = s.DCAnovaTable.at(static_cast<size_t>(t - 1));
                 const std::string where = "equation " + std::to_string(equation) + ", definition " +
@@ -319,6 +323,66 @@ TEST(DynamicAnalysis, SetUpsThatCannotBeAnalysedChangeNothing) {
     }
 }
 
+// Samples typed as decimals on an exact line whose slope and sums of squares lie on a cut boundary: every
+// figure is that of the decimals the results grid shows (.3, not the .2999992 of the singles' binary values),
+// near 1, 100 and 10000, in thousandths, and through the origin and the reference point.
+TEST(DynamicAnalysis, TypedDecimalsOnABoundaryShowOnIt) {
+    const struct {
+        uint8_t equation;
+        std::vector<double> levels;  // the samples of signal levels 1, 2, 3 (two repetitions each)
+        double beta, sb;
+    } cases[] = {
+        {3, {1.01, 1.02, 1.03}, .01, .0004},
+        {3, {100.3, 100.6, 100.9}, .3, .36},
+        {3, {10000.2, 10000.4, 10000.6}, .2, .16},
+        {3, {.0101, .0102, .0103}, .0001, .00000004},
+        {1, {1.1, 2.2, 3.3}, 1.1, 33.88},
+        {2, {100.3, 100.6, 100.9}, .3, .36},
+        {3, {-10000.6, -10000.4, -10000.2}, .2, .16},
+    };
+    for (const auto& c : cases) {
+        const std::string where = "equation " + std::to_string(c.equation) + " from " + Str(c.levels[0]);
+        auto r = DynamicRecord(kSignal123, 1, 2, c.equation, 2.0f);
+        std::vector<double> samples;
+        for (double y : c.levels) samples.insert(samples.end(), {y, y});
+        SetTrials(*r, {samples});
+        DynamicState s;
+        ASSERT_TRUE(SetUpDCAnova(*r, s, kDCBeta).ok) << where;
+        const DCTrialResult& t = s.DCAnovaTable.at(0);
+        EXPECT_EQ(DCCellText(t.Beta, true), DCCellText(c.beta, true)) << where;
+        EXPECT_EQ(DCCellText(t.Sb, true), DCCellText(c.sb, true)) << where;
+        EXPECT_EQ(DCCellText(t.St, true), DCCellText(c.sb, true)) << where;
+        // On an exact line the residuals are rounding: no error, whatever the size of the samples.
+        EXPECT_EQ(t.Se, 0) << where;
+        EXPECT_EQ(t.Sigma, 0) << where;
+        EXPECT_EQ(r->ResultData(0, 1), static_cast<float>(c.beta)) << where;
+        EXPECT_EQ(CellAverage(*r, 1, 2, 1), c.levels[1]) << where;  // the response plot's point
+    }
+}
+
+// Results near 10000 scattered by hundredths through the origin: an error variance far below the samples'
+// mean square is the trial's own, not floored to a share of it (which made Ve .00047 for .00003).
+TEST(DynamicAnalysis, ASmallRealErrorIsKept) {
+    const std::vector<double> y = {10000, 10000.01, 20000, 20000.01, 30000.02, 30000};
+    auto r = DynamicRecord(kSignal123, 1, 2, 1);
+    SetTrials(*r, {y});
+    // Worked exactly: Beta = 280000.09 / 28, Se = 87 / 280000, Ve = Se / 5.
+    const double beta = 280000.09 / 28, ve = 87.0 / 280000 / 5;
+    const struct {
+        int definition;
+        double value;
+    } cases[] = {{kDCSNVe, 10 * std::log10(ve)}, {kDCSNBetaOverSigma, 10 * std::log10(beta * beta / ve)}};
+    for (const auto& c : cases) {
+        DynamicState s;
+        ASSERT_TRUE(SetUpDCAnova(*r, s, c.definition).ok);
+        const DCTrialResult& t = s.DCAnovaTable.at(0);
+        EXPECT_NEAR(t.Beta, beta, 1e-9);
+        EXPECT_NEAR(t.Se, ve * 5, 1e-12);
+        EXPECT_NEAR(t.Ve, ve, 1e-12);
+        EXPECT_NEAR(t.Value, c.value, 1e-6) << c.definition;
+    }
+}
+
 // The stored reference is a single-precision copy of one signal value: it finds that level whatever the
 // unit, and a reference within 0.01 of a level finds the nearest one.
 TEST(DynamicAnalysis, ReferenceFindsItsSignalLevel) {
@@ -327,8 +391,8 @@ TEST(DynamicAnalysis, ReferenceFindsItsSignalLevel) {
         double reference;
         int level;
     } cases[] = {
-        {{0.1, 0.2, 0.3}, 0.2, 2}, {{1e-6, 2e-6, 3e-6}, 2e-6, 2},      {{1e7 + 1, 2e7 + 3, 3e7}, 2e7 + 3, 2},
-        {{1, 2, 3}, 2.005, 2},     {{1, 2, 2.0078125}, 2.00390625, 3},
+        {{0.1, 0.2, 0.3}, 0.2, 2}, {{1e-6, 2e-6, 3e-6}, 2e-6, 2},     {{1e7 + 1, 2e7 + 3, 3e7}, 2e7 + 3, 2},
+        {{1, 2, 3}, 2.005, 2},     {{.25, .5, .515625}, .5078125, 3},
     };
     for (const auto& c : cases) {
         auto r = DynamicRecord(c.signal, 1, 1, 2, static_cast<float>(c.reference));

@@ -320,6 +320,34 @@ TEST(Evaluation, ScreenAndReturnAgree) {
     }
 }
 
+// Terms whose decimal sum lies on a hundredth: the value is that sum (10 x .72 + 90 x .01 = 8.1), never the
+// 8.099999 a single-precision running sum holds, in any unit and on the screen and on Return alike.
+TEST(Evaluation, ADecimalSumOnABoundaryIsKept) {
+    const struct {
+        CriteriaTable table;
+        const char *a, *b, *value;
+    } cases[] = {
+        {Table({{"0", "10", "B»", "10"}, {"0", "10", "B»", "90"}}), "7.2", ".1", "8.1"},
+        {Table({{"100", "110", "B»", "10"}, {"100", "110", "B»", "90"}}), "107.2", "100.1", "8.1"},
+        {Table({{"10000", "10010", "B»", "10"}, {"10010", "10000", "«S", "90"}}), "10007.2", "10009.9",
+         "8.1"},
+        {Table({{"0", ".001", "B»", "10"}, {"0", ".001", "B»", "90"}}), ".00072", ".00001", "8.1"},
+        {Table({{"0", "10", "B»", "33.3"}, {"0", "10", "B»", "33.3"}, {"0", "10", "B»", "33.4"}}), "10", "10",
+         "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a);
+        std::array<std::string, kMaxCriteria + 1> readings = Readings({c.a, c.b, "10"});
+        EXPECT_EQ(EvaluateSample(c.table, readings).value, c.value);
+        Work x(1, 1);
+        x.table = c.table;
+        x.Sample(1, 1, c.a, c.b);
+        x.w.ValuesArray(3, 1, 1) = "10";
+        ASSERT_TRUE(EvaluateAll(x.table, x.w, 0).ok);
+        EXPECT_EQ(x.w.OECValues(1, 1), c.value);
+    }
+}
+
 TEST(Evaluation, SingleSampleColumnIsComputed) {
     Work x(1, 1);
     x.Sample(1, 1, "10", "0");

@@ -1,6 +1,7 @@
 #include "analysis/noise/noise_effects.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/graph_common.h"
 #include "analysis/level_averages.h"
@@ -44,14 +45,18 @@ bool ComputeNoiseConditionAverages(const ExperimentRecord& r, NoiseState& n) {
     if (R < 1 || T < 1 || R > kMaxTrials || T > kMaxTrials || R > kMaxSamples) return false;
     n.Conditions = static_cast<int16_t>(R);
     n.Trials = static_cast<int16_t>(T);
-    double total = 0;
+    // Each result as the decimal the grid shows (10000.1, not 10000.099609375), averaged exactly, so that
+    // an average or an effect on a boundary is shown on it.
+    std::vector<double> all, condition(static_cast<size_t>(T));
+    all.reserve(static_cast<size_t>(R * T));
     for (int c = 1; c <= R; ++c) {
-        double sum = 0;
-        for (int t = 1; t <= T; ++t) sum += r.ResultData(c, t);
-        n.ConditionAverage(c) = sum / T;
-        total += n.ConditionAverage(c);
+        for (int t = 1; t <= T; ++t)
+            condition[static_cast<size_t>(t - 1)] = DecimalOfSingle(r.ResultData(c, t));
+        n.ConditionAverage(c) = MeanOfDecimals(condition);
+        all.insert(all.end(), condition.begin(), condition.end());
     }
-    n.GrandAverage = total / R;
+    // Every condition holds T results: the mean of the averages is the mean of them all.
+    n.GrandAverage = MeanOfDecimals(all);
     n.AveragesComputed = true;
     return true;
 }

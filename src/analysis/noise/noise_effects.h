@@ -52,8 +52,8 @@ inline constexpr const char* kNoiseResultsMissingText =
     "One or more results are missing. Any column started MUST be completed.";
 NoiseResultsCheck CheckNoiseResults(const ExperimentRecord& r);
 
-// The condition averages (in double, summed in trial order) and their mean. Answers false and leaves the
-// state empty when there is nothing to average (no outer array or no trial).
+// The condition averages and their mean, taken exactly on the decimals the results show. Answers false and
+// leaves the state empty when there is nothing to average (no outer array or no trial).
 bool ComputeNoiseConditionAverages(const ExperimentRecord& r, NoiseState& n);
 
 // The noise level averages of columns 1..NumOuterColumns from the condition averages, the listing, the

@@ -96,13 +96,13 @@ void DCEquation::Form_Load() {
     if (Rec.DCEquationType == 2) {
         OptRef->setChecked(true);
         // The stored reference shows as the level it stands for, so that OK takes it back unchanged.
-        const std::optional<int> level = ReferenceLevelOf(Rec, Rec.DCReference);
+        const double stored = DecimalOfSingle(Rec.DCReference);
+        const std::optional<int> level = ReferenceLevelOf(Rec, stored);
         if (level)
             Combo1->setCurrentIndex(*level - 1);
         else
-            Combo1->setEditText(QString::fromStdString(Rec.DCReference == kSignalUnset
-                                                           ? GeneralNumberText(Rec.SignalValue(1))
-                                                           : Str(Rec.DCReference)));
+            Combo1->setEditText(QString::fromStdString(
+                stored == kSignalUnset ? GeneralNumberText(Rec.SignalValue(1)) : Str(stored)));
         ShowReference(true);
     } else {
         (Rec.DCEquationType == 3 ? OptLinear : OptZero)->setChecked(true);

@@ -304,6 +304,14 @@ TEST_F(DynamicSetupScreens, TheReferenceMustBeASignalLevelAndAStoredOneIsTakenBa
     third.CmdOk->click();
     EXPECT_FALSE(third.IsLoaded());
 
+    // A stored reference that is no level (an older file) shows as the decimal it was stored as, not as the
+    // binary value of its single (2.29999995231628).
+    Rec.DCReference = 2.3f;
+    Rec.WhichForm = ScreenCode::DCEquation;
+    DCEquation& stale = Next<DCEquation>(ScreenCode::DCEquation);
+    EXPECT_EQ(stale.Combo1->currentText().trimmed(), "2.3");
+    stale.CmdCancel->click();
+
     // Cancel keeps what was stored.
     Rec.WhichForm = ScreenCode::DCEquation;
     DCEquation& cancelled = Next<DCEquation>(ScreenCode::DCEquation);

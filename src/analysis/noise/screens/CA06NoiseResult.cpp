@@ -156,7 +156,7 @@ void CA06NoiseResult::Form_Load() {
     if (Rec.EditMode == "EDIT")
         for (int c = 0; c < T; ++c)
             for (int r = 0; r < R; ++r)
-                MainGrid->SetTextMatrix(r, c, ShownNumber(Rec.ResultData(r + 1, c + 1)));
+                MainGrid->SetTextMatrix(r, c, ShownNumber(DecimalOfSingle(Rec.ResultData(r + 1, c + 1))));
     // Read-only: the table takes no mouse or keyboard input, yet reads as clearly as the headings.
     MainGrid->setAttribute(Qt::WA_TransparentForMouseEvents);
     MainGrid->setFocusPolicy(Qt::NoFocus);
