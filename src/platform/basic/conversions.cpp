@@ -337,7 +337,76 @@ std::string StrRoundTrip(double v) {
 std::string StrSingle(float v) { return General(v, 7, true); }
 std::string CStrSingle(float v) { return General(v, 7, false); }
 
-double DecimalOfSingle(float v) { return Val(CStrSingle(v)); }
+namespace {
+
+// The powers of ten a double holds exactly: 10^22 is the last (5^22 < 2^53).
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// The decimal a single prints as (its seven significant digits, correctly rounded from its binary value,
+// a tie to the even digit), read back as the nearest double, without the text: the single's magnitude x is
+// scaled into [10^6, 10^7) by an exact power of ten, the exact product (or quotient) known as the double
+// nearest to it and the sign of what that double leaves over, which decides the rounding to a whole number
+// M; M times or over the same power is then one correctly rounded operation, as reading the text back is.
+// False where the power is beyond the exact ones (magnitudes below about 1E-16 or above 1E+28): the text
+// road answers there.
+bool DecimalOfSingleByPowers(float v, double& out) {
+    constexpr double kLowest = 1e6, kBeyond = 1e7;  // the seven-digit whole numbers
+    const double x = std::fabs(static_cast<double>(v));
+    int binaryExponent = 0;
+    std::frexp(x, &binaryExponent);
+    // The decimal exponent of the leading digit, give or take one: corrected below.
+    constexpr double kLog10Of2 = 0.30102999566398120;
+    int leading = static_cast<int>(std::floor((binaryExponent - 1) * kLog10Of2));
+    for (int tries = 0; tries < 3; ++tries) {
+        const int scale = 6 - leading;  // x * 10^scale has seven digits before the point
+        if (scale > kLargestExactPower || scale < -kLargestExactPower) return false;
+        const double power = kExactPowersOfTen[scale >= 0 ? scale : -scale];
+        double scaled = 0, left = 0;  // the exact x * 10^scale lies at scaled + (a share of the sign of left)
+        if (scale >= 0) {
+            scaled = x * power;
+            left = std::fma(x, power, -scaled);
+        } else {
+            scaled = x / power;
+            left = std::fma(-scaled, power, x);
+        }
+        if (scaled < kLowest || (scaled == kLowest && left < 0)) {
+            --leading;
+            continue;
+        }
+        if (scaled > kBeyond || (scaled == kBeyond && left >= 0)) {
+            ++leading;
+            continue;
+        }
+        // What is left over is below half the last place of `scaled`, so it decides only an exact half.
+        double whole = std::floor(scaled);
+        const double share = scaled - whole;
+        const bool odd = std::fmod(whole, 2.0) != 0;
+        if (share > 0.5 || (share == 0.5 && (left > 0 || (left == 0 && odd)))) whole += 1;
+        out = scale >= 0 ? whole / power : whole * power;
+        if (v < 0) out = -out;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double DecimalOfSingle(float v) {
+    if (v == 0) return 0;
+    double out = 0;
+    if (std::isfinite(v) && DecimalOfSingleByPowers(v, out)) return out;
+    return Val(CStrSingle(v));
+}
+
+std::vector<double> DecimalsOfSingles(std::span<const float> values) {
+    std::vector<double> out;
+    out.reserve(values.size());
+    for (float v : values) out.push_back(DecimalOfSingle(v));
+    return out;
+}
 
 namespace {
 
