@@ -223,7 +223,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
             const float y = r.ResultData(s, t);
             if (standard) {
                 cell(s, t) = shift != 0 ? DeviationFromTarget(y, shift) : y;
-            } else if (DecimalOfSingle(y) == 0) {
+            } else if (y == 0) {
                 cell(s, t) = ZeroResultReplacement(t, s, nt);
                 replaced.push_back({static_cast<int16_t>(t), static_cast<int16_t>(s), cell(s, t)});
             } else {
