@@ -85,7 +85,10 @@ ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
     const double d = std::fabs((cell[2][1] - cell[1][1]) - (cell[2][2] - cell[1][2]));
     double range = std::fabs(maxV - minV);
     if (range == 0) range = 0.0001;
-    x.SeverityIndex = CutTwoDecimals((d * 0.5 * 100) / range);
+    // The differences of cells carry the noise of the cells' own size (cells near 10000 a tenth apart): SI
+    // takes it 50 / range times from d and up to 100 / range times from the range, and is cut with it.
+    const double cellSize = std::max(std::fabs(maxV), std::fabs(minV));
+    x.SeverityIndex = CutToDecimals((d * 0.5 * 100) / range, 2, 150 * cellSize / range);
     return x;
 }
 

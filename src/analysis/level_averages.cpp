@@ -36,7 +36,8 @@ std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column,
 
 std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, int trials) {
     std::vector<double> values;
-    for (int t = 1; t <= trials; ++t) values.push_back(r.ResultData(0, t));
+    values.reserve(static_cast<size_t>(std::max(trials, 0)));
+    for (int t = 1; t <= trials; ++t) values.push_back(DecimalOfSingle(r.ResultData(0, t)));
     return values;
 }
 
@@ -74,16 +75,17 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
     }
     const int nt = std::min<int>(r.NumTrials, kMaxTrials);
     const int nc = std::min<int>(r.NumColumns, kMaxColumns);
+    std::vector<double> values = TrialAnalysisValues(r, nt);
     for (int t = 1; t <= nt; ++t) {
-        if (r.ResultData(0, t) == 0) {
-            float v = static_cast<float>(t * 0.000001);
+        if (values[static_cast<size_t>(t - 1)] == 0) {
+            const float v = static_cast<float>(t * 0.000001);
             r.ResultData(0, t) = v;
             r.TrialValue(t) = v;
+            values[static_cast<size_t>(t - 1)] = DecimalOfSingle(v);
         }
     }
 
     bool level3 = false, level4 = false;
-    const std::vector<double> values = TrialAnalysisValues(r, nt);
     for (int c = 1; c <= nc; ++c) {
         const ColumnLevelSums s = LevelSumsOf(ArrayColumnLevels(r.InnerArray, c, nt), values);
         if (s.LevelTotal > 0 && s.Unassigned > 0) mixed.push_back(static_cast<int16_t>(c));
@@ -103,17 +105,19 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
     r.MaxLevels = level4 ? 4 : level3 ? 3 : 2;
 
     bool first = true;
-    a.MaxLevelAverage = a.MinLevelAverage = 0;
+    double highest = 0, lowest = 0;
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
         for (int l = 1; l <= r.MaxLevels; ++l) {
             if (a.LevelCount(c, l) == 0) continue;
-            float v = static_cast<float>(r.LevelAverage(c, l));
-            if (first || v > a.MaxLevelAverage) a.MaxLevelAverage = v;
-            if (first || v < a.MinLevelAverage) a.MinLevelAverage = v;
+            const double v = r.LevelAverage(c, l);
+            if (first || v > highest) highest = v;
+            if (first || v < lowest) lowest = v;
             first = false;
         }
     }
+    a.MaxLevelAverage = SaturatedSingle(highest);
+    a.MinLevelAverage = SaturatedSingle(lowest);
     r.MainEffectsDone = -1;
     return mixed;
 }

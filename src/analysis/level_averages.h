@@ -20,7 +20,8 @@ bool IsUnusedColumnMarker(const std::string& levelDesc1);
 // The levels of one column of an array (inner or outer, or any table of level numbers by column and trial)
 // for trials 1..trials, in trial order.
 std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column, int trials);
-// The trials as the level averages use them: samples 0 of ResultData of trials 1..trials, in double.
+// The trials as the level averages use them: samples 0 of ResultData of trials 1..trials, as the decimals
+// they show (DecimalOfSingle).
 std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, int trials);
 
 // The values of a column's trials gathered by level: the sum and count at each level 1..4, and the trials of

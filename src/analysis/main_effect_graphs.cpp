@@ -11,7 +11,7 @@
 namespace kv {
 
 std::pair<double, double> MainEffectAxis(const AnalysisState& a) {
-    return PaddedAxis(a.MinLevelAverage, a.MaxLevelAverage, 5);
+    return PaddedAxis(DecimalOfSingle(a.MinLevelAverage), DecimalOfSingle(a.MaxLevelAverage), 5);
 }
 
 namespace {

@@ -21,10 +21,10 @@ float DeviationFromTarget(float y, float target) {
 
 // Sum of squared deviations about the mean, in double: results such as 1000.1, 1000.2, 1000.3 keep their
 // true spread, which SSt - SSm formed from single-precision sums would lose.
-double SquaredDeviations(std::span<const float> y, double mean) {
+double SquaredDeviations(std::span<const double> y, double mean) {
     double q = 0;
-    for (float v : y) {
-        double d = static_cast<double>(v) - mean;
+    for (double v : y) {
+        const double d = v - mean;
         q += d * d;
     }
     return q;
@@ -49,14 +49,14 @@ std::string TrialList(const std::vector<int16_t>& trials) {
 // changes no figure of the other characteristics; beside results in millionths it does. A trial that the
 // floor sets both with the values in place of its zeros and with the zeros as entered (smaller is better, a
 // trial of zeros) rests on the floor, not on those values: the floor's notice names it (`floored`, by trial).
-std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, std::vector<float> data,
-                                               int nr, uint8_t qc, int16_t variant, float target,
-                                               const std::vector<float>& sn,
+std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, std::vector<double> data,
+                                               int nr, uint8_t qc, int16_t variant, double target,
+                                               const std::vector<double>& sn,
                                                const std::vector<bool>& floored) {
     for (const ReplacedZero& z : zeros) data[static_cast<size_t>(z.trial - 1) * nr + (z.sample - 1)] = 0;
     const int nt = static_cast<int>(sn.size()) - 1;
     auto trial = [&](int t) {
-        return std::span<const float>(&data[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr));
+        return std::span<const double>(&data[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr));
     };
     std::vector<bool> changed(static_cast<size_t>(nt) + 1, qc == kQCBigger);
     if (qc != kQCBigger) {
@@ -78,19 +78,19 @@ std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, 
 
 }  // namespace
 
-double TrialMean(std::span<const float> y) {
+double TrialMean(std::span<const double> y) {
     if (y.empty()) return 0;
     double s = 0;
-    for (float v : y) s += v;
+    for (double v : y) s += v;
     return s / static_cast<double>(y.size());
 }
 
-double TrialStdDev(std::span<const float> y) {
+double TrialStdDev(std::span<const double> y) {
     if (y.size() < 2) return 0;
     return std::sqrt(SquaredDeviations(y, TrialMean(y)) / static_cast<double>(y.size() - 1));
 }
 
-TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target,
+TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
                        const SNScale* scale) {
     if (scale == nullptr) {
         const SNScale unit;
@@ -104,8 +104,7 @@ TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType
         return out;
     }
     double acc = 0;
-    for (float v : y) {
-        double d = v;
+    for (const double d : y) {
         if (qc == kQCSmaller)
             acc += d * d;
         else if (qc == kQCBigger)
@@ -183,21 +182,25 @@ float ZeroResultReplacement(int t, int s, int numTrials) {
 
 void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
     const int nt = r.NumTrials, nr = r.NumResultsPerTrial;
-    double sum = 0;
+    std::vector<double> results;
+    results.reserve(static_cast<size_t>(std::max(nt, 0)) * static_cast<size_t>(std::max(nr, 0)));
     for (int t = 1; t <= nt; ++t)
-        for (int s = 1; s <= nr; ++s) sum += r.ResultData(s, t);
-    const double count = static_cast<double>(nt) * nr;
+        for (int s = 1; s <= nr; ++s) results.push_back(DecimalOfSingle(r.ResultData(s, t)));
+    double sum = 0, size = 0;
+    for (double y : results) {
+        sum += y;
+        size = std::max(size, std::fabs(y));
+    }
+    const double count = static_cast<double>(results.size());
     const double mean = count > 0 ? sum / count : 0;
-    a.ResultGrandMean = Round3KeepingDigits(static_cast<float>(mean));
+    // Both figures carry the noise of the results' size (a deviation near 10000 is a difference of numbers
+    // near 10000); each is cut with it, so that an exact decimal figure shows as itself.
+    a.ResultGrandMean = SaturatedSingle(Round3KeepingDigits(mean, size));
     a.ResultGrandMeanUncut = mean;
     double q = 0;
-    for (int t = 1; t <= nt; ++t)
-        for (int s = 1; s <= nr; ++s) {
-            double d = r.ResultData(s, t) - mean;
-            q += d * d;
-        }
+    for (double y : results) q += (y - mean) * (y - mean);
     a.ResultStdDevUncut = count > 1 ? std::sqrt(q / (count - 1)) : 0;
-    a.ResultStdDev = Round3KeepingDigits(static_cast<float>(a.ResultStdDevUncut));
+    a.ResultStdDev = SaturatedSingle(Round3KeepingDigits(a.ResultStdDevUncut, size));
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) r.ResultBackup(s, t) = 0;
     a.TargetEntered = 0;
@@ -214,47 +217,50 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     std::vector<float> data(static_cast<size_t>(nt) * nr);
     auto cell = [&](int s, int t) -> float& { return data[static_cast<size_t>(t - 1) * nr + (s - 1)]; };
     const float shift = (standard && qc == kQCNominal) ? target : 0.0f;
+    std::vector<ReplacedZero> replaced;
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) {
-            float y = r.ResultData(s, t);
+            const float y = r.ResultData(s, t);
             if (standard) {
-                if (shift != 0) y = DeviationFromTarget(y, shift);
+                cell(s, t) = shift != 0 ? DeviationFromTarget(y, shift) : y;
             } else if (y == 0) {
-                y = ZeroResultReplacement(t, s, nt);
+                cell(s, t) = ZeroResultReplacement(t, s, nt);
+                replaced.push_back({static_cast<int16_t>(t), static_cast<int16_t>(s), cell(s, t)});
+            } else {
+                cell(s, t) = y;
             }
-            cell(s, t) = y;
         }
+    // Every figure is computed on the decimals the copy shows, read once.
+    const std::vector<double> decimals = DecimalsOfSingles(data);
+    const double targetDecimal = DecimalOfSingle(target);
 
-    std::vector<float> values(static_cast<size_t>(nt) + 1);
-    std::vector<ReplacedZero> replaced;
-    if (!standard)
-        for (int t = 1; t <= nt; ++t)
-            for (int s = 1; s <= nr; ++s)
-                if (r.ResultData(s, t) == 0)
-                    replaced.push_back({static_cast<int16_t>(t), static_cast<int16_t>(s), cell(s, t)});
+    std::vector<double> values(static_cast<size_t>(nt) + 1);
     std::vector<float> runSums(static_cast<size_t>(nt) + 1);
     TrialSN last;
     const int16_t variant = (!standard && qc == kQCNominal) ? a.NominalSNType : 0;
-    auto trial = [&](int t) { return std::span<const float>(&cell(1, t), static_cast<size_t>(nr)); };
+    auto trial = [&](int t) {
+        return std::span<const double>(&decimals[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr));
+    };
     // The floor is measured against the experiment's own trials.
     SNScale scale;  // first 1, to find the raw MSDs
     if (!standard) {
         std::vector<TrialSN> raw;
-        for (int t = 1; t <= nt; ++t) raw.push_back(ComputeTrialSN(trial(t), qc, variant, target, &scale));
+        for (int t = 1; t <= nt; ++t)
+            raw.push_back(ComputeTrialSN(trial(t), qc, variant, targetDecimal, &scale));
         scale = MsdScale(raw, variant);
     }
     for (int t = 1; t <= nt; ++t) {
-        std::span<const float> y = trial(t);
+        const std::span<const double> y = trial(t);
         if (standard) {
-            double mean = TrialMean(y);
+            const double mean = TrialMean(y);
             // The standard deviation of results near the edge of the single range can lie beyond it.
             runSums[t] = SaturatedSingle(mean * nr);
-            values[t] = SaturatedSingle(r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean);
+            values[t] = r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean;
         } else {
-            last = ComputeTrialSN(y, qc, variant, target, &scale);
+            last = ComputeTrialSN(y, qc, variant, targetDecimal, &scale);
             if (!last.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));
             if (last.floored) outcome.flooredTrials.push_back(static_cast<int16_t>(t));
-            values[t] = static_cast<float>(last.sn);
+            values[t] = last.sn;
         }
     }
     if (!outcome.undefinedTrials.empty()) {
@@ -264,8 +270,8 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     if (!replaced.empty()) {
         std::vector<bool> floored(static_cast<size_t>(nt) + 1);
         for (int16_t t : outcome.flooredTrials) floored[static_cast<size_t>(t)] = true;
-        outcome.replacedZeros =
-            ZerosThatChangeTheSN(std::move(replaced), data, nr, qc, variant, target, values, floored);
+        outcome.replacedZeros = ZerosThatChangeTheSN(std::move(replaced), decimals, nr, qc, variant,
+                                                     targetDecimal, values, floored);
     }
 
     // Commit.
@@ -276,6 +282,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     }
     a.AnalysisSamples = static_cast<int16_t>(nr);
     a.AnalysisTrials = static_cast<int16_t>(nt);
+    // The record keeps each per-trial value as a single; their mean is taken on the decimals they show.
     double meanSum = 0;
     for (int t = 1; t <= nt; ++t) {
         for (int s = 1; s <= nr; ++s) {
@@ -285,11 +292,12 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
             if (standard && qc == kQCNominal) r.ResultBackup(s, t) = r.ResultData(s, t);
         }
         if (standard) a.OuterRunSum(t) = runSums[t];
-        r.TrialValue(t) = values[t];
-        r.ResultData(0, t) = values[t];
-        meanSum += values[t];
+        const float value = SaturatedSingle(values[t]);
+        r.TrialValue(t) = value;
+        r.ResultData(0, t) = value;
+        meanSum += DecimalOfSingle(value);
     }
-    a.TrialValueMean = static_cast<float>(meanSum / nt);
+    a.TrialValueMean = SaturatedSingle(meanSum / nt);
     if (!standard) {
         a.MSDValue = static_cast<float>(last.msd);
         a.SNValue = static_cast<float>(last.sn);

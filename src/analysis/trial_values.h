@@ -42,15 +42,15 @@ struct TrialSN {
     bool floored = false;       // a floor raised the MSD, Ve or NB2
 };
 
-// Mean and sample standard deviation (n - 1) of a trial's results; squared deviations about the mean in
-// double.
-double TrialMean(std::span<const float> y);
-double TrialStdDev(std::span<const float> y);  // 0 when fewer than two results
+// Mean and sample standard deviation (n - 1) of a trial's results, taken as the decimals they show
+// (DecimalOfSingle); squared deviations about the mean in double.
+double TrialMean(std::span<const double> y);
+double TrialStdDev(std::span<const double> y);  // 0 when fewer than two results
 
 // S/N of one trial's results for a QC and nominal variant (0 = I). `target` is used by variant I only.
 // The results are taken as they are: zero replacement is the caller's (ComputeTrialValues does it).
 // Without a scale the trial is its own scale: only an MSD (or Ve) of 0 meets the floor.
-TrialSN ComputeTrialSN(std::span<const float> y, uint8_t qc, int16_t nominalType, float target,
+TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
                        const SNScale* scale = nullptr);
 
 // The scale of the floor for a set of trials: the median of the trials' positive raw MSDs (Ve' for

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "analysis_fixture.h"
+#include "platform/basic/conversions.h"
 
 namespace kv::testing {
 namespace {
@@ -66,6 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
         // All cells equal: the range of 0 counts as 0.0001 and the SI is 0.
         PairCase{"flat", {7, 7, 7, 7}, 0}),
     [](const auto& tp) { return std::string(tp.param.name); });
+
+// Cells of 10000, 10000, 10000.1 and 10000.2 are those decimals, not the singles' 10000.0996 and 10000.2002:
+// d = .1, the range .2, SI exactly 25 (not 25.12), also when each cell is the average of two trials of an L8,
+// and on the same cells shifted and scaled.
+TEST(InteractionSeverity, CellsOfTenThousandAndATenthGiveTheExactIndex) {
+    auto app = TwoLevelTable();
+    for (const auto& [scale, shift] :
+         std::vector<std::pair<double, double>>{{1, 0}, {1, -9900}, {1, 90000}, {100, 0}, {-1, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale << " shift " << shift);
+        const auto typed = [&](double v) { return Val(CStr(v * scale + shift)); };
+        Experiment l4(kL4);
+        l4.TrialValues({typed(10000), typed(10000), typed(10000.1), typed(10000.2)});
+        // An L8's columns 1 and 2 put trials 1-2, 3-4, 5-6, 7-8 in the cells (1,1), (1,2), (2,1), (2,2).
+        Experiment l8(kL8);
+        l8.TrialValues({typed(9999.9), typed(10000.1), typed(10000), typed(10000), typed(10000.1),
+                        typed(10000.1), typed(10000.3), typed(10000.1)});
+        for (Experiment* e : {&l4, &l8}) {
+            InteractionState s;
+            s.InterColumn1 = 1;
+            s.InterColumn2 = 2;
+            EXPECT_TRUE(ComputeInteraction(e->r, *app, e->a, s).empty());
+            EXPECT_EQ(s.SeverityIndex(0), 25);
+            EXPECT_EQ(SeverityText(s, 0), "25 ");
+        }
+    }
+}
 
 TEST(InteractionSeverity, BestCellFollowsTheEffectiveQualityCharacteristic) {
     // Cells (1,1) -3, (1,2) 0.5, (2,1) 4, (2,2) -1: largest 2,1, smallest 1,1, closest to 0 1,2.

@@ -232,26 +232,26 @@ TEST(MainEffectsReport, DifferenceColumnComesFromTheStoredChoice) {
     EXPECT_EQ(rep.printer.FindText("L2 - L1"), nullptr);
 }
 
-// Shrinkage results shifted into the negative billions (y' = -1234567890 - 1234.5 y, kept as singles), their
-// trials averaged as singles: -1234569984, -1234569856, -1234569728, -1234569728, -1234569600, -1234569984,
-// -1234569600, -1234569728, -1234569472 on the L9. By hand, L2 - L1 of column 1 is -1234569770.667 less
-// -1234569856 = 85.333, of column 2 -1234569728 less -1234569770.667 = 42.667, of column 3 -1234569685.334
-// less -1234569898.667 = 213.333, of column 4 -1234569813.334 less -1234569685.334 = -128. The level columns
-// widen for the long averages, and no figure reaches past its column's rules.
+// Averages shifted into the negative billions, of per-trial values whose seven digits a single shows
+// (-1234567000, -1234566000, -1234565000, -1234565000, -1234564000, -1234567000, -1234564000, -1234565000,
+// -1234562000 on the L9). By hand, L2 - L1 of column 1 is -1234565333.334 less -1234566000 = 666.666, of
+// column 2 -1234565000 less -1234565333.334 = 333.334, of column 3 -1234564333.334 less -1234566333.334 =
+// 2000, of column 4 -1234565666.667 less -1234564333.334 = -1333.333. The level columns widen for the long
+// averages, and no figure reaches past its column's rules.
 TEST(MainEffectsReport, AveragesInTheBillionsPrintWholeWithTheirDifferences) {
     Experiment e(testing::kL9);
-    e.TrialValues({-1234569984, -1234569856, -1234569728, -1234569728, -1234569600, -1234569984, -1234569600,
-                   -1234569728, -1234569472});
+    e.TrialValues({-1234567000, -1234566000, -1234565000, -1234565000, -1234564000, -1234567000, -1234564000,
+                   -1234565000, -1234562000});
     ComputeLevelAverages(e.r, e.a);
     SelectLevelDifference(e.r, e.a, "L2 - L1");
     Report rep;
     rep.Print(e);
 
-    const char* differences[] = {"85.333 ", "42.667 ", "213.333 ", "-128 "};
+    const char* differences[] = {"666.666 ", "333.334 ", "2000 ", "-1333.333 "};
     std::vector<const PrintRecord*> figures;
     for (const char* d : differences) figures.push_back(&rep.Text(d));
-    for (const char* level : {"-1234569856", "-1234569770.667", "-1234569600", "-1234569898.667",
-                              "-1234569685.334", "-1234569642.667", "-1234569813.334"})
+    for (const char* level : {"-1234566000", "-1234565333.334", "-1234563666.667", "-1234566333.334",
+                              "-1234564333.334", "-1234564666.667", "-1234565666.667"})
         figures.push_back(&rep.Text(level));
     // The rules between the level columns and after the difference column, and the outline's right edge.
     std::vector<double> rules = rep.VerticalRules(1);

@@ -272,15 +272,16 @@ EffectTexts MainEffects(const Design& d, double scale, double shift) {
 
 // Results in thousands shifted into the millions and the negative billions (as a plant's counter or a
 // calibrated offset gives them): every level difference reads as unshifted, and every level value is moved
-// by the shift alone. Results in eighths times 1024 and shifts in multiples of 128 keep every single exact,
-// so that the shifted averages differ from the unshifted ones by the shift alone.
+// by the shift alone. Results in eighths times 8000 and shifts in thousands keep every single's seven digits
+// the exact figure (-1233896000 is held as -1233896064 and shows -1.233896E+09), so that the shifted averages
+// differ from the unshifted ones by the shift alone.
 TEST(ScaledData, MainEffectsReadTheSameAtAnyShift) {
     for (const Design& d : kDesigns) {
-        const EffectTexts base = MainEffects(d, 1024, 0);
+        const EffectTexts base = MainEffects(d, 8000, 0);
         ASSERT_FALSE(base.differences.empty()) << d.name;
-        for (double shift : {1048576.0, -1234567936.0}) {
+        for (double shift : {1000000.0, -1234000000.0}) {
             SCOPED_TRACE(std::string(d.name) + " shifted by " + std::to_string(shift));
-            const EffectTexts o = MainEffects(d, 1024, shift);
+            const EffectTexts o = MainEffects(d, 8000, shift);
             EXPECT_EQ(o.differences, base.differences);
             ASSERT_EQ(o.levels.size(), base.levels.size());
             for (size_t i = 0; i < base.levels.size(); ++i)

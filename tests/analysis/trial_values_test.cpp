@@ -19,16 +19,15 @@ using testing::kL8;
 
 struct SNCase {
     const char* name;
-    std::vector<float> y;
+    std::vector<double> y;  // the results as the decimals they show
     uint8_t qc;
     int16_t variant;
-    float target;
+    double target;
     double expected;  // dB
     bool floored = false;
 };
 
-// Expected values worked by hand from the textbook definitions (tolerance 1e-4 dB, the single-precision
-// inputs allowing for a few units in the sixth digit).
+// Expected values worked by hand from the textbook definitions (tolerance 1e-4 dB).
 const SNCase kSNCases[] = {
     // smaller: MSD = (4 + 4) / 2 = 4, -10 log10 4
     {"smaller_2_2", {2, 2}, kQCSmaller, 0, 0, -6.020600},
@@ -42,17 +41,17 @@ const SNCase kSNCases[] = {
     // II with equal results: Ve' = 0, raised to 1e-7 (the trial alone has no scale of its own), so 70
     {"nominal_II_equal", {5, 5, 5}, kQCNominal, 2, 0, 70.0, true},
     // II on 1000.1, 1000.2, 1000.3: Ve' = 0.01 (about the mean in double; single sums would lose it)
-    {"nominal_II_near_1000", {1000.1f, 1000.2f, 1000.3f}, kQCNominal, 2, 0, 19.999480},
+    {"nominal_II_near_1000", {1000.1, 1000.2, 1000.3}, kQCNominal, 2, 0, 20.0},
     // III: SSm = 2 * 100 = 200, Ve = 2, NB2 = (200 - 2) / (2 * 2) = 49.5
     {"nominal_III_9_11", {9, 11}, kQCNominal, 3, 0, 16.946052},
     // III, mean near 0 with a large spread: NB2 < 0, floored, +10 log10 1e-7 = -70
-    {"nominal_III_negative", {-1, 1.1f}, kQCNominal, 3, 0, -70.0, true},
+    {"nominal_III_negative", {-1, 1.1}, kQCNominal, 3, 0, -70.0, true},
     // IV: ybar = 10, s = sqrt(2), 10 log10(100 / 2) = 16.9897, the same for -9, -11
     {"nominal_IV_9_11", {9, 11}, kQCNominal, 4, 0, 16.989700},
     {"nominal_IV_neg", {-9, -11}, kQCNominal, 4, 0, 16.989700},
     // Small MSDs are no floor's business: MSD 1e-10 is 100 dB, for smaller on 1e-5 and bigger on 1e5
-    {"smaller_small_units", {1e-5f, 1e-5f}, kQCSmaller, 0, 0, 100.0},
-    {"bigger_large_units", {1e5f, 1e5f}, kQCBigger, 0, 0, 100.0},
+    {"smaller_small_units", {1e-5, 1e-5}, kQCSmaller, 0, 0, 100.0},
+    {"bigger_large_units", {1e5, 1e5}, kQCBigger, 0, 0, 100.0},
     // III with equal results: Ve = 0 is raised, NB2 = (3 * 25 - 1e-7) / (3e-7), 10 log10 -> 73.979
     {"nominal_III_equal", {5, 5, 5}, kQCNominal, 3, 0, 10 * std::log10((75 - 1e-7) / 3e-7), true},
 };
@@ -71,16 +70,16 @@ INSTANTIATE_TEST_SUITE_P(AllVariants, SNFormula, ::testing::ValuesIn(kSNCases),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(TrialStatistics, DeviationsAboutTheMeanKeepSmallSpreadOfLargeValues) {
-    // The sample standard deviation of 1000.1, 1000.2, 1000.3 is 0.1 (to the single-precision inputs).
-    const std::vector<float> y = {1000.1f, 1000.2f, 1000.3f};
-    EXPECT_NEAR(TrialMean(y), 1000.2, 1e-4);
-    EXPECT_NEAR(TrialStdDev(y), 0.1, 1e-4);
-    EXPECT_EQ(TrialStdDev(std::vector<float>{7}), 0);
+    // The sample standard deviation of 1000.1, 1000.2, 1000.3 is 0.1.
+    const std::vector<double> y = {1000.1, 1000.2, 1000.3};
+    EXPECT_NEAR(TrialMean(y), 1000.2, 1e-10);
+    EXPECT_NEAR(TrialStdDev(y), 0.1, 1e-10);
+    EXPECT_EQ(TrialStdDev(std::vector<double>{7}), 0);
 }
 
 TEST(TrialStatistics, VariantIVHasNoValueForZeroSpreadOrZeroMean) {
-    EXPECT_FALSE(ComputeTrialSN(std::vector<float>{4, 4}, kQCNominal, 4, 0).defined);
-    EXPECT_FALSE(ComputeTrialSN(std::vector<float>{-2, 2}, kQCNominal, 4, 0).defined);
+    EXPECT_FALSE(ComputeTrialSN(std::vector<double>{4, 4}, kQCNominal, 4, 0).defined);
+    EXPECT_FALSE(ComputeTrialSN(std::vector<double>{-2, 2}, kQCNominal, 4, 0).defined);
 }
 
 TEST(TrialValues, GrandStatisticsAreCutAndUseTheTrueMean) {
@@ -92,10 +91,54 @@ TEST(TrialValues, GrandStatisticsAreCutAndUseTheTrueMean) {
 
     e.Results({{1000.1f, 1000.2f}, {1000.3f, 1000.1f}, {1000.2f, 1000.3f}, {1000.1f, 1000.3f}});
     BeginTrialValues(e.r, e.a);
-    // mean 1000.2, sd = sqrt(0.06 / 7) = 0.092582 (hand-worked; the singles that hold 1000.1 ... spread to
-    // 0.092588): three decimals would keep two digits, so four are kept, cut.
+    // mean 1000.2, sd = sqrt(0.06 / 7) = 0.092582 (hand-worked, on the decimals typed): three decimals would
+    // keep two digits, so four are kept, cut.
     EXPECT_FLOAT_EQ(e.a.ResultGrandMean, 1000.2f);
     EXPECT_FLOAT_EQ(e.a.ResultStdDev, 0.09258f);
+}
+
+// Results typed in decimals are analysed as those decimals, not as the singles' binary values (10000.05 is
+// 10000.0498046875 as a single): on an L8 x 3 whose results step by a fixed amount (trial t holds base +
+// step * (t - 1), + step * t, + step * (t + 1)), near 1, 100 and 10000, negative and in thousands, the grand
+// mean, each trial's average and standard deviation and the level averages are the exact decimal figures,
+// cut where they are cut.
+TEST(TrialValues, ResultsTypedInDecimalsGiveTheirExactDecimalFigures) {
+    const struct {
+        double base, step;
+    } cases[] = {{5.505, 0.01},   {0.505, 0.001},    {100.505, 0.01},
+                 {10000.05, 0.1}, {-10000.05, -0.1}, {550500, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "base " << c.base << " step " << c.step);
+        Experiment e(kL8);
+        std::vector<std::vector<float>> rows;
+        for (int t = 1; t <= 8; ++t) {
+            rows.emplace_back();
+            for (int i = t - 1; i <= t + 1; ++i)
+                rows.back().push_back(static_cast<float>(c.base + c.step * i));
+        }
+        e.Results(rows);
+        e.r.StandardAnalysis = -1;
+        // The exact figure base + step * k, as the double nearest its decimal.
+        const auto exact = [&](double k) { return Val(CStr(c.base + c.step * k)); };
+        BeginTrialValues(e.r, e.a);
+        EXPECT_EQ(DecimalOfSingle(e.a.ResultGrandMean), Round3KeepingDigits(exact(4.5)));
+        for (int16_t stdDev : {1, 0}) {
+            e.r.StdDevAnalysis = stdDev;
+            ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+            for (int t = 1; t <= 8; ++t)
+                EXPECT_EQ(DecimalOfSingle(e.r.TrialValue(t)), stdDev ? std::fabs(c.step) : exact(t)) << t;
+        }
+        ComputeLevelAverages(e.r, e.a);
+        // Column 1 holds trials 1-4 and 5-8, column 4 trials 1, 3, 5, 7 and 2, 4, 6, 8.
+        const struct {
+            int column, level;
+            double k;
+        } levels[] = {{1, 1, 2.5}, {1, 2, 6.5}, {4, 1, 4}, {4, 2, 5}};
+        for (const auto& l : levels) {
+            EXPECT_NEAR(e.r.LevelAverage(l.column, l.level), exact(l.k), 1e-13 * std::fabs(exact(l.k)));
+            EXPECT_EQ(LevelValue(e.r, l.column, l.level), Round3(exact(l.k))) << l.column << "/" << l.level;
+        }
+    }
 }
 
 TEST(TrialValues, StandardAveragesAreThePlainMeans) {
@@ -336,7 +379,8 @@ TEST(TrialValues, SNAnalysisOfAllTrialsMatchesOneTrialAtATime) {
     for (uint8_t qc : {kQCSmaller, kQCBigger}) {
         ASSERT_TRUE(ComputeTrialValues(e.r, e.a, qc).ok);
         for (int t = 1; t <= 8; ++t)
-            EXPECT_FLOAT_EQ(e.r.TrialValue(t), static_cast<float>(ComputeTrialSN(rows[t - 1], qc, 0, 0).sn));
+            EXPECT_FLOAT_EQ(e.r.TrialValue(t),
+                            static_cast<float>(ComputeTrialSN(DecimalsOfSingles(rows[t - 1]), qc, 0, 0).sn));
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,6 +218,52 @@ TEST(Conversions, DifferenceOfDecimalsIsExactOnTheTypedDigits) {
     EXPECT_NE(100.0003 - 99.9997, 0.0006);
     EXPECT_TRUE(std::isinf(DifferenceOfDecimals(1.7e308, -1.7e308)));
     EXPECT_TRUE(std::isnan(DifferenceOfDecimals(HUGE_VAL, HUGE_VAL)));
+}
+
+// The decimal of a single is the decimal its text shows, read back: the same double, to the last bit, as
+// Val(CStrSingle(v)), for every kind of single. Random bit patterns; every single within a few hundred
+// places of each power of ten (where the leading digit moves); singles whose eighth digit is an exact half,
+// which go to the even seventh as the text does; the ends of the range, subnormals, zeros, infinities.
+TEST(Conversions, DecimalOfSingleIsTheDecimalItsTextShows) {
+    const auto bitsOf = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    const auto singleOf = [](uint32_t u) {
+        float f = 0;
+        std::memcpy(&f, &u, sizeof f);
+        return f;
+    };
+    std::vector<float> singles;
+    std::mt19937 random(63);
+    for (int k = 0; k < 20000; ++k) singles.push_back(singleOf(static_cast<uint32_t>(random())));
+    for (int e = -45; e <= 38; ++e) {
+        const uint32_t at = bitsOf(static_cast<float>(std::pow(10.0, e)));
+        for (uint32_t u = at > 200 ? at - 200 : 0; u <= at + 200 && u < 0x7f800000u; ++u)
+            singles.push_back(singleOf(u));
+    }
+    for (int n = 10000005; n < (1 << 24); n += 490)
+        singles.push_back(static_cast<float>(n));  // 1.0000005E+07
+    for (int odd = 129; odd < 1280; odd += 2)
+        singles.push_back(static_cast<float>(odd / 128.0));  // 1.0078125
+    const float most = std::numeric_limits<float>::max(), least = std::numeric_limits<float>::denorm_min();
+    singles.insert(singles.end(), {most, std::nextafter(most, 0.0f), least, 3 * least, 0.0f, -0.0f,
+                                   std::numeric_limits<float>::infinity(),
+                                   std::numeric_limits<float>::quiet_NaN(), 5.505f, 10000.1f, 1.1f, 0.7f});
+    int differ = 0;
+    for (float f : singles)
+        for (float v : {f, -f}) {
+            const double fast = DecimalOfSingle(v), text = Val(CStrSingle(v));
+            if (std::memcmp(&fast, &text, sizeof fast) != 0 && ++differ <= 10)
+                ADD_FAILURE() << CStrSingle(v) << ": " << StrRoundTrip(fast) << " against "
+                              << StrRoundTrip(text);
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(DecimalOfSingle(5.505f), 5.505);
+    EXPECT_EQ(DecimalOfSingle(-10000.1f), -10000.1);
+    const std::vector<float> run = {5.505f, -0.0f, 1e-30f};
+    EXPECT_EQ(DecimalsOfSingles(run), (std::vector<double>{5.505, 0, 1e-30}));
 }
 
 TEST(Conversions, SmallFiguresKeepTheirDigits) {

@@ -1,9 +1,11 @@
 #include "platform/basic/conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -337,7 +339,129 @@ std::string StrRoundTrip(double v) {
 std::string StrSingle(float v) { return General(v, 7, true); }
 std::string CStrSingle(float v) { return General(v, 7, false); }
 
-double DecimalOfSingle(float v) { return Val(CStrSingle(v)); }
+namespace {
+
+// The powers of ten a double holds exactly: 10^22 is the last (5^22 < 2^53).
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// The decimal a single prints as (its seven significant digits, correctly rounded from its binary value, a
+// tie to the even digit), read back as the nearest double, without the text. The single is m * 2^e exactly;
+// scaled by 10^scale into [10^6, 10^7) it is a whole number and a remainder, both exact in 128 bits, which
+// round it to the seven digits M; M times or over the same power of ten is then one correctly rounded
+// operation, as reading the text back is. False where the power is beyond the exact ones (magnitudes below
+// about 1E-16 or above 1E+28), for a subnormal, an infinity or NaN: the text road answers there.
+using Wide = unsigned __int128;
+constexpr auto kWidePowersOfTen = [] {
+    std::array<Wide, kLargestExactPower + 1> powers{};
+    powers[0] = 1;
+    for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
+
+bool DecimalOfSingleExactly(float v, double& out) {
+    constexpr uint64_t kLowest = 1000000, kBeyond = 10000000;  // the seven-digit whole numbers
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xffu);
+    if (biased == 0 || biased == 0xff) return false;
+    const uint64_t mantissa = (bits & 0x7fffffu) | 0x800000u;
+    const int exponent = biased - 150;  // |v| = mantissa * 2^exponent
+    // The decimal exponent of the leading digit, from the binary one (floor of log10 2^k is k * 78913 >> 18),
+    // give or take one: corrected below.
+    int leading = ((exponent + 23) * 78913) >> 18;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int scale = 6 - leading;  // |v| * 10^scale has seven digits before the point
+        if (scale > kLargestExactPower || scale < -kLargestExactPower) return false;
+        Wide whole = 0;
+        bool up = false;  // the remainder is above half a unit, or exactly half with an odd whole
+        if (scale >= 0) {
+            const Wide product = static_cast<Wide>(mantissa) * kWidePowersOfTen[static_cast<size_t>(scale)];
+            if (exponent >= 0) {
+                whole = product << exponent;
+            } else {
+                const int shift = -exponent;
+                whole = product >> shift;
+                const Wide rest = product - (whole << shift), half = static_cast<Wide>(1) << (shift - 1);
+                up = rest > half || (rest == half && (whole & 1) != 0);
+            }
+        } else {
+            const Wide power = kWidePowersOfTen[static_cast<size_t>(-scale)];
+            const Wide value = static_cast<Wide>(mantissa) << exponent;
+            whole = value / power;
+            const Wide twiceRest = 2 * (value - whole * power);
+            up = twiceRest > power || (twiceRest == power && (whole & 1) != 0);
+        }
+        if (whole < kLowest) {
+            --leading;
+            continue;
+        }
+        if (whole >= kBeyond) {
+            ++leading;
+            continue;
+        }
+        const double digits = static_cast<double>(static_cast<uint64_t>(whole) + (up ? 1 : 0));
+        out = scale >= 0 ? digits / kExactPowersOfTen[scale] : digits * kExactPowersOfTen[-scale];
+        if (v < 0) out = -out;
+        return true;
+    }
+    return false;
+}
+
+// The same, first in doubles: |v| times (or over) an exact power of ten is the double nearest the exact
+// product, less than a 2^-30 from it below 10^7, so its rounding to a whole number is the exact one unless it
+// lies that close to a half; such a near tie, and a product on 10^6 or 10^7 that could belong to the next
+// power, go to the exact road.
+bool DecimalOfSingleByPowers(float v, double& out) {
+    constexpr double kLowest = 1e6, kBeyond = 1e7;
+    constexpr double kNearTie = 0.5 - 0x1p-28;
+    constexpr double kRoundingShift = 0x1p52;  // adding and taking it off rounds to a whole, the tie to even
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xffu);
+    if (biased == 0 || biased == 0xff) return false;
+    const double x = std::fabs(static_cast<double>(v));
+    int leading = ((biased - 127) * 78913) >> 18;  // floor of log10 of 2^(exponent), give or take one
+    for (int tries = 0; tries < 3; ++tries) {
+        const int scale = 6 - leading;
+        if (scale > kLargestExactPower || scale < -kLargestExactPower) return false;
+        const double power = kExactPowersOfTen[scale >= 0 ? scale : -scale];
+        const double scaled = scale >= 0 ? x * power : x / power;
+        if (scaled < kLowest) {
+            --leading;
+            continue;
+        }
+        if (scaled > kBeyond) {
+            ++leading;
+            continue;
+        }
+        const double whole = (scaled + kRoundingShift) - kRoundingShift;
+        if (scaled == kLowest || scaled == kBeyond || std::fabs(scaled - whole) >= kNearTie)
+            return DecimalOfSingleExactly(v, out);
+        out = scale >= 0 ? whole / power : whole * power;
+        if (v < 0) out = -out;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double DecimalOfSingle(float v) {
+    if (v == 0) return 0;
+    double out = 0;
+    if (std::isfinite(v) && DecimalOfSingleByPowers(v, out)) return out;
+    return Val(CStrSingle(v));
+}
+
+std::vector<double> DecimalsOfSingles(std::span<const float> values) {
+    std::vector<double> out;
+    out.reserve(values.size());
+    for (float v : values) out.push_back(DecimalOfSingle(v));
+    return out;
+}
 
 namespace {
 

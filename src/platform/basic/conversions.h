@@ -3,6 +3,7 @@
 // machine's locale (the decimal point is always '.').
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,12 @@ std::string CStr(double v);
 std::string StrRoundTrip(double v);
 std::string StrSingle(float v);
 std::string CStrSingle(float v);
-// A single as the decimal number it shows (and was typed as): 1.1f gives 1.1, not 1.10000002384.
+// A single as the decimal number it shows (and was typed as): 1.1f gives 1.1, not 1.10000002384. The one
+// road by which a single the experiment keeps (a result, a per-trial value, a target) enters a computation:
+// exactly Val(CStrSingle(v)) for every single (0 for -0, an infinity or NaN), without the text, so that an
+// analysis can read all its singles at once. DecimalsOfSingles reads a run of them.
 double DecimalOfSingle(float v);
+std::vector<double> DecimalsOfSingles(std::span<const float> values);
 
 // Format with a numeric pattern: "0.00", "##,##0.000", "0.000", "#.##", "0", "0%", ... (digit placeholders,
 // thousands separator, decimal point, literal text); rounds half away from zero as the run-time does.
