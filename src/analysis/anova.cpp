@@ -47,7 +47,8 @@ AnalysedValues ReadAnalysedValues(const ExperimentRecord& r, const AnalysisState
     x.value.reserve(static_cast<size_t>(x.trials * x.perTrial));
     for (int t = 1; t <= x.trials; ++t)
         for (int j = 1; j <= x.perTrial; ++j)
-            x.value.push_back(DecimalOfSingle(x.perTrial == 1 ? r.ResultData(0, t) : a.AnalysisData(j, t)));
+            x.value.push_back(x.perTrial == 1 ? DecimalOfSingle(r.ResultData(0, t))
+                                              : DecimalOfSingle(a.AnalysisData(j, t)));
     return x;
 }
 
@@ -335,7 +336,8 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
             row.Text[kCellDOF] = " (" + dof + ")";
             row.Text[kCellSumSq] = "(" + sum + ") ";
             row.Text[kCellFRatio] = kPooledFRatioText;
-            row.Text[kCellPure] = PooledConfidenceText(a.PoolConfidence(c));
+            const float confidence = a.PoolConfidence(c);  // a level shown as its own text
+            row.Text[kCellPure] = PooledConfidenceText(confidence);
             continue;
         }
         row.Text[kCellDOF] = dof;

@@ -8,8 +8,7 @@
 
 namespace kv {
 
-float FConfidenceLevel(float f1in, float f2in, float fin) {
-    const double f1 = f1in, f2 = f2in, F = fin;
+float FConfidenceLevel(double f1, double f2, double F) {
     if (!(f1 >= 1) || !(f2 >= 1) || !(F > 0) || !std::isfinite(f1 * f2 * F)) return 0.0f;
     const double p = FDistributionCDF(f1, f2, F);
     // Cut to hundredths; a level computed a hair below a hundredth is on it.
@@ -17,8 +16,11 @@ float FConfidenceLevel(float f1in, float f2in, float fin) {
     return static_cast<float>(std::clamp(level, 0.0, 99.99));
 }
 
-void FConfidenceLevel(AnalysisState& a) {
-    a.ConfResult = FConfidenceLevel(a.ConfDOF1, a.ConfDOF2, a.ConfFRatio);
+float FConfidenceLevel(AnalysisState& a) {
+    const float level = FConfidenceLevel(DecimalOfSingle(a.ConfDOF1), DecimalOfSingle(a.ConfDOF2),
+                                         DecimalOfSingle(a.ConfFRatio));
+    a.ConfResult = level;
+    return level;
 }
 
 }  // namespace kv

@@ -6,10 +6,11 @@
 
 namespace kv {
 
-// The level in percent for numerator DOF f1, denominator DOF f2 and F-ratio F (single precision).
-float FConfidenceLevel(float f1, float f2, float fRatio);
+// The level in percent for numerator DOF f1, denominator DOF f2 and F-ratio F.
+float FConfidenceLevel(double f1, double f2, double fRatio);
 
-// The shared-variable form: reads ConfDOF1, ConfDOF2, ConfFRatio and always writes ConfResult.
-void FConfidenceLevel(AnalysisState& a);
+// The shared-variable form: reads ConfDOF1, ConfDOF2, ConfFRatio as the decimals they show and always writes
+// ConfResult, which it returns.
+float FConfidenceLevel(AnalysisState& a);
 
 }  // namespace kv

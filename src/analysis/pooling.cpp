@@ -38,8 +38,7 @@ float ColumnConfidenceLevel(const ExperimentRecord& r, AnalysisState& a, int col
     a.ConfDOF1 = a.ColumnDOF(column);
     a.ConfDOF2 = r.ErrorDOF;
     a.ConfFRatio = static_cast<float>(std::min(a.FRatioValue(column), kMaxTestedFRatio));
-    FConfidenceLevel(a);
-    return a.ConfResult;
+    return FConfidenceLevel(a);
 }
 
 PoolQuestion TestColumnForPooling(const ExperimentRecord& r, AnalysisState& a, int column) {
@@ -51,7 +50,7 @@ PoolQuestion TestColumnForPooling(const ExperimentRecord& r, AnalysisState& a, i
         m.line[2] = "   This Factor has already been pooled.";
         return q;
     }
-    a.ColumnConfidence = kConfidenceManualCode;
+    q.confidence = kConfidenceManualCode;
     m.yesNo = true;
     m.line[5] = kPoolQuestionLine;
     if (r.ErrorDOF < 1) {
@@ -67,11 +66,11 @@ PoolQuestion TestColumnForPooling(const ExperimentRecord& r, AnalysisState& a, i
     } else {
         q.kind = PoolQuestionKind::Confidence;
         m.showFactor = true;
-        a.ColumnConfidence = ColumnConfidenceLevel(r, a, column);
-        m.line[2] = std::string(16, ' ') + "Confidence Level = " + StrSingle(a.ColumnConfidence);
+        q.confidence = ColumnConfidenceLevel(r, a, column);
+        m.line[2] = std::string(16, ' ') + "Confidence Level = " + StrSingle(q.confidence);
     }
     if (m.showFactor) m.factorName = r.FactorName(column);
-    q.confidence = a.ColumnConfidence;
+    a.ColumnConfidence = q.confidence;
     return q;
 }
 
