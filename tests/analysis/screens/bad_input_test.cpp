@@ -174,7 +174,8 @@ TEST(AnalysisBadInput, DeviationsFromATargetAcrossTheSingleRangeStayNumbers) {
     e.r.DataType = 1;
     BeginTrialValues(e.r, e.a);
     ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCNominal, FLT_MAX).ok);
-    for (int t = 1; t <= 8; ++t) EXPECT_EQ(e.r.TrialValue(t), -FLT_MAX) << t;
+    // Each trial's average is the decimal the results show (-3.402823E+38), kept as the single that shows it.
+    for (int t = 1; t <= 8; ++t) EXPECT_EQ(CStrSingle(e.r.TrialValue(t)), CStrSingle(-FLT_MAX)) << t;
     EXPECT_EQ(e.r.ResultData(1, 1), -FLT_MAX) << "the entered results stay";
 }
 
