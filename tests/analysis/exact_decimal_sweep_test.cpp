@@ -241,6 +241,9 @@ struct Model {
     Rational noise, averageNoise;
     Rational grand;
     std::map<int, std::vector<Rational>> levelMean;  // per column, levels 1..L (index 0 unused)
+    // The same of the trials' means of their results, which the optimum takes (they differ from the above
+    // where a per-trial value shows fewer digits than its trial's exact average).
+    std::map<int, std::vector<Rational>> resultLevelMean;
 };
 
 int Levels(const Design& d, int col) {
@@ -286,13 +289,15 @@ Model Build(const Case& c, std::vector<std::vector<Rational>> y, std::vector<Rat
             ++count[static_cast<size_t>(l)];
         }
         Rational s = 0;
-        std::vector<Rational> lm(static_cast<size_t>(levels) + 1);
+        std::vector<Rational> lm(static_cast<size_t>(levels) + 1), rm(static_cast<size_t>(levels) + 1);
         for (int l = 1; l <= levels; ++l) {
             const Rational avg = lsum[static_cast<size_t>(l)] / count[static_cast<size_t>(l)];
+            rm[static_cast<size_t>(l)] = avg;
             s += count[static_cast<size_t>(l)] * (avg - m.grand) * (avg - m.grand);
             lm[static_cast<size_t>(l)] = vsum[static_cast<size_t>(l)] / count[static_cast<size_t>(l)];
         }
         m.levelMean[col] = lm;
+        m.resultLevelMean[col] = rm;
         s *= m.r;
         if (s == 0) continue;
         m.rows.push_back(col);
@@ -352,7 +357,7 @@ Rational OptimumFigures(const Model& m, const std::vector<int>& listed, const st
     const bool largest = m.c->kind == Kind::SN || m.c->qc == kQCBigger;
     Rational total = 0;
     for (int col : listed) {
-        const auto& lm = m.levelMean.at(col);
+        const auto& lm = m.resultLevelMean.at(col);
         size_t best = 1;
         bool tie = false;
         for (size_t l = 2; l < lm.size(); ++l) {
@@ -428,7 +433,9 @@ Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
         }
         Rational pure = s - dof * ve;
         if (pure < 0) pure = 0;
-        f[stage + "pure sum" + Col(col)] = ShownFigure(pure, m.noise);
+        // Where the columns explain the data exactly, the error's floor stands in for it (a finite F) and
+        // takes its share of each pure sum: the floor's figure, not this sweep's.
+        f[stage + "pure sum" + Col(col)] = m.se == 0 ? std::nullopt : ShownFigure(pure, m.noise);
         const Rational percent = 100 * pure / m.st;
         const Rational percentNoise =
             pure == 0 ? Rational(0) : Rational(percent * (m.noise / pure + m.noise / m.st));
@@ -675,7 +682,8 @@ void RunCase(Case& c, Tally& tally) {
         for (const auto& row : exact) {
             Rational s = 0;
             for (const auto& v : row) s += v;
-            means.push_back(s / static_cast<int>(row.size()));
+            // The per-trial value the main effects read is the average's single, as it shows.
+            means.push_back(AsSingleShows(s / static_cast<int>(row.size())));
         }
         model = Build(c, exact, means);
         MainEffectFigures(*model, want);
@@ -687,6 +695,10 @@ void RunCase(Case& c, Tally& tally) {
             if (!v) return;  // an MSD of 0: the floor's, not this sweep's
             full.push_back(*v);
             shown.push_back(AsSingleShows(*v));
+            // A per-trial value of exactly 0 would stand for a level the column lacks: the level averages
+            // take trial t's as t millionths instead, and every figure after them does too.
+            if (shown.back() == 0)
+                full.back() = shown.back() = Rational(static_cast<int>(shown.size()), 1000000);
         }
         std::vector<std::vector<Rational>> yFull, yShown;
         for (size_t t = 0; t < full.size(); ++t) {
@@ -724,7 +736,8 @@ void RunCase(Case& c, Tally& tally) {
 
     const std::string what = Describe(c);
     Compare(want, ProgramFigures(e, c, 0, true), what, tally);
-    if (pooled) {
+    // Pooled into an error of exactly 0, a column meets the floor that stood in for it.
+    if (pooled && model->se != 0) {
         Figures after;
         AnalysisFigures(*model, pooled, after);
         if (other) {
