@@ -89,11 +89,11 @@ TEST(DecimalBoundary, HundredthsOverEightTrialsShowTheirExactSumsOfSquaresRatios
 TEST(DecimalBoundary, InteractionOfCellsInTenthsNearTenThousandHasSeverityIndex25) {
     Experiment e(kL4);
     AnalyseAveragesWithEffects(e,
-                    {{static_cast<float>(Val("10000"))},
-                     {static_cast<float>(Val("10000"))},
-                     {static_cast<float>(Val("10000.1"))},
-                     {static_cast<float>(Val("10000.2"))}},
-                    kQCBigger);
+                               {{static_cast<float>(Val("10000"))},
+                                {static_cast<float>(Val("10000"))},
+                                {static_cast<float>(Val("10000.1"))},
+                                {static_cast<float>(Val("10000.2"))}},
+                               kQCBigger);
 
     const AppState app;
     InteractionState s;
