@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/experiment_record.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/table.h"
 
 namespace kv {
@@ -49,7 +50,9 @@ struct AnalysisState {
     // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData with zero
     // results replaced (S/N) or shifted by the target (standard nominal). The entered results never change;
     // the results grid in view mode and the ANOVA of averages read this copy.
-    Table2<float> AnalysisData;   // (sample 1..120, trial 1..81)
+    Table2<float> AnalysisData;  // (sample 1..120, trial 1..81)
+    // The decimals of the copy, read once for the steps of the analysis that read it.
+    mutable SinglesAsDecimals AnalysisDecimals;
     int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
     int16_t AnalysisTrials = 0;   // trials in AnalysisData
 

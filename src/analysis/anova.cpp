@@ -45,10 +45,19 @@ AnalysedValues ReadAnalysedValues(const ExperimentRecord& r, const AnalysisState
     x.trials = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
     x.perTrial = std::max(1, AnovaResultsPerTrial(r, a));
     x.value.reserve(static_cast<size_t>(x.trials * x.perTrial));
+    if (x.perTrial == 1) {
+        for (int t = 1; t <= x.trials; ++t) x.value.push_back(DecimalOfSingle(r.ResultData(0, t)));
+        return x;
+    }
+    // The copy of the results, as the per-trial values read it: its decimals are read once an analysis.
+    std::vector<float> copy;
+    copy.reserve(static_cast<size_t>(x.trials * x.perTrial));
     for (int t = 1; t <= x.trials; ++t)
-        for (int j = 1; j <= x.perTrial; ++j)
-            x.value.push_back(x.perTrial == 1 ? DecimalOfSingle(r.ResultData(0, t))
-                                              : DecimalOfSingle(a.AnalysisData(j, t)));
+        for (int j = 1; j <= x.perTrial; ++j) {
+            const float y = a.AnalysisData(j, t);
+            copy.push_back(y);
+        }
+    x.value = a.AnalysisDecimals.Of(copy);
     return x;
 }
 
@@ -65,27 +74,36 @@ __extension__ typedef __int128 Whole;
 // Every value as a whole number of units of the finest decimal place among them (a value's place is the
 // fewest decimals that read back as it), so that deviations and their sums are exact. False where a value
 // has no such decimal or the units do not fit.
+// v rounded to a whole number, the tie to even, for |v| below 2^52 (beyond, v is whole already): adding 2^52
+// and taking it off again rounds, where a call of nearbyint is not inlined.
+double RoundedToWhole(double v) {
+    constexpr double kRoundingShift = 0x1p52;
+    if (!(std::fabs(v) < kRoundingShift)) return v;
+    return v < 0 ? (v - kRoundingShift) + kRoundingShift : (v + kRoundingShift) - kRoundingShift;
+}
+
 bool WholeUnits(const std::vector<double>& values, std::vector<int64_t>& units, int& places) {
     constexpr int kMostPlaces = 22;  // 10^22 is the largest power of ten a double holds exactly
     constexpr double kLargestUnits = 0x1p53;
-    std::vector<double> own(values.size());  // each value in units of its own last place
-    std::vector<int> ownPlaces(values.size());
+    // A value that reads back from its units at some place does so at every finer place too (its units are
+    // then the same whole number times a power of ten), so the finest place any value needs is found in one
+    // pass that moves on to a finer place only where a value asks for it.
     places = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        int k = 0;
-        for (double p = 1;; ++k, p *= 10) {
-            own[i] = std::nearbyint(values[i] * p);
-            if (!(std::fabs(own[i]) < kLargestUnits) || k > kMostPlaces) return false;
-            if (own[i] / p == values[i]) break;
+    double p = 1;
+    for (double v : values) {
+        for (;;) {
+            const double own = RoundedToWhole(v * p);
+            if (!(std::fabs(own) < kLargestUnits)) return false;
+            if (own / p == v) break;
+            if (++places > kMostPlaces) return false;
+            p *= 10;
         }
-        ownPlaces[i] = k;
-        places = std::max(places, k);
     }
     units.resize(values.size());
     for (size_t i = 0; i < values.size(); ++i) {
-        for (int k = ownPlaces[i]; k < places; ++k) own[i] *= 10;
-        if (!(std::fabs(own[i]) < kLargestUnits)) return false;
-        units[i] = static_cast<int64_t>(own[i]);
+        const double own = RoundedToWhole(values[i] * p);
+        if (!(std::fabs(own) < kLargestUnits)) return false;
+        units[i] = static_cast<int64_t>(own);
     }
     return true;
 }
@@ -119,6 +137,11 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
         if (z[i] > kLargestZ || z[i] < -kLargestZ) return false;
         sumSq += z[i] * z[i];
     }
+    // Each trial's sum of z, once: a column's level sums add these, not every value again.
+    std::vector<Whole> trialZ(static_cast<size_t>(x.trials) + 1);
+    for (int t = 1; t <= x.trials; ++t)
+        for (int j = 1; j <= x.perTrial; ++j)
+            trialZ[static_cast<size_t>(t)] += z[static_cast<size_t>((t - 1) * x.perTrial + j - 1)];
     const double unit = std::pow(10.0, places);
     const double d = ToDouble(count);
     auto scaled = [&](double v) { return v / (d * d) / unit / unit; };
@@ -133,8 +156,7 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
         for (int t = 1; t <= x.trials; ++t) {
             const int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
-            for (int j = 1; j <= x.perTrial; ++j)
-                levelSum[l] += z[static_cast<size_t>((t - 1) * x.perTrial + j - 1)];
+            levelSum[l] += trialZ[static_cast<size_t>(t)];
             levelCount[l] += x.perTrial;
         }
         Whole whole = 0;

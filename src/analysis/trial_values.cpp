@@ -231,7 +231,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
             }
         }
     // Every figure is computed on the decimals the copy shows, read once.
-    const std::vector<double> decimals = DecimalsOfSingles(data);
+    const std::vector<double>& decimals = a.AnalysisDecimals.Of(data);
     const double targetDecimal = DecimalOfSingle(target);
 
     std::vector<double> values(static_cast<size_t>(nt) + 1);

@@ -463,6 +463,17 @@ std::vector<double> DecimalsOfSingles(std::span<const float> values) {
     return out;
 }
 
+const std::vector<double>& SinglesAsDecimals::Of(std::span<const float> singles) {
+    const bool same =
+        singles.size() == singles_.size() &&
+        (singles.empty() || std::memcmp(singles.data(), singles_.data(), singles.size_bytes()) == 0);
+    if (!same) {
+        singles_.assign(singles.begin(), singles.end());
+        decimals_ = DecimalsOfSingles(singles);
+    }
+    return decimals_;
+}
+
 namespace {
 
 std::string FormatDecimal(Decimal d, bool isNegative, const std::string& pattern, int significant) {

@@ -34,6 +34,17 @@ std::string CStrSingle(float v);
 // analysis can read all its singles at once. DecimalsOfSingles reads a run of them.
 double DecimalOfSingle(float v);
 std::vector<double> DecimalsOfSingles(std::span<const float> values);
+// The decimals of a run of singles kept beside the singles they were read from, so that the steps of an
+// analysis that read the same run (the per-trial values, the ANOVA, the optimum) read it once: asked again
+// for the same singles, bit for bit, it gives the decimals it read before; asked for others, it reads them.
+class SinglesAsDecimals {
+  public:
+    const std::vector<double>& Of(std::span<const float> singles);
+
+  private:
+    std::vector<float> singles_;
+    std::vector<double> decimals_;
+};
 
 // Format with a numeric pattern: "0.00", "##,##0.000", "0.000", "#.##", "0", "0%", ... (digit placeholders,
 // thousands separator, decimal point, literal text); rounds half away from zero as the run-time does.
