@@ -130,12 +130,13 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
     for (int64_t u : units) sum += u - units[0];
     // Bounds that keep every sum below within 128 bits: z^2 summed over 9720 values and 63 columns.
     const Whole kLargestZ = static_cast<Whole>(1) << 53;
-    std::vector<Whole> z(units.size());
+    std::vector<int64_t> z(units.size());  // within 2^53: its square is one 64-bit product
     Whole sumSq = 0;
     for (size_t i = 0; i < units.size(); ++i) {
-        z[i] = count * (units[i] - units[0]) - sum;
-        if (z[i] > kLargestZ || z[i] < -kLargestZ) return false;
-        sumSq += z[i] * z[i];
+        const Whole zi = count * (units[i] - units[0]) - sum;
+        if (zi > kLargestZ || zi < -kLargestZ) return false;
+        z[i] = static_cast<int64_t>(zi);
+        sumSq += static_cast<Whole>(z[i]) * z[i];
     }
     // Each trial's sum of z, once: a column's level sums add these, not every value again.
     std::vector<Whole> trialZ(static_cast<size_t>(x.trials) + 1);

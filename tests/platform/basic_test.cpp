@@ -266,6 +266,22 @@ TEST(Conversions, DecimalOfSingleIsTheDecimalItsTextShows) {
     EXPECT_EQ(DecimalsOfSingles(run), (std::vector<double>{5.505, 0, 1e-30}));
 }
 
+// The decimals an analysis keeps of its copy are those of the singles it is asked for, never of an earlier
+// run: a changed value, a run of another length, and -0 beside 0 (other bits, the same decimal) are read
+// anew.
+TEST(Conversions, DecimalsKeptOfARunAreThoseOfTheSinglesAskedFor) {
+    SinglesAsDecimals kept;
+    std::vector<float> run = {5.505f, 10000.1f};
+    EXPECT_EQ(kept.Of(run), (std::vector<double>{5.505, 10000.1}));
+    run[1] = 10000.2f;
+    EXPECT_EQ(kept.Of(run), (std::vector<double>{5.505, 10000.2}));
+    run.push_back(-0.0f);
+    EXPECT_EQ(kept.Of(run), (std::vector<double>{5.505, 10000.2, 0}));
+    run.pop_back();
+    EXPECT_EQ(kept.Of(run), (std::vector<double>{5.505, 10000.2}));
+    EXPECT_TRUE(kept.Of({}).empty());
+}
+
 TEST(Conversions, SmallFiguresKeepTheirDigits) {
     // The display's own text wherever it shows 3 or more significant digits; 4 digits where it would not.
     struct Case {
