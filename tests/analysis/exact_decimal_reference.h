@@ -1,9 +1,8 @@
 #pragma once
 // An independent reference for the analysis's figures: every quantity is computed exactly, in rationals, from
 // the decimals the results were typed as, and cut to what a screen shows by this file's own rules, never by
-// the program's cut. Irrational figures (S/N ratios, square roots, powers of ten) are taken to fifty digits,
-// far beyond any place a screen shows. A figure that lies within a hair of a boundary, where the program's
-// double arithmetic may fairly land on either side, is reported as undecided and not compared.
+// the program's cut. Irrational figures (S/N ratios, square roots) are taken to fifty digits and kept to
+// thirty significant ones, far beyond any place a screen shows; a logarithm of a power of ten is exact.
 #include <algorithm>
 #include <boost/multiprecision/cpp_dec_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
@@ -43,12 +42,14 @@ inline BigInt Floor(const Rational& v) {
     return q;
 }
 
-// A typed decimal text ("-12.345") as its exact value.
+// A typed decimal text ("-12.345", "1.23E-06") as its exact value.
 inline Rational DecimalOf(const std::string& text) {
     std::string digits;
     int places = 0;
     bool point = false, negative = false;
-    for (char ch : text) {
+    size_t i = 0;
+    for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+        const char ch = text[i];
         if (ch == '-')
             negative = true;
         else if (ch == '.')
@@ -58,6 +59,7 @@ inline Rational DecimalOf(const std::string& text) {
             places += point;
         }
     }
+    if (i < text.size()) places -= std::stoi(text.substr(i + 1));
     const size_t first = digits.find_first_not_of('0');  // a leading 0 would be read as octal
     Rational v(first == std::string::npos ? BigInt(0) : BigInt(digits.substr(first)), 1);
     v *= Pow10(-places);
@@ -75,14 +77,14 @@ inline Rational ExactOf(double v) {
     return shift >= 0 ? Rational(r * p) : Rational(r / p);
 }
 
-// Twenty-four significant digits of v as a decimal fraction: beyond any place a figure is cut at, even after
-// the cancellation of a sum of squares, and short enough to keep the rational arithmetic quick.
+// Thirty significant digits of v as a decimal fraction: beyond any place a figure is cut at, even after the
+// cancellation of a sum of squares of values in decibels, and short enough to keep the arithmetic quick.
 inline Rational RationalOf(const Real& v) {
     if (v == 0) return 0;
     const int e = static_cast<int>(
         boost::multiprecision::floor(boost::multiprecision::log10(boost::multiprecision::abs(v)))
             .convert_to<double>());
-    const int places = 23 - e;
+    const int places = 29 - e;
     Real scaled = v * boost::multiprecision::pow(Real(10), places);
     BigInt whole(boost::multiprecision::round(scaled).convert_to<BigInt>());
     return Rational(whole) * Pow10(-places);
@@ -100,8 +102,6 @@ inline int LeadingExponent(const Rational& v) {
     return e;
 }
 
-inline const Rational kHair(1, 1000000000);
-
 // The largest multiple of 10^-places not above v.
 inline Rational FloorTo(const Rational& v, int places) {
     return Rational(Floor(v * Pow10(places))) * Pow10(-places);
@@ -113,41 +113,21 @@ inline int ShownPlaces(const Rational& v) {
     return v == 0 || (v < 0 ? -v : v) >= Rational(1, 10) ? 3 : 3 - LeadingExponent(v);
 }
 
-// Whether v lies below a boundary of `places` by less than a hair (a thousandth of a millionth of its size)
-// or than `noise`, the rounding the program's double arithmetic may carry from the data the figure was
-// computed from: the program may fairly come out on the boundary there.
-inline bool JustBelowABoundary(const Rational& v, int places, const Rational& noise = 0) {
-    const Rational cut = FloorTo(v, places);
-    if (cut == v) return false;
-    const Rational gap = cut + Pow10(-places) - v;
-    const Rational size = v < 0 ? Rational(-v) : v;
-    return gap <= kHair * (size > 1 ? size : Rational(1)) || gap <= noise;
-}
-
-// v rounded to `figures` significant digits, half away from zero; `near` is set when v lies within a hair of
-// a half-way point, where a value held a little off v may round the other way.
-inline Rational RoundSignificant(const Rational& v, int figures, bool* near = nullptr,
-                                 const Rational& hair = kHair) {
+// v rounded to `figures` significant digits, half away from zero.
+inline Rational RoundSignificant(const Rational& v, int figures) {
     if (v == 0) return 0;
     const int places = figures - 1 - LeadingExponent(v);
     const Rational scaled = (v < 0 ? Rational(-v) : v) * Pow10(places);
     const BigInt low = Floor(scaled);
-    const Rational frac = scaled - Rational(low);
-    if (near)
-        *near = *near || (frac - Rational(1, 2) < hair * scaled && Rational(1, 2) - frac < hair * scaled);
-    const BigInt whole = frac >= Rational(1, 2) ? BigInt(low + 1) : low;
+    const BigInt whole = scaled - Rational(low) >= Rational(1, 2) ? BigInt(low + 1) : low;
     const Rational r = Rational(whole) * Pow10(-places);
     return v < 0 ? Rational(-r) : r;
 }
 // v rounded to `places` decimals, half away from zero, as Format's patterns round.
-inline Rational RoundPlaces(const Rational& v, int places, bool* near = nullptr,
-                            const Rational& hair = kHair) {
+inline Rational RoundPlaces(const Rational& v, int places) {
     const Rational scaled = (v < 0 ? Rational(-v) : v) * Pow10(places);
     const BigInt low = Floor(scaled);
-    const Rational frac = scaled - Rational(low);
-    const Rational size = scaled > 1 ? scaled : Rational(1);
-    if (near) *near = *near || (frac - Rational(1, 2) < hair * size && Rational(1, 2) - frac < hair * size);
-    const BigInt whole = frac >= Rational(1, 2) ? BigInt(low + 1) : low;
+    const BigInt whole = scaled - Rational(low) >= Rational(1, 2) ? BigInt(low + 1) : low;
     const Rational r = Rational(whole) * Pow10(-places);
     return v < 0 ? Rational(-r) : r;
 }
@@ -192,18 +172,45 @@ inline std::string GeneralText(const Rational& v, int significant = 15) {
     return negative ? "-" + out : out;
 }
 
-// A figure as the analysis tables show it: cut to three decimals, or to four significant digits where three
-// decimals would lose it; nothing when it is undecided (within a hair below a boundary).
-inline std::optional<std::string> ShownFigure(const Rational& v, const Rational& noise = 0) {
-    if (v != 0 && (v < 0 ? Rational(-v) : v) <= noise) return std::nullopt;  // 0, or the noise of one
-    const int places = ShownPlaces(v);
-    if (JustBelowABoundary(v, places, noise)) return std::nullopt;
-    return GeneralText(FloorTo(v, places));
-}
+// A figure as the analysis tables show it: cut toward minus infinity to three decimals, or to four
+// significant digits where three decimals would lose it.
+inline std::string ShownFigure(const Rational& v) { return GeneralText(FloorTo(v, ShownPlaces(v))); }
 // The same cut to a fixed number of decimals (F-ratios and percents: three; the severity index: two).
-inline std::optional<std::string> CutFigure(const Rational& v, int places, const Rational& noise = 0) {
-    if (JustBelowABoundary(v, places, noise)) return std::nullopt;
-    return GeneralText(FloorTo(v, places));
+inline std::string CutFigure(const Rational& v, int places) { return GeneralText(FloorTo(v, places)); }
+
+// The decimal a single shows of the single nearest to v: its seven significant digits, a tie to the even
+// digit, as a single's text is written.
+inline Rational AsSingleShows(const Rational& v) {
+    if (v == 0) return 0;
+    const Rational single = ExactOf(static_cast<float>(v.convert_to<double>()));
+    const int places = 6 - LeadingExponent(single);
+    const Rational scaled = (single < 0 ? Rational(-single) : single) * Pow10(places);
+    BigInt whole = Floor(scaled);
+    const Rational rest = scaled - Rational(whole);
+    if (rest > Rational(1, 2) || (rest == Rational(1, 2) && whole % 2 != 0)) whole += 1;
+    const Rational r = Rational(whole) * Pow10(-places);
+    return single < 0 ? Rational(-r) : r;
+}
+
+// 10 log10(q) of a positive rational: exact where q is a power of ten, else to thirty digits.
+inline Rational Decibels(const Rational& q) {
+    const BigInt num = boost::multiprecision::numerator(q), den = boost::multiprecision::denominator(q);
+    const auto powerOfTen = [](BigInt v, int& k) {
+        for (k = 0; v % 10 == 0; v /= 10) ++k;
+        return v == 1;
+    };
+    int kn = 0, kd = 0;
+    if (powerOfTen(num, kn) && powerOfTen(den, kd)) return Rational(10 * (kn - kd));
+    return RationalOf(10 * boost::multiprecision::log10(RealOf(q)));
+}
+
+// The square root of a non-negative rational: exact where it is a ratio of whole squares, else to thirty
+// digits.
+inline Rational SquareRoot(const Rational& q) {
+    const BigInt num = boost::multiprecision::numerator(q), den = boost::multiprecision::denominator(q);
+    const BigInt rn = boost::multiprecision::sqrt(num), rd = boost::multiprecision::sqrt(den);
+    if (rn * rn == num && rd * rd == den) return Rational(rn, rd);
+    return RationalOf(boost::multiprecision::sqrt(RealOf(q)));
 }
 
 }  // namespace kv::testing
