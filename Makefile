@@ -3,8 +3,6 @@
 # program (once in order, once shuffled; engine programs in shards) and, when clang is there, the fuzz drivers
 # for a short while. `ctest -R <name>` in build-asan runs
 # single cases.
-JOBS      ?= $(shell nproc)
-
 # `make test` refuses the make flags under which a failing stage would end in a pass: -i (--ignore-errors:
 # make goes on after a stage that failed and ends in success), -n (--dry-run) and -t (--touch), under which no
 # stage runs, and a makefile read before this one (MAKEFILES, --eval: a `.IGNORE:` in it ignores every error).
@@ -21,6 +19,19 @@ $(error make takes its goals from its command line, not from MAKECMDGOALS=$(MAKE
 endif
 override SHELL := /bin/sh
 override .SHELLFLAGS := -c
+# JOBS is a whole number from 1 to 256 (as the gate's scripts take it), the number of cores when unset or
+# empty. A JOBS of the environment or the command line is make text, expanded wherever it is used, before any
+# recipe line runs: JOBS='2$(eval override SHELL:=/bin/true)' would run no stage and pass. So its text is
+# judged as it stands ($(value JOBS), which expands nothing) before anything uses it, and anything but the
+# digits of such a number is refused.
+override jobs_allowed := $(shell seq 1 256)
+ifeq ($(value JOBS),)
+override JOBS := $(shell nproc)
+else ifneq ($(firstword $(filter $(jobs_allowed),$(value JOBS))),$(value JOBS))
+$(error JOBS must be a whole number from 1 to 256, not "$(value JOBS)")
+else
+override JOBS := $(value JOBS)
+endif
 ifneq ($(filter test,$(MAKECMDGOALS)),)
 override make_letters := $(firstword -$(MAKEFLAGS))
 ifneq ($(findstring i,$(make_letters)),)
@@ -34,8 +45,7 @@ ifneq ($(other_makefiles),)
 $(error make test reads no makefile but this one, not $(other_makefiles): a .IGNORE in it would ignore the errors of every stage)
 endif
 endif
-# shell_word <text>: the text as one word of the shell, whatever it holds: JOBS='1 true #' put in a recipe as it
-# stands would end the stage's line before its command (the stage then refuses it, naming JOBS).
+# shell_word <text>: the text as one word of the shell, whatever it holds (a path with a blank or a quote).
 override shell_word = '$(subst ','\'',$(1))'
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
@@ -60,14 +70,15 @@ run: build
 # was so, and takes no compiler, flag or CMake variable from the shell (.ci/build-tests).
 # The last line leaves the verdict .ci/run asks for (KV_GATE_TOKEN, a token it made for this run, written into
 # KV_GATE_VERDICT, the file it chose): make reaches it only when every stage ran and passed. No stage sees
-# either, so that a stage that runs make test itself (the runner's self-test) cannot leave it.
+# either, so that a stage that runs make test itself (the runner's self-test) cannot leave it. Both are read
+# as they stand ($(value ...)), as JOBS is: expanded, either could rewrite SHELL before the first stage.
 unexport KV_GATE_VERDICT KV_GATE_TOKEN
 test: deps format-check
-	@JOBS=$(call shell_word,$(JOBS)) .ci/build-tests build-asan
+	@JOBS=$(JOBS) .ci/build-tests build-asan
 	cd ./build-asan && ctest --output-on-failure --no-tests=error -R '^SourceRules'
-	@JOBS=$(call shell_word,$(JOBS)) .ci/run-programs build-asan
+	@JOBS=$(JOBS) .ci/run-programs build-asan
 	@.ci/run-fuzz
-	@$(if $(KV_GATE_VERDICT),printf '%s\n' $(call shell_word,$(KV_GATE_TOKEN)) >$(call shell_word,$(KV_GATE_VERDICT)))
+	@$(if $(value KV_GATE_VERDICT),printf '%s\n' $(call shell_word,$(value KV_GATE_TOKEN)) >$(call shell_word,$(value KV_GATE_VERDICT)))
 
 build-bench/CMakeCache.txt: | deps
 	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=ON
