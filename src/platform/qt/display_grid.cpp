@@ -1,13 +1,20 @@
 #include "platform/qt/display_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/basic/vb_error.h"
 #include "platform/qt/form.h"
@@ -48,7 +55,100 @@ int ShiftState(Qt::KeyboardModifiers m) {
     return v;
 }
 
+// The pixels a cell leaves for its text: its box less the margin the style keeps on either side of it.
+int TextRoom(const QStyleOptionViewItem& opt) {
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    return box.width() - 2 * margin;
+}
+
+// Draws a cell whose text is too wide so that no part of it is lost on the left: a figure in E notation that
+// fits, any other text from its first character. Its tip then shows the whole text.
+class CellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void Prepare(QStyleOptionViewItem* opt, const QModelIndex& index) const { initStyleOption(opt, index); }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        if (opt->text.isEmpty()) return;
+        const int room = TextRoom(*opt);
+        const QFontMetrics fm(opt->font);
+        const auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= room; };
+        if (fits(opt->text)) return;
+        if (IsFigureText(opt->text)) {
+            opt->text = FigureThatFits(opt->text.trimmed(), fits);
+            return;
+        }
+        opt->displayAlignment = (opt->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        if (opt->textElideMode != Qt::ElideNone) opt->textElideMode = Qt::ElideRight;
+    }
+
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (e && e->type() == QEvent::ToolTip && index.isValid()) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            const QString whole = index.data(Qt::DisplayRole).toString();
+            if (opt.text != whole || QFontMetrics(opt.font).horizontalAdvance(whole) > TextRoom(opt)) {
+                QToolTip::showText(e->globalPos(), whole, view);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(e, view, option, index);
+    }
+};
+
 }  // namespace
+
+bool IsFigureText(const QString& text) {
+    static const QRegularExpression figure(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
+    return figure.match(text).hasMatch();
+}
+
+QString FigureThatFits(const QString& text, const std::function<bool(const QString&)>& fits) {
+    if (fits(text) || !IsFigureText(text)) return text;
+    const QString t = text.trimmed();
+    const bool negative = t.startsWith('-');
+    const qsizetype e = t.indexOf(QRegularExpression("[eE]"));
+    const QString mantissa = t.mid(negative || t.startsWith('+') ? 1 : 0,
+                                   (e < 0 ? t.size() : e) - (negative || t.startsWith('+') ? 1 : 0));
+    // The digits without the point, and the power of ten of the first of them.
+    qsizetype point = mantissa.indexOf('.');
+    if (point < 0) point = mantissa.size();
+    QString digits = QString(mantissa).remove('.');
+    long exponent = (e < 0 ? 0 : t.mid(e + 1).toLong()) + static_cast<long>(point) - 1;
+    while (!digits.isEmpty() && digits.front() == '0') {
+        digits.remove(0, 1);
+        --exponent;
+    }
+    if (digits.isEmpty()) return QStringLiteral("0");
+    QString shortest;
+    for (qsizetype n = digits.size(); n >= 1; --n) {
+        QString kept = digits.left(n);
+        while (kept.size() > 1 && kept.back() == '0') kept.chop(1);
+        QString form = negative ? QStringLiteral("-") : QString();
+        form += kept.front();
+        if (kept.size() > 1) form += "." + kept.mid(1);
+        form += QStringLiteral("E%1%2")
+                    .arg(QChar(exponent < 0 ? '-' : '+'))
+                    .arg(std::labs(exponent), 2, 10, QChar('0'));
+        if (fits(form)) return form;
+        shortest = form;
+    }
+    return shortest;
+}
+
+void SetFigureText(QLabel* label, const QString& text) {
+    const QFontMetrics fm = label->fontMetrics();
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    const QString shown = FigureThatFits(text, [&](const QString& t) { return fm.horizontalAdvance(t) <= room; });
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
 
 // The forms run-time's conversion, in whole twips; the grid uses one scale for both directions.
 int DisplayGrid::TwipsToPx(int twips) { return TwipsToPixelsX(twips); }
@@ -75,6 +175,7 @@ DisplayGrid::DisplayGrid(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setWordWrap(false);
+    table_->setItemDelegate(new CellDelegate(table_));
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     vbar_->hide();
@@ -206,6 +307,23 @@ void DisplayGrid::SetTextMatrix(int r, int c, const QString& s) {
     if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
     if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
     ItemAt(r, c)->setText(s);
+}
+
+QStyleOptionViewItem DisplayGrid::CellOption(int r, int c) const {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    QStyleOptionViewItem opt;
+    opt.initFrom(table_->viewport());
+    opt.widget = table_;
+    opt.font = table_->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.textElideMode = table_->textElideMode();
+    opt.showDecorationSelected = true;
+    // The table draws a cell inside its grid lines.
+    const int line = table_->showGrid() ? 1 : 0;
+    opt.rect = QRect(0, 0, colPx_[c] - line, rowPx_[r] - line);
+    static_cast<const CellDelegate*>(table_->itemDelegate())->Prepare(&opt, table_->model()->index(r, c));
+    return opt;
 }
 
 void DisplayGrid::Clear() {
