@@ -55,13 +55,20 @@ int ShiftState(Qt::KeyboardModifiers m) {
     return v;
 }
 
-// The pixels a cell leaves for its text: its box less the margin the style keeps on either side of it.
-int TextRoom(const QStyleOptionViewItem& opt) {
+// Whether a cell shows the whole of `text`, as the style draws it: within the margins it keeps on either side
+// when it shortens a text that does not fit; without shortening (ElideNone), anywhere inside the cell, where
+// the text stands as its alignment puts it and the cell cuts off what lies beyond its edges.
+bool ShowsWhole(const QStyleOptionViewItem& opt, const QString& text) {
     const QWidget* w = opt.widget;
     QStyle* style = w ? w->style() : QApplication::style();
-    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-    return box.width() - 2 * margin;
+    const QRect room =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(margin, 0, -margin, 0);
+    const int needs = QFontMetrics(opt.font).horizontalAdvance(text);
+    if (opt.textElideMode != Qt::ElideNone) return needs <= room.width();
+    const QRect drawn = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignHorizontal_Mask,
+                                            QSize(needs, room.height()), room);
+    return drawn.left() >= opt.rect.left() && drawn.right() <= opt.rect.right();
 }
 
 // Draws a cell whose text is too wide so that no part of it is lost on the left: a figure in E notation that
@@ -75,9 +82,7 @@ class CellDelegate : public QStyledItemDelegate {
     void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(opt, index);
         if (opt->text.isEmpty()) return;
-        const int room = TextRoom(*opt);
-        const QFontMetrics fm(opt->font);
-        const auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= room; };
+        const auto fits = [opt](const QString& t) { return ShowsWhole(*opt, t); };
         if (fits(opt->text)) return;
         if (IsFigureText(opt->text)) {
             opt->text = FigureThatFits(opt->text.trimmed(), fits);
@@ -93,7 +98,7 @@ class CellDelegate : public QStyledItemDelegate {
             QStyleOptionViewItem opt = option;
             initStyleOption(&opt, index);
             const QString whole = index.data(Qt::DisplayRole).toString();
-            if (opt.text != whole || QFontMetrics(opt.font).horizontalAdvance(whole) > TextRoom(opt)) {
+            if (opt.text != whole || !ShowsWhole(opt, whole)) {
                 QToolTip::showText(e->globalPos(), whole, view);
                 return true;
             }
@@ -145,7 +150,8 @@ QString FigureThatFits(const QString& text, const std::function<bool(const QStri
 void SetFigureText(QLabel* label, const QString& text) {
     const QFontMetrics fm = label->fontMetrics();
     const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-    const QString shown = FigureThatFits(text, [&](const QString& t) { return fm.horizontalAdvance(t) <= room; });
+    const QString shown =
+        FigureThatFits(text, [&](const QString& t) { return fm.horizontalAdvance(t) <= room; });
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
 }
