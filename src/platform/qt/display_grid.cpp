@@ -147,6 +147,30 @@ QString FigureThatFits(const QString& text, const std::function<bool(const QStri
     return shortest;
 }
 
+void UseGridCells(QTableWidget* table) { table->setItemDelegate(new CellDelegate(table)); }
+
+QStyleOptionViewItem GridCellOption(const QTableWidget* table, int r, int c, int width, int height) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(table->viewport());
+    opt.widget = table;
+    opt.font = table->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.textElideMode = table->textElideMode();
+    opt.showDecorationSelected = true;
+    // The table draws a cell inside its grid lines.
+    const int line = table->showGrid() ? 1 : 0;
+    opt.rect = QRect(0, 0, width - line, height - line);
+    const QModelIndex index = table->model()->index(r, c);
+    if (const auto* cells = dynamic_cast<const CellDelegate*>(table->itemDelegateForIndex(index)))
+        cells->Prepare(&opt, index);
+    else {
+        opt.text = index.data(Qt::DisplayRole).toString();
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        if (align.isValid()) opt.displayAlignment = Qt::Alignment(align.toInt());
+    }
+    return opt;
+}
+
 void SetFigureText(QLabel* label, const QString& text) {
     const QFontMetrics fm = label->fontMetrics();
     const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
@@ -181,7 +205,7 @@ DisplayGrid::DisplayGrid(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setWordWrap(false);
-    table_->setItemDelegate(new CellDelegate(table_));
+    UseGridCells(table_);
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     vbar_->hide();
@@ -318,18 +342,7 @@ void DisplayGrid::SetTextMatrix(int r, int c, const QString& s) {
 QStyleOptionViewItem DisplayGrid::CellOption(int r, int c) const {
     if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
     if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
-    QStyleOptionViewItem opt;
-    opt.initFrom(table_->viewport());
-    opt.widget = table_;
-    opt.font = table_->font();
-    opt.fontMetrics = QFontMetrics(opt.font);
-    opt.textElideMode = table_->textElideMode();
-    opt.showDecorationSelected = true;
-    // The table draws a cell inside its grid lines.
-    const int line = table_->showGrid() ? 1 : 0;
-    opt.rect = QRect(0, 0, colPx_[c] - line, rowPx_[r] - line);
-    static_cast<const CellDelegate*>(table_->itemDelegate())->Prepare(&opt, table_->model()->index(r, c));
-    return opt;
+    return GridCellOption(table_, r, c, colPx_[c], rowPx_[r]);
 }
 
 void DisplayGrid::Clear() {

@@ -141,6 +141,12 @@ bool IsFigureText(const QString& text);
 // digits that fit, cut and not rounded, so that every digit shown is one of the figure's ("2226487233.393"
 // -> "2.226487E+09"); with one digit when none fits. A text that is no figure comes back as it is.
 QString FigureThatFits(const QString& text, const std::function<bool(const QString&)>& fits);
+// Gives a table of another kind (an editing sheet) the cells of the display grid: a figure too wide in E
+// notation, any other text too wide from its first character, the whole text in the tip.
+void UseGridCells(QTableWidget* table);
+// A cell of such a table as it is drawn in a box of `width` by `height` pixels (its grid lines counted in).
+QStyleOptionViewItem GridCellOption(const QTableWidget* table, int r, int c, int width, int height);
+
 // A label that shows a figure beside a grid's (a total under its column): the figure as it fits the label
 // (FigureThatFits), its tip the whole figure when it is shortened.
 void SetFigureText(QLabel* label, const QString& text);

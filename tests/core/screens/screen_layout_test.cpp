@@ -419,25 +419,27 @@ std::optional<FigureDigits> DigitsOf(const std::string& text) {
     return f;
 }
 
-// The cells of the grids of a form that show a figure other than whole or by at least its first four digits
-// (in E notation), or that do not fit it; and those whose other text does not fit and is not shown from its
-// first character. Each as one line.
+// The cells of the tables of a form (its display grids, its sheets) that show a figure other than whole or by
+// at least its first four digits (in E notation), or that do not fit it; and those whose other text does not
+// fit and is not shown from its first character. Each as one line.
 void FindGridCellsCut(const QWidget& form, std::vector<std::string>& faults) {
     constexpr size_t kReadableDigits = 4;
-    for (const DisplayGrid* g : form.findChildren<DisplayGrid*>()) {
-        if (!g->isVisible()) continue;
-        const QTableWidget* t = g->table();
+    for (const QTableWidget* t : form.findChildren<QTableWidget*>()) {
+        if (!t->isVisible()) continue;
+        // A display grid knows the size of the cells it has scrolled out of view too.
+        const auto* g = qobject_cast<const DisplayGrid*>(t->parentWidget());
         QStyle* style = t->style();
         // The style draws a cell's text inside these margins; a text it does not shorten (ElideNone) shows
         // whole while it lies inside the cell, placed by its alignment.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
-        for (int r = 0; r < g->Rows(); ++r)
-            for (int c = 0; c < g->Cols(); ++c) {
-                const std::string text = g->TextMatrix(r, c).toStdString();
-                if (text.find_first_not_of(' ') == std::string::npos || t->rowHeight(r) == 0 ||
-                    g->ColWidth(c) == 0)
-                    continue;
-                const QStyleOptionViewItem opt = g->CellOption(r, c);
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* item = t->item(r, c);
+                const std::string text = item ? item->text().toStdString() : std::string();
+                if (text.find_first_not_of(' ') == std::string::npos) continue;
+                const QStyleOptionViewItem opt =
+                    g ? g->CellOption(r, c) : GridCellOption(t, r, c, t->columnWidth(c), t->rowHeight(r));
+                if (opt.rect.width() <= 0 || opt.rect.height() <= 0) continue;
                 const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, t)
                                        .adjusted(margin, 0, -margin, 0);
                 const int needs = QFontMetrics(opt.font).horizontalAdvance(opt.text);
@@ -450,8 +452,8 @@ void FindGridCellsCut(const QWidget& form, std::vector<std::string>& faults) {
                                        : needs <= room.width();
                 const std::string shown = opt.text.toStdString();
                 const std::optional<FigureDigits> w = DigitsOf(text), s = DigitsOf(shown);
-                const std::string cell =
-                    NameOf(g) + " cell (" + std::to_string(r) + "," + std::to_string(c) + ")";
+                const std::string cell = NameOf(g ? static_cast<const QWidget*>(g) : t) + " cell (" +
+                                         std::to_string(r) + "," + std::to_string(c) + ")";
                 if (w) {
                     const bool leading = s && s->negative == w->negative && s->exponent == w->exponent &&
                                          w->digits.compare(0, s->digits.size(), s->digits) == 0 &&
