@@ -206,10 +206,32 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
         }
     const int trials = std::min(rows, kMaxTrials);
     for (int t = 1; t <= trials; ++t)
-        for (int s = 1; s <= count; ++s) r.ResultData(s, t) = TypedResult(cell(t - 1, s - 1), cut);
+        for (int s = 1; s <= count; ++s) {
+            const std::string text = cell(t - 1, s - 1);
+            r.ResultData(s, t) = TypedResult(text, cut);
+            ++a.storedCount;
+            if (!cut || r.ResultData(s, t) == TypedResult(text, false)) continue;
+            if (a.cutCount++ == 0) {
+                a.cutRow = t - 1;
+                a.cutCol = s - 1;
+            }
+        }
     r.NumResultsPerTrial = a.resultsPerTrial;
     a.outcome = AcceptOutcome::Stored;
     return a;
+}
+
+std::string MathRoundingCutText(const ResultsAcceptance& a, const std::string& typed, float stored) {
+    const std::string many = a.cutCount == 1 ? "1 of the " + std::to_string(a.storedCount) + " results was"
+                                             : std::to_string(a.cutCount) + " of the " +
+                                                   std::to_string(a.storedCount) + " results were";
+    return "Math Rounding is on: " + many +
+           " stored cut to three decimals (to four significant digits where three decimals would leave "
+           "fewer). "
+           "The first, in trial " +
+           std::to_string(a.cutRow + 1) + ", sample " + std::to_string(a.cutCol + 1) + ", reads " +
+           QuotedTyped(typed) + " and is stored as " + GridForm(stored) +
+           ". Options > Math Rounding turns the cut off for results stored after it.";
 }
 
 std::string ResultCellName(int row, int col) {

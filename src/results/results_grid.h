@@ -139,15 +139,24 @@ struct ResultsAcceptance {
     AcceptOutcome outcome = AcceptOutcome::NoResults;
     int16_t resultsPerTrial = 0;  // the count the grid gives (stored only when accepted)
     int row = -1, col = -1;       // the first empty cell of a started column, or the first refused
+    // The results that Math Rounding stored other than as their cells read, and the first of them (trial by
+    // trial, each trial's samples in turn), which the user is told of.
+    int cutCount = 0, storedCount = 0;
+    int cutRow = -1, cutCol = -1;
 };
 // The count of results per trial is the outer array's runs, the dynamic characteristic's cells, or the last
 // column of the grid that holds any text. Every cell of the columns up to it must hold text. When all is
 // complete, NumResultsPerTrial takes the count and samples 1..count of every trial take the cells, read as
-// typed numbers (cut when MathRounding is on). A grid without any text, with a gap, with a text that is not a
-// number as a whole, or with a number beyond the single-precision range or other than 0 below its smallest
-// normal value changes nothing.
+// typed numbers (cut when MathRounding is on; the cut ones counted, the first named). A grid without any
+// text, with a gap, with a text that is not a number as a whole, or with a number beyond the single-precision
+// range or other than 0 below its smallest normal value changes nothing.
 ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,
                                    int cols);
+
+// What OK says when Math Rounding stored results other than their cells read: how many, the first as its cell
+// reads (`typed`, quoted as typed) and as stored, and how the cut is turned off.
+std::string MathRoundingCutText(const ResultsAcceptance& a, const std::string& typed, float stored);
+inline constexpr const char* kMathRoundingCaption = "Math Rounding";
 
 // The line under the grid in entry mode: average and standard deviation (divisor n - 1) of every cell that
 // holds text, each read as OK would store it; empty when no cell holds text.

@@ -38,8 +38,10 @@ namespace {
 // Layout in twips. A grid's frame takes one pixel (15 twips) on each side of its cells.
 constexpr int kFrame = 15;
 constexpr int kRowTwips = 300;
-constexpr int kGridWidths[7] = {2775, 465, 1185, 1185, 1185, 1185, 975};
-constexpr int kErrorWidths[7] = {2760, 465, 1185, 1185, 1185, 1185, 975};
+// The sums, variances and pure sums take a figure of ten whole digits and three decimals; a longer one
+// shows in E notation.
+constexpr int kGridWidths[7] = {2775, 465, 1440, 1440, 1185, 1440, 975};
+constexpr int kErrorWidths[7] = {2760, 465, 1440, 1440, 1185, 1440, 975};
 // 0 left, 1 right, 2 centre.
 constexpr int kGridAlign[7] = {0, 2, 1, 1, 1, 1, 1};
 constexpr int kErrorAlign[7] = {0, 2, 1, 1, 0, 0, 1};
@@ -392,7 +394,7 @@ void CA01AnovaScreen::ShowTable() {
     }
     for (int c = 0; c < 7; ++c) ErrorGrid->SetTextMatrix(0, c, QString::fromStdString(Ana.ErrorText[c]));
     TotFreeLabel->setText(QString::fromStdString(Ana.TotFreeText));
-    TotSumLabel->setText(QString::fromStdString(Ana.TotSumText));
+    SetFigureText(TotSumLabel, QString::fromStdString(Ana.TotSumText));
     TotPercLabel->setText(QString::fromStdString(Ana.TotPercText));
 
     FitGridsToRows(rows);

@@ -1,13 +1,20 @@
 #include "platform/qt/display_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/basic/vb_error.h"
 #include "platform/qt/form.h"
@@ -48,7 +55,130 @@ int ShiftState(Qt::KeyboardModifiers m) {
     return v;
 }
 
+// Whether a cell shows the whole of `text`, as the style draws it: within the margins it keeps on either side
+// when it shortens a text that does not fit; without shortening (ElideNone), anywhere inside the cell, where
+// the text stands as its alignment puts it and the cell cuts off what lies beyond its edges.
+bool ShowsWhole(const QStyleOptionViewItem& opt, const QString& text) {
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect room =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(margin, 0, -margin, 0);
+    const int needs = QFontMetrics(opt.font).horizontalAdvance(text);
+    if (opt.textElideMode != Qt::ElideNone) return needs <= room.width();
+    const QRect drawn = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignHorizontal_Mask,
+                                            QSize(needs, room.height()), room);
+    return drawn.left() >= opt.rect.left() && drawn.right() <= opt.rect.right();
+}
+
+// Draws a cell whose text is too wide so that no part of it is lost on the left: a figure in E notation that
+// fits, any other text from its first character. Its tip then shows the whole text.
+class CellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void Prepare(QStyleOptionViewItem* opt, const QModelIndex& index) const { initStyleOption(opt, index); }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        if (opt->text.isEmpty()) return;
+        const auto fits = [opt](const QString& t) { return ShowsWhole(*opt, t); };
+        if (fits(opt->text)) return;
+        if (IsFigureText(opt->text)) {
+            opt->text = FigureThatFits(opt->text.trimmed(), fits);
+            return;
+        }
+        opt->displayAlignment = (opt->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        if (opt->textElideMode != Qt::ElideNone) opt->textElideMode = Qt::ElideRight;
+    }
+
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (e && e->type() == QEvent::ToolTip && index.isValid()) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            const QString whole = index.data(Qt::DisplayRole).toString();
+            if (opt.text != whole || !ShowsWhole(opt, whole)) {
+                QToolTip::showText(e->globalPos(), whole, view);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(e, view, option, index);
+    }
+};
+
 }  // namespace
+
+bool IsFigureText(const QString& text) {
+    static const QRegularExpression figure(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
+    return figure.match(text).hasMatch();
+}
+
+QString FigureThatFits(const QString& text, const std::function<bool(const QString&)>& fits) {
+    if (fits(text) || !IsFigureText(text)) return text;
+    const QString t = text.trimmed();
+    const bool negative = t.startsWith('-');
+    const qsizetype e = t.indexOf(QRegularExpression("[eE]"));
+    const QString mantissa = t.mid(negative || t.startsWith('+') ? 1 : 0,
+                                   (e < 0 ? t.size() : e) - (negative || t.startsWith('+') ? 1 : 0));
+    // The digits without the point, and the power of ten of the first of them.
+    qsizetype point = mantissa.indexOf('.');
+    if (point < 0) point = mantissa.size();
+    QString digits = QString(mantissa).remove('.');
+    long exponent = (e < 0 ? 0 : t.mid(e + 1).toLong()) + static_cast<long>(point) - 1;
+    while (!digits.isEmpty() && digits.front() == '0') {
+        digits.remove(0, 1);
+        --exponent;
+    }
+    if (digits.isEmpty()) return QStringLiteral("0");
+    QString shortest;
+    for (qsizetype n = digits.size(); n >= 1; --n) {
+        QString kept = digits.left(n);
+        while (kept.size() > 1 && kept.back() == '0') kept.chop(1);
+        QString form = negative ? QStringLiteral("-") : QString();
+        form += kept.front();
+        if (kept.size() > 1) form += "." + kept.mid(1);
+        form += QStringLiteral("E%1%2")
+                    .arg(QChar(exponent < 0 ? '-' : '+'))
+                    .arg(std::labs(exponent), 2, 10, QChar('0'));
+        if (fits(form)) return form;
+        shortest = form;
+    }
+    return shortest;
+}
+
+void UseGridCells(QTableWidget* table) { table->setItemDelegate(new CellDelegate(table)); }
+
+QStyleOptionViewItem GridCellOption(const QTableWidget* table, int r, int c, int width, int height) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(table->viewport());
+    opt.widget = table;
+    opt.font = table->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.textElideMode = table->textElideMode();
+    opt.showDecorationSelected = true;
+    // The table draws a cell inside its grid lines.
+    const int line = table->showGrid() ? 1 : 0;
+    opt.rect = QRect(0, 0, width - line, height - line);
+    const QModelIndex index = table->model()->index(r, c);
+    if (const auto* cells = dynamic_cast<const CellDelegate*>(table->itemDelegateForIndex(index)))
+        cells->Prepare(&opt, index);
+    else {
+        opt.text = index.data(Qt::DisplayRole).toString();
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        if (align.isValid()) opt.displayAlignment = Qt::Alignment(align.toInt());
+    }
+    return opt;
+}
+
+void SetFigureText(QLabel* label, const QString& text) {
+    const QFontMetrics fm = label->fontMetrics();
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    const QString shown =
+        FigureThatFits(text, [&](const QString& t) { return fm.horizontalAdvance(t) <= room; });
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
 
 // The forms run-time's conversion, in whole twips; the grid uses one scale for both directions.
 int DisplayGrid::TwipsToPx(int twips) { return TwipsToPixelsX(twips); }
@@ -75,6 +205,7 @@ DisplayGrid::DisplayGrid(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setWordWrap(false);
+    UseGridCells(table_);
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     vbar_->hide();
@@ -206,6 +337,12 @@ void DisplayGrid::SetTextMatrix(int r, int c, const QString& s) {
     if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
     if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
     ItemAt(r, c)->setText(s);
+}
+
+QStyleOptionViewItem DisplayGrid::CellOption(int r, int c) const {
+    if (r < 0 || r >= rows_) RaiseError(kErrBadRow);
+    if (c < 0 || c >= cols_) RaiseError(kErrBadCol);
+    return GridCellOption(table_, r, c, colPx_[c], rowPx_[r]);
 }
 
 void DisplayGrid::Clear() {

@@ -8,7 +8,10 @@
 // scroll bars (shown when the cells do not fit) and when the current cell moves out of view.
 #include <QFrame>
 #include <QString>
+#include <QStyleOptionViewItem>
+#include <functional>
 
+class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 class QScrollBar;
@@ -83,6 +86,12 @@ class DisplayGrid : public QFrame {
 
     QTableWidget* table() const { return table_; }
 
+    // A cell as it is drawn: its text, alignment, font and box. A figure too wide for its cell is drawn in E
+    // notation with as many of its digits as fit (FigureThatFits), and a text too wide is drawn from its
+    // first character: nothing is ever cut on the left. TextMatrix keeps the whole text, and the cell's tip
+    // shows it.
+    QStyleOptionViewItem CellOption(int r, int c) const;
+
     // Twips <-> pixels at the screen's logical resolution (15 twips per pixel at 96 DPI).
     static int TwipsToPx(int twips);
     static int PxToTwips(int pixels);
@@ -125,6 +134,22 @@ class DisplayGrid : public QFrame {
     QList<int> colAlign_, fixedAlign_;
     QList<int> rowPx_, colPx_;  // sizes in pixels; Qt reports 0 for a hidden row or column
 };
+
+// Whether a text is a figure: a decimal number, blanks around it aside ("12.5", "-.003", "1.5E+10").
+bool IsFigureText(const QString& text);
+// A figure as it fits a room: whole when `fits` takes it, else in E notation with the most of its significant
+// digits that fit, cut and not rounded, so that every digit shown is one of the figure's ("2226487233.393"
+// -> "2.226487E+09"); with one digit when none fits. A text that is no figure comes back as it is.
+QString FigureThatFits(const QString& text, const std::function<bool(const QString&)>& fits);
+// Gives a table of another kind (an editing sheet) the cells of the display grid: a figure too wide in E
+// notation, any other text too wide from its first character, the whole text in the tip.
+void UseGridCells(QTableWidget* table);
+// A cell of such a table as it is drawn in a box of `width` by `height` pixels (its grid lines counted in).
+QStyleOptionViewItem GridCellOption(const QTableWidget* table, int r, int c, int width, int height);
+
+// A label that shows a figure beside a grid's (a total under its column): the figure as it fits the label
+// (FigureThatFits), its tip the whole figure when it is shortened.
+void SetFigureText(QLabel* label, const QString& text);
 
 // A grid for a screen that scrolls several grids together with scroll bars of its own: the grid gets its
 // object name, no scroll bars and the fixed rows and columns given (none unless asked); rows and columns stay

@@ -107,6 +107,7 @@ void PasteBlocksIntoGrid(QLineEdit* editor, std::function<void(const QString& te
 PasteGrid::PasteGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
+    UseGridCells(this);
     verticalHeader()->setDefaultSectionSize(DisplayGrid::TwipsToPx(255));
     SetRows(10);
     SetCols(5);

@@ -344,14 +344,16 @@ void RE01Resgrid::Form_Load() {
     ready_ = true;
 }
 
-// The results cells: the stored results (in view mode the values the analysis worked on), cut when Math
-// Rounding is on; a dynamic characteristic's results uncut, with its signal, noise and replicate headers.
-// Columns beyond those filled are emptied, so that the grid shows exactly what the experiment holds.
+// The results cells: the stored results (in view mode the values the analysis worked on, cut when Math
+// Rounding is on); a dynamic characteristic's results uncut, with its signal, noise and replicate headers.
+// Entry mode shows the stored results whole: OK cuts what it stores and says so, where cells shown cut would
+// have it cut them unseen. Columns beyond those filled are emptied, so that the grid shows exactly what the
+// experiment holds.
 void RE01Resgrid::FillCells(int fill, bool dynamicHeaders) {
-    const bool cut = App.MathRounding != 0 && !dynamicHeaders;
+    const bool view = ViewMode();
+    const bool cut = view && App.MathRounding != 0 && !dynamicHeaders;
     const bool stored = Rec.EditMode == "EDIT";
     const int rows = ResGrid.ResGridRows, cols = ResGrid.ResGridCols;
-    const bool view = ViewMode();
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r) {
             QString text;
@@ -782,6 +784,13 @@ void RE01Resgrid::cmdOk_Click() {
         if (a.outcome == AcceptOutcome::Stored) {
             ForgetResultsBeforeTransfer(ResGrid);
             ForgetWorkBeforeErase();
+            // The results are stored as the option has them; the user is told of every one it cut.
+            if (a.cutCount > 0) {
+                hourglass.Release();
+                MsgBox(MathRoundingCutText(a, MainGrid->TextMatrix(a.cutRow, a.cutCol).toStdString(),
+                                           Rec.ResultData(a.cutCol + 1, a.cutRow + 1)),
+                       vbOKOnly | vbInformation, kMathRoundingCaption);
+            }
         }
         if (a.outcome != AcceptOutcome::Stored) {
             hourglass.Release();

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -93,8 +94,10 @@
 #include "oec/screens/R02TipsOEC.h"
 #include "oec/screens/R03DataEntry.h"
 #include "oec/screens/R03SelectColumns.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/ini/profile.h"
+#include "platform/qt/display_grid.h"
 #include "platform/qt/figure_box.h"
 #include "platform/qt/typed_box.h"
 #include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
@@ -392,6 +395,80 @@ void FindBoxesShownFromTheirEnd(const QWidget& form, std::vector<std::string>& f
     }
 }
 
+// A figure read as its sign, its significant digits (no zeros before or after them) and the power of ten of
+// the first; nothing for a text that is no figure.
+struct FigureDigits {
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+};
+std::optional<FigureDigits> DigitsOf(const std::string& text) {
+    static const std::regex figure(R"(^\s*([-+]?)(\d*)\.?(\d*)(?:[eE]([-+]?\d+))?\s*$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, figure) || (m[2].length() == 0 && m[3].length() == 0)) return std::nullopt;
+    FigureDigits f;
+    f.negative = m[1] == "-";
+    std::string all = m[2].str() + m[3].str();
+    f.exponent = (m[4].matched ? std::stol(m[4].str()) : 0) + static_cast<long>(m[2].length()) - 1;
+    const size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos) return FigureDigits{};
+    f.exponent -= static_cast<long>(first);
+    all.erase(0, first);
+    all.erase(all.find_last_not_of('0') + 1);
+    f.digits = all;
+    return f;
+}
+
+// The cells of the tables of a form (its display grids, its sheets) that show a figure other than whole or by
+// at least its first four digits (in E notation), or that do not fit it; and those whose other text does not
+// fit and is not shown from its first character. Each as one line.
+void FindGridCellsCut(const QWidget& form, std::vector<std::string>& faults) {
+    constexpr size_t kReadableDigits = 4;
+    for (const QTableWidget* t : form.findChildren<QTableWidget*>()) {
+        if (!t->isVisible()) continue;
+        // A display grid knows the size of the cells it has scrolled out of view too.
+        const auto* g = qobject_cast<const DisplayGrid*>(t->parentWidget());
+        QStyle* style = t->style();
+        // The style draws a cell's text inside these margins; a text it does not shorten (ElideNone) shows
+        // whole while it lies inside the cell, placed by its alignment.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* item = t->item(r, c);
+                const std::string text = item ? item->text().toStdString() : std::string();
+                if (text.find_first_not_of(' ') == std::string::npos) continue;
+                const QStyleOptionViewItem opt =
+                    g ? g->CellOption(r, c) : GridCellOption(t, r, c, t->columnWidth(c), t->rowHeight(r));
+                if (opt.rect.width() <= 0 || opt.rect.height() <= 0) continue;
+                const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, t)
+                                       .adjusted(margin, 0, -margin, 0);
+                const int needs = QFontMetrics(opt.font).horizontalAdvance(opt.text);
+                const QRect drawn =
+                    QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignHorizontal_Mask,
+                                        QSize(needs, room.height()), room);
+                const bool whole = opt.textElideMode == Qt::ElideNone
+                                       ? opt.rect.contains(drawn.left(), opt.rect.top()) &&
+                                             opt.rect.contains(drawn.right(), opt.rect.top())
+                                       : needs <= room.width();
+                const std::string shown = opt.text.toStdString();
+                const std::optional<FigureDigits> w = DigitsOf(text), s = DigitsOf(shown);
+                const std::string cell = NameOf(g ? static_cast<const QWidget*>(g) : t) + " cell (" +
+                                         std::to_string(r) + "," + std::to_string(c) + ")";
+                if (w) {
+                    const bool leading = s && s->negative == w->negative && s->exponent == w->exponent &&
+                                         w->digits.compare(0, s->digits.size(), s->digits) == 0 &&
+                                         s->digits.size() >= std::min(w->digits.size(), kReadableDigits);
+                    if (!leading || !whole)
+                        faults.push_back(cell + " shows \"" + text + "\" as \"" + shown + "\" in " +
+                                         std::to_string(needs) + " pixels of " +
+                                         std::to_string(room.width()));
+                } else if (!whole && !(opt.displayAlignment & Qt::AlignLeft)) {
+                    faults.push_back(cell + " cuts \"" + text + "\" on the left");
+                }
+            }
+    }
+}
+
 // Answers every box as if closed, so that a screen that asks or warns while it loads comes up or gives up
 // without a script; and closes a modal form at once.
 // `look` is called with a modal form before it closes.
@@ -478,6 +555,7 @@ class ScreenLayout : public test::ScreenTest {
         std::vector<std::string> faults;
         FindFaults(&f, faults);
         FindBoxesShownFromTheirEnd(f, faults);
+        FindGridCellsCut(f, faults);
         if (const auto* explorer = dynamic_cast<const ExplorerScreen*>(&f))
             FindCurvesCovered(f, explorer->Drawing(), faults);
         for (const std::string& fault : faults) ADD_FAILURE() << name << " (" << setting << "): " << fault;
@@ -1032,6 +1110,16 @@ TEST_F(ScreenLayout, NoRegisteredScreenHasControlsOverlappingOrOutsideItsForm) {
                 Rec.ResultData(s, t) = -1234567890.0f - 1234.5f * Rec.ResultData(s, t);
         Analyse(false);
         Check(code, "Molding.kvw in negative billions");
+    }
+    // Results in the hundred-thousands with decimals: the ANOVA's sums reach ten whole digits.
+    for (const ScreenCode code : registered) {
+        OpenSample("Molding.kvw");
+        for (int t = 1; t <= Rec.NumTrials; ++t)
+            for (int s = 1; s <= Rec.NumResultsPerTrial; ++s)
+                Rec.ResultData(s, t) =
+                    static_cast<float>(DecimalOfSingle(Rec.ResultData(s, t)) * 100000 + 0.25 * ((t + s) % 7));
+        Analyse(false);
+        Check(code, "Molding.kvw in hundred-thousands");
     }
     for (const ScreenCode code : registered)
         EXPECT_TRUE(shown.count(code)) << "the screen of code " << code << " never came up";

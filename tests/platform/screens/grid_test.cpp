@@ -194,6 +194,59 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"nothing", "", {}}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
+// A figure wider than its room: whole while it fits, else in E notation by as many of its leading digits as
+// fit, cut (never rounded up), trailing zeros of the shown digits dropped. Rooms in characters.
+TEST(FigureThatFits, KeepsTheLeadingDigitsInENotation) {
+    const struct {
+        const char* text;
+        int room;
+        const char* shown;
+    } cases[] = {
+        {"477375189.306", 13, "477375189.306"},  // fits: whole
+        {"2226487233.393", 12, "2.226487E+09"},
+        {"2226487233.393", 9, "2.226E+09"},  // no room for all: the first digits, cut
+        {"-59999920001.885", 12, "-5.99999E+10"},
+        {"99999999999.999", 9, "9.999E+10"},  // cut, not rounded up to 1E+11
+        {"1000000000.5", 9, "1E+09"},         // the zeros after the shown digit are dropped
+        {".0000123456", 9, "1.234E-05"},
+        {"-0.000000012", 7, "-1E-08"},
+        {" 1.5E+300 ", 8, "1.5E+300"},
+        {"12345678", 2, "1E+07"},  // not even that fits: the shortest form
+        {"0.00000000", 3, "0"},
+        {"P O O L E D", 3, "P O O L E D"},  // no figure: left as it is
+        {"-----", 2, "-----"},
+        {"1-2", 1, "1-2"},
+    };
+    for (const auto& c : cases) {
+        const auto fits = [&c](const QString& t) { return t.size() <= c.room; };
+        EXPECT_EQ(FigureThatFits(c.text, fits).toStdString(), c.shown) << c.text << " in " << c.room;
+    }
+}
+
+// The grid draws what FigureThatFits gives for the cell's room and keeps the whole text; a name too wide
+// shows from its first letter whatever its alignment.
+TEST(DisplayGridCells, AFigureTooWideIsDrawnInENotationAndTheTextKeptWhole) {
+    DisplayGrid grid;
+    grid.SetRows(2);
+    grid.SetCols(2);
+    grid.SetColWidth(1, 900);  // 60 pixels
+    grid.SetColAlignment(1, 1);
+    grid.SetTextMatrix(1, 1, "9882709475.388");
+    grid.SetTextMatrix(0, 1, "Sum of squares of the factors");
+    grid.resize(400, 100);
+    const QStyleOptionViewItem figure = grid.CellOption(1, 1);
+    EXPECT_TRUE(figure.text.startsWith("9.88")) << figure.text.toStdString();
+    EXPECT_TRUE(figure.text.endsWith("E+09")) << figure.text.toStdString();
+    EXPECT_TRUE(figure.displayAlignment & Qt::AlignRight);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "9882709475.388");
+    grid.SetFixedAlignment(1, 1);
+    const QStyleOptionViewItem name = grid.CellOption(0, 1);
+    EXPECT_TRUE(name.displayAlignment & Qt::AlignLeft);
+    grid.SetTextMatrix(1, 1, "12.5");
+    EXPECT_EQ(grid.CellOption(1, 1).text, "12.5");
+    EXPECT_TRUE(grid.CellOption(1, 1).displayAlignment & Qt::AlignRight);
+}
+
 TEST(PasteGridTest, PastesABlockAtTheCurrentCellAndReadsItBackByTargetCell) {
     PasteGrid grid;
     grid.SetRows(4);

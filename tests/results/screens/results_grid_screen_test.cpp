@@ -262,17 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"CancelAfterEntryWithNothingKept", true, Start::EnterResultsNothingKept, 0, false}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
-TEST_F(ResultsGrid, EditShowsTheStoredResultsCutWhenRoundingIsOn) {
+// Entry shows the stored results whole even with Math Rounding on: OK cuts what it stores, and says so.
+TEST_F(ResultsGrid, EditShowsTheStoredResultsWholeWhenRoundingIsOn) {
     StartEdit();
     Rec.ResultData(1, 1) = 12.3456f;
     Rec.ResultData(2, 1) = -1.2345f;
     App.MathRounding = -1;
     RE01Resgrid& g = OpenGrid();
-    EXPECT_EQ(Cell(g, 0, 0), "12.345");
-    EXPECT_EQ(Cell(g, 0, 1), "-1.235");
+    EXPECT_EQ(Cell(g, 0, 0), "12.3456");
+    EXPECT_EQ(Cell(g, 0, 1), "-1.2345");
     EXPECT_EQ(Cell(g, 1, 2), "20.7");
     EXPECT_EQ(Cell(g, 0, 3), "") << "columns past the results stay empty";
-    EXPECT_EQ(g.Text1->text(), "12.345");
+    EXPECT_EQ(g.Text1->text(), "12.3456");
     EXPECT_FALSE(g.ReduceGrid->isVisibleTo(&g));
     EXPECT_TRUE(g.CmdPrint->isEnabled());
 }

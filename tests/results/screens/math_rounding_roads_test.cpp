@@ -1,0 +1,146 @@
+// Every road by which results reach the experiment through the results screen's OK while Math Rounding is on:
+// a result the cut changes is stored cut and OK says so (how many, the first as its cell reads and as
+// stored, how the cut is turned off), then goes on to Save As; where the cut changes nothing, or the option
+// is off, nothing is said and every digit the single holds is kept.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <cctype>
+#include <string>
+
+#include "core/results_file.h"
+#include "core/screens/shared_state.h"
+#include "platform/basic/conversions.h"
+#include "results/results_screen_fixture.h"
+#include "results/results_transfer.h"
+#include "results/screens/RE02ResTransfer.h"
+
+namespace kv {
+namespace {
+
+enum class Road { Typed, Pasted, Stored, Transferred, Imported };
+
+struct RoadCase {
+    const char* name;
+    Road road;
+    bool rounding;
+    const char* first;   // trial 1, sample 1
+    const char* second;  // trial 2, sample 1
+    float stored;        // what trial 1, sample 1 keeps
+    const char* said;    // what OK says, in part; none when empty
+};
+
+// The piston experiment's results as a sheet copies them, the first two of the first column replaced.
+std::string Block(const char* first, const char* second) {
+    std::string block;
+    for (int t = 1; t <= 8; ++t) {
+        for (int s = 1; s <= 3; ++s) {
+            if (s > 1) block += "\t";
+            block += t == 1 && s == 1 ? first : t == 2 && s == 1 ? second : GridForm(Rec.ResultData(s, t));
+        }
+        block += "\r\n";
+    }
+    return block;
+}
+
+class MathRoundingRoads : public test::ResultsScreenTest, public ::testing::WithParamInterface<RoadCase> {};
+
+const RoadCase kCases[] = {
+    {"typed", Road::Typed, true, ".12345678", "1234.5678", .123f,
+     "2 of the 24 results were stored cut to three decimals (to four significant digits where three decimals "
+     "would leave fewer). The first, in trial 1, sample 1, reads \".12345678\" and is stored as 0.123. "
+     "Options > Math Rounding turns the cut off"},
+    {"typed in exponent form, cut to four significant digits", Road::Typed, true, "1.2345e-5", "7", 1.234e-5f,
+     "1 of the 24 results was stored cut to three decimals (to four significant digits where three decimals "
+     "would leave fewer). The first, in trial 1, sample 1, reads \"1.2345e-5\" and is stored as 1.234E-05."},
+    {"typed, nothing the cut changes", Road::Typed, true, "1.25", "1234.567", 1.25f, ""},
+    {"typed, the option off", Road::Typed, false, ".12345678", "1234.5678", .12345678f, ""},
+    {"pasted", Road::Pasted, true, "5.5", "-5.55555", 5.5f,
+     "1 of the 24 results was stored cut to three decimals (to four significant digits where three "
+     "decimals would leave fewer). The first, in trial 2, sample 1, reads \"-5.55555\" and is stored as "
+     "-5.556."},  // the cut goes down, as it always has
+    // Results stored whole before (the option off, a results file, a transfer) show whole in the cells.
+    {"stored", Road::Stored, true, "12.3456", "20", 12.345f,
+     "The first, in trial 1, sample 1, reads \"12.3456\""},
+    {"transferred", Road::Transferred, true, "1.23456", "2", 1.234f,
+     "The first, in trial 1, sample 1, reads \"1.23456\" and is stored as 1.234."},
+    // A results file is stored whole, with nothing said: it is cut only by a later OK of the results screen.
+    {"imported", Road::Imported, true, ".12345678", "1234.5678", .12345678f, ""},
+};
+
+TEST_P(MathRoundingRoads, ACutResultIsStoredCutAndSaidAtOk) {
+    const RoadCase& c = GetParam();
+    {
+        App.MathRounding = c.rounding ? -1 : 0;
+        if (c.road == Road::Imported) {
+            ResultsFileTable table{8, 3, {}};
+            for (int t = 1; t <= 8; ++t)
+                for (int s = 1; s <= 3; ++s)
+                    table.values.push_back(t == 1 && s == 1   ? static_cast<float>(Val(c.first))
+                                           : t == 2 && s == 1 ? static_cast<float>(Val(c.second))
+                                                              : Rec.ResultData(s, t));
+            StoreImportedResults(Rec, table);
+            EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), c.stored);
+            return;
+        }
+        if (c.road == Road::Stored) {
+            Rec.ResultData(1, 1) = static_cast<float>(Val(c.first));
+            Rec.ResultData(1, 2) = static_cast<float>(Val(c.second));
+        }
+        StartEdit();
+        Rec.WhichForm = ScreenCode::RE01Resgrid;
+        RE01Resgrid& g = OpenGrid();
+        switch (c.road) {
+            case Road::Typed:
+                // Typed over the stored results, each cell's text picked first as a click picks it.
+                g.Text1->selectAll();
+                Type(g, c.first);
+                g.Text1->selectAll();
+                Type(g, c.second);
+                break;
+            case Road::Pasted:
+                QApplication::clipboard()->setText(QString(c.first) + "\r\n" + c.second + "\r\n");
+                QTest::keyClick(g.Text1, Qt::Key_Insert, Qt::ShiftModifier);
+                break;
+            case Road::Transferred: {
+                const std::string block = Block(c.first, c.second);
+                Boxes()
+                    .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
+                    .Expect("Current results, if any, will be replaced", "Kestrava-4", vbOK);
+                OnModal<RE02ResTransfer>([&block](RE02ResTransfer& x) {
+                    QApplication::clipboard()->setText(QString::fromStdString(block));
+                    x.xgdTransferData->setCurrentCell(0, 0);
+                    QTest::keyClick(x.xgdTransferData, Qt::Key_Insert, Qt::ShiftModifier);
+                    x.cmdAcceptData->click();
+                });
+                g.cmdTransferData->click();
+                break;
+            }
+            default:
+                break;
+        }
+        EXPECT_EQ(Cell(g, 0, 0), QString(c.first).trimmed().toStdString()) << "the cell reads whole";
+        if (*c.said) Boxes().Expect(c.said, kMathRoundingCaption, vbOK);
+        g.CmdOk->click();
+        Boxes().Verify();
+        EXPECT_EQ(Boxes().Shown().size(),
+                  c.road == Road::Transferred ? 2u + (*c.said ? 1 : 0) : (*c.said ? 1u : 0u));
+        if (*c.said && !Boxes().Shown().empty()) {
+            EXPECT_EQ(Boxes().Shown().back().style, vbOKOnly | vbInformation);
+        }
+        EXPECT_FALSE(g.IsLoaded());
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::F02SaveAs) << "the results are kept, and saved next";
+        EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), c.stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, MathRoundingRoads, ::testing::ValuesIn(kCases), [](const auto& tp) {
+    std::string name;
+    for (const char ch : std::string(tp.param.name))
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
+});
+
+}  // namespace
+}  // namespace kv
