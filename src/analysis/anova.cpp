@@ -14,9 +14,7 @@ namespace {
 
 // A figure cut to three decimals, written with every digit of the cut: fifteen would round a cut of more (an
 // F in the trillions).
-std::string Cell(double v, double dataSize = 0) {
-    return TrimStr(StrRoundTrip(CutToDecimals(v, 3, dataSize))) + " ";
-}
+std::string Cell(double v) { return TrimStr(StrRoundTrip(CutToDecimals(v, 3))) + " "; }
 // A sum of squares or variance: its digits kept on data in small units. `dataSize` is the size of what the
 // figure was computed from where that computation cancels (a pure sum is a sum of squares less the error's
 // share); the sums of squares themselves come to within a few units in their own last place.

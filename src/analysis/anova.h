@@ -65,7 +65,7 @@ void StoreAnovaForPrinting(ExperimentRecord& r, AnalysisState& a);
 // The texts of the marks of a pooled row.
 inline constexpr const char* kPooledFRatioText = " P O O L E D";
 // The note beside the totals while the error has DOF but is exactly 0.
-inline constexpr const char* kExactFitNote = "Error 0 (an exact fit): pool a column for F";
+inline constexpr const char* kExactFitNote = "Exact fit (error 0): pool for F";
 std::string PooledConfidenceText(float confidence);  // " (CL=87.5%)", or " (CL= *NC*)" below 2
 
 }  // namespace kv

@@ -214,6 +214,7 @@ void CA01AnovaScreen::CreateControls() {
     TotSumLabel = NewLabel(Picture3, "TotSumLabel", "");
     TotPercLabel = NewLabel(Picture3, "TotPercLabel", "");
     NoteLabel = NewLabel(Picture3, "NoteLabel", "");
+    NoteLabel->setAlignment(Qt::AlignCenter);
     TotFreeLabel->setAlignment(Qt::AlignCenter);
     TotSumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TotPercLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
