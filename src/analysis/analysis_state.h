@@ -19,6 +19,19 @@ struct AnovaTableRow {
     std::string Text[7];
 };
 
+// The ANOVA's sums of squares as exact fractions, where its values are whole numbers of units of one decimal
+// place: a sum is Sum / (Scale x 10^Shift), with Scale the count of values squared times the common
+// multiple of the level counts, so that every sum, the error's included, is a whole number here.
+__extension__ typedef __int128 AnovaWhole;
+struct AnovaExactSums {
+    bool Valid = false;  // false where the values have no such unit (the sums are binary, cut as doubles)
+    int Shift = 0;
+    AnovaWhole Scale = 1;
+    AnovaWhole Total = 0;                     // ST, raised to the columns' sum where they overlap
+    AnovaWhole Column[kMaxColumns + 1] = {};  // S of each column
+    AnovaWhole Error = 0;                     // Se of the full computation, before pooling
+};
+
 // Indexes of the seven cells of a row and of the error row.
 enum AnovaCell : int {
     kCellSource = 0,
@@ -88,12 +101,14 @@ struct AnalysisState {
     float ColumnConfidence = 0;   // last confidence level of a test; codes 1.1, 1.2, 1.3 until computed
     Table<float> PoolConfidence;  // 1..63: the confidence a pooled column was pooled at (below 2: none)
     int16_t AnovaComputed = 0;    // -1 once a full computation has run
+    AnovaExactSums AnovaExact;    // the same sums exactly, for the figures shown
 
     // The table as shown: rows in column order of the columns with a sum of squares.
     Table<AnovaTableRow> AnovaTable;  // 1..63 (rows 1..AnovaRowCount used)
     int16_t AnovaRowCount = 0;
     std::string ErrorText[7];  // the error row's cells ("Other/Error", DOF, S, V, "", "", P)
     std::string TotFreeText, TotSumText, TotPercText;  // the totals row
+    std::string AnovaNote;  // why F is not shown though the error has DOF ("" when it is, or has none)
 
     // Texts stored for printing besides AnovaPrintRows of the record.
     std::string AnovaErrorDOFText, AnovaErrorSumSqText, AnovaErrorVarianceText, AnovaErrorPercentText;

@@ -1,6 +1,7 @@
 #include "analysis/anova.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -11,19 +12,88 @@ namespace kv {
 
 namespace {
 
-// Where the columns explain the data exactly, the error sum of squares is this share of the explained sum of
-// squares rather than 0, so that F stays finite; a share keeps F the same on data of any scale or shift.
-constexpr double kErrorSumShare = 1e-6;
-
 // A figure cut to three decimals, written with every digit of the cut: fifteen would round a cut of more (an
 // F in the trillions).
-std::string Cell(double v, double dataSize = 0) {
-    return TrimStr(StrRoundTrip(CutToDecimals(v, 3, dataSize))) + " ";
-}
+std::string Cell(double v) { return TrimStr(StrRoundTrip(CutToDecimals(v, 3))) + " "; }
 // A sum of squares or variance: its digits kept on data in small units. `dataSize` is the size of what the
 // figure was computed from where that computation cancels (a pure sum is a sum of squares less the error's
 // share); the sums of squares themselves come to within a few units in their own last place.
 std::string Figure(double v, double dataSize = 0) { return CutKeepingDigits(v, dataSize); }
+
+__extension__ typedef unsigned __int128 Unsigned;
+
+std::string DigitsOf(Unsigned v) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return digits;
+}
+
+// The figure num / den x 10^-shift (den > 0, both below 2^124) cut as the table cuts it, from its exact
+// digits: towards minus infinity at three decimals, or (keepDigits) at four significant digits where three
+// decimals keep fewer than three, as CutKeepingDigits does; the double nearest the cut.
+double ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
+    if (num == 0 || den <= 0) return 0;
+    const bool negative = num < 0;
+    const Unsigned d = static_cast<Unsigned>(den);
+    Unsigned rest = negative ? static_cast<Unsigned>(-num) : static_cast<Unsigned>(num);
+    const auto nextDigit = [&] {
+        rest *= 10;
+        const char digit = static_cast<char>('0' + static_cast<int>(rest / d));
+        rest %= d;
+        return digit;
+    };
+    // The figure is 0.digits x 10^point, digits beginning with its first significant one.
+    std::string digits = DigitsOf(rest / d);
+    rest %= d;
+    int point = static_cast<int>(digits.size()) - shift;
+    if (digits == "0") {
+        digits.clear();
+        point = -shift;
+        for (char digit = nextDigit();; digit = nextDigit()) {
+            if (digit != '0') {
+                digits += digit;
+                break;
+            }
+            --point;
+        }
+    }
+    // Places after the point kept: three, or as many as keep four significant digits below .1.
+    const int places = keepDigits && point < 0 ? 4 - point : 3;
+    const int keep = point + places;  // digits kept
+    bool dropped = false;             // a digit beyond the last kept is not 0
+    if (keep <= 0) {
+        dropped = true;
+        digits.clear();
+    } else {
+        while (static_cast<int>(digits.size()) < keep) digits += nextDigit();
+        dropped = rest != 0 || digits.find_first_not_of('0', static_cast<size_t>(keep)) != std::string::npos;
+        digits.resize(static_cast<size_t>(keep));
+    }
+    if (negative && dropped) {
+        // One unit more at the last place kept, towards minus infinity.
+        if (digits.empty()) {
+            digits = "1";
+            point = 1 - places;
+        } else {
+            size_t k = digits.size();
+            while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+            if (k > 0) {
+                ++digits[k - 1];
+            } else {
+                digits.insert(digits.begin(), '1');
+                ++point;
+            }
+        }
+    }
+    if (digits.find_first_not_of('0') == std::string::npos) return 0;
+    const std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(point);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
 
 int PresentLevels(const AnalysisState& a, int c) {
     int n = 0;
@@ -117,11 +187,26 @@ void AddSquareOver(Whole z, Whole m, Whole& whole, double& fraction) {
 
 double ToDouble(Whole w) { return static_cast<double>(w); }
 
+// The exact sums stay below this, so that a sum times an error DOF, and its digits, stay within 128 bits.
+const Whole kLargestExact = static_cast<Whole>(1) << 104;
+// The common multiple of the level counts stays below this (balanced arrays have one or two counts).
+constexpr int64_t kLargestCommonCount = int64_t{1} << 20;
+
+Whole Gcd(Whole p, Whole q) {
+    while (q != 0) {
+        const Whole t = p % q;
+        p = q;
+        q = t;
+    }
+    return p;
+}
+
 // The sums of squares in whole numbers: with D values, z = D x (value - mean) in units is whole, D^2 ST is
 // the sum of z^2 and D^2 S of a column the sum over its levels of (sum of z)^2 / (values at the level), so
-// that every sum comes to within its own last place and an error that is 0 comes out 0.
-bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x,
-               SumsOfSquares& out) {
+// that every sum comes to within its own last place and an error that is 0 comes out 0. Times the common
+// multiple of the level counts they are whole numbers (`exact`), where they fit.
+bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x, SumsOfSquares& out,
+               AnovaExactSums& exact) {
     std::vector<int64_t> units;
     int places = 0;
     if (!WholeUnits(x.value, units, places)) return false;
@@ -149,24 +234,58 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
     out.total = scaled(ToDouble(sumSq));
 
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    Whole explained = 0;
-    double explainedFraction = 0;
+    struct Levels {
+        Whole sum[kMaxLevels + 1] = {}, count[kMaxLevels + 1] = {};
+    };
+    std::vector<Levels> levels(static_cast<size_t>(nc) + 1);
+    Whole common = 1;
+    bool whole = true;  // the exact sums fit
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
-        Whole levelSum[kMaxLevels + 1] = {}, levelCount[kMaxLevels + 1] = {};
+        Levels& lv = levels[static_cast<size_t>(c)];
         for (int t = 1; t <= x.trials; ++t) {
             const int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
-            levelSum[l] += trialZ[static_cast<size_t>(t)];
-            levelCount[l] += x.perTrial;
+            lv.sum[l] += trialZ[static_cast<size_t>(t)];
+            lv.count[l] += x.perTrial;
         }
-        Whole whole = 0;
+        for (int l = 1; l <= kMaxLevels && whole; ++l)
+            if (lv.count[l] > 0) {
+                common = common / Gcd(common, lv.count[l]) * lv.count[l];
+                whole = common < kLargestCommonCount;
+            }
+    }
+    whole = whole && sumSq < kLargestExact / common;
+    exact.Total = whole ? sumSq * common : 0;
+
+    Whole explained = 0, explainedExact = 0;
+    double explainedFraction = 0;
+    for (int c = 1; c <= nc; ++c) {
+        if (!a.ColumnAnalysed(c)) continue;
+        const Levels& lv = levels[static_cast<size_t>(c)];
+        Whole part = 0, partExact = 0;
         double fraction = 0;
-        for (int l = 1; l <= kMaxLevels; ++l)
-            if (levelCount[l] > 0) AddSquareOver(levelSum[l], levelCount[l], whole, fraction);
-        out.column[c] = scaled(ToDouble(whole) + fraction);
-        explained += whole;
+        for (int l = 1; l <= kMaxLevels; ++l) {
+            if (lv.count[l] == 0) continue;
+            AddSquareOver(lv.sum[l], lv.count[l], part, fraction);
+            // (sum of z)^2 / count x common; no larger than the total's, which fits.
+            if (whole) partExact += lv.sum[l] * lv.sum[l] * (common / lv.count[l]);
+        }
+        out.column[c] = scaled(ToDouble(part) + fraction);
+        explained += part;
         explainedFraction += fraction;
+        exact.Column[c] = partExact;
+        explainedExact += partExact;
+    }
+    if (whole) {
+        exact.Valid = true;
+        exact.Shift = 2 * places;
+        exact.Scale = common * count * count;
+        // Columns that overlap explain more than the total: it is raised to their sum.
+        exact.Total = std::max(exact.Total, explainedExact);
+        out.errorNil = explainedExact >= exact.Total;
+        out.error = out.errorNil ? 0 : scaled(ToDouble(sumSq - explained) - explainedFraction);
+        return true;
     }
     const Whole rest = sumSq - explained;
     const double error = ToDouble(rest) - explainedFraction;
@@ -266,6 +385,7 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
         r.ColumnPooled(c) = 0;
         r.ColumnSumSq(c) = 0;
         r.ColumnPercent(c) = 0;
+        r.ColumnInAnova(c) = 0;
         a.ColumnDOF(c) = 0;
         a.VarValue(c) = a.FRatioValue(c) = a.PureValue(c) = 0;
         a.PoolConfidence(c) = 0;
@@ -278,27 +398,32 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     a.AnovaGrandTotal = sum;
 
     SumsOfSquares sums;
-    if (!WholeSums(r, a, x, sums)) BinarySums(r, a, x, sums);
+    a.AnovaExact = AnovaExactSums{};
+    if (!WholeSums(r, a, x, sums, a.AnovaExact)) BinarySums(r, a, x, sums);
 
     double explained = 0;
     int factorDof = 0;
+    AnovaWhole explainedExact = 0;
     for (int c = 1; c <= nc; ++c) {
         const int levels = PresentLevels(a, c);
         a.ColumnDOF(c) = static_cast<int16_t>(levels > 0 ? levels - 1 : 0);
         r.ColumnSumSq(c) = sums.column[c];
+        // A factor whose effects are nil keeps its row and its DOF: S 0 is a finding, not an absence.
+        r.ColumnInAnova(c) = a.ColumnAnalysed(c) && a.ColumnDOF(c) > 0 ? 1 : 0;
         if (ColumnCarriesFactor(r, c)) {
             explained += sums.column[c];
             factorDof += a.ColumnDOF(c);
+            explainedExact += a.AnovaExact.Column[c];
         }
     }
 
-    // The error is floored only where it is 0 (or, with columns that overlap, below it); the total is raised
-    // with it so that it stays the columns' sums plus the error.
+    // Where the columns explain the data exactly (or, overlapping, more than it) the error is 0 and the total
+    // is the columns' sum: no floor enters S' or F.
     double st = sums.total;
     double se = sums.error;
     if (sums.errorNil || se < 0) {
-        se = kErrorSumShare * explained;
-        st = explained + se;
+        se = 0;
+        st = std::max(st, explained);
     }
     const int total = n * rr - 1;
     const int fe = total - factorDof;
@@ -308,6 +433,8 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     a.ErrSumValue = se;
     a.TotSumValue = st;
     a.TotFreeValue = total;
+    AnovaExactSums& exact = a.AnovaExact;
+    exact.Error = fe == 0 || se == 0 ? 0 : std::max<AnovaWhole>(0, exact.Total - explainedExact);
     for (int c = 1; c <= nc; ++c)
         if (a.ColumnDOF(c) != 0) a.VarValue(c) = r.ColumnSumSq(c) / a.ColumnDOF(c);
 
@@ -317,15 +444,15 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
 
 void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    // No error variance while the error DOF is not positive: F is then never shown.
-    const double ve = r.ErrorDOF > 0 ? a.ErrorVariance : 0;
-    const double veDivisor = ve > 0 ? ve : 0.001;
+    // No error variance while the error DOF is not positive or the error is 0: F is then never shown.
+    const bool hasVe = HasErrorVariance(r, a);
+    const double ve = hasVe ? a.ErrorVariance : 0;
     const bool noTotal = !(a.TotSumValue > 0);
     a.NumPooled = 0;
     for (int c = 1; c <= nc; ++c) {
         int f = a.ColumnDOF(c);
         if (f == 0) continue;
-        a.FRatioValue(c) = a.VarValue(c) / veDivisor;
+        a.FRatioValue(c) = hasVe ? a.VarValue(c) / ve : 0;
         double pure = r.ColumnSumSq(c) - f * ve;
         a.PureValue(c) = pure < 0 ? 0 : pure;
         double p = noTotal ? 0 : 100 * a.PureValue(c) / a.TotSumValue;
@@ -340,10 +467,81 @@ std::string PooledConfidenceText(float confidence) {
     return " (CL=" + CStrSingle(confidence) + "%)";
 }
 
+namespace {
+
+// The shown figures of the table. Where the sums are exact fractions (AnovaExactSums) every figure is cut
+// from its exact value: a sum of squares or variance is a whole number over Scale x 10^Shift, and F, S' and
+// P are quotients of such whole numbers, so a figure on a boundary shows it and one below it does not reach
+// it. Otherwise the binary figures are cut with the noise of their own computation.
+class ShownFigures {
+  public:
+    ShownFigures(const ExperimentRecord& r, const AnalysisState& a)
+        : r_(r), a_(a), x_(a.AnovaExact), fe_(r.ErrorDOF), hasVe_(HasErrorVariance(r, a)) {
+        error_ = x_.Error;
+        const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+        for (int c = 1; c <= nc; ++c)
+            if (ColumnCarriesFactor(r, c) && IsPooled(r, c)) error_ += x_.Column[c];
+    }
+
+    std::string Sum(int c) const {
+        return x_.Valid ? Figure(ExactCut(x_.Column[c], x_.Scale, x_.Shift, true))
+                        : Figure(r_.ColumnSumSq(c));
+    }
+    std::string Variance(int c) const {
+        return x_.Valid ? Figure(ExactCut(x_.Column[c], a_.ColumnDOF(c) * x_.Scale, x_.Shift, true))
+                        : Figure(a_.VarValue(c));
+    }
+    std::string FRatio(int c) const {
+        if (!hasVe_) return "-----";
+        return x_.Valid ? Cell(ExactCut(x_.Column[c] * fe_, a_.ColumnDOF(c) * error_, 0, false))
+                        : Cell(a_.FRatioValue(c));
+    }
+    // The pure sum is the sum of squares less the error's share: binary, it carries the noise of the sum it
+    // was taken from, and its percent that noise's share of the total.
+    std::string Pure(int c) const {
+        return x_.Valid ? Figure(ExactCut(PureTimesDOF(c), VeDOF() * x_.Scale, x_.Shift, true))
+                        : Figure(a_.PureValue(c), r_.ColumnSumSq(c));
+    }
+    double Percent(int c) const {
+        if (x_.Valid) return ExactCut(100 * PureTimesDOF(c), VeDOF() * x_.Total, 0, false);
+        const bool noTotal = !(a_.TotSumValue > 0);
+        return CutToDecimals(r_.ColumnPercent(c), 3, noTotal ? 0 : 100 * r_.ColumnSumSq(c) / a_.TotSumValue);
+    }
+    std::string ErrorSum() const {
+        return x_.Valid ? Figure(ExactCut(error_, x_.Scale, x_.Shift, true)) : Figure(a_.ErrSumValue);
+    }
+    std::string ErrorVariance() const {
+        return x_.Valid ? Figure(ExactCut(error_, fe_ * x_.Scale, x_.Shift, true)) : Figure(a_.ErrorVariance);
+    }
+    std::string Total() const {
+        return x_.Valid ? Figure(ExactCut(x_.Total, x_.Scale, x_.Shift, true)) : Figure(a_.TotSumValue);
+    }
+    bool ErrorNil() const { return x_.Valid ? error_ == 0 : a_.ErrSumValue == 0; }
+
+  private:
+    // fe x S' = fe S - f Se (at least 0), or S where there is no error variance; over VeDOF() x Scale.
+    AnovaWhole PureTimesDOF(int c) const {
+        if (!hasVe_) return x_.Column[c];
+        const AnovaWhole pure = x_.Column[c] * fe_ - a_.ColumnDOF(c) * error_;
+        return pure < 0 ? 0 : pure;
+    }
+    AnovaWhole VeDOF() const { return hasVe_ ? fe_ : 1; }
+
+    const ExperimentRecord& r_;
+    const AnalysisState& a_;
+    const AnovaExactSums& x_;
+    const int fe_;
+    const bool hasVe_;
+    AnovaWhole error_ = 0;  // the error's sum with the pooled columns
+};
+
+}  // namespace
+
 void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     const int fe = r.ErrorDOF;
     const bool noTotal = !(a.TotSumValue > 0);
+    const ShownFigures shown(r, a);
     double shownPercents = 0;
     int k = 0;
     for (int c = 1; c <= nc; ++c) {
@@ -353,7 +551,7 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
         row.Column = static_cast<int16_t>(c);
         row.Text[kCellSource] = " " + std::to_string(c) + " " + r.FactorName(c);
         const std::string dof = std::to_string(a.ColumnDOF(c));
-        const std::string sum = Figure(r.ColumnSumSq(c));
+        const std::string sum = shown.Sum(c);
         if (IsPooled(r, c)) {
             row.Pooled = true;
             row.Text[kCellDOF] = " (" + dof + ")";
@@ -365,14 +563,12 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
         }
         row.Text[kCellDOF] = dof;
         row.Text[kCellSumSq] = sum + " ";
-        row.Text[kCellVariance] = Figure(a.VarValue(c)) + " ";
-        row.Text[kCellFRatio] = fe < 1 ? "-----" : Cell(a.FRatioValue(c));
-        // The pure sum is the sum of squares less the error's share: it carries the noise of the sum it was
-        // taken from, and its percent that noise's share of the total.
-        row.Text[kCellPure] = Figure(a.PureValue(c), r.ColumnSumSq(c)) + " ";
-        const double percentSize = noTotal ? 0 : 100 * r.ColumnSumSq(c) / a.TotSumValue;
-        row.Text[kCellPercent] = Cell(r.ColumnPercent(c), percentSize);
-        shownPercents += CutToDecimals(r.ColumnPercent(c), 3, percentSize);
+        row.Text[kCellVariance] = shown.Variance(c) + " ";
+        row.Text[kCellFRatio] = shown.FRatio(c);
+        row.Text[kCellPure] = shown.Pure(c) + " ";
+        const double percent = noTotal ? 0 : shown.Percent(c);
+        row.Text[kCellPercent] = Cell(percent);
+        shownPercents += percent;
     }
     a.AnovaRowCount = static_cast<int16_t>(k);
     for (int i = k + 1; i <= kMaxColumns; ++i) a.AnovaTable(i) = AnovaTableRow{};
@@ -381,15 +577,18 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     a.ErrorText[kCellSource] = "Other/Error";
     a.ErrorText[kCellDOF] = std::to_string(fe) + " ";
     a.ErrorPercent = 0;
+    a.AnovaNote.clear();
     if (fe > 0) {
-        // The error share is what the listed rows leave of 100, so that the shown percents add up.
-        a.ErrorPercent = noTotal ? 0.0f : static_cast<float>(100 - shownPercents);
-        a.ErrorText[kCellSumSq] = Figure(a.ErrSumValue) + " ";
-        a.ErrorText[kCellVariance] = Figure(a.ErrorVariance) + " ";
+        // The error share is what the listed rows leave of 100, so that the shown percents add up; an error
+        // of 0 has no share, whatever the cuts of the rows leave.
+        a.ErrorPercent = noTotal || shown.ErrorNil() ? 0.0f : static_cast<float>(100 - shownPercents);
+        a.ErrorText[kCellSumSq] = shown.ErrorSum() + " ";
+        a.ErrorText[kCellVariance] = shown.ErrorVariance() + " ";
         a.ErrorText[kCellPercent] = CStrSingle(a.ErrorPercent) + " ";
+        if (!HasErrorVariance(r, a) && k > 0) a.AnovaNote = kExactFitNote;
     }
     a.TotFreeText = " " + CStr(a.TotFreeValue) + " ";
-    a.TotSumText = " " + Figure(a.TotSumValue) + " ";
+    a.TotSumText = " " + shown.Total() + " ";
     a.TotPercText = " 100.00% ";
 }
 

@@ -2,9 +2,9 @@
 // Analysis of variance of the per-trial values: sums of squares, DOF, variances, F-ratios, pure sums and
 // percent contributions of every column and of the error, and the texts of the table as shown.
 //
-// A column carries a factor in the ANOVA exactly when it has a row, that is a non-zero sum of squares (an
-// analysed column whose effects are not all nil). Only such columns take their variation and their DOF out
-// of the error; every other column leaves both to it.
+// A column carries a factor in the ANOVA exactly when the ANOVA analysed it (a column in use whose first two
+// levels have trials): it has a row, with a sum of squares of 0 where its effects are nil, and takes its
+// variation and its DOF out of the error until it is pooled. Every other column leaves both to the error.
 #include <string>
 
 #include "analysis/analysis_state.h"
@@ -19,7 +19,15 @@ inline bool IsPooled(const ExperimentRecord& r, int column) {
 }
 
 // The one predicate: the column has a row in the table and gives neither variation nor DOF to the error.
-inline bool ColumnCarriesFactor(const ExperimentRecord& r, int column) { return r.ColumnSumSq(column) != 0; }
+inline bool ColumnCarriesFactor(const ExperimentRecord& r, int column) {
+    return r.ColumnInAnova(column) != 0;
+}
+
+// F exists, and a column can be tested, only against an error with DOF and a variance: where the columns
+// explain the data exactly the error is 0 and no F is shown until a column is pooled.
+inline bool HasErrorVariance(const ExperimentRecord& r, const AnalysisState& a) {
+    return r.ErrorDOF > 0 && a.ErrorVariance > 0;
+}
 
 // Values per trial the ANOVA uses: 1 for S/N, standard-deviation and dynamic data; for averages the number
 // of results each per-trial value was formed from.
@@ -32,19 +40,20 @@ void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (
 
 // The full computation from sample 0 of ResultData (and, for averages, the analysis's copy of the results),
 // each single taken as the decimal it shows, and the level counts of the main effects. A column's sum of
-// squares is 0 only where its effects are nil, and the error is floored only where it is 0 (the columns
-// explain the data exactly). Clears every pool marker. Never writes the experiment's sizes: r is kept in
-// a.ResultsPerTrial. Fills no text (FillAnovaTable does).
+// squares is 0 only where its effects are nil; where the columns explain the data exactly the error is 0,
+// with no floor, and the total is the columns' sum. Clears every pool marker. Never writes the experiment's
+// sizes: r is kept in a.ResultsPerTrial. Fills no text (FillAnovaTable does).
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a);
 
 // F, S' and P of every column with a DOF against the current error variance, and NumPooled; the pool mode of
 // the computation, run after the error terms have changed. Percents divide by the exact total (0 when it is
-// 0).
+// 0). Without an error variance (HasErrorVariance) F is 0 and S' = S.
 void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a);
 
-// The texts of the table from the numbers: one row per column with a sum of squares, in column order (pooled
-// rows with their marks), the error row and the totals; sets AnovaRowCount and ErrorPercent. Every number is
-// cut to three decimals; F reads "-----" while the error DOF is below 1.
+// The texts of the table from the numbers: one row per column the ANOVA analysed, in column order (pooled
+// rows with their marks), the error row and the totals; sets AnovaRowCount, ErrorPercent and AnovaNote.
+// Every number is cut to three decimals (a sum of squares or variance to four significant digits where three
+// decimals lose it), the exact sums from their whole numbers; F reads "-----" without an error variance.
 void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a);
 
 // Empties the stored print texts (AnovaPrintRows sized 1..NumColumns).
@@ -55,6 +64,8 @@ void StoreAnovaForPrinting(ExperimentRecord& r, AnalysisState& a);
 
 // The texts of the marks of a pooled row.
 inline constexpr const char* kPooledFRatioText = " P O O L E D";
+// The note beside the totals while the error has DOF but is exactly 0.
+inline constexpr const char* kExactFitNote = "Exact fit (error 0): pool for F";
 std::string PooledConfidenceText(float confidence);  // " (CL=87.5%)", or " (CL= *NC*)" below 2
 
 }  // namespace kv

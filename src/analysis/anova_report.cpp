@@ -121,7 +121,7 @@ void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, c
         std::vector<ReportRow> rows;
         const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
         for (int c = 1; c <= columns; ++c)
-            if (r.ColumnSumSq(c) != 0) rows.push_back(DataRow(r, c));
+            if (ColumnCarriesFactor(r, c)) rows.push_back(DataRow(r, c));
 
         const ReportTable t = AnovaReportTable();
         const PagedTableEnd end = PrintPagedTable(

@@ -28,7 +28,7 @@ std::string ReportFigure(const std::string& text) { return InReportField(AnovaRe
 
 // A column is in the report when the ANOVA analysed it and did not pool it, as its stored row says.
 bool ListedInReport(const ExperimentRecord& r, int c) {
-    return r.ColumnSumSq(c) != 0 && !StoredAnovaRowPooled(r, c);
+    return ColumnCarriesFactor(r, c) && !StoredAnovaRowPooled(r, c);
 }
 
 OptPrintRec StoredRow(const ExperimentRecord& r, int c) {

@@ -53,9 +53,11 @@ PoolQuestion TestColumnForPooling(const ExperimentRecord& r, AnalysisState& a, i
     q.confidence = kConfidenceManualCode;
     m.yesNo = true;
     m.line[5] = kPoolQuestionLine;
-    if (r.ErrorDOF < 1) {
+    if (!HasErrorVariance(r, a)) {
+        // No error DOF, or an error of exactly 0 (the columns explain the data): nothing to test against.
         q.kind = PoolQuestionKind::NoTest;
-        m.line[0] = "Since error DOF = 0, test for significance ";
+        m.line[0] = r.ErrorDOF < 1 ? "Since error DOF = 0, test for significance "
+                                   : "Since error variance = 0, test for significance ";
         m.line[1] = "is not possible.  Pool factors that show ";
         m.line[2] = "smaller percentages of influence P(%).";
     } else if (a.FRatioValue(column) < 1) {
@@ -80,11 +82,12 @@ void PoolColumn(ExperimentRecord& r, AnalysisState& a, int column) {
     ErrorTermsChanged(r, a);
 }
 
-bool AutoPoolPossible(const ExperimentRecord& r) { return r.ErrorDOF > 0; }
+bool AutoPoolPossible(const ExperimentRecord& r, const AnalysisState& a) { return HasErrorVariance(r, a); }
 
-PoolMessage AutoPoolRefusalMessage() {
+PoolMessage AutoPoolRefusalMessage(const ExperimentRecord& r) {
     PoolMessage m;
-    m.line[1] = "Since error DOF = 0, test for significance";
+    m.line[1] = r.ErrorDOF < 1 ? "Since error DOF = 0, test for significance"
+                               : "Since error variance = 0, test for significance";
     m.line[3] = "is not possible.  Pool at least one factor";
     m.line[5] = "using the manual pool feature.";
     return m;
@@ -107,7 +110,7 @@ PoolMessage InvalidConfidenceMessage() {
 
 AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, double minimum) {
     AutoPoolOutcome out;
-    if (!AutoPoolPossible(r)) {
+    if (!AutoPoolPossible(r, a)) {
         out.status = AutoPoolStatus::NoErrorDOF;
         return out;
     }
@@ -148,7 +151,7 @@ AutoPoolOutcome AutoPool(ExperimentRecord& r, AnalysisState& a, const std::strin
     const Figure minimum = TypedNumber(kAutoPoolMinimumCaption, minimumText);
     if (minimum.refused) {
         AutoPoolOutcome out;
-        out.status = AutoPoolPossible(r) ? AutoPoolStatus::InvalidLevel : AutoPoolStatus::NoErrorDOF;
+        out.status = AutoPoolPossible(r, a) ? AutoPoolStatus::InvalidLevel : AutoPoolStatus::NoErrorDOF;
         if (out.status == AutoPoolStatus::InvalidLevel) out.refusal = minimum.message;
         return out;
     }

@@ -42,8 +42,8 @@ struct PoolQuestion {
 };
 
 // The significance test of a column with a row (a double click on it): sets ColumnConfidence (to the level,
-// or the manual code when none is computed) and says what to ask. The test is made only while the error DOF
-// is at least 1.
+// or the manual code when none is computed) and says what to ask. The test is made only against an error
+// variance (error DOF at least 1 and an error that is not 0).
 PoolQuestion TestColumnForPooling(const ExperimentRecord& r, AnalysisState& a, int column);
 
 // Pools a column (the answer Yes): its S and DOF go to the error, the error variance is S_e / f_e (none while
@@ -55,9 +55,10 @@ void PoolColumn(ExperimentRecord& r, AnalysisState& a, int column);
 float ColumnConfidenceLevel(const ExperimentRecord& r, AnalysisState& a, int column);
 
 // Automatic pooling.
-bool AutoPoolPossible(const ExperimentRecord& r);  // error DOF positive
-PoolMessage AutoPoolRefusalMessage();              // when it is not
-PoolMessage AutoPoolMinimumPrompt();               // the question for the minimum (text box on line 4)
+// An error variance to test against (HasErrorVariance): error DOF positive and an error that is not 0.
+bool AutoPoolPossible(const ExperimentRecord& r, const AnalysisState& a);
+PoolMessage AutoPoolRefusalMessage(const ExperimentRecord& r);  // when there is none: why
+PoolMessage AutoPoolMinimumPrompt();  // the question for the minimum (text box on line 4)
 inline const char* const kAutoPoolDefaultMinimum = "90.00";
 PoolMessage InvalidConfidenceMessage();  // a minimum outside 0..100
 inline constexpr const char* kAutoPoolMinimumCaption = "Minimum Confidence Level (%)";

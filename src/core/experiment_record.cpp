@@ -28,6 +28,7 @@ ExperimentRecord::ExperimentRecord() {
     ColumnSumSq.ReDim(1, kMaxColumns);
     ColumnPercent.ReDim(1, kMaxColumns);
     ColumnPooled.ReDim(1, kMaxColumns);
+    ColumnInAnova.ReDim(1, kMaxColumns);
     AutoColumnCode.ReDim(1, kMaxColumns);
     InnerArrayBackup.ReDim(1, kMaxColumns, 1, kMaxTrials);
     OuterArrayBackup.ReDim(1, kMaxColumns, 1, kMaxTrials);
@@ -127,6 +128,7 @@ void reset_analysis(ExperimentRecord& r) {
         r.ColumnSumSq.Fill(0.0);
         r.ColumnPercent.Fill(0.0);
         r.ColumnPooled.Fill(0.0f);
+        r.ColumnInAnova.Fill(0);
         r.ErrorDOF = 0;
         r.ExpectedResult = 0;
         r.MainEffectsDone = 0;

@@ -115,9 +115,10 @@ struct ExperimentRecord {
     int16_t AnalysisReady = 0;
     Table2<double> LevelAverage;  // (column 1..63, level 1..4)
     int16_t MaxLevels = 0;
-    Table<double> ColumnSumSq;    // 1..63
-    Table<double> ColumnPercent;  // 1..63
-    Table<float> ColumnPooled;    // 1..63; 1.1 = pooled
+    Table<double> ColumnSumSq;     // 1..63
+    Table<double> ColumnPercent;   // 1..63
+    Table<float> ColumnPooled;     // 1..63; 1.1 = pooled
+    Table<uint8_t> ColumnInAnova;  // 1..63; 1 where the ANOVA analysed the column (its row, S 0 included)
     int16_t ErrorDOF = 0;
     double ExpectedResult = 0;
     int16_t MainEffectsDone = 0, AnovaDone = 0, OptimumDone = 0;

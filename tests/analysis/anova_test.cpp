@@ -11,8 +11,11 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "analysis/confidence_interval.h"
+#include "analysis/contribution_graphs.h"
 #include "analysis/pooling.h"
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
@@ -136,7 +139,7 @@ TEST(Anova, SaturatedDesignHasNoErrorVariance) {
     EXPECT_EQ(e.r.AnovaDone, -1);
 }
 
-TEST(Anova, DataExplainedExactlyGetsTheErrorFloor) {
+TEST(Anova, DataExplainedExactlyHaveAnErrorOfZeroAndNoF) {
     Experiment e(testing::kL8);
     std::vector<double> y;
     for (int t = 1; t <= 8; ++t)
@@ -144,18 +147,27 @@ TEST(Anova, DataExplainedExactlyGetsTheErrorFloor) {
     e.TrialValues(y);
     for (int c : {2, 3, 5, 6, 7}) e.MarkUnused(c);
     RunAnova(e);
-    // S1 = 8 * 9 = 72, S4 = 8; the error would be 0 and is held at a millionth of the total.
-    EXPECT_NEAR(e.r.ColumnSumSq(1), 72, 1e-9);
-    EXPECT_NEAR(e.r.ColumnSumSq(4), 8, 1e-9);
-    EXPECT_NEAR(e.a.ErrSumValue, 80e-6, 1e-12);
-    EXPECT_NEAR(e.a.TotSumValue, 80.00008, 1e-9);
+    // S1 = 8 * 9 = 72, S4 = 8; the error is 0 on 5 DOF, so there is no F and S' = S.
+    EXPECT_EQ(e.r.ColumnSumSq(1), 72);
+    EXPECT_EQ(e.r.ColumnSumSq(4), 8);
+    EXPECT_EQ(e.a.ErrSumValue, 0);
+    EXPECT_EQ(e.a.TotSumValue, 80);
     EXPECT_EQ(e.r.ErrorDOF, 5);
-    EXPECT_NEAR(e.a.ErrorVariance, 80e-6 / 5, 1e-12);
+    EXPECT_EQ(e.a.ErrorVariance, 0);
+    EXPECT_FALSE(HasErrorVariance(e.r, e.a));
+    const char* row1[] = {" 1 F1", "1", "72 ", "72 ", "-----", "72 ", "90 "};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(e.a.AnovaTable(1).Text[i], row1[i]) << i;
+    const char* error[] = {"Other/Error", "5 ", "0 ", "0 ", "", "", "0 "};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(e.a.ErrorText[i], error[i]) << i;
+    EXPECT_EQ(e.a.AnovaNote, kExactFitNote);
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_TRUE(std::isfinite(e.a.FRatioValue(c)) && e.a.FRatioValue(c) == 0) << c;
 }
 
 // Values whose decimals no whole unit holds with the rest (1.25E-17 beside 8) are summed in binary: a column
-// whose effects are nil within the noise of the values' size has no row, an error within that noise is an
-// exact fit's and floored as one, and a real error of a millionth of the total (.001 on one trial) is kept.
+// whose effects are nil within the noise of the values' size has S 0 (and keeps its row and DOF), an error
+// within that noise is an exact fit's 0, and a real error of a millionth of the total (.001 on one trial) is
+// kept.
 TEST(Anova, ValuesOfNoCommonUnitAreJudgedByTheirOwnNoise) {
     for (double off : {0.0, 0.001}) {
         SCOPED_TRACE(off);
@@ -174,23 +186,28 @@ TEST(Anova, ValuesOfNoCommonUnitAreJudgedByTheirOwnNoise) {
         const double s[] = {0, square(20), square(8), 0, square(4), 0, 0, square(0)};
         for (int c = 1; c <= 7; ++c) EXPECT_NEAR(e.r.ColumnSumSq(c), s[c], 1e-12) << c;
         EXPECT_EQ(e.r.ColumnSumSq(7) == 0, off == 0);
-        EXPECT_EQ(e.r.ErrorDOF, off == 0 ? 4 : 3);
-        const double se = off == 0 ? 60e-6 : 3 * off * off / 8;
+        EXPECT_EQ(e.r.ErrorDOF, 3);
+        EXPECT_EQ(e.a.AnovaRowCount, 4);
+        const double se = 3 * off * off / 8;
         EXPECT_NEAR(e.a.ErrSumValue, se, 1e-13);
-        EXPECT_NEAR(e.a.FRatioValue(1) / (s[1] / (se / e.r.ErrorDOF)), 1, 1e-6);
+        EXPECT_EQ(HasErrorVariance(e.r, e.a), off != 0);
+        if (off != 0) {
+            EXPECT_NEAR(e.a.FRatioValue(1) / (s[1] / (se / e.r.ErrorDOF)), 1, 1e-6);
+        }
     }
 }
 
-TEST(Anova, ConstantDataGiveNoRowsAndZeroPercents) {
+TEST(Anova, ConstantDataGiveRowsOfZeroAndZeroPercents) {
     Experiment e(testing::kL8);
     e.TrialValues(std::vector<double>(8, 5.5));
     RunAnova(e);
-    EXPECT_EQ(e.a.AnovaRowCount, 0);
+    EXPECT_EQ(e.a.AnovaRowCount, 7);
     for (int c = 1; c <= 7; ++c) {
         EXPECT_EQ(e.r.ColumnSumSq(c), 0);
         EXPECT_EQ(e.r.ColumnPercent(c), 0);
+        EXPECT_EQ(e.a.AnovaTable(c).Text[kCellSumSq], "0 ");
     }
-    EXPECT_EQ(e.r.ErrorDOF, 7);  // no column carries a factor: every DOF is the error's
+    EXPECT_EQ(e.r.ErrorDOF, 0);  // every column carries a factor, with its DOF, though none moves the data
     EXPECT_EQ(e.a.ErrorPercent, 0);
     EXPECT_TRUE(std::isfinite(e.a.ErrorVariance));
     EXPECT_EQ(e.a.TotSumText, " 0 ");
@@ -274,10 +291,8 @@ std::string ExactCutText(Exact q, bool threePlaces = false) {
     while (e > -30 && m < (e >= 0 ? Pow10(e) : 1 / Pow10(-e))) --e;
     if (threePlaces) e = std::max(e, -1);
     const int places = e >= -1 ? 3 : 3 - e;
-    // The cut's own hair: a figure within 1e-11 of itself (at most a thousandth of the last place kept) below
-    // a boundary is on it.
-    const Exact hair = std::min(Exact(m / Pow10(11)), Exact(1 / Pow10(places + 3)));
-    const Exact scaled = (q + hair) * Pow10(places);
+    // Exactly: a figure on a boundary shows it, one below it never reaches it.
+    const Exact scaled = q * Pow10(places);
     boost::multiprecision::cpp_int whole = numerator(scaled) / denominator(scaled);
     if (whole * denominator(scaled) > numerator(scaled)) --whole;  // towards minus infinity
     std::string digits = (whole < 0 ? boost::multiprecision::cpp_int(-whole) : whole).str();
@@ -521,6 +536,224 @@ TEST(AnovaExact, DecimalResultsShowTheirExactFigures) {
         const AnovaTableRow& row = e->a.AnovaTable(i + 1);
         EXPECT_EQ(Shown(row.Text[kCellSumSq]), sums[i]);
         EXPECT_EQ(Shown(row.Text[kCellFRatio]), f[i]);
+    }
+}
+
+// Results exactly additive in four decimals, two equal results a trial, factors in columns 1, 2, 4 and 7: the
+// error is exactly 0 on 11 DOF, so S' = S, every F reads "-----" beside the note, the error row shows 0, and
+// nothing tests against it (the significance test, Auto Pool and the interval say why). Pooling column 4
+// makes the error its S alone: 12 DOF, .0004, 3.333E-05, and F exactly 192, 48 and 3. The same data shifted
+// and scaled by 10^6.
+TEST(AnovaExact, AnExactFitShowsAsOneBeforeAndAfterPooling) {
+    struct Data {
+        int64_t base, step;
+        int places;
+    };
+    for (const Data& d : {Data{10000, 25, 4}, Data{1000000, 25, 4}, Data{500000, 25000, 0}}) {
+        SCOPED_TRACE(std::to_string(d.base) + " + " + std::to_string(d.step) + " units of 10^-" +
+                     std::to_string(d.places));
+        Experiment shape(testing::kL8);
+        const int weight[] = {0, 8, 4, 0, 2, 0, 0, 1};
+        Units y;
+        for (int t = 1; t <= 8; ++t) {
+            int64_t v = d.base;
+            for (int c : {1, 2, 4, 7}) v += weight[c] * d.step * (shape.Level(c, t) == 1 ? -1 : 1);
+            y.push_back({v, v});
+        }
+        auto e = AveragesExperiment(testing::kL8, y, d.places, {1, 2, 4, 7});
+        const ExactAnova x = ComputeExact(*e, y, d.places, {1, 2, 4, 7});
+        ASSERT_EQ(x.se, 0);
+        EXPECT_EQ(e->r.ErrorDOF, 11);
+        const char* percent[] = {"75.294", "18.823", "4.705", "1.176"};
+        int i = 0;
+        for (int c : {1, 2, 4, 7}) {
+            SCOPED_TRACE(c);
+            ExpectFigure(CellOf(e->a, c, kCellSumSq), x.s.at(c), "S");
+            EXPECT_EQ(CellOf(e->a, c, kCellPure), CellOf(e->a, c, kCellSumSq));
+            EXPECT_EQ(CellOf(e->a, c, kCellFRatio), "-----");
+            EXPECT_EQ(CellOf(e->a, c, kCellPercent), percent[i++]);
+        }
+        const char* error[] = {"Other/Error", "11 ", "0 ", "0 ", "", "", "0 "};
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(e->a.ErrorText[k], error[k]) << k;
+        ExpectFigure(e->a.TotSumText, x.st, "total");
+        EXPECT_EQ(e->a.AnovaNote, kExactFitNote);
+        if (d.places == 4 && d.base == 10000) {
+            EXPECT_EQ(CellOf(e->a, 1, kCellSumSq), ".0064");
+            EXPECT_EQ(CellOf(e->a, 7, kCellSumSq), ".0001");
+            EXPECT_EQ(Shown(e->a.TotSumText), ".0085");
+        }
+        // Nothing to test against, and no interval; the graph's shares are the columns' alone.
+        const PoolQuestion q = TestColumnForPooling(e->r, e->a, 1);
+        EXPECT_EQ(q.kind, PoolQuestionKind::NoTest);
+        EXPECT_EQ(q.message.line[0], "Since error variance = 0, test for significance ");
+        EXPECT_EQ(AutoPool(e->r, e->a, 90.0).status, AutoPoolStatus::NoErrorDOF);
+        EXPECT_EQ(AutoPoolRefusalMessage(e->r).line[1], "Since error variance = 0, test for significance");
+        const ConfidenceInterval ci = ComputeConfidenceInterval(e->r, e->a, 90, 1);
+        EXPECT_FALSE(ci.Computed);
+        EXPECT_NE(ci.Refusal.Text.find("error variance is 0"), std::string::npos);
+        for (const AnovaGraphItem& item : AnovaGraphItems(e->r)) EXPECT_TRUE(std::isfinite(item.Value));
+        EXPECT_EQ(e->a.ErrorPercent, 0);
+
+        PoolColumn(e->r, e->a, 4);
+        ExpectTableExact(*e, ComputeExact(*e, y, d.places, {1, 2, 4, 7}, {4}), {4});
+        const char* f[] = {"192", "48", "3"};
+        i = 0;
+        for (int c : {1, 2, 7}) EXPECT_EQ(CellOf(e->a, c, kCellFRatio), f[i++]) << c;
+        EXPECT_EQ(e->a.ErrorText[kCellDOF], "12 ");
+        if (d.places == 4) {
+            EXPECT_EQ(Shown(e->a.ErrorText[kCellSumSq]), ".0004");
+            EXPECT_EQ(Shown(e->a.ErrorText[kCellVariance]), "3.333E-05");
+        }
+        EXPECT_EQ(e->a.AnovaNote, "");
+        EXPECT_TRUE(HasErrorVariance(e->r, e->a));
+    }
+}
+
+// Columns 4 and 5 carry factors whose effects are exactly nil: they keep their rows (S 0) and their DOF until
+// pooled, so the error has 2 DOF and F of column 1 is 4 (not 8 against 4 DOF), and the interval counts their
+// DOF in the estimate.
+TEST(AnovaExact, AFactorWithoutEffectKeepsItsRowAndItsDOF) {
+    Experiment shape(testing::kL8);
+    const int weight[] = {0, 2, 3, 5, 0, 0, 1, 1};  // columns 6 and 7 carry no factor: the error
+    Units y;
+    for (int t = 1; t <= 8; ++t) {
+        int64_t v = 10;
+        for (int c = 1; c <= 7; ++c) v += weight[c] * (shape.Level(c, t) == 1 ? -1 : 1);
+        y.push_back({v});
+    }
+    const std::vector<int> factors = {1, 2, 3, 4, 5};
+    auto e = AveragesExperiment(testing::kL8, y, 0, factors);
+    EXPECT_EQ(e->a.AnovaRowCount, 5);
+    EXPECT_EQ(e->r.ErrorDOF, 2);
+    ExpectTableExact(*e, ComputeExact(*e, y, 0, factors));
+    for (int c : {4, 5}) {
+        EXPECT_EQ(CellOf(e->a, c, kCellSumSq), "0") << c;
+        EXPECT_TRUE(ColumnCarriesFactor(e->r, c)) << c;
+    }
+    EXPECT_EQ(CellOf(e->a, 1, kCellFRatio), "4");
+    EXPECT_EQ(EstimateFactorDOF(e->r, e->a), 5);
+
+    PoolColumn(e->r, e->a, 4);
+    EXPECT_EQ(e->r.ErrorDOF, 3);
+    ExpectTableExact(*e, ComputeExact(*e, y, 0, factors, {4}), {4});
+    EXPECT_EQ(CellOf(e->a, 1, kCellFRatio), "6");
+    EXPECT_EQ(EstimateFactorDOF(e->r, e->a), 4);
+}
+
+// Figures of 10^10 and more, and figures on or just beside a boundary, from L8 x 3 results 100000.x and
+// 200000.x, L8 x 2 results of 1E-05..3E-05 beside 1E+6..3E+6, and results of 0 or 1 beside 1000000: each
+// figure is cut from its exact value, before and after pooling column 4.
+TEST(AnovaExact, FiguresOfTenDigitsAndMoreAreCutFromTheirExactValues) {
+    struct Case {
+        const char* what;
+        Units y;
+        int places;
+        std::vector<std::tuple<int, AnovaCell, const char*>> shown;  // column 0: the totals row
+    };
+    const Case cases[] = {
+        {"a total on its boundary",
+         {{1000022, 1000034, 1000034},
+          {1000020, 1000034, 1000014},
+          {1000007, 1000031, 1000023},
+          {1000010, 1000006, 1000027},
+          {2000033, 2000010, 2000027},
+          {2000022, 2000034, 2000039},
+          {2000008, 2000010, 2000024},
+          {2000028, 2000029, 2000008}},
+         1,
+         {{0, kCellSumSq, "60000100025.785"}, {1, kCellPercent, "99.999"}}},
+        {"an F on its boundary",
+         {{1000019, 1000030, 1000017},
+          {1000002, 1000039, 1000032},
+          {1000002, 1000019, 1000015},
+          {1000031, 1000004, 1000024},
+          {2000007, 2000035, 2000024},
+          {2000008, 2000007, 2000000},
+          {2000026, 2000028, 2000010},
+          {2000033, 2000028, 2000032}},
+         1,
+         {{1, kCellFRatio, "36000024000.004"}, {1, kCellPure, "60000039998.34"}}},
+        {"millionths beside millions: a total just above a whole number",
+         {{3, 1},
+          {1, 1},
+          {1, 1},
+          {3, 1},
+          {200000000000, 200000000000},
+          {200000000000, 300000000000},
+          {100000000000, 300000000000},
+          {100000000000, 300000000000}},
+         5,
+         {{0, kCellSumSq, "22937499999745"}}},
+        {"a percent and a pure sum just below a boundary",
+         {{0, 1},
+          {1, 1},
+          {1, 0},
+          {0, 0},
+          {1000001, 1000000},
+          {1000000, 1000001},
+          {1000000, 1000000},
+          {1000001, 1000001}},
+         0,
+         {{1, kCellPercent, "99.999"}, {1, kCellPure, "3999999999999.708"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto e = AveragesExperiment(testing::kL8, k.y, k.places, {1, 2, 4});
+        EXPECT_TRUE(e->a.AnovaExact.Valid);
+        ExpectTableExact(*e, ComputeExact(*e, k.y, k.places, {1, 2, 4}));
+        for (const auto& [c, cell, text] : k.shown)
+            EXPECT_EQ(c == 0 ? Shown(e->a.TotSumText) : CellOf(e->a, c, cell), text);
+        PoolColumn(e->r, e->a, 4);
+        ExpectTableExact(*e, ComputeExact(*e, k.y, k.places, {1, 2, 4}, {4}), {4});
+    }
+}
+
+// Values whose deviations pass 2^53 units of their finest place (1E+12 beside .0001) are summed in binary,
+// deviations from one value in double. Each figure is the cut of a value within the noise of that computation
+// of the exact one (64 units in the last place of the total for a sum, that share of the error for F): a
+// column whose effects live in the ten-thousandths alone is 0 beside a total of 1.6E+24, an F a hair below 20
+// shows 20, and no figure is floored or off by more.
+TEST(AnovaExact, ValuesBeyondWholeUnitsTakeTheBinaryRoad) {
+    const Units y = {{1},
+                     {3},
+                     {2},
+                     {4},
+                     {10000000000000000},
+                     {30000000000000000},
+                     {20000000000000000},
+                     {20000000000000000}};
+    auto e = AveragesExperiment(testing::kL8, y, 4, {1, 2, 4});
+    EXPECT_FALSE(e->a.AnovaExact.Valid);
+    const auto within = [](const std::string& text, const Exact& exact, const Exact& noise, bool threePlaces,
+                           const std::string& what) {
+        std::string t = TrimStr(text);
+        if (t.front() == '(') t = t.substr(1, t.size() - 2);
+        const double shown = Val(t);
+        const double low = Val(ExactCutText(exact - noise, threePlaces));
+        const double high = Val(ExactCutText(exact + noise, threePlaces));
+        EXPECT_GE(shown, low - 1e-15 * std::fabs(low)) << what << " " << t;
+        EXPECT_LE(shown, high + 1e-15 * std::fabs(high)) << what << " " << t;
+    };
+    for (const std::vector<int>& pooled : {std::vector<int>{}, std::vector<int>{4}}) {
+        if (!pooled.empty()) PoolColumn(e->r, e->a, 4);
+        const ExactAnova x = ComputeExact(*e, y, 4, {1, 2, 4}, pooled);
+        const Exact noise = x.st / Exact(boost::multiprecision::cpp_int(1) << 46);
+        EXPECT_EQ(e->r.ErrorDOF, x.fe);
+        within(e->a.TotSumText, x.st, noise, false, "total");
+        within(e->a.ErrorText[kCellSumSq], x.se, noise, false, "error S");
+        within(e->a.ErrorText[kCellVariance], x.ve, noise / x.fe, false, "error V");
+        for (const auto& [c, sum] : x.s) {
+            SCOPED_TRACE("column " + std::to_string(c));
+            within(CellOf(e->a, c, kCellSumSq), sum, noise, false, "S");
+            if (c == 4 && !pooled.empty()) continue;
+            within(CellOf(e->a, c, kCellVariance), sum, noise, false, "V");
+            const Exact f = x.F(c);
+            within(CellOf(e->a, c, kCellFRatio), f, f * noise / x.se + noise / x.ve, true, "F");
+            const Exact pure = x.Pure(c) > 0 ? x.Pure(c) : Exact(0);
+            within(CellOf(e->a, c, kCellPure), pure, noise, false, "S'");
+            within(CellOf(e->a, c, kCellPercent), 100 * pure / x.st, 100 * noise / x.st, true, "P");
+        }
+        EXPECT_EQ(CellOf(e->a, 2, kCellSumSq), "0");  // 5E-09 beside 1.6E+24: within the noise
     }
 }
 

@@ -25,6 +25,7 @@ struct Columns {
         for (int c = 1; c <= n; ++c) {
             r->FactorName(c) = "F" + std::to_string(c);
             r->ColumnSumSq(c) = 1;
+            r->ColumnInAnova(c) = 1;
         }
         r->CurrentFileName = "Wear.kvw";
     }
@@ -36,6 +37,7 @@ TEST(AnovaGraphs, ItemsAreTheUnpooledColumnsLargestFirstWithTheErrorBarOnEveryPa
     for (int c = 1; c <= 5; ++c) s.r->ColumnPercent(c) = percent[c - 1];
     s.r->ColumnPooled(2) = kPooledMarker;
     s.r->ColumnSumSq(3) = 0;
+    s.r->ColumnInAnova(3) = 0;
     const auto items = AnovaGraphItems(*s.r);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].Column, 4);
@@ -90,6 +92,7 @@ TEST(AnovaGraphs, TwelveItemsPageByFiveAndEachKeepsItsColour) {
 TEST(StackedContributionGraph, OneFactorAboveTheGrandAverageStacksOnTheBase) {
     Columns s(3);
     s.r->ColumnSumSq(1) = 0;
+    s.r->ColumnInAnova(1) = 0;
     s.o->Contribution(2) = 3;
     s.o->Contribution(3) = 9;  // pooled: no bar
     s.r->ColumnPooled(3) = kPooledMarker;
@@ -121,6 +124,7 @@ TEST(StackedContributionGraph, OneFactorAboveTheGrandAverageStacksOnTheBase) {
 TEST(StackedContributionGraph, ATotalBelowTheGrandAverageShowsTheRunningValueAndTheMagnitudes) {
     Columns s(2);
     s.r->ColumnSumSq(1) = 0;
+    s.r->ColumnInAnova(1) = 0;
     s.o->Contribution(2) = -1.5;
     s.o->TotalContribution = -1.5;
     s.o->OptRowCount = 1;
@@ -175,6 +179,7 @@ TEST(StackedContributionGraph, AxisLabelsReadAgainstTheAxisOnResultsOfEveryScale
             s.o->Contribution(2) = c / 3;
             s.o->Contribution(3) = -c / 6;  // against the others
             s.r->ColumnSumSq(3) = 1;
+            s.r->ColumnInAnova(3) = 1;
             s.o->TotalContribution = c * 7 / 6;
             s.o->OptRowCount = 3;
             s.a->TrialValueMean = mean;
@@ -219,7 +224,9 @@ TEST(StackedContributionGraph, NoListedFactorGivesTheAverageAndTheTotal) {
     for (double total : {0.0, -2.0}) {
         Columns s(2);
         s.r->ColumnSumSq(1) = 0;
+        s.r->ColumnInAnova(1) = 0;
         s.r->ColumnSumSq(2) = 0;
+        s.r->ColumnInAnova(2) = 0;
         s.o->TotalContribution = total;
         s.a->TrialValueMean = 20;
         s.r->ExpectedResult = 20 + total;

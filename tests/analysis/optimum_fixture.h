@@ -39,6 +39,7 @@ struct OptimumFixture {
         int l = 1;
         for (double v : averages) r.LevelAverage(c, l++) = v;
         r.ColumnSumSq(c) = 1;
+        r.ColumnInAnova(c) = 1;
         a.ColumnDOF(c) = 2;
         r.ColumnPooled(c) = pooled ? 1.1f : 0;
     }

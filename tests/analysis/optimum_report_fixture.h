@@ -24,6 +24,7 @@ struct OptimumReportRecord {
         r.OptPrintRows.ReDim(1, 63);
         for (int c = 1; c <= analysed; ++c) {
             r.ColumnSumSq(c) = 1;
+            r.ColumnInAnova(c) = 1;
             r.AnovaPrintRows(c).Text[kCellFRatio] = "12.5";
             r.OptPrintRows(c) = {std::to_string(c) + " Factor" + std::to_string(c), " Hi", "   2",
                                  std::to_string(c) + ".25 "};

@@ -81,8 +81,8 @@ TEST(Pooling, SaturatedL9OfThreeLevelColumnsPooledTwiceByHand) {
     e.TrialValues({20.1, 22.3, 19.8, 25.0, 24.1, 21.7, 18.9, 23.5, 26.2});
     testing::RunAnova(e);
     // Worked by hand from the values in single precision: S = 3 sum (level mean - mean)^2 = 13.30667,
-    // 5.92667, 20.88667, 9.98000 on 2 DOF each; they use all 8 DOF, so the error keeps only its floor and ST
-    // becomes their sum + 0.0001 = 50.1001.
+    // 5.92667, 20.88667, 9.98000 on 2 DOF each; they use all 8 DOF, so the error is 0 and ST is their sum,
+    // 50.1.
     ASSERT_EQ(e.r.ErrorDOF, 0);
     EXPECT_EQ(e.a.AnovaTable(1).Text[kCellFRatio], "-----");
 
@@ -147,6 +147,7 @@ struct AutoPoolCase : ::testing::Test {
         e.r.NumColumns = 2;
         for (int c = 1; c <= 2; ++c) {
             e.r.ColumnSumSq(c) = 3.4;
+            e.r.ColumnInAnova(c) = 1;
             e.a.ColumnDOF(c) = 1;
             e.a.VarValue(c) = 3.4;
             e.a.FRatioValue(c) = 3.4;

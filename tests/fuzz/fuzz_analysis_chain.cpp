@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ComputeLevelAverages(r, a);
     ComputeAnova(r, a);
     FillAnovaTable(r, a);
-    if (AutoPoolPossible(r)) AutoPool(r, a, 90.0);
+    if (AutoPoolPossible(r, a)) AutoPool(r, a, 90.0);
     StoreAnovaForPrinting(r, a);
 
     OptimumState& o = optimum.Fresh();

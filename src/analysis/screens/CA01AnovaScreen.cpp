@@ -215,6 +215,8 @@ void CA01AnovaScreen::CreateControls() {
     TotFreeLabel = NewLabel(Picture3, "TotFreeLabel", "");
     TotSumLabel = NewLabel(Picture3, "TotSumLabel", "");
     TotPercLabel = NewLabel(Picture3, "TotPercLabel", "");
+    NoteLabel = NewLabel(Picture3, "NoteLabel", "");
+    NoteLabel->setAlignment(Qt::AlignCenter);
     TotFreeLabel->setAlignment(Qt::AlignCenter);
     TotSumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TotPercLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -360,6 +362,9 @@ void CA01AnovaScreen::FitGridsToRows(int rows) {
     PlaceTwips(TotFreeLabel, kTableLeft + GridSpan(0), totalsTop, GridSpan(1), 285);
     PlaceTwips(TotSumLabel, kTableLeft + GridSpan(0) + GridSpan(1), totalsTop, GridSpan(2), 285);
     PlaceTwips(TotPercLabel, kTableLeft + TableWidth() - GridSpan(6), totalsTop, GridSpan(6), 285);
+    // The note stands under the variance, F and pure-sum columns, which the totals leave empty.
+    const int noteLeft = kTableLeft + GridSpan(0) + GridSpan(1) + GridSpan(2);
+    PlaceTwips(NoteLabel, noteLeft, totalsTop, GridSpan(3) + GridSpan(4) + GridSpan(5), 285);
     const int pictureHeight = totalsTop + 300;
     PlaceTwips(Picture3, kPictureLeft, kPictureTop, PictureWidth(), pictureHeight);
     const int buttonsTop = kPictureTop + pictureHeight + 200;
@@ -396,6 +401,7 @@ void CA01AnovaScreen::ShowTable() {
     TotFreeLabel->setText(QString::fromStdString(Ana.TotFreeText));
     SetFigureText(TotSumLabel, QString::fromStdString(Ana.TotSumText));
     TotPercLabel->setText(QString::fromStdString(Ana.TotPercText));
+    NoteLabel->setText(QString::fromStdString(Ana.AnovaNote));
 
     FitGridsToRows(rows);
     VScroll1->setRange(0, std::max(0, rows - kVisibleRows));
@@ -430,8 +436,8 @@ void CA01AnovaScreen::FactorGrid_DblClick() {
 
 void CA01AnovaScreen::CmdAuto_Click() {
     Ana.ColumnConfidence = kConfidenceAutoCode;
-    if (!AutoPoolPossible(Rec)) {
-        ShowPoolNotice(AutoPoolRefusalMessage());
+    if (!AutoPoolPossible(Rec, Ana)) {
+        ShowPoolNotice(AutoPoolRefusalMessage(Rec));
         return;
     }
     std::string typed;

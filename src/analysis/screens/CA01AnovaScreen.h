@@ -45,6 +45,7 @@ class CA01AnovaScreen : public Form {
     QLabel* TotFreeLabel = nullptr;
     QLabel* TotSumLabel = nullptr;
     QLabel* TotPercLabel = nullptr;
+    QLabel* NoteLabel = nullptr;  // beside the totals: why F is not shown (AnovaNote)
 
     QPushButton* CmdAuto = nullptr;
     QPushButton* CmdBar = nullptr;

@@ -40,6 +40,7 @@ struct StoredTable {
         r.AnovaPrintRows.ReDim(1, columns);
         for (int c = 1; c <= n; ++c) {
             r.ColumnSumSq(c) = c;
+            r.ColumnInAnova(c) = 1;
             AnovaPrintRec& row = r.AnovaPrintRows(c);
             row.Text[kCellSource] = " " + std::to_string(c) + " Factor" + std::to_string(c);
             row.Text[kCellDOF] = "1";
@@ -273,6 +274,7 @@ TEST(AnovaReport, ColumnsWithoutRowsAreSkippedAndPrintingTwiceGivesTheSamePages)
     StoredTable t(0, 7);
     for (int c : {1, 2, 5}) {
         t.r.ColumnSumSq(c) = c;
+        t.r.ColumnInAnova(c) = 1;
         t.r.AnovaPrintRows(c).Text[kCellSource] = " " + std::to_string(c) + " Name" + std::to_string(c);
         t.r.AnovaPrintRows(c).Text[kCellPure] = " (CL=87.5%)";
     }

@@ -113,6 +113,20 @@ class AnovaScreen : public test::ScreenTest {
         ComputeLevelAverages(Rec, Ana);
     }
 
+    // The experiment's results analysed by their averages (bigger is better) as the quality-characteristic
+    // and main-effects screens leave them; false where the per-trial values could not be computed.
+    static bool AnalyseAverages(const testing::Experiment& e) {
+        Rec = *e.rec;
+        Rec.StandardAnalysis = -1;
+        Rec.DataType = 1;
+        Rec.QCType = 3;
+        Rec.AnalysisReady = -1;
+        BeginTrialValues(Rec, Ana);
+        if (!ComputeTrialValues(Rec, Ana, kQCBigger).ok) return false;
+        ComputeLevelAverages(Rec, Ana);
+        return true;
+    }
+
     // The screen shown by the navigation loop's dispatcher for code 28.
     static CA01AnovaScreen& Open() {
         Rec.WhichForm = ScreenCode::CA01AnovaScreen;
@@ -176,14 +190,7 @@ TEST_F(AnovaScreen, DecimalResultsShowTheirExactSumsAndRatios) {
     }
     e.Results(rows);
     for (int c : {3, 5, 6, 7}) e.MarkUnused(c);
-    Rec = *e.rec;
-    Rec.StandardAnalysis = -1;
-    Rec.DataType = 1;
-    Rec.QCType = 3;
-    Rec.AnalysisReady = -1;
-    BeginTrialValues(Rec, Ana);
-    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, kQCBigger).ok);
-    ComputeLevelAverages(Rec, Ana);
+    ASSERT_TRUE(AnalyseAverages(e));
     CA01AnovaScreen& s = Open();
 
     const Table t = Shown(s);
@@ -195,6 +202,60 @@ TEST_F(AnovaScreen, DecimalResultsShowTheirExactSumsAndRatios) {
         EXPECT_EQ(t[k][kCellFRatio], ratios[k]) << k;
     }
     EXPECT_EQ(ErrorRow(s)[kCellVariance], "8E-05 ");
+}
+
+// Results exactly additive in four decimals (two equal results a trial, factors in columns 1, 2, 4 and 7):
+// the error is 0, so S' = S, F reads "-----" beside the note, and the question says why there is no test.
+// Pooling column 4 by a double click makes the error its S alone, and F is exactly 192, 48 and 3.
+TEST_F(AnovaScreen, AnExactFitShowsAsOneUntilAColumnIsPooled) {
+    testing::Experiment e(testing::kL8);
+    std::vector<std::vector<float>> rows;
+    for (int t = 1; t <= 8; ++t) {
+        int units = 10000;
+        const int weight[] = {0, 200, 100, 0, 50, 0, 0, 25};
+        for (int c : {1, 2, 4, 7}) units += weight[c] * (e.Level(c, t) == 1 ? -1 : 1);
+        const float v = static_cast<float>(units / 10000.0);
+        rows.push_back({v, v});
+    }
+    e.Results(rows);
+    for (int c : {3, 5, 6}) e.MarkUnused(c);
+    ASSERT_TRUE(AnalyseAverages(e));
+    CA01AnovaScreen& s = Open();
+
+    const Table expected = {
+        {{" 1 F1", "1", ".0064 ", ".0064 ", "-----", ".0064 ", "75.294 "}},
+        {{" 2 F2", "1", ".0016 ", ".0016 ", "-----", ".0016 ", "18.823 "}},
+        {{" 4 F4", "1", ".0004 ", ".0004 ", "-----", ".0004 ", "4.705 "}},
+        {{" 7 F7", "1", ".0001 ", ".0001 ", "-----", ".0001 ", "1.176 "}},
+    };
+    EXPECT_EQ(Shown(s), expected);
+    const std::array<std::string, 7> error = {"Other/Error", "11 ", "0 ", "0 ", "", "", "0 "};
+    EXPECT_EQ(ErrorRow(s), error);
+    EXPECT_EQ(s.TotSumLabel->text(), " .0085 ");
+    EXPECT_EQ(s.NoteLabel->text().toStdString(), kExactFitNote);
+
+    OnModal<M00AllMsg>([](M00AllMsg& f) {
+        EXPECT_EQ(Line(f.Label2), "Since error variance = 0, test for significance");
+        f.cmdOk->click();
+    });
+    s.CmdAuto->click();
+    EXPECT_TRUE(ModalActionsDone());
+    OnModal<M00AllMsg>([](M00AllMsg& f) {
+        EXPECT_EQ(Line(f.Label1), "Since error variance = 0, test for significance ");
+        f.CmdYes->click();
+    });
+    DoubleClickRow(s, 2);
+    EXPECT_TRUE(ModalActionsDone());
+
+    const Table t = Shown(s);
+    ASSERT_EQ(t.size(), 4u);
+    const char* ratios[] = {"192 ", "48 ", " P O O L E D", "3 "};
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(t[k][kCellFRatio], ratios[k]) << k;
+    EXPECT_EQ(t, EngineTable());
+    EXPECT_EQ(ErrorRow(s)[kCellDOF], "12 ");
+    EXPECT_EQ(ErrorRow(s)[kCellSumSq], ".0004 ");
+    EXPECT_EQ(ErrorRow(s)[kCellVariance], "3.333E-05 ");
+    EXPECT_EQ(s.NoteLabel->text(), "");
 }
 
 TEST_F(AnovaScreen, DoubleClickTestsAndPoolsAndAPooledRowIsNotPooledAgain) {

@@ -139,7 +139,7 @@ TEST_P(ChainOnHostileData, ShowsNumbersOrAMessageAndKeepsTheResults) {
     EXPECT_TRUE(std::isfinite(e.a.ErrorPercent));
 
     // Automatic pooling at the default level, then the optimum and its interval.
-    if (AutoPoolPossible(e.r)) {
+    if (AutoPoolPossible(e.r, e.a)) {
         AutoPool(e.r, e.a, 90.0);
         for (int k = 1; k <= e.a.AnovaRowCount; ++k)
             for (const std::string& cell : e.a.AnovaTable(k).Text) EXPECT_NUMBER_TEXT(cell, "pooled row");
