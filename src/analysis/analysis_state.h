@@ -43,6 +43,9 @@ struct AnalysisState {
     float ResultStdDev = 0;       // their standard deviation (n - 1), cut the same way
     // The same two uncut, for the results screen's label: on results in thousandths the cut loses them.
     double ResultGrandMeanUncut = 0, ResultStdDevUncut = 0;
+    // 1..81: each per-trial value as computed, which the record keeps as a single (TrialValue and sample 0
+    // of ResultData) for the file and the grid. It belongs to the record's value while that is its single.
+    Table<double> TrialValueExact;
     float TrialValueMean = 0;         // mean of the per-trial values
     float MSDValue = 0, SNValue = 0;  // MSD and S/N of the last trial computed (S/N analysis)
     double SumAccumulator = 0;        // scratch sum of the last trial (MSD sum, or squared deviations for IV)
