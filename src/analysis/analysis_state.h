@@ -47,6 +47,7 @@ struct AnalysisState {
     // of ResultData) for the file and the grid. It belongs to the record's value while that is its single.
     Table<double> TrialValueExact;
     float TrialValueMean = 0;         // mean of the per-trial values
+    double TrialValueMeanExact = 0;   // the same as the analysis takes it (ReadAnalysedTrials), uncut
     float MSDValue = 0, SNValue = 0;  // MSD and S/N of the last trial computed (S/N analysis)
     double SumAccumulator = 0;        // scratch sum of the last trial (MSD sum, or squared deviations for IV)
     Table<float> OuterRunSum;         // 1..81: sum of each trial's results (standard analysis)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/exact_decimals.h"
+#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
@@ -281,6 +282,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         meanSum += values[t];
     }
     a.TrialValueMean = SaturatedSingle(meanSum / nt);
+    a.TrialValueMeanExact = ReadAnalysedTrials(r, a, nt).blocks.Mean();
     if (!standard) {
         a.MSDValue = static_cast<float>(last.msd);
         a.SNValue = static_cast<float>(last.sn);

@@ -319,6 +319,7 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
         sum += value;
     }
     a.TrialValueMean = static_cast<float>(sum / trials);
+    a.TrialValueMeanExact = sum / trials;
     r.DataType = 3;
     r.DCDataType = DCDataTypeOf(s.ComputedDefinition);
     r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);

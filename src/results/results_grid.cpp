@@ -103,9 +103,9 @@ std::string NominalText(float target) {
     return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
 }
 
-std::string GrandAverageText(float mean, bool cut) {
-    if (cut && !ShowsEnoughDigits(mean, 3)) return CutKeepingDigits(DecimalOfSingle(mean));
-    return TrimStr(StrSingle(cut ? Round3(mean) : mean));
+std::string GrandAverageText(double mean, bool cut) {
+    if (cut) return CutKeepingDigits(mean);
+    return TrimStr(StrSingle(SaturatedSingle(mean)));
 }
 
 std::string TrialValueHeading(const ExperimentRecord& r) {
