@@ -5,7 +5,9 @@
 // AnovaPrintRows ...). Engine routines take it as a parameter; screens pass the one instance `Ana`.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "analysis/exact_decimals.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/table.h"
@@ -55,8 +57,11 @@ struct AnalysisState {
     // results replaced (S/N) or shifted by the target (standard nominal). The entered results never change;
     // the results grid in view mode and the ANOVA of averages read this copy.
     Table2<float> AnalysisData;  // (sample 1..120, trial 1..81)
-    // The decimals of the copy, read once for the steps of the analysis that read it.
+    // The decimals of the copy, read once for the steps of the analysis that read it, and the same in blocks
+    // of a trial each (ReadAnalysedTrials), kept with the decimals they were taken from.
     mutable SinglesAsDecimals AnalysisDecimals;
+    mutable DecimalBlocks AnalysisBlocks;
+    mutable std::vector<double> AnalysisBlocksOf;
     int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
     int16_t AnalysisTrials = 0;   // trials in AnalysisData
 

@@ -53,6 +53,13 @@ bool WholeUnits(std::span<const double> values, std::vector<int64_t>& units, int
 
 double QuotientOfUnits(Int128 numerator, Int128 denominator, int places) {
     if (numerator == 0 || denominator <= 0) return 0;
+    // Both sides whole numbers a double holds exactly: the division rounds once, as the quotient asks.
+    constexpr Int128 kExact = static_cast<Int128>(1) << 53;
+    if (numerator < kExact && numerator > -kExact && places >= 0 && places <= 22) {
+        Int128 divisor = denominator;
+        for (int k = 0; k < places && divisor < kExact; ++k) divisor *= 10;
+        if (divisor < kExact) return static_cast<double>(numerator) / static_cast<double>(divisor);
+    }
     const bool negative = numerator < 0;
     __extension__ typedef unsigned __int128 Unsigned;
     Unsigned n = negative ? static_cast<Unsigned>(-(numerator + 1)) + 1 : static_cast<Unsigned>(numerator);
@@ -89,7 +96,7 @@ double DecimalMoments::Variance() const {
     return count > 1 ? squaredDeviations / static_cast<double>(count - 1) : 0;
 }
 
-DecimalMoments MomentsOfDecimals(std::span<const double> values) {
+DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations) {
     DecimalMoments m;
     m.count = values.size();
     if (values.empty()) return m;
@@ -102,6 +109,10 @@ DecimalMoments MomentsOfDecimals(std::span<const double> values) {
         for (int64_t u : units) sum += u - units[0];
         Int128 squares = 0;
         bool fits = true;
+        if (!deviations) {
+            m.mean = QuotientOfUnits(sum + n * units[0], n, places);
+            return m;
+        }
         for (int64_t u : units) {
             const Int128 z = n * (u - units[0]) - sum;
             if (!Within(z)) {
@@ -119,7 +130,8 @@ DecimalMoments MomentsOfDecimals(std::span<const double> values) {
     double sum = 0;
     for (double v : values) sum += v;
     m.mean = sum / static_cast<double>(values.size());
-    for (double v : values) m.squaredDeviations += (v - m.mean) * (v - m.mean);
+    if (deviations)
+        for (double v : values) m.squaredDeviations += (v - m.mean) * (v - m.mean);
     return m;
 }
 

@@ -26,7 +26,8 @@ struct DecimalMoments {
     double Variance() const;       // squaredDeviations / (n - 1); 0 for fewer than two values
     size_t count = 0;
 };
-DecimalMoments MomentsOfDecimals(std::span<const double> values);
+// Without `deviations` the mean alone is taken (squaredDeviations stays 0).
+DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations = true);
 
 // The mean of the squared deviations of decimals from a centre (a decimal too), one rounding of its exact
 // value where they fit whole units: 0 exactly where every value is the centre.

@@ -59,7 +59,12 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
             const float y = a.AnalysisData(j, t);
             copy.push_back(y);
         }
-    x.blocks = DecimalBlocks(a.AnalysisDecimals.Of(copy), perTrial);
+    const std::vector<double>& decimals = a.AnalysisDecimals.Of(copy);
+    if (decimals != a.AnalysisBlocksOf || a.AnalysisBlocks.Blocks() != trials) {
+        a.AnalysisBlocks = DecimalBlocks(decimals, perTrial);
+        a.AnalysisBlocksOf = decimals;
+    }
+    x.blocks = a.AnalysisBlocks;
     return x;
 }
 

@@ -88,7 +88,8 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
     }
     // Every sum is taken on the decimals exactly, so that equal results deviate by exactly 0 and only an
     // MSD that is 0 meets the floor; any other gives its own S/N, however far from the other trials'.
-    const DecimalMoments moments = MomentsOfDecimals(y);
+    // The moments serve the nominal variants II to IV alone.
+    const DecimalMoments moments = nominalType >= 2 ? MomentsOfDecimals(y) : DecimalMoments();
     const double mean = moments.mean;
 
     if (nominalType == 4) {
@@ -234,10 +235,10 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     for (int t = 1; t <= nt; ++t) {
         const std::span<const double> y = trial(t);
         if (standard) {
-            const double mean = TrialMean(y);
+            const DecimalMoments m = MomentsOfDecimals(y, r.StdDevAnalysis == 1);
             // The standard deviation of results near the edge of the single range can lie beyond it.
-            runSums[t] = SaturatedSingle(mean * nr);
-            values[t] = r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean;
+            runSums[t] = SaturatedSingle(m.mean * nr);
+            values[t] = r.StdDevAnalysis == 1 ? std::sqrt(m.Variance()) : m.mean;
         } else {
             last = ComputeTrialSN(y, qc, variant, targetDecimal, &scale);
             if (!last.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));

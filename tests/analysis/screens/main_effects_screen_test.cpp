@@ -305,24 +305,32 @@ TEST_F(MainEffects, LongFiguresShowWholeAndTheButtonsMakeRoom) {
     }
 }
 
+// Analysis > Standard Analysis of averages, smaller is better, OK: the results grid in view mode.
+class MainEffectsOfAverages : public MainEffects {
+  protected:
+    static RE01Resgrid& AveragesToResults() {
+        StartStandardAnalysis(false);
+        CaseForms();
+        CA00QualChar& qc = Forms::Get<CA00QualChar>();
+        qc.OptSmaller->click();
+        qc.CmdOk->click();
+        CaseForms();
+        return Forms::Get<RE01Resgrid>();
+    }
+};
+
 // Averages of results in millions: an L8 of two results a trial, factors in columns 1 and 2, results
 // 1000000 + 1, 2 | 4, 3 | 6, 9 | 8, 7 | 2, 3 | 9, 8 | 5, 6 | 3, 4. Worked by hand: trial means 1.5, 3.5,
 // 7.5, 7.5, 2.5, 8.5, 5.5, 3.5 above a million; column 1 levels 1000005 and 1000005, column 2 levels 1000004
 // and 1000006; the cells 2.5, 7.5 / 5.5, 4.5 give SI 60; the grand average is 1000005. Every screen shows
 // them whole: the results screen, the table, its printed report and the interaction plot.
-TEST_F(MainEffects, AveragesInMillionsShowEveryDigitOnEveryScreen) {
+TEST_F(MainEffectsOfAverages, InMillionsShowEveryDigitOnEveryScreen) {
     const float y[8][2] = {{1, 2}, {4, 3}, {6, 9}, {8, 7}, {2, 3}, {9, 8}, {5, 6}, {3, 4}};
     Rec.NumResultsPerTrial = 2;
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 2; ++s) Rec.ResultData(s, t) = 1000000 + y[t - 1][s - 1];
     for (int c = 3; c <= 7; ++c) Rec.LevelDesc(c, 1) = "*UNUSED*";
-    StartStandardAnalysis(false);
-    CaseForms();
-    CA00QualChar& qc = Forms::Get<CA00QualChar>();
-    qc.OptSmaller->click();
-    qc.CmdOk->click();
-    CaseForms();
-    RE01Resgrid& grid = Forms::Get<RE01Resgrid>();
+    RE01Resgrid& grid = AveragesToResults();
     EXPECT_EQ(Str(grid.LabelGrand->text()), "1000005");
     EXPECT_EQ(Str(grid.lblAvgStDev->text()), "(All results: Avg.=  1000005,  StDev.=  2.633)");
     grid.CmdOk->click();
@@ -355,17 +363,11 @@ TEST_F(MainEffects, AveragesInMillionsShowEveryDigitOnEveryScreen) {
 // The results screen shows the grand average the analysis uses, cut as the optimum's: seven results of
 // 13271.6 and one of 13271.7 average 13271.6125, 13271.612 (a single's seven digits would round it to
 // 13271.61); their deviation is sqrt(.00875 / 7) = .035355, .03535 (four digits kept in small units).
-TEST_F(MainEffects, ResultsScreenCutsTheGrandAverageAsTheAnalysisDoes) {
+TEST_F(MainEffectsOfAverages, ResultsScreenCutsTheGrandAverageAsTheAnalysisDoes) {
     App.MathRounding = -1;
     Rec.NumResultsPerTrial = 1;
     for (int t = 1; t <= 8; ++t) Rec.ResultData(1, t) = t < 8 ? 13271.6f : 13271.7f;
-    StartStandardAnalysis(false);
-    CaseForms();
-    CA00QualChar& qc = Forms::Get<CA00QualChar>();
-    qc.OptBigger->click();
-    qc.CmdOk->click();
-    CaseForms();
-    RE01Resgrid& grid = Forms::Get<RE01Resgrid>();
+    RE01Resgrid& grid = AveragesToResults();
     EXPECT_EQ(Str(grid.LabelGrand->text()), "13271.612");
     EXPECT_EQ(Str(grid.lblAvgStDev->text()), "(All results: Avg.=  13271.612,  StDev.=  .03535)");
 }
