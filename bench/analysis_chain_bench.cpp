@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "analysis/analysis_state.h"
 #include "analysis/anova.h"
@@ -60,15 +61,22 @@ double FloorSeconds(const ExperimentRecord& r) {
 }
 
 // The chain, with the floor of the same results beside it: floor_us is one plain pass, x_floor the chain's
-// time over it.
-void RunChain(benchmark::State& state, int p, int k) {
+// time over it. With `edited`, one result changes before each analysis, as when a user corrects a result and
+// analyses again: the decimals of the results are read anew every time.
+void RunChain(benchmark::State& state, int p, int k, bool edited = false) {
     const bool averages = state.range(0) != 0;
     Fixture f(p, k, averages);
     ExperimentRecord& r = *f.rec;
     AnalysisState& a = *f.ana;
     const double floor = FloorSeconds(r);
     const auto start = std::chrono::steady_clock::now();
+    int edit = 0;
     for (auto _ : state) {
+        if (edited) {
+            const int t = 1 + edit % r.NumTrials, s = 1 + edit % kMaxSamples;
+            r.ResultData(s, t) = static_cast<float>(50.125 + 0.001 * (edit % 1000));
+            ++edit;
+        }
         ComputeTrialValues(r, a, kQCSmaller);
         ComputeLevelAverages(r, a);
         ComputeAnova(r, a);
@@ -76,7 +84,8 @@ void RunChain(benchmark::State& state, int p, int k) {
     }
     const double chain =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-    state.SetLabel(averages ? "averages, r = 120" : "S/N, r = 1");
+    state.SetLabel(std::string(averages ? "averages, r = 120" : "S/N, r = 1") +
+                   (edited ? ", one result edited each time" : ""));
     state.SetItemsProcessed(state.iterations() * r.NumTrials * kMaxSamples);
     bench::ReportAgainstFloor(state, chain, floor);
 }
@@ -101,6 +110,8 @@ void BM_OptimumL64(benchmark::State& state) { RunOptimum(state, 2, 6); }
 void BM_OptimumL81(benchmark::State& state) { RunOptimum(state, 3, 4); }
 void BM_ChainL64(benchmark::State& state) { RunChain(state, 2, 6); }
 void BM_ChainL81(benchmark::State& state) { RunChain(state, 3, 4); }
+void BM_ChainEditedL64(benchmark::State& state) { RunChain(state, 2, 6, true); }
+void BM_ChainEditedL81(benchmark::State& state) { RunChain(state, 3, 4, true); }
 void BM_PlainPassL64(benchmark::State& state) { RunPlainPass(state, 2, 6); }
 void BM_PlainPassL81(benchmark::State& state) { RunPlainPass(state, 3, 4); }
 
@@ -108,6 +119,8 @@ BENCHMARK(BM_PlainPassL64);
 BENCHMARK(BM_ChainL64)->Arg(0)->Arg(1);
 BENCHMARK(BM_PlainPassL81);
 BENCHMARK(BM_ChainL81)->Arg(0)->Arg(1);
+BENCHMARK(BM_ChainEditedL64)->Arg(0)->Arg(1);
+BENCHMARK(BM_ChainEditedL81)->Arg(0)->Arg(1);
 BENCHMARK(BM_OptimumL64)->Arg(0)->Arg(1);
 BENCHMARK(BM_OptimumL81)->Arg(0)->Arg(1);
 

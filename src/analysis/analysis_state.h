@@ -5,7 +5,9 @@
 // AnovaPrintRows ...). Engine routines take it as a parameter; screens pass the one instance `Ana`.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "analysis/exact_decimals.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/table.h"
@@ -56,7 +58,11 @@ struct AnalysisState {
     float ResultStdDev = 0;       // their standard deviation (n - 1), cut the same way
     // The same two uncut, for the results screen's label: on results in thousandths the cut loses them.
     double ResultGrandMeanUncut = 0, ResultStdDevUncut = 0;
+    // 1..81: each per-trial value as computed, which the record keeps as a single (TrialValue and sample 0
+    // of ResultData) for the file and the grid. It belongs to the record's value while that is its single.
+    Table<double> TrialValueExact;
     float TrialValueMean = 0;         // mean of the per-trial values
+    double TrialValueMeanExact = 0;   // the same as the analysis takes it (ReadAnalysedTrials), uncut
     float MSDValue = 0, SNValue = 0;  // MSD and S/N of the last trial computed (S/N analysis)
     double SumAccumulator = 0;        // scratch sum of the last trial (MSD sum, or squared deviations for IV)
     Table<float> OuterRunSum;         // 1..81: sum of each trial's results (standard analysis)
@@ -64,8 +70,11 @@ struct AnalysisState {
     // results replaced (S/N) or shifted by the target (standard nominal). The entered results never change;
     // the results grid in view mode and the ANOVA of averages read this copy.
     Table2<float> AnalysisData;  // (sample 1..120, trial 1..81)
-    // The decimals of the copy, read once for the steps of the analysis that read it.
+    // The decimals of the copy, read once for the steps of the analysis that read it, and the same in blocks
+    // of a trial each (ReadAnalysedTrials), kept with the decimals they were taken from.
     mutable SinglesAsDecimals AnalysisDecimals;
+    mutable DecimalBlocks AnalysisBlocks;
+    mutable std::vector<double> AnalysisBlocksOf;
     int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
     int16_t AnalysisTrials = 0;   // trials in AnalysisData
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/exact_decimals.h"
+#include "analysis/level_averages.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -116,7 +118,7 @@ AnalysedValues ReadAnalysedValues(const ExperimentRecord& r, const AnalysisState
     x.perTrial = std::max(1, AnovaResultsPerTrial(r, a));
     x.value.reserve(static_cast<size_t>(x.trials * x.perTrial));
     if (x.perTrial == 1) {
-        for (int t = 1; t <= x.trials; ++t) x.value.push_back(DecimalOfSingle(r.ResultData(0, t)));
+        x.value = TrialAnalysisValues(r, a, x.trials);
         return x;
     }
     // The copy of the results, as the per-trial values read it: its decimals are read once an analysis.
@@ -140,43 +142,6 @@ struct SumsOfSquares {
 };
 
 __extension__ typedef __int128 Whole;
-
-// Every value as a whole number of units of the finest decimal place among them (a value's place is the
-// fewest decimals that read back as it), so that deviations and their sums are exact. False where a value
-// has no such decimal or the units do not fit.
-// v rounded to a whole number, the tie to even, for |v| below 2^52 (beyond, v is whole already): adding 2^52
-// and taking it off again rounds, where a call of nearbyint is not inlined.
-double RoundedToWhole(double v) {
-    constexpr double kRoundingShift = 0x1p52;
-    if (!(std::fabs(v) < kRoundingShift)) return v;
-    return v < 0 ? (v - kRoundingShift) + kRoundingShift : (v + kRoundingShift) - kRoundingShift;
-}
-
-bool WholeUnits(const std::vector<double>& values, std::vector<int64_t>& units, int& places) {
-    constexpr int kMostPlaces = 22;  // 10^22 is the largest power of ten a double holds exactly
-    constexpr double kLargestUnits = 0x1p53;
-    // A value that reads back from its units at some place does so at every finer place too (its units are
-    // then the same whole number times a power of ten), so the finest place any value needs is found in one
-    // pass that moves on to a finer place only where a value asks for it.
-    places = 0;
-    double p = 1;
-    for (double v : values) {
-        for (;;) {
-            const double own = RoundedToWhole(v * p);
-            if (!(std::fabs(own) < kLargestUnits)) return false;
-            if (own / p == v) break;
-            if (++places > kMostPlaces) return false;
-            p *= 10;
-        }
-    }
-    units.resize(values.size());
-    for (size_t i = 0; i < values.size(); ++i) {
-        const double own = RoundedToWhole(values[i] * p);
-        if (!(std::fabs(own) < kLargestUnits)) return false;
-        units[i] = static_cast<int64_t>(own);
-    }
-    return true;
-}
 
 // z^2 / m as a whole part and a fraction below 1, without z^2 overflowing: z = q m + b.
 void AddSquareOver(Whole z, Whole m, Whole& whole, double& fraction) {
@@ -364,15 +329,6 @@ int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a) {
     // The copy must cover the trials analysed; otherwise only the per-trial values are known.
     if (a.AnalysisTrials < r.NumTrials || a.AnalysisSamples < 1) return 1;
     return a.AnalysisSamples;
-}
-
-void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]) {
-    const AnalysedValues x = ReadAnalysedValues(r, a);
-    for (int t = 1; t <= x.trials; ++t) {
-        double s = 0;
-        for (int j = 1; j <= x.perTrial; ++j) s += x.At(t, j);
-        mean[t] = s / x.perTrial;
-    }
 }
 
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {

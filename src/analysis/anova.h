@@ -33,11 +33,6 @@ inline bool HasErrorVariance(const ExperimentRecord& r, const AnalysisState& a) 
 // of results each per-trial value was formed from.
 int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a);
 
-// Each trial's mean of the values analysed, in double, trials 1..NumTrials: the per-trial value itself, or
-// for averages the mean of the trial's results (not its single-precision rounding), each single taken as the
-// decimal it shows.
-void AnovaTrialMeans(const ExperimentRecord& r, const AnalysisState& a, double (&mean)[kMaxTrials + 1]);
-
 // The full computation from sample 0 of ResultData (and, for averages, the analysis's copy of the results),
 // each single taken as the decimal it shows, and the level counts of the main effects. A column's sum of
 // squares is 0 only where its effects are nil; where the columns explain the data exactly the error is 0,

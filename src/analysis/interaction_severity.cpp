@@ -37,26 +37,27 @@ void MarkNotComputable(InteractionState& s, int slot) {
 }  // namespace
 
 ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
-                                       const std::vector<uint8_t>& levels2, const std::vector<double>& values,
+                                       const std::vector<uint8_t>& levels2, const DecimalBlocks& blocks,
                                        BestDirection best) {
     ColumnInteraction x;
-    const size_t n = std::min({levels1.size(), levels2.size(), values.size()});
-    double sum[kMaxLevels + 1][kMaxLevels + 1] = {};
+    const size_t n = std::min({levels1.size(), levels2.size(), static_cast<size_t>(blocks.Blocks())});
     int count[kMaxLevels + 1][kMaxLevels + 1] = {};
+    std::vector<int> group(n);  // cell (i, j) is group (i - 1) x 4 + j
     for (size_t k = 0; k < n; ++k) {
         x.Levels1 = std::max<int>(x.Levels1, std::min<int>(levels1[k], kMaxLevels));
         x.Levels2 = std::max<int>(x.Levels2, std::min<int>(levels2[k], kMaxLevels));
         const int i = levels1[k], j = levels2[k];
         if (i < 1 || i > kMaxLevels || j < 1 || j > kMaxLevels) continue;
-        sum[i][j] += values[k];
+        group[k] = (i - 1) * kMaxLevels + j;
         ++count[i][j];
     }
+    const std::vector<double> mean = blocks.GroupMeans(group, kMaxLevels * kMaxLevels);
     for (int i = 1; i <= x.Levels1; ++i)
         for (int j = 1; j <= x.Levels2; ++j) {
             if (count[i][j] == 0)
                 x.Empty.push_back({i, j});
             else
-                x.Cells[i][j] = sum[i][j] / count[i][j];
+                x.Cells[i][j] = mean[static_cast<size_t>((i - 1) * kMaxLevels + j)];
         }
     if (!x.Computable()) return x;
 
@@ -92,6 +93,12 @@ ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
     return x;
 }
 
+ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
+                                       const std::vector<uint8_t>& levels2, const std::vector<double>& values,
+                                       BestDirection best) {
+    return InteractionOfColumns(levels1, levels2, DecimalBlocks(values, 1), best);
+}
+
 std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
                                                      const AnalysisState& a, InteractionState& s) {
     const int c1 = s.InterColumn1, c2 = s.InterColumn2;
@@ -99,8 +106,8 @@ std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, 
     s.InterOuterColumns = 0;
     return StoreInteraction(
         InteractionOfColumns(ArrayColumnLevels(r.InnerArray, c1, trials),
-                             ArrayColumnLevels(r.InnerArray, c2, trials), TrialAnalysisValues(r, trials),
-                             InteractionBestCellRule(r, a)),
+                             ArrayColumnLevels(r.InnerArray, c2, trials),
+                             ReadAnalysedTrials(r, a, trials).blocks, InteractionBestCellRule(r, a)),
         c1, c2, app, s);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/exact_decimals.h"
 #include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
@@ -67,6 +68,12 @@ struct ColumnInteraction {
     double SeverityIndex = 0;            // percent, cut to two decimals
     bool Computable() const { return Empty.empty(); }
 };
+// `levels1[k]` and `levels2[k]` are the levels of block k + 1 (a trial, a noise condition); each cell is the
+// mean of its blocks as DecimalBlocks::GroupMeans takes it, one rounding of its exact value.
+ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
+                                       const std::vector<uint8_t>& levels2, const DecimalBlocks& blocks,
+                                       BestDirection best);
+// The same over one value a block.
 ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
                                        const std::vector<uint8_t>& levels2, const std::vector<double>& values,
                                        BestDirection best);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "analysis/anova.h"
 #include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
 
@@ -34,11 +35,41 @@ std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column,
     return levels;
 }
 
-std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, int trials) {
-    std::vector<double> values;
-    values.reserve(static_cast<size_t>(std::max(trials, 0)));
-    for (int t = 1; t <= trials; ++t) values.push_back(DecimalOfSingle(r.ResultData(0, t)));
-    return values;
+AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState& a, int trials) {
+    AnalysedTrials x;
+    trials = std::clamp(trials, 0, kMaxTrials);
+    x.values.reserve(static_cast<size_t>(trials));
+    bool computed = true;  // every value is the one the analysis computed
+    for (int t = 1; t <= trials; ++t) {
+        const float kept = r.ResultData(0, t);
+        const double exact = a.TrialValueExact(t);
+        const bool own = std::isfinite(exact) && SaturatedSingle(exact) == kept;
+        computed = computed && own;
+        x.values.push_back(own ? exact : DecimalOfSingle(r.ResultData(0, t)));
+    }
+    const int perTrial = AnovaResultsPerTrial(r, a);
+    if (!computed || perTrial < 2 || trials < 1) {
+        x.blocks = DecimalBlocks(x.values, 1);
+        return x;
+    }
+    std::vector<float> copy;
+    copy.reserve(static_cast<size_t>(trials * perTrial));
+    for (int t = 1; t <= trials; ++t)
+        for (int j = 1; j <= perTrial; ++j) {
+            const float y = a.AnalysisData(j, t);
+            copy.push_back(y);
+        }
+    const std::vector<double>& decimals = a.AnalysisDecimals.Of(copy);
+    if (decimals != a.AnalysisBlocksOf || a.AnalysisBlocks.Blocks() != trials) {
+        a.AnalysisBlocks = DecimalBlocks(decimals, perTrial);
+        a.AnalysisBlocksOf = decimals;
+    }
+    x.blocks = a.AnalysisBlocks;
+    return x;
+}
+
+std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, const AnalysisState& a, int trials) {
+    return ReadAnalysedTrials(r, a, trials).values;
 }
 
 int ColumnLevelSums::HighestLevel() const {
@@ -47,20 +78,27 @@ int ColumnLevelSums::HighestLevel() const {
     return 0;
 }
 
-ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const std::vector<double>& values) {
+ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const DecimalBlocks& blocks) {
     ColumnLevelSums s;
-    const size_t n = std::min(levels.size(), values.size());
+    const size_t n = std::min(levels.size(), static_cast<size_t>(blocks.Blocks()));
+    std::vector<int> group(n);
     for (size_t k = 0; k < n; ++k) {
         const int v = levels[k];
         if (v >= 1 && v <= kMaxLevels) {
-            s.Sum[v] += values[k];
             ++s.Count[v];
+            group[k] = v;
         } else {
             ++s.Unassigned;
         }
         s.LevelTotal += v;
     }
+    const std::vector<double> mean = blocks.GroupMeans(group, kMaxLevels);
+    for (int l = 1; l <= kMaxLevels; ++l) s.Mean[l] = mean[static_cast<size_t>(l)];
     return s;
+}
+
+ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const std::vector<double>& values) {
+    return LevelSumsOf(levels, DecimalBlocks(values, 1));
 }
 
 std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a) {
@@ -75,19 +113,21 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
     }
     const int nt = std::min<int>(r.NumTrials, kMaxTrials);
     const int nc = std::min<int>(r.NumColumns, kMaxColumns);
-    std::vector<double> values = TrialAnalysisValues(r, nt);
+    AnalysedTrials trials = ReadAnalysedTrials(r, a, nt);
+    bool replaced = false;
     for (int t = 1; t <= nt; ++t) {
-        if (values[static_cast<size_t>(t - 1)] == 0) {
+        if (trials.values[static_cast<size_t>(t - 1)] == 0) {
             const float v = static_cast<float>(t * 0.000001);
             r.ResultData(0, t) = v;
             r.TrialValue(t) = v;
-            values[static_cast<size_t>(t - 1)] = DecimalOfSingle(v);
+            replaced = true;
         }
     }
+    if (replaced) trials = ReadAnalysedTrials(r, a, nt);
 
     bool level3 = false, level4 = false;
     for (int c = 1; c <= nc; ++c) {
-        const ColumnLevelSums s = LevelSumsOf(ArrayColumnLevels(r.InnerArray, c, nt), values);
+        const ColumnLevelSums s = LevelSumsOf(ArrayColumnLevels(r.InnerArray, c, nt), trials.blocks);
         if (s.LevelTotal > 0 && s.Unassigned > 0) mixed.push_back(static_cast<int16_t>(c));
         for (int l = 1; l <= kMaxLevels; ++l) a.LevelCount(c, l) = static_cast<int16_t>(s.Count[l]);
         a.ColumnLevels(c) = static_cast<int16_t>(s.HighestLevel());
@@ -142,30 +182,11 @@ bool LevelPresent(const AnalysisState& a, int column, int level) {
     return a.ColumnAnalysed(column) && a.LevelCount(column, level) > 0;
 }
 
-namespace {
-// The averages are of single-precision values: one that lies within a single's rounding of the decimal number
-// a single shows is taken as that decimal, so that an average of -3.2 reads -3.2 and not -3.201 from the
-// binary value just below it. The decimal is taken only where it moves the average by less than half the
-// last place shown: averages in the millions or billions (results shifted by a constant) carry digits below
-// the single's seven, and rounding them away would change the difference of two levels.
-double AverageDecimal(double average) {
-    const float single = static_cast<float>(average);
-    if (!std::isfinite(single)) return average;
-    const double decimal = DecimalOfSingle(single);
-    const double rounding = std::fabs(static_cast<double>(std::nextafter(single, 0.0f)) - single);
-    const double moved = std::fabs(decimal - average);
-    return moved <= rounding && moved < 0.0005 ? decimal : average;
-}
-double LevelDecimal(const ExperimentRecord& r, int column, int level) {
-    return AverageDecimal(r.LevelAverage(column, level));
-}
-}  // namespace
-
 double LevelValue(const ExperimentRecord& r, int column, int level) {
-    return Round3(LevelDecimal(r, column, level));
+    return Round3(r.LevelAverage(column, level));
 }
 
-std::string AverageCutText(double average) { return CutKeepingDigits(AverageDecimal(average)); }
+std::string AverageCutText(double average) { return CutKeepingDigits(average); }
 
 std::string LevelValueText(const ExperimentRecord& r, int column, int level) {
     return AverageCutText(r.LevelAverage(column, level));
@@ -207,7 +228,7 @@ std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& 
 }
 
 std::string AverageDifferenceText(double averageA, double averageB) {
-    const double va = AverageDecimal(averageA), vb = AverageDecimal(averageB);
+    const double va = averageA, vb = averageB;
     // Averages in small units are shown with their digits, and so is their difference, taken uncut.
     if (!ShowsEnoughDigits(va, 3) || !ShowsEnoughDigits(vb, 3))
         return CutKeepingDigits(va - vb, std::max(std::fabs(va), std::fabs(vb))) + " ";

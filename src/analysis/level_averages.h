@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/exact_decimals.h"
 #include "core/experiment_record.h"
 
 namespace kv {
@@ -20,24 +21,36 @@ bool IsUnusedColumnMarker(const std::string& levelDesc1);
 // The levels of one column of an array (inner or outer, or any table of level numbers by column and trial)
 // for trials 1..trials, in trial order.
 std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column, int trials);
-// The trials as the level averages use them: samples 0 of ResultData of trials 1..trials, as the decimals
-// they show (DecimalOfSingle).
-std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, int trials);
+// The per-trial values the analysis reads, and what the means of sets of trials are taken from. A trial's
+// value is the one the analysis computed (TrialValueExact), kept in double, where the record's single is its
+// single; otherwise (a file loaded, the simulators, a value written since) the decimal the single shows.
+// Where the values are the averages of an analysis's results still in hand, a mean of trials is the mean of
+// all their results; otherwise of the values. The main effects, the interactions, the ANOVA and the
+// optimum read their trial means and level means here and nowhere else.
+struct AnalysedTrials {
+    std::vector<double> values;  // trial t at t - 1
+    DecimalBlocks blocks;        // one block a trial
+};
+AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState& a, int trials);
+// Its values alone.
+std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, const AnalysisState& a, int trials);
 
-// The values of a column's trials gathered by level: the sum and count at each level 1..4, and the trials of
+// The values of a column's trials gathered by level: the mean and count at each level 1..4, and the trials of
 // level 0 or beyond 4 (a column that is not in use, or a mistyped level).
 struct ColumnLevelSums {
-    double Sum[kMaxLevels + 1] = {};
+    double Mean[kMaxLevels + 1] = {};
     int Count[kMaxLevels + 1] = {};
     int Unassigned = 0;
     int LevelTotal = 0;  // sum of the level numbers of all trials
     bool Present(int level) const { return level >= 1 && level <= kMaxLevels && Count[level] > 0; }
     // The average at a level; 0 when no trial is at it.
-    double Average(int level) const { return Present(level) ? Sum[level] / Count[level] : 0.0; }
+    double Average(int level) const { return Present(level) ? Mean[level] : 0.0; }
     int HighestLevel() const;  // 0 when no level 1..4 has trials
 };
-// `levels[k]` is the level of the trial whose value is `values[k]`; the shorter of the two counts. Values are
-// summed in double, so that averages of data near 1000 with small effects keep their differences.
+// `levels[k]` is the level of block k + 1 (a trial, a noise condition); the shorter of the two counts. Each
+// level's mean is one rounding of its exact value (DecimalBlocks::GroupMeans).
+ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const DecimalBlocks& blocks);
+// The same over one value a block.
 ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const std::vector<double>& values);
 
 // Dynamic Beta analyses are judged bigger-is-better and Sigma smaller-is-better: rewrites QCType for them

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/anova.h"
+#include "analysis/level_averages.h"
 #include "analysis/nominal_search.h"
 #include "analysis/quality_characteristic.h"
 #include "platform/basic/conversions.h"
@@ -102,27 +103,18 @@ bool Better(int qc, double candidate, double best) {
     }
 }
 
-// Level averages in double from the ANOVA's per-trial means; where the ANOVA has not run (its grand total is
-// 0 and nothing was analysed), the main effects' averages.
+// The level averages as the main effects take them (ReadAnalysedTrials), for every column; where the ANOVA
+// has not run, the main effects' averages.
 void FillLevelMeans(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    double mean[kMaxTrials + 1] = {};
     const bool computed = a.AnovaComputed == -1 && trials > 0;
-    if (computed) AnovaTrialMeans(r, a, mean);
+    const AnalysedTrials x = computed ? ReadAnalysedTrials(r, a, trials) : AnalysedTrials();
     for (int c = 1; c <= columns; ++c) {
-        double sum[kMaxLevels + 1] = {};
-        int count[kMaxLevels + 1] = {};
-        for (int tr = 1; tr <= trials; ++tr) {
-            const int l = r.InnerArray(c, tr);
-            if (l < 1 || l > kMaxLevels) continue;
-            sum[l] += mean[tr] - t.OptCurrentSN;
-            ++count[l];
-        }
+        const ColumnLevelSums s =
+            computed ? LevelSumsOf(ArrayColumnLevels(r.InnerArray, c, trials), x.blocks) : ColumnLevelSums();
         for (int l = 1; l <= kMaxLevels; ++l)
-            t.LevelMean(c, l) = !computed      ? r.LevelAverage(c, l)
-                                : count[l] > 0 ? t.OptCurrentSN + sum[l] / count[l]
-                                               : 0;
+            t.LevelMean(c, l) = computed ? s.Average(l) : r.LevelAverage(c, l);
     }
 }
 

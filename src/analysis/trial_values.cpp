@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/exact_decimals.h"
+#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
@@ -17,17 +19,6 @@ namespace {
 // Near the edges of the single range the difference may lie beyond it; it then stays at the largest single.
 float DeviationFromTarget(float y, float target) {
     return SaturatedSingle(DecimalOfSingle(y) - DecimalOfSingle(target));
-}
-
-// Sum of squared deviations about the mean, in double: results such as 1000.1, 1000.2, 1000.3 keep their
-// true spread, which SSt - SSm formed from single-precision sums would lose.
-double SquaredDeviations(std::span<const double> y, double mean) {
-    double q = 0;
-    for (double v : y) {
-        const double d = v - mean;
-        q += d * d;
-    }
-    return q;
 }
 
 constexpr double kShownSNPlace = 0.001;  // dB
@@ -78,17 +69,9 @@ std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, 
 
 }  // namespace
 
-double TrialMean(std::span<const double> y) {
-    if (y.empty()) return 0;
-    double s = 0;
-    for (double v : y) s += v;
-    return s / static_cast<double>(y.size());
-}
+double TrialMean(std::span<const double> y) { return MomentsOfDecimals(y).mean; }
 
-double TrialStdDev(std::span<const double> y) {
-    if (y.size() < 2) return 0;
-    return std::sqrt(SquaredDeviations(y, TrialMean(y)) / static_cast<double>(y.size() - 1));
-}
+double TrialStdDev(std::span<const double> y) { return std::sqrt(MomentsOfDecimals(y).Variance()); }
 
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
                        const SNScale* scale) {
@@ -103,23 +86,17 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
         out.defined = false;
         return out;
     }
-    double acc = 0;
-    for (const double d : y) {
-        if (qc == kQCSmaller)
-            acc += d * d;
-        else if (qc == kQCBigger)
-            acc += 1.0 / (d * d);
-        else
-            acc += (d - target) * (d - target);
-    }
-    const double mean = TrialMean(y);
+    // Every sum is taken on the decimals exactly, so that equal results deviate by exactly 0 and only an
+    // MSD that is 0 meets the floor; any other gives its own S/N, however far from the other trials'.
+    // The moments serve the nominal variants II to IV alone.
+    const DecimalMoments moments = nominalType >= 2 ? MomentsOfDecimals(y) : DecimalMoments();
+    const double mean = moments.mean;
 
     if (nominalType == 4) {
         // Mean against standard deviation about the mean; no floor, so a trial whose results are all equal
         // or whose mean is 0 has no value.
-        double q = SquaredDeviations(y, mean);
-        out.sumAccumulator = q;
-        double s = y.size() > 1 ? std::sqrt(q / (n - 1)) : 0;
+        out.sumAccumulator = moments.squaredDeviations;
+        const double s = std::sqrt(moments.Variance());
         if (s == 0 || mean == 0) {
             out.defined = false;
             return out;
@@ -128,18 +105,24 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
         return out;
     }
 
-    out.sumAccumulator = acc;
-    double msd = acc / n;
+    double msd = 0;
+    if (qc == kQCBigger) {
+        double acc = 0;
+        for (const double d : y) acc += 1.0 / (d * d);
+        msd = acc / n;
+    } else {
+        msd = MeanSquareAbout(y, qc == kQCSmaller ? 0.0 : target);
+    }
+    out.sumAccumulator = msd * n;
     double msdFloor = kMsdFloor * scale->msd;
     if (nominalType == 2 || nominalType == 3) {
-        const double veRaw = y.size() > 1 ? SquaredDeviations(y, mean) / (n - 1) : 0;  // Ve', not floored
+        const double veRaw = moments.Variance();  // Ve', not floored
         if (nominalType == 2) {
             msd = veRaw;
         } else {
-            const double veFloor = kMsdFloor * scale->ve;
             double ve = veRaw;
-            if (ve < veFloor) {
-                ve = veFloor;
+            if (!(ve > 0)) {
+                ve = kMsdFloor * scale->ve;
                 out.floored = true;
             }
             msd = (n * mean * mean - ve) / (n * ve);  // NB2, a pure ratio
@@ -149,7 +132,8 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
     } else {
         out.rawMsd = msd;
     }
-    if (!(msd >= msdFloor)) {
+    // An NB2 of 0 or below has no logarithm: it stands at the floor (-70 dB).
+    if (!(msd > 0)) {
         msd = msdFloor;
         out.floored = true;
     }
@@ -186,20 +170,13 @@ void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
     results.reserve(static_cast<size_t>(std::max(nt, 0)) * static_cast<size_t>(std::max(nr, 0)));
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) results.push_back(DecimalOfSingle(r.ResultData(s, t)));
-    double sum = 0, size = 0;
-    for (double y : results) {
-        sum += y;
-        size = std::max(size, std::fabs(y));
-    }
-    const double count = static_cast<double>(results.size());
-    const double mean = count > 0 ? sum / count : 0;
-    // Both figures carry the noise of the results' size (a deviation near 10000 is a difference of numbers
-    // near 10000); each is cut with it, so that an exact decimal figure shows as itself.
-    a.ResultGrandMean = SaturatedSingle(Round3KeepingDigits(mean, size));
-    a.ResultGrandMeanUncut = mean;
-    double q = 0;
-    for (double y : results) q += (y - mean) * (y - mean);
-    a.ResultStdDevUncut = count > 1 ? std::sqrt(q / (count - 1)) : 0;
+    double size = 0;
+    for (double y : results) size = std::max(size, std::fabs(y));
+    // Both taken exactly on the decimals; the singles the quality screens read are cut from them.
+    const DecimalMoments all = MomentsOfDecimals(results);
+    a.ResultGrandMeanUncut = all.mean;
+    a.ResultStdDevUncut = std::sqrt(all.Variance());
+    a.ResultGrandMean = SaturatedSingle(Round3KeepingDigits(all.mean, size));
     a.ResultStdDev = SaturatedSingle(Round3KeepingDigits(a.ResultStdDevUncut, size));
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) r.ResultBackup(s, t) = 0;
@@ -218,18 +195,24 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     auto cell = [&](int s, int t) -> float& { return data[static_cast<size_t>(t - 1) * nr + (s - 1)]; };
     const float shift = (standard && qc == kQCNominal) ? target : 0.0f;
     std::vector<ReplacedZero> replaced;
-    for (int t = 1; t <= nt; ++t)
+    for (int t = 1; t <= nt; ++t) {
+        // A trial of zeros has an MSD of 0 (smaller, nominal) that the floor takes, or a mean of 0 with no
+        // S/N: small values in place of its zeros would give it an S/N of theirs instead. Bigger is better
+        // has no S/N of a 0 at all, and takes them.
+        bool allZero = qc != kQCBigger;
+        for (int s = 1; s <= nr && allZero; ++s) allZero = DecimalOfSingle(r.ResultData(s, t)) == 0;
         for (int s = 1; s <= nr; ++s) {
             const float y = r.ResultData(s, t);
             if (standard) {
                 cell(s, t) = shift != 0 ? DeviationFromTarget(y, shift) : y;
-            } else if (y == 0) {
+            } else if (y == 0 && !allZero) {
                 cell(s, t) = ZeroResultReplacement(t, s, nt);
                 replaced.push_back({static_cast<int16_t>(t), static_cast<int16_t>(s), cell(s, t)});
             } else {
                 cell(s, t) = y;
             }
         }
+    }
     // Every figure is computed on the decimals the copy shows, read once.
     const std::vector<double>& decimals = a.AnalysisDecimals.Of(data);
     const double targetDecimal = DecimalOfSingle(target);
@@ -252,10 +235,10 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     for (int t = 1; t <= nt; ++t) {
         const std::span<const double> y = trial(t);
         if (standard) {
-            const double mean = TrialMean(y);
+            const DecimalMoments m = MomentsOfDecimals(y, r.StdDevAnalysis == 1);
             // The standard deviation of results near the edge of the single range can lie beyond it.
-            runSums[t] = SaturatedSingle(mean * nr);
-            values[t] = r.StdDevAnalysis == 1 ? TrialStdDev(y) : mean;
+            runSums[t] = SaturatedSingle(m.mean * nr);
+            values[t] = r.StdDevAnalysis == 1 ? std::sqrt(m.Variance()) : m.mean;
         } else {
             last = ComputeTrialSN(y, qc, variant, targetDecimal, &scale);
             if (!last.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));
@@ -282,7 +265,8 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     }
     a.AnalysisSamples = static_cast<int16_t>(nr);
     a.AnalysisTrials = static_cast<int16_t>(nt);
-    // The record keeps each per-trial value as a single; their mean is taken on the decimals they show.
+    // The record keeps each per-trial value as a single, for the file and the grid; the analysis reads the
+    // value itself (TrialAnalysisValues).
     double meanSum = 0;
     for (int t = 1; t <= nt; ++t) {
         for (int s = 1; s <= nr; ++s) {
@@ -295,9 +279,11 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         const float value = SaturatedSingle(values[t]);
         r.TrialValue(t) = value;
         r.ResultData(0, t) = value;
-        meanSum += DecimalOfSingle(value);
+        a.TrialValueExact(t) = values[t];
+        meanSum += values[t];
     }
     a.TrialValueMean = SaturatedSingle(meanSum / nt);
+    a.TrialValueMeanExact = ReadAnalysedTrials(r, a, nt).blocks.Mean();
     if (!standard) {
         a.MSDValue = static_cast<float>(last.msd);
         a.SNValue = static_cast<float>(last.sn);
@@ -349,11 +335,10 @@ std::string FlooredSNMessage(const std::vector<int16_t>& trials, int16_t nominal
                              TrialList(trials) + (many ? " are set by the floor" : " is set by the floor");
     const std::string their = many ? "their" : "its";
     if (nominalType == 3)
-        return head + ": " + their + " variance is zero or negligible beside the other trials', or " + their +
-               " mean cannot be told from zero (-70 dB). Check " + their + " results.";
+        return head + ": " + their + " variance is zero, or " + their +
+               " mean is too small beside it to give a ratio (-70 dB). Check " + their + " results.";
     return head + ", 70 dB above the median trial's: " + their + " mean squared deviation" +
-           (many ? "s are" : " is") + " zero or negligible beside the other trials'. Check " + their +
-           " results.";
+           (many ? "s are" : " is") + " zero. Check " + their + " results.";
 }
 
 }  // namespace kv

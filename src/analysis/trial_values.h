@@ -18,15 +18,15 @@ inline constexpr uint8_t kQCNominal = 1;
 inline constexpr uint8_t kQCSmaller = 2;
 inline constexpr uint8_t kQCBigger = 3;
 
-// The floor of an MSD, as a fraction of the data's own scale: the single-precision value nearest to 1e-7,
-// that is 70 dB. An MSD of 0 has no S/N; neither has one that is only the rounding left of equal results.
+// The floor of an MSD that is 0 on the decimals (a trial of zeros, a nominal trial of equal results), as a
+// fraction of the data's own scale: the single-precision value nearest to 1e-7, that is 70 dB. Any other
+// MSD gives its own S/N, however far from the other trials'.
 inline constexpr double kMsdFloor = static_cast<double>(1e-7f);
 
-// The scale an MSD (and Ve) is measured against: an MSD, or Ve, below kMsdFloor times it is raised to that
-// floor. ComputeTrialValues takes it from the experiment's own trials, so that the floor moves with the units
-// of the results (ohms or megohms, psi or ksi) and only touches a trial whose MSD is 0 or 70 dB beyond the
-// median trial's. A scale of 1 is the floor of results of order 1. NB2 of variant III is a pure ratio and
-// is always floored at kMsdFloor itself.
+// The scale an MSD of 0 (and a Ve of 0) is raised to kMsdFloor times. ComputeTrialValues takes it from the
+// experiment's own trials, so that the floor moves with the units of the results (ohms or megohms, psi or
+// ksi) and lies 70 dB beyond the median trial. A scale of 1 is the floor of results of order 1. NB2 of
+// variant III is a pure ratio: one of 0 or below is floored at kMsdFloor itself (-70 dB).
 struct SNScale {
     double msd = 1;  // the MSD of smaller, bigger and nominal I, and Ve' of variant II
     double ve = 1;   // Ve inside NB2 of variant III
@@ -42,8 +42,8 @@ struct TrialSN {
     bool floored = false;       // a floor raised the MSD, Ve or NB2
 };
 
-// Mean and sample standard deviation (n - 1) of a trial's results, taken as the decimals they show
-// (DecimalOfSingle); squared deviations about the mean in double.
+// Mean and sample standard deviation (n - 1) of a trial's results, taken exactly on the decimals they show
+// (MomentsOfDecimals): equal results have a deviation of exactly 0.
 double TrialMean(std::span<const double> y);
 double TrialStdDev(std::span<const double> y);  // 0 when fewer than two results
 

@@ -310,13 +310,16 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
     BeginTrialValues(r, a);
     double sum = 0;
     for (int t = 1; t <= trials; ++t) {
-        const float v = static_cast<float>(s.DCAnovaTable[static_cast<size_t>(t - 1)].Value);
+        // The record keeps a single for the file and the grid; the analysis reads the value itself.
+        const double value = s.DCAnovaTable[static_cast<size_t>(t - 1)].Value;
+        const float v = SaturatedSingle(value);
         r.TrialValue(t) = v;
         r.ResultData(0, t) = v;
-        // The mean of the values as the analysis reads them back: their decimals.
-        sum += DecimalOfSingle(v);
+        a.TrialValueExact(t) = value;
+        sum += value;
     }
     a.TrialValueMean = static_cast<float>(sum / trials);
+    a.TrialValueMeanExact = sum / trials;
     r.DataType = 3;
     r.DCDataType = DCDataTypeOf(s.ComputedDefinition);
     r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);

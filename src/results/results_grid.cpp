@@ -90,11 +90,9 @@ std::string AdviceText() {
 }
 
 namespace {
-// A figure of the label: cut to three decimals as a single shows it, or with its digits in small units.
-std::string LabelFigure(double v) {
-    if (ShowsEnoughDigits(v, 3)) return StrSingle(Round3(static_cast<float>(v)));
-    return (v < 0 ? "" : " ") + CutKeepingDigits(v);
-}
+// A figure of the label, cut as every figure of the analysis is (the optimum's grand average): to three
+// decimals, or with its digits in small units; never rounded to a single's seven digits.
+std::string LabelFigure(double v) { return (v < 0 ? "" : " ") + CutKeepingDigits(v); }
 }  // namespace
 
 std::string AllResultsText(double mean, double stdDev) {
@@ -105,9 +103,9 @@ std::string NominalText(float target) {
     return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
 }
 
-std::string GrandAverageText(float mean, bool cut) {
-    if (cut && !ShowsEnoughDigits(mean, 3)) return CutKeepingDigits(DecimalOfSingle(mean));
-    return TrimStr(StrSingle(cut ? Round3(mean) : mean));
+std::string GrandAverageText(double mean, bool cut) {
+    if (cut) return CutKeepingDigits(mean);
+    return TrimStr(StrSingle(SaturatedSingle(mean)));
 }
 
 std::string TrialValueHeading(const ExperimentRecord& r) {

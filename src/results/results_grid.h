@@ -89,7 +89,9 @@ std::string ResultsGridCaption();
 std::string AdviceText();                                // the view mode's notes beside the buttons
 std::string AllResultsText(double mean, double stdDev);  // "(All results: Avg.= 12.5,  StDev.= .5)"
 std::string NominalText(float target);                   // "Nominal = 12.5" / "Nominal Arbitrary "
-std::string GrandAverageText(float mean, bool cut);      // the Str form without its leading blank
+// The grand average of the per-trial values as the analysis takes it: cut as the optimum's, or uncut as a
+// single shows it; the Str form without its leading blank.
+std::string GrandAverageText(double mean, bool cut);
 // (The data-type and QC labels are the analysis's: DataTypeText and QualityCharacteristicText in
 // analysis/quality_characteristic.h.)
 // The heading of the per-trial value column, which the results report prints too.

@@ -183,8 +183,8 @@ TEST(LevelAverages, DifferencesAreCutAsDecimalNumbers) {
         e.r.MaxLevels = 2;
         e.a.ColumnAnalysed(1) = 1;
         e.a.LevelCount(1, 1) = e.a.LevelCount(1, 2) = 2;
-        e.r.LevelAverage(1, 1) = static_cast<float>(c.la);  // averages come from single-precision values
-        e.r.LevelAverage(1, 2) = static_cast<float>(c.lb);
+        e.r.LevelAverage(1, 1) = c.la;
+        e.r.LevelAverage(1, 2) = c.lb;
         EXPECT_EQ(LevelDifferenceText(e.r, e.a, 1, 1, 2), c.text) << c.la << " " << c.lb;
     }
 }

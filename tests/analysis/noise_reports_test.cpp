@@ -63,7 +63,7 @@ TEST(NoiseResultsReport, AverageTextsUncutOrCutToThreeDecimals) {
           Case{-1.2344, true, "-1.235"}, Case{-0.0005, true, "-.0005"} /* small units keep their digits */,
           Case{0, false, "0"}, Case{1000000.5, false, "1000000"},
           Case{1000000.5, true, "1000000.5"} /* cut, not rounded to a single */,
-          Case{static_cast<float>(1.39), true, "1.39"} /* not 1.389 from the single below it */})
+          Case{DecimalOfSingle(1.39f), true, "1.39"} /* not 1.389 from the single below it */})
         EXPECT_EQ(NoiseResultText(c.v, c.cut), c.text) << c.v << " " << c.cut;
 }
 

@@ -40,6 +40,7 @@ const SNCase kSNCases[] = {
     {"nominal_II_9_11", {9, 11}, kQCNominal, 2, 0, -3.010300},
     // II with equal results: Ve' = 0, raised to 1e-7 (the trial alone has no scale of its own), so 70
     {"nominal_II_equal", {5, 5, 5}, kQCNominal, 2, 0, 70.0, true},
+    {"nominal_II_equal_tenths", {1.4, 1.4, 1.4}, kQCNominal, 2, 0, 70.0, true},
     // II on 1000.1, 1000.2, 1000.3: Ve' = 0.01 (about the mean in double; single sums would lose it)
     {"nominal_II_near_1000", {1000.1, 1000.2, 1000.3}, kQCNominal, 2, 0, 20.0},
     // III: SSm = 2 * 100 = 200, Ve = 2, NB2 = (200 - 2) / (2 * 2) = 49.5
@@ -75,11 +76,18 @@ TEST(TrialStatistics, DeviationsAboutTheMeanKeepSmallSpreadOfLargeValues) {
     EXPECT_NEAR(TrialMean(y), 1000.2, 1e-10);
     EXPECT_NEAR(TrialStdDev(y), 0.1, 1e-10);
     EXPECT_EQ(TrialStdDev(std::vector<double>{7}), 0);
+    // Equal results: their mean is themselves, their deviation exactly 0, in any units.
+    for (double v : {1.4, 0.0007, 123456.7, -98.76}) {
+        const std::vector<double> equal(10, v);
+        EXPECT_EQ(TrialMean(equal), v);
+        EXPECT_EQ(TrialStdDev(equal), 0);
+    }
 }
 
 TEST(TrialStatistics, VariantIVHasNoValueForZeroSpreadOrZeroMean) {
     EXPECT_FALSE(ComputeTrialSN(std::vector<double>{4, 4}, kQCNominal, 4, 0).defined);
     EXPECT_FALSE(ComputeTrialSN(std::vector<double>{-2, 2}, kQCNominal, 4, 0).defined);
+    EXPECT_FALSE(ComputeTrialSN(std::vector<double>{1.4, 1.4, 1.4}, kQCNominal, 4, 0).defined);
 }
 
 TEST(TrialValues, GrandStatisticsAreCutAndUseTheTrueMean) {
@@ -236,7 +244,8 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
         std::vector<std::pair<int16_t, int16_t>> listed;  // (trial, sample)
         std::vector<int16_t> floored = {};                // the trials the floor's notice names
     } cases[] = {
-        {"bigger", kQCBigger, 0, 0, {{0, 2}, {1, 0}, {3, 4}, {0, 0}}, {{1, 1}, {2, 2}, {4, 1}, {4, 2}}, {3}},
+        // Trial 3 lies far from the replaced zeros' S/N, but its MSD is no 0: it keeps its own figure.
+        {"bigger", kQCBigger, 0, 0, {{0, 2}, {1, 0}, {3, 4}, {0, 0}}, {{1, 1}, {2, 2}, {4, 1}, {4, 2}}},
         {"bigger_in_millions",
          kQCBigger,
          0,
@@ -259,8 +268,6 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
          {{1, 1}}},
         {"nominal_II_in_units", kQCNominal, 2, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
         {"nominal_III_in_units", kQCNominal, 3, 0, {{0, 2, 3}, {1, 2, 4}, {3, 4, 6}, {5, 6, 9}}, {}},
-        // All zeros: no S/N as entered, a figure of the replacements' own spread instead.
-        {"nominal_IV_all_zeros", kQCNominal, 4, 0, {{0, 0}, {9, 11}, {8, 12}, {7, 13}}, {{1, 1}, {1, 2}}},
         // A trial of zeros whose S/N the floor sets, whatever small values stand in for them: the floor's
         // notice names it, the zeros' does not. Beside results in millionths the values themselves make it.
         {"smaller_trial_of_zeros", kQCSmaller, 0, 0, {{0, 0}, {1, 2}, {3, 4}, {5, 6}}, {}, {1}},
@@ -278,12 +285,14 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
           {0.06f, 0.08f}},
          {{2, 1}},
          {1}},
+        // A trial of zeros is taken as it is, beside results in millionths too: its MSD of 0 meets the floor.
         {"smaller_trial_of_zeros_in_millionths",
          kQCSmaller,
          0,
          0,
          {{0, 0}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
-         {{1, 1}, {1, 2}}},
+         {},
+         {1}},
         {"nominal_II_trial_of_zeros", kQCNominal, 2, 0, {{0, 0}, {1, 2}, {3, 5}, {5, 9}}, {}, {1}},
     };
     for (const auto& c : cases) {
@@ -354,20 +363,22 @@ TEST(TrialValues, StaticSNAfterADynamicAnalysisIsLabelledStatic) {
 
 TEST(TrialValues, UndefinedVariantIVStopsWithNothingWritten) {
     Experiment e(kL4);
-    e.Results({{9, 11}, {5, 5}, {8, 12}, {-3, 3}});
+    // Trial 2 of equal results, trial 3 of zeros (taken as they are: no small values stand in for them),
+    // trial 4 of mean 0.
+    e.Results({{9, 11}, {5, 5}, {0, 0}, {-3, 3}});
     e.r.StandardAnalysis = 0;
     e.a.NominalSNType = 4;
     for (int t = 1; t <= 4; ++t) e.r.ResultData(0, t) = e.r.TrialValue(t) = -5;
     BeginTrialValues(e.r, e.a);
     TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCNominal);
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.undefinedTrials, (std::vector<int16_t>{2, 4}));
+    EXPECT_EQ(out.undefinedTrials, (std::vector<int16_t>{2, 3, 4}));
     for (int t = 1; t <= 4; ++t) {
         EXPECT_EQ(e.r.TrialValue(t), -5);
         EXPECT_EQ(e.r.ResultData(0, t), -5);
     }
     EXPECT_EQ(e.r.AnalysisReady, 0);
-    EXPECT_NE(UndefinedSNMessage(out.undefinedTrials).find("trials 2, 4"), std::string::npos);
+    EXPECT_NE(UndefinedSNMessage(out.undefinedTrials).find("trials 2, 3, 4"), std::string::npos);
 }
 
 TEST(TrialValues, SNAnalysisOfAllTrialsMatchesOneTrialAtATime) {

@@ -82,6 +82,10 @@ TEST(ResultGridTexts, NumbersAndLabels) {
     EXPECT_EQ(NominalText(0), "Nominal Arbitrary ");
     EXPECT_EQ(NominalText(12.5f), "Nominal =  12.5");
     EXPECT_EQ(GrandAverageText(0.5f, false), ".5");
+    // The figures the analysis uses, cut as the optimum's are: never rounded to a single's seven digits.
+    EXPECT_EQ(AllResultsText(13271.6195, 1179535.9612),
+              "(All results: Avg.=  13271.619,  StDev.=  1179535.961)");
+    EXPECT_EQ(GrandAverageText(13271.6195, true), "13271.619");
     EXPECT_EQ(ResultsGridCaption().size(), 20u + 104u + 24u);
 }
 

@@ -61,6 +61,18 @@ bool ComputeNoiseConditionAverages(const ExperimentRecord& r, NoiseState& n) {
     return true;
 }
 
+namespace {
+// The results by noise condition, each as the decimal the grid shows: a mean of conditions is the mean of all
+// their results, one rounding of its exact value.
+DecimalBlocks ConditionBlocks(const ExperimentRecord& r, const NoiseState& n) {
+    std::vector<double> results;
+    results.reserve(static_cast<size_t>(std::max(n.Conditions * n.Trials, 0)));
+    for (int c = 1; c <= n.Conditions; ++c)
+        for (int t = 1; t <= n.Trials; ++t) results.push_back(DecimalOfSingle(r.ResultData(c, t)));
+    return DecimalBlocks(results, n.Trials);
+}
+}  // namespace
+
 void ComputeNoiseEffects(const ExperimentRecord& r, NoiseState& n) {
     for (int c = 1; c <= kMaxColumns; ++c) {
         n.NoiseColumnListed(c) = 0;
@@ -71,11 +83,9 @@ void ComputeNoiseEffects(const ExperimentRecord& r, NoiseState& n) {
     }
     n.HasLevel3 = n.HasLevel4 = false;
     const int R = n.Conditions;
-    std::vector<double> values(static_cast<size_t>(R));
-    for (int c = 1; c <= R; ++c) values[static_cast<size_t>(c - 1)] = n.ConditionAverage(c);
-
+    const DecimalBlocks conditions = ConditionBlocks(r, n);
     for (int c = 1; c <= OuterColumns(r); ++c) {
-        const ColumnLevelSums s = LevelSumsOf(ArrayColumnLevels(r.OuterArray, c, R), values);
+        const ColumnLevelSums s = LevelSumsOf(ArrayColumnLevels(r.OuterArray, c, R), conditions);
         for (int l = 1; l <= kMaxLevels; ++l) n.NoiseLevelCount(c, l) = static_cast<int16_t>(s.Count[l]);
         if (!s.Present(1) || !s.Present(2) || IsUnusedColumnMarker(r.NoiseLevelDesc(c, 1))) continue;
         n.NoiseColumnListed(c) = 1;
@@ -171,14 +181,13 @@ EffectListing NoiseEffectListing(const ExperimentRecord& r, const NoiseState& n)
 std::vector<EmptyInteractionCell> ComputeNoiseInteraction(const ExperimentRecord& r, const AppState& app,
                                                           const NoiseState& n, InteractionState& s) {
     const int c1 = s.InterColumn1, c2 = s.InterColumn2, R = n.Conditions;
-    std::vector<double> values(static_cast<size_t>(std::max(R, 0)));
-    for (int c = 1; c <= R; ++c) values[static_cast<size_t>(c - 1)] = n.ConditionAverage(c);
     s.InterOuterColumns = -1;
     // The averages are of the results themselves: better smaller or bigger as the characteristic says.
     const BestDirection best = BestDirectionOf(AnalysedQuantity::Average, r.QCType == 3 ? 3 : 2);
-    return StoreInteraction(InteractionOfColumns(ArrayColumnLevels(r.OuterArray, c1, R),
-                                                 ArrayColumnLevels(r.OuterArray, c2, R), values, best),
-                            c1, c2, app, s);
+    return StoreInteraction(
+        InteractionOfColumns(ArrayColumnLevels(r.OuterArray, c1, R), ArrayColumnLevels(r.OuterArray, c2, R),
+                             ConditionBlocks(r, n), best),
+        c1, c2, app, s);
 }
 
 bool NoiseInteractionColumnValid(const ExperimentRecord& r, int column) {

@@ -317,7 +317,7 @@ void RE01Resgrid::Form_Load() {
         for (int t = 1; t <= rows; ++t)
             ReduceGrid->SetTextMatrix(t - 1, 0,
                                       QString::fromStdString(ResultCellText(Rec.TrialValue(t), cut)));
-        LabelGrand->setText(QString::fromStdString(GrandAverageText(Ana.TrialValueMean, cut)));
+        LabelGrand->setText(QString::fromStdString(GrandAverageText(Ana.TrialValueMeanExact, cut)));
     }
     // 16.
     if (rows > 0 && cols > 0) {

@@ -10,6 +10,7 @@
 #include "analysis/level_averages.h"
 #include "analysis/screens/CA00QualChar.h"
 #include "analysis/screens/ME00MainEffectScreen.h"
+#include "analysis/screens/ME05InterPlot.h"
 #include "analysis/trial_values.h"
 #include "core/app_state.h"
 #include "core/screens/Initial_Entry.h"
@@ -302,6 +303,73 @@ TEST_F(MainEffects, LongFiguresShowWholeAndTheButtonsMakeRoom) {
         }
         me.CmdCancel->click();
     }
+}
+
+// Analysis > Standard Analysis of averages, smaller is better, OK: the results grid in view mode.
+class MainEffectsOfAverages : public MainEffects {
+  protected:
+    static RE01Resgrid& AveragesToResults() {
+        StartStandardAnalysis(false);
+        CaseForms();
+        CA00QualChar& qc = Forms::Get<CA00QualChar>();
+        qc.OptSmaller->click();
+        qc.CmdOk->click();
+        CaseForms();
+        return Forms::Get<RE01Resgrid>();
+    }
+};
+
+// Averages of results in millions: an L8 of two results a trial, factors in columns 1 and 2, results
+// 1000000 + 1, 2 | 4, 3 | 6, 9 | 8, 7 | 2, 3 | 9, 8 | 5, 6 | 3, 4. Worked by hand: trial means 1.5, 3.5,
+// 7.5, 7.5, 2.5, 8.5, 5.5, 3.5 above a million; column 1 levels 1000005 and 1000005, column 2 levels 1000004
+// and 1000006; the cells 2.5, 7.5 / 5.5, 4.5 give SI 60; the grand average is 1000005. Every screen shows
+// them whole: the results screen, the table, its printed report and the interaction plot.
+TEST_F(MainEffectsOfAverages, InMillionsShowEveryDigitOnEveryScreen) {
+    const float y[8][2] = {{1, 2}, {4, 3}, {6, 9}, {8, 7}, {2, 3}, {9, 8}, {5, 6}, {3, 4}};
+    Rec.NumResultsPerTrial = 2;
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 2; ++s) Rec.ResultData(s, t) = 1000000 + y[t - 1][s - 1];
+    for (int c = 3; c <= 7; ++c) Rec.LevelDesc(c, 1) = "*UNUSED*";
+    RE01Resgrid& grid = AveragesToResults();
+    EXPECT_EQ(Str(grid.LabelGrand->text()), "1000005");
+    EXPECT_EQ(Str(grid.lblAvgStDev->text()), "(All results: Avg.=  1000005,  StDev.=  2.633)");
+    grid.CmdOk->click();
+    CaseForms();
+    ME00MainEffectScreen& me = Forms::Get<ME00MainEffectScreen>();
+    ASSERT_EQ(me.ListedCount(), 2);
+    EXPECT_EQ(Cell(me.LevelGrid, 0, 0), "1000005 ");
+    EXPECT_EQ(Cell(me.LevelGrid, 1, 0), "1000004 ");
+    EXPECT_EQ(Cell(me.LevelGrid, 1, 1), "1000006 ");
+    EXPECT_EQ(Cell(me.SubGrid, 1, 0), "2 ");
+
+    ProgramPrinter();
+    RecordingSurface paper;
+    Surface* program = SetPrinter(&paper);
+    Boxes().Expect("Print?", "Print Confirmation", vbYes);
+    me.cmdPrint->click();
+    EXPECT_NE(paper.FindText("1000006"), nullptr);
+    EXPECT_NE(paper.FindText("1000004"), nullptr);
+    SetPrinter(program);
+
+    me.FactorGrid->table()->cellDoubleClicked(0, 0);
+    OnModal<ME05InterPlot>([](ME05InterPlot& p) {
+        EXPECT_EQ(Str(p.SeverityLabel->text()), " 60%");
+        p.CmdOk->click();
+    });
+    me.FactorGrid->table()->cellDoubleClicked(1, 0);
+    EXPECT_TRUE(ModalActionsDone());
+}
+
+// The results screen shows the grand average the analysis uses, cut as the optimum's: seven results of
+// 13271.6 and one of 13271.7 average 13271.6125, 13271.612 (a single's seven digits would round it to
+// 13271.61); their deviation is sqrt(.00875 / 7) = .035355, .03535 (four digits kept in small units).
+TEST_F(MainEffectsOfAverages, ResultsScreenCutsTheGrandAverageAsTheAnalysisDoes) {
+    App.MathRounding = -1;
+    Rec.NumResultsPerTrial = 1;
+    for (int t = 1; t <= 8; ++t) Rec.ResultData(1, t) = t < 8 ? 13271.6f : 13271.7f;
+    RE01Resgrid& grid = AveragesToResults();
+    EXPECT_EQ(Str(grid.LabelGrand->text()), "13271.612");
+    EXPECT_EQ(Str(grid.lblAvgStDev->text()), "(All results: Avg.=  13271.612,  StDev.=  .03535)");
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(Cell(g, t - 1, s - 1), GridForm(Round3(Ana.AnalysisData(s, t)))) << t << "," << s;
     }
-    EXPECT_EQ(g.LabelGrand->text().toStdString(), TrimStr(StrSingle(Round3(Ana.TrialValueMean))));
+    EXPECT_EQ(g.LabelGrand->text().toStdString(), CutKeepingDigits(Ana.TrialValueMeanExact));
     if (c.standard && c.qc == 1) {
         EXPECT_EQ(Cell(g, 0, 0), "4.6") << "24.6 less the target of 20";
     }
