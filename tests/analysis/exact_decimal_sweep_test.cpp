@@ -388,8 +388,8 @@ std::string IntervalText(const Rational& ve, int fe, int factorDof, int n, int r
 }
 
 // The ANOVA table (before pooling, or after pooling `pooled`), the optimum and the interval. An error of
-// exactly 0 (the columns explain the data) shows as 0, each S' is its S, and F is taken against .001, as
-// the F of an error variance of 0 is.
+// exactly 0 on DOF of its own (the columns explain the data) has no variance to test against: every F shows
+// "-----" with a note under the table, each S' is its S, the error's share is 0 and there is no interval.
 Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
     const std::string stage = pooled ? "pooled " : "";
     Rational se = m.se;
@@ -415,7 +415,7 @@ Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
         listedDof += dof;
         f[stage + "sum of squares" + Col(col)] = ShownFigure(s);
         f[stage + "variance" + Col(col)] = ShownFigure(s / dof);
-        if (fe >= 1) f[stage + "F" + Col(col)] = CutFigure(s / dof / (ve != 0 ? ve : Rational(1, 1000)), 3);
+        if (fe >= 1) f[stage + "F" + Col(col)] = ve != 0 ? CutFigure(s / dof / ve, 3) : "-----";
         Rational pure = s - dof * ve;
         if (pure < 0) pure = 0;
         f[stage + "pure sum" + Col(col)] = ShownFigure(pure);
@@ -425,10 +425,12 @@ Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
     }
     f[stage + "rows"] = rows;
     f[stage + "error DOF"] = std::to_string(fe);
+    f[stage + "note"] = fe > 0 && ve == 0 ? "Exact fit (error 0): pool for F" : "";
     if (fe > 0) {
         f[stage + "error sum of squares"] = ShownFigure(se);
         f[stage + "error variance"] = ShownFigure(ve);
-        f[stage + "error percent"] = GeneralText(RoundSignificant(100 - shownPercents, 7), 7);
+        // The shown percents add up to 100 with the error's share; an error of 0 has none.
+        f[stage + "error percent"] = ve == 0 ? "0" : GeneralText(RoundSignificant(100 - shownPercents, 7), 7);
         f[stage + "interval"] = ve == 0 ? "(none)" : IntervalText(ve, fe, listedDof, m.n, m.r);
     }
     f[stage + "total sum of squares"] = ShownFigure(m.st);
@@ -490,6 +492,7 @@ Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mainEffect
     }
     f[stage + "rows"] = rows;
     f[stage + "error DOF"] = Strip(a.ErrorText[kCellDOF]);
+    f[stage + "note"] = a.AnovaNote;
     if (r.ErrorDOF > 0) {
         f[stage + "error sum of squares"] = Strip(a.ErrorText[kCellSumSq]);
         f[stage + "error variance"] = Strip(a.ErrorText[kCellVariance]);
@@ -508,10 +511,12 @@ Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mainEffect
     f[stage + "expected result"] = Strip(t.ExpResLabel);
     if (r.ErrorDOF > 0) {
         const ConfidenceInterval ci = RunConfidenceInterval(e.r, a, state, 90, Val(t.ExpResLabel));
+        // A refused interval draws no lines: the screen shows the refusal's message instead.
         std::string shown = "(none)";
-        for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci))
-            if (line.Text.rfind("Confidence Interval", 0) == 0)
-                shown = CStr(Val(line.Text.substr(line.Text.find("+/-") + 3)));
+        if (ci.Computed)
+            for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci))
+                if (line.Text.rfind("Confidence Interval", 0) == 0)
+                    shown = CStr(Val(line.Text.substr(line.Text.find("+/-") + 3)));
         f[stage + "interval"] = shown;
     }
     if (c.kind == Kind::SN && c.variant <= 1 && !pooled) {
@@ -947,7 +952,8 @@ std::vector<Case> SmallerIsBetterDecibels() {
 
 // Results the factors' levels explain exactly (each level adds its own effect, every result of a trial
 // equal), so that the error is exactly 0: the worked L8 in ten-thousandths (sums of squares .0064, .0016,
-// .0004, .0001) and drawn ones, before and after the smallest factor is pooled.
+// .0004, .0001) and drawn ones, before and after the smallest factor is pooled. Where one factor has no
+// effect, its sum of squares is 0 too and pooling it leaves the error 0.
 std::vector<Case> ExactFits() {
     std::vector<Case> cases;
     Units worked;
@@ -961,15 +967,17 @@ std::vector<Case> ExactFits() {
     Random rnd(7);
     const struct {
         const char* design;
-        int results, decimals, magnitude;
-    } drawn[] = {
-        {"L8", 1, 2, 100}, {"L9", 1, 3, 1}, {"L16", 2, 1, 10000}, {"L18", 3, 2, 10}, {"L4", 2, 3, 5}};
+        int results, decimals, magnitude, flat;  // flat: the column without effect (0: none)
+    } drawn[] = {{"L8", 1, 2, 100, 0}, {"L9", 1, 3, 1, 0},    {"L16", 2, 1, 10000, 0}, {"L18", 3, 2, 10, 0},
+                 {"L4", 2, 3, 5, 0},   {"L8", 2, 3, 1000, 4}, {"L9", 2, 2, 50, 2}};
     for (const auto& x : drawn) {
         const Design& d = DesignNamed(x.design);
         const int64_t base = x.magnitude * Unit(x.decimals);
         std::map<int, std::vector<int64_t>> effect;
-        for (int col : d.factors)
+        for (int col : d.factors) {
             effect[col] = {0, 0, rnd.Next(-base / 10, base / 10), rnd.Next(-base / 10, base / 10)};
+            if (col == x.flat) effect[col] = {0, 0, 0, 0};
+        }
         Units units;
         for (const auto& row : d.array) {
             int64_t y = base;
@@ -977,7 +985,8 @@ std::vector<Case> ExactFits() {
             units.push_back(std::vector<int64_t>(static_cast<size_t>(x.results), y));
         }
         cases.push_back(Make(d, Kind::Averages, kQCSmaller, Typed(units, x.decimals),
-                             Near(base, x.decimals) + ", explained exactly"));
+                             Near(base, x.decimals) + ", explained exactly" +
+                                 (x.flat ? ", column " + std::to_string(x.flat) + " without effect" : "")));
     }
     return cases;
 }
@@ -1195,8 +1204,8 @@ TEST(ExactDecimalSweep, ReferenceCutsAndWritesFiguresAsWorkedByHand) {
     EXPECT_EQ(f["F c1"], "3.891");             // 46.3203125 / 11.9036458 = 3.89130...
     EXPECT_EQ(f["grand average"], "16.781");   // 134.25 / 8 = 16.78125
 
-    // The worked exact fit: S .0064 / .0016 / .0004 / .0001, an error of 0 on 11 DOF, F against .001; after
-    // pooling column 7 the error is its .0001 on 12 DOF, and F exact: 192, 48, 12.
+    // The worked exact fit: S .0064 / .0016 / .0004 / .0001, an error of 0 on 11 DOF, no F, S' = S, no
+    // error share and no interval; after pooling column 7 the error is its .0001 on 12 DOF, and F exact.
     Units fit;
     for (const auto& row : kL8) {
         const int64_t v =
@@ -1218,11 +1227,15 @@ TEST(ExactDecimalSweep, ReferenceCutsAndWritesFiguresAsWorkedByHand) {
     EXPECT_EQ(before["pure sum c7"], ".0001");
     EXPECT_EQ(before["error sum of squares"], "0");
     EXPECT_EQ(before["error DOF"], "11");
-    EXPECT_EQ(before["F c1"], "6.4");  // .0064 / .001
+    EXPECT_EQ(before["F c1"], "-----");
+    EXPECT_EQ(before["note"], "Exact fit (error 0): pool for F");
+    EXPECT_EQ(before["error percent"], "0");
+    EXPECT_EQ(before["interval"], "(none)");
     EXPECT_EQ(after["pooled error DOF"], "12");
     EXPECT_EQ(after["pooled error variance"], "8.333E-06");
     EXPECT_EQ(after["pooled F c1"], "768");
     EXPECT_EQ(after["pooled F c4"], "48");
+    EXPECT_EQ(after["pooled note"], "");
 }
 
 }  // namespace
