@@ -485,10 +485,34 @@ std::string SignedFigure(const OptimumTable& t, double v) {
     return s.front() == '-' ? s : " " + s;
 }
 
+// A column's contribution at a level: its level average less the grand average, on their decimals, so that
+// level averages near 100000 that lie .001 below it give -.001, not the -.001001 of their binary difference.
+double ContributionOf(const OptimumTable& t, int c, int level) {
+    return DifferenceOfDecimals(t.LevelMean(c, level), t.OptCurrentSN);
+}
+
+// The total of the contributions of the rows at their levels (a level of 0 leaves its row out), and the
+// expected result, the grand average plus that total. Each is summed once, exactly, on the decimals of the
+// level averages and the grand average, and cut only for its text: contributions of -.053, -.0505 and
+// -.0365 total -.14, where the sum of their binary values may lie below it and show -.141.
+void SumContributions(OptimumTable& t) {
+    std::vector<WeightedDecimal> terms;
+    int64_t counted = 0;
+    for (const OptimumRow& row : t.Rows) {
+        if (row.Level < 1) continue;
+        terms.push_back({t.LevelMean(row.Column, row.Level), 1});
+        ++counted;
+    }
+    terms.push_back({t.OptCurrentSN, -counted});
+    t.TotalContribution = SumOfDecimals(terms);
+    terms.back().weight = 1 - counted;
+    t.ExpectedResult = SumOfDecimals(terms);
+}
+
 void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
-    t.TotalContribution = 0;
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     for (int c = 1; c <= columns; ++c) {
+        if (t.OptimumLevel(c) > 0) t.Contribution(c) = ContributionOf(t, c, t.OptimumLevel(c));
         if (!ColumnCarriesFactor(r, c)) continue;
         const bool pooled = IsPooled(r, c);
         if (pooled && t.Kind == OptimumScreenKind::Optimum) continue;
@@ -500,10 +524,9 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
         row.LevelDescText = " " + r.LevelDesc(c, row.Level);
         row.LevelText = "   " + std::to_string(row.Level);
         row.ContributionText = Figure(t, t.Contribution(c)) + " ";
-        // The contributions add up as they are; only their texts are cut.
-        t.TotalContribution += t.Contribution(c);
         t.Rows.push_back(std::move(row));
     }
+    SumContributions(t);
 }
 
 // The warning when the expected result lies on the wrong side of the grand average.
@@ -598,8 +621,6 @@ OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState&
     FindOptimumLevels(r, a, t);
     ListFactors(r, t);
 
-    // The grand average the contributions are measured from, in double, plus their uncut sum.
-    t.ExpectedResult = t.OptCurrentSN + t.TotalContribution;
     t.TotContrLabel = Figure(t, t.TotalContribution);
     t.GrndAvgLabel = Figure(t, t.OptCurrentSN);
     t.ExpResLabel = Figure(t, t.ExpectedResult);
@@ -643,7 +664,7 @@ void ShowLevel(const ExperimentRecord& r, const OptimumTable& t, OptimumRow& cel
         cells.ContributionText = "*****";
     } else {
         cells.LevelDescText = " " + r.LevelDesc(c, level);
-        cells.ContributionText = SignedFigure(t, t.LevelMean(c, level) - t.OptCurrentSN) + " ";
+        cells.ContributionText = SignedFigure(t, ContributionOf(t, c, level)) + " ";
     }
 }
 
@@ -685,13 +706,8 @@ bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int l
         }
     }
 
-    // The expected result adds the contributions as they are; the labels show them cut.
-    double sum = 0;
-    for (const OptimumRow& each : t.Rows)
-        if (each.Level > 0) sum += t.LevelMean(each.Column, each.Level) - t.OptCurrentSN;
-    t.TotalContribution = sum;
-    t.ExpectedResult = t.OptCurrentSN + sum;
-    t.TotContrLabel = SignedFigure(t, sum);
+    SumContributions(t);
+    t.TotContrLabel = SignedFigure(t, t.TotalContribution);
     t.ExpResLabel = SignedFigure(t, t.ExpectedResult);
     return true;
 }

@@ -25,7 +25,7 @@ struct OptimumState {
     Table<int16_t> OptimumLevel;   // 1..63: optimum level of each processed column, else 0
     Table<double> Contribution;    // 1..63: level average at the optimum level minus OptCurrentSN, not cut
     double OptCurrentSN = 0;       // grand average the contributions are measured from
-    double TotalContribution = 0;  // sum of the listed contributions, each cut to three decimals
+    double TotalContribution = 0;  // sum of the listed contributions, exact on their decimals, not cut
     int16_t OptRowCount = 0;       // listed factors
     // (ExpectedResult lives in the experiment record.)
 

@@ -86,11 +86,12 @@ void ClearIncompleteCriteria(CriteriaTable& table) {
 }
 
 double PercentTotal(const CriteriaTable& table) {
-    double sum = 0;
+    std::vector<WeightedDecimal> weights;
     for (int k = 1; k <= kMaxCriteria; ++k)
-        if (table.Used(k)) sum += Number(table.cell(k, kWeightCol));
-    // Cut to two decimals, as the total is kept: weights of 33.333 each are 99.99, not 100.
-    return CutToDecimals(sum, 2);
+        if (table.Used(k)) weights.push_back({Number(table.cell(k, kWeightCol)), 1});
+    // The typed weights summed on their decimals, then cut to two decimals, as the total is kept: weights of
+    // 33.333 each are 99.99, not 100.
+    return CutToDecimals(SumOfDecimals(weights), 2);
 }
 
 std::string PercentText(double total) { return CStr(total); }
@@ -109,31 +110,42 @@ const char* OverallQCCaption(uint8_t overallQC) {
     return overallQC == 1 ? " Bigger is better" : " Smaller is better***";
 }
 
+namespace {
+// The distance of two of a criterion's figures, on their decimals: a reading as far from the best as the
+// worst is lies exactly that far, however far both are from 0.
+double Distance(double a, double b) { return std::fabs(DifferenceOfDecimals(a, b)); }
+}  // namespace
+
 bool ReadingInRange(int qc, double y, double best, double worst) {
-    const double range = std::fabs(best - worst);
     switch (qc) {
         case kQcBigger:
             return worst <= y && y <= best;
         case kQcSmaller:
             return best <= y && y <= worst;
-        case kQcNominal:
-            return best - range <= y && y <= best + range;
+        case kQcNominal: {
+            // |y - best| <= |best - worst| on the decimals typed: with s the sign of best - worst, both
+            // y - best - s (best - worst) and best - y - s (best - worst) are 0 or below. A reading on
+            // best +/- |best - worst| (10013.6 beside 10008.4 and 10003.2) is on the boundary, in range.
+            const int64_t s = SignOfDecimalSum({{best, 1}, {worst, -1}}) < 0 ? -1 : 1;
+            return SignOfDecimalSum({{y, 1}, {best, -1 - s}, {worst, s}}) <= 0 &&
+                   SignOfDecimalSum({{best, 1 - s}, {y, -1}, {worst, s}}) <= 0;
+        }
         default:
             return true;
     }
 }
 
 double EvaluationTerm(int qc, int overallQC, double y, double best, double worst, double weight) {
-    const double range = std::fabs(best - worst);
+    const double range = Distance(best, worst);
     if (range == 0) return 0;  // a criterion without a range cannot grade a reading
     double share = 0;          // 0 at the worst value, 1 at the best
     switch (qc) {
         case kQcBigger:
-            share = std::fabs(y - worst) / range;
+            share = Distance(y, worst) / range;
             break;
         case kQcSmaller:
         case kQcNominal:
-            share = 1 - std::fabs(y - best) / range;
+            share = 1 - Distance(y, best) / range;
             break;
         default:
             return 0;
@@ -142,7 +154,7 @@ double EvaluationTerm(int qc, int overallQC, double y, double best, double worst
 }
 
 void EvaluationSum::Add(int qc, int overallQC, double y, double best, double worst, double weight) {
-    const double range = std::fabs(best - worst);
+    const double range = Distance(best, worst);
     if (range == 0) return;  // no term
     sum += EvaluationTerm(qc, overallQC, y, best, worst, weight);
     // A term is a difference of the reading and a limit over the range: it carries the rounding of the

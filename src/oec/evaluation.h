@@ -56,7 +56,7 @@ void SaveCriteriaIntoArray(const CriteriaTable& table, Table<OECCriterionRec>& c
 void ClearIncompleteCriteria(CriteriaTable& table);
 
 // The sum of the used weights, cut (not rounded) to two decimals: weights of 33.333 each total 99.99, not
-// 100. The cut reads the binary sum as the decimal it stands for, so 32.1 + 64.2 + 3.7 is 100. The screen
+// 100. The weights are summed on their decimals (SumOfDecimals), so 32.1 + 64.2 + 3.7 is 100. The screen
 // shows PercentText of it and lets the user on only at exactly 100.
 double PercentTotal(const CriteriaTable& table);
 std::string PercentText(double total);
@@ -68,7 +68,9 @@ uint8_t OverallQC(const CriteriaTable& table);
 const char* OverallQCCaption(uint8_t overallQC);  // " Bigger is better" / " Smaller is better***"
 
 // One reading against its criterion: whether it lies in the criterion's range, and its share of the
-// evaluation (0 at its worst, the weight at its best when the overall criterion is bigger-is-better).
+// evaluation (0 at its worst, the weight at its best when the overall criterion is bigger-is-better). Both
+// are taken on the decimals of the reading and the criterion's values, so that a nominal reading typed on
+// best +/- |best - worst| is in range, with a share of 0.
 // A criterion whose best and worst are equal has no range: nothing is in it and it adds nothing.
 bool ReadingInRange(int qc, double y, double best, double worst);
 double EvaluationTerm(int qc, int overallQC, double y, double best, double worst, double weight);

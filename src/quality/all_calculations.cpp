@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/experiment_record.h"
 #include "core/sn_ratio.h"
@@ -122,10 +123,12 @@ Figure OverallAverage(const ExperimentRecord& r) {
         f.message = " Bad Vlaues of Ne or Nr " + Str(r.NumTrials) + "  " + Str(r.NumResultsPerTrial);
         return f;
     }
-    double sum = 0;
+    // On the decimals: results of 100000.1 and 100000.2 average 100000.15, not a unit below it.
+    std::vector<double> results;
+    results.reserve(static_cast<size_t>(nt) * static_cast<size_t>(nr));
     for (int t = 1; t <= nt; ++t)
-        for (int s = 1; s <= nr; ++s) sum += ResultOf(r, s, t);
-    f.value = sum / (static_cast<double>(nt) * nr);
+        for (int s = 1; s <= nr; ++s) results.push_back(ResultOf(r, s, t));
+    f.value = MeanOfDecimals(results);
     return f;
 }
 
@@ -138,7 +141,9 @@ Figure SNOfAllResults(const ExperimentRecord& r, double target, const std::strin
         for (int s = 1; s <= nr; ++s) {
             const double y = ResultOf(r, s, t);
             if (kind == 1) {
-                sum += (y - target) * (y - target);
+                // Results on a target far from 0 keep their offsets: 1000000.1 is .1 from 1000000.
+                const double offset = DifferenceOfDecimals(y, target);
+                sum += offset * offset;
             } else if (kind == 2) {
                 sum += y * y;
             } else if (kind == 3) {
@@ -211,19 +216,24 @@ double ImprovedAverageByQC(const std::string& qc, const VariationRecord& v) {
     }
 }
 
+// On the decimals: 5.5555 + 3 x 6.5 is 25.0555, the limit the target and the deviation give.
 double ThreeSigmaLimit(int16_t side, double mean, double sigma) {
-    if (side == kUpperLimitSide) return mean + 3 * sigma;
-    if (side == kLowerLimitSide) return mean - 3 * sigma;
+    if (side == kUpperLimitSide) return SumOfDecimals({{mean, 1}, {sigma, 3}});
+    if (side == kLowerLimitSide) return SumOfDecimals({{mean, 1}, {sigma, -3}});
     return 0;
 }
 
-// The distances between limits and average are taken on the decimals as typed: limits a few ten-thousandths
-// apart about 100 lose about 1E-11 of their difference in binary, and Cp 1 would show .999.
-double CpOfSigma(double usl, double lsl, double s) { return DifferenceOfDecimals(usl, lsl) / (6 * s); }
+// The distances between limits and average, and the multiples of the deviation, are taken on the decimals
+// as typed: limits a few ten-thousandths apart about 100 lose about 1E-11 of their difference in binary, and
+// Cp 1 would show .999.
+double CpOfSigma(double usl, double lsl, double s) {
+    return DifferenceOfDecimals(usl, lsl) / SumOfDecimals({{s, 6}});
+}
 
 double CpkOfSigma(double avg, double usl, double lsl, double s) {
-    const double a = DifferenceOfDecimals(avg, lsl) / (3 * s);
-    const double b = DifferenceOfDecimals(usl, avg) / (3 * s);
+    const double threeSigma = SumOfDecimals({{s, 3}});
+    const double a = DifferenceOfDecimals(avg, lsl) / threeSigma;
+    const double b = DifferenceOfDecimals(usl, avg) / threeSigma;
     return a < b ? a : b;
 }
 
@@ -265,9 +275,11 @@ MSDSpread SpreadOfMSD(const std::string& qc, double msd, double average, double 
     s.kind = QCOfVarText(qc);
     s.whole = msd;
     switch (s.kind) {
-        case 1:
-            s.variance = msd - (average - target) * (average - target);
+        case 1: {
+            const double offset = DifferenceOfDecimals(average, target);
+            s.variance = msd - offset * offset;
             break;
+        }
         case 2:
             s.variance = msd - average * average;
             break;
@@ -345,9 +357,11 @@ Figure SigmaOfMSD(const std::string& qc, double msd, double average, double targ
 Figure MSDByQC(int qcType, double average, double s, double target, const AverageAndDeviationTexts& typed) {
     Figure f;
     switch (qcType) {
-        case 1:
-            f.value = (average - target) * (average - target) + s * s;
+        case 1: {
+            const double offset = DifferenceOfDecimals(average, target);
+            f.value = offset * offset + s * s;
             break;
+        }
         case 2:
             f.value = average * average + s * s;
             break;

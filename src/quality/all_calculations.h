@@ -85,7 +85,8 @@ double ImprovedSigmaFromSN(const std::string& qc, VariationRecord& v, Experiment
 // bigger, 0 for no characteristic.
 double ImprovedAverageByQC(const std::string& qc, const VariationRecord& v);
 
-// mean + 3 sigma for side -1 (upper), mean - 3 sigma for side 0 (lower), 0 for any other side.
+// mean + 3 sigma for side -1 (upper), mean - 3 sigma for side 0 (lower), 0 for any other side: exact on the
+// decimals of the two (SumOfDecimals), so that a typed target of 5.5555 and a deviation of 6.5 give 25.0555.
 inline constexpr int16_t kUpperLimitSide = -1;
 inline constexpr int16_t kLowerLimitSide = 0;
 double ThreeSigmaLimit(int16_t side, double mean, double sigma);

@@ -29,7 +29,7 @@ constexpr double kWholeNumberSpan = 100;
 // they show it (three decimals, or four significant digits where three would lose it), so that a figure read
 // off the screen gives the indices the screen shows: limits 3 shown deviations either side of the average
 // give Cp 1, not the .999 of the .6666 behind a .666 shown. A typed figure is used as typed and never passes
-// here.
+// here, nor do the limits, sums of shown and typed figures that keep their digits.
 double AsShown(double v) { return CutKeepingFigures(v, 3); }
 
 // A deviation the screen puts in place of the results' own, as shown, within the seven digits of the single
@@ -130,8 +130,11 @@ void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, Analysi
     v.VarStDevImproved = AsShown(ImprovedSigmaFromSN(v.VarQCText, v, r, spread));
     if (v.VarTarget != target) v.VarTarget = AsShown(v.VarTarget);
     v.VarAvgImproved = ImprovedAverageByQC(v.VarQCText, v);
-    v.VarUSL = AsShown(ThreeSigmaLimit(kUpperLimitSide, v.VarTarget, v.VarStDevCurrent));
-    v.VarLSL = AsShown(ThreeSigmaLimit(kLowerLimitSide, v.VarTarget, v.VarStDevCurrent));
+    // The limits are the decimals the target and the deviation give, with every digit they have: a target
+    // typed 5.5555 three deviations of 6.5 from its limits gives 25.0555 and -13.9445, so that a process on
+    // target has Cpk 1, not the .999 of limits cut to 25.055 and -13.945.
+    v.VarUSL = ThreeSigmaLimit(kUpperLimitSide, v.VarTarget, v.VarStDevCurrent);
+    v.VarLSL = ThreeSigmaLimit(kLowerLimitSide, v.VarTarget, v.VarStDevCurrent);
     if (!limitsFromSigma) {
         v.VarLSL = lsl;
         v.VarUSL = usl;

@@ -38,9 +38,10 @@ inline constexpr const char* kAveragesAnalysedText =
 
 // The figures of the variation screen are the ones its boxes show. A typed figure is used as typed, and its
 // box, the diagram and the printed data show it as typed (5.5555); every figure the program puts in a box
-// (the experiment's average, deviation, target and S/N ratios, the expected result, the improved deviation,
-// the 3-sigma limits) is used as the boxes show it, cut to three decimals or to four significant digits
-// where three would lose it (.6666 is .666).
+// (the experiment's average, deviation, target and S/N ratios, the expected result, the improved deviation)
+// is used as the boxes show it, cut to three decimals or to four significant digits where three would lose
+// it (.6666 is .666). The 3-sigma limits are sums of those figures, exact on their decimals and shown with
+// every digit they have: 5.5555 +/- 3 x 6.5 is 25.0555 / -13.9445.
 //
 // The analysis values the variation steps read besides the record, as the screen shows them (the decimals
 // its singles show, cut as its boxes, label and diagram show them).
@@ -79,8 +80,10 @@ void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a);
 // The figures in the record are taken as they are (typed, or put there as shown); the current deviation is
 // the experiment's as SpreadOf gives it (after AssumeDeviationWhenNone), or an example's own while the record
 // holds an example. What this step computes and the screen shows (the improved deviation, a target taken
-// from the optimum, the 3-sigma limits) is kept as shown. The indices are those of the deviations as they
-// are, however small; a deviation of 0 or below leaves its indices 0, for CheckVariationLimits to refuse.
+// from the optimum) is kept as shown; the 3-sigma limits are the target +/- 3 deviations exactly
+// (ThreeSigmaLimit), and the indices are taken on the same decimals. The indices are those of the deviations
+// as they are, however small; a deviation of 0 or below leaves its indices 0, for CheckVariationLimits to
+// refuse.
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                                 bool limitsFromSigma, double lsl, double usl);
 

@@ -246,6 +246,44 @@ TEST(Evaluation, ReturnRefusesGapsAndReadingsOutOfRange) {
     EXPECT_EQ(e.focusRow, 2);
 }
 
+// A reading typed on a boundary of its criterion's range is in it, whatever the binary values of the three
+// decimals: a nominal reading on best +/- |best - worst| (10008.4 + 5.2 = 10013.6, which in binary lies
+// above the sum) grades 0, on the sample's line and on Return alike; readings truly outside are refused.
+TEST(Evaluation, AReadingOnItsBoundaryIsInRange) {
+    const struct {
+        const char *worst, *best, *qc, *reading;
+        const char* value;  // nullptr: out of range
+    } cases[] = {
+        {"10003.2", "10008.4", "«N»", "10013.6", "0"},
+        {"10003.2", "10008.4", "«N»", "10003.2", "0"},
+        {"10003.2", "10008.4", "«N»", "10010.999", "50.01"},
+        {"10003.2", "10008.4", "«N»", "10013.61", nullptr},
+        {"10003.2", "10008.4", "«N»", "10003.19", nullptr},
+        {"10008.4", "10003.2", "«N»", "9998", "0"},
+        {"10008.4", "10003.2", "«N»", "9997.99", nullptr},
+        {".0100032", ".0100084", "«N»", ".0100136", "0"},
+        {"-10003.2", "-10008.4", "«N»", "-10013.6", "0"},
+        {"10003.2", "10008.4", "B»", "10008.4", "100"},
+        {"10003.2", "10008.4", "B»", "10008.41", nullptr},
+        {"10008.4", "10003.2", "«S", "10008.4", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.worst) + " " + c.best + " " + c.reading);
+        const CriteriaTable table = Table({{c.worst, c.best, c.qc, "100"}});
+        const SampleEvaluation one = EvaluateSample(table, Readings({c.reading}));
+        EXPECT_EQ(one.value, c.value ? c.value : "");
+        EXPECT_EQ(one.badCriterion, c.value ? 0 : 1);
+        Work x(1, 1);
+        x.table = table;
+        x.w.ValuesArray(1, 1, 1) = c.reading;
+        const Evaluation all = EvaluateAll(x.table, x.w, 0);
+        EXPECT_EQ(all.ok, c.value != nullptr) << all.message;
+        if (all.ok) {
+            EXPECT_EQ(x.w.OECValues(1, 1), c.value);
+        }
+    }
+}
+
 TEST(Evaluation, ReturnWritesEverythingOrNothing) {
     ExperimentRecord r;
     r.NumTrials = 2;

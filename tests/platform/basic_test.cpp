@@ -220,6 +220,43 @@ TEST(Conversions, DifferenceOfDecimalsIsExactOnTheTypedDigits) {
     EXPECT_TRUE(std::isnan(DifferenceOfDecimals(HUGE_VAL, HUGE_VAL)));
 }
 
+// A weighted sum of typed decimals is the decimal sum, rounded once; its sign is exact, so that a value typed
+// on a boundary two decimals make is on it, whatever their binary values.
+TEST(Conversions, SumOfDecimalsIsExactOnTheTypedDigits) {
+    const struct {
+        std::vector<WeightedDecimal> terms;
+        double sum;
+        int sign;
+    } cases[] = {
+        {{{5.5555, 1}, {6.5, 3}}, 25.0555, 1},
+        {{{5.5555, 1}, {6.5, -3}}, -13.9445, -1},
+        {{{0.111, 6}}, 0.666, 1},
+        {{{-0.053, 1}, {-0.0505, 1}, {-0.0365, 1}}, -0.14, -1},
+        // Level averages near 100000 less three times their grand average: the total of three contributions.
+        {{{99999.947, 1}, {99999.9495, 1}, {99999.9635, 1}, {100000, -3}}, -0.14, -1},
+        // Best 10008.4 plus its distance to the worst 10003.2 less the reading 10013.6: on the boundary.
+        {{{10008.4, 2}, {10003.2, -1}, {10013.6, -1}}, 0, 0},
+        {{{1700000000.001, 1}, {-1700000000.001, 1}}, 0, 0},
+        {{{1e30, 1}, {1e-30, -1}}, 1e30, 1},
+        {{{-1e-320, 1}, {2e-320, -1}}, -3e-320, -1},
+        {{}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SumOfDecimals(c.terms), c.sum) << c.sum;
+        EXPECT_EQ(SignOfDecimalSum(c.terms), c.sign) << c.sum;
+    }
+    EXPECT_NE(10008.4 + (10008.4 - 10003.2), 10013.6);
+    EXPECT_NE(5.5555 + 3 * 6.5, 25.0555);
+    // Beyond the doubles, and values that are no number, take the binary sum and its sign.
+    EXPECT_TRUE(std::isinf(SumOfDecimals({{1.7e308, 1}, {1.7e308, 1}})));
+    EXPECT_EQ(SignOfDecimalSum({{1.7e308, 1}, {1.7e308, 1}}), 1);
+    EXPECT_EQ(SignOfDecimalSum({{-HUGE_VAL, 1}, {1, 1}}), -1);
+    EXPECT_EQ(SignOfDecimalSum({{std::nan(""), 1}}), 0);
+    EXPECT_EQ(MeanOfDecimals({1000000000001.001, 1000000000001.002, 1000000000001.003}), 1000000000001.002);
+    EXPECT_EQ(MeanOfDecimals({-1700000000.001, 0, 1700000000.001}), 0);
+    EXPECT_EQ(MeanOfDecimals({1, 2}), 1.5);
+}
+
 // The decimal of a single is the decimal its text shows, read back: the same double, to the last bit, as
 // Val(CStrSingle(v)), for every kind of single. Random bit patterns; every single within a few hundred
 // places of each power of ten (where the leading digit moves); singles whose eighth digit is an exact half,

@@ -152,6 +152,11 @@ TEST(ExplorerLimits, ChecksTellTheFirstCauseInOneMessageNamingItsBox) {
         EXPECT_EQ(o.Messages[0].Caption, caption) << c.told;
     }
     EXPECT_TRUE(LimitsCapability({kChoiceSmallerText, "65", "500", "10", "15", "135"}).Ok);
+    // A deviation typed equal to the limits' distance as typed is not above it (10008.4 - 10003.2 is a hair
+    // below 5.2 in binary); one a hundredth more is.
+    EXPECT_TRUE(LimitsCapability({kChoiceNominalText, "10005.8", "10005.8", "5.2", "10003.2", "10008.4"}).Ok);
+    EXPECT_FALSE(
+        LimitsCapability({kChoiceNominalText, "10005.8", "10005.8", "5.21", "10003.2", "10008.4"}).Ok);
     LimitsOutcome o;
 
     // One message naming the box, and no figures: a box that holds no number, no deviation, no

@@ -11,6 +11,7 @@
 
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "platform/chart/chart_model.h"
 #include "quality/number_texts.h"
@@ -361,6 +362,35 @@ TEST(VariationExamples, EachPlotsTheDeviationItShows) {
     TakeExperimentValues(v, r, an, 0, told);
     ComputeVariationStatistics(v, r, an, true, 0, 0);
     EXPECT_DOUBLE_EQ(v.VarStDevCurrent, 13);
+}
+
+// The ticked limits about a typed target are the target +/- 3 deviations exactly, with every digit they
+// have, and a process on target has Cp 1 and Cpk 1 from those same decimals (limits cut to three decimals,
+// 25.055 and -13.945 about 5.5555, gave Cpk .999). Worked by hand, scaled and shifted.
+TEST(VariationStatistics, LimitsAboutATypedTargetKeepTheirDigits) {
+    const struct {
+        const char *target, *sd, *usl, *lsl;
+    } cases[] = {
+        {"5.5555", "6.5", "25.0555", "-13.9445"},  {"5.5555", "13", "44.5555", "-33.4445"},
+        {"-5.5555", ".111", "-5.2225", "-5.8885"}, {"1000000.5555", ".0001", "1000000.5558", "1000000.5552"},
+        {"55555", "650", "57505", "53605"},        {".00123", ".0001", ".00153", ".00093"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        VariationRecord v;
+        ExperimentRecord r;
+        AnalysisState an;
+        TakeVariationExample(v, an, 1);
+        v.VarAvgCurrent = v.VarTarget = Val(c.target);
+        v.VarStDevGiven = Val(c.sd);
+        ComputeVariationStatistics(v, r, an, true, 0, 0);
+        EXPECT_EQ(v.VarUSL, Val(c.usl));
+        EXPECT_EQ(v.VarLSL, Val(c.lsl));
+        EXPECT_EQ(Val(VariationFigureText(v.VarUSL)), Val(c.usl));
+        EXPECT_EQ(Val(VariationFigureText(v.VarLSL)), Val(c.lsl));
+        EXPECT_EQ(CutIndex(v.VarCpCurrent, 3), 1);
+        EXPECT_EQ(CutIndex(v.VarCpkCurrent, 3), 1);
+    }
 }
 
 TEST(VariationChecks, LimitsThatLeaveNoRangeOrFiguresBeyondTheDoublesAreRefused) {

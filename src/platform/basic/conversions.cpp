@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/basic/vb_error.h"
@@ -638,82 +639,34 @@ F CutToPlaces(F v, int places, double noise = 0) {
 }
 }  // namespace
 
-double DifferenceOfDecimals(double a, double b) {
-    if (!std::isfinite(a) || !std::isfinite(b)) return a - b;
-    const Decimal x = ToDecimal(a, 0), y = ToDecimal(b, 0);
-    if (x.digits.empty() || y.digits.empty()) return a - b;
-    // Both as whole numbers of units of the lower of their last places.
-    const long lastX = static_cast<long>(x.point) - static_cast<long>(x.digits.size());
-    const long lastY = static_cast<long>(y.point) - static_cast<long>(y.digits.size());
-    const long last = std::min(lastX, lastY);
-    // Two values whose digits lie so far apart differ by the larger one to the last bit: no digits cancel.
-    constexpr long kWidest = 40;
-    if (std::max(x.point, y.point) - last > kWidest) return a - b;
-    std::string wx = x.digits + std::string(static_cast<size_t>(lastX - last), '0');
-    std::string wy = y.digits + std::string(static_cast<size_t>(lastY - last), '0');
-    const size_t width = std::max(wx.size(), wy.size()) + 1;  // a place for the carry of a sum
-    wx.insert(0, width - wx.size(), '0');
-    wy.insert(0, width - wy.size(), '0');
-    Decimal r;
-    r.negative = x.negative;  // a - b = x + (-y)
-    if (x.negative != y.negative) {
-        // The sizes add.
-        int carry = 0;
-        for (size_t i = width; i-- > 0;) {
-            const int s = (wx[i] - '0') + (wy[i] - '0') + carry;
-            wx[i] = static_cast<char>('0' + s % 10);
-            carry = s / 10;
-        }
-    } else {
-        // The smaller size comes off the larger, whose sign the difference takes.
-        if (wx < wy) {
-            std::swap(wx, wy);
-            r.negative = !x.negative;
-        }
-        int borrow = 0;
-        for (size_t i = width; i-- > 0;) {
-            int s = (wx[i] - '0') - (wy[i] - '0') - borrow;
-            borrow = s < 0 ? 1 : 0;
-            wx[i] = static_cast<char>('0' + s + 10 * borrow);
-        }
-    }
-    const size_t first = wx.find_first_not_of('0');
-    if (first == std::string::npos) return 0;
-    r.digits = wx.substr(first);
-    r.point = static_cast<int>(last + static_cast<long>(r.digits.size()));
-    while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
-    double out = 0;
-    return FromDecimal(r, out) ? out : a - b;
-}
+namespace {
 
-double MeanOfDecimals(const std::vector<double>& values) {
-    if (values.empty()) return 0;
-    const auto binaryMean = [&] {
-        double sum = 0;
-        for (double v : values) sum += v;
-        return sum / static_cast<double>(values.size());
-    };
-    std::vector<Decimal> decimals;
-    decimals.reserve(values.size());
+// The exact sum of values with whole weights, as a decimal; false when a value is not finite. The sum is
+// taken in columns of one place each, from the lowest place of any value up, with room above for the carries.
+bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, Decimal& sum) {
+    sum = Decimal{};
+    std::vector<std::pair<Decimal, int64_t>> decimals;
+    decimals.reserve(terms.size());
     long top = 0, last = 0;  // the places 10^(top - 1) to 10^last that the digits span
-    for (double v : values) {
-        if (!std::isfinite(v)) return binaryMean();
-        Decimal d = ToDecimal(v, 0);
-        if (d.digits.empty()) continue;
+    for (const WeightedDecimal& t : terms) {
+        if (!std::isfinite(t.value)) return false;
+        Decimal d = ToDecimal(t.value, 0);
+        if (d.digits.empty() || t.weight == 0) continue;
         const long first = d.point, end = static_cast<long>(d.point) - static_cast<long>(d.digits.size());
         top = decimals.empty() ? first : std::max(top, first);
         last = decimals.empty() ? end : std::min(last, end);
-        decimals.push_back(std::move(d));
+        decimals.emplace_back(std::move(d), t.weight);
     }
-    if (decimals.empty()) return 0;
-    // The sum in columns of one place each, from 10^last up, with room above for the carries of every value.
+    if (decimals.empty()) return true;
+    // A weight below 10^15 times nine, summed over the terms, stays within 64 bits; its carries reach at most
+    // 24 places above the highest digit.
     constexpr long kCarryPlaces = 24;
     std::vector<long long> column(static_cast<size_t>(top - last + kCarryPlaces), 0);
-    for (const Decimal& d : decimals) {
+    for (const auto& [d, weight] : decimals) {
         const long end = static_cast<long>(d.point) - static_cast<long>(d.digits.size());
-        const long long sign = d.negative ? -1 : 1;
+        const long long w = d.negative ? -weight : weight;
         for (size_t i = 0; i < d.digits.size(); ++i)
-            column[static_cast<size_t>(end - last) + d.digits.size() - 1 - i] += sign * (d.digits[i] - '0');
+            column[static_cast<size_t>(end - last) + d.digits.size() - 1 - i] += w * (d.digits[i] - '0');
     }
     // Carries taken downwards (floor): a negative sum leaves a carry of -1 at the top, and is summed again
     // with its sign turned.
@@ -727,27 +680,78 @@ double MeanOfDecimals(const std::vector<double>& values) {
         }
         return out;
     };
-    std::vector<long long> sum = column;
-    const bool negative = carry(sum) < 0;
-    if (negative) {
+    std::vector<long long> digits = column;
+    sum.negative = carry(digits) < 0;
+    if (sum.negative) {
         for (long long& x : column) x = -x;
-        sum = column;
-        carry(sum);
+        digits = column;
+        carry(digits);
     }
-    size_t high = sum.size();
-    while (high > 0 && sum[high - 1] == 0) --high;
-    if (high == 0) return 0;  // the decimals cancel exactly: the mean is 0, not the noise of a binary sum
+    size_t high = digits.size();
+    while (high > 0 && digits[high - 1] == 0) --high;
+    size_t low = 0;
+    while (low < high && digits[low] == 0) ++low;
+    if (high == 0) {
+        sum.negative = false;  // the decimals cancel exactly: 0, not the noise of a binary sum
+        return true;
+    }
+    for (size_t i = high; i-- > low;) sum.digits += static_cast<char>('0' + digits[i]);
+    sum.point = static_cast<int>(last + static_cast<long>(high));
+    return true;
+}
+
+double BinarySum(std::span<const WeightedDecimal> terms) {
+    double sum = 0;
+    for (const WeightedDecimal& t : terms) sum += static_cast<double>(t.weight) * t.value;
+    return sum;
+}
+
+}  // namespace
+
+double SumOfDecimals(std::span<const WeightedDecimal> terms) {
+    Decimal sum;
+    double out = 0;
+    if (ExactSumOfDecimals(terms, sum) && FromDecimal(sum, out)) return out;
+    return BinarySum(terms);
+}
+
+double SumOfDecimals(std::initializer_list<WeightedDecimal> terms) {
+    return SumOfDecimals(std::span<const WeightedDecimal>(terms.begin(), terms.size()));
+}
+
+int SignOfDecimalSum(std::span<const WeightedDecimal> terms) {
+    Decimal sum;
+    if (!ExactSumOfDecimals(terms, sum)) {
+        const double binary = BinarySum(terms);
+        return binary > 0 ? 1 : binary < 0 ? -1 : 0;
+    }
+    return sum.digits.empty() ? 0 : sum.negative ? -1 : 1;
+}
+
+int SignOfDecimalSum(std::initializer_list<WeightedDecimal> terms) {
+    return SignOfDecimalSum(std::span<const WeightedDecimal>(terms.begin(), terms.size()));
+}
+
+double DifferenceOfDecimals(double a, double b) { return SumOfDecimals({{a, 1}, {b, -1}}); }
+
+double MeanOfDecimals(const std::vector<double>& values) {
+    if (values.empty()) return 0;
+    std::vector<WeightedDecimal> terms;
+    terms.reserve(values.size());
+    for (double v : values) terms.push_back({v, 1});
+    Decimal sum;
+    if (!ExactSumOfDecimals(terms, sum)) return BinarySum(terms) / static_cast<double>(values.size());
+    if (sum.digits.empty()) return 0;
     // The sum divided by the count in decimal, to enough digits that reading them back rounds correctly;
     // what is left over stands as one more digit.
     const long long n = static_cast<long long>(values.size());
     constexpr size_t kMeanDigits = 25;
     Decimal mean;
-    mean.negative = negative;
-    mean.point = static_cast<int>(last + static_cast<long>(high));
+    mean.negative = sum.negative;
+    mean.point = sum.point;
     long long rest = 0;
-    size_t next = high;  // the columns not yet brought down: sum[0] to sum[next - 1]
-    while (next > 0 || (rest != 0 && mean.digits.size() < kMeanDigits)) {
-        rest = rest * 10 + (next > 0 ? sum[--next] : 0);
+    for (size_t next = 0; next < sum.digits.size() || (rest != 0 && mean.digits.size() < kMeanDigits);) {
+        rest = rest * 10 + (next < sum.digits.size() ? sum.digits[next++] - '0' : 0);
         const long long digit = rest / n;
         rest %= n;
         if (mean.digits.empty() && digit == 0)
@@ -758,7 +762,7 @@ double MeanOfDecimals(const std::vector<double>& values) {
     if (rest != 0) mean.digits += '1';
     while (!mean.digits.empty() && mean.digits.back() == '0') mean.digits.pop_back();
     double out = 0;
-    return FromDecimal(mean, out) ? out : binaryMean();
+    return FromDecimal(mean, out) ? out : BinarySum(terms) / static_cast<double>(n);
 }
 
 double DataNoise(double dataSize) {

@@ -3,6 +3,7 @@
 // machine's locale (the decimal point is always '.').
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,10 +111,27 @@ double MeanOfDecimals(const std::vector<double>& values);
 // a - b taken in decimal on the fewest digits that read back as each (the digits they were typed as), then
 // read back correctly rounded: 100.0003 - 99.9997 is .0006 to the last bit, where the binary difference
 // keeps the representation errors of both, about 1E-11 of the result. The limits of a tolerance lie close
-// together beside their size, and a capability index of 1 must not come out .99999999998. Values beyond the
-// doubles' range, or whose digits lie more than 40 places apart (no digit cancels), take the binary
-// difference.
+// together beside their size, and a capability index of 1 must not come out .99999999998. SumOfDecimals of
+// a and -b.
 double DifferenceOfDecimals(double a, double b);
+
+// A sum of values with whole-number weights, w1 x1 + w2 x2 + ..., taken exactly in decimal on the fewest
+// digits that read back as each value (the digits it was typed as), then read back correctly rounded once:
+// 5.5555 + 3 x 6.5 is 25.0555 and 6 x .111 is .666 to the last bit, and the differences -.053, -.0505 and
+// -.0365 of level averages near 100000 total -.14, where a binary sum keeps every term's representation
+// error, a unit of the last place shown once the figure is cut. A sum beyond the doubles' range, or of a
+// value that is not finite, takes the binary sum.
+struct WeightedDecimal {
+    double value = 0;
+    int64_t weight = 1;  // |weight| below 10^15
+};
+double SumOfDecimals(std::span<const WeightedDecimal> terms);
+double SumOfDecimals(std::initializer_list<WeightedDecimal> terms);
+// The sign of that sum, exactly (-1, 0 or 1): a comparison of decimals as typed, x <= y when the sign of
+// {x, 1}, {y, -1} is not 1, which no rounding of either to a double can turn. A value that is not finite
+// takes the sign of the binary sum (0 for one that is no number).
+int SignOfDecimalSum(std::span<const WeightedDecimal> terms);
+int SignOfDecimalSum(std::initializer_list<WeightedDecimal> terms);
 
 // Figures of small units. A measured quantity shown to a fixed number of decimals can lose itself on data in
 // thousandths (a sum of squares of 0.000042 reads "0" or "0.000"). Where a display would show a nonzero value

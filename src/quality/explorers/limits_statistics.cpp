@@ -79,7 +79,7 @@ LimitsOutcome LimitsCapability(const LimitsInput& in) {
     } else if (s < 0) {
         box = kLimitsStDevCaption;
         text = "Incorrect input: Standard Deviation cannot be less than zero. ";
-    } else if (qc == 1 && s > usl - lsl) {
+    } else if (qc == 1 && SignOfDecimalSum({{s, 1}, {usl, -1}, {lsl, 1}}) > 0) {  // s > usl - lsl, as typed
         box = kLimitsStDevCaption;
         text = "Incorrect input: Value of Standard Deviation too high.";
         style = vbOKOnly;

@@ -144,6 +144,34 @@ TEST_F(EvalCritScreen, CriteriaReadingsAndReturn) {
     EXPECT_EQ(again.PercTotLabel->text(), "100");
 }
 
+// A nominal reading typed on best +/- |best - worst| is on its range's boundary: the screen grades it 0 and
+// Return takes it; a reading a hundredth beyond is refused by name.
+TEST_F(EvalCritScreen, AReadingOnItsBoundaryIsInRange) {
+    R02EvalCrit& s = Open();
+    Criterion(s, 1, "Length", "10003.2", "10008.4", 3, "100");
+    EXPECT_EQ(s.DescGrid->TextMatrix(1, 4), "«N»");
+    Reading(s, 1, 0, "10013.6");
+    Reading(s, 1, 1, "10003.2");  // leaving sample 1 evaluates it
+    EXPECT_EQ(s.OECGrid->TextMatrix(0, 0), "0");
+    s.VScroll1->setValue(2);
+    EXPECT_EQ(s.OecResGrid->TextMatrix(1, 2), "0");
+    Reading(s, 1, 0, "10008.4");
+    Reading(s, 1, 1, "10013.61");
+    Boxes().Expect("The reading 10013.61 of Criteria #1, sample 2, trial 2 lies outside the range", "", vbOK);
+    s.cmdReturn->click();
+    Boxes().Verify();
+    EXPECT_TRUE(s.IsLoaded());
+    Reading(s, 1, 1, "10013.6");
+    s.cmdReturn->click();
+    Boxes().Verify();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_EQ(Rec.OECActive, -1);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 0);
+    EXPECT_FLOAT_EQ(Rec.ResultData(2, 1), 0);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 2), 100);
+    EXPECT_FLOAT_EQ(Rec.ResultData(2, 2), 0);
+}
+
 TEST_F(EvalCritScreen, RefusalsKeepTheUserAndTheirTyping) {
     R02EvalCrit& s = Open();
     Criterion(s, 1, "Taste", "0", "10", 1, "60");

@@ -378,10 +378,12 @@ INSTANTIATE_TEST_SUITE_P(EachAverageAndDeviation, VariationScreensOnEveryRoad,
 
 // A typed figure is used as typed and a computed one as its box shows it, on the sample (a deviation of 13,
 // a fifth of 65): average and target typed 5.5555 with the 3-sigma limits show 5.5555 (not 5.555) beside
-// limits shown and used as 44.555 and -33.445, so Cp 1 and Cpk (44.555 - 5.5555) / 39 = .99998, .999; a
-// typed average .5555 stands above an LSL of .5553, and one typed equal to its target is consistent with
-// an S/N of 70. After an S/N analysis an improved deviation of .66148 is used as the .661 shown: limits 3 of
-// it either side of 5.555 give Cp 1 (.999 from the whole figure).
+// limits 5.5555 +/- 39, 44.5555 and -33.4445 with every digit, so a process on target has Cp 1 and Cpk 1
+// (limits cut to 44.555 and -33.445 gave Cpk (44.555 - 5.5555) / 39 = .99998, .999); the same with
+// Example 1's deviation of 6.5: 25.0555 and -13.9445. A typed average .5555 stands above an LSL of .5553,
+// and one typed equal to its target is consistent with an S/N of 70. After an S/N analysis an improved
+// deviation of .66148 is used as the .661 shown: limits 3 of it either side of 5.555 give Cp 1 (.999 from
+// the whole figure).
 TEST_F(VariationScreens, ATypedFigureIsUsedAsTypedAndAComputedOneAsShown) {
     struct Shown {
         QLineEdit* V01VarDiagram::*box;
@@ -390,6 +392,7 @@ TEST_F(VariationScreens, ATypedFigureIsUsedAsTypedAndAComputedOneAsShown) {
     const struct {
         const char *avg, *target, *sn1, *sn2, *lsl, *usl;  // nullptr: as the screen opened; no lsl: ticked
         std::vector<Shown> shown;
+        int example = 0;  // the example loaded before typing, 0 for none
     } cases[] = {
         {"5.5555",
          "5.5555",
@@ -399,10 +402,22 @@ TEST_F(VariationScreens, ATypedFigureIsUsedAsTypedAndAComputedOneAsShown) {
          nullptr,
          {{&V01VarDiagram::txtAvgCurrent, "5.5555", "Average =  5.5555"},
           {&V01VarDiagram::txtNominalVal, "5.5555", "Nominal Val =  5.5555"},
-          {&V01VarDiagram::txtUcl, "44.555", "USL =  44.555"},
-          {&V01VarDiagram::txtLcl, "-33.445", "LSL =  -33.445"},
+          {&V01VarDiagram::txtUcl, "44.5555", "USL =  44.5555"},
+          {&V01VarDiagram::txtLcl, "-33.4445", "LSL =  -33.4445"},
           {&V01VarDiagram::txtCpCurrent, "1", "CP =  1"},
-          {&V01VarDiagram::txtCpkCurrent, "0.999", "CPK =  0.999"}}},
+          {&V01VarDiagram::txtCpkCurrent, "1", "CPK =  1"}}},
+        {"5.5555",
+         "5.5555",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{&V01VarDiagram::txtStdCurrent, "6.5", "Std Deviation =  6.5"},
+          {&V01VarDiagram::txtUcl, "25.0555", "USL =  25.0555"},
+          {&V01VarDiagram::txtLcl, "-13.9445", "LSL =  -13.9445"},
+          {&V01VarDiagram::txtCpCurrent, "1", "CP =  1"},
+          {&V01VarDiagram::txtCpkCurrent, "1", "CPK =  1"}},
+         1},
         {".5555",
          ".5555",
          nullptr,
@@ -425,6 +440,7 @@ TEST_F(VariationScreens, ATypedFigureIsUsedAsTypedAndAComputedOneAsShown) {
         Rec.WhichForm = ScreenCode::V01VariationInput;
         V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
         Boxes().Verify();
+        if (c.example == 1) in.cmdDummy->click();
         const std::pair<QLineEdit*, const char*> typed[] = {
             {in.txtAvg1, c.avg},     {in.txtNominal, c.target}, {in.txtSNRatio1, c.sn1},
             {in.txtSNRatio2, c.sn2}, {in.txtLCL, c.lsl},        {in.txtUCL, c.usl}};
