@@ -33,11 +33,18 @@ std::string DigitsOf(Unsigned v) {
     return digits;
 }
 
+// A figure cut from its exact value: the text with every digit of the cut (a double does not hold the three
+// decimals of a figure in the trillions) and the double nearest it.
+struct ExactFigure {
+    std::string text;
+    double value = 0;
+};
+
 // The figure num / den x 10^-shift (den > 0, both below 2^124) cut as the table cuts it, from its exact
 // digits: towards minus infinity at three decimals, or (keepDigits) at four significant digits where three
-// decimals keep fewer than three, as CutKeepingDigits does; the double nearest the cut.
-double ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
-    if (num == 0 || den <= 0) return 0;
+// decimals keep fewer than three, as CutKeepingDigits does.
+ExactFigure ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
+    if (num == 0 || den <= 0) return {"0", 0};
     const bool negative = num < 0;
     const Unsigned d = static_cast<Unsigned>(den);
     Unsigned rest = negative ? static_cast<Unsigned>(-num) : static_cast<Unsigned>(num);
@@ -90,11 +97,11 @@ double ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
             }
         }
     }
-    if (digits.find_first_not_of('0') == std::string::npos) return 0;
-    const std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(point);
-    double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+    if (digits.find_first_not_of('0') == std::string::npos) return {"0", 0};
+    const std::string scientific = (negative ? "-0." : "0.") + digits + "e" + std::to_string(point);
+    ExactFigure out{DecimalText(negative, digits, point), 0};
+    std::from_chars(scientific.data(), scientific.data() + scientific.size(), out.value);
+    return out;
 }
 
 int PresentLevels(const AnalysisState& a, int c) {
@@ -440,37 +447,36 @@ class ShownFigures {
     }
 
     std::string Sum(int c) const {
-        return x_.Valid ? Figure(ExactCut(x_.Column[c], x_.Scale, x_.Shift, true))
-                        : Figure(r_.ColumnSumSq(c));
+        return x_.Valid ? ExactCut(x_.Column[c], x_.Scale, x_.Shift, true).text : Figure(r_.ColumnSumSq(c));
     }
     std::string Variance(int c) const {
-        return x_.Valid ? Figure(ExactCut(x_.Column[c], a_.ColumnDOF(c) * x_.Scale, x_.Shift, true))
+        return x_.Valid ? ExactCut(x_.Column[c], a_.ColumnDOF(c) * x_.Scale, x_.Shift, true).text
                         : Figure(a_.VarValue(c));
     }
     std::string FRatio(int c) const {
         if (!hasVe_) return "-----";
-        return x_.Valid ? Cell(ExactCut(x_.Column[c] * fe_, a_.ColumnDOF(c) * error_, 0, false))
+        return x_.Valid ? ExactCut(x_.Column[c] * fe_, a_.ColumnDOF(c) * error_, 0, false).text + " "
                         : Cell(a_.FRatioValue(c));
     }
     // The pure sum is the sum of squares less the error's share: binary, it carries the noise of the sum it
     // was taken from, and its percent that noise's share of the total.
     std::string Pure(int c) const {
-        return x_.Valid ? Figure(ExactCut(PureTimesDOF(c), VeDOF() * x_.Scale, x_.Shift, true))
+        return x_.Valid ? ExactCut(PureTimesDOF(c), VeDOF() * x_.Scale, x_.Shift, true).text
                         : Figure(a_.PureValue(c), r_.ColumnSumSq(c));
     }
     double Percent(int c) const {
-        if (x_.Valid) return ExactCut(100 * PureTimesDOF(c), VeDOF() * x_.Total, 0, false);
+        if (x_.Valid) return ExactCut(100 * PureTimesDOF(c), VeDOF() * x_.Total, 0, false).value;
         const bool noTotal = !(a_.TotSumValue > 0);
         return CutToDecimals(r_.ColumnPercent(c), 3, noTotal ? 0 : 100 * r_.ColumnSumSq(c) / a_.TotSumValue);
     }
     std::string ErrorSum() const {
-        return x_.Valid ? Figure(ExactCut(error_, x_.Scale, x_.Shift, true)) : Figure(a_.ErrSumValue);
+        return x_.Valid ? ExactCut(error_, x_.Scale, x_.Shift, true).text : Figure(a_.ErrSumValue);
     }
     std::string ErrorVariance() const {
-        return x_.Valid ? Figure(ExactCut(error_, fe_ * x_.Scale, x_.Shift, true)) : Figure(a_.ErrorVariance);
+        return x_.Valid ? ExactCut(error_, fe_ * x_.Scale, x_.Shift, true).text : Figure(a_.ErrorVariance);
     }
     std::string Total() const {
-        return x_.Valid ? Figure(ExactCut(x_.Total, x_.Scale, x_.Shift, true)) : Figure(a_.TotSumValue);
+        return x_.Valid ? ExactCut(x_.Total, x_.Scale, x_.Shift, true).text : Figure(a_.TotSumValue);
     }
     bool ErrorNil() const { return x_.Valid ? error_ == 0 : a_.ErrSumValue == 0; }
 

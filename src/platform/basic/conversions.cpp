@@ -336,6 +336,16 @@ std::string StrRoundTrip(double v) {
     constexpr int kRoundTripDigits = 17;  // enough for any double
     return (d.negative ? "-" : " ") + GeneralBody(d, kRoundTripDigits);
 }
+std::string DecimalText(bool negative, const std::string& digits, int point) {
+    Decimal d{negative, digits, point};
+    const size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) return "0";
+    d.digits.erase(0, first);
+    d.point -= static_cast<int>(first);
+    while (d.digits.back() == '0') d.digits.pop_back();
+    constexpr int kFixedDigits = 15;  // as CStr: the exponent form from 10^15 and below .0001
+    return (negative ? "-" : "") + GeneralBody(d, kFixedDigits);
+}
 std::string StrSingle(float v) { return General(v, 7, true); }
 std::string CStrSingle(float v) { return General(v, 7, false); }
 

@@ -28,6 +28,9 @@ std::string CStr(double v);
 std::string StrRoundTrip(double v);
 std::string StrSingle(float v);
 std::string CStrSingle(float v);
+// The general text (as CStr writes it) of the exact decimal 0.digits x 10^point, with every digit it has:
+// for a figure cut from an exact value whose digits a double does not hold (31254261670852.937).
+std::string DecimalText(bool negative, const std::string& digits, int point);
 // A single as the decimal number it shows (and was typed as): 1.1f gives 1.1, not 1.10000002384. The one
 // road by which a single the experiment keeps (a result, a per-trial value, a target) enters a computation:
 // exactly Val(CStrSingle(v)) for every single (0 for -0, an infinity or NaN), without the text, so that an
