@@ -111,6 +111,7 @@ struct AnalysisState {
     Table<float> PoolConfidence;  // 1..63: the confidence a pooled column was pooled at (below 2: none)
     int16_t AnovaComputed = 0;    // -1 once a full computation has run
     AnovaExactSums AnovaExact;    // the same sums exactly, for the figures shown
+    double AnovaSumNoise = 0;  // without them: the noise a binary sum of squares carries from its computation
 
     // The table as shown: rows in column order of the columns with a sum of squares.
     Table<AnovaTableRow> AnovaTable;  // 1..63 (rows 1..AnovaRowCount used)

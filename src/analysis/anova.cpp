@@ -16,12 +16,9 @@ namespace {
 
 // A figure cut to three decimals, written with every digit of the cut: fifteen would round a cut of more (an
 // F in the trillions).
-std::string Cell(double v) { return TrimStr(StrRoundTrip(CutToDecimals(v, 3))) + " "; }
-// A sum of squares or variance: its digits kept on data in small units. `dataSize` is the size of what the
-// figure was computed from where that computation cancels (a pure sum is a sum of squares less the error's
-// share); the sums of squares themselves come to within a few units in their own last place.
-std::string Figure(double v, double dataSize = 0) { return CutKeepingDigits(v, dataSize); }
-
+std::string Cell(double v, double noise = 0) {
+    return TrimStr(StrRoundTrip(CutToDecimalsWithin(v, 3, noise))) + " ";
+}
 __extension__ typedef unsigned __int128 Unsigned;
 
 std::string DigitsOf(Unsigned v) {
@@ -146,6 +143,7 @@ struct SumsOfSquares {
     double column[kMaxColumns + 1] = {};  // 0 exactly where the column's effects are nil
     double error = 0;                     // the total less the columns' sums (of the columns with one)
     bool errorNil = false;                // the error is 0 within the computation's own noise
+    double noise = 0;                     // binary: what each sum can carry from its computation
 };
 
 __extension__ typedef __int128 Whole;
@@ -325,6 +323,7 @@ void BinarySums(const ExperimentRecord& r, const AnalysisState& a, const Analyse
     const double squareNoise =
         2 * std::sqrt(static_cast<double>(n * rr) * st) * deviationNoise + DataNoise(st);
     out.error = st - explained;
+    out.noise = squareNoise;
     out.errorNil = out.error <= (counted + 1) * squareNoise;
     if (out.errorNil) out.error = 0;
 }
@@ -363,6 +362,7 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     SumsOfSquares sums;
     a.AnovaExact = AnovaExactSums{};
     if (!WholeSums(r, a, x, sums, a.AnovaExact)) BinarySums(r, a, x, sums);
+    a.AnovaSumNoise = sums.noise;
 
     double explained = 0;
     int factorDof = 0;
@@ -405,19 +405,55 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     a.AnovaComputed = -1;
 }
 
+namespace {
+
+// The noise the binary figures carry from their own computation: each sum of squares (the total's, a
+// column's) its own, AnovaSumNoise; the error, the total less the sums of the rows, the total's and theirs;
+// S' = S - f Ve, P = 100 S' / ST and F = V / Ve those of their parts. 0 on the exact road.
+class BinaryNoise {
+  public:
+    BinaryNoise(const ExperimentRecord& r, const AnalysisState& a) : a_(a), sum_(a.AnovaSumNoise) {
+        int rows = 0;
+        const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+        for (int c = 1; c <= nc; ++c) rows += ColumnCarriesFactor(r, c);
+        errorSum_ = (rows + 1) * sum_;
+        variance_ = HasErrorVariance(r, a) ? errorSum_ / r.ErrorDOF : 0;
+    }
+    double Sum() const { return sum_; }
+    double ErrorSum() const { return errorSum_; }
+    double ErrorVariance() const { return variance_; }
+    double Pure(int c) const { return sum_ + a_.ColumnDOF(c) * variance_; }
+    double Percent(int c) const {
+        const double st = a_.TotSumValue;
+        return st > 0 ? 100 * (Pure(c) + a_.PureValue(c) / st * sum_) / st : 0;
+    }
+    double FRatio(int c) const {
+        const double s = std::fabs(a_.VarValue(c) * a_.ColumnDOF(c)), ve = a_.ErrorVariance;
+        return s > 0 && ve > 0 ? a_.FRatioValue(c) * (sum_ / s + variance_ / ve) : 0;
+    }
+
+  private:
+    const AnalysisState& a_;
+    double sum_ = 0, errorSum_ = 0, variance_ = 0;
+};
+
+}  // namespace
+
 void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     // No error variance while the error DOF is not positive or the error is 0: F is then never shown.
     const bool hasVe = HasErrorVariance(r, a);
     const double ve = hasVe ? a.ErrorVariance : 0;
     const bool noTotal = !(a.TotSumValue > 0);
+    const BinaryNoise noise(r, a);
     a.NumPooled = 0;
     for (int c = 1; c <= nc; ++c) {
         int f = a.ColumnDOF(c);
         if (f == 0) continue;
         a.FRatioValue(c) = hasVe ? a.VarValue(c) / ve : 0;
+        // A pure sum within the noise of S and of f Ve is 0.
         double pure = r.ColumnSumSq(c) - f * ve;
-        a.PureValue(c) = pure < 0 ? 0 : pure;
+        a.PureValue(c) = pure <= noise.Pure(c) ? 0 : pure;
         double p = noTotal ? 0 : 100 * a.PureValue(c) / a.TotSumValue;
         r.ColumnPercent(c) = p < 0 ? 0 : p;
         if (ColumnCarriesFactor(r, c) && IsPooled(r, c)) ++a.NumPooled;
@@ -435,11 +471,11 @@ namespace {
 // The shown figures of the table. Where the sums are exact fractions (AnovaExactSums) every figure is cut
 // from its exact value: a sum of squares or variance is a whole number over Scale x 10^Shift, and F, S' and
 // P are quotients of such whole numbers, so a figure on a boundary shows it and one below it does not reach
-// it. Otherwise the binary figures are cut with the noise of their own computation.
+// it. Otherwise the binary figures are cut with the noise of their own computation (BinaryNoise).
 class ShownFigures {
   public:
     ShownFigures(const ExperimentRecord& r, const AnalysisState& a)
-        : r_(r), a_(a), x_(a.AnovaExact), fe_(r.ErrorDOF), hasVe_(HasErrorVariance(r, a)) {
+        : r_(r), a_(a), x_(a.AnovaExact), fe_(r.ErrorDOF), hasVe_(HasErrorVariance(r, a)), noise_(r, a) {
         error_ = x_.Error;
         const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
         for (int c = 1; c <= nc; ++c)
@@ -447,36 +483,38 @@ class ShownFigures {
     }
 
     std::string Sum(int c) const {
-        return x_.Valid ? ExactCut(x_.Column[c], x_.Scale, x_.Shift, true).text : Figure(r_.ColumnSumSq(c));
+        return x_.Valid ? ExactCut(x_.Column[c], x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(r_.ColumnSumSq(c), noise_.Sum());
     }
     std::string Variance(int c) const {
         return x_.Valid ? ExactCut(x_.Column[c], a_.ColumnDOF(c) * x_.Scale, x_.Shift, true).text
-                        : Figure(a_.VarValue(c));
+                        : CutKeepingDigitsWithin(a_.VarValue(c), noise_.Sum() / a_.ColumnDOF(c));
     }
     std::string FRatio(int c) const {
         if (!hasVe_) return "-----";
         return x_.Valid ? ExactCut(x_.Column[c] * fe_, a_.ColumnDOF(c) * error_, 0, false).text + " "
-                        : Cell(a_.FRatioValue(c));
+                        : Cell(a_.FRatioValue(c), noise_.FRatio(c));
     }
-    // The pure sum is the sum of squares less the error's share: binary, it carries the noise of the sum it
-    // was taken from, and its percent that noise's share of the total.
+    // The pure sum is the sum of squares less the error's share: binary, it carries the noise of both.
     std::string Pure(int c) const {
         return x_.Valid ? ExactCut(PureTimesDOF(c), VeDOF() * x_.Scale, x_.Shift, true).text
-                        : Figure(a_.PureValue(c), r_.ColumnSumSq(c));
+                        : CutKeepingDigitsWithin(a_.PureValue(c), noise_.Pure(c));
     }
     double Percent(int c) const {
         if (x_.Valid) return ExactCut(100 * PureTimesDOF(c), VeDOF() * x_.Total, 0, false).value;
-        const bool noTotal = !(a_.TotSumValue > 0);
-        return CutToDecimals(r_.ColumnPercent(c), 3, noTotal ? 0 : 100 * r_.ColumnSumSq(c) / a_.TotSumValue);
+        return CutToDecimalsWithin(r_.ColumnPercent(c), 3, noise_.Percent(c));
     }
     std::string ErrorSum() const {
-        return x_.Valid ? ExactCut(error_, x_.Scale, x_.Shift, true).text : Figure(a_.ErrSumValue);
+        return x_.Valid ? ExactCut(error_, x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.ErrSumValue, noise_.ErrorSum());
     }
     std::string ErrorVariance() const {
-        return x_.Valid ? ExactCut(error_, fe_ * x_.Scale, x_.Shift, true).text : Figure(a_.ErrorVariance);
+        return x_.Valid ? ExactCut(error_, fe_ * x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.ErrorVariance, noise_.ErrorVariance());
     }
     std::string Total() const {
-        return x_.Valid ? ExactCut(x_.Total, x_.Scale, x_.Shift, true).text : Figure(a_.TotSumValue);
+        return x_.Valid ? ExactCut(x_.Total, x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.TotSumValue, noise_.Sum());
     }
     bool ErrorNil() const { return x_.Valid ? error_ == 0 : a_.ErrSumValue == 0; }
 
@@ -494,6 +532,7 @@ class ShownFigures {
     const AnovaExactSums& x_;
     const int fe_;
     const bool hasVe_;
+    const BinaryNoise noise_;
     AnovaWhole error_ = 0;  // the error's sum with the pooled columns
 };
 

@@ -336,17 +336,16 @@ struct ExactAnova {
 
 // The textbook ANOVA of two-level or three-level columns `factors` (every other column's variation and DOF
 // left to the error), with the columns in `pooled` moved to the error.
-ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const std::vector<int>& factors,
-                        const std::vector<int>& pooled = {}) {
-    const Exact unit = 1 / Pow10(places);
+ExactAnova ComputeExactOf(const Experiment& e, const std::vector<std::vector<Exact>>& y,
+                          const std::vector<int>& factors, const std::vector<int>& pooled = {}) {
     Exact total = 0;
     int count = 0;
     for (const auto& row : y)
-        for (int64_t v : row) total += v * unit, ++count;
+        for (const Exact& v : row) total += v, ++count;
     const Exact mean = total / count;
     ExactAnova x;
     for (const auto& row : y)
-        for (int64_t v : row) x.st += (v * unit - mean) * (v * unit - mean);
+        for (const Exact& v : row) x.st += (v - mean) * (v - mean);
     x.se = x.st;
     x.fe = count - 1;
     for (int c : factors) {
@@ -357,7 +356,7 @@ ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const s
             int nl = 0;
             for (int t = 1; t <= e.r.NumTrials; ++t)
                 if (e.Level(c, t) == l)
-                    for (int64_t v : y[t - 1]) tl += v * unit, ++nl;
+                    for (const Exact& v : y[t - 1]) tl += v, ++nl;
             if (nl > 0) s += (tl - nl * mean) * (tl - nl * mean) / nl, ++levels;
         }
         x.s[c] = s;
@@ -368,6 +367,17 @@ ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const s
     }
     x.ve = x.se / x.fe;
     return x;
+}
+
+// The same of results y in units of 10^-places.
+ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const std::vector<int>& factors,
+                        const std::vector<int>& pooled = {}) {
+    std::vector<std::vector<Exact>> values;
+    for (const auto& row : y) {
+        values.emplace_back();
+        for (int64_t v : row) values.back().push_back(v / Pow10(places));
+    }
+    return ComputeExactOf(e, values, factors, pooled);
 }
 
 // The experiment with results y (units of 10^-places) analysed by their averages, only `factors` carrying
@@ -754,6 +764,55 @@ TEST(AnovaExact, ValuesBeyondWholeUnitsTakeTheBinaryRoad) {
             within(CellOf(e->a, c, kCellPercent), 100 * pure / x.st, 100 * noise / x.st, true, "P");
         }
         EXPECT_EQ(CellOf(e->a, 2, kCellSumSq), "0");  // 5E-09 beside 1.6E+24: within the noise
+    }
+}
+
+// Per-trial values whose decimals pass whole units, as an S/N analysis's do, over an L8 with factors in
+// columns 1, 2 and 4: a mean plus each column's effect on its level's sign, the effects of 46 binary places
+// so that every value is exact in binary (the exact figures are those of the doubles) while their squares
+// are not. Where column 2's effect equals each error
+// column's, its S equals Ve exactly and S' and P are 0, not the noise of S and Ve; a real S' of millionths
+// keeps its digits. Every figure is the exact one cut, before and after pooling column 4.
+TEST(AnovaExact, BinaryFiguresAreCutWithinTheNoiseOfTheirOwnComputation) {
+    struct Case {
+        const char* what;
+        double mean;
+        double effect[8];   // of columns 1..7
+        const char* pure2;  // S' of column 2 as shown
+    };
+    const auto places46 = [](double v) { return std::ldexp(std::round(std::ldexp(v, 46)), -46); };
+    const double k = places46(.1234567), h = places46(.0314159), d = 0x1p-20;
+    const Case cases[] = {
+        {"S = Ve near 17 dB", 16.989700043360187, {0, 2.5, k, k, 1.75, k, k, k}, "0"},
+        {"S = Ve near -40 dB", -40.31659381809131, {0, places46(.7071), h, h, .5, h, h, h}, "0"},
+        {"S = Ve near 3 dB", 3.010299956639812, {0, 3.25, 2 * k, 2 * k, h, 2 * k, 2 * k, 2 * k}, "0"},
+        {"a real S' of millionths", 16.989700043360187, {0, 2.5, k + d, k, 1.75, k, k, k}, "1.883E-06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Experiment e(testing::kL8);
+        std::vector<double> y;
+        std::vector<std::vector<Exact>> exact;
+        for (int t = 1; t <= 8; ++t) {
+            double v = c.mean;
+            for (int col = 1; col <= 7; ++col) v += c.effect[col] * (e.Level(col, t) == 1 ? -1 : 1);
+            y.push_back(v);
+            exact.push_back({Exact(v)});
+        }
+        e.TrialValues(y);
+        for (int t = 1; t <= 8; ++t) e.a.TrialValueExact(t) = y[static_cast<size_t>(t - 1)];
+        for (int col : {3, 5, 6, 7}) e.MarkUnused(col);
+        RunAnova(e);
+        EXPECT_FALSE(e.a.AnovaExact.Valid);
+        ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4}));
+        EXPECT_EQ(CellOf(e.a, 2, kCellPure), c.pure2);
+        if (std::string(c.pure2) == "0") {
+            EXPECT_EQ(CellOf(e.a, 2, kCellPercent), "0");
+            EXPECT_EQ(CellOf(e.a, 2, kCellFRatio), "1");
+            EXPECT_EQ(e.a.PureValue(2), 0);
+        }
+        PoolColumn(e.r, e.a, 4);
+        ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4}, {4}), {4});
     }
 }
 

@@ -140,6 +140,10 @@ float Round3KeepingDigits(float v);
 // CStr(Round3KeepingDigits(v, dataSize)): .01253, 4.2E-05; a cut of more than fifteen digits below 10^15
 // keeps every one of them, which CStr would round (1000000000000.002).
 std::string CutKeepingDigits(double v, double dataSize = 0);
+// The cuts of a figure whose own computation's noise is known (`noise`, in the figure's units): a figure
+// within it is 0, one within it below a boundary is on it (up to a tenth of the last place kept).
+double CutToDecimalsWithin(double v, int places, double noise);
+std::string CutKeepingDigitsWithin(double v, double noise);
 // Where the pattern's decimals keep 3 significant digits of v, Format(v, pattern), which rounds half away
 // from zero at the pattern's last place ("##,##0.000" gives 1,234.568 for 1234.5678); below that, v cut
 // (never rounded) to 4 significant digits by CutToSignificant and laid out in the pattern's style: 0.0004123
