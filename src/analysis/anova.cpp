@@ -19,15 +19,20 @@ namespace {
 std::string Cell(double v, double noise = 0) {
     return TrimStr(StrRoundTrip(CutToDecimalsWithin(v, 3, noise))) + " ";
 }
-__extension__ typedef unsigned __int128 Unsigned;
-
-std::string DigitsOf(Unsigned v) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
-    } while (v != 0);
-    return digits;
+// The decimal digits of a non-negative whole number.
+std::string DigitsOf(AnovaWhole v) {
+    if (v.FitsNarrowUnsigned()) {
+        AnovaWhole::NarrowUnsigned u = v.LowBits();
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
+            u /= 10;
+        } while (u != 0);
+        return digits;
+    }
+    AnovaWhole digit;
+    const AnovaWhole rest = AnovaWhole::Divide(v, 10, digit);
+    return DigitsOf(rest) + static_cast<char>('0' + static_cast<int>(digit.LowBits()));
 }
 
 // A figure cut from its exact value: the text with every digit of the cut (a double does not hold the three
@@ -37,23 +42,22 @@ struct ExactFigure {
     double value = 0;
 };
 
-// The figure num / den x 10^-shift (den > 0, both below 2^124) cut as the table cuts it, from its exact
-// digits: towards minus infinity at three decimals, or (keepDigits) at four significant digits where three
-// decimals keep fewer than three, as CutKeepingDigits does.
-ExactFigure ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
+// The figure num / den x 10^-shift (den > 0) cut as the table cuts it, from its exact digits: towards minus
+// infinity at three decimals, or (keepDigits) at four significant digits where three decimals keep fewer
+// than three, as CutKeepingDigits does.
+ExactFigure ExactCut(const AnovaWhole& num, const AnovaWhole& den, int shift, bool keepDigits) {
     if (num == 0 || den <= 0) return {"0", 0};
     const bool negative = num < 0;
-    const Unsigned d = static_cast<Unsigned>(den);
-    Unsigned rest = negative ? static_cast<Unsigned>(-num) : static_cast<Unsigned>(num);
+    AnovaWhole rest;
     const auto nextDigit = [&] {
-        rest *= 10;
-        const char digit = static_cast<char>('0' + static_cast<int>(rest / d));
-        rest %= d;
-        return digit;
+        // rest < den: the digit is below 10.
+        rest = rest * 10;
+        int digit = 0;
+        for (; rest >= den; ++digit) rest = rest - den;
+        return static_cast<char>('0' + digit);
     };
     // The figure is 0.digits x 10^point, digits beginning with its first significant one.
-    std::string digits = DigitsOf(rest / d);
-    rest %= d;
+    std::string digits = DigitsOf(AnovaWhole::Divide(negative ? -num : num, den, rest));
     int point = static_cast<int>(digits.size()) - shift;
     if (digits == "0") {
         digits.clear();
@@ -148,19 +152,9 @@ struct SumsOfSquares {
 
 __extension__ typedef __int128 Whole;
 
-// z^2 / m as a whole part and a fraction below 1, without z^2 overflowing: z = q m + b.
-void AddSquareOver(Whole z, Whole m, Whole& whole, double& fraction) {
-    const Whole q = z / m, b = z % m;
-    whole += q * q * m + 2 * q * b + b * b / m;
-    fraction += static_cast<double>(static_cast<int64_t>(b * b % m)) / static_cast<double>(m);
-}
-
-double ToDouble(Whole w) { return static_cast<double>(w); }
-
-// The exact sums stay below this, so that a sum times an error DOF, and its digits, stay within 128 bits.
-const Whole kLargestExact = static_cast<Whole>(1) << 104;
-// The common multiple of the level counts stays below this (balanced arrays have one or two counts).
-constexpr int64_t kLargestCommonCount = int64_t{1} << 20;
+// The common multiple of the level counts stays below this (balanced arrays have one or two counts), so that
+// the exact sums, times it, an error DOF and 100, stay within 256 bits.
+constexpr int64_t kLargestCommonCount = int64_t{1} << 40;
 
 Whole Gcd(Whole p, Whole q) {
     while (q != 0) {
@@ -172,9 +166,9 @@ Whole Gcd(Whole p, Whole q) {
 }
 
 // The sums of squares in whole numbers: with D values, z = D x (value - mean) in units is whole, D^2 ST is
-// the sum of z^2 and D^2 S of a column the sum over its levels of (sum of z)^2 / (values at the level), so
-// that every sum comes to within its own last place and an error that is 0 comes out 0. Times the common
-// multiple of the level counts they are whole numbers (`exact`), where they fit.
+// the sum of z^2 and D^2 S of a column the sum over its levels of (sum of z)^2 / (values at the level). Times
+// the common multiple of the level counts every sum is a whole number (`exact`), an error that is 0 exactly
+// 0; the doubles are taken from them.
 bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x, SumsOfSquares& out,
                AnovaExactSums& exact) {
     std::vector<int64_t> units;
@@ -183,33 +177,26 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
     const Whole count = static_cast<Whole>(units.size());
     Whole sum = 0;
     for (int64_t u : units) sum += u - units[0];
-    // Bounds that keep every sum below within 128 bits: z^2 summed over 9720 values and 63 columns.
-    const Whole kLargestZ = static_cast<Whole>(1) << 53;
-    std::vector<int64_t> z(units.size());  // within 2^53: its square is one 64-bit product
-    Whole sumSq = 0;
+    // Units below 2^53 over at most 9720 values: z within 2^69, its square within 256 bits.
+    std::vector<Whole> z(units.size());
+    AnovaWhole sumSq = 0;
     for (size_t i = 0; i < units.size(); ++i) {
-        const Whole zi = count * (units[i] - units[0]) - sum;
-        if (zi > kLargestZ || zi < -kLargestZ) return false;
-        z[i] = static_cast<int64_t>(zi);
-        sumSq += static_cast<Whole>(z[i]) * z[i];
+        z[i] = count * (units[i] - units[0]) - sum;
+        sumSq += AnovaWhole(z[i]) * z[i];
     }
     // Each trial's sum of z, once: a column's level sums add these, not every value again.
     std::vector<Whole> trialZ(static_cast<size_t>(x.trials) + 1);
     for (int t = 1; t <= x.trials; ++t)
         for (int j = 1; j <= x.perTrial; ++j)
             trialZ[static_cast<size_t>(t)] += z[static_cast<size_t>((t - 1) * x.perTrial + j - 1)];
-    const double unit = std::pow(10.0, places);
-    const double d = ToDouble(count);
-    auto scaled = [&](double v) { return v / (d * d) / unit / unit; };
-    out.total = scaled(ToDouble(sumSq));
 
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     struct Levels {
-        Whole sum[kMaxLevels + 1] = {}, count[kMaxLevels + 1] = {};
+        Whole sum[kMaxLevels + 1] = {};
+        int64_t count[kMaxLevels + 1] = {};
     };
     std::vector<Levels> levels(static_cast<size_t>(nc) + 1);
-    Whole common = 1;
-    bool whole = true;  // the exact sums fit
+    int64_t common = 1;
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
         Levels& lv = levels[static_cast<size_t>(c)];
@@ -219,51 +206,36 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
             lv.sum[l] += trialZ[static_cast<size_t>(t)];
             lv.count[l] += x.perTrial;
         }
-        for (int l = 1; l <= kMaxLevels && whole; ++l)
+        for (int l = 1; l <= kMaxLevels; ++l)
             if (lv.count[l] > 0) {
-                common = common / Gcd(common, lv.count[l]) * lv.count[l];
-                whole = common < kLargestCommonCount;
+                common = common / static_cast<int64_t>(Gcd(common, lv.count[l])) * lv.count[l];
+                if (common >= kLargestCommonCount) return false;
             }
     }
-    whole = whole && sumSq < kLargestExact / common;
-    exact.Total = whole ? sumSq * common : 0;
-
-    Whole explained = 0, explainedExact = 0;
-    double explainedFraction = 0;
+    const double unit = std::pow(10.0, places);
+    const double d = static_cast<double>(count);
+    auto scaled = [&](const AnovaWhole& v) {
+        return v.ToDouble() / static_cast<double>(common) / (d * d) / unit / unit;
+    };
+    AnovaWhole explained = 0;
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
         const Levels& lv = levels[static_cast<size_t>(c)];
-        Whole part = 0, partExact = 0;
-        double fraction = 0;
-        for (int l = 1; l <= kMaxLevels; ++l) {
-            if (lv.count[l] == 0) continue;
-            AddSquareOver(lv.sum[l], lv.count[l], part, fraction);
-            // (sum of z)^2 / count x common; no larger than the total's, which fits.
-            if (whole) partExact += lv.sum[l] * lv.sum[l] * (common / lv.count[l]);
-        }
-        out.column[c] = scaled(ToDouble(part) + fraction);
+        AnovaWhole part = 0;
+        for (int l = 1; l <= kMaxLevels; ++l)
+            if (lv.count[l] > 0) part += AnovaWhole(lv.sum[l]) * lv.sum[l] * (common / lv.count[l]);
+        out.column[c] = scaled(part);
+        exact.Column[c] = part;
         explained += part;
-        explainedFraction += fraction;
-        exact.Column[c] = partExact;
-        explainedExact += partExact;
     }
-    if (whole) {
-        exact.Valid = true;
-        exact.Shift = 2 * places;
-        exact.Scale = common * count * count;
-        // Columns that overlap explain more than the total: it is raised to their sum.
-        exact.Total = std::max(exact.Total, explainedExact);
-        out.errorNil = explainedExact >= exact.Total;
-        out.error = out.errorNil ? 0 : scaled(ToDouble(sumSq - explained) - explainedFraction);
-        return true;
-    }
-    const Whole rest = sumSq - explained;
-    const double error = ToDouble(rest) - explainedFraction;
-    // The fractions are quotients by counts of at most 9720 values, so an error that is not 0 is at least
-    // 1/9720 of a unit here; their sum's rounding is far below that.
-    constexpr double kFractionNoise = 1e-9;
-    out.errorNil = std::fabs(error) <= kFractionNoise;
-    out.error = out.errorNil ? 0 : scaled(error);
+    exact.Valid = true;
+    exact.Shift = 2 * places;
+    exact.Scale = AnovaWhole(common) * count * count;
+    // Columns that overlap explain more than the total: it is raised to their sum.
+    exact.Total = std::max(sumSq * common, explained);
+    out.total = scaled(exact.Total);
+    out.errorNil = explained >= exact.Total;
+    out.error = out.errorNil ? 0 : scaled(exact.Total - explained);
     return true;
 }
 

@@ -282,7 +282,8 @@ Exact Pow10(int k) {
 }
 
 // The exact figure cut as the table cuts it, written as the table writes it: to three decimals, or where
-// those lose it to four significant digits (".0024", "3.025E-05") unless `threePlaces`.
+// those lose it to four significant digits (".0024", "3.025E-05") unless `threePlaces`; from 10^15 in the
+// exponent form with every digit ("2.6893749999999987E+18").
 std::string ExactCutText(Exact q, bool threePlaces = false) {
     if (q == 0) return "0";
     Exact m = q < 0 ? Exact(-q) : q;
@@ -302,9 +303,9 @@ std::string ExactCutText(Exact q, bool threePlaces = false) {
         if (t.back() == '.') t.pop_back();
         return t;
     };
-    if (e < -4) {
-        const std::string exponent = std::to_string(-e);
-        return sign + trimmed(digits.substr(0, 1) + "." + digits.substr(1)) + "E-" +
+    if (e < -4 || e >= 15) {  // the general text's exponent form, every digit kept
+        const std::string exponent = std::to_string(std::abs(e));
+        return sign + trimmed(digits.substr(0, 1) + "." + digits.substr(1)) + (e < 0 ? "E-" : "E+") +
                (exponent.size() < 2 ? "0" : "") + exponent;
     }
     if (digits.size() <= static_cast<size_t>(places)) digits.insert(0, places - digits.size() + 1, '0');
@@ -314,16 +315,10 @@ std::string ExactCutText(Exact q, bool threePlaces = false) {
     return sign + text;
 }
 
-// A shown figure against the exact one cut; a cut of more digits than a double holds, by its value.
+// A shown figure against the exact one cut, every digit of it.
 void ExpectFigure(const std::string& shown, const Exact& exact, const std::string& what,
                   bool threePlaces = false) {
-    const std::string cut = ExactCutText(exact, threePlaces);
-    size_t digits = 0;
-    for (char ch : cut) digits += ch >= '0' && ch <= '9';
-    if (digits > 16 && cut.find('E') == std::string::npos)
-        EXPECT_NEAR(Val(shown), Val(cut), 1e-15 * Val(cut)) << what;
-    else
-        EXPECT_EQ(TrimStr(shown), cut) << what;
+    EXPECT_EQ(TrimStr(shown), ExactCutText(exact, threePlaces)) << what;
 }
 
 struct ExactAnova {
@@ -651,8 +646,9 @@ TEST(AnovaExact, AFactorWithoutEffectKeepsItsRowAndItsDOF) {
 }
 
 // Figures of 10^10 and more, and figures on or just beside a boundary, from L8 x 3 results 100000.x and
-// 200000.x, L8 x 2 results of 1E-05..3E-05 beside 1E+6..3E+6, and results of 0 or 1 beside 1000000: each
-// figure is cut from its exact value, before and after pooling column 4.
+// 200000.x, L8 x 2 results of 1E-05..3E-05 beside 1E+6..3E+6, results of 0 or 1 beside 1000000, and
+// ten-millionths beside 900000000: each figure is cut from its exact value, every digit of it, before and
+// after pooling column 4.
 TEST(AnovaExact, FiguresOfTenDigitsAndMoreAreCutFromTheirExactValues) {
     struct Case {
         const char* what;
@@ -705,6 +701,17 @@ TEST(AnovaExact, FiguresOfTenDigitsAndMoreAreCutFromTheirExactValues) {
           {1000001, 1000001}},
          0,
          {{1, kCellPercent, "99.999"}, {1, kCellPure, "3999999999999.708"}}},
+        {"ten-millionths beside 900 millions: deviations of 2^57 units, sums past 128 bits",
+         {{1, 3},
+          {2, 1},
+          {3, 3},
+          {1, 2},
+          {9000000000000000, 8000000000000000},
+          {7000000000000000, 9000000000000000},
+          {8000000000000000, 8000000000000000},
+          {9000000000000000, 7000000000000000}},
+         7,
+         {{0, kCellSumSq, "2.6893749999999987E+18"}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
