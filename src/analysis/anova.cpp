@@ -49,15 +49,24 @@ ExactFigure ExactCut(const AnovaWhole& num, const AnovaWhole& den, int shift, bo
     if (num == 0 || den <= 0) return {"0", 0};
     const bool negative = num < 0;
     AnovaWhole rest;
-    const auto nextDigit = [&] {
-        // rest < den: the digit is below 10.
-        rest = rest * 10;
-        int digit = 0;
-        for (; rest >= den; ++digit) rest = rest - den;
-        return static_cast<char>('0' + digit);
-    };
     // The figure is 0.digits x 10^point, digits beginning with its first significant one.
     std::string digits = DigitsOf(AnovaWhole::Divide(negative ? -num : num, den, rest));
+    // rest < den: the next digit is below 10; in 128 bits where ten times the denominator fits them.
+    using Narrow = AnovaWhole::NarrowUnsigned;
+    const bool narrow = den < AnovaWhole(AnovaWhole::Narrow{1} << 124);
+    const Narrow narrowDen = den.LowBits();
+    Narrow narrowRest = rest.LowBits();
+    const auto nextDigit = [&] {
+        int digit = 0;
+        if (narrow) {
+            narrowRest *= 10;
+            digit = static_cast<int>(narrowRest / narrowDen);
+            narrowRest %= narrowDen;
+        } else {
+            for (rest = rest * 10; rest >= den; ++digit) rest = rest - den;
+        }
+        return static_cast<char>('0' + digit);
+    };
     int point = static_cast<int>(digits.size()) - shift;
     if (digits == "0") {
         digits.clear();
@@ -79,7 +88,8 @@ ExactFigure ExactCut(const AnovaWhole& num, const AnovaWhole& den, int shift, bo
         digits.clear();
     } else {
         while (static_cast<int>(digits.size()) < keep) digits += nextDigit();
-        dropped = rest != 0 || digits.find_first_not_of('0', static_cast<size_t>(keep)) != std::string::npos;
+        dropped = (narrow ? narrowRest != 0 : rest != 0) ||
+                  digits.find_first_not_of('0', static_cast<size_t>(keep)) != std::string::npos;
         digits.resize(static_cast<size_t>(keep));
     }
     if (negative && dropped) {
@@ -177,12 +187,22 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
     const Whole count = static_cast<Whole>(units.size());
     Whole sum = 0;
     for (int64_t u : units) sum += u - units[0];
-    // Units below 2^53 over at most 9720 values: z within 2^69, its square within 256 bits.
+    // Units below 2^53 over at most 9720 values: z within 2^69, its square within 256 bits. Mostly z stays
+    // within 2^53 and the sum of squares within 128 bits, taken so.
     std::vector<Whole> z(units.size());
-    AnovaWhole sumSq = 0;
+    const Whole kNarrowZ = static_cast<Whole>(1) << 53;
+    bool narrow = true;
     for (size_t i = 0; i < units.size(); ++i) {
         z[i] = count * (units[i] - units[0]) - sum;
-        sumSq += AnovaWhole(z[i]) * z[i];
+        narrow = narrow && z[i] <= kNarrowZ && z[i] >= -kNarrowZ;
+    }
+    AnovaWhole sumSq = 0;
+    if (narrow) {
+        Whole narrowSum = 0;
+        for (Whole zi : z) narrowSum += zi * zi;
+        sumSq = narrowSum;
+    } else {
+        for (Whole zi : z) sumSq += AnovaWhole(zi) * zi;
     }
     // Each trial's sum of z, once: a column's level sums add these, not every value again.
     std::vector<Whole> trialZ(static_cast<size_t>(x.trials) + 1);

@@ -18,6 +18,7 @@
 #include "analysis/contribution_graphs.h"
 #include "analysis/pooling.h"
 #include "analysis/trial_values.h"
+#include "analysis/wide_integer.h"
 #include "analysis_fixture.h"
 #include "platform/basic/conversions.h"
 
@@ -820,6 +821,40 @@ TEST(AnovaExact, BinaryFiguresAreCutWithinTheNoiseOfTheirOwnComputation) {
         }
         PoolColumn(e.r, e.a, 4);
         ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4}, {4}), {4});
+    }
+}
+
+// The exact sums' whole numbers of 256 bits against Boost's: products, differences, comparisons and the
+// quotient and remainder, on numbers of up to 220 bits of either sign.
+TEST(AnovaExact, WideWholeNumbersAreExact) {
+    using Big = boost::multiprecision::cpp_int;
+    const auto big = [](const WideInteger& w) {
+        Big b = 0;
+        WideInteger m = w.Negative() ? -w : w;
+        for (int shift = 0; !m.IsZero(); shift += 16) {
+            WideInteger low;
+            m = WideInteger::Divide(m, 65536, low);
+            b += Big(static_cast<uint64_t>(low.LowBits())) << shift;
+        }
+        return w.Negative() ? Big(-b) : b;
+    };
+    uint64_t seed = 20261214;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int64_t>(seed >> 11) * ((seed & 1) != 0 ? -1 : 1);
+    };
+    for (int i = 0; i < 200; ++i) {
+        const WideInteger a = WideInteger(next()) * next() * next(), b = WideInteger(next()) * (i % 3 + 1);
+        const Big ba = big(a), bb = big(b);
+        EXPECT_EQ(big(a * b), ba * bb) << i;
+        EXPECT_EQ(big(a - b), ba - bb) << i;
+        EXPECT_EQ(a < b, ba < bb) << i;
+        WideInteger rest;
+        const WideInteger n = a.Negative() ? -a : a, d = b.Negative() ? -b : b;
+        const WideInteger q = WideInteger::Divide(n, d, rest);
+        EXPECT_EQ(big(q), big(n) / big(d)) << i;
+        EXPECT_EQ(big(rest), big(n) % big(d)) << i;
+        EXPECT_DOUBLE_EQ(a.ToDouble(), ba.convert_to<double>()) << i;
     }
 }
 
