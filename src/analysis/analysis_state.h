@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/exact_decimals.h"
+#include "analysis/wide_integer.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/table.h"
@@ -24,7 +25,7 @@ struct AnovaTableRow {
 // The ANOVA's sums of squares as exact fractions, where its values are whole numbers of units of one decimal
 // place: a sum is Sum / (Scale x 10^Shift), with Scale the count of values squared times the common
 // multiple of the level counts, so that every sum, the error's included, is a whole number here.
-__extension__ typedef __int128 AnovaWhole;
+using AnovaWhole = WideInteger;
 struct AnovaExactSums {
     bool Valid = false;  // false where the values have no such unit (the sums are binary, cut as doubles)
     int Shift = 0;
@@ -111,6 +112,7 @@ struct AnalysisState {
     Table<float> PoolConfidence;  // 1..63: the confidence a pooled column was pooled at (below 2: none)
     int16_t AnovaComputed = 0;    // -1 once a full computation has run
     AnovaExactSums AnovaExact;    // the same sums exactly, for the figures shown
+    double AnovaSumNoise = 0;  // without them: the noise a binary sum of squares carries from its computation
 
     // The table as shown: rows in column order of the columns with a sum of squares.
     Table<AnovaTableRow> AnovaTable;  // 1..63 (rows 1..AnovaRowCount used)

@@ -16,40 +16,57 @@ namespace {
 
 // A figure cut to three decimals, written with every digit of the cut: fifteen would round a cut of more (an
 // F in the trillions).
-std::string Cell(double v) { return TrimStr(StrRoundTrip(CutToDecimals(v, 3))) + " "; }
-// A sum of squares or variance: its digits kept on data in small units. `dataSize` is the size of what the
-// figure was computed from where that computation cancels (a pure sum is a sum of squares less the error's
-// share); the sums of squares themselves come to within a few units in their own last place.
-std::string Figure(double v, double dataSize = 0) { return CutKeepingDigits(v, dataSize); }
-
-__extension__ typedef unsigned __int128 Unsigned;
-
-std::string DigitsOf(Unsigned v) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
-    } while (v != 0);
-    return digits;
+std::string Cell(double v, double noise = 0) {
+    return TrimStr(StrRoundTrip(CutToDecimalsWithin(v, 3, noise))) + " ";
+}
+// The decimal digits of a non-negative whole number.
+std::string DigitsOf(AnovaWhole v) {
+    if (v.FitsNarrowUnsigned()) {
+        AnovaWhole::NarrowUnsigned u = v.LowBits();
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
+            u /= 10;
+        } while (u != 0);
+        return digits;
+    }
+    AnovaWhole digit;
+    const AnovaWhole rest = AnovaWhole::Divide(v, 10, digit);
+    return DigitsOf(rest) + static_cast<char>('0' + static_cast<int>(digit.LowBits()));
 }
 
-// The figure num / den x 10^-shift (den > 0, both below 2^124) cut as the table cuts it, from its exact
-// digits: towards minus infinity at three decimals, or (keepDigits) at four significant digits where three
-// decimals keep fewer than three, as CutKeepingDigits does; the double nearest the cut.
-double ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
-    if (num == 0 || den <= 0) return 0;
+// A figure cut from its exact value: the text with every digit of the cut (a double does not hold the three
+// decimals of a figure in the trillions) and the double nearest it.
+struct ExactFigure {
+    std::string text;
+    double value = 0;
+};
+
+// The figure num / den x 10^-shift (den > 0) cut as the table cuts it, from its exact digits: towards minus
+// infinity at three decimals, or (keepDigits) at four significant digits where three decimals keep fewer
+// than three, as CutKeepingDigits does.
+ExactFigure ExactCut(const AnovaWhole& num, const AnovaWhole& den, int shift, bool keepDigits) {
+    if (num == 0 || den <= 0) return {"0", 0};
     const bool negative = num < 0;
-    const Unsigned d = static_cast<Unsigned>(den);
-    Unsigned rest = negative ? static_cast<Unsigned>(-num) : static_cast<Unsigned>(num);
-    const auto nextDigit = [&] {
-        rest *= 10;
-        const char digit = static_cast<char>('0' + static_cast<int>(rest / d));
-        rest %= d;
-        return digit;
-    };
+    AnovaWhole rest;
     // The figure is 0.digits x 10^point, digits beginning with its first significant one.
-    std::string digits = DigitsOf(rest / d);
-    rest %= d;
+    std::string digits = DigitsOf(AnovaWhole::Divide(negative ? -num : num, den, rest));
+    // rest < den: the next digit is below 10; in 128 bits where ten times the denominator fits them.
+    using Narrow = AnovaWhole::NarrowUnsigned;
+    const bool narrow = den < AnovaWhole(AnovaWhole::Narrow{1} << 124);
+    const Narrow narrowDen = den.LowBits();
+    Narrow narrowRest = rest.LowBits();
+    const auto nextDigit = [&] {
+        int digit = 0;
+        if (narrow) {
+            narrowRest *= 10;
+            digit = static_cast<int>(narrowRest / narrowDen);
+            narrowRest %= narrowDen;
+        } else {
+            for (rest = rest * 10; rest >= den; ++digit) rest = rest - den;
+        }
+        return static_cast<char>('0' + digit);
+    };
     int point = static_cast<int>(digits.size()) - shift;
     if (digits == "0") {
         digits.clear();
@@ -71,7 +88,8 @@ double ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
         digits.clear();
     } else {
         while (static_cast<int>(digits.size()) < keep) digits += nextDigit();
-        dropped = rest != 0 || digits.find_first_not_of('0', static_cast<size_t>(keep)) != std::string::npos;
+        dropped = (narrow ? narrowRest != 0 : rest != 0) ||
+                  digits.find_first_not_of('0', static_cast<size_t>(keep)) != std::string::npos;
         digits.resize(static_cast<size_t>(keep));
     }
     if (negative && dropped) {
@@ -90,11 +108,11 @@ double ExactCut(AnovaWhole num, AnovaWhole den, int shift, bool keepDigits) {
             }
         }
     }
-    if (digits.find_first_not_of('0') == std::string::npos) return 0;
-    const std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(point);
-    double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+    if (digits.find_first_not_of('0') == std::string::npos) return {"0", 0};
+    const std::string scientific = (negative ? "-0." : "0.") + digits + "e" + std::to_string(point);
+    ExactFigure out{DecimalText(negative, digits, point), 0};
+    std::from_chars(scientific.data(), scientific.data() + scientific.size(), out.value);
+    return out;
 }
 
 int PresentLevels(const AnalysisState& a, int c) {
@@ -139,23 +157,14 @@ struct SumsOfSquares {
     double column[kMaxColumns + 1] = {};  // 0 exactly where the column's effects are nil
     double error = 0;                     // the total less the columns' sums (of the columns with one)
     bool errorNil = false;                // the error is 0 within the computation's own noise
+    double noise = 0;                     // binary: what each sum can carry from its computation
 };
 
 __extension__ typedef __int128 Whole;
 
-// z^2 / m as a whole part and a fraction below 1, without z^2 overflowing: z = q m + b.
-void AddSquareOver(Whole z, Whole m, Whole& whole, double& fraction) {
-    const Whole q = z / m, b = z % m;
-    whole += q * q * m + 2 * q * b + b * b / m;
-    fraction += static_cast<double>(static_cast<int64_t>(b * b % m)) / static_cast<double>(m);
-}
-
-double ToDouble(Whole w) { return static_cast<double>(w); }
-
-// The exact sums stay below this, so that a sum times an error DOF, and its digits, stay within 128 bits.
-const Whole kLargestExact = static_cast<Whole>(1) << 104;
-// The common multiple of the level counts stays below this (balanced arrays have one or two counts).
-constexpr int64_t kLargestCommonCount = int64_t{1} << 20;
+// The common multiple of the level counts stays below this (balanced arrays have one or two counts), so that
+// the exact sums, times it, an error DOF and 100, stay within 256 bits.
+constexpr int64_t kLargestCommonCount = int64_t{1} << 40;
 
 Whole Gcd(Whole p, Whole q) {
     while (q != 0) {
@@ -167,9 +176,9 @@ Whole Gcd(Whole p, Whole q) {
 }
 
 // The sums of squares in whole numbers: with D values, z = D x (value - mean) in units is whole, D^2 ST is
-// the sum of z^2 and D^2 S of a column the sum over its levels of (sum of z)^2 / (values at the level), so
-// that every sum comes to within its own last place and an error that is 0 comes out 0. Times the common
-// multiple of the level counts they are whole numbers (`exact`), where they fit.
+// the sum of z^2 and D^2 S of a column the sum over its levels of (sum of z)^2 / (values at the level). Times
+// the common multiple of the level counts every sum is a whole number (`exact`), an error that is 0 exactly
+// 0; the doubles are taken from them.
 bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x, SumsOfSquares& out,
                AnovaExactSums& exact) {
     std::vector<int64_t> units;
@@ -178,33 +187,36 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
     const Whole count = static_cast<Whole>(units.size());
     Whole sum = 0;
     for (int64_t u : units) sum += u - units[0];
-    // Bounds that keep every sum below within 128 bits: z^2 summed over 9720 values and 63 columns.
-    const Whole kLargestZ = static_cast<Whole>(1) << 53;
-    std::vector<int64_t> z(units.size());  // within 2^53: its square is one 64-bit product
-    Whole sumSq = 0;
+    // Units below 2^53 over at most 9720 values: z within 2^69, its square within 256 bits. Mostly z stays
+    // within 2^53 and the sum of squares within 128 bits, taken so.
+    std::vector<Whole> z(units.size());
+    const Whole kNarrowZ = static_cast<Whole>(1) << 53;
+    bool narrow = true;
     for (size_t i = 0; i < units.size(); ++i) {
-        const Whole zi = count * (units[i] - units[0]) - sum;
-        if (zi > kLargestZ || zi < -kLargestZ) return false;
-        z[i] = static_cast<int64_t>(zi);
-        sumSq += static_cast<Whole>(z[i]) * z[i];
+        z[i] = count * (units[i] - units[0]) - sum;
+        narrow = narrow && z[i] <= kNarrowZ && z[i] >= -kNarrowZ;
+    }
+    AnovaWhole sumSq = 0;
+    if (narrow) {
+        Whole narrowSum = 0;
+        for (Whole zi : z) narrowSum += zi * zi;
+        sumSq = narrowSum;
+    } else {
+        for (Whole zi : z) sumSq += AnovaWhole(zi) * zi;
     }
     // Each trial's sum of z, once: a column's level sums add these, not every value again.
     std::vector<Whole> trialZ(static_cast<size_t>(x.trials) + 1);
     for (int t = 1; t <= x.trials; ++t)
         for (int j = 1; j <= x.perTrial; ++j)
             trialZ[static_cast<size_t>(t)] += z[static_cast<size_t>((t - 1) * x.perTrial + j - 1)];
-    const double unit = std::pow(10.0, places);
-    const double d = ToDouble(count);
-    auto scaled = [&](double v) { return v / (d * d) / unit / unit; };
-    out.total = scaled(ToDouble(sumSq));
 
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     struct Levels {
-        Whole sum[kMaxLevels + 1] = {}, count[kMaxLevels + 1] = {};
+        Whole sum[kMaxLevels + 1] = {};
+        int64_t count[kMaxLevels + 1] = {};
     };
     std::vector<Levels> levels(static_cast<size_t>(nc) + 1);
-    Whole common = 1;
-    bool whole = true;  // the exact sums fit
+    int64_t common = 1;
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
         Levels& lv = levels[static_cast<size_t>(c)];
@@ -214,51 +226,36 @@ bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const Analysed
             lv.sum[l] += trialZ[static_cast<size_t>(t)];
             lv.count[l] += x.perTrial;
         }
-        for (int l = 1; l <= kMaxLevels && whole; ++l)
+        for (int l = 1; l <= kMaxLevels; ++l)
             if (lv.count[l] > 0) {
-                common = common / Gcd(common, lv.count[l]) * lv.count[l];
-                whole = common < kLargestCommonCount;
+                common = common / static_cast<int64_t>(Gcd(common, lv.count[l])) * lv.count[l];
+                if (common >= kLargestCommonCount) return false;
             }
     }
-    whole = whole && sumSq < kLargestExact / common;
-    exact.Total = whole ? sumSq * common : 0;
-
-    Whole explained = 0, explainedExact = 0;
-    double explainedFraction = 0;
+    const double unit = std::pow(10.0, places);
+    const double d = static_cast<double>(count);
+    auto scaled = [&](const AnovaWhole& v) {
+        return v.ToDouble() / static_cast<double>(common) / (d * d) / unit / unit;
+    };
+    AnovaWhole explained = 0;
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
         const Levels& lv = levels[static_cast<size_t>(c)];
-        Whole part = 0, partExact = 0;
-        double fraction = 0;
-        for (int l = 1; l <= kMaxLevels; ++l) {
-            if (lv.count[l] == 0) continue;
-            AddSquareOver(lv.sum[l], lv.count[l], part, fraction);
-            // (sum of z)^2 / count x common; no larger than the total's, which fits.
-            if (whole) partExact += lv.sum[l] * lv.sum[l] * (common / lv.count[l]);
-        }
-        out.column[c] = scaled(ToDouble(part) + fraction);
+        AnovaWhole part = 0;
+        for (int l = 1; l <= kMaxLevels; ++l)
+            if (lv.count[l] > 0) part += AnovaWhole(lv.sum[l]) * lv.sum[l] * (common / lv.count[l]);
+        out.column[c] = scaled(part);
+        exact.Column[c] = part;
         explained += part;
-        explainedFraction += fraction;
-        exact.Column[c] = partExact;
-        explainedExact += partExact;
     }
-    if (whole) {
-        exact.Valid = true;
-        exact.Shift = 2 * places;
-        exact.Scale = common * count * count;
-        // Columns that overlap explain more than the total: it is raised to their sum.
-        exact.Total = std::max(exact.Total, explainedExact);
-        out.errorNil = explainedExact >= exact.Total;
-        out.error = out.errorNil ? 0 : scaled(ToDouble(sumSq - explained) - explainedFraction);
-        return true;
-    }
-    const Whole rest = sumSq - explained;
-    const double error = ToDouble(rest) - explainedFraction;
-    // The fractions are quotients by counts of at most 9720 values, so an error that is not 0 is at least
-    // 1/9720 of a unit here; their sum's rounding is far below that.
-    constexpr double kFractionNoise = 1e-9;
-    out.errorNil = std::fabs(error) <= kFractionNoise;
-    out.error = out.errorNil ? 0 : scaled(error);
+    exact.Valid = true;
+    exact.Shift = 2 * places;
+    exact.Scale = AnovaWhole(common) * count * count;
+    // Columns that overlap explain more than the total: it is raised to their sum.
+    exact.Total = std::max(sumSq * common, explained);
+    out.total = scaled(exact.Total);
+    out.errorNil = explained >= exact.Total;
+    out.error = out.errorNil ? 0 : scaled(exact.Total - explained);
     return true;
 }
 
@@ -318,6 +315,7 @@ void BinarySums(const ExperimentRecord& r, const AnalysisState& a, const Analyse
     const double squareNoise =
         2 * std::sqrt(static_cast<double>(n * rr) * st) * deviationNoise + DataNoise(st);
     out.error = st - explained;
+    out.noise = squareNoise;
     out.errorNil = out.error <= (counted + 1) * squareNoise;
     if (out.errorNil) out.error = 0;
 }
@@ -356,6 +354,7 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     SumsOfSquares sums;
     a.AnovaExact = AnovaExactSums{};
     if (!WholeSums(r, a, x, sums, a.AnovaExact)) BinarySums(r, a, x, sums);
+    a.AnovaSumNoise = sums.noise;
 
     double explained = 0;
     int factorDof = 0;
@@ -398,19 +397,55 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     a.AnovaComputed = -1;
 }
 
+namespace {
+
+// The noise the binary figures carry from their own computation: each sum of squares (the total's, a
+// column's) its own, AnovaSumNoise; the error, the total less the sums of the rows, the total's and theirs;
+// S' = S - f Ve, P = 100 S' / ST and F = V / Ve those of their parts. 0 on the exact road.
+class BinaryNoise {
+  public:
+    BinaryNoise(const ExperimentRecord& r, const AnalysisState& a) : a_(a), sum_(a.AnovaSumNoise) {
+        int rows = 0;
+        const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+        for (int c = 1; c <= nc; ++c) rows += ColumnCarriesFactor(r, c);
+        errorSum_ = (rows + 1) * sum_;
+        variance_ = HasErrorVariance(r, a) ? errorSum_ / r.ErrorDOF : 0;
+    }
+    double Sum() const { return sum_; }
+    double ErrorSum() const { return errorSum_; }
+    double ErrorVariance() const { return variance_; }
+    double Pure(int c) const { return sum_ + a_.ColumnDOF(c) * variance_; }
+    double Percent(int c) const {
+        const double st = a_.TotSumValue;
+        return st > 0 ? 100 * (Pure(c) + a_.PureValue(c) / st * sum_) / st : 0;
+    }
+    double FRatio(int c) const {
+        const double s = std::fabs(a_.VarValue(c) * a_.ColumnDOF(c)), ve = a_.ErrorVariance;
+        return s > 0 && ve > 0 ? a_.FRatioValue(c) * (sum_ / s + variance_ / ve) : 0;
+    }
+
+  private:
+    const AnalysisState& a_;
+    double sum_ = 0, errorSum_ = 0, variance_ = 0;
+};
+
+}  // namespace
+
 void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     // No error variance while the error DOF is not positive or the error is 0: F is then never shown.
     const bool hasVe = HasErrorVariance(r, a);
     const double ve = hasVe ? a.ErrorVariance : 0;
     const bool noTotal = !(a.TotSumValue > 0);
+    const BinaryNoise noise(r, a);
     a.NumPooled = 0;
     for (int c = 1; c <= nc; ++c) {
         int f = a.ColumnDOF(c);
         if (f == 0) continue;
         a.FRatioValue(c) = hasVe ? a.VarValue(c) / ve : 0;
+        // A pure sum within the noise of S and of f Ve is 0.
         double pure = r.ColumnSumSq(c) - f * ve;
-        a.PureValue(c) = pure < 0 ? 0 : pure;
+        a.PureValue(c) = pure <= noise.Pure(c) ? 0 : pure;
         double p = noTotal ? 0 : 100 * a.PureValue(c) / a.TotSumValue;
         r.ColumnPercent(c) = p < 0 ? 0 : p;
         if (ColumnCarriesFactor(r, c) && IsPooled(r, c)) ++a.NumPooled;
@@ -428,11 +463,11 @@ namespace {
 // The shown figures of the table. Where the sums are exact fractions (AnovaExactSums) every figure is cut
 // from its exact value: a sum of squares or variance is a whole number over Scale x 10^Shift, and F, S' and
 // P are quotients of such whole numbers, so a figure on a boundary shows it and one below it does not reach
-// it. Otherwise the binary figures are cut with the noise of their own computation.
+// it. Otherwise the binary figures are cut with the noise of their own computation (BinaryNoise).
 class ShownFigures {
   public:
     ShownFigures(const ExperimentRecord& r, const AnalysisState& a)
-        : r_(r), a_(a), x_(a.AnovaExact), fe_(r.ErrorDOF), hasVe_(HasErrorVariance(r, a)) {
+        : r_(r), a_(a), x_(a.AnovaExact), fe_(r.ErrorDOF), hasVe_(HasErrorVariance(r, a)), noise_(r, a) {
         error_ = x_.Error;
         const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
         for (int c = 1; c <= nc; ++c)
@@ -440,37 +475,38 @@ class ShownFigures {
     }
 
     std::string Sum(int c) const {
-        return x_.Valid ? Figure(ExactCut(x_.Column[c], x_.Scale, x_.Shift, true))
-                        : Figure(r_.ColumnSumSq(c));
+        return x_.Valid ? ExactCut(x_.Column[c], x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(r_.ColumnSumSq(c), noise_.Sum());
     }
     std::string Variance(int c) const {
-        return x_.Valid ? Figure(ExactCut(x_.Column[c], a_.ColumnDOF(c) * x_.Scale, x_.Shift, true))
-                        : Figure(a_.VarValue(c));
+        return x_.Valid ? ExactCut(x_.Column[c], a_.ColumnDOF(c) * x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.VarValue(c), noise_.Sum() / a_.ColumnDOF(c));
     }
     std::string FRatio(int c) const {
         if (!hasVe_) return "-----";
-        return x_.Valid ? Cell(ExactCut(x_.Column[c] * fe_, a_.ColumnDOF(c) * error_, 0, false))
-                        : Cell(a_.FRatioValue(c));
+        return x_.Valid ? ExactCut(x_.Column[c] * fe_, a_.ColumnDOF(c) * error_, 0, false).text + " "
+                        : Cell(a_.FRatioValue(c), noise_.FRatio(c));
     }
-    // The pure sum is the sum of squares less the error's share: binary, it carries the noise of the sum it
-    // was taken from, and its percent that noise's share of the total.
+    // The pure sum is the sum of squares less the error's share: binary, it carries the noise of both.
     std::string Pure(int c) const {
-        return x_.Valid ? Figure(ExactCut(PureTimesDOF(c), VeDOF() * x_.Scale, x_.Shift, true))
-                        : Figure(a_.PureValue(c), r_.ColumnSumSq(c));
+        return x_.Valid ? ExactCut(PureTimesDOF(c), VeDOF() * x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.PureValue(c), noise_.Pure(c));
     }
     double Percent(int c) const {
-        if (x_.Valid) return ExactCut(100 * PureTimesDOF(c), VeDOF() * x_.Total, 0, false);
-        const bool noTotal = !(a_.TotSumValue > 0);
-        return CutToDecimals(r_.ColumnPercent(c), 3, noTotal ? 0 : 100 * r_.ColumnSumSq(c) / a_.TotSumValue);
+        if (x_.Valid) return ExactCut(100 * PureTimesDOF(c), VeDOF() * x_.Total, 0, false).value;
+        return CutToDecimalsWithin(r_.ColumnPercent(c), 3, noise_.Percent(c));
     }
     std::string ErrorSum() const {
-        return x_.Valid ? Figure(ExactCut(error_, x_.Scale, x_.Shift, true)) : Figure(a_.ErrSumValue);
+        return x_.Valid ? ExactCut(error_, x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.ErrSumValue, noise_.ErrorSum());
     }
     std::string ErrorVariance() const {
-        return x_.Valid ? Figure(ExactCut(error_, fe_ * x_.Scale, x_.Shift, true)) : Figure(a_.ErrorVariance);
+        return x_.Valid ? ExactCut(error_, fe_ * x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.ErrorVariance, noise_.ErrorVariance());
     }
     std::string Total() const {
-        return x_.Valid ? Figure(ExactCut(x_.Total, x_.Scale, x_.Shift, true)) : Figure(a_.TotSumValue);
+        return x_.Valid ? ExactCut(x_.Total, x_.Scale, x_.Shift, true).text
+                        : CutKeepingDigitsWithin(a_.TotSumValue, noise_.Sum());
     }
     bool ErrorNil() const { return x_.Valid ? error_ == 0 : a_.ErrSumValue == 0; }
 
@@ -488,6 +524,7 @@ class ShownFigures {
     const AnovaExactSums& x_;
     const int fe_;
     const bool hasVe_;
+    const BinaryNoise noise_;
     AnovaWhole error_ = 0;  // the error's sum with the pooled columns
 };
 

@@ -18,6 +18,7 @@
 #include "analysis/contribution_graphs.h"
 #include "analysis/pooling.h"
 #include "analysis/trial_values.h"
+#include "analysis/wide_integer.h"
 #include "analysis_fixture.h"
 #include "platform/basic/conversions.h"
 
@@ -282,7 +283,8 @@ Exact Pow10(int k) {
 }
 
 // The exact figure cut as the table cuts it, written as the table writes it: to three decimals, or where
-// those lose it to four significant digits (".0024", "3.025E-05") unless `threePlaces`.
+// those lose it to four significant digits (".0024", "3.025E-05") unless `threePlaces`; from 10^15 in the
+// exponent form with every digit ("2.6893749999999987E+18").
 std::string ExactCutText(Exact q, bool threePlaces = false) {
     if (q == 0) return "0";
     Exact m = q < 0 ? Exact(-q) : q;
@@ -302,9 +304,9 @@ std::string ExactCutText(Exact q, bool threePlaces = false) {
         if (t.back() == '.') t.pop_back();
         return t;
     };
-    if (e < -4) {
-        const std::string exponent = std::to_string(-e);
-        return sign + trimmed(digits.substr(0, 1) + "." + digits.substr(1)) + "E-" +
+    if (e < -4 || e >= 15) {  // the general text's exponent form, every digit kept
+        const std::string exponent = std::to_string(std::abs(e));
+        return sign + trimmed(digits.substr(0, 1) + "." + digits.substr(1)) + (e < 0 ? "E-" : "E+") +
                (exponent.size() < 2 ? "0" : "") + exponent;
     }
     if (digits.size() <= static_cast<size_t>(places)) digits.insert(0, places - digits.size() + 1, '0');
@@ -314,16 +316,10 @@ std::string ExactCutText(Exact q, bool threePlaces = false) {
     return sign + text;
 }
 
-// A shown figure against the exact one cut; a cut of more digits than a double holds, by its value.
+// A shown figure against the exact one cut, every digit of it.
 void ExpectFigure(const std::string& shown, const Exact& exact, const std::string& what,
                   bool threePlaces = false) {
-    const std::string cut = ExactCutText(exact, threePlaces);
-    size_t digits = 0;
-    for (char ch : cut) digits += ch >= '0' && ch <= '9';
-    if (digits > 16 && cut.find('E') == std::string::npos)
-        EXPECT_NEAR(Val(shown), Val(cut), 1e-15 * Val(cut)) << what;
-    else
-        EXPECT_EQ(TrimStr(shown), cut) << what;
+    EXPECT_EQ(TrimStr(shown), ExactCutText(exact, threePlaces)) << what;
 }
 
 struct ExactAnova {
@@ -336,17 +332,16 @@ struct ExactAnova {
 
 // The textbook ANOVA of two-level or three-level columns `factors` (every other column's variation and DOF
 // left to the error), with the columns in `pooled` moved to the error.
-ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const std::vector<int>& factors,
-                        const std::vector<int>& pooled = {}) {
-    const Exact unit = 1 / Pow10(places);
+ExactAnova ComputeExactOf(const Experiment& e, const std::vector<std::vector<Exact>>& y,
+                          const std::vector<int>& factors, const std::vector<int>& pooled = {}) {
     Exact total = 0;
     int count = 0;
     for (const auto& row : y)
-        for (int64_t v : row) total += v * unit, ++count;
+        for (const Exact& v : row) total += v, ++count;
     const Exact mean = total / count;
     ExactAnova x;
     for (const auto& row : y)
-        for (int64_t v : row) x.st += (v * unit - mean) * (v * unit - mean);
+        for (const Exact& v : row) x.st += (v - mean) * (v - mean);
     x.se = x.st;
     x.fe = count - 1;
     for (int c : factors) {
@@ -357,7 +352,7 @@ ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const s
             int nl = 0;
             for (int t = 1; t <= e.r.NumTrials; ++t)
                 if (e.Level(c, t) == l)
-                    for (int64_t v : y[t - 1]) tl += v * unit, ++nl;
+                    for (const Exact& v : y[t - 1]) tl += v, ++nl;
             if (nl > 0) s += (tl - nl * mean) * (tl - nl * mean) / nl, ++levels;
         }
         x.s[c] = s;
@@ -368,6 +363,17 @@ ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const s
     }
     x.ve = x.se / x.fe;
     return x;
+}
+
+// The same of results y in units of 10^-places.
+ExactAnova ComputeExact(const Experiment& e, const Units& y, int places, const std::vector<int>& factors,
+                        const std::vector<int>& pooled = {}) {
+    std::vector<std::vector<Exact>> values;
+    for (const auto& row : y) {
+        values.emplace_back();
+        for (int64_t v : row) values.back().push_back(v / Pow10(places));
+    }
+    return ComputeExactOf(e, values, factors, pooled);
 }
 
 // The experiment with results y (units of 10^-places) analysed by their averages, only `factors` carrying
@@ -641,8 +647,9 @@ TEST(AnovaExact, AFactorWithoutEffectKeepsItsRowAndItsDOF) {
 }
 
 // Figures of 10^10 and more, and figures on or just beside a boundary, from L8 x 3 results 100000.x and
-// 200000.x, L8 x 2 results of 1E-05..3E-05 beside 1E+6..3E+6, and results of 0 or 1 beside 1000000: each
-// figure is cut from its exact value, before and after pooling column 4.
+// 200000.x, L8 x 2 results of 1E-05..3E-05 beside 1E+6..3E+6, results of 0 or 1 beside 1000000, and
+// ten-millionths beside 900000000: each figure is cut from its exact value, every digit of it, before and
+// after pooling column 4.
 TEST(AnovaExact, FiguresOfTenDigitsAndMoreAreCutFromTheirExactValues) {
     struct Case {
         const char* what;
@@ -695,6 +702,17 @@ TEST(AnovaExact, FiguresOfTenDigitsAndMoreAreCutFromTheirExactValues) {
           {1000001, 1000001}},
          0,
          {{1, kCellPercent, "99.999"}, {1, kCellPure, "3999999999999.708"}}},
+        {"ten-millionths beside 900 millions: deviations of 2^57 units, sums past 128 bits",
+         {{1, 3},
+          {2, 1},
+          {3, 3},
+          {1, 2},
+          {9000000000000000, 8000000000000000},
+          {7000000000000000, 9000000000000000},
+          {8000000000000000, 8000000000000000},
+          {9000000000000000, 7000000000000000}},
+         7,
+         {{0, kCellSumSq, "2.6893749999999987E+18"}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -754,6 +772,89 @@ TEST(AnovaExact, ValuesBeyondWholeUnitsTakeTheBinaryRoad) {
             within(CellOf(e->a, c, kCellPercent), 100 * pure / x.st, 100 * noise / x.st, true, "P");
         }
         EXPECT_EQ(CellOf(e->a, 2, kCellSumSq), "0");  // 5E-09 beside 1.6E+24: within the noise
+    }
+}
+
+// Per-trial values whose decimals pass whole units, as an S/N analysis's do, over an L8 with factors in
+// columns 1, 2 and 4: a mean plus each column's effect on its level's sign, the effects of 46 binary places
+// so that every value is exact in binary (the exact figures are those of the doubles) while their squares
+// are not. Where column 2's effect equals each error
+// column's, its S equals Ve exactly and S' and P are 0, not the noise of S and Ve; a real S' of millionths
+// keeps its digits. Every figure is the exact one cut, before and after pooling column 4.
+TEST(AnovaExact, BinaryFiguresAreCutWithinTheNoiseOfTheirOwnComputation) {
+    struct Case {
+        const char* what;
+        double mean;
+        double effect[8];   // of columns 1..7
+        const char* pure2;  // S' of column 2 as shown
+    };
+    const auto places46 = [](double v) { return std::ldexp(std::round(std::ldexp(v, 46)), -46); };
+    const double k = places46(.1234567), h = places46(.0314159), d = 0x1p-20;
+    const Case cases[] = {
+        {"S = Ve near 17 dB", 16.989700043360187, {0, 2.5, k, k, 1.75, k, k, k}, "0"},
+        {"S = Ve near -40 dB", -40.31659381809131, {0, places46(.7071), h, h, .5, h, h, h}, "0"},
+        {"S = Ve near 3 dB", 3.010299956639812, {0, 3.25, 2 * k, 2 * k, h, 2 * k, 2 * k, 2 * k}, "0"},
+        {"a real S' of millionths", 16.989700043360187, {0, 2.5, k + d, k, 1.75, k, k, k}, "1.883E-06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Experiment e(testing::kL8);
+        std::vector<double> y;
+        std::vector<std::vector<Exact>> exact;
+        for (int t = 1; t <= 8; ++t) {
+            double v = c.mean;
+            for (int col = 1; col <= 7; ++col) v += c.effect[col] * (e.Level(col, t) == 1 ? -1 : 1);
+            y.push_back(v);
+            exact.push_back({Exact(v)});
+        }
+        e.TrialValues(y);
+        for (int t = 1; t <= 8; ++t) e.a.TrialValueExact(t) = y[static_cast<size_t>(t - 1)];
+        for (int col : {3, 5, 6, 7}) e.MarkUnused(col);
+        RunAnova(e);
+        EXPECT_FALSE(e.a.AnovaExact.Valid);
+        ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4}));
+        EXPECT_EQ(CellOf(e.a, 2, kCellPure), c.pure2);
+        if (std::string(c.pure2) == "0") {
+            EXPECT_EQ(CellOf(e.a, 2, kCellPercent), "0");
+            EXPECT_EQ(CellOf(e.a, 2, kCellFRatio), "1");
+            EXPECT_EQ(e.a.PureValue(2), 0);
+        }
+        PoolColumn(e.r, e.a, 4);
+        ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4}, {4}), {4});
+    }
+}
+
+// The exact sums' whole numbers of 256 bits against Boost's: products, differences, comparisons and the
+// quotient and remainder, on numbers of up to 220 bits of either sign.
+TEST(AnovaExact, WideWholeNumbersAreExact) {
+    using Big = boost::multiprecision::cpp_int;
+    const auto big = [](const WideInteger& w) {
+        Big b = 0;
+        WideInteger m = w.Negative() ? -w : w;
+        for (int shift = 0; !m.IsZero(); shift += 16) {
+            WideInteger low;
+            m = WideInteger::Divide(m, 65536, low);
+            b += Big(static_cast<uint64_t>(low.LowBits())) << shift;
+        }
+        return w.Negative() ? Big(-b) : b;
+    };
+    uint64_t seed = 20261214;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int64_t>(seed >> 11) * ((seed & 1) != 0 ? -1 : 1);
+    };
+    for (int i = 0; i < 200; ++i) {
+        const WideInteger a = WideInteger(next()) * next() * next(), b = WideInteger(next()) * (i % 3 + 1);
+        const Big ba = big(a), bb = big(b);
+        EXPECT_EQ(big(a * b), ba * bb) << i;
+        EXPECT_EQ(big(a - b), ba - bb) << i;
+        EXPECT_EQ(a < b, ba < bb) << i;
+        WideInteger rest;
+        const WideInteger n = a.Negative() ? -a : a, d = b.Negative() ? -b : b;
+        const WideInteger q = WideInteger::Divide(n, d, rest);
+        EXPECT_EQ(big(q), big(n) / big(d)) << i;
+        EXPECT_EQ(big(rest), big(n) % big(d)) << i;
+        EXPECT_DOUBLE_EQ(a.ToDouble(), ba.convert_to<double>()) << i;
     }
 }
 

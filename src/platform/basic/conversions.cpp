@@ -337,6 +337,16 @@ std::string StrRoundTrip(double v) {
     constexpr int kRoundTripDigits = 17;  // enough for any double
     return (d.negative ? "-" : " ") + GeneralBody(d, kRoundTripDigits);
 }
+std::string DecimalText(bool negative, const std::string& digits, int point) {
+    Decimal d{negative, digits, point};
+    const size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) return "0";
+    d.digits.erase(0, first);
+    d.point -= static_cast<int>(first);
+    while (d.digits.back() == '0') d.digits.pop_back();
+    constexpr int kFixedDigits = 15;  // as CStr: the exponent form from 10^15 and below .0001
+    return (negative ? "-" : "") + GeneralBody(d, kFixedDigits);
+}
 std::string StrSingle(float v) { return General(v, 7, true); }
 std::string CStrSingle(float v) { return General(v, 7, false); }
 
@@ -833,11 +843,16 @@ double SingleDigits(double v) {
     return rounded;
 }
 
-double Round3KeepingDigits(double v, double dataSize) {
-    if (NoiseOfAZero(v, dataSize)) return 0;
-    return ShowsEnoughDigits(v, 3, dataSize) ? CutToDecimals(v, 3, dataSize)
-                                             : CutToSignificant(v, kKeptDigits, dataSize);
+namespace {
+// Round3KeepingDigits with the figure's noise itself.
+double KeptWithin(double v, double noise) {
+    if (std::fabs(v) <= noise) return 0;
+    if (!std::isfinite(v) || KeepsSignificantDigits(v, 3, kFewestDigits)) return CutToPlaces(v, 3, noise);
+    return CutToPlaces(v, kKeptDigits - ToDecimal(v, 0).point, noise);
 }
+}  // namespace
+
+double Round3KeepingDigits(double v, double dataSize) { return KeptWithin(v, DataNoise(dataSize)); }
 
 float Round3KeepingDigits(float v) {
     if (ShowsEnoughDigits(v, 3)) return Round3(v);
@@ -845,7 +860,13 @@ float Round3KeepingDigits(float v) {
 }
 
 std::string CutKeepingDigits(double v, double dataSize) {
-    const double kept = Round3KeepingDigits(v, dataSize);
+    return CutKeepingDigitsWithin(v, DataNoise(dataSize));
+}
+
+double CutToDecimalsWithin(double v, int places, double noise) { return CutToPlaces(v, places, noise); }
+
+std::string CutKeepingDigitsWithin(double v, double noise) {
+    const double kept = KeptWithin(v, noise);
     // Fifteen digits would round a cut figure of more (1000000000000.006 is not 1000000000000.01): in the
     // fixed form, below 10^15, it is written with every digit of the cut.
     constexpr double kFixedFormBelow = 1e15;

@@ -29,6 +29,9 @@ std::string CStr(double v);
 std::string StrRoundTrip(double v);
 std::string StrSingle(float v);
 std::string CStrSingle(float v);
+// The general text (as CStr writes it) of the exact decimal 0.digits x 10^point, with every digit it has:
+// for a figure cut from an exact value whose digits a double does not hold (31254261670852.937).
+std::string DecimalText(bool negative, const std::string& digits, int point);
 // A single as the decimal number it shows (and was typed as): 1.1f gives 1.1, not 1.10000002384. The one
 // road by which a single the experiment keeps (a result, a per-trial value, a target) enters a computation:
 // exactly Val(CStrSingle(v)) for every single (0 for -0, an infinity or NaN), without the text, so that an
@@ -155,6 +158,10 @@ float Round3KeepingDigits(float v);
 // CStr(Round3KeepingDigits(v, dataSize)): .01253, 4.2E-05; a cut of more than fifteen digits below 10^15
 // keeps every one of them, which CStr would round (1000000000000.002).
 std::string CutKeepingDigits(double v, double dataSize = 0);
+// The cuts of a figure whose own computation's noise is known (`noise`, in the figure's units): a figure
+// within it is 0, one within it below a boundary is on it (up to a tenth of the last place kept).
+double CutToDecimalsWithin(double v, int places, double noise);
+std::string CutKeepingDigitsWithin(double v, double noise);
 // Where the pattern's decimals keep 3 significant digits of v, Format(v, pattern), which rounds half away
 // from zero at the pattern's last place ("##,##0.000" gives 1,234.568 for 1234.5678); below that, v cut
 // (never rounded) to 4 significant digits by CutToSignificant and laid out in the pattern's style: 0.0004123
