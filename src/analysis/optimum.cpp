@@ -103,19 +103,27 @@ bool Better(int qc, double candidate, double best) {
     }
 }
 
-// The level averages as the main effects take them (ReadAnalysedTrials), for every column; where the ANOVA
-// has not run, the main effects' averages.
+// The grand average and the level averages as the main effects take them (ReadAnalysedTrials): each the
+// mean of every value in it, one rounding of its exact value. Where the ANOVA has not run, the level averages
+// are the main effects' stored ones.
 void FillLevelMeans(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     const bool computed = a.AnovaComputed == -1 && trials > 0;
-    const AnalysedTrials x = computed ? ReadAnalysedTrials(r, a, trials) : AnalysedTrials();
+    const AnalysedTrials x = trials > 0 ? ReadAnalysedTrials(r, a, trials) : AnalysedTrials();
+    t.OptCurrentSN = trials > 0 ? x.blocks.Mean() : DecimalOfSingle(a.TrialValueMean);
     for (int c = 1; c <= columns; ++c) {
         const ColumnLevelSums s =
             computed ? LevelSumsOf(ArrayColumnLevels(r.InnerArray, c, trials), x.blocks) : ColumnLevelSums();
         for (int l = 1; l <= kMaxLevels; ++l)
             t.LevelMean(c, l) = computed ? s.Average(l) : r.LevelAverage(c, l);
     }
+}
+
+// A column's contribution at a level: its level average less the grand average, on their decimals, so that
+// level averages near 100000 that lie .001 below it give -.001, not the -.001001 of their binary difference.
+double ContributionOf(const OptimumTable& t, int c, int level) {
+    return DifferenceOfDecimals(t.LevelMean(c, level), t.OptCurrentSN);
 }
 
 // Picks each column's best level on its own by the quality characteristic.
@@ -148,7 +156,6 @@ void FindColumnLevels(const ExperimentRecord& r, const AnalysisState& a, Optimum
             }
         }
         if (upper1.rfind("M/U", 0) == 0 || desc1 == "*UNUSED*") continue;
-        t.Contribution(c) = t.LevelMean(c, best) - t.OptCurrentSN;
         t.OptimumLevel(c) = static_cast<int16_t>(best);
     }
 }
@@ -173,6 +180,10 @@ class LevelSearch {
             if (std::find(listed_.begin(), listed_.end(), p.column) != listed_.end())
                 interactions_.push_back(p);
         if (interactions_.empty() && !joint_) return;
+        // Each listed contribution once, as the table shows it, rather than once for every combination.
+        contribution_.ReDim(1, kMaxColumns, 1, kMaxLevels);
+        for (int c : listed_)
+            for (int l = 1; l <= kMaxLevels; ++l) contribution_(c, l) = ContributionOf(t_, c, l);
 
         // The free columns: listed columns that are not interaction columns of a known pair, and the factors
         // of every listed interaction (pooled or not).
@@ -242,7 +253,7 @@ class LevelSearch {
     const std::string& Note() const { return note_; }
 
   private:
-    double Contribution(int c, int level) const { return t_.LevelMean(c, level) - t_.OptCurrentSN; }
+    double Contribution(int c, int level) const { return contribution_(c, level); }
 
     // A listed column's level at the current levels: an interaction's the one its factors' levels imply.
     int LevelOf(int c) const {
@@ -451,14 +462,12 @@ class LevelSearch {
     std::vector<int> listed_;
     std::vector<InteractionPair> interactions_;
     Table<int16_t> levels_;
+    Table2<double> contribution_;
     std::string note_;
 };
 
 void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
     const int qc = EffectiveQCType(r);
-    const double values = static_cast<double>(r.NumTrials) * a.ResultsPerTrial;
-    // The ANOVA keeps N x r positive; should it not, the mean of the per-trial values is the grand average.
-    t.OptCurrentSN = values > 0 ? a.AnovaGrandTotal / values : DecimalOfSingle(a.TrialValueMean);
     FillLevelMeans(r, a, t);
     FindColumnLevels(r, a, t, qc);
     if (qc != kNominal && qc != kSmaller && qc != kBigger) return;
@@ -472,7 +481,6 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
     for (int c = 1; c <= columns; ++c) {
         if (t.OptimumLevel(c) == 0 || levels(c) < 1) continue;
         t.OptimumLevel(c) = levels(c);
-        t.Contribution(c) = t.LevelMean(c, levels(c)) - t.OptCurrentSN;
     }
 }
 
@@ -483,12 +491,6 @@ std::string Figure(const OptimumTable& t, double v) { return CutKeepingDigits(v,
 std::string SignedFigure(const OptimumTable& t, double v) {
     const std::string s = Figure(t, v);
     return s.front() == '-' ? s : " " + s;
-}
-
-// A column's contribution at a level: its level average less the grand average, on their decimals, so that
-// level averages near 100000 that lie .001 below it give -.001, not the -.001001 of their binary difference.
-double ContributionOf(const OptimumTable& t, int c, int level) {
-    return DifferenceOfDecimals(t.LevelMean(c, level), t.OptCurrentSN);
 }
 
 // The total of the contributions of the rows at their levels (a level of 0 leaves its row out), and the

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "analysis/exact_decimals.h"
 #include "core/experiment_record.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
@@ -19,8 +20,6 @@ constexpr double kNegativeSigma = 0.001;
 // A deviation below kNearZeroSigma is near zero only where it is also this many times smaller than the
 // limits: in units of millionths a deviation of 1E-06 is a real spread beside limits of 1E-04, not a zero.
 constexpr double kVanishingShare = 1e-9;
-// The divisor that turns a natural logarithm into tenths of a bel in the S/N of all results.
-constexpr double kLn10 = 2.3025851;
 
 // The counts the results table can hold, whatever the record claims.
 int TrialsOf(const ExperimentRecord& r) { return std::clamp<int>(r.NumTrials, 0, kMaxTrials); }
@@ -136,34 +135,35 @@ Figure SNOfAllResults(const ExperimentRecord& r, double target, const std::strin
     Figure f;
     const int kind = QCOfVarText(qc);
     const int nt = TrialsOf(r), nr = SamplesOf(r);
-    double sum = 0;
+    // Nominal and smaller is better on the decimals: results of .1 have an MSD of exactly .01, 20 dB.
+    std::vector<double> results;
+    results.reserve(static_cast<size_t>(nt) * static_cast<size_t>(nr));
+    double inverses = 0;
     for (int t = 1; t <= nt; ++t) {
         for (int s = 1; s <= nr; ++s) {
             const double y = ResultOf(r, s, t);
-            if (kind == 1) {
-                // Results on a target far from 0 keep their offsets: 1000000.1 is .1 from 1000000.
-                const double offset = DifferenceOfDecimals(y, target);
-                sum += offset * offset;
-            } else if (kind == 2) {
-                sum += y * y;
-            } else if (kind == 3) {
-                if (y == 0) {
-                    f.refused = true;
-                    f.message = "Trial " + CStr(t) +
-                                " has a result of 0: the S/N ratio of all results cannot be "
-                                "computed for a Bigger is Better characteristic.";
-                    return f;
-                }
-                sum += 1.0 / (y * y);
+            results.push_back(y);
+            if (kind != 3) continue;
+            if (y == 0) {
+                f.refused = true;
+                f.message = "Trial " + CStr(t) +
+                            " has a result of 0: the S/N ratio of all results cannot be "
+                            "computed for a Bigger is Better characteristic.";
+                return f;
             }
+            inverses += 1.0 / (y * y);
         }
     }
-    // Only an exact zero is floored: results in millionths have sums far below any fixed floor, and their
+    const double count = static_cast<double>(std::max(nt, 1)) * std::max(nr, 1);
+    double msd = kind == 1   ? MeanSquareAbout(results, target)
+                 : kind == 2 ? MeanSquareAbout(results, 0)
+                 : kind == 3 ? inverses / count
+                             : 0;
+    // Only an exact zero is floored: results in millionths have MSDs far below any fixed floor, and their
     // S/N must come out as large as it is.
-    const bool floored = sum == 0;
-    if (floored) sum = 0.01;
-    const double msd = sum / (static_cast<double>(std::max(nt, 1)) * std::max(nr, 1));
-    f.value = std::log(msd) * -10.0 / kLn10;
+    const bool floored = msd == 0;
+    if (floored) msd = 0.01 / count;
+    f.value = SNRatioOfMSD(msd);
     // An MSD of 0 has no S/N: the figure is the floor's, and the user is told so.
     if (floored && kind != 0)
         f.message = std::string(nt == 0 || nr == 0 ? "There are no results"

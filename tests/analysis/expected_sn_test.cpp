@@ -21,7 +21,7 @@ TEST(ExpectedSN, TakesTheEstimatesValueNotItsLabel) {
         SCOPED_TRACE(shift);
         OptimumFixture f;
         f.r.DataType = 2;
-        f.GrandAverage(10 + shift, static_cast<float>(10 + shift));
+        f.GrandAverage(10 + shift);
         f.Column(1, {9 + shift, 11.0004 + shift, 10 + shift});
         f.Column(2, {10 + shift, 10.2501 + shift, 9 + shift}, true);
         OptimumTable e = LoadEstimate(f.r, f.a);

@@ -1,7 +1,7 @@
 #pragma once
 // A small analysed experiment for the optimum, estimate and interval tests: an L9 inner array with four
 // three-level columns, level averages set per column, and the ANOVA's state (sums of squares, DOF, pooling,
-// grand total) set by hand so that each test states exactly what the optimum reads.
+// per-trial values) set by hand so that each test states exactly what the optimum reads.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -44,11 +44,11 @@ struct OptimumFixture {
         r.ColumnPooled(c) = pooled ? 1.1f : 0;
     }
 
-    // The grand average the contributions are measured from (through the ANOVA's grand total) and the mean
-    // of the per-trial values that the expected result starts from.
-    void GrandAverage(double g, float trialMean) {
-        a.AnovaGrandTotal = g * r.NumTrials * a.ResultsPerTrial;
-        a.TrialValueMean = trialMean;
+    // Per-trial values whose mean is `g`, the grand average the contributions are measured from and the
+    // expected result starts from (each trial at g: the level averages are the columns' own).
+    void GrandAverage(double g) {
+        for (int t = 1; t <= r.NumTrials; ++t) r.TrialValue(t) = r.ResultData(0, t) = static_cast<float>(g);
+        a.TrialValueMean = static_cast<float>(g);
     }
 };
 

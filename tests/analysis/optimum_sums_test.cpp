@@ -37,12 +37,13 @@ TEST_P(OptimumSums, AreExactOnTheDecimalsAndCutOnceForTheirTexts) {
     e.a.ResultsPerTrial = 1;
     e.a.FirstColumn = 1;
     const double grand = Val(k.grand);
-    e.a.AnovaGrandTotal = 8 * grand;  // exact: the grand average is the decimal typed
-    ASSERT_EQ(e.a.AnovaGrandTotal / 8, grand);
+    // Every trial at the grand average: their mean is the decimal typed.
+    for (int t = 1; t <= 8; ++t) e.r.TrialValue(t) = e.r.ResultData(0, t) = static_cast<float>(grand);
     for (int c = 1; c <= 7; ++c) {
         e.r.LevelAverage(c, 1) = Val(k.levelOne[static_cast<size_t>(c - 1)]);
         e.r.LevelAverage(c, 2) = grand + 1;
         e.r.ColumnSumSq(c) = 1;
+        e.r.ColumnInAnova(c) = 1;
         e.a.ColumnDOF(c) = 1;
     }
 

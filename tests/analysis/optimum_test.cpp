@@ -86,13 +86,13 @@ TEST(Optimum, UnusedColumnsAreSkipped) {
     }
 }
 
-// Contributions from the ANOVA's grand average, cut to three decimals for the cells and the total; the
-// expected result starts from the mean of the per-trial values; pooled columns and columns without a sum of
-// squares are not listed.
+// Contributions from the grand average (the mean of the per-trial values), cut to three decimals for the
+// cells and the total; the expected result starts from the same mean; pooled columns and columns without a
+// row in the ANOVA are not listed.
 TEST(Optimum, ListingTotalsAndExpectedResult) {
     OptimumState opt;
     OptimumFixture f;
-    f.GrandAverage(10, 10.0f);
+    f.GrandAverage(10);
     f.Column(1, {9.6669, 10.5, 9.8});  // level 2: +0.5
     f.Column(2, {9.7, 9.9, 9.6669});   // level 2: 9.9 - 10
     f.Column(3, {12, 11, 10}, true);   // pooled: not listed, not counted
@@ -129,7 +129,7 @@ TEST(Optimum, ListingTotalsAndExpectedResult) {
 TEST(Optimum, NegativeContributionCutsDownward) {
     OptimumFixture f;
     f.r.QCType = 2;
-    f.GrandAverage(1, 1.0f);
+    f.GrandAverage(1);
     f.Column(1, {0.6669, 2, 3});  // 0.6669 - 1 = -0.3331 -> -.334
     const OptimumTable t = ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum);
     ASSERT_EQ(t.OptRowCount(), 1);
@@ -139,19 +139,34 @@ TEST(Optimum, NegativeContributionCutsDownward) {
     EXPECT_EQ(t.TotContrLabel, "-.334");
 }
 
-TEST(Optimum, GrandAverageUsesTheAnovaValuesPerTrial) {
-    OptimumFixture f;
-    f.a.ResultsPerTrial = 3;  // averages of three results per trial; the record says 5
-    f.a.AnovaGrandTotal = 9 * 3 * 4.0;
-    f.Column(1, {4, 5, 6});
-    const OptimumTable t = ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum);
-    EXPECT_DOUBLE_EQ(t.OptCurrentSN, 4);
-    EXPECT_DOUBLE_EQ(t.Contribution(1), 2);
+// An analysis of averages of two results a trial: the grand average and the level averages are each the
+// exact mean of their results, rounded once, so the contributions are the decimals they are. The sum of the
+// 18 results in binary over 18 gives 2842.0399999999995, and contributions a hair off -.006 / .002 / .004.
+TEST(Optimum, GrandAndLevelAveragesAreTheExactMeansOfTheResults) {
+    testing::Experiment e(testing::kL9);
+    ASSERT_TRUE(testing::AnalyseAverages(e,
+                                         {{2842.006f, 2842.062f},
+                                          {2842.050f, 2842.000f},
+                                          {2842.041f, 2842.045f},
+                                          {2842.025f, 2842.011f},
+                                          {2842.079f, 2842.002f},
+                                          {2842.065f, 2842.070f},
+                                          {2842.060f, 2842.045f},
+                                          {2842.031f, 2842.097f},
+                                          {2842.020f, 2842.011f}},
+                                         2));
+    const OptimumTable t = ComputeOptimumTable(e.r, e.a, OptimumScreenKind::Optimum);
+    EXPECT_EQ(t.OptCurrentSN, 2842.04);
+    EXPECT_EQ(t.GrndAvgLabel, "2842.04");
+    EXPECT_EQ(t.LevelMean(1, 1), 2842.034);
+    EXPECT_EQ(t.OptimumLevel(1), 1);
+    EXPECT_EQ(t.Contribution(1), -.006);
+    EXPECT_EQ(t.Rows[0].ContributionText, "-.006 ");
 }
 
 TEST(Optimum, NothingListed) {
     OptimumFixture f;
-    f.GrandAverage(3, 3.0f);
+    f.GrandAverage(3);
     f.Column(1, {1, 2, 3}, true);
     const OptimumTable t = ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum);
     EXPECT_EQ(t.OptRowCount(), 0);
@@ -164,9 +179,8 @@ struct WarningCase {
     const char* name;
     uint8_t dataType, qcType;
     int16_t dcDataType;
-    double l1, l2;    // level averages of the one column
-    double grand;     // ANOVA grand average
-    float trialMean;  // mean of the per-trial values
+    double l1, l2;  // level averages of the one column
+    double grand;   // mean of the per-trial values
     const char* warning;
 };
 
@@ -178,32 +192,31 @@ TEST_P(ExpectedResultCheck, WarnsOnTheWrongSide) {
     f.r.DataType = k.dataType;
     f.r.QCType = k.qcType;
     f.r.DCDataType = k.dcDataType;
-    f.GrandAverage(k.grand, k.trialMean);
+    f.GrandAverage(k.grand);
     f.Column(1, {k.l1, k.l2, k.l2});
     EXPECT_EQ(ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum).Warning, k.warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectedResultCheck,
-    ::testing::Values(WarningCase{"AvgBiggerBelow", 1, 3, 0, 1, 2, 10, 5,
-                                  " Check QC Selection Standard-Avg. or rerun analysis.2"},
-                      WarningCase{"AvgSmallerAbove", 1, 2, 0, 12, 11, 10, 5,
-                                  " Check QC Selection Standard-Avg. or rerun analysis.11"},
-                      WarningCase{"AvgNominalFarther", 1, 1, 0, 0.5, -2, 0, 0.25f,
-                                  " Check QC Selection Standard-Avg. or rerun analysis.0.5"},
-                      // Above the mean but closer to the target: the optimum did its job.
-                      WarningCase{"AvgNominalCloser", 1, 1, 0, -0.5, 2, -1, -1, ""},
-                      WarningCase{"StdBiggerBelow", 12, 3, 0, 1, 2, 10, 5,
-                                  " Check QC Selection StDev. or rerun analysis.2"},
-                      WarningCase{"StdSmallerAbove", 12, 2, 0, 12, 11, 10, 5,
-                                  " Check QC Selection StDEv. or rerun analysis.11"},
-                      WarningCase{"SNBelow", 2, 1, 0, 1, 2, 10, 5,
-                                  " Check QC Selection for S/N  or rerun analysis.2"},
-                      WarningCase{"DCSNBelow", 3, 3, 0, 1, 2, 10, 5,
-                                  " Check QC Selection for DC-S/N or Beta or rerun analysis.2"},
-                      WarningCase{"DCSigmaAbove", 3, 3, 2, 12, 11, 10, 5,
-                                  " Check QC Selection for DC-Sigma or rerun analysis.11"},
-                      WarningCase{"EqualIsQuiet", 1, 3, 0, 4, 5, 5, 5, ""}),
+    ::testing::Values(
+        WarningCase{"AvgBiggerBelow", 1, 3, 0, 1, 2, 10,
+                    " Check QC Selection Standard-Avg. or rerun analysis.2"},
+        WarningCase{"AvgSmallerAbove", 1, 2, 0, 12, 11, 10,
+                    " Check QC Selection Standard-Avg. or rerun analysis.11"},
+        WarningCase{"AvgNominalFarther", 1, 1, 0, 0.5, -2, 0,
+                    " Check QC Selection Standard-Avg. or rerun analysis.0.5"},
+        // Above the mean but closer to the target: the optimum did its job.
+        WarningCase{"AvgNominalCloser", 1, 1, 0, -0.5, 2, -1, ""},
+        WarningCase{"StdBiggerBelow", 12, 3, 0, 1, 2, 10, " Check QC Selection StDev. or rerun analysis.2"},
+        WarningCase{"StdSmallerAbove", 12, 2, 0, 12, 11, 10,
+                    " Check QC Selection StDEv. or rerun analysis.11"},
+        WarningCase{"SNBelow", 2, 1, 0, 1, 2, 10, " Check QC Selection for S/N  or rerun analysis.2"},
+        WarningCase{"DCSNBelow", 3, 3, 0, 1, 2, 10,
+                    " Check QC Selection for DC-S/N or Beta or rerun analysis.2"},
+        WarningCase{"DCSigmaAbove", 3, 3, 2, 12, 11, 10,
+                    " Check QC Selection for DC-Sigma or rerun analysis.11"},
+        WarningCase{"EqualIsQuiet", 1, 3, 0, 4, 5, 5, ""}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Optimum, LoadAppliesItsChangesToTheSharedState) {
@@ -239,7 +252,7 @@ TEST(Optimum, LoadAppliesItsChangesToTheSharedState) {
 TEST(Estimate, ListsPooledColumnsAndLeavesTheOptimumAlone) {
     OptimumState opt;
     OptimumFixture f;
-    f.GrandAverage(10, 10.0f);
+    f.GrandAverage(10);
     f.Column(1, {9, 11, 10});
     f.Column(2, {10, 10.25, 9}, true);
     LoadOptimum(f.r, f.a, opt);
@@ -354,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoreForPrinting, RowsAtTheirColumnNumbers) {
     OptimumState opt;
     OptimumFixture f;
-    f.GrandAverage(2, 2.0f);
+    f.GrandAverage(2);
     f.Column(1, {1, 2, 3});
     f.Column(2, {1, 2, 3}, true);
     f.Column(3, {1, 2, 3.5});

@@ -211,6 +211,26 @@ TEST(AllResults, SnOfAllResultsWorkedCasesAndUnits) {
     EXPECT_NE(zero.message.find("Trial 1"), std::string::npos);
 }
 
+// An MSD of exactly .01 or 100 is 20 or -20 dB, not the 19.999 of a rounded ln 10; nominal and smaller
+// is better take the MSD on the results' decimals.
+TEST(AllResults, SnOfAllResultsOnABoundaryShowsIt) {
+    const struct {
+        std::vector<double> results;
+        double target;
+        const char* qc;
+        double shown;
+    } cases[] = {
+        {{.1, .1, .1, .1}, 0, kVarSmallerText, 20},     {{10, 10, -10, 10}, 0, kVarSmallerText, -20},
+        {{5.1, 4.9, 5.1, 4.9}, 5, kVarNominalText, 20}, {{1000010, 999990}, 1000000, kVarNominalText, -20},
+        {{10, 10, 10, 10}, 0, kVarBiggerText, 20},      {{.1, .1}, 0, kVarBiggerText, -20},
+    };
+    for (const auto& c : cases) {
+        const Figure f = SNOfAllResults(WithResults(c.results, 2), c.target, c.qc);
+        EXPECT_EQ(CutToDecimals(f.value, 3), c.shown) << c.qc << " " << c.results.front();
+        EXPECT_EQ(f.message, "");
+    }
+}
+
 TEST(Sigma, CurrentAndImprovedByWhatWasAnalysed) {
     const ResultSpread spread{50, 4};
     EXPECT_DOUBLE_EQ(CurrentSigmaByQC(kVarBiggerText, spread), 4);

@@ -17,7 +17,7 @@ namespace {
 class OptimumSumsScreen : public test::OptimumScreenTest {
   protected:
     // An L8 with a factor in each column, averages analysed, smaller is better: level 1 of each column
-    // averages as given, level 2 one above the grand average.
+    // averages as given, level 2 one above the grand average, every trial at the grand average.
     static void LevelAverages(const char* grand, const std::vector<const char*>& levelOne) {
         testing::Experiment e(testing::kL8);
         e.r.DataType = 1;
@@ -26,11 +26,12 @@ class OptimumSumsScreen : public test::OptimumScreenTest {
         e.a.ResultsPerTrial = 1;
         e.a.FirstColumn = 1;
         const double g = Val(grand);
-        e.a.AnovaGrandTotal = 8 * g;
+        for (int t = 1; t <= 8; ++t) e.r.TrialValue(t) = e.r.ResultData(0, t) = static_cast<float>(g);
         for (int c = 1; c <= 7; ++c) {
             e.r.LevelAverage(c, 1) = Val(levelOne[static_cast<size_t>(c - 1)]);
             e.r.LevelAverage(c, 2) = g + 1;
             e.r.ColumnSumSq(c) = 1;
+            e.r.ColumnInAnova(c) = 1;
             e.a.ColumnDOF(c) = 1;
         }
         Rec = *e.rec;
