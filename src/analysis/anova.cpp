@@ -160,7 +160,7 @@ struct SumsOfSquares {
     double noise = 0;                     // binary: what each sum can carry from its computation
 };
 
-__extension__ typedef __int128 Whole;
+using Whole = Int128;
 
 // The common multiple of the level counts stays below this (balanced arrays have one or two counts), so that
 // the exact sums, times it, an error DOF and 100, stay within 256 bits.

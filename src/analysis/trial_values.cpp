@@ -267,7 +267,6 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     a.AnalysisTrials = static_cast<int16_t>(nt);
     // The record keeps each per-trial value as a single, for the file and the grid; the analysis reads the
     // value itself (TrialAnalysisValues).
-    double meanSum = 0;
     for (int t = 1; t <= nt; ++t) {
         for (int s = 1; s <= nr; ++s) {
             a.AnalysisData(s, t) = cell(s, t);
@@ -280,10 +279,9 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         r.TrialValue(t) = value;
         r.ResultData(0, t) = value;
         a.TrialValueExact(t) = values[t];
-        meanSum += values[t];
     }
-    a.TrialValueMean = SaturatedSingle(meanSum / nt);
     a.TrialValueMeanExact = ReadAnalysedTrials(r, a, nt).blocks.Mean();
+    a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
     if (!standard) {
         a.MSDValue = static_cast<float>(last.msd);
         a.SNValue = static_cast<float>(last.sn);

@@ -318,8 +318,8 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
         a.TrialValueExact(t) = value;
         sum += value;
     }
-    a.TrialValueMean = static_cast<float>(sum / trials);
     a.TrialValueMeanExact = sum / trials;
+    a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
     r.DataType = 3;
     r.DCDataType = DCDataTypeOf(s.ComputedDefinition);
     r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
