@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/exact_decimals.h"
 #include "analysis/quality_characteristic.h"
 #include "core/results_file.h"
 #include "platform/basic/conversions.h"
@@ -259,16 +260,13 @@ std::string GridResultsText(const CellText& cell, int rows, int cols, bool cut) 
             if (kind == PastedCellKind::Empty) continue;
             // A text OK would refuse has no figure it would store: none is shown until it is corrected.
             if (kind != PastedCellKind::Value) return {};
-            values.push_back(TypedResult(text, cut));
+            values.push_back(DecimalOfSingle(TypedResult(text, cut)));
         }
     if (values.empty()) return {};
-    double sum = 0;
-    for (double v : values) sum += v;
-    const double n = static_cast<double>(values.size());
-    const double mean = sum / n;
-    double q = 0;
-    for (double v : values) q += (v - mean) * (v - mean);
-    const double sd = values.size() > 1 ? std::sqrt(q / (n - 1)) : 0;
+    // Taken as the analysis takes the stored results (BeginTrialValues), so that the line shows what the
+    // results screen shows once they are stored.
+    const DecimalMoments all = MomentsOfDecimals(values);
+    const double mean = all.mean, sd = std::sqrt(all.Variance());
     if (!std::isfinite(mean) || !std::isfinite(sd)) return {};
     return AllResultsText(mean, sd);
 }

@@ -334,7 +334,10 @@ TEST(ResultGridTexts, AllResultsLineDescribesTheCells) {
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(12.5, 0));
     // Read as OK stores them: cut when rounding is on.
     cells.text = {{{0, 0}, "2.71828"}, {{1, 0}, "2.71828"}};
-    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, true), AllResultsText(2.718f, 0));
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, true), AllResultsText(2.718, 0));
+    // Billions as the grid shows them (seven digits), not as their singles' binary values.
+    cells.text = {{{0, 0}, "1234567000"}, {{1, 0}, "1234568000"}, {{2, 0}, "1234569000"}};
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(1234568000, 1000));
     cells.text[{2, 0}] = "1e99";
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), "")
         << "no figures from a number that cannot be kept";
