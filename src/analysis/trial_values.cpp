@@ -333,8 +333,9 @@ std::string FlooredSNMessage(const std::vector<int16_t>& trials, int16_t nominal
                              TrialList(trials) + (many ? " are set by the floor" : " is set by the floor");
     const std::string their = many ? "their" : "its";
     if (nominalType == 3)
-        return head + ": " + their + " variance is zero, or " + their +
-               " mean is too small beside it to give a ratio (-70 dB). Check " + their + " results.";
+        return head + ": " + their + " variance is zero, taken as 70 dB below the median trial's, or " +
+               their + " mean is too small beside it to give a ratio, taken as -70 dB. Check " + their +
+               " results.";
     return head + ", 70 dB above the median trial's: " + their + " mean squared deviation" +
            (many ? "s are" : " is") + " zero. Check " + their + " results.";
 }

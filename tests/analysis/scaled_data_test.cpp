@@ -390,9 +390,13 @@ TEST(ScaledData, EverySNFormMovesByItsConstantAndTheAnalysisStays) {
 TEST(ScaledData, TheFloorsMessageNamesItsTrials) {
     EXPECT_NE(FlooredSNMessage({4}, 2).find("The S/N ratio of trial 4 is set by the floor, 70 dB above"),
               std::string::npos);
-    EXPECT_NE(FlooredSNMessage({1, 3, 8}, 3)
-                  .find("The S/N ratios of trials 1, 3, 8 are set by the floor: their variance"),
-              std::string::npos);
+    // Variant III floors a variance of 0 (its S/N then lies high, not at -70 dB) or a ratio of 0 or below:
+    // the message says which floor gives which.
+    EXPECT_EQ(
+        FlooredSNMessage({1, 3, 8}, 3),
+        "The S/N ratios of trials 1, 3, 8 are set by the floor: their variance is zero, taken as 70 dB "
+        "below the median trial's, or their mean is too small beside it to give a ratio, taken as -70 dB. "
+        "Check their results.");
 }
 
 }  // namespace
