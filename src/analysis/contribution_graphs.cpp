@@ -76,8 +76,8 @@ void BuildAnovaBarPage(ChartModel& m, const std::vector<AnovaGraphItem>& items, 
     AnovaTitles(m, bottomTitle);
 }
 
-void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a,
-                                   const OptimumState& o, const std::string& date) {
+void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, const OptimumState& o,
+                                   const std::string& date) {
     struct Entry {
         double c;
         std::string name;
@@ -92,8 +92,9 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
                      [](const Entry& x, const Entry& y) { return std::fabs(x.c) > std::fabs(y.c); });
     const int k = static_cast<int>(list.size());
     const double total = o.TotalContribution;
-    // The grand average as the results screen shows it (5.555, not the single's 5.55499983).
-    const double tvm = DecimalOfSingle(a.TrialValueMean);
+    // The grand average the optimum screen measures the contributions from (the mean of the analysed values
+    // itself, never a single's seven digits).
+    const double tvm = o.OptCurrentSN;
     const bool positive = total > 0;
     // With no factor listed there is the grand average and the total alone.
     int n = k == 0 ? 2 : positive ? (k <= 6 ? k + 1 : kMaxStackedBars) : (k <= 6 ? k + 2 : kMaxStackedBars);

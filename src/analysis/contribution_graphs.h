@@ -34,8 +34,9 @@ void BuildAnovaBarPage(ChartModel& m, const std::vector<AnovaGraphItem>& items, 
 // The stacked contribution graph of the factors listed on the optimum screen (in the analysis, not pooled),
 // by the size of their contribution, largest first. Its value axis reads a height plus the grand average less
 // the base (ValueAxisOffset), ticked at round readings, so that the "Avg" bar's top reads the grand average
-// on results of any scale. With no factor listed there are two bars: "Avg" and "Total".
-void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, const AnalysisState& a,
-                                   const OptimumState& o, const std::string& date);
+// (the optimum's, OptCurrentSN) on results of any scale. With no factor listed there are two bars: "Avg" and
+// "Total".
+void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, const OptimumState& o,
+                                   const std::string& date);
 
 }  // namespace kv

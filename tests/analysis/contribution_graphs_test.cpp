@@ -98,10 +98,10 @@ TEST(StackedContributionGraph, OneFactorAboveTheGrandAverageStacksOnTheBase) {
     s.r->ColumnPooled(3) = kPooledMarker;
     s.o->TotalContribution = 3;
     s.o->OptRowCount = 1;
-    s.a->TrialValueMean = 20;
+    s.o->OptCurrentSN = 20;
     s.r->ExpectedResult = 23;
     ChartModel m;
-    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    BuildStackedContributionGraph(m, *s.r, *s.o, "d");
     ASSERT_EQ(m.NumPoints(), 2);
     ASSERT_EQ(m.NumSets(), 2);
     EXPECT_EQ(m.Kind(), ChartKind::StackedBar);
@@ -128,10 +128,10 @@ TEST(StackedContributionGraph, ATotalBelowTheGrandAverageShowsTheRunningValueAnd
     s.o->Contribution(2) = -1.5;
     s.o->TotalContribution = -1.5;
     s.o->OptRowCount = 1;
-    s.a->TrialValueMean = 20;
+    s.o->OptCurrentSN = 20;
     s.r->ExpectedResult = 18.5;
     ChartModel m;
-    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    BuildStackedContributionGraph(m, *s.r, *s.o, "d");
     ASSERT_EQ(m.NumPoints(), 3);
     EXPECT_EQ(m.Value(1, 1), 10);  // B = 20 / 2
     EXPECT_EQ(m.Value(1, 2), 8.5);
@@ -142,29 +142,30 @@ TEST(StackedContributionGraph, ATotalBelowTheGrandAverageShowsTheRunningValueAnd
     EXPECT_EQ(*m.AxisTop, 12);  // B + 20 / 10
 
     // An expected result of 15 or less: B is the grand average and the axis has ten plain intervals.
-    s.a->TrialValueMean = 10;
+    s.o->OptCurrentSN = 10;
     s.r->ExpectedResult = 8.5;
-    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    BuildStackedContributionGraph(m, *s.r, *s.o, "d");
     EXPECT_EQ(m.Value(1, 1), 10);
     EXPECT_EQ(m.YTickIntervals, 10);
     EXPECT_EQ(m.ValueAxisOffset, 0);  // heights read directly
     EXPECT_EQ(m.ValueTicks().back().Label, "12");
 }
 
-// The "Avg" bar's top reads the grand average as the results screen shows it: 5.555, not its single's
-// 5.55499983.
+// The "Avg" bar's top reads the optimum's grand average, 5.555, not a single's 5.55499983.
 TEST(StackedContributionGraph, TheAverageBarReadsTheGrandAverageAsShown) {
-    for (double total : {.04, -.04}) {
-        Columns s(1);
-        s.o->Contribution(1) = total;
-        s.o->TotalContribution = total;
-        s.o->OptRowCount = 1;
-        s.a->TrialValueMean = 5.555f;
-        s.r->ExpectedResult = 5.555 + total;
-        ChartModel m;
-        BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
-        EXPECT_DOUBLE_EQ(m.Value(1, 1) + m.ValueAxisOffset, 5.555) << total;
-    }
+    // 1234567.891 too, whose single shows 1234568.
+    for (double mean : {5.555, 1234567.891})
+        for (double total : {.04, -.04}) {
+            Columns s(1);
+            s.o->Contribution(1) = total;
+            s.o->TotalContribution = total;
+            s.o->OptRowCount = 1;
+            s.o->OptCurrentSN = mean;
+            s.r->ExpectedResult = mean + total;
+            ChartModel m;
+            BuildStackedContributionGraph(m, *s.r, *s.o, "d");
+            EXPECT_DOUBLE_EQ(m.Value(1, 1) + m.ValueAxisOffset, mean) << mean << " " << total;
+        }
 }
 
 // The axis is read off the chart, also on a grand average below zero (S/N ratios in dB): every bar stands on
@@ -182,10 +183,10 @@ TEST(StackedContributionGraph, AxisLabelsReadAgainstTheAxisOnResultsOfEveryScale
             s.r->ColumnInAnova(3) = 1;
             s.o->TotalContribution = c * 7 / 6;
             s.o->OptRowCount = 3;
-            s.a->TrialValueMean = mean;
+            s.o->OptCurrentSN = mean;
             s.r->ExpectedResult = mean + c * 7 / 6;
             ChartModel m;
-            BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+            BuildStackedContributionGraph(m, *s.r, *s.o, "d");
             const auto ticks = m.ValueTicks();
             ASSERT_GE(ticks.size(), 5u) << mean;
             const double step = std::stod(ticks[1].Label) - std::stod(ticks[0].Label);
@@ -228,10 +229,10 @@ TEST(StackedContributionGraph, NoListedFactorGivesTheAverageAndTheTotal) {
         s.r->ColumnSumSq(2) = 0;
         s.r->ColumnInAnova(2) = 0;
         s.o->TotalContribution = total;
-        s.a->TrialValueMean = 20;
+        s.o->OptCurrentSN = 20;
         s.r->ExpectedResult = 20 + total;
         ChartModel m;
-        BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+        BuildStackedContributionGraph(m, *s.r, *s.o, "d");
         ASSERT_EQ(m.NumPoints(), 2);
         EXPECT_EQ(m.PointLabel(2), "Total");
         EXPECT_EQ(m.Value(1, 2), m.Value(1, 1) + total);
@@ -246,10 +247,10 @@ TEST(StackedContributionGraph, SevenListedFactorsEndInATotalBarAndAPooledFactorT
     s.r->ColumnPooled(9) = kPooledMarker;
     s.o->TotalContribution = total;  // 18
     s.o->OptRowCount = 8;
-    s.a->TrialValueMean = 600;
+    s.o->OptCurrentSN = 600;
     s.r->ExpectedResult = 618;
     ChartModel m;
-    BuildStackedContributionGraph(m, *s.r, *s.a, *s.o, "d");
+    BuildStackedContributionGraph(m, *s.r, *s.o, "d");
     ASSERT_EQ(m.NumPoints(), 8);
     EXPECT_EQ(m.Value(1, 1), 6);  // B = 600 / 100
     EXPECT_EQ(m.PointLabel(2), "8");

@@ -40,7 +40,7 @@ void OP00OptStack::CreateControls() {
 void OP00OptStack::Form_Load() {
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     Center();
-    BuildStackedContributionGraph(OptGraph->Model(), Rec, Ana, Opt, ShortDateText());
+    BuildStackedContributionGraph(OptGraph->Model(), Rec, Opt, ShortDateText());
     OptGraph->Draw();
     Form_Resize();
 }
