@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "analysis/analysis_state.h"
+#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/trial_values.h"
 #include "platform/basic/conversions.h"
@@ -308,7 +309,6 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
         return h;
     }
     BeginTrialValues(r, a);
-    double sum = 0;
     for (int t = 1; t <= trials; ++t) {
         // The record keeps a single for the file and the grid; the analysis reads the value itself.
         const double value = s.DCAnovaTable[static_cast<size_t>(t - 1)].Value;
@@ -316,15 +316,15 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
         r.TrialValue(t) = v;
         r.ResultData(0, t) = v;
         a.TrialValueExact(t) = value;
-        sum += value;
     }
-    a.TrialValueMeanExact = sum / trials;
-    a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
     r.DataType = 3;
     r.DCDataType = DCDataTypeOf(s.ComputedDefinition);
     r.QCType = ReportedQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
     r.StandardAnalysis = 0;
     r.StdDevAnalysis = 0;
+    // Their mean as the optimum takes its grand average from them, one value a trial.
+    a.TrialValueMeanExact = ReadAnalysedTrials(r, a, trials).blocks.Mean();
+    a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
     r.AnalysisReady = -1;
     h.ok = true;
     return h;
