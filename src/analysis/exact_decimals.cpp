@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/basic/conversions.h"
+
 namespace kv {
 
 namespace {
@@ -127,9 +129,9 @@ DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations
             return m;
         }
     }
-    double sum = 0;
-    for (double v : values) sum += v;
-    m.mean = sum / static_cast<double>(values.size());
+    // Beyond whole units the mean is still taken exactly, on the decimals in columns (as the quality screens
+    // take theirs); the deviations about it in binary.
+    m.mean = MeanOfDecimals(std::vector<double>(values.begin(), values.end()));
     if (deviations)
         for (double v : values) m.squaredDeviations += (v - m.mean) * (v - m.mean);
     return m;

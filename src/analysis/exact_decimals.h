@@ -19,7 +19,8 @@ bool WholeUnits(std::span<const double> values, std::vector<int64_t>& units, int
 double QuotientOfUnits(Int128 numerator, Int128 denominator, int places);
 
 // The mean of decimals and their sum of squared deviations about it, each one rounding of its exact value
-// where the decimals fit whole units (WholeUnits), else taken in binary about the binary mean.
+// where the decimals fit whole units (WholeUnits); beyond, the mean is MeanOfDecimals's (exact too) and the
+// deviations are taken about it in binary.
 struct DecimalMoments {
     double mean = 0;
     double squaredDeviations = 0;  // exactly 0 for equal values

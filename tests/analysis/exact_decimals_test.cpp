@@ -65,6 +65,14 @@ TEST(ExactDecimals, EqualValuesDeviateByExactlyZero) {
     EXPECT_EQ(spread.Variance(), 0.01);
 }
 
+// Tenths in the tens of billions beside millionths need more than 53 bits of units: the mean is still the
+// double nearest the exact 6172839450.6500005 (the binary sum gives 6172839450.65).
+TEST(ExactDecimals, BeyondWholeUnitsTheMeanIsStillExact) {
+    const std::vector<double> values{12345678901.3, 12345678901.3, .000001, .000001};
+    EXPECT_EQ(MomentsOfDecimals(values).mean, 6172839450.650001);
+    EXPECT_EQ(MomentsOfDecimals(values, false).mean, 6172839450.650001);
+}
+
 TEST(ExactDecimals, GroupMeansOfBlocksAreMeansOfEveryValue) {
     // Three blocks of two: 1000.001, 1000.002 | 1000.002, 1000.001 | 1000.002, 1000.002; blocks 1 and 3 in
     // group 1: (4000.007) / 4 = 1000.00175; block 2 alone in group 2.
