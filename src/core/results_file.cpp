@@ -177,7 +177,7 @@ class ResultCells {
     // cells (a sheet's padding after its last filled cell) may only end a line whose values end exactly at
     // the end of a trial of `perTrial` results: anywhere else they may stand for missing results, and reading
     // on would put every later value into another place.
-    LineFit TakeLine(std::vector<float>& values, size_t wanted, size_t perTrial) {
+    LineFit TakeLine(std::vector<float>& values, size_t wanted, size_t perTrial, DigitsNotKept& digits) {
         if (LineDone()) Next();
         bool emptySeen = false;
         const size_t had = values.size();
@@ -189,8 +189,12 @@ class ResultCells {
                 emptySeen = true;
             else if (emptySeen)
                 return LineFit::EmptyCellBeforeResult;
-            else
+            else {
                 values.push_back(static_cast<float>(v));
+                const size_t k = values.size() - 1;
+                digits.Check(v, values.back(), word_, static_cast<int>(k / perTrial) + 1,
+                             static_cast<int>(k % perTrial) + 1);
+            }
         }
         if (values.size() != had && lastLineNo_ != lineNo_) {
             lastLineNo_ = lineNo_;
@@ -558,7 +562,7 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
         while (table.values.size() < wanted) {
             LineFit fit = LineFit::Fits;
             try {
-                fit = cells.TakeLine(table.values, wanted, static_cast<size_t>(cols));
+                fit = cells.TakeLine(table.values, wanted, static_cast<size_t>(cols), table.digits);
             } catch (const VbError& e) {
                 if (e.Number() != kErrInputPastEnd) throw;
                 const size_t read = table.values.size();
@@ -586,6 +590,26 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
     ReadOutcome done;
     done.path = path;
     return done;
+}
+
+void DigitsNotKept::Check(double read, float keptAs, const std::string& readText, int trialNo, int sampleNo) {
+    if (DecimalOfSingle(keptAs) == read) return;
+    if (count++ > 0) return;
+    trial = trialNo;
+    sample = sampleNo;
+    text = readText;
+    kept = keptAs;
+}
+
+std::string DigitsNotKeptText(const DigitsNotKept& d, int total) {
+    const std::string many =
+        d.count == 1 ? "1 of the " + std::to_string(total) + " results has"
+                     : std::to_string(d.count) + " of the " + std::to_string(total) + " results have";
+    return many + " more significant digits than a result keeps (seven). The first, in trial " +
+           std::to_string(d.trial) + ", sample " + std::to_string(d.sample) + ", reads " +
+           QuotedTyped(d.text) + " and is kept as " + CStrSingle(d.kept) +
+           ". Results that differ only beyond their seventh significant digit are kept, and analysed, as "
+           "equal: to keep their differences, enter each less a value common to all.";
 }
 
 void StoreImportedResults(ExperimentRecord& r, const ResultsFileTable& table) {

@@ -28,11 +28,29 @@ inline constexpr const char* kTooLargeResultText =
     "which is too large to be kept as a result (a result lies within about 3.4E+38 either side of 0). "
     "Please correct it and try again.";
 
-// A results file as read: `rows` trials of `cols` values, row by row.
+// A result is kept as a single, which holds seven significant digits: a decimal with more (123456701,
+// .12345678) is kept as the seven-digit decimal nearest it, and results that differ only beyond their seventh
+// digit are kept as equal. Counts the results a reading kept so, and names the first of them.
+struct DigitsNotKept {
+    int count = 0;
+    int trial = 0, sample = 0;  // of the first, counted from 1
+    std::string text;           // the first as it was read
+    float kept = 0;             // and as it is kept
+    // A result read as the decimal `read` (its text `text`) and kept as `kept`.
+    void Check(double read, float kept, const std::string& text, int trial, int sample);
+};
+// What the user is told once such results are stored: how many of the `total` stored, the first as read and
+// as kept, and how to keep their differences.
+std::string DigitsNotKeptText(const DigitsNotKept& d, int total);
+inline constexpr const char* kDigitsNotKeptCaption = "Seven Significant Digits";
+
+// A results file as read: `rows` trials of `cols` values, row by row, and the values it holds with more
+// digits than a result keeps.
 struct ResultsFileTable {
     int rows = 0;
     int cols = 0;
     std::vector<float> values;
+    DigitsNotKept digits{};
 };
 
 // Reads a results file whole, without asking or telling anything: the trial count (4 to 81), the count of

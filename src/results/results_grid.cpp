@@ -40,14 +40,22 @@ DynamicColumn DynamicColumnOf(const ExperimentRecord& r, int j) {
     return d;
 }
 
-std::string GridForm(float v) {
-    std::string s = CStrSingle(v);
+namespace {
+// A figure's text with a zero before the point of a value between -1 and 1.
+std::string WithLeadingZero(std::string s) {
     if (!s.empty() && s[0] == '.') return "0" + s;
     if (s.size() > 1 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
     return s;
 }
+}  // namespace
+
+std::string GridForm(float v) { return WithLeadingZero(CStrSingle(v)); }
 
 std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3KeepingDigits(v) : v); }
+
+std::string TrialValueCellText(double value, float kept, bool cut) {
+    return cut ? WithLeadingZero(TrimStr(CutKeepingDigits(value))) : GridForm(kept);
+}
 
 float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial) {
     const bool analysisCopy = r.DataType != 3 && a.AnalysisTrials == r.NumTrials &&
@@ -209,6 +217,9 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
             const std::string text = cell(t - 1, s - 1);
             r.ResultData(s, t) = TypedResult(text, cut);
             ++a.storedCount;
+            // The decimal the cell gives (as Math Rounding cuts it), against the seven digits kept of it.
+            const double read = ResultCellNumber(text).value_or(0);
+            a.digits.Check(cut ? Round3KeepingDigits(read) : read, r.ResultData(s, t), text, t, s);
             if (!cut || r.ResultData(s, t) == TypedResult(text, false)) continue;
             if (a.cutCount++ == 0) {
                 a.cutRow = t - 1;

@@ -11,6 +11,7 @@
 #include "analysis/analysis_state.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "core/results_file.h"
 
 namespace kv {
 
@@ -78,6 +79,11 @@ std::string GridForm(float v);
 // A stored value in a cell: cut to three decimals first when `cut` is set, or to four significant digits
 // where three decimals would lose them (Round3KeepingDigits).
 std::string ResultCellText(float v, bool cut);
+// A per-trial value in the view mode's column: with `cut`, the value the analysis computed and reads
+// (TrialAnalysisValues) cut as its other figures are (CutKeepingDigits), never the seven digits of the single
+// the record keeps, which would show 1000001.5 and 1000002.5 both as 1000002; without, that single, as a
+// stored value shows uncut.
+std::string TrialValueCellText(double value, float kept, bool cut);
 
 // What a view-mode cell shows: the results the analysis worked on (its own copy, which holds the deviations
 // from the target of a standard nominal analysis and the replaced zeros of an S/N analysis) when that copy
@@ -145,11 +151,15 @@ struct ResultsAcceptance {
     // trial, each trial's samples in turn), which the user is told of.
     int cutCount = 0, storedCount = 0;
     int cutRow = -1, cutCol = -1;
+    // The results stored with fewer digits than their cells (or Math Rounding's cut of them) hold: a result
+    // keeps seven significant digits.
+    DigitsNotKept digits{};
 };
 // The count of results per trial is the outer array's runs, the dynamic characteristic's cells, or the last
 // column of the grid that holds any text. Every cell of the columns up to it must hold text. When all is
 // complete, NumResultsPerTrial takes the count and samples 1..count of every trial take the cells, read as
-// typed numbers (cut when MathRounding is on; the cut ones counted, the first named). A grid without any
+// typed numbers (cut when MathRounding is on; the cut ones counted, the first named, and so are those kept
+// with fewer digits than they were typed with). A grid without any
 // text, with a gap, with a text that is not a number as a whole, or with a number beyond the single-precision
 // range or other than 0 below its smallest normal value changes nothing.
 ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, const CellText& cell, int rows,

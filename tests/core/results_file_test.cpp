@@ -385,6 +385,34 @@ TEST(ResultsFile, CountsInOneRowKeepEveryValueInItsPlace) {
     }
 }
 
+// Values with more significant digits than a result keeps are read as the singles nearest them, five to a
+// line as well as one: the table counts them and names the first, and the text says how to keep their
+// differences. Seven digits or fewer are kept whole and counted nowhere.
+TEST(ResultsFile, ValuesBeyondSevenDigitsAreCountedAndTheFirstNamed) {
+    TempDir dir;
+    for (const bool fiveToALine : {false, true}) {
+        std::string file = "REM x\r\n8\r\n2\r\n";
+        for (int k = 0; k < 16; ++k) {
+            file += (k == 5 ? "123456705.5" : k == 9 ? "123456709" : std::to_string(1234560 + k));
+            file += fiveToALine && k % 5 != 4 && k != 15 ? "," : "\r\n";
+        }
+        WriteBytes(dir / "big.res", file);
+        ResultsFileTable table;
+        ASSERT_TRUE(ReadResultsFile(dir / "big.res", table)) << fiveToALine;
+        EXPECT_EQ(table.values[0], 1234560.0f);
+        EXPECT_EQ(table.digits.count, 2) << fiveToALine;
+        EXPECT_EQ(table.digits.trial, 3);
+        EXPECT_EQ(table.digits.sample, 2);
+        EXPECT_EQ(table.digits.text, "123456705.5");
+        EXPECT_EQ(
+            DigitsNotKeptText(table.digits, 16),
+            "2 of the 16 results have more significant digits than a result keeps (seven). The first, in "
+            "trial 3, sample 2, reads \"123456705.5\" and is kept as 1.234567E+08. Results that differ "
+            "only beyond their seventh significant digit are kept, and analysed, as equal: to keep their "
+            "differences, enter each less a value common to all.");
+    }
+}
+
 // Lines of a quarter of a million empty cells: read as before, one cell at a time.
 TEST(ResultsFile, LinesOfManyEmptyCellsReadAsTheirSheetShows) {
     TempDir dir;

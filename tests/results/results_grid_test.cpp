@@ -322,6 +322,24 @@ TEST(ResultGridAcceptance, ATextThatIsNotANumberAsAWholeIsNamedAndNothingIsStore
     EXPECT_FLOAT_EQ(r->ResultData(1, 1), 15.0f);
 }
 
+// A per-trial value shows as the analysis computed it, cut as its other figures are: trial averages of
+// 1000001.5 and 1000002.5 stay apart, where their singles' seven digits both read 1000002.
+TEST(ResultGridTexts, TrialValuesShowTheValueTheAnalysisReadsCut) {
+    const struct {
+        double value;
+        const char* cut;
+    } cases[] = {{1000001.5, "1000001.5"},
+                 {1000002.5, "1000002.5"},
+                 {-73.98287390, "-73.983"},
+                 {.0125312, "0.01253"},
+                 {1234567.891, "1234567.891"}};
+    for (const auto& c : cases) {
+        const float kept = static_cast<float>(c.value);
+        EXPECT_EQ(TrialValueCellText(c.value, kept, true), c.cut) << c.value;
+        EXPECT_EQ(TrialValueCellText(c.value, kept, false), GridForm(kept)) << "uncut: the single as stored";
+    }
+}
+
 TEST(ResultGridTexts, AllResultsLineDescribesTheCells) {
     Cells cells;
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), "") << "no results, no figures";

@@ -85,6 +85,9 @@ bool ImportResults(ExperimentRecord& r, const std::string& path) {
     if (table.cols < r.NumResultsPerTrial)
         MsgBox(ImportFewerColumnsNotice(), vbOKOnly | vbQuestion, "Warning");
     StoreImportedResults(r, table);
+    if (table.digits.count > 0)
+        MsgBox(DigitsNotKeptText(table.digits, static_cast<int>(table.values.size())),
+               vbOKOnly | vbInformation, kDigitsNotKeptCaption);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
@@ -314,9 +315,11 @@ void RE01Resgrid::Form_Load() {
         MainGrid->setEnabled(false);
         // Nothing is picked in a view: no cell of the results or of the values stands out as chosen.
         for (DisplayGrid* g : {MainGrid, ReduceGrid}) g->SetHighLight(false);
+        const std::vector<double> values = TrialAnalysisValues(Rec, Ana, rows);
         for (int t = 1; t <= rows; ++t)
             ReduceGrid->SetTextMatrix(t - 1, 0,
-                                      QString::fromStdString(ResultCellText(Rec.TrialValue(t), cut)));
+                                      QString::fromStdString(TrialValueCellText(
+                                          values[static_cast<size_t>(t - 1)], Rec.TrialValue(t), cut)));
         LabelGrand->setText(QString::fromStdString(GrandAverageText(Ana.TrialValueMeanExact, cut)));
     }
     // 16.
@@ -790,6 +793,11 @@ void RE01Resgrid::cmdOk_Click() {
                 MsgBox(MathRoundingCutText(a, MainGrid->TextMatrix(a.cutRow, a.cutCol).toStdString(),
                                            Rec.ResultData(a.cutCol + 1, a.cutRow + 1)),
                        vbOKOnly | vbInformation, kMathRoundingCaption);
+            }
+            if (a.digits.count > 0) {
+                hourglass.Release();
+                MsgBox(DigitsNotKeptText(a.digits, a.storedCount), vbOKOnly | vbInformation,
+                       kDigitsNotKeptCaption);
             }
         }
         if (a.outcome != AcceptOutcome::Stored) {

@@ -45,7 +45,8 @@ struct TypedCase {
     bool gap;
     float stored;
     bool notANumber = false;
-    bool tooSmall = false;  // not 0, but below what a single holds: named, not kept as 0
+    bool tooSmall = false;     // not 0, but below what a single holds: named, not kept as 0
+    bool sevenDigits = false;  // more significant digits than a single keeps: kept to seven, and said at OK
 };
 
 TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
@@ -59,7 +60,7 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         {"3.4.5", "3.45", false, 3.45f},
         {"1,5", "15", false, 15},
         {"\xC3\xA9\xE2\x82\xAC", "", true, 0},
-        {std::string(10000, '9'), "999999999", false, 999999999.0f},
+        {std::string(10000, '9'), "999999999", false, 999999999.0f, false, false, true},
         {"- 1e-30", "- 1e-30", false, -1e-30f},
         {"1e2e3", "1e23", false, 1e23f},
         {"-1e-50", "-1e-50", false, 0, false, true},
@@ -77,6 +78,8 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         if (c.gap) Boxes().Expect(kMissingResultsText, kMissingResultsCaption, vbOK);
         if (c.notANumber) Boxes().Expect(NotANumberResultText(0, 0, c.kept), kMissingResultsCaption, vbOK);
         if (c.tooSmall) Boxes().Expect(TooSmallResultText(0, 0, c.kept), kMissingResultsCaption, vbOK);
+        if (c.sevenDigits)
+            Boxes().Expect("reads \"" + c.kept + "\" and is kept as 1E+09", kDigitsNotKeptCaption, vbOK);
         g.CmdOk->click();
         Boxes().Verify();
         if (c.gap || c.notANumber || c.tooSmall) {

@@ -1,7 +1,8 @@
 // Every road by which results reach the experiment through the results screen's OK while Math Rounding is on:
 // a result the cut changes is stored cut and OK says so (how many, the first as its cell reads and as
 // stored, how the cut is turned off), then goes on to Save As; where the cut changes nothing, or the option
-// is off, nothing is said and every digit the single holds is kept.
+// is off, nothing is said of it and every digit the single holds is kept. A result with more significant
+// digits than a single keeps (seven) is kept to seven, and OK says that too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +30,7 @@ struct RoadCase {
     const char* second;  // trial 2, sample 1
     float stored;        // what trial 1, sample 1 keeps
     const char* said;    // what OK says, in part; none when empty
+    const char* caption = kMathRoundingCaption;
 };
 
 // The piston experiment's results as a sheet copies them, the first two of the first column replaced.
@@ -55,7 +57,17 @@ const RoadCase kCases[] = {
      "1 of the 24 results was stored cut to three decimals (to four significant digits where three decimals "
      "would leave fewer). The first, in trial 1, sample 1, reads \"1.2345e-5\" and is stored as 1.234E-05."},
     {"typed, nothing the cut changes", Road::Typed, true, "1.25", "1234.567", 1.25f, ""},
-    {"typed, the option off", Road::Typed, false, ".12345678", "1234.5678", .12345678f, ""},
+    {"typed, the option off", Road::Typed, false, ".12345678", "1234.5678", .12345678f,
+     "2 of the 24 results have more significant digits than a result keeps (seven). The first, in trial 1, "
+     "sample 1, reads \".12345678\" and is kept as .1234568.",
+     kDigitsNotKeptCaption},
+    // Units in the hundreds of millions: the spread below the seventh digit is not kept, and OK says so.
+    {"typed beyond seven digits", Road::Typed, true, "123456701", "123456709", 123456701.0f,
+     "2 of the 24 results have more significant digits than a result keeps (seven). The first, in trial 1, "
+     "sample 1, reads \"123456701\" and is kept as 1.234567E+08. Results that differ only beyond their "
+     "seventh "
+     "significant digit are kept, and analysed, as equal",
+     kDigitsNotKeptCaption},
     {"pasted", Road::Pasted, true, "5.5", "-5.55555", 5.5f,
      "1 of the 24 results was stored cut to three decimals (to four significant digits where three "
      "decimals would leave fewer). The first, in trial 2, sample 1, reads \"-5.55555\" and is stored as "
@@ -121,7 +133,7 @@ TEST_P(MathRoundingRoads, ACutResultIsStoredCutAndSaidAtOk) {
                 break;
         }
         EXPECT_EQ(Cell(g, 0, 0), QString(c.first).trimmed().toStdString()) << "the cell reads whole";
-        if (*c.said) Boxes().Expect(c.said, kMathRoundingCaption, vbOK);
+        if (*c.said) Boxes().Expect(c.said, c.caption, vbOK);
         g.CmdOk->click();
         Boxes().Verify();
         EXPECT_EQ(Boxes().Shown().size(),
