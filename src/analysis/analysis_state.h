@@ -62,6 +62,13 @@ struct AnalysisState {
     // 1..81: each per-trial value as computed, which the record keeps as a single (TrialValue and sample 0
     // of ResultData) for the file and the grid. It belongs to the record's value while that is its single.
     Table<double> TrialValueExact;
+    // 1..81: a bound on how far each value of TrialValueExact lies from the exact value of its formula on the
+    // decimals of the trial's results (an S/N, a standard deviation, a dynamic figure is not a decimal: its
+    // logarithm, root or quotient carries its own computation's error). 0 where the value is exact as held.
+    // The figures taken from the per-trial values (sums of squares, level means and their differences, F)
+    // carry these bounds, so that a figure whose exact value is on a boundary shows it and one decidably
+    // below stays below.
+    Table<double> TrialValueError;
     float TrialValueMean = 0;         // mean of the per-trial values
     double TrialValueMeanExact = 0;   // the same as the analysis takes it (ReadAnalysedTrials), uncut
     float MSDValue = 0, SNValue = 0;  // MSD and S/N of the last trial computed (S/N analysis)
