@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/exact_decimals.h"
@@ -22,16 +23,6 @@ float DeviationFromTarget(float y, float target) {
 }
 
 constexpr double kShownSNPlace = 0.001;  // dB
-
-// "trial 3" or "trials 2, 4, 7".
-std::string TrialList(const std::vector<int16_t>& trials) {
-    std::string list = trials.size() > 1 ? "trials " : "trial ";
-    for (size_t i = 0; i < trials.size(); ++i) {
-        if (i) list += ", ";
-        list += std::to_string(trials[i]);
-    }
-    return list;
-}
 
 // Whether the exact-decimal sums (MomentsOfDecimals, MeanSquareAbout) take these values on whole units of
 // their decimals, so that each figure they give is one rounding of its exact value: the units fit, and the
@@ -135,7 +126,11 @@ std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, i
         sn.push_back(ComputeTrialSN(
             std::span<const double>(&decimals[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr)), qc,
             variant, target));
-    floors = FloorsOf(sn);
+    std::vector<std::optional<Bounded>> own;
+    for (const TrialSN& t : sn)
+        own.push_back(t.kind == SNKind::Own && t.defined ? std::optional<Bounded>(Bounded{t.sn, t.error})
+                                                         : std::nullopt);
+    floors = FloorsOf(own);
     for (TrialSN& t : sn) {
         if (t.kind == SNKind::Own) continue;
         const Bounded& taken = t.kind == SNKind::Perfect ? floors.top : floors.bottom;
@@ -252,34 +247,6 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
     out.sn = sn.value;
     out.error = sn.error;
     return out;
-}
-
-SNFloors FloorsOf(const std::vector<TrialSN>& trials) {
-    SNFloors f;
-    const TrialSN* highest = nullptr;
-    const TrialSN* lowest = nullptr;
-    for (size_t i = 0; i < trials.size(); ++i) {
-        const TrialSN& t = trials[i];
-        if (t.kind != SNKind::Own || !t.defined) continue;
-        if (highest == nullptr || t.sn > highest->sn) {
-            highest = &t;
-            f.topFrom = static_cast<int16_t>(i + 1);
-        }
-        if (lowest == nullptr || t.sn < lowest->sn) {
-            lowest = &t;
-            f.bottomFrom = static_cast<int16_t>(i + 1);
-        }
-    }
-    const Bounded margin = ExactValue(kSNFloorMargin);
-    if (highest != nullptr) {
-        f.top = Bounded{highest->sn, highest->error} + margin;
-        f.topFromSN = highest->sn;
-    }
-    if (lowest != nullptr) {
-        f.bottom = Bounded{lowest->sn, lowest->error} - margin;
-        f.bottomFromSN = lowest->sn;
-    }
-    return f;
 }
 
 float ZeroResultReplacement(int t, int s, int numTrials) {
@@ -451,19 +418,6 @@ std::string UndefinedSNMessage(const std::vector<int16_t>& trials) {
 }
 
 std::string FlooredSNMessage(const FlooredSN& f) {
-    // The figures as the results screen shows each trial's value.
-    const auto dB = [](double v) { return TrimStr(CutKeepingDigits(v)) + " dB"; };
-    const auto taken = [&](const std::vector<int16_t>& trials, const Bounded& value, int16_t from,
-                           double fromSN, bool above) {
-        const bool many = trials.size() > 1;
-        std::string text = std::string(" For this analysis ") + (many ? "they are" : "it is") + " taken as " +
-                           dB(value.value);
-        if (from == 0) return text + ", as no trial has an S/N ratio of its own to measure from.";
-        return text + ", 70 dB " + (above ? "above the highest" : "below the lowest") +
-               " S/N ratio of the other trials (" + dB(fromSN) + ", trial " + std::to_string(from) +
-               "), so that " + (many ? "they rank " : "it ranks ") + (above ? "above" : "below") +
-               " every other trial.";
-    };
     std::string text;
     if (!f.perfect.empty()) {
         const bool many = f.perfect.size() > 1;
@@ -473,8 +427,7 @@ std::string FlooredSNMessage(const FlooredSN& f) {
                (many ? " are, trial by trial, all " : " are all ") + what + ": " +
                (many ? "their " : "its ") + (variance ? "variance" : "mean squared deviation") +
                (many ? "s are" : " is") + " 0, and " + (many ? "their S/N ratios" : "its S/N ratio") +
-               " would be infinite." +
-               taken(f.perfect, f.floors.top, f.floors.topFrom, f.floors.topFromSN, true);
+               " would be infinite." + FloorTakenText(f.floors, true, many, true);
     }
     if (!f.noRatio.empty()) {
         const bool many = f.noRatio.size() > 1;
@@ -484,7 +437,7 @@ std::string FlooredSNMessage(const FlooredSN& f) {
                         "their S/N ratios have no value."
                       : "their mean is too small beside their variance, or they are all 0), so its S/N ratio "
                         "has no value.") +
-                taken(f.noRatio, f.floors.bottom, f.floors.bottomFrom, f.floors.bottomFromSN, false);
+                FloorTakenText(f.floors, false, many, false);
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/sn_floors.h"
 #include "core/experiment_record.h"
 #include "platform/basic/bounded_value.h"
 
@@ -18,31 +19,6 @@ namespace kv {
 inline constexpr uint8_t kQCNominal = 1;
 inline constexpr uint8_t kQCSmaller = 2;
 inline constexpr uint8_t kQCBigger = 3;
-
-// A trial whose S/N has no finite value is ranked by a floor measured from the trials that have one of their
-// own. A perfect trial (an MSD of 0: smaller is better with every result 0, nominal I with every result on
-// the target, II and III with equal results) would have an infinite S/N: it is taken 70 dB above the highest
-// S/N of the other trials, so that it ranks above every one of them. A trial of nominal III whose mean is too
-// small beside its variance to give a ratio (NB2 of 0 or below) is taken 70 dB below the lowest. Measured
-// from the experiment's own trials, the floors move with the units of the results, as every other S/N does,
-// and they follow the other trials continuously. Where no trial has an S/N of its own they are 70 and -70 dB.
-inline constexpr double kSNFloorMargin = 70;  // dB
-
-// How a trial's S/N came about.
-enum class SNKind {
-    Own,      // its own formula
-    Perfect,  // an MSD (or a variance) of 0: the top floor
-    NoRatio,  // nominal III, NB2 of 0 or below: the bottom floor
-};
-
-// The S/N the floors give, each with the trial it is measured from (0 where no trial has an S/N of its own)
-// and that trial's S/N.
-struct SNFloors {
-    Bounded top{kSNFloorMargin, 0};
-    Bounded bottom{-kSNFloorMargin, 0};
-    int16_t topFrom = 0, bottomFrom = 0;
-    double topFromSN = 0, bottomFromSN = 0;
-};
 
 // One trial's working quantities of an S/N analysis (all in double; the caller stores singles).
 struct TrialSN {
@@ -68,9 +44,6 @@ Bounded TrialStdDevBounded(std::span<const double> y);
 // A floored trial takes the floors given; alone, a trial has no other to be measured from (70 or -70 dB).
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
                        const SNFloors& floors = SNFloors());
-
-// The floors of a set of trials (trial t at t - 1), measured from those whose S/N is their own.
-SNFloors FloorsOf(const std::vector<TrialSN>& trials);
 
 // The replacement of an exact zero result of trial t, sample s in an S/N analysis (single precision):
 // (t * numTrials + s) * 0.0000001, so that no two replaced results are equal.

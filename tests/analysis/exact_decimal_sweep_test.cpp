@@ -42,6 +42,7 @@
 #include "core/app_state.h"
 #include "core/sample_experiments.h"
 #include "exact_decimal_reference.h"
+#include "exact_moments.h"
 #include "platform/basic/conversions.h"
 
 namespace kv::testing {
@@ -199,22 +200,6 @@ void AveragesInSevenDigits(Units& units, int64_t unit) {
 using Figures = std::map<std::string, std::string>;
 
 std::string Col(int c) { return " c" + std::to_string(c); }
-
-Rational Abs(const Rational& v) { return v < 0 ? Rational(-v) : v; }
-
-Rational Mean(const std::vector<Rational>& y) {
-    Rational s = 0;
-    for (const Rational& v : y) s += v;
-    return s / static_cast<int>(y.size());
-}
-
-// The sum of squared deviations from the mean.
-Rational Squares(const std::vector<Rational>& y) {
-    const Rational m = Mean(y);
-    Rational s = 0;
-    for (const Rational& v : y) s += (v - m) * (v - m);
-    return s;
-}
 
 // The per-trial value of a trial's typed results: their average, their standard deviation, or their S/N
 // ratio; nothing where the S/N has no value of its own (an MSD of exactly 0, which the floor takes).

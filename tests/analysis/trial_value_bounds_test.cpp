@@ -14,6 +14,7 @@
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
 #include "exact_decimal_reference.h"
+#include "exact_moments.h"
 #include "platform/basic/conversions.h"
 
 namespace kv::testing {
@@ -31,23 +32,8 @@ struct BoundCase {
     bool binary = false;  // decimals beyond whole units: the sums fall back to binary, looser bounds
 };
 
-Rational Abs(const Rational& v) { return v < 0 ? Rational(-v) : v; }
-
 // The decimal a single shows, as the analysis reads its copy of the results.
 Rational Shown(float v) { return AsSingleShows(ExactOf(static_cast<double>(v))); }
-
-Rational Mean(const std::vector<Rational>& y) {
-    Rational s = 0;
-    for (const Rational& v : y) s += v;
-    return s / static_cast<int>(y.size());
-}
-
-Rational Variance(const std::vector<Rational>& y) {
-    const Rational m = Mean(y);
-    Rational s = 0;
-    for (const Rational& v : y) s += (v - m) * (v - m);
-    return s / static_cast<int>(y.size() - 1);
-}
 
 // The trial's value by the textbook formulas, or none where its S/N has no finite value (an MSD or variance
 // of 0, an NB2 of 0 or below): `perfect` tells which floor takes it.
