@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "analysis/analysis_state.h"
 #include "analysis/exact_decimals.h"
@@ -320,7 +321,10 @@ LineSums BinaryLineSums(const DynamicSetup& setup, const std::vector<double>& sa
 
 }  // namespace
 
-DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition) {
+bool DCValueFlooredAtTheBottom(int definition) { return definition == kDCSNVe; }
+
+DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition,
+                             const SNFloors& floors) {
     DCTrialResult t;
     const int r = setup.PerSignalLevel();
     const int n = setup.Samples();
@@ -354,10 +358,7 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
     const Bounded ve = line.se / fe;
     const Bounded sigma = Sqrt(ve);
     t.Sigma = sigma.value;
-    // Only a trial without error takes the floor: a real error variance, however small beside the samples
-    // (results near 10000 scattered by .01), is the trial's own.
-    const Bounded floored = line.seZero ? RoundedValue(kDCVeFloorShare) * line.st / ExactValue(n) : ve;
-    t.Ve = floored.value;
+    t.Ve = ve.value;
     if (t.Ve > 0) {
         t.Eta = (t.Sb - t.Ve) / (line.divider.value * t.Ve);
         if (t.Eta < 0) t.Eta = kDCEtaFloor;
@@ -370,43 +371,54 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
         t.EtaDefined = false;
     }
 
-    // The S/N ratios take sigma from the floored Ve, so a trial on an exact line is not a division by 0.
+    // Only a trial on an exact line meets a floor: a real error variance, however small beside the samples
+    // (results near 10000 scattered by .01), gives the trial its own S/N.
     const Bounded ten = ExactValue(10.0);
     const Bounded& beta = line.beta;
+    const bool exactLine = line.seZero;
     Bounded v{std::numeric_limits<double>::quiet_NaN(), 0};
-    bool usesFloor = line.seZero;
+    bool perfect = false;
     switch (definition) {
         case kDCSNBetaPowerK:
-            if (t.Beta > 0 && t.Ve > 0)
-                v = ten * Log10(Power(beta, kDCExponentK, RoundedValue(kDCExponentK).error) / Sqrt(floored));
+            if (t.Beta > 0 && exactLine)
+                perfect = true;
+            else if (t.Beta > 0)
+                v = ten * Log10(Power(beta, kDCExponentK, RoundedValue(kDCExponentK).error) / sigma);
             break;
         case kDCSNSb:
-            usesFloor = false;
             if (t.Sb > 0) v = ten * Log10(line.sb);
             break;
         case kDCSNVe:
-            if (t.Ve > 0) v = ten * Log10(floored);
+            if (exactLine)
+                perfect = true;
+            else
+                v = ten * Log10(ve);
             break;
         case kDCBeta:
-            usesFloor = false;
             v = beta;
             break;
         case kDCSigma:
-            usesFloor = false;
             v = sigma;
             break;
         default:
-            if (t.Beta != 0 && t.Ve > 0) v = ten * Log10(beta * beta / floored);
+            if (t.Beta != 0 && exactLine)
+                perfect = true;
+            else if (t.Beta != 0)
+                v = ten * Log10(beta * beta / ve);
             break;
+    }
+    if (perfect) {
+        t.ValueFloored = true;
+        v = DCValueFlooredAtTheBottom(definition) ? floors.bottom : floors.top;
     }
     // A value beyond single precision could not be kept as the trial's analysis value.
     t.ValueDefined = std::isfinite(v.value) && std::fabs(v.value) <= std::numeric_limits<float>::max();
     t.Value = t.ValueDefined ? v.value : 0.0;
     // Where the binary road took an Se within its bound of 0 as 0, the exact value may rest on a tiny error
     // variance instead of the floor: no bound holds.
-    t.ValueError = !t.ValueDefined                ? 0
-                   : usesFloor && !line.seDecided ? std::numeric_limits<double>::infinity()
-                                                  : v.error;
+    t.ValueError = !t.ValueDefined              ? 0
+                   : perfect && !line.seDecided ? std::numeric_limits<double>::infinity()
+                                                : v.error;
     return t;
 }
 
@@ -490,6 +502,18 @@ std::string UndefinedTrialsText(const std::vector<int>& trials) {
            (trials.size() == 1 ? "this trial." : "these trials.");
 }
 
+std::string FlooredDCMessage(const FlooredDC& f) {
+    if (f.Empty()) return {};
+    const bool many = f.trials.size() > 1;
+    const bool bottom = DCValueFlooredAtTheBottom(f.definition);
+    return "The samples of " + TrialList(f.trials) +
+           (many ? " lie, trial by trial, exactly on their response lines: their error variances are"
+                 : " lie exactly on its response line: its error variance is") +
+           " 0, and " + (many ? "their S/N ratios" : "its S/N ratio") +
+           (bottom ? " (10 log Ve) would be minus infinity." : " would be infinite.") +
+           FloorTakenText(f.floors, !bottom, many, true);
+}
+
 DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definition) {
     DynamicAnalysis a;
     const DynamicSetupCheck check = CheckDynamicSetup(r);
@@ -499,9 +523,11 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
     }
     if (definition < kDCSNBetaPowerK || definition > kDCSNBetaOverSigma) definition = kDCSNBetaOverSigma;
     std::vector<DCTrialResult> table;
+    std::vector<std::vector<double>> samples;
     table.reserve(static_cast<size_t>(r.NumTrials));
     for (int t = 1; t <= r.NumTrials; ++t) {
-        const std::vector<double> y = TrialSamples(r, check.setup, t);
+        samples.push_back(TrialSamples(r, check.setup, t));
+        const std::vector<double>& y = samples.back();
         for (size_t k = 0; k < y.size(); ++k) {
             if (!std::isfinite(y[k])) {
                 a.message = "Trial " + std::to_string(t) + ", sample " + std::to_string(k + 1) +
@@ -510,7 +536,23 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
             }
         }
         table.push_back(ComputeDCTrial(check.setup, y, definition));
-        if (!table.back().ValueDefined) a.undefinedTrials.push_back(t);
+    }
+    // The perfect trials take the floors measured from the trials whose value is their own.
+    std::vector<std::optional<Bounded>> own;
+    for (const DCTrialResult& t : table)
+        own.push_back(t.ValueDefined && !t.ValueFloored
+                          ? std::optional<Bounded>(Bounded{t.Value, t.ValueError})
+                          : std::nullopt);
+    a.floored.definition = definition;
+    a.floored.floors = FloorsOf(own);
+    for (int t = 1; t <= r.NumTrials; ++t) {
+        DCTrialResult& x = table[static_cast<size_t>(t - 1)];
+        if (x.ValueFloored) {
+            x = ComputeDCTrial(check.setup, samples[static_cast<size_t>(t - 1)], definition,
+                               a.floored.floors);
+            a.floored.trials.push_back(static_cast<int16_t>(t));
+        }
+        if (!x.ValueDefined) a.undefinedTrials.push_back(t);
     }
     for (int t = 1; t <= r.NumTrials; ++t)
         r.ResultData(0, t) = static_cast<float>(table[static_cast<size_t>(t - 1)].Value);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/sn_floors.h"
 #include "core/experiment_record.h"
 
 namespace kv {
@@ -30,10 +31,6 @@ enum DCValueDefinition : int16_t {
     kDCSNBetaOverSigma = 6  // 10 log10((Beta / sigma)^2), the usual dynamic S/N and the default
 };
 inline constexpr double kDCExponentK = 0.276;
-// A trial whose samples lie exactly on the line (Se 0 within the rounding of the samples) takes this share of
-// its mean square about its centre as Ve, so that its S/N is finite, and the same whatever the unit of the
-// results. A trial with an error keeps its own Ve.
-inline constexpr double kDCVeFloorShare = 1e-12;
 // Eta below 0 (noise larger than the linear effect) is shown as this.
 inline constexpr double kDCEtaFloor = 1e-6;
 
@@ -64,17 +61,28 @@ struct DynamicSetupCheck {
 // samples for one error degree of freedom, and for equation 2 a reference that is one of the signal values.
 DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r);
 
+// A trial whose samples lie exactly on its line (Se of exactly 0) is perfect: its error variance and sigma
+// are 0, and the S/N ratios that divide by them would be infinite, above every other trial (Beta^k / sigma
+// with Beta above 0, (Beta / sigma)^2 with Beta not 0) or, for 10 log10(Ve), whose smaller values are
+// better, below every other trial. Such a value is taken by the floors of the S/N analysis (SNFloors): 70 dB
+// beyond the values of the trials that have one of their own, on its side, so that the trial ranks first.
+// Beta, sigma and 10 log10(Sb) do not divide by the error: they stay finite on an exact line (sigma is then
+// exactly 0, the best a sigma can be) and are never floored.
+bool DCValueFlooredAtTheBottom(int definition);
+
 // One trial. The value of the chosen definition may be undefined (ValueDefined false, Value 0): a log of
-// 0 when Beta, Sb or Ve is 0, or Beta^k of a negative Beta. Eta is undefined only when Ve is 0
-// (EtaDefined false), that is when every sample equals the line's centre.
+// 0 when Beta or Sb is 0, or Beta^k of a Beta of 0 or below. Eta is undefined when Ve is 0 (EtaDefined
+// false): on an exact line it would be infinite.
 struct DCTrialResult {
     double Beta = 0, St = 0, Sb = 0, Se = 0;
-    double Ve = 0;     // after the floor
-    double Sigma = 0;  // sqrt(Se / fe), before the floor
+    double Ve = 0;     // Se / fe: exactly 0 on an exact line
+    double Sigma = 0;  // sqrt(Ve)
     double Eta = 0;    // (Sb - Ve) / (R Ve), kDCEtaFloor when below 0
     bool EtaDefined = true;
     double Value = 0;
     bool ValueDefined = true;
+    // The value is a floor: the trial is perfect and its S/N by the chosen definition would be infinite.
+    bool ValueFloored = false;
     // A bound on |Value - the exact value of its definition on the decimals of the samples and signal
     // values|; 0 where the value is undefined.
     double ValueError = 0;
@@ -86,8 +94,10 @@ struct DCTrialResult {
 double FittedResponse(const DCTrialResult& t, double m);
 
 // `samples` holds the trial's n samples in their stored order (signal level by signal level, within it
-// noise level by noise level, repetitions last). A definition outside 1 to 6 counts as 6.
-DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition);
+// noise level by noise level, repetitions last). A definition outside 1 to 6 counts as 6. A perfect trial
+// takes the floors given; alone, a trial has no other to be measured from (70 or -70 dB).
+DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition,
+                             const SNFloors& floors = SNFloors());
 // Samples 1..n of trial t of the record, in double.
 std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
 
@@ -101,19 +111,32 @@ struct DynamicState {
     double DCBetaTrial1 = 0;
 };
 
+// The perfect trials of a computation whose values the floors set, for the notice that says what was taken
+// and why.
+struct FlooredDC {
+    int definition = 0;
+    std::vector<int16_t> trials;
+    SNFloors floors;
+    bool Empty() const { return trials.empty(); }
+};
+
 struct DynamicAnalysis {
     bool ok = false;
     std::string message;               // a refusal, or the trials whose value is undefined
     std::vector<int> undefinedTrials;  // trials whose chosen value could not be formed
+    FlooredDC floored;                 // trials whose value a floor set
 };
 // Computes every trial with `definition`: on success DCAnovaTable, the offsets, the computed definition,
 // sample 0 of every trial (0 where the value is undefined) and DCDataType (0 for an S/N ratio, 1 Beta,
 // 2 sigma) are written. A refused set-up changes nothing. `ok` is true when the computation ran; the
-// undefined trials are then listed in undefinedTrials and named in message.
+// undefined trials are then listed in undefinedTrials and named in message, the floored ones in floored.
 DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definition);
 
 // The one message naming the trials whose chosen value is undefined; empty for none.
 std::string UndefinedTrialsText(const std::vector<int>& trials);
+// The notice for values the floors set: which trials, why, the value taken and what it is measured from;
+// empty for none.
+std::string FlooredDCMessage(const FlooredDC& floored);
 // DCDataType of a definition: which value the later analysis screens name and which way they search it.
 int16_t DCDataTypeOf(int definition);
 

@@ -202,23 +202,36 @@ TEST(DynamicAnalysis, ResultsScaledOrShifted) {
     }
 }
 
-// Samples exactly on the line: sigma is 0, the S/N ratios take the floored Ve and stay finite, and the
-// ratio Beta / sigma comes out the same in any unit.
-TEST(DynamicAnalysis, ExactLineTakesTheFlooredErrorVariance) {
+// Samples exactly on the line, alone: Ve and sigma are exactly 0 and Eta has no value; the S/N ratios that
+// divide by the error take the floor, 70 dB (-70 for 10 log Ve, whose smaller values are better) as no other
+// trial has a value to measure from, in any unit; Sb, Beta and sigma are their own.
+TEST(DynamicAnalysis, AnExactLineAloneTakesTheFloor) {
     auto r = DynamicRecord(kSignal123, 1, 2, 1);
     const DynamicSetup setup = CheckDynamicSetup(*r).setup;
-    double first = 0;
     for (double scale : {1.0, 1e-6, 1e6}) {
+        SCOPED_TRACE(scale);
         std::vector<double> y;
         for (double v : kExactLine) y.push_back(v * scale);
-        const DCTrialResult t = ComputeDCTrial(setup, y, kDCSNBetaOverSigma);
-        EXPECT_EQ(t.Sigma, 0);
-        EXPECT_DOUBLE_EQ(t.Ve, kDCVeFloorShare * t.St / 6);
-        ASSERT_TRUE(t.ValueDefined && t.EtaDefined);
-        if (scale == 1.0) first = t.Value;
-        EXPECT_NEAR(t.Value, first, 1e-9) << scale;
-        EXPECT_NEAR(ComputeDCTrial(setup, y, kDCSNVe).Value, 10 * std::log10(t.Ve), 1e-9);
-        EXPECT_EQ(ComputeDCTrial(setup, y, kDCSigma).Value, 0);
+        const struct {
+            int definition;
+            double value;
+            bool floored;
+        } cases[] = {{kDCSNBetaPowerK, 70, true},    {kDCSNVe, -70, true},
+                     {kDCSNBetaOverSigma, 70, true}, {kDCSNSb, 10 * std::log10(112 * scale * scale), false},
+                     {kDCBeta, 2 * scale, false},    {kDCSigma, 0, false}};
+        for (const auto& c : cases) {
+            const DCTrialResult t = ComputeDCTrial(setup, y, c.definition);
+            EXPECT_EQ(t.Se, 0);
+            EXPECT_EQ(t.Ve, 0);
+            EXPECT_EQ(t.Sigma, 0);
+            EXPECT_FALSE(t.EtaDefined);
+            ASSERT_TRUE(t.ValueDefined) << c.definition;
+            EXPECT_EQ(t.ValueFloored, c.floored) << c.definition;
+            if (c.floored)
+                EXPECT_EQ(t.Value, c.value) << c.definition;
+            else
+                EXPECT_NEAR(t.Value, c.value, 1e-9 * std::max(1.0, std::fabs(c.value))) << c.definition;
+        }
     }
     // Noise larger than the slope: Eta below 0 is shown as its floor.
     const DynamicSetup linear = CheckDynamicSetup(*DynamicRecord(kSignal123, 1, 2, 3)).setup;
@@ -403,21 +416,49 @@ TEST(DynamicAnalysis, ReferenceFindsItsSignalLevel) {
     }
 }
 
+// An L8 of four factors (columns 3, 5 and 6 unused) as a dynamic experiment through the origin at the signal
+// values m, with nln noise levels and nrc repetitions.
+void MakeDynamicL8(testing::Experiment& e, const std::vector<double>& m, int nln, int nrc) {
+    for (int c : {3, 5, 6}) e.MarkUnused(c);
+    auto dyn = DynamicRecord(m, nln, nrc, 1);
+    e.r.NumSignalLevels = dyn->NumSignalLevels;
+    e.r.NumNoiseLevels = dyn->NumNoiseLevels;
+    e.r.NumResultsPerCell = dyn->NumResultsPerCell;
+    e.r.SignalValue = dyn->SignalValue;
+    e.r.DCEquationType = 1;
+    e.r.NumResultsPerTrial = dyn->NumResultsPerTrial;
+}
+
+// The F-ratio and percent of every column after the ANOVA of the L8's values, to compare with those of the
+// same design in other units.
+struct ColumnFigures {
+    std::vector<double> f, p;
+};
+ColumnFigures AnovaFigures(testing::Experiment& e) {
+    testing::RunAnova(e);
+    ColumnFigures x;
+    for (int c = 1; c <= 7; ++c) {
+        x.f.push_back(e.a.FRatioValue(c));
+        x.p.push_back(e.r.ColumnPercent(c));
+    }
+    return x;
+}
+void ExpectSameFigures(const ColumnFigures& got, const ColumnFigures& base, double within,
+                       const std::string& where) {
+    for (size_t c = 0; c < got.f.size(); ++c) {
+        EXPECT_NEAR(got.f[c], base.f[c], within * std::max(1.0, base.f[c])) << where << ", column " << c + 1;
+        EXPECT_NEAR(got.p[c], base.p[c], within) << where << ", column " << c + 1;
+    }
+}
+
 // The ANOVA of dynamic S/N values or slopes does not depend on the unit of the results.
 TEST(DynamicAnalysis, AnovaOfScaledResultsIsUnchanged) {
     const std::vector<double> m = {1, 2, 3};
     for (int definition : {int(kDCSNBetaOverSigma), int(kDCSNSb), int(kDCBeta)}) {
-        std::vector<double> f0, p0;
+        ColumnFigures base;
         for (double scale : {1.0, 1e-3, 1e3}) {
             testing::Experiment e(testing::kL8);
-            for (int c : {3, 5, 6}) e.MarkUnused(c);
-            auto dyn = DynamicRecord(m, 2, 2, 1);
-            e.r.NumSignalLevels = dyn->NumSignalLevels;
-            e.r.NumNoiseLevels = dyn->NumNoiseLevels;
-            e.r.NumResultsPerCell = dyn->NumResultsPerCell;
-            e.r.SignalValue = dyn->SignalValue;
-            e.r.DCEquationType = 1;
-            e.r.NumResultsPerTrial = 12;
+            MakeDynamicL8(e, m, 2, 2);
             uint32_t seed = 7;
             for (int t = 1; t <= 8; ++t) {
                 const double slope = 1 + 0.5 * e.Level(1, t) + 0.25 * e.Level(2, t) + 0.125 * e.Level(4, t);
@@ -431,21 +472,102 @@ TEST(DynamicAnalysis, AnovaOfScaledResultsIsUnchanged) {
             ASSERT_TRUE(SetUpDCAnova(e.r, s, definition).ok);
             e.r.StandardAnalysis = 0;
             e.r.DataType = 3;
-            testing::RunAnova(e);
-            std::vector<double> f, p;
-            for (int c = 1; c <= 7; ++c) {
-                f.push_back(e.a.FRatioValue(c));
-                p.push_back(e.r.ColumnPercent(c));
-            }
-            if (scale == 1.0) {
-                f0 = f, p0 = p;
-                continue;
-            }
-            for (size_t c = 0; c < f.size(); ++c) {
-                EXPECT_NEAR(f[c], f0[c], 1e-4 * std::max(1.0, f0[c])) << definition << " scale " << scale;
-                EXPECT_NEAR(p[c], p0[c], 1e-4) << definition << " scale " << scale;
-            }
+            const ColumnFigures x = AnovaFigures(e);
+            if (scale == 1.0)
+                base = x;
+            else
+                ExpectSameFigures(x, base, 1e-4, std::to_string(definition) + " scale " + Str(scale));
         }
+    }
+}
+
+// An L8 through the origin whose trial 3 lies exactly on its line, beside trial 5 one unit in two million off
+// its line (an S/N near 126 dB, far above the others) and ordinary trials. By every S/N that divides by the
+// error the perfect trial ranks first, 70 dB beyond the best value of its own (below it for 10 log Ve, whose
+// smaller values are better), and in results a thousand times larger or smaller every value and floor moves
+// by the same constant: F and percents are the same.
+TEST(DynamicAnalysis, APerfectTrialRanksFirstInAnyUnit) {
+    const std::vector<std::vector<double>> trials = {
+        {2.1, 1.9, 4.2, 3.8, 6.3, 5.7}, {1.1, .9, 2.1, 1.9, 3.1, 2.9},      {2, 2, 4, 4, 6, 6},
+        {3.2, 2.8, 6.1, 5.9, 9.3, 8.7}, {1e6, 1e6, 2e6, 2000001, 3e6, 3e6}, {1.5, 1.4, 3.1, 2.9, 4.4, 4.6},
+        {2.5, 2.4, 5.2, 4.8, 7.4, 7.6}, {.9, 1.2, 2.2, 1.8, 3.3, 2.7}};
+    for (int definition : {int(kDCSNBetaPowerK), int(kDCSNVe), int(kDCSNBetaOverSigma)}) {
+        ColumnFigures base;
+        for (double scale : {1.0, 1e3, 1e-3}) {
+            SCOPED_TRACE("definition " + std::to_string(definition) + ", scale " + Str(scale));
+            testing::Experiment e(testing::kL8);
+            MakeDynamicL8(e, kSignal123, 1, 2);
+            for (int t = 1; t <= 8; ++t)
+                for (int s = 1; s <= 6; ++s)
+                    e.r.ResultData(s, t) = static_cast<float>(trials[t - 1][s - 1] * scale);
+            DynamicState s;
+            const DynamicAnalysis a = SetUpDCAnova(e.r, s, definition);
+            ASSERT_TRUE(a.ok && a.undefinedTrials.empty()) << a.message;
+            ASSERT_EQ(a.floored.trials, std::vector<int16_t>{3});
+            const bool bottom = definition == kDCSNVe;
+            double best = bottom ? 1e300 : -1e300;
+            for (int t = 1; t <= 8; ++t) {
+                if (t == 3) continue;
+                const double v = s.DCAnovaTable[t - 1].Value;
+                best = bottom ? std::min(best, v) : std::max(best, v);
+            }
+            EXPECT_EQ(s.DCAnovaTable[2].Value, bottom ? best - 70 : best + 70);
+            if (!bottom) {
+                EXPECT_EQ(a.floored.floors.topFrom, 5) << "the near-perfect trial";
+            }
+            ASSERT_TRUE(HandDynamicValuesOn(e.r, e.a, s).ok);
+            const ColumnFigures x = AnovaFigures(e);
+            if (scale == 1.0)
+                base = x;
+            else
+                ExpectSameFigures(x, base, 1e-6, "");
+        }
+    }
+}
+
+// The notice says which trials were perfect, what their values were taken as and from which trial. Trial 2's
+// samples lie .2 off the line of slope 2: Ve = .048, 10 log(4 / .048) = 19.2081875 dB and 10 log .048 =
+// -13.1875876 dB.
+TEST(DynamicAnalysis, TheNoticeSaysWhatTheFloorTookAndWhy) {
+    const std::vector<double> perfect = {2, 2, 4, 4, 6, 6}, perfectToo = {1, 1, 2, 2, 3, 3};
+    const std::vector<double> offTheLine = {2.2, 1.8, 4.2, 3.8, 6.2, 5.8};
+    const struct {
+        int definition;
+        std::vector<std::vector<double>> trials;
+        const char* notice;
+    } cases[] = {
+        {kDCSNBetaOverSigma,
+         {perfect, offTheLine},
+         "The samples of trial 1 lie exactly on its response line: its error variance is 0, and its S/N "
+         "ratio "
+         "would be infinite. For this analysis it is taken as 89.208 dB, 70 dB above the highest S/N ratio "
+         "of "
+         "the other trials (19.208 dB, trial 2), so that it ranks above every other trial."},
+        {kDCSNVe,
+         {perfect, offTheLine, perfectToo},
+         "The samples of trials 1, 3 lie, trial by trial, exactly on their response lines: their error "
+         "variances are 0, and their S/N ratios (10 log Ve) would be minus infinity. For this analysis they "
+         "are "
+         "taken as -83.188 dB, 70 dB below the lowest S/N ratio of the other trials (-13.188 dB, trial 2), "
+         "so "
+         "that they rank first: the smaller this S/N ratio, the better."},
+        {kDCSNBetaPowerK,
+         {perfect},
+         "The samples of trial 1 lie exactly on its response line: its error variance is 0, and its S/N "
+         "ratio "
+         "would be infinite. For this analysis it is taken as 70 dB, as no trial has an S/N ratio of its own "
+         "to measure from."},
+        {kDCSNSb, {perfect, offTheLine}, ""},
+        {kDCSigma, {perfect, offTheLine}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.definition);
+        auto r = DynamicRecord(kSignal123, 1, 2, 1);
+        SetTrials(*r, c.trials);
+        DynamicState s;
+        const DynamicAnalysis a = SetUpDCAnova(*r, s, c.definition);
+        ASSERT_TRUE(a.ok && a.undefinedTrials.empty()) << a.message;
+        EXPECT_EQ(FlooredDCMessage(a.floored), c.notice);
     }
 }
 

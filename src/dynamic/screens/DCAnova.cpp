@@ -298,7 +298,13 @@ bool DCAnova::SetUpDCAnova(int definition) {
     PlaceValuesInGrid();
     ShowEquation();
     ShowQuantityName();
-    if (!a.undefinedTrials.empty()) MsgBox(a.message, vbOKOnly | vbExclamation, "Dynamic Analysis");
+    // One box: the trials without a value hold the analysis back; the floored ones are said beside them.
+    const std::string floored = FlooredDCMessage(a.floored);
+    if (!a.undefinedTrials.empty())
+        MsgBox(floored.empty() ? a.message : a.message + "\n\n" + floored, vbOKOnly | vbExclamation,
+               "Dynamic Analysis");
+    else if (!floored.empty())
+        MsgBox(floored, vbOKOnly | vbInformation, "Dynamic Analysis");
     return a.undefinedTrials.empty();
 }
 

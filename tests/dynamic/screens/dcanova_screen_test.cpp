@@ -216,6 +216,50 @@ TEST_F(DCAnovaScreen, ATrialWithoutItsValueHoldsTheAnalysisBack) {
     Boxes().Verify();
 }
 
+// A trial whose samples lie exactly on its line is perfect: the S/N ratios that divide by its error take the
+// floor, said in a box at each computation; its row shows its own Ve of 0 and no Eta, and its sigma of 0 is
+// its own, without a box.
+TEST_F(DCAnovaScreen, APerfectTrialIsTakenAtItsFloorAndSaid) {
+    MakeDynamic(1);
+    for (int k = 1; k <= 12; ++k) Rec.ResultData(k, 3) = static_cast<float>(1.5 * ((k - 1) / 4 + 1));
+    const auto othersBest = [](bool smaller) {
+        double best = smaller ? 1e300 : -1e300;
+        for (int t = 1; t <= 8; ++t)
+            if (t != 3) {
+                const double v = Dyn.DCAnovaTable.at(static_cast<size_t>(t - 1)).Value;
+                best = smaller ? std::min(best, v) : std::max(best, v);
+            }
+        return best;
+    };
+    Boxes().Expect(
+        "The samples of trial 3 lie exactly on its response line: its error variance is 0, and its "
+        "S/N ratio would be infinite. For this analysis it is taken as",
+        "Dynamic Analysis", vbOK);
+    DCAnova& s = Show();
+    ASSERT_TRUE(Boxes().Done());
+    EXPECT_EQ(Boxes().Shown().back().style & vbInformation, vbInformation);
+    const DCTrialResult& t = Dyn.DCAnovaTable.at(2);
+    EXPECT_TRUE(t.ValueFloored);
+    EXPECT_EQ(t.Value, othersBest(false) + 70);
+    EXPECT_EQ(Cell(s.DCAnovaGrid, 3, 5), "0");
+    EXPECT_EQ(Cell(s.DCAnovaGrid, 3, 6), "n/a");
+    EXPECT_EQ(Cell(s.DCAnovaGrid, 3, 7), CutKeepingDigits(t.Value));
+    EXPECT_NE(
+        Boxes().Shown().back().text.find("(" + TrimStr(CutKeepingDigits(othersBest(false))) + " dB, trial"),
+        std::string::npos);
+
+    Boxes().Expect("its S/N ratio (10 log Ve) would be minus infinity", "Dynamic Analysis", vbOK);
+    Choose(s, kDCSNVe);
+    EXPECT_EQ(Dyn.DCAnovaTable.at(2).Value, othersBest(true) - 70);
+
+    Choose(s, kDCSigma);
+    EXPECT_EQ(Cell(s.DCAnovaGrid, 3, 7), "0");
+    s.CmdOk->click();
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
+    EXPECT_EQ(Rec.TrialValue(3), 0);
+    Boxes().Verify();
+}
+
 TEST_F(DCAnovaScreen, AnUnfitSetUpIsRefusedAndNothingIsHandedOn) {
     MakeDynamic(1);
     Rec.NumResultsPerTrial = 10;
