@@ -251,7 +251,7 @@ TEST(DynamicAnalysis, TrialsWhoseValueCannotBeFormedAreNamed) {
     } cases[] = {
         {3, kDCSNBetaOverSigma, {3}},  // no slope
         {3, kDCSNSb, {3}},             // no linear variation
-        {3, kDCSNVe, {3}},             // no variation at all
+        {3, kDCSNVe, {}},              // no variation at all: perfect, its floor ranks it first
         {3, kDCSNBetaPowerK, {2, 3}},  // a falling line has no Beta^k
         {3, kDCBeta, {}},
         {3, kDCSigma, {}},

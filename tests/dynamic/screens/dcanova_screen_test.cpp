@@ -121,6 +121,8 @@ TEST_F(DCAnovaScreen, EquationsAndGridSizes) {
     Rec.NumResultsPerTrial = 6;
     const float y[6] = {3.5f, 3.5f, 4, 4, 4.5f, 4.5f};
     for (int s = 1; s <= 6; ++s) Rec.ResultData(s, 1) = y[s - 1];
+    // Trial 1 lies exactly on its line: its S/N is the floor, and the box says so.
+    Boxes().Expect("The samples of trial 1 lie exactly on its response line", "Dynamic Analysis", vbOK);
     DCAnova& s = Show();
     EXPECT_EQ(Str(s.EquTypeLabel->text()), "Reference Point Proprtional");
     EXPECT_EQ(Str(s.EquLabel->text()), "    Y  =  4.  +  .5( M  -  2. )  +  Error");
