@@ -300,7 +300,23 @@ void PasteGrid::keyPressEvent(QKeyEvent* e) {
         Copy();
         return;
     }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        NextRow();
+        return;
+    }
     QTableWidget::keyPressEvent(e);
+}
+
+void PasteGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableWidget::closeEditor(editor, hint);
+    // The cell editor's Enter ends with this hint (Tab with EditNextItem, Escape with RevertModelCache).
+    if (hint == QAbstractItemDelegate::SubmitModelCache) NextRow();
+}
+
+void PasteGrid::NextRow() {
+    const QModelIndex at = currentIndex();
+    if (at.isValid() && at.row() + 1 < rowCount()) setCurrentIndex(model()->index(at.row() + 1, at.column()));
 }
 
 }  // namespace kv

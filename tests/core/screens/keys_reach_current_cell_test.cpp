@@ -1,0 +1,416 @@
+// Keys typed on a screen with a grid reach the cell the screen shows as current, from the moment it opens:
+// every screen the user types into a grid on, opened by each road a user takes to it (each menu item, and
+// back from the dialogs and messages its buttons lead to), is typed into as a keyboard types, the keys going
+// to the window once it is active and never to a widget, and its cells then hold what was typed. Tab moves on
+// to the next cell and what follows it lands there too.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/screens/CA00QualChar.h"
+#include "core/experiment_file.h"
+#include "core/experiment_record.h"
+#include "core/screen_codes.h"
+#include "core/screens/C00MainScreen.h"
+#include "core/screens/shared_state.h"
+#include "design/screens/FactorGrid.h"
+#include "design/screens/InnerTable.h"
+#include "dynamic/screens/DCEntLevels.h"
+#include "oec/screens/R02EvalCrit.h"
+#include "platform/basic/msgbox.h"
+#include "platform/ini/profile.h"
+#include "platform/qt/paste_grid.h"
+#include "quality/screens/L04PopStat.h"
+#include "results/screens/RE01Resgrid.h"
+#include "results/screens/RE02ResTransfer.h"
+#include "results/screens/RT01TransSel.h"
+#include "results/screens/RT03DummyData.h"
+#include "support/screen_test.h"
+
+namespace kv {
+namespace {
+
+std::string SourceDir() {
+    const char* root = std::getenv("KV_SOURCE_DIR");
+    return root && *root ? root : ".";
+}
+
+// Keys as a keyboard gives them: to the window that has the keyboard, once it is active. "{Enter}", "{Tab}",
+// "{S-Tab}", "{Up}", "{Down}", "{Left}", "{Right}", "{C-Left}" and "{C-Right}" name keys; any other character
+// types itself.
+void Keys(QWidget& form, const std::string& script) {
+    QWindow* window = form.windowHandle();
+    ASSERT_NE(window, nullptr) << "the screen has no window";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "the screen's window never became active";
+    static const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},      {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"S-Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},  {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},         {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},       {"C-Left", {Qt::Key_Left, Qt::ControlModifier}},
+        {"C-Right", {Qt::Key_Right, Qt::ControlModifier}}};
+    for (size_t i = 0; i < script.size(); ++i) {
+        if (script[i] != '{') {
+            QTest::keyClick(window, script[i]);
+            continue;
+        }
+        const size_t end = script.find('}', i);
+        const auto key = named.find(script.substr(i + 1, end - i - 1));
+        ASSERT_NE(key, named.end()) << script.substr(i);
+        QTest::keyClick(window, key->second.first, key->second.second);
+        i = end;
+    }
+    test::ScreenTest::Pump();
+}
+
+std::string Cell(const DisplayGrid* g, int r, int c) { return g->TextMatrix(r, c).toStdString(); }
+std::string Sheet(PasteGrid* g, int r, int c) {
+    g->SetTargetCell(c, r);
+    return g->Value().toStdString();
+}
+
+class KeysReachTheCurrentCell : public test::ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        std::ofstream(ProgramConfigDir() + "/" + kIniFileName)
+            << "[Paths]\r\nDataPath=" << SourceDir() << "/data/\r\nSAVEPATH=" << HomeDir() << "\r\n";
+    }
+
+    // A sample experiment read as File > Open reads it, and the main screen up on it.
+    static void OpenSample(const char* name) {
+        Rec = ExperimentRecord();
+        Rec.OpenLastUsedFile = 0;
+        Rec.UseOpenedPath = -1;
+        Rec.OpenedPath = SourceDir() + "/data/samples/" + name;
+        ASSERT_TRUE(Readkv4(Rec, *std::make_unique<ExperimentRecord>())) << name;
+        Rec.CurrentFileName = name;
+    }
+    static void ShowMain() {
+        Rec.WhichForm = ScreenCode::C00MainScreen;
+        Forms::Get<C00MainScreen>().Show();
+        Pump();
+    }
+    // Chooses a menu item of the main screen, which hands on to the screen of `code`; answers that screen.
+    template <class F>
+    static F& Choose(const char* item, ScreenCode code) {
+        ShowMain();
+        QAction* a = Forms::Get<C00MainScreen>().Menu(item);
+        EXPECT_TRUE(a && a->isEnabled()) << item;
+        if (a) a->trigger();
+        Pump();
+        return Next<F>(code);
+    }
+};
+
+// The results grid: thirteen values typed down the first column of an L8 without a look at the screen (the
+// ninth goes on to the top of the second column), Tab to the next sample and a value, Shift+Tab back and
+// another.
+const char* const kResultKeys =
+    "11{Enter}12{Enter}13{Enter}14{Enter}15{Enter}16{Enter}17{Enter}18{Enter}19{Enter}20{Enter}21{Enter}22{"
+    "Enter}"
+    "23{Enter}{Tab}31{Enter}{S-Tab}32{Enter}";
+
+void ResultsTyped(QWidget& form) {
+    auto& g = dynamic_cast<RE01Resgrid&>(form);
+    for (int t = 0; t < 8; ++t)
+        EXPECT_EQ(Cell(g.MainGrid, t, 0), std::to_string(11 + t)) << "trial " << t + 1;
+    for (int t = 0; t < 5; ++t)
+        EXPECT_EQ(Cell(g.MainGrid, t, 1), std::to_string(19 + t)) << "trial " << t + 1;
+    EXPECT_EQ(Cell(g.MainGrid, 5, 2), "31") << "Tab went on to the next sample";
+    EXPECT_EQ(Cell(g.MainGrid, 6, 1), "32") << "Shift+Tab came back";
+    EXPECT_EQ(QApplication::focusWidget(), g.Text1);
+}
+
+TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
+    struct Road {
+        const char* name;
+        std::function<QWidget&()> open;
+        const char* keys;
+        std::function<void(QWidget&)> typed;
+    };
+    // A sheet shown modally is typed into and looked at from inside its loop, then closed.
+    const auto sheet = [this](const char* keys, std::function<void(QWidget&)> typed) {
+        return [this, keys, typed](RE02ResTransfer& t) {
+            Keys(t, keys);
+            typed(t);
+            t.cmdReturn->click();
+        };
+    };
+    const auto sheetTyped = [](QWidget& form) {
+        PasteGrid* g = dynamic_cast<RE02ResTransfer&>(form).xgdTransferData;
+        EXPECT_EQ(Sheet(g, 0, 0), "1");
+        EXPECT_EQ(Sheet(g, 0, 1), "2");
+        EXPECT_EQ(Sheet(g, 1, 1), "3");
+    };
+    const auto editResults = []() -> RE01Resgrid& {
+        OpenSample("Piston.kvw");
+        return Choose<RE01Resgrid>("MnuEdit_Results", ScreenCode::RE01Resgrid);
+    };
+    const Road roads[] = {
+        {"Results > Enter Results",
+         [&]() -> QWidget& {
+             OpenSample("Piston.kvw");
+             Boxes().Expect("All previous results will be erased. Continue anyway?", "", vbYes);
+             return Choose<RE01Resgrid>("MnuResult_Enter", ScreenCode::RE01Resgrid);
+         },
+         kResultKeys, ResultsTyped},
+        {"Results > Enter Results on a new experiment",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             Rec.NumResultsPerTrial = 0;
+             return Choose<RE01Resgrid>("MnuResult_Enter", ScreenCode::RE01Resgrid);
+         },
+         kResultKeys, ResultsTyped},
+        {"Edit > Results", [&]() -> QWidget& { return editResults(); }, kResultKeys, ResultsTyped},
+        {"back from Dummy Data",
+         [&]() -> QWidget& {
+             RE01Resgrid& g = editResults();
+             OnModal<RT03DummyData>([](RT03DummyData& d) { d.Unload(); });
+             g.CmdTest->click();
+             Pump();
+             return g;
+         },
+         kResultKeys, ResultsTyped},
+        {"back from Transform Data",
+         [&]() -> QWidget& {
+             RE01Resgrid& g = editResults();
+             OnModal<RT01TransSel>([](RT01TransSel& d) { d.Unload(); });
+             g.CmdTrans->click();
+             Pump();
+             return g;
+         },
+         kResultKeys, ResultsTyped},
+        {"back from Transfer Data",
+         [&]() -> QWidget& {
+             RE01Resgrid& g = editResults();
+             OnModal<RE02ResTransfer>([](RE02ResTransfer& d) { d.cmdReturn->click(); });
+             g.cmdTransferData->click();
+             Pump();
+             return g;
+         },
+         kResultKeys, ResultsTyped},
+        {"back from Print refused",
+         [&]() -> QWidget& {
+             RE01Resgrid& g = editResults();
+             Boxes().Expect("Proceed with result print?", "", vbNo);
+             g.CmdPrint->click();
+             Pump();
+             return g;
+         },
+         kResultKeys, ResultsTyped},
+        {"back from OK refused for a missing result",
+         [&]() -> QWidget& {
+             RE01Resgrid& g = editResults();
+             g.CmdResCell->click();
+             Boxes().Expect("One or more results are missing.", "", vbOK);
+             g.CmdOk->click();
+             Pump();
+             return g;
+         },
+         kResultKeys, ResultsTyped},
+        {"Analysis > Standard Analysis, a view: the arrows move the cell framed, typing changes nothing",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             CA00QualChar& qc = Choose<CA00QualChar>("mnuAnl_StandAvg", ScreenCode::CA00QualChar);
+             qc.OptSmaller->click();
+             qc.CmdOk->click();
+             Pump();
+             return Next<RE01Resgrid>(ScreenCode::RE01Resgrid);
+         },
+         "{Down}{Down}{Right}5{Tab}",
+         [](QWidget& form) {
+             auto& g = dynamic_cast<RE01Resgrid&>(form);
+             EXPECT_EQ(g.MainGrid->Row(), 2);
+             EXPECT_EQ(g.MainGrid->Col(), 2);
+             EXPECT_EQ(Cell(g.MainGrid, 2, 1), "18.9");
+             EXPECT_EQ(QApplication::focusWidget(), g.MainGrid->table());
+         }},
+
+        // The factor grid: a name, Tab to its levels, back with Shift+Tab, down to the next name.
+        {"Edit > Factor && Levels",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             return Choose<FactorGrid>("MnuEdit_Factor", ScreenCode::FactorGrid);
+         },
+         "Speed{Tab}Slow{Tab}Fast{S-Tab}{S-Tab}{Down}Feed{Up}",
+         [](QWidget& form) {
+             auto& f = dynamic_cast<FactorGrid&>(form);
+             EXPECT_EQ(Cell(f.FactGrid, 1, 1), "Speed");
+             EXPECT_EQ(Cell(f.FactGrid, 1, 2), "Slow");
+             EXPECT_EQ(Cell(f.FactGrid, 1, 3), "Fast");
+             EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
+             EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+         }},
+
+        // The array editor: levels typed into the grid, Tab to the next column.
+        {"Edit > Inner Array",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             return Choose<InnerTable>("MnuEdit_Inner", ScreenCode::InnerTable);
+         },
+         "2{Down}2{Tab}1{Down}",
+         [](QWidget& form) {
+             auto& a = dynamic_cast<InnerTable&>(form);
+             EXPECT_EQ(Cell(a.ArrayGrid, 1, 1), "2");
+             EXPECT_EQ(Cell(a.ArrayGrid, 2, 1), "2");
+             EXPECT_EQ(Cell(a.ArrayGrid, 2, 2), "1");
+             EXPECT_EQ(a.ArrayGrid->Row(), 3);
+             EXPECT_EQ(a.ArrayGrid->Col(), 2);
+         }},
+
+        {"Edit > Noise Factors",
+         []() -> QWidget& {
+             OpenSample("Molding.kvw");
+             return Choose<FactorGrid>("MnuEdit_Noise", ScreenCode::FactorGrid);
+         },
+         "Speed{Tab}Slow{Tab}Fast{S-Tab}{S-Tab}{Down}Feed{Up}",
+         [](QWidget& form) {
+             auto& f = dynamic_cast<FactorGrid&>(form);
+             EXPECT_EQ(Cell(f.FactGrid, 1, 1), "Speed");
+             EXPECT_EQ(Cell(f.FactGrid, 1, 2), "Slow");
+             EXPECT_EQ(Cell(f.FactGrid, 1, 3), "Fast");
+             EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
+         }},
+        {"factor grid back from Dummy Data",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             FactorGrid& f = Choose<FactorGrid>("MnuEdit_Factor", ScreenCode::FactorGrid);
+             f.CmdTest->click();
+             Pump();
+             return f;
+         },
+         "{Down}Feed{Up}",
+         [](QWidget& form) {
+             auto& f = dynamic_cast<FactorGrid&>(form);
+             EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
+             EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+         }},
+        {"Edit > Outer Array",
+         []() -> QWidget& {
+             OpenSample("Molding.kvw");
+             return Choose<InnerTable>("MnuEdit_Outer", ScreenCode::InnerTable);
+         },
+         "2{Down}2{Tab}1{Down}",
+         [](QWidget& form) {
+             auto& a = dynamic_cast<InnerTable&>(form);
+             EXPECT_EQ(Cell(a.ArrayGrid, 1, 1), "2");
+             EXPECT_EQ(Cell(a.ArrayGrid, 2, 1), "2");
+             EXPECT_EQ(Cell(a.ArrayGrid, 2, 2), "1");
+         }},
+        {"array editor back from Examine",
+         [&]() -> QWidget& {
+             OpenSample("Piston.kvw");
+             InnerTable& a = Choose<InnerTable>("MnuEdit_Inner", ScreenCode::InnerTable);
+             Boxes().Expect("Examine the array", "", vbOK);
+             a.cmdExamine->click();
+             Pump();
+             return a;
+         },
+         "2{Tab}1",
+         [](QWidget& form) {
+             auto& a = dynamic_cast<InnerTable&>(form);
+             EXPECT_EQ(Cell(a.ArrayGrid, 1, 1), "2");
+             EXPECT_EQ(Cell(a.ArrayGrid, 1, 2), "1");
+         }},
+
+        // The criteria table: a description, then the worst and best values by Ctrl+arrows.
+        {"Results > Multiple Criteria (OEC)",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             Rec.NumResultsPerTrial = 0;
+             return Choose<R02EvalCrit>("MnuResult_Multi", ScreenCode::R02EvalCrit);
+         },
+         "Taste{C-Right}0{C-Right}10{C-Left}",
+         [](QWidget& form) {
+             auto& r = dynamic_cast<R02EvalCrit&>(form);
+             EXPECT_EQ(Cell(r.DescGrid, 1, 1), "Taste");
+             EXPECT_EQ(Cell(r.DescGrid, 1, 2), "0");
+             EXPECT_EQ(Cell(r.DescGrid, 1, 3), "10");
+         }},
+
+        // The signal and noise levels: Tab through the description and along each grid's levels.
+        {"signal and noise levels",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             Rec.EditMode = "EDIT";
+             Rec.NumSignalLevels = 3;
+             Rec.NumNoiseLevels = 2;
+             Rec.NumResultsPerCell = 1;
+             Rec.WhichForm = ScreenCode::DCEntLevels;
+             return Next<DCEntLevels>(ScreenCode::DCEntLevels);
+         },
+         "Field{Tab}1{Tab}2{Tab}3{Tab}Temp{Tab}Cold{Tab}Hot{S-Tab}{S-Tab}",
+         [](QWidget& form) {
+             auto& d = dynamic_cast<DCEntLevels&>(form);
+             const auto shown = [](DisplayGrid* g, GridEditBox* box, int c) {
+                 return box->Col() == c ? box->text().toStdString() : Cell(g, 1, c);
+             };
+             EXPECT_EQ(d.SignalDescText->text().toStdString(), "Field");
+             for (int c = 0; c < 3; ++c)
+                 EXPECT_EQ(shown(d.SignalGrid, d.SignalText, c), std::to_string(c + 1));
+             EXPECT_EQ(d.NoiseDescText->text().toStdString(), "Temp");
+             EXPECT_EQ(shown(d.NoiseGrid, d.NoiseText, 0), "Cold");
+             EXPECT_EQ(shown(d.NoiseGrid, d.NoiseText, 1), "Hot");
+             EXPECT_EQ(QApplication::focusWidget(), d.NoiseDescText) << "Shift+Tab from the first level";
+         }},
+
+        // A column of values: Enter and Tab go down it.
+        {"Loss > Population Statistics",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             return Choose<L04PopStat>("mnuPopStat", ScreenCode::L04PopStat);
+         },
+         "5{Enter}7{Tab}9{Enter}",
+         [](QWidget& form) {
+             auto& p = dynamic_cast<L04PopStat&>(form);
+             EXPECT_EQ(Cell(p.xgdUserData, 1, 1), "5");
+             EXPECT_EQ(Cell(p.xgdUserData, 2, 1), "7");
+             EXPECT_EQ(Cell(p.xgdUserData, 3, 1), "9");
+             EXPECT_EQ(QApplication::focusWidget(), p.Text1);
+         }},
+
+        // The transfer sheet, from the menu and from the results grid's button.
+        {"Results > Transfer Results",
+         [&]() -> QWidget& {
+             OpenSample("Piston.kvw");
+             OnModal<RE02ResTransfer>(sheet("1{Tab}2{Enter}3{Enter}", sheetTyped));
+             ShowMain();
+             Forms::Get<C00MainScreen>().Menu("mnuTransfer")->trigger();
+             Pump();
+             return Forms::Get<C00MainScreen>();
+         },
+         "", [](QWidget&) {}},
+        {"Transfer Data on the results grid",
+         [&]() -> QWidget& {
+             RE01Resgrid& g = editResults();
+             OnModal<RE02ResTransfer>(sheet("1{Tab}2{Enter}3{Enter}", sheetTyped));
+             g.cmdTransferData->click();
+             Pump();
+             return g;
+         },
+         "", [](QWidget&) {}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        QWidget& form = road.open();
+        if (*road.keys) Keys(form, road.keys);
+        road.typed(form);
+        Boxes().Verify();
+        for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
+        Pump();
+    }
+}
+
+}  // namespace
+}  // namespace kv
