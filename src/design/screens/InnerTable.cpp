@@ -1,5 +1,6 @@
 #include "design/screens/InnerTable.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>

@@ -335,6 +335,9 @@ void RE01Resgrid::Form_Load() {
     }
     ResGrid.ResGridRow = 0;
     ResGrid.ResGridCol = 0;
+    // The box's cell and the cell it moves to are one from the start.
+    ResGrid.ResGridTextRow = 0;
+    ResGrid.ResGridTextCol = 0;
     // 17.
     Label1->setText(QString::fromStdString(TrialValueHeading(Rec)));
     PlaceTrialValueHeading();

@@ -23,6 +23,7 @@
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/C00MainScreen.h"
+#include "core/screens/kept_work.h"
 #include "core/screens/shared_state.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/InnerTable.h"
@@ -32,6 +33,7 @@
 #include "platform/ini/profile.h"
 #include "platform/qt/paste_grid.h"
 #include "quality/screens/L04PopStat.h"
+#include "results/results_grid.h"
 #include "results/screens/RE01Resgrid.h"
 #include "results/screens/RE02ResTransfer.h"
 #include "results/screens/RT01TransSel.h"
@@ -70,7 +72,7 @@ void Keys(QWidget& form, const std::string& script) {
         QTest::keyClick(window, key->second.first, key->second.second);
         i = end;
     }
-    test::ScreenTest::Pump();
+    QCoreApplication::processEvents();
 }
 
 std::string Cell(const DisplayGrid* g, int r, int c) { return g->TextMatrix(r, c).toStdString(); }
@@ -168,8 +170,11 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
         {"Results > Enter Results on a new experiment",
          []() -> QWidget& {
              OpenSample("Piston.kvw");
+             ShowMain();
              Rec.NumResultsPerTrial = 0;
-             return Choose<RE01Resgrid>("MnuResult_Enter", ScreenCode::RE01Resgrid);
+             Forms::Get<C00MainScreen>().Menu("MnuResult_Enter")->trigger();
+             Pump();
+             return Next<RE01Resgrid>(ScreenCode::RE01Resgrid);
          },
          kResultKeys, ResultsTyped},
         {"Edit > Results", [&]() -> QWidget& { return editResults(); }, kResultKeys, ResultsTyped},
@@ -220,8 +225,9 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
          },
          kResultKeys, ResultsTyped},
         {"Analysis > Standard Analysis, a view: the arrows move the cell framed, typing changes nothing",
-         []() -> QWidget& {
+         [&]() -> QWidget& {
              OpenSample("Piston.kvw");
+             Boxes().Expect("Your experimental results consist of multiple runs.", "", vbYes);
              CA00QualChar& qc = Choose<CA00QualChar>("mnuAnl_StandAvg", ScreenCode::CA00QualChar);
              qc.OptSmaller->click();
              qc.CmdOk->click();
@@ -409,6 +415,8 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
         Boxes().Verify();
         for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
         Pump();
+        ResGrid = ResultsGridState();
+        ForgetWorkBeforeErase();
     }
 }
 
