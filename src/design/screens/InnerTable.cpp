@@ -186,6 +186,8 @@ void InnerTable::Form_Load() {
     CmdResCol->setEnabled(HasReference);
     CmdResArr->setEnabled(HasReference);
     txtArrayType->setText(QString("  L - %1").arg(ArrayRows));
+    // The grid takes the typed levels from the start.
+    ArrayGrid->setFocus();
     Center();
     hourglass.Release();
     if (!arrays.message.empty()) MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
