@@ -309,9 +309,13 @@ void PasteGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 void PasteGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The cell editor's Enter ends with this hint on the current cell; a move of the current cell to another
+    // row ends an edit with it too, and is a move already.
+    const bool enter = hint == QAbstractItemDelegate::SubmitModelCache && editor &&
+                       currentIndex().isValid() &&
+                       visualRect(currentIndex()).contains(editor->geometry().center());
     QTableWidget::closeEditor(editor, hint);
-    // The cell editor's Enter ends with this hint (Tab with EditNextItem, Escape with RevertModelCache).
-    if (hint == QAbstractItemDelegate::SubmitModelCache) NextRow();
+    if (enter) NextRow();
 }
 
 void PasteGrid::NextRow() {
