@@ -221,8 +221,12 @@ void Form::Show(int mode) {
             FireActivate();
         });
         // The window it was shown over takes the keyboard back when it closes, as it had it before: no window
-        // manager knows the two belong together, and keys typed next would go to whatever it chose.
-        const QPointer<QWidget> over = QApplication::activeWindow();
+        // manager knows the two belong together, and keys typed next would go to whatever it chose. That is
+        // the form last activated, which a screen just shown already is while the window system has yet to
+        // say so (a dialog opened as the screen comes up); any other window only where no form is.
+        const QPointer<QWidget> over = g_lastActivated && g_lastActivated->isVisible()
+                                           ? g_lastActivated.data()
+                                           : QApplication::activeWindow();
         exec();
         --modalDepth_;
         if (over && over != this && over->isVisible() && !over->isActiveWindow()) BringToFront(over);

@@ -575,9 +575,12 @@ class ScreenLayout : public test::ScreenTest {
             takesKeys = takesKeys || (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
                                       w->window() == &f);
         if (!takesKeys) return;
-        // Which window is active is the window system's to say; a form another window stays in front of
-        // (a screen that opens a dialog of its own as it comes up) is judged when it has the keyboard.
-        if (!QTest::qWaitForWindowActive(&f)) return;
+        // A form up and in front is the active window, also once a dialog it opened as it came up has closed:
+        // keys typed on it go nowhere else.
+        if (!QTest::qWaitForWindowActive(&f)) {
+            ADD_FAILURE() << name << ": the form is up, but its window never becomes active";
+            return;
+        }
         // Where the window sends the keys it gets: its focus widget.
         const QWidget* w = f.focusWidget();
         if (!w || w->window() != &f) {
