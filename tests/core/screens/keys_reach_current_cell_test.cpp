@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -19,12 +21,22 @@
 #include <vector>
 
 #include "analysis/screens/CA00QualChar.h"
+#include "analysis/screens/ME00MainEffectScreen.h"
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/C00MainScreen.h"
 #include "core/screens/kept_work.h"
 #include "core/screens/shared_state.h"
+#include "design/auto/auto_design_state.h"
+#include "design/auto/screens/DA01autodesign.h"
+#include "design/auto/screens/DA02autodesign.h"
+#include "design/auto/screens/DA03New2Lev.h"
+#include "design/auto/screens/DA03autodesign.h"
+#include "design/auto/screens/DA04autodesign.h"
+#include "design/auto/screens/nosfactdsn1.h"
+#include "design/screens/Comment.h"
+#include "design/screens/DM01InnArray.h"
 #include "design/screens/FactorGrid.h"
 #include "design/screens/InnerTable.h"
 #include "dynamic/screens/DCEntLevels.h"
@@ -103,6 +115,51 @@ class KeysReachTheCurrentCell : public test::ScreenTest {
         Forms::Get<C00MainScreen>().Show();
         Pump();
     }
+    // File > New, the erase question answered Yes and an L8 chosen: the factor grid of a new design.
+    FactorGrid& NewL8Design() {
+        OpenSample("Piston.kvw");
+        Boxes().Expect("All unsaved data will be lost", "", vbYes);
+        DM01InnArray& a = Choose<DM01InnArray>("MnuFile_New", ScreenCode::DM01InnArray);
+        a.OptL8->click();
+        a.cmdOk->click();
+        Pump();
+        return Next<FactorGrid>(ScreenCode::FactorGrid);
+    }
+    // Design > Automatic Design, the erase question answered Yes, the kinds of factors ticked with their
+    // counts and the design confirmed; each sheet of names before `code`'s filled with its default texts and
+    // accepted. Answers the sheet of `code`.
+    struct Kind {
+        QCheckBox* DA01autodesign::*tick;
+        QScrollBar* DA01autodesign::*count;
+        int n;
+    };
+    template <class S>
+    S& AutomaticDesign(std::vector<Kind> kinds, ScreenCode code) {
+        OpenSample("Piston.kvw");
+        Auto = AutoDesignState();
+        Boxes().Expect("All current experiment data will be erased", "", vbYes);
+        DA01autodesign& d = Choose<DA01autodesign>("MnuDesign_Automat", ScreenCode::DA01autodesign);
+        for (const Kind& k : kinds) {
+            (d.*k.tick)->click();
+            QScrollBar* bar = d.*k.count;
+            while (-bar->value() < k.n) bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        }
+        Pump();
+        Boxes().Expect("Based on your input:", "", vbYes);
+        d.CmdOK->click();
+        Pump();
+        while (CurrentCode() != code && CurrentCode() == ScreenCode::DA02autodesign) {
+            auto& before = Next<DA02autodesign>(ScreenCode::DA02autodesign);
+            before.CmdTest->click();
+            before.CmdOK->click();
+            Pump();
+        }
+        return Next<S>(code);
+    }
+    DA02autodesign& AutomaticFourFactors() {
+        return AutomaticDesign<DA02autodesign>({{&DA01autodesign::Check3D1, &DA01autodesign::Lev2Scroll, 4}},
+                                               ScreenCode::DA02autodesign);
+    }
     // Chooses a menu item of the main screen, which hands on to the screen of `code`; answers that screen.
     template <class F>
     static F& Choose(const char* item, ScreenCode code) {
@@ -154,6 +211,52 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
         EXPECT_EQ(Sheet(g, 0, 0), "1");
         EXPECT_EQ(Sheet(g, 0, 1), "2");
         EXPECT_EQ(Sheet(g, 1, 1), "3");
+    };
+    // The results after an analysis, shown to be read: the arrows and Tab move the cell framed.
+    const auto analysedView = [this]() -> QWidget& {
+        OpenSample("Piston.kvw");
+        Boxes().Expect("Your experimental results consist of multiple runs.", "", vbYes);
+        CA00QualChar& qc = Choose<CA00QualChar>("mnuAnl_StandAvg", ScreenCode::CA00QualChar);
+        qc.OptSmaller->click();
+        qc.CmdOk->click();
+        Pump();
+        return Next<RE01Resgrid>(ScreenCode::RE01Resgrid);
+    };
+    const char* const kViewKeys = "{Down}{Down}{Right}5{Tab}";
+    const auto viewMoved = [](QWidget& form) {
+        auto& g = dynamic_cast<RE01Resgrid&>(form);
+        EXPECT_EQ(g.MainGrid->Row(), 2);
+        EXPECT_EQ(g.MainGrid->Col(), 2);
+        EXPECT_EQ(Cell(g.MainGrid, 2, 1), "18.9");
+        EXPECT_EQ(QApplication::focusWidget(), g.MainGrid->table());
+    };
+    // A sheet of the automatic design: its first boxes hold what was typed, one after the other.
+    const auto boxesTyped = [](std::vector<std::string> texts) {
+        return [texts](QWidget& form) {
+            auto& a = dynamic_cast<AutoEntryScreen&>(form);
+            for (size_t i = 0; i < texts.size(); ++i)
+                EXPECT_EQ(a.Text1[i]->text().toStdString(), texts[i]) << i;
+        };
+    };
+    // The factor grid: a name, Tab to its levels, back with Shift+Tab, down to the next name.
+    const char* const kFactorKeys = "Speed{Tab}Slow{Tab}Fast{S-Tab}{S-Tab}{Down}Feed{Up}";
+    const auto factorsTyped = [](QWidget& form) {
+        auto& f = dynamic_cast<FactorGrid&>(form);
+        EXPECT_EQ(Cell(f.FactGrid, 1, 1), "Speed");
+        EXPECT_EQ(Cell(f.FactGrid, 1, 2), "Slow");
+        EXPECT_EQ(Cell(f.FactGrid, 1, 3), "Fast");
+        EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
+        EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+    };
+    // The array editor: levels typed into the grid, Tab to the next column.
+    const char* const kArrayKeys = "2{Down}2{Tab}1{Down}";
+    const auto arrayTyped = [](QWidget& form) {
+        auto& a = dynamic_cast<InnerTable&>(form);
+        EXPECT_EQ(Cell(a.ArrayGrid, 1, 1), "2");
+        EXPECT_EQ(Cell(a.ArrayGrid, 2, 1), "2");
+        EXPECT_EQ(Cell(a.ArrayGrid, 2, 2), "1");
+        EXPECT_EQ(a.ArrayGrid->Row(), 3);
+        EXPECT_EQ(a.ArrayGrid->Col(), 2);
     };
     const auto editResults = []() -> RE01Resgrid& {
         OpenSample("Piston.kvw");
@@ -225,69 +328,110 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
          },
          kResultKeys, ResultsTyped},
         {"Analysis > Standard Analysis, a view: the arrows move the cell framed, typing changes nothing",
+         analysedView, kViewKeys, viewMoved},
+        {"the view again, back from the main effects through the quality characteristic",
          [&]() -> QWidget& {
-             OpenSample("Piston.kvw");
-             Boxes().Expect("Your experimental results consist of multiple runs.", "", vbYes);
-             CA00QualChar& qc = Choose<CA00QualChar>("mnuAnl_StandAvg", ScreenCode::CA00QualChar);
-             qc.OptSmaller->click();
+             RE01Resgrid& g = dynamic_cast<RE01Resgrid&>(analysedView());
+             g.CmdOk->click();
+             Pump();
+             Next<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdCancel->click();
+             Pump();
+             CA00QualChar& qc = Next<CA00QualChar>(ScreenCode::CA00QualChar);
              qc.CmdOk->click();
              Pump();
              return Next<RE01Resgrid>(ScreenCode::RE01Resgrid);
          },
-         "{Down}{Down}{Right}5{Tab}",
-         [](QWidget& form) {
-             auto& g = dynamic_cast<RE01Resgrid&>(form);
-             EXPECT_EQ(g.MainGrid->Row(), 2);
-             EXPECT_EQ(g.MainGrid->Col(), 2);
-             EXPECT_EQ(Cell(g.MainGrid, 2, 1), "18.9");
-             EXPECT_EQ(QApplication::focusWidget(), g.MainGrid->table());
-         }},
+         kViewKeys, viewMoved},
 
-        // The factor grid: a name, Tab to its levels, back with Shift+Tab, down to the next name.
         {"Edit > Factor && Levels",
          []() -> QWidget& {
              OpenSample("Piston.kvw");
              return Choose<FactorGrid>("MnuEdit_Factor", ScreenCode::FactorGrid);
          },
-         "Speed{Tab}Slow{Tab}Fast{S-Tab}{S-Tab}{Down}Feed{Up}",
+         kFactorKeys, factorsTyped},
+
+        {"File > New, an L8 chosen", [this]() -> QWidget& { return NewL8Design(); }, kFactorKeys,
+         factorsTyped},
+        // The automatic design: its sheet of factor names and levels, then the factor grid it fills.
+        {"Design > Automatic Design, the factor sheet",
+         [this]() -> QWidget& { return AutomaticFourFactors(); },
+         "Speed{Tab}Slow{Tab}Fast{Tab}Feed{S-Tab}Quick",
+         [](QWidget& form) {
+             auto& a = dynamic_cast<DA02autodesign&>(form);
+             EXPECT_EQ(a.Text1[0]->text().toStdString(), "Speed");
+             EXPECT_EQ(a.Text1[1]->text().toStdString(), "Slow");
+             EXPECT_EQ(a.Text1[2]->text().toStdString(), "Quick")
+                 << "Shift+Tab came back to the box, its text picked";
+             EXPECT_EQ(a.Text1[3]->text().toStdString(), "Feed");
+         }},
+        {"Design > Automatic Design, the three-level factor sheet",
+         [this]() -> QWidget& {
+             return AutomaticDesign<DA03autodesign>(
+                 {{&DA01autodesign::Check3D3, &DA01autodesign::Lev3Scroll, 4}}, ScreenCode::DA03autodesign);
+         },
+         "Temp{Tab}150{Tab}175{Tab}200", boxesTyped({"Temp", "150", "175", "200"})},
+        {"Design > Automatic Design, the four-level factor sheet",
+         [this]() -> QWidget& {
+             return AutomaticDesign<DA04autodesign>(
+                 {{&DA01autodesign::Check3D1, &DA01autodesign::Lev2Scroll, 3},
+                  {&DA01autodesign::Check3D4, &DA01autodesign::Lev4Scroll, 1}},
+                 ScreenCode::DA04autodesign);
+         },
+         "Tool{Tab}A{Tab}B{Tab}C{Tab}D", boxesTyped({"Tool", "A", "B", "C", "D"})},
+        {"Design > Automatic Design, the noise factor sheet",
+         [this]() -> QWidget& {
+             return AutomaticDesign<nosfactdsn1>({{&DA01autodesign::Check3D1, &DA01autodesign::Lev2Scroll, 3},
+                                                  {&DA01autodesign::Check3D5, &DA01autodesign::OutScroll, 4}},
+                                                 ScreenCode::nosfactdsn1);
+         },
+         "Dust{Tab}None{Tab}Heavy", boxesTyped({"Dust", "None", "Heavy"})},
+        {"Design > Automatic Design on to its factor grid",
+         [this]() -> QWidget& {
+             DA02autodesign& a = AutomaticFourFactors();
+             a.CmdTest->click();
+             a.CmdOK->click();
+             Pump();
+             return Next<FactorGrid>(ScreenCode::FactorGrid);
+         },
+         "Speed{Tab}Slow{Down}",
          [](QWidget& form) {
              auto& f = dynamic_cast<FactorGrid&>(form);
              EXPECT_EQ(Cell(f.FactGrid, 1, 1), "Speed");
              EXPECT_EQ(Cell(f.FactGrid, 1, 2), "Slow");
-             EXPECT_EQ(Cell(f.FactGrid, 1, 3), "Fast");
-             EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
              EXPECT_EQ(QApplication::focusWidget(), f.Text1);
          }},
+        {"Design > Automatic Design of two-level factors and chosen interactions",
+         [this]() -> QWidget& {
+             OpenSample("Piston.kvw");
+             Auto = AutoDesignState();
+             Boxes().Expect("All current experiment data will be erased", "", vbYes);
+             DA01autodesign& d = Choose<DA01autodesign>("MnuDesign_Automat", ScreenCode::DA01autodesign);
+             d.chkNewAuto->click();
+             d.CmdOK->click();
+             Pump();
+             return Next<DA03New2Lev>(ScreenCode::DA03New2Lev);
+         },
+         "Speed{Tab}Slow{Tab}Fast{Enter}",
+         [](QWidget& form) {
+             PasteGrid* g = dynamic_cast<DA03New2Lev&>(form).FactorGrid;
+             EXPECT_EQ(Sheet(g, 0, 0), "Speed");
+             EXPECT_EQ(Sheet(g, 0, 1), "Slow");
+             EXPECT_EQ(Sheet(g, 0, 2), "Fast");
+         }},
 
-        // The array editor: levels typed into the grid, Tab to the next column.
         {"Edit > Inner Array",
          []() -> QWidget& {
              OpenSample("Piston.kvw");
              return Choose<InnerTable>("MnuEdit_Inner", ScreenCode::InnerTable);
          },
-         "2{Down}2{Tab}1{Down}",
-         [](QWidget& form) {
-             auto& a = dynamic_cast<InnerTable&>(form);
-             EXPECT_EQ(Cell(a.ArrayGrid, 1, 1), "2");
-             EXPECT_EQ(Cell(a.ArrayGrid, 2, 1), "2");
-             EXPECT_EQ(Cell(a.ArrayGrid, 2, 2), "1");
-             EXPECT_EQ(a.ArrayGrid->Row(), 3);
-             EXPECT_EQ(a.ArrayGrid->Col(), 2);
-         }},
+         kArrayKeys, arrayTyped},
 
         {"Edit > Noise Factors",
          []() -> QWidget& {
              OpenSample("Molding.kvw");
              return Choose<FactorGrid>("MnuEdit_Noise", ScreenCode::FactorGrid);
          },
-         "Speed{Tab}Slow{Tab}Fast{S-Tab}{S-Tab}{Down}Feed{Up}",
-         [](QWidget& form) {
-             auto& f = dynamic_cast<FactorGrid&>(form);
-             EXPECT_EQ(Cell(f.FactGrid, 1, 1), "Speed");
-             EXPECT_EQ(Cell(f.FactGrid, 1, 2), "Slow");
-             EXPECT_EQ(Cell(f.FactGrid, 1, 3), "Fast");
-             EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
-         }},
+         kFactorKeys, factorsTyped},
         {"factor grid back from Dummy Data",
          []() -> QWidget& {
              OpenSample("Piston.kvw");
@@ -302,18 +446,23 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
              EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
              EXPECT_EQ(QApplication::focusWidget(), f.Text1);
          }},
+        {"the array editor at the end of a manual design",
+         [this]() -> QWidget& {
+             FactorGrid& f = NewL8Design();
+             f.CmdTest->click();
+             f.cmdOk->click();
+             Pump();
+             Next<Comment>(ScreenCode::Comment).CmdOK->click();
+             Pump();
+             return Next<InnerTable>(ScreenCode::InnerTable);
+         },
+         kArrayKeys, arrayTyped},
         {"Edit > Outer Array",
          []() -> QWidget& {
              OpenSample("Molding.kvw");
              return Choose<InnerTable>("MnuEdit_Outer", ScreenCode::InnerTable);
          },
-         "2{Down}2{Tab}1{Down}",
-         [](QWidget& form) {
-             auto& a = dynamic_cast<InnerTable&>(form);
-             EXPECT_EQ(Cell(a.ArrayGrid, 1, 1), "2");
-             EXPECT_EQ(Cell(a.ArrayGrid, 2, 1), "2");
-             EXPECT_EQ(Cell(a.ArrayGrid, 2, 2), "1");
-         }},
+         kArrayKeys, arrayTyped},
         {"array editor back from Examine",
          [&]() -> QWidget& {
              OpenSample("Piston.kvw");
