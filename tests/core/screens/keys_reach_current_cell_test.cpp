@@ -40,6 +40,7 @@
 #include "design/screens/FactorGrid.h"
 #include "design/screens/InnerTable.h"
 #include "dynamic/screens/DCEntLevels.h"
+#include "learning/screens/DF05EasySteps.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "platform/basic/msgbox.h"
 #include "platform/ini/profile.h"
@@ -533,6 +534,20 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
              EXPECT_EQ(Cell(p.xgdUserData, 2, 1), "7");
              EXPECT_EQ(Cell(p.xgdUserData, 3, 1), "9");
              EXPECT_EQ(QApplication::focusWidget(), p.Text1);
+         }},
+
+        // The sheet of the five easy steps' results: Enter goes down it.
+        {"Design > Five Easy Steps",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             return Choose<DF05EasySteps>("MnuEasy5Steps", ScreenCode::DF05EasySteps);
+         },
+         "5{Enter}7{Enter}9{Enter}",
+         [](QWidget& form) {
+             PasteGrid* g = dynamic_cast<DF05EasySteps&>(form).xgdUserResult;
+             EXPECT_EQ(Sheet(g, 0, 0), "5");
+             EXPECT_EQ(Sheet(g, 1, 0), "7");
+             EXPECT_EQ(Sheet(g, 2, 0), "9");
          }},
 
         // The transfer sheet, from the menu and from the results grid's button.
