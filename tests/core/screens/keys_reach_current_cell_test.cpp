@@ -88,6 +88,13 @@ void Keys(QWidget& form, const std::string& script) {
     QCoreApplication::processEvents();
 }
 
+// A click on a cell of a grid, as the mouse gives it.
+void ClickCell(DisplayGrid* grid, int row, int col) {
+    QTableWidget* t = grid->table();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row, col)).center());
+    QCoreApplication::processEvents();
+}
+
 std::string Cell(const DisplayGrid* g, int r, int c) { return g->TextMatrix(r, c).toStdString(); }
 std::string Sheet(PasteGrid* g, int r, int c) {
     g->SetTargetCell(c, r);
@@ -330,6 +337,29 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
          kResultKeys, ResultsTyped},
         {"Analysis > Standard Analysis, a view: the arrows move the cell framed, typing changes nothing",
          analysedView, kViewKeys, viewMoved},
+        {"a view, a cell clicked: the arrows go on from it",
+         [&]() -> QWidget& {
+             auto& g = dynamic_cast<RE01Resgrid&>(analysedView());
+             ClickCell(g.MainGrid, 1, 1);
+             return g;
+         },
+         "{Down}{Tab}", viewMoved},
+        {"Edit > Results, a cell clicked: what is typed lands in it",
+         [&]() -> QWidget& {
+             RE01Resgrid& g = editResults();
+             ClickCell(g.MainGrid, 4, 2);
+             return g;
+         },
+         "41{Enter}42{Tab}43",
+         [](QWidget& form) {
+             auto& g = dynamic_cast<RE01Resgrid&>(form);
+             EXPECT_EQ(Cell(g.MainGrid, 4, 2), "41");
+             EXPECT_EQ(Cell(g.MainGrid, 5, 2), "42");
+             EXPECT_EQ(g.Text1->text().toStdString(), "43");
+             EXPECT_EQ(g.MainGrid->Row(), 5);
+             EXPECT_EQ(g.MainGrid->Col(), 3);
+             EXPECT_EQ(QApplication::focusWidget(), g.Text1);
+         }},
         {"the view again, back from the main effects through the quality characteristic",
          [&]() -> QWidget& {
              RE01Resgrid& g = dynamic_cast<RE01Resgrid&>(analysedView());
@@ -433,6 +463,19 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
              return Choose<FactorGrid>("MnuEdit_Noise", ScreenCode::FactorGrid);
          },
          kFactorKeys, factorsTyped},
+        {"factor grid, a cell clicked",
+         []() -> QWidget& {
+             OpenSample("Piston.kvw");
+             FactorGrid& f = Choose<FactorGrid>("MnuEdit_Factor", ScreenCode::FactorGrid);
+             ClickCell(f.FactGrid, 2, 1);
+             return f;
+         },
+         "Feed{Up}",
+         [](QWidget& form) {
+             auto& f = dynamic_cast<FactorGrid&>(form);
+             EXPECT_EQ(Cell(f.FactGrid, 2, 1), "Feed");
+             EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+         }},
         {"factor grid back from Dummy Data",
          []() -> QWidget& {
              OpenSample("Piston.kvw");
