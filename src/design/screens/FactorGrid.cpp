@@ -120,6 +120,7 @@ void FactorGrid::CreateControls() {
     connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
     connect(CmdDelCell, &QPushButton::clicked, this, [this] { CmdDelCell_Click(); });
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    KeysBackAfterButtons(this, [this]() -> QWidget* { return Text1; });
 }
 
 void FactorGrid::Form_Load() {
@@ -197,6 +198,8 @@ void FactorGrid::Form_Load() {
                    kColTwips[kNameCol], kRowTwips);
         Text1->show();
         Text1->raise();
+        // What is typed first goes into the cell the box stands over.
+        Text1->setFocus();
     } else {
         Text1->hide();
     }
@@ -458,6 +461,22 @@ bool FactorGrid::Text1_KeyDown(int key, Qt::KeyboardModifiers mods) {
                 }
                 FactGrid->SetCol(kNameCol);
             }
+            return true;
+        // Tab and Shift+Tab move as Ctrl+Right and Ctrl+Left do, Shift+Tab from a name on to the row above:
+        // the keys stay in the grid, never passing to a button that would take what is typed next.
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (mods & (Qt::ControlModifier | Qt::AltModifier)) return false;
+            if (key == Qt::Key_Tab && !(mods & Qt::ShiftModifier))
+                return Text1_KeyDown(Qt::Key_Right, Qt::ControlModifier);
+            if (col > kNameCol || row <= 1) return Text1_KeyDown(Qt::Key_Left, Qt::ControlModifier);
+            KeyNavigated = -1;
+            if (row == top) ScrollTo(top - 1);
+            {
+                BusyGuard busy(App.FactorGridBusy);
+                FactGrid->SetRow(row - 1);
+            }
+            FactGrid->SetCol(kLevel4Col);
             return true;
         default:
             return false;

@@ -1,5 +1,6 @@
 #include "design/screens/InnerTable.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -68,6 +69,8 @@ void InnerTable::CreateControls() {
     PlaceTwips(txtArrayType, kLeft + 1080, 120, 1200, 330);
 
     ArrayGrid = LevelGrid(this, "ArrayGrid");
+    // The grid takes the typed levels; Tab goes on to the next cell, as on a sheet.
+    ArrayGrid->SetTabMovesCell(true);
     TotalGrid = LevelGrid(this, "TotalGrid");
     TotalGrid->table()->setFocusPolicy(Qt::NoFocus);
     TotalGrid->SetHighLight(false);
@@ -112,6 +115,7 @@ void InnerTable::CreateControls() {
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    KeysBackAfterButtons(this, [this]() -> QWidget* { return ArrayGrid; });
 }
 
 void InnerTable::Form_Load() {
@@ -182,6 +186,8 @@ void InnerTable::Form_Load() {
     CmdResCol->setEnabled(HasReference);
     CmdResArr->setEnabled(HasReference);
     txtArrayType->setText(QString("  L - %1").arg(ArrayRows));
+    // The grid takes the typed levels from the start.
+    ArrayGrid->setFocus();
     Center();
     hourglass.Release();
     if (!arrays.message.empty()) MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
@@ -373,6 +379,13 @@ void InnerTable::Form_Activate() {
 
 bool InnerTable::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Text1 && e->type() == QEvent::KeyPress) {
+        // Tab moves on from the box as from the grid, never to a button that would take the next digit.
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+            ArrayGrid->setFocus();
+            QCoreApplication::sendEvent(ArrayGrid->table(), e);
+            return true;
+        }
         int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
         if (key == 0) return false;  // arrows and the like move the caret
         Text1_KeyPress(key);

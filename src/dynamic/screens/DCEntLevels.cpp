@@ -1,6 +1,7 @@
 #include "dynamic/screens/DCEntLevels.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -140,6 +141,17 @@ void DCEntLevels::CreateControls() {
     connect(CmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(CmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
+    // The grids never take typing: their cell editors do. Tab goes through the four boxes in the order they
+    // are read, a level's editor first on along its grid's levels.
+    for (DisplayGrid* g : {SignalGrid, NoiseGrid}) g->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(SignalDescText, SignalText);
+    setTabOrder(SignalText, NoiseDescText);
+    setTabOrder(NoiseDescText, NoiseText);
+    setTabOrder(NoiseText, CmdInsert);
+    KeysBackAfterButtons(this, [this]() -> QWidget* {
+        QWidget* boxes[] = {nullptr, SignalDescText, SignalText, NoiseDescText, NoiseText};
+        return EditField >= 1 && EditField <= 4 ? boxes[EditField] : nullptr;
+    });
 }
 
 void DCEntLevels::LayOut(const GridParts& g, int left, int top, int levels) {
@@ -200,6 +212,8 @@ void DCEntLevels::Form_Load() {
         g.grid->SetCol(0);
         MoveEditor(g, 0);
     }
+    // The screen opens with the signal description in hand.
+    SignalDescText->setFocus();
 }
 
 void DCEntLevels::Form_Unload(int& cancel) {
@@ -208,6 +222,26 @@ void DCEntLevels::Form_Unload(int& cancel) {
 }
 
 bool DCEntLevels::eventFilter(QObject* watched, QEvent* e) {
+    // Tab in a level's editor goes on to the next level of its grid (Shift+Tab back), and past the last one
+    // on to the next box.
+    if (e->type() == QEvent::KeyPress && (watched == SignalText || watched == NoiseText)) {
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const bool tab = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+        if (tab && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const GridParts g = watched == SignalText ? Signal() : Noise();
+            const bool back = ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
+            const int col = g.grid->Col() + (back ? -1 : 1);
+            if (col >= 0 && col < g.grid->Cols()) {
+                if (col < g.grid->LeftCol() || col >= g.grid->LeftCol() + g.columnsShown) {
+                    const QSignalBlocker quiet(g.bar);
+                    g.grid->SetLeftCol(
+                        std::clamp(col - (back ? 0 : g.columnsShown - 1), 0, g.bar->maximum()));
+                }
+                g.grid->SetCol(col);
+                return true;
+            }
+        }
+    }
     // The box typed in is the box being edited, whether or not the window had the focus to give.
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) {
         if (watched == SignalDescText) EditField = 1;

@@ -111,6 +111,7 @@ void DF05EasySteps::CreateControls() {
     connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
     for (QRadioButton* o : {optBigger, optSmaller})
         connect(o, &QRadioButton::clicked, this, [this] { lblOptCond->setText(kClickForCondition); });
+    KeysBackAfterButtons(this, [this]() -> QWidget* { return xgdUserResult; });
 }
 
 void DF05EasySteps::Form_Load() {
@@ -122,6 +123,9 @@ void DF05EasySteps::Form_Load() {
         QString::fromStdString(layoutProblem_.empty() ? EasyStepsLayoutText(layout_) : layoutProblem_));
     ExampleResults();
     Center();
+    // What is typed first goes into the first test's result.
+    xgdUserResult->setCurrentCell(0, 0);
+    xgdUserResult->setFocus();
 }
 
 // The close box leaves for the main screen as Return does: with the calculator's own code still set, the

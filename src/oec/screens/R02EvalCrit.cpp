@@ -234,6 +234,7 @@ void R02EvalCrit::CreateControls() {
     connect(Command1, &QPushButton::clicked, this, tips);
     connect(cmdTips, &QPushButton::clicked, this, tips);
     connect(cmdStrategy, &QPushButton::clicked, this, [] { Forms::Get<R03DataEntry>().Show(vbModal); });
+    KeysBackAfterButtons(this, [this]() -> QWidget* { return Text1; });
 }
 
 void R02EvalCrit::LayOutGrids() {
@@ -322,6 +323,8 @@ void R02EvalCrit::Form_Load() {
         CalcPercent();
         ResultGrid_Click();
     }
+    // What is typed first goes into the cell the box stands over.
+    if (!Text1->isHidden()) Text1->setFocus();
 }
 
 // The grids, the working copies on show and the box on the first description, all under the grids' busy

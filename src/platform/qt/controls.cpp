@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 #include "platform/qt/form.h"
 
@@ -87,6 +89,18 @@ int KeyAsciiOf(const QKeyEvent* e) {
     // Control combinations (Ctrl+C and the like) are the control's own business.
     if (ch < 32 && (e->modifiers() & Qt::ControlModifier)) return 0;
     return ch;
+}
+
+void KeysBackAfterButtons(QWidget* form, std::function<QWidget*()> current) {
+    const QPointer<QWidget> f(form);
+    const auto named = std::make_shared<std::function<QWidget*()>>(std::move(current));
+    // Connected after the buttons' own handlers, so it runs once each has finished.
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        QObject::connect(b, &QPushButton::clicked, form, [f, named] {
+            if (!f || !f->isVisible()) return;
+            QWidget* w = (*named)();
+            if (w && w->window() == f && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 }  // namespace kv

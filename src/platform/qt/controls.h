@@ -2,6 +2,8 @@
 // Small building blocks every screen uses: labels, push buttons and option buttons made with their object
 // names (tests and the help topics find controls by them), the platform's default sound for a refused key,
 // and the character code a key press delivers to a key filter.
+#include <functional>
+
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -38,5 +40,11 @@ int ScreenBeepCount();
 // else the first character of the text typed; 0 for keys that type nothing (arrows, Tab, function keys),
 // which a filter leaves to the control.
 int KeyAsciiOf(const QKeyEvent* e);
+
+// A screen whose keys belong to one control (a grid's edit box over the current cell) gets the keys back
+// there after each of its buttons has done its work, a dialog or a message of the button's included: what is
+// typed next lands where the screen shows it would. `current` names that control now (none: the focus stays
+// where the button left it). Called once the buttons are made and wired.
+void KeysBackAfterButtons(QWidget* form, std::function<QWidget*()> current);
 
 }  // namespace kv

@@ -205,6 +205,8 @@ DisplayGrid::DisplayGrid(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setWordWrap(false);
+    // Tab is the grid's own only where a screen asks for it (SetTabMovesCell); otherwise it leaves the grid.
+    table_->setTabKeyNavigation(false);
     UseGridCells(table_);
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
@@ -607,6 +609,23 @@ bool DisplayGrid::eventFilter(QObject* watched, QEvent* e) {
         const int firstR = fixedRows_, lastR = rows_ - 1, firstC = fixedCols_, lastC = cols_ - 1;
         if (lastR < firstR || lastC < firstC) return false;
         int r = std::max(row_, firstR), c = std::max(col_, firstC);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+            if (!tabMovesCell_ || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+            const bool back = ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
+            if (back && c > firstC) {
+                --c;
+            } else if (back) {
+                c = lastC;
+                r = r > firstR ? r - 1 : lastR;
+            } else if (c < lastC) {
+                ++c;
+            } else {
+                c = firstC;
+                r = r < lastR ? r + 1 : firstR;
+            }
+            MoveCurrent(r, c, true);
+            return true;
+        }
         bool nav = true;
         switch (ke->key()) {
             case Qt::Key_Up:

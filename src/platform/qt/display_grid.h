@@ -83,6 +83,10 @@ class DisplayGrid : public QFrame {
     // Whether the current cell shows as picked (the default). A table only to be read turns it off, so that
     // no cell of it stands out as chosen.
     void SetHighLight(bool on);
+    // Tab and Shift+Tab move the current cell right and left, on into the next row at the end of one and
+    // back into the previous row at its start, as on a sheet typed into. Off (the default), they leave the
+    // grid for the next control, as in any other control.
+    void SetTabMovesCell(bool on) { tabMovesCell_ = on; }
 
     QTableWidget* table() const { return table_; }
 
@@ -127,6 +131,7 @@ class DisplayGrid : public QFrame {
     QScrollBar* vbar_;
     QScrollBar* hbar_;
     bool scrollBarsOn_ = true;
+    bool tabMovesCell_ = false;
     bool syncing_ = false;
     int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
     int row_ = 0, col_ = 0;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -219,8 +220,16 @@ void Form::Show(int mode) {
             if (isVisible()) BringToFront(this);
             FireActivate();
         });
+        // The window it was shown over takes the keyboard back when it closes, as it had it before: no window
+        // manager knows the two belong together, and keys typed next would go to whatever it chose. That is
+        // the form last activated, which a screen just shown already is while the window system has yet to
+        // say so (a dialog opened as the screen comes up); any other window only where no form is.
+        const QPointer<QWidget> over = g_lastActivated && g_lastActivated->isVisible()
+                                           ? g_lastActivated.data()
+                                           : QApplication::activeWindow();
         exec();
         --modalDepth_;
+        if (over && over != this && over->isVisible() && !over->isActiveWindow()) BringToFront(over);
         return;
     }
     if (!isVisible()) show();

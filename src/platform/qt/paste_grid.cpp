@@ -300,7 +300,27 @@ void PasteGrid::keyPressEvent(QKeyEvent* e) {
         Copy();
         return;
     }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        NextRow();
+        return;
+    }
     QTableWidget::keyPressEvent(e);
+}
+
+void PasteGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The cell editor's Enter ends with this hint on the current cell; a move of the current cell to another
+    // row ends an edit with it too, and is a move already.
+    const bool enter = hint == QAbstractItemDelegate::SubmitModelCache && editor &&
+                       currentIndex().isValid() &&
+                       visualRect(currentIndex()).contains(editor->geometry().center());
+    QTableWidget::closeEditor(editor, hint);
+    if (enter) NextRow();
+}
+
+void PasteGrid::NextRow() {
+    const QModelIndex at = currentIndex();
+    if (at.isValid() && at.row() + 1 < rowCount()) setCurrentIndex(model()->index(at.row() + 1, at.column()));
 }
 
 }  // namespace kv

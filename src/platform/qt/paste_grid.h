@@ -92,13 +92,17 @@ class PasteGrid : public QTableWidget {
     static QString ColumnHeading(int col);
 
   protected:
+    // Enter goes down to the next row, as on a sheet, once a typed cell is in: a column typed without a look
+    // at the screen fills its cells one under the other.
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     // Every cell editor the sheet opens hands a pasted block back to the sheet.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
     // Refuses a block with a cell holding a tab or a line end, naming the sheet's cell.
     bool RefusedForBreak(const QList<QStringList>& block);
+    void NextRow();
 
     int targetCol_ = 0, targetRow_ = 0;
     bool keepOneBlank_ = false;

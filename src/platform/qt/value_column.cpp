@@ -21,6 +21,8 @@ ValueColumn::ValueColumn(QWidget* screen, const char* gridName, const QString& h
                          int height, int rows, int maxRows)
     : QObject(screen), grid_(NewGrid(screen, gridName, 1, 1)), maxRows_(maxRows) {
     grid_->SetScrollBarsEnabled(true);
+    // The grid never takes typing: the edit box over its current cell does.
+    grid_->setFocusPolicy(Qt::NoFocus);
     grid_->SetCols(2);
     grid_->SetColWidth(0, kNumberColTwips);
     grid_->SetColWidth(kValueCol, kValueColTwips);
@@ -101,6 +103,7 @@ void ValueColumn::CursorReset() {
     grid_->SetRow(1);
     grid_->SetTopRow(1);
     OpenEditOn(1);
+    edit_->setFocus();
 }
 
 int ValueColumn::PasteColumn(const QString& text) {
@@ -130,16 +133,21 @@ bool ValueColumn::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     const int row = edit_->Row();
-    const bool down = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Down;
+    // Tab and Shift+Tab go on down and back up the one column, never out of it to a control that would take
+    // what is typed next.
+    const bool tab = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+    const bool back = ke->key() == Qt::Key_Backtab || (tab && (ke->modifiers() & Qt::ShiftModifier));
+    const bool down = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ||
+                      ke->key() == Qt::Key_Down || (tab && !back);
     if (down && row < Rows()) {
         grid_->SetRow(row + 1);
         return true;
     }
-    if (ke->key() == Qt::Key_Up && row > 1) {
+    if ((ke->key() == Qt::Key_Up || back) && row > 1) {
         grid_->SetRow(row - 1);
         return true;
     }
-    return false;
+    return tab;
 }
 
 }  // namespace kv

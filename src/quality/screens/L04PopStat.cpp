@@ -121,6 +121,7 @@ void L04PopStat::CreateControls() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(cmdPlotNormal, &QPushButton::clicked, this, [this] { cmdPlotNormal_Click(); });
     connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+    KeysBackAfterButtons(this, [this]() -> QWidget* { return Text1; });
 }
 
 void L04PopStat::Form_Load() {

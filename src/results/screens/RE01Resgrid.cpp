@@ -161,6 +161,12 @@ void RE01Resgrid::CreateControls() {
     connect(cmdHelp, &QPushButton::clicked, this, [this] { CmdHelp_Click(); });
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(CmdGraph, &QPushButton::clicked, this, [this] { CmdGraph_Click(); });
+    // The keys belong to the current cell: the edit box in entry mode, the grid itself in a view.
+    MainGrid->SetTabMovesCell(true);
+    KeysBackAfterButtons(this, [this]() -> QWidget* {
+        if (ViewMode()) return MainGrid;
+        return Text1;
+    });
 }
 
 bool RE01Resgrid::ViewMode() const { return Rec.AnalysisReady == -1; }
@@ -312,7 +318,6 @@ void RE01Resgrid::Form_Load() {
         CmdTrans->hide();
         // Results are changed in entry mode only; a transfer now would leave the analysis values stale.
         cmdTransferData->hide();
-        MainGrid->setEnabled(false);
         // Nothing is picked in a view: no cell of the results or of the values stands out as chosen.
         for (DisplayGrid* g : {MainGrid, ReduceGrid}) g->SetHighLight(false);
         const std::vector<double> values = TrialAnalysisValues(Rec, Ana, rows);
@@ -330,6 +335,9 @@ void RE01Resgrid::Form_Load() {
     }
     ResGrid.ResGridRow = 0;
     ResGrid.ResGridCol = 0;
+    // The box's cell and the cell it moves to are one from the start.
+    ResGrid.ResGridTextRow = 0;
+    ResGrid.ResGridTextCol = 0;
     // 17.
     Label1->setText(QString::fromStdString(TrialValueHeading(Rec)));
     PlaceTrialValueHeading();
@@ -345,6 +353,13 @@ void RE01Resgrid::Form_Load() {
     Label3->setVisible(view && (Rec.DataType == 1 || Rec.DataType == 12));
     hourglass.Release();
     ready_ = true;
+    // The keys go where the screen shows the current cell from the start: into the edit box over it, or in a
+    // view to the grid, whose arrows move the cell framed. The results grid itself never takes typing.
+    MainGrid->setFocusPolicy(view ? Qt::StrongFocus : Qt::NoFocus);
+    if (view)
+        MainGrid->setFocus();
+    else
+        Move_Text_Box(MainGrid->Row(), MainGrid->Col());
 }
 
 // The results cells: the stored results (in view mode the values the analysis worked on, cut when Math
@@ -573,9 +588,47 @@ bool RE01Resgrid::Text1_KeyDown(int key, Qt::KeyboardModifiers shift) {
                 MainGrid->SetCol(col + 1);
             }
             return true;
+        // As on a sheet: the next cell of the trial, on into the next trial after its last sample; Shift+Tab
+        // back. Tab never leaves the grid for a button, which would take what is typed next.
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (shift & (Qt::ControlModifier | Qt::AltModifier)) return false;
+            NavKeyHandled = -1;
+            if (key == Qt::Key_Backtab || (shift & Qt::ShiftModifier)) {
+                if (col > 0)
+                    MoveCurrentTo(row, col - 1);
+                else
+                    MoveCurrentTo(row > 0 ? row - 1 : lastRow, lastCol);
+            } else if (col < lastCol) {
+                MoveCurrentTo(row, col + 1);
+            } else {
+                MoveCurrentTo(row < lastRow ? row + 1 : 0, 0);
+            }
+            return true;
         default:
             return false;
     }
+}
+
+// One move of the current cell, with the grids scrolled to show it, so that the box's text goes back to its
+// own cell before the box moves on.
+void RE01Resgrid::MoveCurrentTo(int row, int col) {
+    const int top = MainGrid->TopRow(), left = MainGrid->LeftCol();
+    if (row < top || row > top + kGridVisibleRows - 1)
+        ScrollRowsTo(std::clamp(row < top ? row : row - kGridVisibleRows + 1, 0,
+                                std::max(0, ResGrid.ResGridRows - kGridVisibleRows)));
+    if (col < left || col > left + kGridVisibleCols - 1)
+        ScrollColsTo(std::clamp(col < left ? col : col - kGridVisibleCols + 1, 0,
+                                std::max(0, ResGrid.ResGridCols - kGridVisibleCols)));
+    if (col == MainGrid->Col()) {
+        MainGrid->SetRow(row);
+        return;
+    }
+    {
+        BusyGuard busy(Rec.GridUpdating);
+        MainGrid->SetRow(row);
+    }
+    MainGrid->SetCol(col);
 }
 
 void RE01Resgrid::Text1_KeyUp() {

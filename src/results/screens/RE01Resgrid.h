@@ -85,6 +85,7 @@ class RE01Resgrid : public Form {
     // The note of a refused key, for the line beside the grid: the key, the cell, and why.
     QString RefusedKeyNote(const QString& kept, int key) const;
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void MoveCurrentTo(int row, int col);
     void Text1_KeyUp();
     // A block pasted into the edit box: into the grid from the box's cell.
     void PasteBlock(const QString& text);

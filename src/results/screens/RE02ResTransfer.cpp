@@ -97,6 +97,7 @@ void RE02ResTransfer::CreateControls() {
     connect(cmdDummyData, &QPushButton::clicked, this, [this] { cmdDummyData_Click(); });
     connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
     connect(txtDummy, &QLineEdit::textEdited, this, [this] { txtDummy_Change(); });
+    KeysBackAfterButtons(this, [this]() -> QWidget* { return xgdTransferData; });
 }
 
 void RE02ResTransfer::ShowOverGrid(CellText shown) {
@@ -116,6 +117,9 @@ void RE02ResTransfer::Form_Load() {
     txtRows->setText(QString::fromStdString(Str(trials)));
     txtCols->setText(QString::fromStdString(Str(nr_)));
     if (const int h = TransferSheetHeight(trials)) xgdTransferData->SetHeightTwips(h);
+    // What is typed first goes into the sheet's first cell.
+    xgdTransferData->setCurrentCell(0, 0);
+    xgdTransferData->setFocus();
 }
 
 void RE02ResTransfer::cmdDummyData_Click() {

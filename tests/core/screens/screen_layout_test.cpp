@@ -5,7 +5,8 @@
 // fills it: after its Dummy Data or example and its calculations, the explorers after a plot (two of them
 // after each of theirs). No two visible controls cover each other (a label without background covers only its
 // text; a pair that lies over another by design is named with the one it may cover), none reaches outside its
-// form (or the box that holds it), no text is cut by its box (a label's, a read-only box's, a button's, an
+// form (or the box that holds it), the keyboard is on a control of the form that the form shows as current
+// once its window is active, no text is cut by its box (a label's, a read-only box's, a button's, an
 // option's, a frame's title), every read-only box shows its text from its first character, and no label
 // with a background hides an explorer's curve. A form that will not come up fails the test too, and a form
 // class of the source that is neither a registered screen nor in the table of the other forms fails it, so
@@ -562,6 +563,55 @@ class ScreenLayout : public test::ScreenTest {
         return name;
     }
 
+    // The keyboard as the user finds it on a form just up: once its window is active, a control of that
+    // form has it, one that shows and takes keys. Where the form shows a grid's edit box that takes typing,
+    // the keyboard is on such a box (or on a text box being filled beside it); where the box only shows the
+    // cell of a grid that takes the keys itself, on that grid.
+    static void CheckKeyboard(Form& f, const std::string& setting) {
+        if (!f.isVisible()) return;
+        const std::string name = ClassOf(f) + " (" + setting + ")";
+        bool takesKeys = false;
+        for (const QWidget* w : f.findChildren<QWidget*>())
+            takesKeys = takesKeys || (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                                      w->window() == &f);
+        if (!takesKeys) return;
+        // A form up and in front is the active window, also once a dialog it opened as it came up has closed:
+        // keys typed on it go nowhere else.
+        if (!QTest::qWaitForWindowActive(&f)) {
+            ADD_FAILURE() << name << ": the form is up, but its window never becomes active";
+            return;
+        }
+        // Where the window sends the keys it gets: its focus widget.
+        const QWidget* w = f.focusWidget();
+        if (!w || w->window() != &f) {
+            ADD_FAILURE() << name << ": no control of the form has the keyboard";
+            return;
+        }
+        if (!w->isVisible() || !w->isEnabled()) {
+            ADD_FAILURE() << name << ": the keyboard is on " << Describe(w) << ", hidden or greyed";
+            return;
+        }
+        std::vector<const GridEditBox*> typedInto, shownOnly;
+        // The box has no meta-object of its own: every line edit is looked at.
+        for (const QLineEdit* line : f.findChildren<QLineEdit*>())
+            if (const auto* box = dynamic_cast<const GridEditBox*>(line); box && box->isVisible())
+                ((box->focusPolicy() & Qt::TabFocus) ? typedInto : shownOnly).push_back(box);
+        const auto* text = qobject_cast<const QLineEdit*>(w);
+        if (!typedInto.empty() && !dynamic_cast<const GridEditBox*>(w) && !(text && !text->isReadOnly()))
+            ADD_FAILURE() << name << ": the edit box over the current cell shows, but the keyboard is on "
+                          << Describe(w);
+        if (typedInto.empty() && !shownOnly.empty()) {
+            bool underBox = false;
+            for (const DisplayGrid* g : f.findChildren<DisplayGrid*>())
+                for (const GridEditBox* box : shownOnly)
+                    underBox =
+                        underBox || (w == g->table() && g->geometry().contains(box->geometry().center()));
+            if (!underBox)
+                ADD_FAILURE() << name << ": the grid under the current cell's box takes the keys, but the "
+                              << "keyboard is on " << Describe(w);
+        }
+    }
+
     // Opens the screen of `code`; when it comes up, checks it, and again once its calculations are pressed;
     // answers whether it came up.
     bool Check(ScreenCode code, const std::string& setting) {
@@ -575,6 +625,7 @@ class ScreenLayout : public test::ScreenTest {
             if (f.IsLoaded() && f.isVisible()) {
                 shown = true;
                 CheckForm(f, setting);
+                CheckKeyboard(f, setting);
                 bool calculated = false;
                 Trapped("ScreenLayout", "test", [&] { calculated = PressCalculations(f); });
                 if (calculated && f.isVisible()) {
@@ -599,6 +650,7 @@ class ScreenLayout : public test::ScreenTest {
             Pump();
             if (!f.isVisible()) return;
             seen.insert(CheckForm(f, setting));
+            CheckKeyboard(f, setting);
             for (const Fill& fill : fills) {
                 bool filled = false;
                 if (f.isVisible()) Trapped("ScreenLayout", "test", [&] { filled = fill.run(f); });

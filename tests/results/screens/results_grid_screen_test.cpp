@@ -317,7 +317,7 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     EXPECT_LE(g.Label3->geometry().right(), g.LabelGrand->geometry().left());
     EXPECT_TRUE(g.ReduceGrid->isVisibleTo(&g));
     EXPECT_FALSE(g.Text1->isVisibleTo(&g));
-    EXPECT_FALSE(g.MainGrid->isEnabled());
+    EXPECT_TRUE(g.MainGrid->isEnabled()) << "the view's grid takes the arrows, which move the cell framed";
     EXPECT_TRUE(g.MainGrid->table()->selectedItems().isEmpty()) << "no result looks picked";
     EXPECT_TRUE(g.ReduceGrid->table()->selectedItems().isEmpty()) << "no trial's value looks picked";
     EXPECT_FALSE(g.CmdTest->isVisibleTo(&g));

@@ -131,9 +131,15 @@ void DA03New2Lev::CreateControls() {
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    KeysBackAfterButtons(this, [this]() -> QWidget* { return FactorGrid; });
 }
 
-void DA03New2Lev::Form_Load() { BeginLoad(); }
+void DA03New2Lev::Form_Load() {
+    BeginLoad();
+    // What is typed first goes into the first factor's name.
+    FactorGrid->setCurrentCell(0, kName);
+    FactorGrid->setFocus();
+}
 
 void DA03New2Lev::PasteHeldToKeyRule(const QString& text) {
     QString note;
