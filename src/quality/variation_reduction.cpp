@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "analysis/analysis_state.h"
+#include "analysis/shown_values.h"
 #include "core/experiment_record.h"
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
@@ -33,8 +34,10 @@ constexpr double kWholeNumberSpan = 100;
 double AsShown(double v) { return CutKeepingFigures(v, 3); }
 
 // A deviation the screen puts in place of the results' own, as shown, within the seven digits of the single
-// that keeps it.
-float DeviationAsShown(double sd) { return static_cast<float>(CutToSignificant(AsShown(sd), 7)); }
+// the analysis keeps it as.
+void PutDeviation(AnalysisState& a, double sd) {
+    SetShownResultsDeviation(a, CutToSignificant(AsShown(sd), 7));
+}
 
 void Tell(std::vector<ScreenMessage>& to, const Figure& f) {
     if (!f.message.empty()) to.push_back({f.message, vbOKOnly, ""});
@@ -54,7 +57,7 @@ void TakeSNOfAllResults(VariationRecord& v, const ExperimentRecord& r, std::vect
 }  // namespace
 
 ResultSpread SpreadOf(const AnalysisState& a) {
-    return {AsShown(DecimalOfSingle(a.ResultGrandMean)), AsShown(DecimalOfSingle(a.ResultStdDev))};
+    return {AsShown(ShownResultsMean(a)), AsShown(ShownResultsDeviation(a))};
 }
 
 std::string VariationFigureText(double v) {
@@ -112,7 +115,7 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
 }
 
 void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
-    if (SpreadOf(a).ResultStdDev == 0) a.ResultStdDev = DeviationAsShown(0.2 * v.VarAvgCurrent);
+    if (SpreadOf(a).ResultStdDev == 0) PutDeviation(a, 0.2 * v.VarAvgCurrent);
 }
 
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
@@ -158,7 +161,7 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     // Cut to two decimals (.6666 is .66, .06666 is .06); below .01, where the cut would leave 0, the floor is
     // kept as the screen shows it (.006666).
     const double cut = CutToDecimals(floor, 2);
-    a.ResultStdDev = DeviationAsShown(cut != 0 ? cut : floor);
+    PutDeviation(a, cut != 0 ? cut : floor);
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
-#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
+#include "analysis/shown_values.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
@@ -239,7 +239,7 @@ void RE01Resgrid::Form_Load() {
     // cells themselves once they are filled (the last analysis may be of another experiment, or of results
     // changed since). And the nominal value.
     lblAvgStDev->setText(
-        view ? QString::fromStdString(AllResultsText(Ana.ResultGrandMeanUncut, Ana.ResultStdDevUncut))
+        view ? QString::fromStdString(AllResultsText(ShownResultsMean(Ana), ShownResultsDeviation(Ana)))
              : QString());
     lblKeyRefused->clear();
     lblKeyRefused->setVisible(!view);
@@ -315,12 +315,10 @@ void RE01Resgrid::Form_Load() {
         MainGrid->setEnabled(false);
         // Nothing is picked in a view: no cell of the results or of the values stands out as chosen.
         for (DisplayGrid* g : {MainGrid, ReduceGrid}) g->SetHighLight(false);
-        const std::vector<double> values = TrialAnalysisValues(Rec, Ana, rows);
+        const std::vector<std::string> values = ShownTrialValueTexts(Rec, Ana, rows, cut);
         for (int t = 1; t <= rows; ++t)
-            ReduceGrid->SetTextMatrix(t - 1, 0,
-                                      QString::fromStdString(TrialValueCellText(
-                                          values[static_cast<size_t>(t - 1)], Rec.TrialValue(t), cut)));
-        LabelGrand->setText(QString::fromStdString(GrandAverageText(Ana.TrialValueMeanExact, cut)));
+            ReduceGrid->SetTextMatrix(t - 1, 0, QString::fromStdString(values[static_cast<size_t>(t - 1)]));
+        SetFigureText(LabelGrand, QString::fromStdString(ShownGrandAverageText(Ana, cut)));
     }
     // 16.
     if (rows > 0 && cols > 0) {
