@@ -86,6 +86,14 @@ void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r) {
         AsShown(std::fabs(20 * std::log10(std::fabs(v.VarAvgCurrent) / r.ExpectedResult)) + v.VarSNCurrent);
 }
 
+void ImprovedSNFromDeviations(VariationRecord& v, const ExperimentRecord& r, AnalysisState& a) {
+    AssumeDeviationWhenNone(v, a);
+    const double current = SpreadOf(a).ResultStdDev, improved = AsShown(r.ExpectedResult);
+    v.VarSNImproved = current > 0 && improved > 0
+                          ? AsShown(v.VarSNCurrent + 20 * std::log10(current / improved))
+                          : v.VarSNCurrent;
+}
+
 void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
                           std::vector<ScreenMessage>& messages) {
     v.VarFlag = kVarFromExperiment;
@@ -93,14 +101,33 @@ void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState
     v.VarAvgCurrent = SpreadOf(a).ResultGrandMean;
     if (r.DataType == 1) r.TargetValue = a.StdAnalysisTarget;
     ApplyExperimentQC(v, r);
-    v.VarSNCurrent = Round3(optCurrentSN);
-    if (r.DataType == 1) TakeSNOfAllResults(v, r, messages);
-    v.VarSNImproved = AsShown(r.ExpectedResult);
+    // An analysis of averages or of deviations has no S/N of its own: the current one is that of all results.
+    if (r.DataType == 1 || r.DataType == 12)
+        TakeSNOfAllResults(v, r, messages);
+    else
+        v.VarSNCurrent = Round3(optCurrentSN);
+    if (r.DataType == 12)
+        ImprovedSNFromDeviations(v, r, a);
+    else
+        v.VarSNImproved = AsShown(r.ExpectedResult);
+}
+
+void TakeVariationSample(VariationRecord& v) {
+    const VariationExample& e = VariationExampleOf(1);
+    v.VarFlag = kVarNominalExample;
+    v.VarQCText = kVarNominalText;
+    v.VarAvgCurrent = kVarSampleAverage;
+    v.VarTarget = kVarSampleTarget;
+    v.VarStDevGiven = AsShown(0.2 * kVarSampleAverage);
+    v.VarStDevCurrent = v.VarStDevGiven;
+    v.VarSNCurrent = e.snCurrent;
+    v.VarSNImproved = e.snImproved;
+    v.VarLSL = e.lsl;
+    v.VarUSL = e.usl;
 }
 
 void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                             std::vector<ScreenMessage>& messages) {
-    (void)a;
     v.VarFlag = kVarFromExperiment;
     v.VarStDevGiven = 0;
     const Figure avg = OverallAverage(r);
@@ -108,7 +135,9 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
     v.VarAvgCurrent = AsShown(avg.value);
     ApplyExperimentQC(v, r);
     TakeSNOfAllResults(v, r, messages);
-    if (r.ExpectedResult != 0 && r.DataType != 1)
+    if (r.ExpectedResult != 0 && r.DataType == 12)
+        ImprovedSNFromDeviations(v, r, a);
+    else if (r.ExpectedResult != 0 && r.DataType != 1)
         v.VarSNImproved = AsShown(r.ExpectedResult);
     else
         ImprovedSNFromAverages(v, r);
