@@ -42,10 +42,14 @@ struct ResultsGridState {
     std::optional<SavedResults> BeforeTransfer;
 };
 
-// Visible part of the grid, in cells, and the sizes of its cells in twips.
+// Visible part of the grid, in cells, and the sizes of its cells in twips. A result column holds every digit
+// of the longest text a result shows ("-1.234567E+09"), and the per-trial value column every digit of a value
+// in the billions cut to three decimals, or with fifteen digits uncut ("-1234567500.33333"), in the grid's
+// font or the smaller one it draws a wide figure in: no two different figures read alike.
 inline constexpr int kGridVisibleCols = 6;
 inline constexpr int kGridVisibleRows = 8;
-inline constexpr int kResultColTwips = 1005;
+inline constexpr int kResultColTwips = 1170;
+inline constexpr int kTrialValueColTwips = 1500;
 inline constexpr int kResultRowTwips = 300;
 inline constexpr int kStandardGridCols = 120;
 // Characters a result may have when typed.
