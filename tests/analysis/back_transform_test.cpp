@@ -105,8 +105,8 @@ TEST(BackTransform, OutOfRangeSaysSoInsteadOfDividingByZero) {
         EXPECT_FALSE(bt.Message.empty());
         EXPECT_NE(BackTransformLines(bt).ResultLine.find("too far out"), std::string::npos);
     }
-    // Very small MSD is fine for smaller-is-better: the result is 0.
-    EXPECT_TRUE(ComputeBackTransform(500, 2, 0).Valid);
+    // An MSD too small for a single is no MSD of 0: no expected value of 0 follows from it either.
+    EXPECT_FALSE(ComputeBackTransform(500, 2, 0).Valid);
 }
 
 }  // namespace

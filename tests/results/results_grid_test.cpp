@@ -72,16 +72,16 @@ TEST(ResultGridTexts, NumbersAndLabels) {
     EXPECT_EQ(ResultCellText(-1.2345f, true), "-1.235");
     EXPECT_EQ(ResultCellText(-1.2345f, false), "-1.2345");
 
-    EXPECT_EQ(AllResultsText(12.5f, 0.5f), "(All results: Avg.=  12.5,  StDev.=  .5)");
-    EXPECT_EQ(AllResultsText(-0.5f, 0), "(All results: Avg.= -.5,  StDev.=  0)");
+    EXPECT_EQ(AllResultsText(12.5f, 0.5f), "(All results: Avg.=  12.5,  StDev.=  0.5)");
+    EXPECT_EQ(AllResultsText(-0.5f, 0), "(All results: Avg.= -0.5,  StDev.=  0)");
     // Cut to three decimals, unless results in small units would lose their digits to the cut.
     EXPECT_EQ(AllResultsText(12.3456, 1.2345678), "(All results: Avg.=  12.345,  StDev.=  1.234)");
-    EXPECT_EQ(AllResultsText(0.0125312, 0.00084321), "(All results: Avg.=  .01253,  StDev.=  .0008432)");
-    EXPECT_EQ(GrandAverageText(0.0125312f, true), ".01253");
+    EXPECT_EQ(AllResultsText(0.0125312, 0.00084321), "(All results: Avg.=  0.01253,  StDev.=  0.0008432)");
+    EXPECT_EQ(GrandAverageText(0.0125312f, true), "0.01253");
     EXPECT_EQ(GrandAverageText(12.3456f, true), "12.345");
     EXPECT_EQ(NominalText(0), "Nominal Arbitrary ");
     EXPECT_EQ(NominalText(12.5f), "Nominal =  12.5");
-    EXPECT_EQ(GrandAverageText(0.5f, false), ".5");
+    EXPECT_EQ(GrandAverageText(0.5f, false), "0.5");
     // The figures the analysis uses, cut as the optimum's are: never rounded to a single's seven digits.
     EXPECT_EQ(AllResultsText(13271.6195, 1179535.9612),
               "(All results: Avg.=  13271.619,  StDev.=  1179535.961)");

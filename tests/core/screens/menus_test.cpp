@@ -726,12 +726,14 @@ TEST_F(MenusTest, ResultsExportedAndImportedKeepTheExperimentsName) {
             footer = true;
     EXPECT_TRUE(footer);
 
-    // Import of that file after the results changed: they come back; the name stays the experiment's.
+    // Import of that file after the results changed (and the change let go): they come back; the name stays
+    // the experiment's.
     Rec.ResultData(1, 1) = 1.0f;
     OnModal<F01Openfile>([&](F01Openfile& d) {
         PickFile(d.File1, "Pistres.RES");
         d.CmdOK->click();
     });
+    Boxes().Expect("Save the changes to PISTON.KVW?", kSaveChangesCaption, vbNo);
     Choose("MnuResults_Import_RES");
     Boxes().Clear();
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 24.6f);

@@ -58,15 +58,18 @@ const RoadCase kCases[] = {
      "would leave fewer). The first, in trial 1, sample 1, reads \"1.2345e-5\" and is stored as 1.234E-05."},
     {"typed, nothing the cut changes", Road::Typed, true, "1.25", "1234.567", 1.25f, ""},
     {"typed, the option off", Road::Typed, false, ".12345678", "1234.5678", .12345678f,
-     "2 of the 24 results have more significant digits than a result keeps (seven). The first, in trial 1, "
-     "sample 1, reads \".12345678\" and is kept as .1234568.",
+     "2 of the 24 results cannot be kept as typed: a result holds about seven significant digits, and is "
+     "kept "
+     "as the nearest figure it can hold. The first, in trial 1, sample 1, reads \".12345678\" and is kept as "
+     ".1234568.",
      kDigitsNotKeptCaption},
     // Units in the hundreds of millions: the spread below the seventh digit is not kept, and OK says so.
     {"typed beyond seven digits", Road::Typed, true, "123456701", "123456709", 123456701.0f,
-     "2 of the 24 results have more significant digits than a result keeps (seven). The first, in trial 1, "
-     "sample 1, reads \"123456701\" and is kept as 1.234567E+08. Results that differ only beyond their "
-     "seventh "
-     "significant digit are kept, and analysed, as equal",
+     "2 of the 24 results cannot be kept as typed: a result holds about seven significant digits, and is "
+     "kept "
+     "as the nearest figure it can hold. The first, in trial 1, sample 1, reads \"123456701\" and is kept as "
+     "1.234567E+08. Results that differ only beyond their seventh significant digit are kept, and analysed, "
+     "as equal",
      kDigitsNotKeptCaption},
     {"pasted", Road::Pasted, true, "5.5", "-5.55555", 5.5f,
      "1 of the 24 results was stored cut to three decimals (to four significant digits where three "
