@@ -749,6 +749,67 @@ TEST_F(MenusTest, ResultsExportedAndImportedKeepTheExperimentsName) {
     EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
 }
 
+// Results > Import Results over results that are not those of the experiment's file asks as File > Open does
+// (the same question, Yes first): Yes saves and then imports, No imports, Cancel keeps the results. Results
+// as saved, or changes elsewhere in the experiment, which the import keeps, ask nothing. The dialog is titled
+// for an import.
+TEST_F(MenusTest, ImportOverUnsavedResultsAsksFirst) {
+    const std::string piston = Saves() + "/Piston.kvw";
+    const std::string pristine = test::ReadBytes(piston);
+    OpenSample("Piston.kvw");
+    for (int t = 1; t <= Rec.NumTrials; ++t)
+        for (int s = 1; s <= Rec.NumResultsPerTrial; ++s) Rec.ResultData(s, t) = 7.0f;
+    ASSERT_TRUE(ExportResults(Rec, Saves() + "/SEVENS.RES"));
+    const struct {
+        const char* name;
+        int answer;  // 0: nothing asked
+        bool resultsChanged, imports, saves;
+    } cases[] = {
+        {"Cancel", vbCancel, true, false, false},
+        {"No", vbNo, true, true, false},
+        {"Yes", vbYes, true, true, true},
+        {"results as saved", 0, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteBytes(piston, pristine);
+        OpenSample("Piston.kvw");
+        Rec.ProjectInfo(1) = "Pistons, second run";  // no result: the import keeps it
+        if (c.resultsChanged) Rec.ResultData(2, 1) = 99.0f;
+        std::string title;
+        OnModal<F01Openfile>([&](F01Openfile& d) {
+            title = d.windowTitle().toStdString();
+            PickFile(d.File1, "SEVENS.RES");
+            d.CmdOK->click();
+        });
+        if (c.answer) Boxes().Expect("Save the changes to PISTON.KVW?", kSaveChangesCaption, c.answer);
+        Choose("MnuResults_Import_RES");
+        Boxes().Verify();
+        EXPECT_EQ(Boxes().Shown().size(), c.answer ? 1u : 0u);
+        if (!Boxes().Shown().empty()) {
+            EXPECT_EQ(Boxes().Shown()[0].style, vbYesNoCancel | vbExclamation) << "as File > Open asks";
+        }
+        Boxes().Clear();
+        EXPECT_EQ(title.rfind("Import Results File ", 0), 0u) << title;
+        EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), c.imports ? 7.0f : 24.6f);
+        EXPECT_FLOAT_EQ(Rec.ResultData(2, 1), c.imports ? 7.0f : 99.0f);
+        EXPECT_EQ(Rec.ProjectInfo(1), "Pistons, second run");
+        EXPECT_EQ(Rec.CurrentFilePath, piston);
+        EXPECT_EQ(Label18(), "PISTON.KVW");
+        auto onDisk = test::FreshRecord();
+        ASSERT_TRUE(test::OpenPath(*onDisk, piston));
+        EXPECT_EQ(onDisk->ResultData(2, 1) == 99.0f, c.saves);
+    }
+    // File > Open keeps its own title.
+    std::string title;
+    OnModal<F01Openfile>([&](F01Openfile& d) {
+        title = d.windowTitle().toStdString();
+        d.CmdCancel->click();
+    });
+    Choose("MnuFile_Open");
+    EXPECT_EQ(title.rfind("Open Experiment File ", 0), 0u) << title;
+}
+
 TEST_F(MenusTest, TransferScreenReturnsToAnUnchangedMainScreen) {
     OpenSample("Piston.kvw");
     OnModal<RE02ResTransfer>([](RE02ResTransfer& t) { t.cmdReturn->click(); });
