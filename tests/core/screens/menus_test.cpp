@@ -995,7 +995,7 @@ struct Question {
 struct RoadScreen {
     const char* name;
     ScreenCode code;
-    bool escapeCancels;  // Escape presses its Cancel
+    bool escapeCancels;  // Escape presses its Cancel (every screen of a road has one)
     std::vector<const char*> via;
 };
 
@@ -1027,7 +1027,7 @@ const Question kEraseResults{"Results already exist.  Do you wish to erase them?
 // The array choice and, behind its OK, the factor grid of an L-8 or the guidelines of the common arrays.
 const std::vector<RoadScreen> kDesignScreens = {
     {"ArrayChoice", ScreenCode::DM01InnArray, true, {}},
-    {"FactorGrid", ScreenCode::FactorGrid, false, {"OptL8", "cmdOk"}},
+    {"FactorGrid", ScreenCode::FactorGrid, true, {"OptL8", "cmdOk"}},
     {"Guidelines", ScreenCode::DM01SuggDesGuid, true, {"OptRevCommon", "cmdOk"}},
 };
 // The P-diagram and the screens its boxes open.
@@ -1045,21 +1045,21 @@ const EraseRoad kRoads[] = {
      "MnuResult_Enter",
      Accepting::ResultsGrid,
      {kEnterResults},
-     {{"ResultsGrid", ScreenCode::RE01Resgrid, false, {}}}},
+     {{"ResultsGrid", ScreenCode::RE01Resgrid, true, {}}}},
     {"CriteriaOverTypedResults",
      "Piston.kvw",
      false,
      "MnuResult_Multi",
      Accepting::Criteria,
      {kTypedResults},
-     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
     {"CriteriaOverCriteria",
      "Piston.kvw",
      true,
      "MnuResult_Multi",
      Accepting::Criteria,
      {{"OEC already created.  Do you wish to erase and start new?", "Previous OEC"}},
-     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
     // Nothing to erase (the item is there only for criteria already made), but the screen edits them.
     {"EditCriteria",
      "Piston.kvw",
@@ -1067,7 +1067,7 @@ const EraseRoad kRoads[] = {
      "MnuEdit_EvalCrit",
      Accepting::Criteria,
      {},
-     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
     {"OuterArrayOverDynamic",
      "Sensor.kvw",
      false,
@@ -1110,7 +1110,7 @@ const EraseRoad kRoads[] = {
      "MnuDesign_Automat",
      Accepting::AutomaticDesign,
      {{"All current experiment data will be erased", "Design New Experiment"}},
-     {{"Start", ScreenCode::DA01autodesign, false, {}}}},
+     {{"Start", ScreenCode::DA01autodesign, true, {}}}},
 };
 
 enum class Way { Cancel, CloseBox, Escape };

@@ -15,6 +15,8 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -1137,6 +1139,83 @@ TEST_F(ScreenLayout, ArrayEditorsKeepTheirControlsApartAtTheSmallestAndLargestAr
                 << which << " " << array;
         }
     }
+}
+
+// The Cancel button a form shows, if any.
+QAbstractButton* CancelButtonOf(Form& f) {
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        if (b->window() == &f && b->isVisible() && b->isEnabled() &&
+            b->text().remove('&').trimmed() == "Cancel")
+            return b;
+    return nullptr;
+}
+
+// Escape is Cancel on every form that has a Cancel button: each registered screen as the navigation loop
+// shows it, and every other form as its screen opens it.
+TEST_F(ScreenLayout, EscapeIsCancelOnEveryFormWithACancelButton) {
+    std::set<std::string> checked;
+    // On a form with a Cancel button, Escape typed as a keyboard types it presses that button, and so does
+    // what Cancel does: from the control with the focus and from every box, table and text area a user can
+    // type in. (The button's own handler is taken off for the count, so that the form stays for the next
+    // press.)
+    const auto ExpectEscapePressesCancel = [&checked](Form& f, const std::string& setting) {
+        QPointer<QAbstractButton> cancel = CancelButtonOf(f);
+        if (!cancel) return;
+        const std::string name = ClassOf(f);
+        checked.insert(name);
+        QObject::disconnect(cancel, &QAbstractButton::clicked, nullptr, nullptr);
+        int presses = 0;
+        QObject::connect(cancel, &QAbstractButton::clicked, cancel, [&presses] { ++presses; });
+        std::vector<QPointer<QWidget>> from = {f.focusWidget() ? f.focusWidget() : &f};
+        for (QWidget* w : f.findChildren<QWidget*>())
+            if (w->window() == &f && w->isVisible() && w->isEnabled() &&
+                (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                 qobject_cast<QPlainTextEdit*>(w)))
+                from.emplace_back(w);
+        for (const QPointer<QWidget>& w : from) {
+            if (!w || !cancel || !f.isVisible()) break;
+            const int before = presses;
+            QTest::keyClick(w, Qt::Key_Escape);
+            Pump();
+            EXPECT_EQ(presses, before + 1)
+                << name << " (" << setting << "): Escape from " << NameOf(w) << " did not press Cancel";
+        }
+    };
+    for (const char* sample : {"Molding.kvw", "Sensor.kvw"})
+        for (const ScreenCode code : RegisteredScreenCodes()) {
+            OpenSample(sample);
+            const AnswerEverything answers([&](Form& f) {
+                Pump();
+                if (f.isVisible()) ExpectEscapePressesCancel(f, sample);
+            });
+            Rec.WhichForm = code;
+            Form& f = FindScreen(code)();
+            Trapped("ScreenLayout", "test", [&] { f.Show(); });
+            Pump();
+            if (f.IsLoaded() && f.isVisible()) ExpectEscapePressesCancel(f, sample);
+            for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
+            Pump();
+        }
+    for (const OtherForm& c : OtherForms()) {
+        OpenSample(c.sample);
+        const AnswerEverything answers([&](Form& f) {
+            Pump();
+            if (f.isVisible()) ExpectEscapePressesCancel(f, c.sample);
+        });
+        Trapped("ScreenLayout", "test", c.open);
+        Pump();
+        for (Form* f : Forms::Loaded())
+            if (f->isVisible()) ExpectEscapePressesCancel(*f, c.sample);
+        for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
+        Pump();
+    }
+    // The screens of the analysis chain and of entry among them, whose Cancel was once deaf to Escape.
+    for (const char* form : {"CA01AnovaScreen", "ME00MainEffectScreen", "OP00Optimum", "RE01Resgrid",
+                             "FactorGrid", "InnerTable", "Op01ConfLev", "RT03DummyData", "F01Openfile"})
+        EXPECT_TRUE(checked.count(form)) << form << " was not reached with its Cancel button";
+    std::string all;
+    for (const std::string& s : checked) all += " " + s;
+    std::printf("Escape pressed Cancel on:%s\n", all.c_str());
 }
 
 }  // namespace
