@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/exact_decimals.h"
@@ -41,20 +42,45 @@ DynamicColumn DynamicColumnOf(const ExperimentRecord& r, int j) {
 }
 
 namespace {
-// A figure's text with a zero before the point of a value between -1 and 1.
+// A figure's text with a zero before the point of a value between -1 and 1 (after the blank of a Str form
+// too): every figure of the results screen is written so, as its cells are.
 std::string WithLeadingZero(std::string s) {
-    if (!s.empty() && s[0] == '.') return "0" + s;
-    if (s.size() > 1 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
+    const size_t at = s.find_first_not_of(' ');
+    if (at == std::string::npos) return s;
+    if (s[at] == '.') return s.insert(at, "0");
+    if (s[at] == '-' && at + 1 < s.size() && s[at + 1] == '.') return s.insert(at + 1, "0");
     return s;
 }
 }  // namespace
 
-std::string GridForm(float v) { return WithLeadingZero(CStrSingle(v)); }
+namespace {
+// A figure the general form writes in E notation though it lies from .0001 to 1 ("2.828427E-02") in the
+// fixed form ("0.02828427"), as the general form writes its neighbours (".0212132"): one column never shows
+// the two forms side by side.
+std::string FixedBelowOne(const std::string& s) {
+    const size_t e = s.find('E');
+    if (e == std::string::npos) return s;
+    // The general form's exponent: "E-02", a sign and two or three digits.
+    if (e + 2 >= s.size() || s[e + 1] != '-') return s;
+    int exponent = 0;
+    for (size_t i = e + 2; i < s.size(); ++i) exponent = exponent * 10 + (s[i] - '0');
+    exponent = -exponent;
+    if (exponent < -4 || exponent > -1) return s;
+    const bool negative = s[0] == '-';
+    std::string digits;
+    for (size_t i = negative ? 1 : 0; i < e; ++i)
+        if (s[i] != '.') digits += s[i];
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return (negative ? "-0." : "0.") + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+}
+}  // namespace
+
+std::string GridForm(float v) { return WithLeadingZero(FixedBelowOne(CStrSingle(v))); }
 
 std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3KeepingDigits(v) : v); }
 
 std::string TrialValueCellText(double value, float kept, bool cut) {
-    return cut ? WithLeadingZero(TrimStr(CutKeepingDigits(value))) : GridForm(kept);
+    return cut ? WithLeadingZero(FixedBelowOne(TrimStr(CutKeepingDigits(value)))) : GridForm(kept);
 }
 
 float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial) {
@@ -101,7 +127,7 @@ std::string AdviceText() {
 namespace {
 // A figure of the label, cut as every figure of the analysis is (the optimum's grand average): to three
 // decimals, or with its digits in small units; never rounded to a single's seven digits.
-std::string LabelFigure(double v) { return (v < 0 ? "" : " ") + CutKeepingDigits(v); }
+std::string LabelFigure(double v) { return (v < 0 ? "" : " ") + WithLeadingZero(CutKeepingDigits(v)); }
 }  // namespace
 
 std::string AllResultsText(double mean, double stdDev) {
@@ -109,12 +135,13 @@ std::string AllResultsText(double mean, double stdDev) {
 }
 
 std::string NominalText(float target) {
-    return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
+    return target != 0 ? "Nominal = " + WithLeadingZero(StrSingle(target))
+                       : std::string("Nominal Arbitrary ");
 }
 
 std::string GrandAverageText(double mean, bool cut) {
-    if (cut) return CutKeepingDigits(mean);
-    return TrimStr(StrSingle(SaturatedSingle(mean)));
+    if (cut) return WithLeadingZero(CutKeepingDigits(mean));
+    return WithLeadingZero(TrimStr(StrSingle(SaturatedSingle(mean))));
 }
 
 std::string TrialValueHeading(const ExperimentRecord& r) {

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -471,6 +473,58 @@ void FindGridCellsCut(const QWidget& form, std::vector<std::string>& faults) {
     }
 }
 
+// Every text a form shows in its controls: labels, boxes, text areas and the cells of its tables, each with
+// the control that shows it; without the boxes the user types in, unless `typed`.
+std::vector<std::pair<std::string, std::string>> ShownTexts(const QWidget& form, bool typed = true) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            texts.emplace_back(NameOf(w), l->text().toStdString());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w); e && (typed || e->isReadOnly()))
+            texts.emplace_back(NameOf(w), e->displayText().toStdString());
+        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w); p && (typed || p->isReadOnly()))
+            texts.emplace_back(NameOf(w), p->toPlainText().toStdString());
+        else if (const auto* t = qobject_cast<const QTableWidget*>(w))
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = t->item(r, c))
+                        texts.emplace_back(
+                            NameOf(w) + " cell (" + std::to_string(r) + "," + std::to_string(c) + ")",
+                            item->text().toStdString());
+    }
+    return texts;
+}
+
+// A figure that is no number (Inf, NaN, as a run-time writes them) anywhere on a form.
+void FindFiguresThatAreNoNumber(const QWidget& form, std::vector<std::string>& faults) {
+    static const std::regex none(
+        R"((^|[^A-Za-z])(-?Inf(inity)?|NaN|-?inf|nan|1\.#INF|1\.#IND)($|[^A-Za-z]))");
+    for (const auto& [where, text] : ShownTexts(form))
+        if (std::regex_search(text, none)) faults.push_back(where + " shows \"" + text + "\"");
+}
+
+// A form writes its figures below 1 one way: "0.512" (a zero before the point) and ".499" (none) are never
+// shown side by side. What the user typed stays as typed, and is not judged.
+void FindMixedDecimalForms(const QWidget& form, std::vector<std::string>& faults) {
+    std::optional<std::pair<std::string, std::string>> zero, bare;
+    for (const auto& [where, text] : ShownTexts(form, false))
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '.' || !std::isdigit(static_cast<unsigned char>(text[i + 1]))) continue;
+            const auto digitOrPoint = [&text](size_t k) {
+                return std::isdigit(static_cast<unsigned char>(text[k])) || text[k] == '.';
+            };
+            if (i == 0 || !digitOrPoint(i - 1)) {
+                if (!bare) bare.emplace(where, text);
+            } else if (text[i - 1] == '0' && (i == 1 || !digitOrPoint(i - 2))) {
+                if (!zero) zero.emplace(where, text);
+            }
+        }
+    if (zero && bare)
+        faults.push_back(zero->first + " shows \"" + zero->second + "\" beside " + bare->first + " \"" +
+                         bare->second + "\": two forms of decimals");
+}
+
 // Answers every box as if closed, so that a screen that asks or warns while it loads comes up or gives up
 // without a script; and closes a modal form at once.
 // `look` is called with a modal form before it closes.
@@ -558,6 +612,8 @@ class ScreenLayout : public test::ScreenTest {
         FindFaults(&f, faults);
         FindBoxesShownFromTheirEnd(f, faults);
         FindGridCellsCut(f, faults);
+        FindFiguresThatAreNoNumber(f, faults);
+        FindMixedDecimalForms(f, faults);
         if (const auto* explorer = dynamic_cast<const ExplorerScreen*>(&f))
             FindCurvesCovered(f, explorer->Drawing(), faults);
         for (const std::string& fault : faults) ADD_FAILURE() << name << " (" << setting << "): " << fault;
