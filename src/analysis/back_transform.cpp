@@ -23,10 +23,12 @@ BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetVa
     bt.MSDValue = static_cast<float>(MSDOfSNRatio(Shown(snValue)));
     // The result rests on the MSD as shown: the single held for .01 is .009999999776, whose root is not .1.
     const double msd = Shown(bt.MSDValue);
-    if (!std::isfinite(msd) || (qcType == 3 && msd == 0)) {
+    // 10^x is never 0: an MSD of 0 is one too small for a single, from which no expected value follows.
+    if (!std::isfinite(msd) || msd == 0) {
         bt.Valid = false;
-        bt.Message = "The S/N value " + TrimVarSingle(snValue) +
-                     " lies too far out to be transformed into units of the quality characteristic.";
+        bt.Message = "The S/N value " +
+                     (std::isfinite(snValue) ? TrimVarSingle(snValue) + " " : std::string()) +
+                     "lies too far out to be transformed into units of the quality characteristic.";
         return bt;
     }
     bt.Yexp = qcType == 3 ? std::sqrt(1 / msd) : std::sqrt(msd);
@@ -53,8 +55,15 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
         t.TargetCaption = "Target Value : Yo = ";
         t.TargetText = TrimVarSingle(bt.TargetValue);
     }
-    t.SNLine = b7 + "S/N   =  -10 Log (MSD)   = " + FormatSingle(bt.SNValue, "###0.0###");
-    t.MSDLine = " or   MSD = 10^[ -(S/N)/10 ]  = " + FormatSingleKeepingDigits(bt.MSDValue, "#0.0#####");
+    const bool snShown = std::isfinite(bt.SNValue);
+    t.SNLine =
+        b7 + "S/N   =  -10 Log (MSD)" + (snShown ? "   = " + FormatSingle(bt.SNValue, "###0.0###") : "");
+    t.MSDLine = " or   MSD = 10^[ -(S/N)/10 ]";
+    // An MSD no single holds is written as the power of ten it is, never as Inf or 0.
+    if (bt.Valid)
+        t.MSDLine += "  = " + FormatSingleKeepingDigits(bt.MSDValue, "#0.0#####");
+    else if (snShown)
+        t.MSDLine += "  = 10^" + CStr(-Shown(bt.SNValue) / 10);
     t.WhereLine = " where ";
     switch (bt.QCType) {
         case 2:
@@ -86,7 +95,8 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
     } else {
         t.ResultLine = t.PairIndent + FormatKeepingDigits(bt.Yexp, "#####0.0##") + " QC units";
     }
-    t.BasedOnLine = b7 + "(Based on S/N = " + FormatSingle(bt.SNValue, "####0.0##") + " at optimum)";
+    if (snShown)
+        t.BasedOnLine = b7 + "(Based on S/N = " + FormatSingle(bt.SNValue, "####0.0##") + " at optimum)";
     return t;
 }
 

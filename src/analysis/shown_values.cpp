@@ -45,7 +45,7 @@ double ShownGrandAverage(const AnalysisState& a) {
 }
 
 std::string ShownGrandAverageText(const AnalysisState& a, bool cut) {
-    return AnalysisFigureStr(ShownGrandAverage(a), cut);
+    return AnalysisFigureText(ShownGrandAverage(a), cut);
 }
 
 double ShownResultsMean(const AnalysisState& a) {
@@ -68,11 +68,38 @@ std::string AnalysisFigureStr(double v, bool cut) {
     return cut ? CutKeepingDigits(v) : CStr(CutToSignificant(v, kDoubleDigits));
 }
 
-std::string AnalysisFigureText(double v, bool cut) {
-    std::string s = AnalysisFigureStr(v, cut);
-    if (!s.empty() && s[0] == '.') return "0" + s;
-    if (s.size() > 1 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
+std::string AnalysisFigureText(double v, bool cut) { return FigureOnAGrid(AnalysisFigureStr(v, cut)); }
+
+namespace {
+
+std::string WithLeadingZero(std::string s) {
+    const size_t at = s.find_first_not_of(' ');
+    if (at == std::string::npos) return s;
+    if (s[at] == '.') return s.insert(at, "0");
+    if (s[at] == '-' && at + 1 < s.size() && s[at + 1] == '.') return s.insert(at + 1, "0");
     return s;
 }
+
+// The general form's E notation of a value from .0001 to 1 ("E-01" to "E-04") in the fixed form.
+std::string FixedBelowOne(const std::string& s) {
+    const size_t e = s.find('E');
+    if (e == std::string::npos) return s;
+    if (e + 2 >= s.size() || s[e + 1] != '-') return s;
+    int exponent = 0;
+    for (size_t i = e + 2; i < s.size(); ++i) exponent = exponent * 10 + (s[i] - '0');
+    if (exponent < 1 || exponent > 4) return s;
+    const size_t at = s.find_first_not_of(' ');
+    const bool negative = s[at] == '-';
+    std::string digits;
+    for (size_t i = at + (negative ? 1 : 0); i < e; ++i)
+        if (s[i] != '.') digits += s[i];
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return s.substr(0, at) + (negative ? "-0." : "0.") + std::string(static_cast<size_t>(exponent - 1), '0') +
+           digits;
+}
+
+}  // namespace
+
+std::string FigureOnAGrid(const std::string& text) { return WithLeadingZero(FixedBelowOne(text)); }
 
 }  // namespace kv

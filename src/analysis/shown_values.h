@@ -20,7 +20,7 @@ std::vector<std::string> ShownTrialValueTexts(const ExperimentRecord& r, const A
                                               bool cut);
 
 // The grand average of the per-trial values, as the analysis takes it (the optimum's current value), and
-// its text: the Str form without its leading blank.
+// its text as the results screen writes its figures (AnalysisFigureText).
 double ShownGrandAverage(const AnalysisState& a);
 std::string ShownGrandAverageText(const AnalysisState& a, bool cut);
 
@@ -37,7 +37,15 @@ void SetShownResultsDeviation(AnalysisState& a, double sd);
 // (CutKeepingDigits); without, with the digits the value has, up to fifteen significant ones, cut, never the
 // seven of a single (1000000.5, not 1000000). Empty for a value that is not finite.
 std::string AnalysisFigureStr(double v, bool cut);
-// The same as a grid cell shows it, with a zero before the point of a value between -1 and 1 ("0.5").
+// The same as a grid screen shows it (FigureOnAGrid): with a zero before the point of a value between -1 and
+// 1
+// ("0.5"), and in the fixed form from .0001 to 1.
 std::string AnalysisFigureText(double v, bool cut);
+
+// A figure's text as every figure of a grid screen is written, so that one screen never shows two forms side
+// by side: a zero before the point of a value between -1 and 1 (after the blank of a Str form too: " 0.5"),
+// and the fixed form of a value from .0001 to 1 that the general form writes in E notation ("2.828427E-02" is
+// "0.02828427", as its neighbour ".0212132" is "0.0212132").
+std::string FigureOnAGrid(const std::string& text);
 
 }  // namespace kv

@@ -1,8 +1,11 @@
 #include "core/menu_commands.h"
 
+#include <algorithm>
+
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/screen_codes.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -152,8 +155,8 @@ std::string SaveChangesQuestion(const ExperimentRecord& r) {
     return "Save the changes to " + name + "?";
 }
 
-UnsavedChanges AskAboutUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch) {
-    if (!HasUnsavedChanges(r, scratch)) return UnsavedChanges::None;
+namespace {
+UnsavedChanges AskToSaveChanges(const ExperimentRecord& r) {
     switch (MsgBox(SaveChangesQuestion(r), vbYesNoCancel | vbExclamation, kSaveChangesCaption)) {
         case vbYes:
             return UnsavedChanges::Save;
@@ -162,6 +165,34 @@ UnsavedChanges AskAboutUnsavedChanges(const ExperimentRecord& r, ExperimentRecor
         default:
             return UnsavedChanges::Keep;
     }
+}
+}  // namespace
+
+UnsavedChanges AskAboutUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch) {
+    if (!HasUnsavedChanges(r, scratch)) return UnsavedChanges::None;
+    return AskToSaveChanges(r);
+}
+
+bool HasUnsavedResults(const ExperimentRecord& r, ExperimentRecord& scratch) {
+    if (r.NumResultsPerTrial <= 0) return false;
+    if (r.CurrentFilePath.empty()) return true;
+    scratch = r;
+    ResetForRead(scratch);
+    if (!ReadExperimentFile(scratch, r.CurrentFilePath)) return true;
+    if (scratch.NumResultsPerTrial != r.NumResultsPerTrial || scratch.NumTrials != r.NumTrials) return true;
+    // Compared as the file writes them: a result read with more digits than the file keeps is no change once
+    // saved.
+    const int nt = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    const int nr = std::min<int>(r.NumResultsPerTrial, kMaxSamples);
+    for (int t = 1; t <= nt; ++t)
+        for (int s = 1; s <= nr; ++s)
+            if (StrSingle(scratch.ResultData(s, t)) != StrSingle(r.ResultData(s, t))) return true;
+    return false;
+}
+
+UnsavedChanges AskAboutUnsavedResults(const ExperimentRecord& r, ExperimentRecord& scratch) {
+    if (!HasUnsavedResults(r, scratch)) return UnsavedChanges::None;
+    return AskToSaveChanges(r);
 }
 
 bool SaveToCurrentFile(ExperimentRecord& r) {

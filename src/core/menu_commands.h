@@ -49,6 +49,10 @@ enum class UnsavedChanges {
     Keep,     // Cancel, or the box closed: stay with the experiment as it is
 };
 UnsavedChanges AskAboutUnsavedChanges(const ExperimentRecord& r, ExperimentRecord& scratch);
+// Before Results > Import Results replaces the results: the same question, asked when the results are not
+// those its file holds (or the experiment has results and no file); the rest of the experiment stays.
+bool HasUnsavedResults(const ExperimentRecord& r, ExperimentRecord& scratch);
+UnsavedChanges AskAboutUnsavedResults(const ExperimentRecord& r, ExperimentRecord& scratch);
 std::string SaveChangesQuestion(const ExperimentRecord& r);
 inline constexpr const char* kSaveChangesCaption = "Unsaved Changes";
 

@@ -601,15 +601,22 @@ void DigitsNotKept::Check(double read, float keptAs, const std::string& readText
     kept = keptAs;
 }
 
-std::string DigitsNotKeptText(const DigitsNotKept& d, int total) {
-    const std::string many =
-        d.count == 1 ? "1 of the " + std::to_string(total) + " results has"
-                     : std::to_string(d.count) + " of the " + std::to_string(total) + " results have";
-    return many + " more significant digits than a result keeps (seven). The first, in trial " +
-           std::to_string(d.trial) + ", sample " + std::to_string(d.sample) + ", reads " +
-           QuotedTyped(d.text) + " and is kept as " + CStrSingle(d.kept) +
-           ". Results that differ only beyond their seventh significant digit are kept, and analysed, as "
-           "equal: to keep their differences, enter each less a value common to all.";
+std::string DigitsNotKeptReason() {
+    return "a result holds about seven significant digits, and is kept as the nearest figure it can hold.";
+}
+
+std::string DigitsNotKeptAdvice() {
+    return "Results that differ only beyond their seventh significant digit are kept, and analysed, as "
+           "equal: "
+           "to keep their differences, enter each in other units or less a value common to all.";
+}
+
+std::string DigitsNotKeptText(const DigitsNotKept& d, int total, const std::string& given) {
+    // "Seven digits" alone would be untrue of a figure of seven that a single cannot hold (9090709000).
+    return std::to_string(d.count) + " of the " + std::to_string(total) + " results cannot be kept as " +
+           given + ": " + DigitsNotKeptReason() + " The first, in trial " + std::to_string(d.trial) +
+           ", sample " + std::to_string(d.sample) + ", reads " + QuotedTyped(d.text) + " and is kept as " +
+           CStrSingle(d.kept) + ". " + DigitsNotKeptAdvice();
 }
 
 void StoreImportedResults(ExperimentRecord& r, const ResultsFileTable& table) {

@@ -27,8 +27,11 @@ void SetUpLossChart(ChartModel& m) {
     m.SetLegend(1, "Loss");
 }
 
-// Str text of a figure cut to `decimals`, with four significant digits where the cut would lose it.
-std::string Shown(double v, int decimals) { return Str(CutKeepingFigures(v, decimals)); }
+// Str text of a figure cut to `decimals`, with four significant digits where the cut would lose it; a figure
+// beyond every range (a loss of an S/N no MSD holds) is none the diagram can give: N/A, never Inf or NaN.
+std::string Shown(double v, int decimals) {
+    return std::isfinite(v) ? Str(CutKeepingFigures(v, decimals)) : "N/A";
+}
 
 }  // namespace
 

@@ -102,7 +102,8 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
         t.MSD = t.SNRatio = t.CorrectionFactor = t.TotalSS = kPopulationNotCalculated;
         return t;
     }
-    t.MSD = " " + CutKeepingDigits(s.MSD);
+    // Written as the other figures beside it are, with a zero before the point ("0.978", not ".978").
+    t.MSD = " " + PlainCut3(s.MSD);
     t.SNRatio = PlainText(CutToDecimals(s.SNRatio, 3));
     t.CorrectionFactor = FigureText(s.CorrectionFactor);
     t.TotalSS = FigureText(s.TotalSS);

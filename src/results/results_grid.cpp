@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/exact_decimals.h"
 #include "analysis/quality_characteristic.h"
+#include "analysis/shown_values.h"
 #include "core/results_file.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
@@ -40,16 +42,7 @@ DynamicColumn DynamicColumnOf(const ExperimentRecord& r, int j) {
     return d;
 }
 
-namespace {
-// A figure's text with a zero before the point of a value between -1 and 1.
-std::string WithLeadingZero(std::string s) {
-    if (!s.empty() && s[0] == '.') return "0" + s;
-    if (s.size() > 1 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
-    return s;
-}
-}  // namespace
-
-std::string GridForm(float v) { return WithLeadingZero(CStrSingle(v)); }
+std::string GridForm(float v) { return FigureOnAGrid(CStrSingle(v)); }
 
 std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3KeepingDigits(v) : v); }
 
@@ -97,7 +90,7 @@ std::string AdviceText() {
 namespace {
 // A figure of the label, cut as every figure of the analysis is (the optimum's grand average): to three
 // decimals, or with its digits in small units; never rounded to a single's seven digits.
-std::string LabelFigure(double v) { return (v < 0 ? "" : " ") + CutKeepingDigits(v); }
+std::string LabelFigure(double v) { return (v < 0 ? "" : " ") + FigureOnAGrid(CutKeepingDigits(v)); }
 }  // namespace
 
 std::string AllResultsText(double mean, double stdDev) {
@@ -105,7 +98,7 @@ std::string AllResultsText(double mean, double stdDev) {
 }
 
 std::string NominalText(float target) {
-    return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
+    return target != 0 ? "Nominal = " + FigureOnAGrid(StrSingle(target)) : std::string("Nominal Arbitrary ");
 }
 
 std::string TrialValueHeading(const ExperimentRecord& r) {
@@ -152,10 +145,21 @@ std::string RefusedKeyText(const std::string& text, int key, int row, int col) {
            " was refused: " + why;
 }
 
+namespace {
+// Math Rounding's cut of a cell's number; a cut that would leave a figure no result can be (1.1754944E-38
+// cut to 1.175E-38, below the smallest a result holds) leaves the number as it is, since the same figure
+// typed would be refused.
+double CutResult(double v) {
+    const double cut = Round3KeepingDigits(v);
+    return FitOfResult(cut) == ResultFit::Fits && FitOfResult(SaturatedSingle(cut)) == ResultFit::Fits ? cut
+                                                                                                       : v;
+}
+}  // namespace
+
 float TypedResult(const std::string& text, bool cut) {
     // Read as OK reads a cell; a text that is no number (which OK refuses first) has no figure: 0.
     double v = ResultCellNumber(text).value_or(0);
-    if (cut) v = Round3KeepingDigits(v);
+    if (cut) v = CutResult(v);
     return SaturatedSingle(v);
 }
 
@@ -210,8 +214,16 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
             ++a.storedCount;
             // The decimal the cell gives (as Math Rounding cuts it), against the seven digits kept of it.
             const double read = ResultCellNumber(text).value_or(0);
-            a.digits.Check(cut ? Round3KeepingDigits(read) : read, r.ResultData(s, t), text, t, s);
-            if (!cut || r.ResultData(s, t) == TypedResult(text, false)) continue;
+            const double cutRead = cut ? CutResult(read) : read;
+            const int notKept = a.digits.count;
+            a.digits.Check(cutRead, r.ResultData(s, t), text, t, s);
+            const bool cutChanged = cutRead != read;
+            if ((cutChanged || a.digits.count > notKept) && a.firstRow < 0) {
+                a.firstRow = t - 1;
+                a.firstCol = s - 1;
+                a.firstCut = cutRead;
+            }
+            if (!cutChanged) continue;
             if (a.cutCount++ == 0) {
                 a.cutRow = t - 1;
                 a.cutCol = s - 1;
@@ -233,6 +245,40 @@ std::string MathRoundingCutText(const ResultsAcceptance& a, const std::string& t
            std::to_string(a.cutRow + 1) + ", sample " + std::to_string(a.cutCol + 1) + ", reads " +
            QuotedTyped(typed) + " and is stored as " + GridForm(stored) +
            ". Options > Math Rounding turns the cut off for results stored after it.";
+}
+
+std::optional<StoredResultsMessage> StoredResultsText(const ResultsAcceptance& a, const std::string& typed,
+                                                      float stored) {
+    if (a.cutCount == 0 && a.digits.count == 0) return std::nullopt;
+    if (a.digits.count == 0)
+        return StoredResultsMessage{MathRoundingCutText(a, typed, stored), kMathRoundingCaption};
+    if (a.cutCount == 0)
+        return StoredResultsMessage{DigitsNotKeptText(a.digits, a.storedCount), kDigitsNotKeptCaption};
+    // Both: each count is said of its own results, and the first is followed through the cut to what it
+    // keeps.
+    const auto of = [&a](int n, const char* one, const char* many) {
+        return std::to_string(n) + " of the " + std::to_string(a.storedCount) + " results " +
+               (n == 1 ? one : many);
+    };
+    const double read = ResultCellNumber(typed).value_or(0);
+    std::string first = "The first stored other than its cell reads, in trial " +
+                        std::to_string(a.firstRow + 1) + ", sample " + std::to_string(a.firstCol + 1) +
+                        ", reads " + QuotedTyped(typed);
+    if (a.firstCut == read)
+        first += " and is kept as " + GridForm(stored);
+    else if (DecimalOfSingle(stored) == a.firstCut)
+        first += " and is stored as " + GridForm(stored);
+    else
+        first += ", is cut to " + FigureOnAGrid(CStr(a.firstCut)) + " and is kept as " + GridForm(stored);
+    return StoredResultsMessage{
+        "Math Rounding is on: " + of(a.cutCount, "was", "were") +
+            " cut to three decimals (to four significant digits where three decimals would leave fewer), "
+            "and " +
+            std::to_string(a.digits.count) + " cannot be kept as the cut leaves " +
+            (a.digits.count == 1 ? "it: " : "them: ") + DigitsNotKeptReason() + " " + first +
+            ". Options > Math Rounding turns the cut off for results stored after it. " +
+            DigitsNotKeptAdvice(),
+        kMathRoundingCaption};
 }
 
 std::string ResultCellName(int row, int col) {

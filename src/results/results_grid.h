@@ -150,9 +150,13 @@ struct ResultsAcceptance {
     // trial, each trial's samples in turn), which the user is told of.
     int cutCount = 0, storedCount = 0;
     int cutRow = -1, cutCol = -1;
-    // The results stored with fewer digits than their cells (or Math Rounding's cut of them) hold: a result
-    // keeps seven significant digits.
+    // The results stored other than their cells (or Math Rounding's cut of them) read: a result keeps about
+    // seven significant digits.
     DigitsNotKept digits{};
+    // The first result stored other than its cell reads, for either reason, and the decimal the cut left of
+    // it (its cell's own when the cut changed nothing).
+    int firstRow = -1, firstCol = -1;
+    double firstCut = 0;
 };
 // The count of results per trial is the outer array's runs, the dynamic characteristic's cells, or the last
 // column of the grid that holds any text. Every cell of the columns up to it must hold text. When all is
@@ -168,6 +172,15 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
 // reads (`typed`, quoted as typed) and as stored, and how the cut is turned off.
 std::string MathRoundingCutText(const ResultsAcceptance& a, const std::string& typed, float stored);
 inline constexpr const char* kMathRoundingCaption = "Math Rounding";
+// The one message of OK on results stored other than their cells read, true of each: the cut's alone, the
+// digits' alone (DigitsNotKeptText), or both with the first as read, as cut and as kept. `typed` is the text
+// of the first (firstRow, firstCol) and `stored` what it keeps. Nothing when every result is kept as read.
+struct StoredResultsMessage {
+    std::string text;
+    const char* caption = kMathRoundingCaption;
+};
+std::optional<StoredResultsMessage> StoredResultsText(const ResultsAcceptance& a, const std::string& typed,
+                                                      float stored);
 
 // The line under the grid in entry mode: average and standard deviation (divisor n - 1) of every cell that
 // holds text, each read as OK would store it; empty when no cell holds text.

@@ -147,6 +147,8 @@ TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell,
             const std::string text = cell(t - 1, s - 1);
             if (!present.Keeps(r, text, t - 1, s - 1)) {
                 r.ResultData(s, t) = ReadPastedCell(text).value;
+                ++out.stored;
+                out.digits.Check(ResultCellNumber(text).value_or(0), r.ResultData(s, t), TrimStr(text), t, s);
                 continue;
             }
             out.kept.emplace_back(t - 1, s - 1);

@@ -89,6 +89,9 @@ struct TransferStore {
     bool ok = false;
     int row = -1, col = -1;
     std::vector<std::pair<int, int>> kept;  // (row, column), from 0
+    // The pasted results stored, and those kept other than they read (a result holds about seven digits).
+    int stored = 0;
+    DigitsNotKept digits{};
 };
 TransferStore StoreTransferredResults(ExperimentRecord& r, const CellText& cell, int16_t nr,
                                       const PresentResults& present = {});

@@ -105,8 +105,40 @@ TEST(BackTransform, OutOfRangeSaysSoInsteadOfDividingByZero) {
         EXPECT_FALSE(bt.Message.empty());
         EXPECT_NE(BackTransformLines(bt).ResultLine.find("too far out"), std::string::npos);
     }
-    // Very small MSD is fine for smaller-is-better: the result is 0.
-    EXPECT_TRUE(ComputeBackTransform(500, 2, 0).Valid);
+    // An MSD too small for a single is no MSD of 0: no expected value of 0 follows from it either.
+    EXPECT_FALSE(ComputeBackTransform(500, 2, 0).Valid);
+}
+
+// Beyond the single's range the derivation writes the MSD as the power of ten it is, never Inf, NaN or 0,
+// above its refusal; every line of the screen and the page is free of them, on each side and kind.
+TEST(BackTransform, AnMSDNoSingleHoldsIsWrittenAsItsPowerOfTen) {
+    const struct {
+        float sn;
+        uint8_t qc;
+        const char* msd;
+    } cases[] = {
+        {-386, 2, "10^38.6"}, {-400, 1, "10^40"}, {-3000, 3, "10^300"},
+        {455, 3, "10^-45.5"}, {500, 2, "10^-50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sn);
+        const BackTransform bt = ComputeBackTransform(c.sn, c.qc, 10);
+        EXPECT_FALSE(bt.Valid);
+        const BackTransformTexts t = BackTransformLines(bt);
+        EXPECT_EQ(t.MSDLine, std::string(" or   MSD = 10^[ -(S/N)/10 ]  = ") + c.msd);
+        for (const std::string* line : {&t.SNLine, &t.MSDLine, &t.ResultLine, &t.PairLine, &t.BasedOnLine})
+            for (const char* word : {"Inf", "NaN", "inf", "nan"})
+                EXPECT_EQ(line->find(word), std::string::npos) << *line;
+        EXPECT_NE(t.ResultLine.find("lies too far out"), std::string::npos);
+    }
+    // Just inside the range the MSD is a figure and the result follows.
+    const BackTransform inside = ComputeBackTransform(-385, 2, 0);
+    EXPECT_TRUE(inside.Valid);
+    EXPECT_EQ(BackTransformLines(inside).MSDLine.find("10^3"), std::string::npos);
+    // No S/N at all (a figure beyond every range): no line shows one.
+    const BackTransformTexts none = BackTransformLines(ComputeBackTransform(INFINITY, 2, 0));
+    for (const std::string* line : {&none.SNLine, &none.MSDLine, &none.ResultLine, &none.BasedOnLine})
+        EXPECT_EQ(line->find("Inf"), std::string::npos) << *line;
 }
 
 }  // namespace

@@ -405,11 +405,12 @@ TEST(ResultsFile, ValuesBeyondSevenDigitsAreCountedAndTheFirstNamed) {
         EXPECT_EQ(table.digits.sample, 2);
         EXPECT_EQ(table.digits.text, "123456705.5");
         EXPECT_EQ(
-            DigitsNotKeptText(table.digits, 16),
-            "2 of the 16 results have more significant digits than a result keeps (seven). The first, in "
-            "trial 3, sample 2, reads \"123456705.5\" and is kept as 1.234567E+08. Results that differ "
-            "only beyond their seventh significant digit are kept, and analysed, as equal: to keep their "
-            "differences, enter each less a value common to all.");
+            DigitsNotKeptText(table.digits, 16, "written"),
+            "2 of the 16 results cannot be kept as written: a result holds about seven significant digits, "
+            "and is kept as the nearest figure it can hold. The first, in trial 3, sample 2, reads "
+            "\"123456705.5\" and is kept as 1.234567E+08. Results that differ only beyond their seventh "
+            "significant digit are kept, and analysed, as equal: to keep their differences, enter each in "
+            "other units or less a value common to all.");
     }
 }
 

@@ -46,16 +46,16 @@ void ExpectTexts(const std::vector<double>& data, const char* avg, const char* s
 // (the house rule for figures in the data's units); the S/N is cut toward minus infinity.
 TEST(PopulationStatistics, SampleDataOfTheScreen) {
     ExpectTexts(kPopulationSampleData, "9.162", "0.562", "1.7", "2.218", "671.611",
-                {{QC::Bigger, 0, " .01203", "19.196"},
+                {{QC::Bigger, 0, " 0.01203", "19.196"},
                  {QC::Smaller, 0, " 84.228", "-19.255"},
-                 {QC::Nominal, 10, " .978", "0.093"}});
+                 {QC::Nominal, 10, " 0.978", "0.093"}});
 }
 
 TEST(PopulationStatistics, SampleDataOfTheExplorerCompanion) {
     const std::vector<double> twenty{10.5, 12.3, 9.6,   9.2,  11.6,  10.3,  8.8,  12.5, 11.3, 10.8,
                                      9.3,  8.11, 10.12, 9.33, 13.14, 10.08, 7.16, 8.25, 9.18, 12.2};
     ExpectTexts(twenty, "10.188", "1.611", "5.98", "49.331", "2076.11",
-                {{QC::Bigger, 0, " .01036", "19.843"},
+                {{QC::Bigger, 0, " 0.01036", "19.843"},
                  {QC::Smaller, 0, " 106.272", "-20.265"},
                  {QC::Nominal, 10, " 2.502", "-3.984"}});
 }
@@ -97,7 +97,7 @@ TEST(PopulationStatistics, SampleDataShiftedAndScaled) {
     EXPECT_EQ(s.StdDev, "0.562");
     EXPECT_EQ(s.Range, "1.7");
     EXPECT_EQ(s.TotalSS, "2.218");
-    EXPECT_EQ(s.MSD, " .978");
+    EXPECT_EQ(s.MSD, " 0.978");
     EXPECT_EQ(s.SNRatio, "0.093");
 
     const PopulationStatistics t = ComputePopulationStatistics(tiny, QC::Smaller, 0);

@@ -65,20 +65,31 @@ TEST(ResultGridLayout, ColumnsFromTheKindOfExperiment) {
 
 TEST(ResultGridTexts, NumbersAndLabels) {
     const std::pair<float, const char*> grid[] = {
-        {0.5f, "0.5"}, {-0.25f, "-0.25"},      {12.5f, "12.5"},      {0, "0"},
-        {-3, "-3"},    {1234567.f, "1234567"}, {2.71828f, "2.71828"}};
+        {0.5f, "0.5"},
+        {-0.25f, "-0.25"},
+        {12.5f, "12.5"},
+        {0, "0"},
+        {-3, "-3"},
+        {1234567.f, "1234567"},
+        {2.71828f, "2.71828"},
+        // Below 1 in one form, whether the general form would write E notation or not.
+        {0.02828427f, "0.02828427"},
+        {0.0212132f, "0.0212132"},
+        {-0.0002828427f, "-0.0002828427"},
+        {1.5e-5f, "1.5E-05"}};
     for (const auto& [v, text] : grid) EXPECT_EQ(GridForm(v), text) << v;
     EXPECT_EQ(ResultCellText(12.3456f, true), "12.345");
     EXPECT_EQ(ResultCellText(-1.2345f, true), "-1.235");
     EXPECT_EQ(ResultCellText(-1.2345f, false), "-1.2345");
 
-    EXPECT_EQ(AllResultsText(12.5f, 0.5f), "(All results: Avg.=  12.5,  StDev.=  .5)");
-    EXPECT_EQ(AllResultsText(-0.5f, 0), "(All results: Avg.= -.5,  StDev.=  0)");
+    EXPECT_EQ(AllResultsText(12.5f, 0.5f), "(All results: Avg.=  12.5,  StDev.=  0.5)");
+    EXPECT_EQ(AllResultsText(-0.5f, 0), "(All results: Avg.= -0.5,  StDev.=  0)");
     // Cut to three decimals, unless results in small units would lose their digits to the cut.
     EXPECT_EQ(AllResultsText(12.3456, 1.2345678), "(All results: Avg.=  12.345,  StDev.=  1.234)");
-    EXPECT_EQ(AllResultsText(0.0125312, 0.00084321), "(All results: Avg.=  .01253,  StDev.=  .0008432)");
+    EXPECT_EQ(AllResultsText(0.0125312, 0.00084321), "(All results: Avg.=  0.01253,  StDev.=  0.0008432)");
     EXPECT_EQ(NominalText(0), "Nominal Arbitrary ");
     EXPECT_EQ(NominalText(12.5f), "Nominal =  12.5");
+    EXPECT_EQ(NominalText(-0.25f), "Nominal = -0.25");
     // The figures the analysis uses, cut as the optimum's are: never rounded to a single's seven digits.
     EXPECT_EQ(AllResultsText(13271.6195, 1179535.9612),
               "(All results: Avg.=  13271.619,  StDev.=  1179535.961)");

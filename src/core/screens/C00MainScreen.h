@@ -172,6 +172,8 @@ class C00MainScreen : public Form {
     // Before an open replaces the experiment: asks about unsaved changes and saves when the user wants it;
     // false when the experiment is to stay.
     bool MayReplaceExperiment();
+    // The answer to that question acted on: true when the work may be replaced (saved first when asked).
+    bool SavedIfWanted(UnsavedChanges answer);
     // The record a file is read into (and the comparison for unsaved changes works in), made once: the
     // experiment record is large.
     ExperimentRecord& ReadScratch();

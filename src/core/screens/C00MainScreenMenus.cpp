@@ -377,7 +377,11 @@ ExperimentRecord& C00MainScreen::ReadScratch() {
 OpenOutcome C00MainScreen::OpenExperiment() { return Readkv4(Rec, ReadScratch()); }
 
 bool C00MainScreen::MayReplaceExperiment() {
-    switch (AskAboutUnsavedChanges(Rec, ReadScratch())) {
+    return SavedIfWanted(AskAboutUnsavedChanges(Rec, ReadScratch()));
+}
+
+bool C00MainScreen::SavedIfWanted(UnsavedChanges answer) {
+    switch (answer) {
         case UnsavedChanges::None:
         case UnsavedChanges::Discard:
             return true;
@@ -507,9 +511,14 @@ void C00MainScreen::MnuResult_Multi_Click() { Follow(KeepingWork(MultipleCriteri
 // name, as the file-name label and the footer of every later report show it; CurrentFilePath, which File >
 // Save writes to, is never touched by a results file.
 void C00MainScreen::MnuResults_Import_RES_Click() {
-    const std::string experimentName = Rec.CurrentFileName;
-    if (const auto path = ChooseFileToOpen(kResultsExtension)) ImportResults(Rec, *path);
-    Rec.CurrentFileName = experimentName;
+    // Results not saved are not replaced without the question File > Open asks; a save it leads to may name
+    // the experiment anew.
+    if (const auto path = ChooseFileToOpen(kResultsExtension);
+        path && SavedIfWanted(AskAboutUnsavedResults(Rec, ReadScratch()))) {
+        const std::string experimentName = Rec.CurrentFileName;
+        ImportResults(Rec, *path);
+        Rec.CurrentFileName = experimentName;
+    }
     Placement();
 }
 

@@ -82,6 +82,10 @@ void F01Openfile::Form_Load() {
     Center();
     closing_ = false;
     Rec.FileDialogOk = 0;
+    // The dialog also chooses a results file to import: its title says which it opens.
+    const std::string title =
+        Rec.OpenExtension == kExperimentExtension ? "Open Experiment File" : "Import Results File";
+    SetCaption(title + std::string(121 - title.size(), ' ') + "(F01Openfile)");
 
     {
         const QSignalBlocker quiet(Combo1);

@@ -86,7 +86,7 @@ bool ImportResults(ExperimentRecord& r, const std::string& path) {
         MsgBox(ImportFewerColumnsNotice(), vbOKOnly | vbQuestion, "Warning");
     StoreImportedResults(r, table);
     if (table.digits.count > 0)
-        MsgBox(DigitsNotKeptText(table.digits, static_cast<int>(table.values.size())),
+        MsgBox(DigitsNotKeptText(table.digits, static_cast<int>(table.values.size()), "written"),
                vbOKOnly | vbInformation, kDigitsNotKeptCaption);
     return true;
 }

@@ -73,12 +73,11 @@ int KeyAsciiOf(const QKeyEvent* e) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return 13;
-        case Qt::Key_Escape:
-            return 27;
         case Qt::Key_Delete:
             return 127;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
+        case Qt::Key_Escape:  // types nothing: the window's, which gives it to its Cancel
             return 0;
         default:
             break;

@@ -36,9 +36,9 @@ void ScreenBeep();
 // Beeps since the program started (tests compare before and after).
 int ScreenBeepCount();
 
-// The character code of a key press as a key filter sees it: 8 Backspace, 13 Enter, 27 Escape, 127 Delete,
-// else the first character of the text typed; 0 for keys that type nothing (arrows, Tab, function keys),
-// which a filter leaves to the control.
+// The character code of a key press as a key filter sees it: 8 Backspace, 13 Enter, 127 Delete, else the
+// first character of the text typed; 0 for keys that type nothing (arrows, Tab, Escape, function keys), which
+// a filter leaves to the control (and Escape so reaches the form's Cancel).
 int KeyAsciiOf(const QKeyEvent* e);
 
 // A screen whose keys belong to one control (a grid's edit box over the current cell) gets the keys back

@@ -686,6 +686,8 @@ bool DisplayGrid::eventFilter(QObject* watched, QEvent* e) {
             key = 27;
         else if (!ke->text().isEmpty())
             key = ke->text().at(0).unicode();
+        // Escape types nothing into a cell: it is the form's, which gives it to its Cancel.
+        if (key == 27) return false;
         if (key != 0) {
             emit KeyPress(key);
             return true;

@@ -357,10 +357,19 @@ void Form::reject() {
     // Escape does not close a form by itself; only a cancel button reacts to it (keyPressEvent).
 }
 
+QAbstractButton* Form::EscapeButton() const {
+    if (cancelButton_) return cancelButton_;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->window() == this && b->isVisible() &&
+            b->text().remove('&').trimmed().compare("Cancel", Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
 void Form::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
-            cancelButton_->click();
+        if (QAbstractButton* cancel = EscapeButton(); cancel && cancel->isEnabled() && cancel->isVisible()) {
+            cancel->click();
             return;
         }
         e->ignore();

@@ -115,8 +115,10 @@ class Form : public QDialog {
     double Width() const;
     double Height() const;
     void Move(double left, double top, double width = -1, double height = -1);
-    // Enter clicks a default button (QPushButton::setDefault); Escape clicks the cancel button set here.
+    // Enter clicks a default button (QPushButton::setDefault); Escape clicks the cancel button set here, or
+    // else the form's button captioned Cancel: on every form with a Cancel button Escape is that button.
     void SetCancelButton(QAbstractButton* b) { cancelButton_ = b; }
+    QAbstractButton* EscapeButton() const;
 
     // A hook that runs once a form is up modally, inside its own event loop (tests answer forms with it).
     using ModalHook = std::function<void(Form&)>;

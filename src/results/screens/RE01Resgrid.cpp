@@ -839,17 +839,15 @@ void RE01Resgrid::cmdOk_Click() {
         if (a.outcome == AcceptOutcome::Stored) {
             ForgetResultsBeforeTransfer(ResGrid);
             ForgetWorkBeforeErase();
-            // The results are stored as the option has them; the user is told of every one it cut.
-            if (a.cutCount > 0) {
-                hourglass.Release();
-                MsgBox(MathRoundingCutText(a, MainGrid->TextMatrix(a.cutRow, a.cutCol).toStdString(),
-                                           Rec.ResultData(a.cutCol + 1, a.cutRow + 1)),
-                       vbOKOnly | vbInformation, kMathRoundingCaption);
-            }
-            if (a.digits.count > 0) {
-                hourglass.Release();
-                MsgBox(DigitsNotKeptText(a.digits, a.storedCount), vbOKOnly | vbInformation,
-                       kDigitsNotKeptCaption);
+            // The results are stored as the option has them; one box tells of every one stored other than
+            // its cell reads, whether cut or kept to the digits a result holds.
+            if (a.firstRow >= 0) {
+                const int row = a.firstRow, col = a.firstCol;
+                if (const auto said = StoredResultsText(a, MainGrid->TextMatrix(row, col).toStdString(),
+                                                        Rec.ResultData(col + 1, row + 1))) {
+                    hourglass.Release();
+                    MsgBox(said->text, vbOKOnly | vbInformation, said->caption);
+                }
             }
         }
         if (a.outcome != AcceptOutcome::Stored) {

@@ -227,7 +227,12 @@ void RE02ResTransfer::cmdAcceptData_Click() {
         return;
 
     KeepResultsBeforeTransfer(Rec, ResGrid);
-    kept_ = StoreTransferredResults(Rec, cell, nr, present_).kept;  // every cell was looked over above
+    const TransferStore stored = StoreTransferredResults(Rec, cell, nr, present_);  // every cell looked over
+    kept_ = stored.kept;
+    // The results screen shows what was kept; the pasted texts it no longer holds are told of here.
+    if (stored.digits.count > 0)
+        MsgBox(DigitsNotKeptText(stored.digits, stored.stored, "pasted"), vbOKOnly | vbInformation,
+               kDigitsNotKeptCaption);
     nr_ = nr;
     accepted_ = true;
     Rec.WhichForm = ScreenCode::RE01Resgrid;

@@ -369,7 +369,7 @@ TEST_F(MainEffectsOfAverages, ResultsScreenCutsTheGrandAverageAsTheAnalysisDoes)
     for (int t = 1; t <= 8; ++t) Rec.ResultData(1, t) = t < 8 ? 13271.6f : 13271.7f;
     RE01Resgrid& grid = AveragesToResults();
     EXPECT_EQ(Str(grid.LabelGrand->text()), "13271.612");
-    EXPECT_EQ(Str(grid.lblAvgStDev->text()), "(All results: Avg.=  13271.612,  StDev.=  .03535)");
+    EXPECT_EQ(Str(grid.lblAvgStDev->text()), "(All results: Avg.=  13271.612,  StDev.=  0.03535)");
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "analysis/screens/Op02EstTransform.h"
 #include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
+#include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/qt_printer_surface.h"
 
 #ifdef KV_HAVE_BOOST_MATH
 #include <boost/math/distributions/fisher_f.hpp>
@@ -233,6 +235,38 @@ TEST_F(OptimumDialogs, OptimumTransformStartsFromTheComputedExpectedResult) {
         t.CmdCancel->click();
     });
     s.CmdTrans->click();
+    EXPECT_TRUE(ModalActionsDone());
+}
+
+// A bound whose MSD no single holds (S/N -400 dB): the derivation writes the MSD as its power of ten above
+// the refusal, and no line of the screen or of its page shows Inf.
+TEST_F(OptimumDialogs, ABoundBeyondWhatAnMSDHoldsIsWrittenWithoutInfinity) {
+    Rec.QCType = 2;
+    Ana.SNValue = -400;
+    App.AskInitials = 0;
+    ProgramPrinter();  // installed once; the recording printer takes its place
+    RecordingSurface printer;
+    Surface* const oldPrinter = SetPrinter(&printer);
+    OnModal<OP03CITransfrmL>([this, &printer](OP03CITransfrmL& t) {
+        Pump();
+        const DrawnText& d = t.Drawn();
+        EXPECT_EQ(d.TextAt(1600), " or   MSD = 10^[ -(S/N)/10 ]  = 10^40");
+        EXPECT_NE(d.TextAt(3400).find("lies too far out"), std::string::npos) << d.TextAt(3400);
+        for (const DrawnItem& item : d.Strokes())
+            EXPECT_EQ(item.Text.find("Inf"), std::string::npos) << item.Text;
+        Boxes().Expect("Print?", "Print Confirmation", vbYes);
+        t.CmdPrint->click();
+        Boxes().Verify();
+        bool msdPrinted = false;
+        for (const PrintRecord& r : printer.Texts()) {
+            EXPECT_EQ(r.text.find("Inf"), std::string::npos) << r.text;
+            msdPrinted = msdPrinted || r.text == " or   MSD = 10^[ -(S/N)/10 ]  = 10^40";
+        }
+        EXPECT_TRUE(msdPrinted);
+        t.CmdCancel->click();
+    });
+    Forms::Get<OP03CITransfrmL>().Show(vbModal);
+    SetPrinter(oldPrinter);
     EXPECT_TRUE(ModalActionsDone());
 }
 

@@ -726,12 +726,14 @@ TEST_F(MenusTest, ResultsExportedAndImportedKeepTheExperimentsName) {
             footer = true;
     EXPECT_TRUE(footer);
 
-    // Import of that file after the results changed: they come back; the name stays the experiment's.
+    // Import of that file after the results changed (and the change let go): they come back; the name stays
+    // the experiment's.
     Rec.ResultData(1, 1) = 1.0f;
     OnModal<F01Openfile>([&](F01Openfile& d) {
         PickFile(d.File1, "Pistres.RES");
         d.CmdOK->click();
     });
+    Boxes().Expect("Save the changes to PISTON.KVW?", kSaveChangesCaption, vbNo);
     Choose("MnuResults_Import_RES");
     Boxes().Clear();
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 24.6f);
@@ -745,6 +747,67 @@ TEST_F(MenusTest, ResultsExportedAndImportedKeepTheExperimentsName) {
     Choose("MnuResults_Import_RES");
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 2.0f);
     EXPECT_EQ(Rec.CurrentFileName, "Piston.kvw");
+}
+
+// Results > Import Results over results that are not those of the experiment's file asks as File > Open does
+// (the same question, Yes first): Yes saves and then imports, No imports, Cancel keeps the results. Results
+// as saved, or changes elsewhere in the experiment, which the import keeps, ask nothing. The dialog is titled
+// for an import.
+TEST_F(MenusTest, ImportOverUnsavedResultsAsksFirst) {
+    const std::string piston = Saves() + "/Piston.kvw";
+    const std::string pristine = test::ReadBytes(piston);
+    OpenSample("Piston.kvw");
+    for (int t = 1; t <= Rec.NumTrials; ++t)
+        for (int s = 1; s <= Rec.NumResultsPerTrial; ++s) Rec.ResultData(s, t) = 7.0f;
+    ASSERT_TRUE(ExportResults(Rec, Saves() + "/SEVENS.RES"));
+    const struct {
+        const char* name;
+        int answer;  // 0: nothing asked
+        bool resultsChanged, imports, saves;
+    } cases[] = {
+        {"Cancel", vbCancel, true, false, false},
+        {"No", vbNo, true, true, false},
+        {"Yes", vbYes, true, true, true},
+        {"results as saved", 0, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteBytes(piston, pristine);
+        OpenSample("Piston.kvw");
+        Rec.ProjectInfo(1) = "Pistons, second run";  // no result: the import keeps it
+        if (c.resultsChanged) Rec.ResultData(2, 1) = 99.0f;
+        std::string title;
+        OnModal<F01Openfile>([&](F01Openfile& d) {
+            title = d.windowTitle().toStdString();
+            PickFile(d.File1, "SEVENS.RES");
+            d.CmdOK->click();
+        });
+        if (c.answer) Boxes().Expect("Save the changes to PISTON.KVW?", kSaveChangesCaption, c.answer);
+        Choose("MnuResults_Import_RES");
+        Boxes().Verify();
+        EXPECT_EQ(Boxes().Shown().size(), c.answer ? 1u : 0u);
+        if (!Boxes().Shown().empty()) {
+            EXPECT_EQ(Boxes().Shown()[0].style, vbYesNoCancel | vbExclamation) << "as File > Open asks";
+        }
+        Boxes().Clear();
+        EXPECT_EQ(title.rfind("Import Results File ", 0), 0u) << title;
+        EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), c.imports ? 7.0f : 24.6f);
+        EXPECT_FLOAT_EQ(Rec.ResultData(2, 1), c.imports ? 7.0f : 99.0f);
+        EXPECT_EQ(Rec.ProjectInfo(1), "Pistons, second run");
+        EXPECT_EQ(Rec.CurrentFilePath, piston);
+        EXPECT_EQ(Label18(), "PISTON.KVW");
+        auto onDisk = test::FreshRecord();
+        ASSERT_TRUE(test::OpenPath(*onDisk, piston));
+        EXPECT_EQ(onDisk->ResultData(2, 1) == 99.0f, c.saves);
+    }
+    // File > Open keeps its own title.
+    std::string title;
+    OnModal<F01Openfile>([&](F01Openfile& d) {
+        title = d.windowTitle().toStdString();
+        d.CmdCancel->click();
+    });
+    Choose("MnuFile_Open");
+    EXPECT_EQ(title.rfind("Open Experiment File ", 0), 0u) << title;
 }
 
 TEST_F(MenusTest, TransferScreenReturnsToAnUnchangedMainScreen) {
@@ -932,7 +995,7 @@ struct Question {
 struct RoadScreen {
     const char* name;
     ScreenCode code;
-    bool escapeCancels;  // Escape presses its Cancel
+    bool escapeCancels;  // Escape presses its Cancel (every screen of a road has one)
     std::vector<const char*> via;
 };
 
@@ -964,7 +1027,7 @@ const Question kEraseResults{"Results already exist.  Do you wish to erase them?
 // The array choice and, behind its OK, the factor grid of an L-8 or the guidelines of the common arrays.
 const std::vector<RoadScreen> kDesignScreens = {
     {"ArrayChoice", ScreenCode::DM01InnArray, true, {}},
-    {"FactorGrid", ScreenCode::FactorGrid, false, {"OptL8", "cmdOk"}},
+    {"FactorGrid", ScreenCode::FactorGrid, true, {"OptL8", "cmdOk"}},
     {"Guidelines", ScreenCode::DM01SuggDesGuid, true, {"OptRevCommon", "cmdOk"}},
 };
 // The P-diagram and the screens its boxes open.
@@ -982,21 +1045,21 @@ const EraseRoad kRoads[] = {
      "MnuResult_Enter",
      Accepting::ResultsGrid,
      {kEnterResults},
-     {{"ResultsGrid", ScreenCode::RE01Resgrid, false, {}}}},
+     {{"ResultsGrid", ScreenCode::RE01Resgrid, true, {}}}},
     {"CriteriaOverTypedResults",
      "Piston.kvw",
      false,
      "MnuResult_Multi",
      Accepting::Criteria,
      {kTypedResults},
-     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
     {"CriteriaOverCriteria",
      "Piston.kvw",
      true,
      "MnuResult_Multi",
      Accepting::Criteria,
      {{"OEC already created.  Do you wish to erase and start new?", "Previous OEC"}},
-     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
     // Nothing to erase (the item is there only for criteria already made), but the screen edits them.
     {"EditCriteria",
      "Piston.kvw",
@@ -1004,7 +1067,7 @@ const EraseRoad kRoads[] = {
      "MnuEdit_EvalCrit",
      Accepting::Criteria,
      {},
-     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
     {"OuterArrayOverDynamic",
      "Sensor.kvw",
      false,
@@ -1047,7 +1110,7 @@ const EraseRoad kRoads[] = {
      "MnuDesign_Automat",
      Accepting::AutomaticDesign,
      {{"All current experiment data will be erased", "Design New Experiment"}},
-     {{"Start", ScreenCode::DA01autodesign, false, {}}}},
+     {{"Start", ScreenCode::DA01autodesign, true, {}}}},
 };
 
 enum class Way { Cancel, CloseBox, Escape };

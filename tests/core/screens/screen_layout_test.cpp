@@ -16,6 +16,8 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +38,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -470,6 +474,58 @@ void FindGridCellsCut(const QWidget& form, std::vector<std::string>& faults) {
     }
 }
 
+// Every text a form shows in its controls: labels, boxes, text areas and the cells of its tables, each with
+// the control that shows it; without the boxes the user types in, unless `typed`.
+std::vector<std::pair<std::string, std::string>> ShownTexts(const QWidget& form, bool typed = true) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            texts.emplace_back(NameOf(w), l->text().toStdString());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w); e && (typed || e->isReadOnly()))
+            texts.emplace_back(NameOf(w), e->displayText().toStdString());
+        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w); p && (typed || p->isReadOnly()))
+            texts.emplace_back(NameOf(w), p->toPlainText().toStdString());
+        else if (const auto* t = qobject_cast<const QTableWidget*>(w))
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = t->item(r, c))
+                        texts.emplace_back(
+                            NameOf(w) + " cell (" + std::to_string(r) + "," + std::to_string(c) + ")",
+                            item->text().toStdString());
+    }
+    return texts;
+}
+
+// A figure that is no number (Inf, NaN, as a run-time writes them) anywhere on a form.
+void FindFiguresThatAreNoNumber(const QWidget& form, std::vector<std::string>& faults) {
+    static const std::regex none(
+        R"((^|[^A-Za-z])(-?Inf(inity)?|NaN|-?inf|nan|1\.#INF|1\.#IND)($|[^A-Za-z]))");
+    for (const auto& [where, text] : ShownTexts(form))
+        if (std::regex_search(text, none)) faults.push_back(where + " shows \"" + text + "\"");
+}
+
+// A form writes its figures below 1 one way: "0.512" (a zero before the point) and ".499" (none) are never
+// shown side by side. What the user typed stays as typed, and is not judged.
+void FindMixedDecimalForms(const QWidget& form, std::vector<std::string>& faults) {
+    std::optional<std::pair<std::string, std::string>> zero, bare;
+    for (const auto& [where, text] : ShownTexts(form, false))
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '.' || !std::isdigit(static_cast<unsigned char>(text[i + 1]))) continue;
+            const auto digitOrPoint = [&text](size_t k) {
+                return std::isdigit(static_cast<unsigned char>(text[k])) || text[k] == '.';
+            };
+            if (i == 0 || !digitOrPoint(i - 1)) {
+                if (!bare) bare.emplace(where, text);
+            } else if (text[i - 1] == '0' && (i == 1 || !digitOrPoint(i - 2))) {
+                if (!zero) zero.emplace(where, text);
+            }
+        }
+    if (zero && bare)
+        faults.push_back(zero->first + " shows \"" + zero->second + "\" beside " + bare->first + " \"" +
+                         bare->second + "\": two forms of decimals");
+}
+
 // Answers every box as if closed, so that a screen that asks or warns while it loads comes up or gives up
 // without a script; and closes a modal form at once.
 // `look` is called with a modal form before it closes.
@@ -557,6 +613,8 @@ class ScreenLayout : public test::ScreenTest {
         FindFaults(&f, faults);
         FindBoxesShownFromTheirEnd(f, faults);
         FindGridCellsCut(f, faults);
+        FindFiguresThatAreNoNumber(f, faults);
+        FindMixedDecimalForms(f, faults);
         if (const auto* explorer = dynamic_cast<const ExplorerScreen*>(&f))
             FindCurvesCovered(f, explorer->Drawing(), faults);
         for (const std::string& fault : faults) ADD_FAILURE() << name << " (" << setting << "): " << fault;
@@ -1189,6 +1247,83 @@ TEST_F(ScreenLayout, ArrayEditorsKeepTheirControlsApartAtTheSmallestAndLargestAr
                 << which << " " << array;
         }
     }
+}
+
+// The Cancel button a form shows, if any.
+QAbstractButton* CancelButtonOf(Form& f) {
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        if (b->window() == &f && b->isVisible() && b->isEnabled() &&
+            b->text().remove('&').trimmed() == "Cancel")
+            return b;
+    return nullptr;
+}
+
+// Escape is Cancel on every form that has a Cancel button: each registered screen as the navigation loop
+// shows it, and every other form as its screen opens it.
+TEST_F(ScreenLayout, EscapeIsCancelOnEveryFormWithACancelButton) {
+    std::set<std::string> checked;
+    // On a form with a Cancel button, Escape typed as a keyboard types it presses that button, and so does
+    // what Cancel does: from the control with the focus and from every box, table and text area a user can
+    // type in. (The button's own handler is taken off for the count, so that the form stays for the next
+    // press.)
+    const auto ExpectEscapePressesCancel = [&checked](Form& f, const std::string& setting) {
+        QPointer<QAbstractButton> cancel = CancelButtonOf(f);
+        if (!cancel) return;
+        const std::string name = ClassOf(f);
+        checked.insert(name);
+        QObject::disconnect(cancel, &QAbstractButton::clicked, nullptr, nullptr);
+        int presses = 0;
+        QObject::connect(cancel, &QAbstractButton::clicked, cancel, [&presses] { ++presses; });
+        std::vector<QPointer<QWidget>> from = {f.focusWidget() ? f.focusWidget() : &f};
+        for (QWidget* w : f.findChildren<QWidget*>())
+            if (w->window() == &f && w->isVisible() && w->isEnabled() &&
+                (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                 qobject_cast<QPlainTextEdit*>(w)))
+                from.emplace_back(w);
+        for (const QPointer<QWidget>& w : from) {
+            if (!w || !cancel || !f.isVisible()) break;
+            const int before = presses;
+            QTest::keyClick(w, Qt::Key_Escape);
+            Pump();
+            EXPECT_EQ(presses, before + 1)
+                << name << " (" << setting << "): Escape from " << NameOf(w) << " did not press Cancel";
+        }
+    };
+    for (const char* sample : {"Molding.kvw", "Sensor.kvw"})
+        for (const ScreenCode code : RegisteredScreenCodes()) {
+            OpenSample(sample);
+            const AnswerEverything answers([&](Form& f) {
+                Pump();
+                if (f.isVisible()) ExpectEscapePressesCancel(f, sample);
+            });
+            Rec.WhichForm = code;
+            Form& f = FindScreen(code)();
+            Trapped("ScreenLayout", "test", [&] { f.Show(); });
+            Pump();
+            if (f.IsLoaded() && f.isVisible()) ExpectEscapePressesCancel(f, sample);
+            for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
+            Pump();
+        }
+    for (const OtherForm& c : OtherForms()) {
+        OpenSample(c.sample);
+        const AnswerEverything answers([&](Form& f) {
+            Pump();
+            if (f.isVisible()) ExpectEscapePressesCancel(f, c.sample);
+        });
+        Trapped("ScreenLayout", "test", c.open);
+        Pump();
+        for (Form* f : Forms::Loaded())
+            if (f->isVisible()) ExpectEscapePressesCancel(*f, c.sample);
+        for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
+        Pump();
+    }
+    // The screens of the analysis chain and of entry among them, whose Cancel was once deaf to Escape.
+    for (const char* form : {"CA01AnovaScreen", "ME00MainEffectScreen", "OP00Optimum", "RE01Resgrid",
+                             "FactorGrid", "InnerTable", "Op01ConfLev", "RT03DummyData", "F01Openfile"})
+        EXPECT_TRUE(checked.count(form)) << form << " was not reached with its Cancel button";
+    std::string all;
+    for (const std::string& s : checked) all += " " + s;
+    std::printf("Escape pressed Cancel on:%s\n", all.c_str());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(PopulationScreen, SampleDataUnderEachCharacteristic) {
     EXPECT_FALSE(s.txtNominal->isEnabled());
     Click(s.Command1);
     Click(s.cmdReCalculate);
-    EXPECT_EQ(Results(s), (std::vector<std::string>{"9.162", "0.562", "1.7", " Bigger is Better", " .01203",
+    EXPECT_EQ(Results(s), (std::vector<std::string>{"9.162", "0.562", "1.7", " Bigger is Better", " 0.01203",
                                                     "19.196", "671.611", "2.218"}));
     EXPECT_TRUE(s.cmdPlotNormal->isEnabled());
     s.optQC[1]->click();
@@ -64,7 +64,7 @@ TEST_F(PopulationScreen, SampleDataUnderEachCharacteristic) {
     Click(s.cmdReCalculate);
     Retype(s.txtNominal, "10");
     Click(s.cmdReCalculate);
-    EXPECT_EQ(Text(s.txtMSD), " .978");
+    EXPECT_EQ(Text(s.txtMSD), " 0.978");
     EXPECT_EQ(Text(s.txtSNRatio), "0.093");
 }
 

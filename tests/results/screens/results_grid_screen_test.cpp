@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "analysis/quality_characteristic.h"
+#include "analysis/shown_values.h"
 #include "analysis/trial_values.h"
 #include "core/experiment_file.h"
 #include "core/screens/shared_state.h"
@@ -330,7 +331,9 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(Cell(g, t - 1, s - 1), GridForm(Round3(Ana.AnalysisData(s, t)))) << t << "," << s;
     }
-    EXPECT_EQ(g.LabelGrand->text().toStdString(), CutKeepingDigits(Ana.TrialValueMeanExact));
+    // Written as the cells beside it are, with a zero before the point of a figure below 1.
+    EXPECT_EQ(g.LabelGrand->text().toStdString(), ShownGrandAverageText(Ana, true));
+    EXPECT_NE(g.LabelGrand->text().front(), '.');
     if (c.standard && c.qc == 1) {
         EXPECT_EQ(Cell(g, 0, 0), "4.6") << "24.6 less the target of 20";
     }
