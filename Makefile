@@ -13,7 +13,10 @@
 # Make takes every variable of its command line, of MAKEFLAGS and of the environment as its own, over this
 # file's: so the guard's variables are `override` (make_letters=- beside i would hide the -i), the goals are
 # make's own (MAKECMDGOALS=x beside i would take the guard off), and the recipes run in /bin/sh -c whatever
-# was passed (SHELL=/bin/true or .SHELLFLAGS='-c true' would run no stage and pass).
+# was passed (SHELL=/bin/true or .SHELLFLAGS='-c true' would run no stage and pass). What make runs before it
+# reads this file is out of its reach: the make text of an --eval or of MAKEFILES could take away what the
+# guard reads (--eval='override MAKEFLAGS:=' beside -i). The guard refuses either as long as it sees it;
+# .ci/run, which runs make with neither, judges every run.
 ifneq ($(filter command% environment%,$(origin MAKECMDGOALS)),)
 $(error make takes its goals from its command line, not from MAKECMDGOALS=$(MAKECMDGOALS): the goal decides what make test refuses)
 endif
@@ -23,12 +26,36 @@ override .SHELLFLAGS := -c
 # empty. A JOBS of the environment or the command line is make text, expanded wherever it is used, before any
 # recipe line runs: JOBS='2$(eval override SHELL:=/bin/true)' would run no stage and pass. So its text is
 # judged as it stands ($(value JOBS), which expands nothing) before anything uses it, and anything but the
-# digits of such a number is refused.
-override jobs_allowed := $(shell seq 1 256)
+# digits of such a number is refused. The numbers are made here, not by a shell: a $(shell) of a newer make
+# puts the command line's variables in its environment, expanded.
+override digits := 1 2 3 4 5 6 7 8 9
+override jobs_allowed := $(wordlist 1,256,$(digits) $(foreach a,$(digits),$(foreach b,0 $(digits),$a$b)) \
+  $(foreach a,1 2,$(foreach b,0 $(digits),$(foreach c,0 $(digits),$a$b$c))))
+ifneq ($(value JOBS),)
+ifneq ($(firstword $(filter $(jobs_allowed),$(value JOBS))),$(value JOBS))
+$(error JOBS must be a whole number from 1 to 256, not "$(value JOBS)")
+endif
+endif
+# Make expands on its own, after this file's SHELL, more text than JOBS: the variables of its command line
+# (and the NAME=value words of MAKEFLAGS and GNUMAKEFLAGS), which it puts into the environment of every recipe
+# line; VPATH and GPATH, where it looks for a target's files; and .EXTRA_PREREQS, every target's extra
+# prerequisites. Any of them holding $(eval override SHELL:=/bin/true) would run no stage and pass. A variable
+# of the command line may give a stage its environment (make KV_SHUFFLE_SEED=5 test), as text: one that holds
+# a $ is refused, and so is such text in a MAKEOVERRIDES of the environment (the list of the command line's
+# variables a make hands to the makes of its recipes, which holds its own reference to them,
+# ${-*-command-variables-*-}: make expands it into MAKEFLAGS). This file looks for nothing through the other
+# three: any of them set is refused. All are read as they stand.
+override make_text := $(strip $(foreach v,$(.VARIABLES),$(if $(filter command line,$(origin $v)),$(if $(findstring $$,$(value $v)),$v))) \
+  $(if $(findstring $$,$(subst $${-*-command-variables-*-},,$(value MAKEOVERRIDES))),MAKEOVERRIDES))
+ifneq ($(make_text),)
+$(error a variable of make's command line (of MAKEFLAGS, GNUMAKEFLAGS or MAKEOVERRIDES too) holds no $$, not $(firstword $(make_text))="$(value $(firstword $(make_text)))": make would expand it as make text in every recipe line's environment)
+endif
+override make_paths := $(strip $(foreach v,VPATH GPATH .EXTRA_PREREQS,$(if $(value $v),$v)))
+ifneq ($(make_paths),)
+$(error make takes no $(firstword $(make_paths)) ("$(value $(firstword $(make_paths)))") from the environment or the command line: make would expand it after this Makefile's SHELL, and the Makefile looks for nothing through it)
+endif
 ifeq ($(value JOBS),)
 override JOBS := $(shell nproc)
-else ifneq ($(firstword $(filter $(jobs_allowed),$(value JOBS))),$(value JOBS))
-$(error JOBS must be a whole number from 1 to 256, not "$(value JOBS)")
 else
 override JOBS := $(value JOBS)
 endif
@@ -40,7 +67,7 @@ endif
 ifneq ($(findstring n,$(make_letters))$(findstring t,$(make_letters)),)
 $(error make test runs without -n (--dry-run) and -t (--touch), also in MAKEFLAGS or GNUMAKEFLAGS: with either no stage would run and make would end in success)
 endif
-override other_makefiles := $(strip $(if $(MAKEFILES),MAKEFILES=$(MAKEFILES)) $(filter --eval=%,$(MAKEFLAGS)))
+override other_makefiles := $(strip $(if $(value MAKEFILES),MAKEFILES=$(value MAKEFILES)) $(filter --eval=%,$(MAKEFLAGS)))
 ifneq ($(other_makefiles),)
 $(error make test reads no makefile but this one, not $(other_makefiles): a .IGNORE in it would ignore the errors of every stage)
 endif
