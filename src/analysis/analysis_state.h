@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/exact_decimals.h"
+#include "analysis/wide_integer.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/table.h"

@@ -33,34 +33,142 @@ std::string TrialList(const std::vector<int16_t>& trials) {
     return list;
 }
 
+// Whether the exact-decimal sums (MomentsOfDecimals, MeanSquareAbout) take these values on whole units of
+// their decimals, so that each figure they give is one rounding of its exact value: the units fit, and the
+// deviations squared there (at most n - 1 times the units' spread) fit the 2^56 those sums allow. Beyond,
+// they sum in binary.
+bool OneRoundingOfExact(std::span<const double> values) {
+    std::vector<int64_t> units;
+    int places = 0;
+    if (!WholeUnits(values, units, places)) return false;
+    if (units.empty()) return true;
+    const auto [low, high] = std::minmax_element(units.begin(), units.end());
+    const Int128 spread = static_cast<Int128>(*high) - *low;
+    return spread * static_cast<Int128>(units.size()) <= (static_cast<Int128>(1) << 56);
+}
+
+// The sum of squares of the values about a centre, over a divisor, in binary: each value the double nearest
+// its decimal, and every rounding carried.
+Bounded BinaryMeanSquare(std::span<const double> values, const Bounded& centre, double divisor) {
+    Bounded sum = ExactValue(0);
+    for (const double v : values) {
+        const Bounded d = RoundedValue(v) - centre;
+        sum = sum + d * d;
+    }
+    return sum / ExactValue(divisor);
+}
+
+// One rounding of an exact figure of whole units: a 0 there is exactly 0 (no sum of units of decimals lies
+// within half the smallest double of it).
+Bounded OneRounding(double v) { return v == 0 ? ExactValue(0) : RoundedValue(v); }
+
+// A figure held beside another computation of it: within that one's bound and their difference.
+Bounded Beside(double held, const Bounded& other) {
+    return {held, (std::fabs(held - other.value) + other.error) * (1 + 0x1p-50)};
+}
+
+// The mean square about a centre as MeanSquareAbout gives it, with its bound.
+Bounded MeanSquareBounded(std::span<const double> y, double centre) {
+    const double held = MeanSquareAbout(y, centre);
+    std::vector<double> all(y.begin(), y.end());
+    all.push_back(centre);
+    if (OneRoundingOfExact(all)) return OneRounding(held);
+    return Beside(held, BinaryMeanSquare(y, RoundedValue(centre), static_cast<double>(y.size())));
+}
+
+// The sum of squared deviations about the mean as MomentsOfDecimals gives it, with its bound. The mean is
+// always one rounding of its exact value (taken on the decimals in columns where units do not fit).
+Bounded SquaredDeviationsBounded(std::span<const double> y, const DecimalMoments& m) {
+    if (OneRoundingOfExact(y)) return OneRounding(m.squaredDeviations);
+    return Beside(m.squaredDeviations, BinaryMeanSquare(y, RoundedValue(m.mean), 1));
+}
+
+Bounded VarianceBounded(std::span<const double> y, const DecimalMoments& m) {
+    if (m.count < 2) return ExactValue(0);
+    return SquaredDeviationsBounded(y, m) / ExactValue(static_cast<double>(m.count - 1));
+}
+
+// NB2 = (SSm - Ve) / (n Ve) of nominal III. On the sums S of the results and P of their squares it is
+// (S^2 - P) / (n P - S^2): taken on the decimals' units it is one quotient of exact whole numbers, so that a
+// variance of 0 (n P = S^2) and a ratio of 0 or below (S^2 <= P) are decided exactly. Beyond units, in
+// binary.
+struct NB2Figure {
+    Bounded nb2;
+    bool noVariance = false;
+    bool noRatio = false;
+};
+NB2Figure NominalIIIRatio(std::span<const double> y, const DecimalMoments& m) {
+    NB2Figure f;
+    const double n = static_cast<double>(y.size());
+    std::vector<int64_t> units;
+    int places = 0;
+    if (WholeUnits(y, units, places)) {
+        // |units| < 2^53 and n <= 120: S^2 and n P stay below 2^121.
+        Int128 sum = 0, squares = 0;
+        for (const int64_t u : units) {
+            sum += u;
+            squares += static_cast<Int128>(u) * u;
+        }
+        const Int128 numerator = sum * sum - squares;
+        const Int128 denominator = static_cast<Int128>(y.size()) * squares - sum * sum;
+        f.noVariance = denominator == 0;
+        f.noRatio = f.noVariance ? sum == 0 : numerator <= 0;
+        if (!f.noVariance && !f.noRatio)
+            f.nb2 =
+                RoundedValue(static_cast<double>(numerator)) / RoundedValue(static_cast<double>(denominator));
+        return f;
+    }
+    const Bounded ve = VarianceBounded(y, m);
+    const Bounded mean = RoundedValue(m.mean);
+    f.noVariance = m.squaredDeviations == 0;  // exactly the trials of equal results, in binary too
+    const Bounded count = ExactValue(n);
+    f.nb2 = (count * mean * mean - ve) / (count * ve);
+    f.noRatio = f.noVariance ? m.mean == 0 : !(f.nb2.value > 0);
+    return f;
+}
+
+// Every trial's S/N, and the floors measured from those whose S/N is their own.
+std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, int nr, uint8_t qc,
+                                  int16_t variant, double target, SNFloors& floors) {
+    std::vector<TrialSN> sn;
+    for (int t = 1; t <= nt; ++t)
+        sn.push_back(ComputeTrialSN(
+            std::span<const double>(&decimals[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr)), qc,
+            variant, target));
+    floors = FloorsOf(sn);
+    for (TrialSN& t : sn) {
+        if (t.kind == SNKind::Own) continue;
+        const Bounded& taken = t.kind == SNKind::Perfect ? floors.top : floors.bottom;
+        t.sn = taken.value;
+        t.error = taken.error;
+        t.msd = variant == 3 ? MSDOfSNRatio(-t.sn) : MSDOfSNRatio(t.sn);
+    }
+    return sn;
+}
+
 // Of the results of 0 an S/N analysis replaced, those of the trials whose S/N the replacement changes: the
-// S/N computed from the zeros as entered (the floor measured on those trials alike) has no value, or lies a
+// S/N computed from the zeros as entered (the floors measured on those trials alike) has no value, or lies a
 // thousandth of a decibel or more (the last place an S/N is shown to) from the value `sn` holds. Bigger is
 // better has none: 1 / 0 squared is no MSD. Beside results in units, a replaced 0 of a few ten-millionths
-// changes no figure of the other characteristics; beside results in millionths it does. A trial that the
-// floor sets both with the values in place of its zeros and with the zeros as entered (smaller is better, a
-// trial of zeros) rests on the floor, not on those values: the floor's notice names it (`floored`, by trial).
+// changes no figure of the other characteristics; beside results in millionths it does. A trial that a floor
+// sets both with the values in place of its zeros and with the zeros as entered rests on the floor, not on
+// those values: the floor's notice names it.
 std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, std::vector<double> data,
                                                int nr, uint8_t qc, int16_t variant, double target,
-                                               const std::vector<double>& sn,
-                                               const std::vector<bool>& floored) {
+                                               const std::vector<TrialSN>& sn) {
     for (const ReplacedZero& z : zeros) data[static_cast<size_t>(z.trial - 1) * nr + (z.sample - 1)] = 0;
-    const int nt = static_cast<int>(sn.size()) - 1;
-    auto trial = [&](int t) {
-        return std::span<const double>(&data[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr));
-    };
+    const int nt = static_cast<int>(sn.size());
     std::vector<bool> changed(static_cast<size_t>(nt) + 1, qc == kQCBigger);
     if (qc != kQCBigger) {
-        SNScale scale;
-        std::vector<TrialSN> raw;
-        for (int t = 1; t <= nt; ++t) raw.push_back(ComputeTrialSN(trial(t), qc, variant, target, &scale));
-        scale = MsdScale(raw, variant);
+        SNFloors floors;
+        const std::vector<TrialSN> asEntered = ExperimentSN(data, nt, nr, qc, variant, target, floors);
         for (const ReplacedZero& z : zeros) {
-            const TrialSN asEntered = ComputeTrialSN(trial(z.trial), qc, variant, target, &scale);
-            const double moved = std::fabs(asEntered.sn - sn[static_cast<size_t>(z.trial)]);
-            const bool setByTheFloor = floored[static_cast<size_t>(z.trial)] && asEntered.floored;
+            const TrialSN& was = asEntered[static_cast<size_t>(z.trial - 1)];
+            const TrialSN& is = sn[static_cast<size_t>(z.trial - 1)];
+            const double moved = std::fabs(was.sn - is.sn);
+            const bool setByTheFloor = is.Floored() && was.Floored();
             changed[static_cast<size_t>(z.trial)] =
-                !setByTheFloor && (!asEntered.defined || !(moved < kShownSNPlace));
+                !setByTheFloor && (!was.defined || !(moved < kShownSNPlace));
         }
     }
     std::erase_if(zeros, [&](const ReplacedZero& z) { return !changed[static_cast<size_t>(z.trial)]; });
@@ -69,17 +177,19 @@ std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, 
 
 }  // namespace
 
-double TrialMean(std::span<const double> y) { return MomentsOfDecimals(y).mean; }
+double TrialMean(std::span<const double> y) { return MomentsOfDecimals(y, false).mean; }
 
-double TrialStdDev(std::span<const double> y) { return std::sqrt(MomentsOfDecimals(y).Variance()); }
+double TrialStdDev(std::span<const double> y) { return TrialStdDevBounded(y).value; }
+
+Bounded TrialMeanBounded(std::span<const double> y) { return OneRounding(TrialMean(y)); }
+
+Bounded TrialStdDevBounded(std::span<const double> y) {
+    const DecimalMoments m = MomentsOfDecimals(y);
+    return Sqrt(VarianceBounded(y, m));
+}
 
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
-                       const SNScale* scale) {
-    if (scale == nullptr) {
-        const SNScale unit;
-        const SNScale own = MsdScale({ComputeTrialSN(y, qc, nominalType, target, &unit)}, nominalType);
-        return ComputeTrialSN(y, qc, nominalType, target, &own);
-    }
+                       const SNFloors& floors) {
     TrialSN out;
     const double n = static_cast<double>(y.size());
     if (y.empty()) {
@@ -87,77 +197,89 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
         return out;
     }
     // Every sum is taken on the decimals exactly, so that equal results deviate by exactly 0 and only an
-    // MSD that is 0 meets the floor; any other gives its own S/N, however far from the other trials'.
+    // MSD that is 0 meets a floor; any other gives its own S/N, however far from the other trials'.
     // The moments serve the nominal variants II to IV alone.
     const DecimalMoments moments = nominalType >= 2 ? MomentsOfDecimals(y) : DecimalMoments();
-    const double mean = moments.mean;
 
     if (nominalType == 4) {
         // Mean against standard deviation about the mean; no floor, so a trial whose results are all equal
         // or whose mean is 0 has no value.
         out.sumAccumulator = moments.squaredDeviations;
-        const double s = std::sqrt(moments.Variance());
-        if (s == 0 || mean == 0) {
+        const Bounded s = Sqrt(VarianceBounded(y, moments));
+        if (s.value == 0 || moments.mean == 0) {
             out.defined = false;
             return out;
         }
-        out.sn = 10.0 * std::log10((mean / s) * (mean / s));
+        const Bounded ratio = RoundedValue(moments.mean) / s;
+        const Bounded sn = ExactValue(10.0) * Log10(ratio * ratio);
+        out.sn = sn.value;
+        out.error = sn.error;
         return out;
     }
 
-    double msd = 0;
-    if (qc == kQCBigger) {
-        double acc = 0;
-        for (const double d : y) acc += 1.0 / (d * d);
-        msd = acc / n;
-    } else {
-        msd = MeanSquareAbout(y, qc == kQCSmaller ? 0.0 : target);
-    }
-    out.sumAccumulator = msd * n;
-    double msdFloor = kMsdFloor * scale->msd;
-    if (nominalType == 2 || nominalType == 3) {
-        const double veRaw = moments.Variance();  // Ve', not floored
-        if (nominalType == 2) {
-            msd = veRaw;
-        } else {
-            double ve = veRaw;
-            if (!(ve > 0)) {
-                ve = kMsdFloor * scale->ve;
-                out.floored = true;
-            }
-            msd = (n * mean * mean - ve) / (n * ve);  // NB2, a pure ratio
-            msdFloor = kMsdFloor;
+    Bounded msd;
+    bool perfect = false, noRatio = false;
+    if (nominalType == 3) {
+        const NB2Figure f = NominalIIIRatio(y, moments);
+        perfect = f.noVariance && !f.noRatio;
+        noRatio = f.noRatio;
+        msd = f.nb2;
+    } else if (nominalType == 2) {
+        msd = VarianceBounded(y, moments);  // Ve', not floored
+        perfect = msd.value == 0;
+    } else if (qc == kQCBigger) {
+        Bounded acc = ExactValue(0);
+        for (const double d : y) {
+            const Bounded v = RoundedValue(d);
+            acc = acc + ExactValue(1.0) / (v * v);
         }
-        out.rawMsd = veRaw;
+        msd = acc / ExactValue(n);
     } else {
-        out.rawMsd = msd;
+        msd = MeanSquareBounded(y, qc == kQCSmaller ? 0.0 : target);
+        perfect = msd.value == 0;
     }
-    // An NB2 of 0 or below has no logarithm: it stands at the floor (-70 dB).
-    if (!(msd > 0)) {
-        msd = msdFloor;
-        out.floored = true;
+    out.sumAccumulator = nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : msd.value * n;
+    if (perfect || noRatio) {
+        out.kind = perfect ? SNKind::Perfect : SNKind::NoRatio;
+        const Bounded& taken = perfect ? floors.top : floors.bottom;
+        out.sn = taken.value;
+        out.error = taken.error;
+        out.msd = nominalType == 3 ? MSDOfSNRatio(-out.sn) : MSDOfSNRatio(out.sn);
+        return out;
     }
-    out.msd = msd;
-    out.sn = nominalType == 3 ? -SNRatioOfMSD(msd) : SNRatioOfMSD(msd);
+    out.msd = msd.value;
+    const Bounded sn = nominalType == 3 ? -SNRatioOfMSD(msd) : SNRatioOfMSD(msd);
+    out.sn = sn.value;
+    out.error = sn.error;
     return out;
 }
 
-SNScale MsdScale(const std::vector<TrialSN>& rawTrials, int16_t nominalType) {
-    std::vector<double> positive;
-    for (const TrialSN& t : rawTrials)
-        if (t.rawMsd > 0 && std::isfinite(t.rawMsd)) positive.push_back(t.rawMsd);
-    double median = 1;
-    if (!positive.empty()) {
-        std::sort(positive.begin(), positive.end());
-        const size_t m = positive.size() / 2;
-        median = positive.size() % 2 != 0 ? positive[m] : std::sqrt(positive[m - 1]) * std::sqrt(positive[m]);
+SNFloors FloorsOf(const std::vector<TrialSN>& trials) {
+    SNFloors f;
+    const TrialSN* highest = nullptr;
+    const TrialSN* lowest = nullptr;
+    for (size_t i = 0; i < trials.size(); ++i) {
+        const TrialSN& t = trials[i];
+        if (t.kind != SNKind::Own || !t.defined) continue;
+        if (highest == nullptr || t.sn > highest->sn) {
+            highest = &t;
+            f.topFrom = static_cast<int16_t>(i + 1);
+        }
+        if (lowest == nullptr || t.sn < lowest->sn) {
+            lowest = &t;
+            f.bottomFrom = static_cast<int16_t>(i + 1);
+        }
     }
-    SNScale scale;
-    if (nominalType == 3)
-        scale.ve = median;
-    else
-        scale.msd = median;
-    return scale;
+    const Bounded margin = ExactValue(kSNFloorMargin);
+    if (highest != nullptr) {
+        f.top = Bounded{highest->sn, highest->error} + margin;
+        f.topFromSN = highest->sn;
+    }
+    if (lowest != nullptr) {
+        f.bottom = Bounded{lowest->sn, lowest->error} - margin;
+        f.bottomFromSN = lowest->sn;
+    }
+    return f;
 }
 
 float ZeroResultReplacement(int t, int s, int numTrials) {
@@ -217,45 +339,45 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     const std::vector<double>& decimals = a.AnalysisDecimals.Of(data);
     const double targetDecimal = DecimalOfSingle(target);
 
-    std::vector<double> values(static_cast<size_t>(nt) + 1);
+    std::vector<double> values(static_cast<size_t>(nt) + 1), errors(static_cast<size_t>(nt) + 1);
     std::vector<float> runSums(static_cast<size_t>(nt) + 1);
-    TrialSN last;
     const int16_t variant = (!standard && qc == kQCNominal) ? a.NominalSNType : 0;
-    auto trial = [&](int t) {
-        return std::span<const double>(&decimals[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr));
-    };
-    // The floor is measured against the experiment's own trials.
-    SNScale scale;  // first 1, to find the raw MSDs
-    if (!standard) {
-        std::vector<TrialSN> raw;
-        for (int t = 1; t <= nt; ++t)
-            raw.push_back(ComputeTrialSN(trial(t), qc, variant, targetDecimal, &scale));
-        scale = MsdScale(raw, variant);
-    }
-    for (int t = 1; t <= nt; ++t) {
-        const std::span<const double> y = trial(t);
-        if (standard) {
+    std::vector<TrialSN> sn;
+    if (standard) {
+        for (int t = 1; t <= nt; ++t) {
+            const std::span<const double> y(&decimals[static_cast<size_t>(t - 1) * nr],
+                                            static_cast<size_t>(nr));
             const DecimalMoments m = MomentsOfDecimals(y, r.StdDevAnalysis == 1);
             // The standard deviation of results near the edge of the single range can lie beyond it.
             runSums[t] = SaturatedSingle(m.mean * nr);
-            values[t] = r.StdDevAnalysis == 1 ? std::sqrt(m.Variance()) : m.mean;
-        } else {
-            last = ComputeTrialSN(y, qc, variant, targetDecimal, &scale);
-            if (!last.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));
-            if (last.floored) outcome.flooredTrials.push_back(static_cast<int16_t>(t));
-            values[t] = last.sn;
+            const Bounded v = r.StdDevAnalysis == 1 ? Sqrt(VarianceBounded(y, m)) : OneRounding(m.mean);
+            values[t] = v.value;
+            errors[t] = v.error;
         }
+    } else {
+        // The floors are measured from the experiment's own trials.
+        outcome.floored.floors = SNFloors();
+        sn = ExperimentSN(decimals, nt, nr, qc, variant, targetDecimal, outcome.floored.floors);
+        for (int t = 1; t <= nt; ++t) {
+            const TrialSN& x = sn[static_cast<size_t>(t - 1)];
+            if (!x.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));
+            if (x.Floored()) outcome.flooredTrials.push_back(static_cast<int16_t>(t));
+            if (x.kind == SNKind::Perfect) outcome.floored.perfect.push_back(static_cast<int16_t>(t));
+            if (x.kind == SNKind::NoRatio) outcome.floored.noRatio.push_back(static_cast<int16_t>(t));
+            values[t] = x.sn;
+            errors[t] = x.error;
+        }
+        outcome.floored.qc = qc;
+        outcome.floored.variant = variant;
     }
     if (!outcome.undefinedTrials.empty()) {
         outcome.flooredTrials.clear();
+        outcome.floored = FlooredSN();
         return outcome;
     }
-    if (!replaced.empty()) {
-        std::vector<bool> floored(static_cast<size_t>(nt) + 1);
-        for (int16_t t : outcome.flooredTrials) floored[static_cast<size_t>(t)] = true;
-        outcome.replacedZeros = ZerosThatChangeTheSN(std::move(replaced), decimals, nr, qc, variant,
-                                                     targetDecimal, values, floored);
-    }
+    if (!replaced.empty())
+        outcome.replacedZeros =
+            ZerosThatChangeTheSN(std::move(replaced), decimals, nr, qc, variant, targetDecimal, sn);
 
     // Commit.
     a.SelectedQC = qc;
@@ -279,10 +401,12 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         r.TrialValue(t) = value;
         r.ResultData(0, t) = value;
         a.TrialValueExact(t) = values[t];
+        a.TrialValueError(t) = errors[t];
     }
     a.TrialValueMeanExact = ReadAnalysedTrials(r, a, nt).blocks.Mean();
     a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
     if (!standard) {
+        const TrialSN& last = sn.back();
         a.MSDValue = static_cast<float>(last.msd);
         a.SNValue = static_cast<float>(last.sn);
         a.SumAccumulator = last.sumAccumulator;
@@ -326,18 +450,43 @@ std::string UndefinedSNMessage(const std::vector<int16_t>& trials) {
            ": the standard deviation or the average of the results is zero. Select another S/N option.";
 }
 
-std::string FlooredSNMessage(const std::vector<int16_t>& trials, int16_t nominalType) {
-    if (trials.empty()) return "";
-    const bool many = trials.size() > 1;
-    const std::string head = std::string(many ? "The S/N ratios of " : "The S/N ratio of ") +
-                             TrialList(trials) + (many ? " are set by the floor" : " is set by the floor");
-    const std::string their = many ? "their" : "its";
-    if (nominalType == 3)
-        return head + ": " + their + " variance is zero, taken as 70 dB below the median trial's, or " +
-               their + " mean is too small beside it to give a ratio, taken as -70 dB. Check " + their +
-               " results.";
-    return head + ", 70 dB above the median trial's: " + their + " mean squared deviation" +
-           (many ? "s are" : " is") + " zero. Check " + their + " results.";
+std::string FlooredSNMessage(const FlooredSN& f) {
+    // The figures as the results screen shows each trial's value.
+    const auto dB = [](double v) { return TrimStr(CutKeepingDigits(v)) + " dB"; };
+    const auto taken = [&](const std::vector<int16_t>& trials, const Bounded& value, int16_t from,
+                           double fromSN, bool above) {
+        const bool many = trials.size() > 1;
+        std::string text = std::string(" For this analysis ") + (many ? "they are" : "it is") + " taken as " +
+                           dB(value.value);
+        if (from == 0) return text + ", as no trial has an S/N ratio of its own to measure from.";
+        return text + ", 70 dB " + (above ? "above the highest" : "below the lowest") +
+               " S/N ratio of the other trials (" + dB(fromSN) + ", trial " + std::to_string(from) +
+               "), so that " + (many ? "they rank " : "it ranks ") + (above ? "above" : "below") +
+               " every other trial.";
+    };
+    std::string text;
+    if (!f.perfect.empty()) {
+        const bool many = f.perfect.size() > 1;
+        const bool variance = f.variant == 2 || f.variant == 3;
+        const char* what = variance ? "equal" : f.qc == kQCSmaller ? "0" : "on the target";
+        text = "The results of " + TrialList(f.perfect) +
+               (many ? " are, trial by trial, all " : " are all ") + what + ": " +
+               (many ? "their " : "its ") + (variance ? "variance" : "mean squared deviation") +
+               (many ? "s are" : " is") + " 0, and " + (many ? "their S/N ratios" : "its S/N ratio") +
+               " would be infinite." +
+               taken(f.perfect, f.floors.top, f.floors.topFrom, f.floors.topFromSN, true);
+    }
+    if (!f.noRatio.empty()) {
+        const bool many = f.noRatio.size() > 1;
+        if (!text.empty()) text += " ";
+        text += "The results of " + TrialList(f.noRatio) + " give no ratio of mean to variance (" +
+                (many ? "in each, the mean is too small beside the variance, or the results are all 0), so "
+                        "their S/N ratios have no value."
+                      : "their mean is too small beside their variance, or they are all 0), so its S/N ratio "
+                        "has no value.") +
+                taken(f.noRatio, f.floors.bottom, f.floors.bottomFrom, f.floors.bottomFromSN, false);
+    }
+    return text;
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 
 #include "analysis/analysis_state.h"
 #include "core/experiment_record.h"
+#include "platform/basic/bounded_value.h"
 
 namespace kv {
 
@@ -18,45 +19,58 @@ inline constexpr uint8_t kQCNominal = 1;
 inline constexpr uint8_t kQCSmaller = 2;
 inline constexpr uint8_t kQCBigger = 3;
 
-// The floor of an MSD that is 0 on the decimals (a trial of zeros, a nominal trial of equal results), as a
-// fraction of the data's own scale: the single-precision value nearest to 1e-7, that is 70 dB. Any other
-// MSD gives its own S/N, however far from the other trials'.
-inline constexpr double kMsdFloor = static_cast<double>(1e-7f);
+// A trial whose S/N has no finite value is ranked by a floor measured from the trials that have one of their
+// own. A perfect trial (an MSD of 0: smaller is better with every result 0, nominal I with every result on
+// the target, II and III with equal results) would have an infinite S/N: it is taken 70 dB above the highest
+// S/N of the other trials, so that it ranks above every one of them. A trial of nominal III whose mean is too
+// small beside its variance to give a ratio (NB2 of 0 or below) is taken 70 dB below the lowest. Measured
+// from the experiment's own trials, the floors move with the units of the results, as every other S/N does,
+// and they follow the other trials continuously. Where no trial has an S/N of its own they are 70 and -70 dB.
+inline constexpr double kSNFloorMargin = 70;  // dB
 
-// The scale an MSD of 0 (and a Ve of 0) is raised to kMsdFloor times. ComputeTrialValues takes it from the
-// experiment's own trials, so that the floor moves with the units of the results (ohms or megohms, psi or
-// ksi) and lies 70 dB beyond the median trial. A scale of 1 is the floor of results of order 1. NB2 of
-// variant III is a pure ratio: one of 0 or below is floored at kMsdFloor itself (-70 dB).
-struct SNScale {
-    double msd = 1;  // the MSD of smaller, bigger and nominal I, and Ve' of variant II
-    double ve = 1;   // Ve inside NB2 of variant III
+// How a trial's S/N came about.
+enum class SNKind {
+    Own,      // its own formula
+    Perfect,  // an MSD (or a variance) of 0: the top floor
+    NoRatio,  // nominal III, NB2 of 0 or below: the bottom floor
+};
+
+// The S/N the floors give, each with the trial it is measured from (0 where no trial has an S/N of its own)
+// and that trial's S/N.
+struct SNFloors {
+    Bounded top{kSNFloorMargin, 0};
+    Bounded bottom{-kSNFloorMargin, 0};
+    int16_t topFrom = 0, bottomFrom = 0;
+    double topFromSN = 0, bottomFromSN = 0;
 };
 
 // One trial's working quantities of an S/N analysis (all in double; the caller stores singles).
 struct TrialSN {
-    double msd = 0;             // the MSD (or Ve', NB2) after the floor; 0 for variant IV
-    double rawMsd = 0;          // the same before the floor (for variant III: Ve')
+    double msd = 0;             // the MSD (or Ve', NB2) the S/N stands for; 0 for variant IV
     double sn = 0;              // the S/N ratio in decibels
+    double error = 0;           // a bound on |sn - the exact value of its formula on the decimals|
     double sumAccumulator = 0;  // MSD sum, or for variant IV the sum of squared deviations
     bool defined = true;        // false: variant IV with a standard deviation or mean of 0
-    bool floored = false;       // a floor raised the MSD, Ve or NB2
+    SNKind kind = SNKind::Own;
+    bool Floored() const { return kind != SNKind::Own; }
 };
 
 // Mean and sample standard deviation (n - 1) of a trial's results, taken exactly on the decimals they show
-// (MomentsOfDecimals): equal results have a deviation of exactly 0.
+// (MomentsOfDecimals): equal results have a deviation of exactly 0. Each with a bound on its distance from
+// the exact figure of those decimals.
 double TrialMean(std::span<const double> y);
 double TrialStdDev(std::span<const double> y);  // 0 when fewer than two results
+Bounded TrialMeanBounded(std::span<const double> y);
+Bounded TrialStdDevBounded(std::span<const double> y);
 
 // S/N of one trial's results for a QC and nominal variant (0 = I). `target` is used by variant I only.
 // The results are taken as they are: zero replacement is the caller's (ComputeTrialValues does it).
-// Without a scale the trial is its own scale: only an MSD (or Ve) of 0 meets the floor.
+// A floored trial takes the floors given; alone, a trial has no other to be measured from (70 or -70 dB).
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
-                       const SNScale* scale = nullptr);
+                       const SNFloors& floors = SNFloors());
 
-// The scale of the floor for a set of trials: the median of the trials' positive raw MSDs (Ve' for
-// variants II and III), 1 when none is positive. For an even count the median is the geometric mean of the
-// middle two, so the floor lies exactly 70 dB beyond the median S/N.
-SNScale MsdScale(const std::vector<TrialSN>& rawTrials, int16_t nominalType);
+// The floors of a set of trials (trial t at t - 1), measured from those whose S/N is their own.
+SNFloors FloorsOf(const std::vector<TrialSN>& trials);
 
 // The replacement of an exact zero result of trial t, sample s in an S/N analysis (single precision):
 // (t * numTrials + s) * 0.0000001, so that no two replaced results are equal.
@@ -74,11 +88,22 @@ struct ReplacedZero {
     float value = 0;
 };
 
+// The trials of an S/N analysis that the floors ranked, for the notice that says what was taken and why.
+struct FlooredSN {
+    uint8_t qc = 0;
+    int16_t variant = 0;
+    std::vector<int16_t> perfect;  // taken as floors.top
+    std::vector<int16_t> noRatio;  // taken as floors.bottom
+    SNFloors floors;
+    bool Empty() const { return perfect.empty() && noRatio.empty(); }
+};
+
 // What ComputeTrialValues did.
 struct TrialValuesOutcome {
     bool ok = false;
     std::vector<int16_t> undefinedTrials;  // variant IV: trials whose standard deviation or mean is 0
-    std::vector<int16_t> flooredTrials;    // S/N analysis: trials whose S/N a floor set (see SNScale)
+    std::vector<int16_t> flooredTrials;    // S/N analysis: trials whose S/N a floor set (see SNFloors)
+    FlooredSN floored;                     // the same, with what each floor took and why
     // S/N analysis: the results of 0 of every trial whose S/N the replacement changes (bigger is better
     // always: 0 has no S/N there; the others where the zeros as entered give no S/N, or one a thousandth of
     // a decibel or more away, as beside results in millionths), trial by trial. A trial whose S/N the floor
@@ -91,7 +116,9 @@ struct TrialValuesOutcome {
 // in a standard analysis `target` shifts the results (StdAnalysisTarget and TargetValue take it); in an S/N
 // analysis a.NominalSNType picks the variant and `target` is the target of variant I (TargetValue takes it).
 // On success writes AnalysisData, TrialValue, sample 0 of ResultData, TrialValueMean, OuterRunSum,
-// MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT". When variant IV has
+// MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT", and beside each value
+// (TrialValueExact) a bound on its distance from the exact value of its formula on the decimals of the
+// analysis's copy of the results (TrialValueError). When variant IV has
 // no defined S/N for some trial nothing of the values is written and the trials are listed.
 TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uint8_t qc, float target = 0);
 
@@ -102,7 +129,7 @@ std::string ReplacedZerosMessage(const std::vector<ReplacedZero>& zeros);
 // The notice for an undefined variant-IV S/N, naming the trials.
 std::string UndefinedSNMessage(const std::vector<int16_t>& trials);
 
-// The notice for S/N ratios set by the floor, naming the trials; `nominalType` 3 words it for NB2.
-std::string FlooredSNMessage(const std::vector<int16_t>& trials, int16_t nominalType);
+// The notice for S/N ratios the floors set: which trials, why, the value taken and what it is measured from.
+std::string FlooredSNMessage(const FlooredSN& floored);
 
 }  // namespace kv

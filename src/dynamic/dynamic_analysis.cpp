@@ -6,9 +6,12 @@
 #include <limits>
 
 #include "analysis/analysis_state.h"
+#include "analysis/exact_decimals.h"
 #include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/trial_values.h"
+#include "analysis/wide_integer.h"
+#include "platform/basic/bounded_value.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
@@ -33,8 +36,6 @@ const char* EquationName(uint8_t equation) {
             return "linear";
     }
 }
-
-double Log10(double x) { return std::log10(x); }
 
 // The signal level the reference value stands for: the nearest level (the later one of two as near), when
 // it matches; 0 when no level does.
@@ -166,6 +167,159 @@ double FittedResponse(const DCTrialResult& t, double m) {
     return t.ResponseOffset + t.Beta * (m - t.SignalOffset);
 }
 
+namespace {
+
+// The sums of a trial's line: Beta, St, Sb and Se, each with a bound on its distance from its exact value on
+// the decimals of the samples and the signal values, and whether Se is 0 exactly.
+struct LineSums {
+    Bounded beta, st, sb, se, divider;  // divider: R = r x sum of (M - M0)^2
+    bool seZero = false;
+    bool seDecided = true;  // false: Se lay within its bound of 0 on the binary road, taken as 0
+};
+
+// A whole number of up to 256 bits as a double: one rounding below 2^128 (none below 2^53); beyond, ToDouble
+// rounds once for each 64-bit limb and once for each sum of them, at most five roundings of the whole.
+Bounded WideValue(const WideInteger& w) {
+    const bool negative = w.Negative();
+    const WideInteger magnitude = negative ? -w : w;
+    if (magnitude.FitsNarrowUnsigned()) {
+        const double d = static_cast<double>(magnitude.LowBits());
+        const Bounded b = d < 0x1p53 ? ExactValue(d) : RoundedValue(d);
+        return negative ? -b : b;
+    }
+    const double d = w.ToDouble();
+    return {d, 6 * 0x1p-53 * std::fabs(d)};
+}
+
+// 10^k, exact to 10^22 and taken as products of exact powers beyond.
+Bounded TenTo(int k) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kLargestExact = 22;
+    Bounded p = ExactValue(1);
+    int left = std::abs(k);
+    for (; left > kLargestExact; left -= kLargestExact) p = p * ExactValue(kPowers[kLargestExact]);
+    p = p * ExactValue(kPowers[left]);
+    return k < 0 ? ExactValue(1) / p : p;
+}
+
+// The sums taken exactly on whole units of the decimals: samples y in units of 10^-p, signal values M in
+// units of 10^-q. With the centre c = C / a and the offset M0 = m0 / b in those units (a = 1, r or n; b = 1
+// or Nls), every deviation a y - C and b M - m0 is whole, so are L' = sum (b M - m0) x block sum of (a y -
+// C), K = r x sum (b M - m0)^2 and T = sum (a y - C)^2, and Se = (T K - L'^2) / (a^2 10^2p K) is 0 exactly
+// when the samples lie on the line. False where the units or the products do not fit.
+bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples, LineSums& out) {
+    std::vector<int64_t> yu, mu;
+    int p = 0, q = 0;
+    if (!WholeUnits(samples, yu, p) || !WholeUnits(setup.signal, mu, q)) return false;
+    const int r = setup.PerSignalLevel(), n = setup.Samples();
+    // Units below 2^53, a and b at most 120: every deviation stays below 2^61 and each block sum below 2^68.
+    Int128 a = 1, b = 1, c = 0, m0 = 0;
+    if (setup.equation == 2) {
+        a = r;
+        for (int s = (setup.referenceLevel - 1) * r; s < setup.referenceLevel * r; ++s)
+            c += yu[static_cast<size_t>(s)];
+        m0 = mu[static_cast<size_t>(setup.referenceLevel - 1)];
+    } else if (setup.equation == 3) {
+        a = n;
+        for (int s = 0; s < n; ++s) c += yu[static_cast<size_t>(s)];
+        b = setup.signalLevels;
+        for (const int64_t m : mu) m0 += m;
+    }
+    WideInteger lSum, squaresOfSignal, total;
+    for (int h = 0; h < setup.signalLevels; ++h) {
+        const WideInteger dm(b * mu[static_cast<size_t>(h)] - m0);
+        Int128 block = 0;
+        for (int s = h * r; s < (h + 1) * r; ++s) {
+            const Int128 d = a * yu[static_cast<size_t>(s)] - c;
+            block += d;
+            total += WideInteger(d) * WideInteger(d);
+        }
+        lSum += dm * WideInteger(block);
+        squaresOfSignal += dm * dm;
+    }
+    const WideInteger k = WideInteger(r) * squaresOfSignal;
+    // Each factor below 2^137; their products must stay within 256 bits.
+    constexpr double kRoom = 0x1p250;
+    const double tk = std::fabs(total.ToDouble()) * std::fabs(k.ToDouble());
+    const double ll = lSum.ToDouble() * lSum.ToDouble();
+    if (!(tk < kRoom) || !(ll < kRoom) || k.IsZero()) return false;
+    const WideInteger lSquared = lSum * lSum;
+    const WideInteger residual = total * k - lSquared;
+    const Bounded aSquared = ExactValue(static_cast<double>(a * a));
+    const Bounded perY2 = TenTo(-2 * p);
+    out.divider = WideValue(k) / ExactValue(static_cast<double>(b * b)) * TenTo(-2 * q);
+    out.beta = WideValue(lSum) * ExactValue(static_cast<double>(b)) /
+               (ExactValue(static_cast<double>(a)) * WideValue(k)) * TenTo(q - p);
+    out.sb = WideValue(lSquared) / (aSquared * WideValue(k)) * perY2;
+    out.st = WideValue(total) / aSquared * perY2;
+    out.seZero = residual.IsZero();
+    out.se = out.seZero ? ExactValue(0) : WideValue(residual) / (aSquared * WideValue(k)) * perY2;
+    return true;
+}
+
+// The same sums in binary about the line's centre, every rounding carried, where the units do not fit.
+// Samples on an exact line leave residuals of the rounding of the samples, their centre and the fitted line
+// (a few units in the last place of n times the largest sample), not an error: Se is then taken as 0, a
+// decision the binary road cannot make exactly (seDecided false).
+LineSums BinaryLineSums(const DynamicSetup& setup, const std::vector<double>& samples) {
+    LineSums out;
+    const int r = setup.PerSignalLevel(), n = setup.Samples();
+    const auto at = [&](int s) { return RoundedValue(samples.at(static_cast<size_t>(s))); };
+    std::vector<Bounded> signal;
+    for (const double m : setup.signal) signal.push_back(RoundedValue(m));
+    Bounded centre = ExactValue(0);
+    if (setup.equation == 2) {
+        Bounded block = ExactValue(0);
+        for (int s = (setup.referenceLevel - 1) * r; s < setup.referenceLevel * r; ++s) block = block + at(s);
+        centre = block / ExactValue(r);
+    } else if (setup.equation == 3) {
+        Bounded sum = ExactValue(0);
+        for (int s = 0; s < n; ++s) sum = sum + at(s);
+        centre = sum / ExactValue(n);
+    }
+    Bounded m0 = ExactValue(0);
+    if (setup.equation == 2) {
+        m0 = signal.at(static_cast<size_t>(setup.referenceLevel - 1));
+    } else if (setup.equation == 3) {
+        for (const Bounded& m : signal) m0 = m0 + m;
+        m0 = m0 / ExactValue(static_cast<double>(signal.size()));
+    }
+    Bounded l = ExactValue(0), divider = ExactValue(0);
+    for (int h = 0; h < setup.signalLevels; ++h) {
+        Bounded y = ExactValue(0);
+        for (int s = h * r; s < (h + 1) * r; ++s) y = y + (at(s) - centre);
+        const Bounded dm = signal[static_cast<size_t>(h)] - m0;
+        l = l + dm * y;
+        divider = divider + dm * dm;
+    }
+    out.divider = divider * ExactValue(r);
+    out.beta = l / out.divider;
+    out.sb = l * l / out.divider;
+    double size = 0;
+    out.st = out.se = ExactValue(0);
+    for (int h = 0; h < setup.signalLevels; ++h) {
+        const Bounded dm = signal[static_cast<size_t>(h)] - m0;
+        for (int s = h * r; s < (h + 1) * r; ++s) {
+            const Bounded d = at(s) - centre;
+            const Bounded e = d - out.beta * dm;
+            out.st = out.st + d * d;
+            out.se = out.se + e * e;
+            size = std::max(size, std::fabs(samples.at(static_cast<size_t>(s))));
+        }
+    }
+    const double residualNoise = DataNoise(2.0 * n * size);
+    if (out.se.value <= n * residualNoise * residualNoise) {
+        out.seZero = true;
+        out.seDecided = out.se.value == 0 && out.se.error == 0;
+        out.se = {0, out.se.value + out.se.error};
+    }
+    return out;
+}
+
+}  // namespace
+
 DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition) {
     DCTrialResult t;
     const int r = setup.PerSignalLevel();
@@ -185,47 +339,27 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
     } else if (setup.equation == 3) {
         centre = t.MeanResponse;
     }
-    const double m0 = setup.SignalOffset();
-    t.SignalOffset = m0;
+    t.SignalOffset = setup.SignalOffset();
     t.ResponseOffset = centre;
 
-    // Block sums about the centre; subtracting it for the linear line too keeps L free of cancellation when
-    // the results sit far from 0.
-    double l = 0, rDivider = 0;
-    for (int h = 0; h < setup.signalLevels; ++h) {
-        double y = 0;
-        for (int s = h * r; s < (h + 1) * r; ++s) y += at(s) - centre;
-        const double dm = setup.signal.at(static_cast<size_t>(h)) - m0;
-        l += dm * y;
-        rDivider += dm * dm;
-    }
-    rDivider *= r;
-    t.Beta = l / rDivider;
-    t.Sb = l * l / rDivider;
-
-    double size = 0;  // the largest sample: the residuals carry its rounding
-    for (int h = 0; h < setup.signalLevels; ++h) {
-        const double dm = setup.signal.at(static_cast<size_t>(h)) - m0;
-        for (int s = h * r; s < (h + 1) * r; ++s) {
-            const double d = at(s) - centre;
-            const double e = d - t.Beta * dm;
-            t.St += d * d;
-            t.Se += e * e;
-            size = std::max(size, std::fabs(at(s)));
-        }
-    }
-    // Samples on an exact line leave residuals of the rounding of the samples, their centre and the fitted
-    // line (a few units in the last place of n times the largest sample), not an error: Se is 0.
-    const double residualNoise = DataNoise(2.0 * n * size);
-    if (t.Se <= n * residualNoise * residualNoise) t.Se = 0;
-    const int fe = setup.ErrorDOF();
-    const double ve = t.Se / fe;
-    t.Sigma = std::sqrt(ve);
+    // Beta, St, Sb and Se exactly on the decimals where they fit, so that samples on an exact line have an Se
+    // of exactly 0 whatever their size or offset; else in binary about the line's centre.
+    LineSums line;
+    if (!ExactLineSums(setup, samples, line)) line = BinaryLineSums(setup, samples);
+    t.Beta = line.beta.value;
+    t.Sb = line.sb.value;
+    t.St = line.st.value;
+    t.Se = line.se.value;
+    const Bounded fe = ExactValue(setup.ErrorDOF());
+    const Bounded ve = line.se / fe;
+    const Bounded sigma = Sqrt(ve);
+    t.Sigma = sigma.value;
     // Only a trial without error takes the floor: a real error variance, however small beside the samples
     // (results near 10000 scattered by .01), is the trial's own.
-    t.Ve = t.Se > 0 ? ve : kDCVeFloorShare * t.St / n;
+    const Bounded floored = line.seZero ? RoundedValue(kDCVeFloorShare) * line.st / ExactValue(n) : ve;
+    t.Ve = floored.value;
     if (t.Ve > 0) {
-        t.Eta = (t.Sb - t.Ve) / (rDivider * t.Ve);
+        t.Eta = (t.Sb - t.Ve) / (line.divider.value * t.Ve);
         if (t.Eta < 0) t.Eta = kDCEtaFloor;
     } else {
         t.EtaDefined = false;
@@ -237,30 +371,42 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
     }
 
     // The S/N ratios take sigma from the floored Ve, so a trial on an exact line is not a division by 0.
-    double v = std::numeric_limits<double>::quiet_NaN();
+    const Bounded ten = ExactValue(10.0);
+    const Bounded& beta = line.beta;
+    Bounded v{std::numeric_limits<double>::quiet_NaN(), 0};
+    bool usesFloor = line.seZero;
     switch (definition) {
         case kDCSNBetaPowerK:
-            if (t.Beta > 0 && t.Ve > 0) v = 10.0 * Log10(std::pow(t.Beta, kDCExponentK) / std::sqrt(t.Ve));
+            if (t.Beta > 0 && t.Ve > 0)
+                v = ten * Log10(Power(beta, kDCExponentK, RoundedValue(kDCExponentK).error) / Sqrt(floored));
             break;
         case kDCSNSb:
-            if (t.Sb > 0) v = 10.0 * Log10(t.Sb);
+            usesFloor = false;
+            if (t.Sb > 0) v = ten * Log10(line.sb);
             break;
         case kDCSNVe:
-            if (t.Ve > 0) v = 10.0 * Log10(t.Ve);
+            if (t.Ve > 0) v = ten * Log10(floored);
             break;
         case kDCBeta:
-            v = t.Beta;
+            usesFloor = false;
+            v = beta;
             break;
         case kDCSigma:
-            v = t.Sigma;
+            usesFloor = false;
+            v = sigma;
             break;
         default:
-            if (t.Beta != 0 && t.Ve > 0) v = 10.0 * Log10(t.Beta * t.Beta / t.Ve);
+            if (t.Beta != 0 && t.Ve > 0) v = ten * Log10(beta * beta / floored);
             break;
     }
     // A value beyond single precision could not be kept as the trial's analysis value.
-    t.ValueDefined = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
-    t.Value = t.ValueDefined ? v : 0.0;
+    t.ValueDefined = std::isfinite(v.value) && std::fabs(v.value) <= std::numeric_limits<float>::max();
+    t.Value = t.ValueDefined ? v.value : 0.0;
+    // Where the binary road took an Se within its bound of 0 as 0, the exact value may rest on a tiny error
+    // variance instead of the floor: no bound holds.
+    t.ValueError = !t.ValueDefined                ? 0
+                   : usesFloor && !line.seDecided ? std::numeric_limits<double>::infinity()
+                                                  : v.error;
     return t;
 }
 
@@ -316,6 +462,7 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
         r.TrialValue(t) = v;
         r.ResultData(0, t) = v;
         a.TrialValueExact(t) = value;
+        a.TrialValueError(t) = s.DCAnovaTable[static_cast<size_t>(t - 1)].ValueError;
     }
     r.DataType = 3;
     r.DCDataType = DCDataTypeOf(s.ComputedDefinition);

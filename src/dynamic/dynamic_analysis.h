@@ -8,8 +8,10 @@
 // signal value (Y - yref = Beta (M - Mref)), 3 through the overall mean at the mean signal value
 // (Y = ybar + Beta (M - Mavg)), which spends one more degree of freedom.
 //
-// Everything is computed in double about the line's own centre, and Se as the sum of the squared
-// residuals, so that data in millionths or millions, or shifted by a constant, give the same ratios.
+// Beta and the sums of squares are taken exactly on whole units of the decimals of the samples and signal
+// values (about the line's own centre) and rounded once, so that data in millionths or millions, or shifted
+// by a constant, give the same ratios, and samples on an exact line have an Se of exactly 0; where the units
+// do not fit, in double about the line's centre with Se as the sum of the squared residuals.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +75,9 @@ struct DCTrialResult {
     bool EtaDefined = true;
     double Value = 0;
     bool ValueDefined = true;
+    // A bound on |Value - the exact value of its definition on the decimals of the samples and signal
+    // values|; 0 where the value is undefined.
+    double ValueError = 0;
     double MeanResponse = 0;    // ybar, over every sample of the trial
     double SignalOffset = 0;    // M0
     double ResponseOffset = 0;  // the fitted response at M0: 0, yref or ybar

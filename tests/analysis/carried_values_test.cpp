@@ -123,7 +123,7 @@ TEST(CarriedValues, PerTrialValuesAreReadInDoubleWhileTheyAreTheRecordsOwn) {
 // Only an MSD of 0 meets the floor: smaller is better, seven trials near 5000 and one of .4 three times keeps
 // -10 log10 .16 = 7.9588 dB (cut 7.958); .123 three times beside trials near 1234 and 98765 keeps
 // -10 log10 .015129 = 18.2019 dB (cut 18.201). A trial of equal results in nominal II (Ve' exactly 0) is
-// floored 70 dB beyond the median.
+// floored 70 dB above the highest of the others.
 TEST(CarriedValues, OnlyAnMSDOfZeroMeetsTheFloor) {
     std::vector<std::vector<float>> nearFiveThousand;
     for (int t = 1; t <= 7; ++t) nearFiveThousand.push_back({5000.0f + t, 4990.0f + t, 5010.0f - t});
@@ -160,8 +160,8 @@ TEST(CarriedValues, OnlyAnMSDOfZeroMeetsTheFloor) {
         const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCNominal);
         ASSERT_TRUE(out.ok);
         EXPECT_EQ(out.flooredTrials, std::vector<int16_t>{1});
-        // Ve' of the others: 1, 4, 4; the median 4 is -6.0206 dB, the floor 70 dB beyond it.
-        EXPECT_NEAR(e.a.TrialValueExact(1), -10 * std::log10(kMsdFloor * 4), 1e-9);
+        // Ve' of the others: 1, 4, 4; the highest S/N is 0 dB (Ve' 1), the floor 70 dB above it.
+        EXPECT_EQ(e.a.TrialValueExact(1), 70);
         e.a.NominalSNType = 4;
         EXPECT_EQ(ComputeTrialValues(e.r, e.a, kQCNominal).undefinedTrials, std::vector<int16_t>{1});
     }

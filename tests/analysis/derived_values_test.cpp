@@ -55,7 +55,7 @@ TEST(DerivedValues, DeviationsOfTwoResultsShowTheirExactSums) {
     e.r.DataType = 12;
     BeginTrialValues(e.r, e.a);
     ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
-    for (int t = 1; t <= 4; ++t) e.a.TrialValueError(t) = 2 * Ulp(e.a.TrialValueExact(t));
+    for (int t = 1; t <= 4; ++t) EXPECT_GT(e.a.TrialValueError(t), 0) << t;  // a root is no decimal
     RunAnova(e);
     EXPECT_EQ(Cell(e.a, 1, kCellSumSq), ".005");
     EXPECT_EQ(Cell(e.a, 2, kCellSumSq), ".045");

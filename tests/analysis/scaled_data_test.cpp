@@ -360,12 +360,12 @@ TEST(ScaledData, EverySNFormMovesByItsConstantAndTheAnalysisStays) {
             ASSERT_EQ(base.floored, meetsFloor ? std::vector<int16_t>{4} : std::vector<int16_t>{})
                 << form.name;
             ASSERT_FALSE(base.f.empty()) << form.name;
-            if (meetsFloor && form.variant != 3) {
-                // The floor lies 70 dB beyond the median of the other seven trials.
+            if (meetsFloor) {
+                // The perfect trial lies 70 dB above the highest of the other seven.
                 std::vector<double> others = base.sn;
                 others.erase(others.begin() + 3);
-                std::nth_element(others.begin(), others.begin() + 3, others.end());
-                EXPECT_NEAR(base.sn[3], others[3] + 70, 1e-4) << form.name;
+                EXPECT_NEAR(base.sn[3], *std::max_element(others.begin(), others.end()) + 70, 1e-4)
+                    << form.name;
             }
             for (int decade : {-6, -3, 3, 6}) {
                 const std::string what = std::string(form.name) + (flat ? " with trial 4 on target" : "") +
@@ -384,19 +384,6 @@ TEST(ScaledData, EverySNFormMovesByItsConstantAndTheAnalysisStays) {
                 }
             }
         }
-}
-
-// The message names the trials the floor set, and says it set them.
-TEST(ScaledData, TheFloorsMessageNamesItsTrials) {
-    EXPECT_NE(FlooredSNMessage({4}, 2).find("The S/N ratio of trial 4 is set by the floor, 70 dB above"),
-              std::string::npos);
-    // Variant III floors a variance of 0 (its S/N then lies high, not at -70 dB) or a ratio of 0 or below:
-    // the message says which floor gives which.
-    EXPECT_EQ(
-        FlooredSNMessage({1, 3, 8}, 3),
-        "The S/N ratios of trials 1, 3, 8 are set by the floor: their variance is zero, taken as 70 dB "
-        "below the median trial's, or their mean is too small beside it to give a ratio, taken as -70 dB. "
-        "Check their results.");
 }
 
 }  // namespace

@@ -38,14 +38,14 @@ const SNCase kSNCases[] = {
     {"nominal_0_is_I", {8, 12}, kQCNominal, 0, 10, -6.020600},
     // II: Ve' = ((-1)^2 + 1^2) / 1 = 2
     {"nominal_II_9_11", {9, 11}, kQCNominal, 2, 0, -3.010300},
-    // II with equal results: Ve' = 0, raised to 1e-7 (the trial alone has no scale of its own), so 70
+    // II with equal results: Ve' = 0, a perfect trial; alone, it has no other to be ranked above: 70
     {"nominal_II_equal", {5, 5, 5}, kQCNominal, 2, 0, 70.0, true},
     {"nominal_II_equal_tenths", {1.4, 1.4, 1.4}, kQCNominal, 2, 0, 70.0, true},
     // II on 1000.1, 1000.2, 1000.3: Ve' = 0.01 (about the mean in double; single sums would lose it)
     {"nominal_II_near_1000", {1000.1, 1000.2, 1000.3}, kQCNominal, 2, 0, 20.0},
     // III: SSm = 2 * 100 = 200, Ve = 2, NB2 = (200 - 2) / (2 * 2) = 49.5
     {"nominal_III_9_11", {9, 11}, kQCNominal, 3, 0, 16.946052},
-    // III, mean near 0 with a large spread: NB2 < 0, floored, +10 log10 1e-7 = -70
+    // III, mean near 0 with a large spread: NB2 < 0, no ratio; alone, it has no other to be ranked below: -70
     {"nominal_III_negative", {-1, 1.1}, kQCNominal, 3, 0, -70.0, true},
     // IV: ybar = 10, s = sqrt(2), 10 log10(100 / 2) = 16.9897, the same for -9, -11
     {"nominal_IV_9_11", {9, 11}, kQCNominal, 4, 0, 16.989700},
@@ -53,8 +53,8 @@ const SNCase kSNCases[] = {
     // Small MSDs are no floor's business: MSD 1e-10 is 100 dB, for smaller on 1e-5 and bigger on 1e5
     {"smaller_small_units", {1e-5, 1e-5}, kQCSmaller, 0, 0, 100.0},
     {"bigger_large_units", {1e5, 1e5}, kQCBigger, 0, 0, 100.0},
-    // III with equal results: Ve = 0 is raised, NB2 = (3 * 25 - 1e-7) / (3e-7), 10 log10 -> 73.979
-    {"nominal_III_equal", {5, 5, 5}, kQCNominal, 3, 0, 10 * std::log10((75 - 1e-7) / 3e-7), true},
+    // III with equal results: Ve = 0, a perfect trial, alone: 70
+    {"nominal_III_equal", {5, 5, 5}, kQCNominal, 3, 0, 70.0, true},
 };
 
 class SNFormula : public ::testing::TestWithParam<SNCase> {};
@@ -64,7 +64,7 @@ TEST_P(SNFormula, MatchesHandWorkedValue) {
     TrialSN sn = ComputeTrialSN(c.y, c.qc, c.variant, c.target);
     ASSERT_TRUE(sn.defined);
     EXPECT_NEAR(sn.sn, c.expected, 1e-4);
-    EXPECT_EQ(sn.floored, c.floored);
+    EXPECT_EQ(sn.Floored(), c.floored);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVariants, SNFormula, ::testing::ValuesIn(kSNCases),

@@ -200,9 +200,8 @@ void CA00QualChar::cmdOk_Click() {
     // of them a floor set.
     if (!outcome.replacedZeros.empty())
         MsgBox(ReplacedZerosMessage(outcome.replacedZeros), vbOKOnly | vbInformation, kUndefinedSNCaption);
-    if (!outcome.flooredTrials.empty())
-        MsgBox(FlooredSNMessage(outcome.flooredTrials, Ana.NominalSNType), vbOKOnly | vbInformation,
-               kUndefinedSNCaption);
+    if (!outcome.floored.Empty())
+        MsgBox(FlooredSNMessage(outcome.floored), vbOKOnly | vbInformation, kUndefinedSNCaption);
     Hide();
     Unload();
     Rec.WhichForm = ScreenCode::RE01Resgrid;

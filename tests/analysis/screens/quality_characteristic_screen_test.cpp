@@ -229,9 +229,9 @@ TEST_F(QualChar, VariantFourWithoutSpreadNamesTheTrialsAndKeepsNothing) {
     EXPECT_EQ(Ana.NominalSNTypeShown, 2) << "the captions of the analysis before stay";
 }
 
-// Variant II on trials whose results are all equal: their variance of 0 has no S/N, so the floor sets it,
-// 70 dB beyond the median trial; the screen says so once, naming them, and the analysis goes on.
-TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
+// Variant II on trials whose results are all equal: their variance of 0 has no finite S/N, so the floor takes
+// it 70 dB above the best of the others; the screen says so once, naming them, and the analysis goes on.
+TEST_F(QualChar, VariantTwoTellsOnceWhatTheFloorTookForTrialsOfEqualResults) {
     StartSNAnalysis();
     Rec.QCType = 1;
     CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
@@ -239,14 +239,20 @@ TEST_F(QualChar, VariantTwoTellsOnceWhichTrialsTheFloorSet) {
         d.OptVar->click();
         d.CmdOk->click();
     });
-    Boxes().Expect("The S/N ratios of trials 1, 3, 4, 6, 8 are set by the floor, 70 dB above", "S/N Analysis",
-                   vbOK);
+    Boxes().Expect(
+        "The results of trials 1, 3, 4, 6, 8 are, trial by trial, all equal: their variances are 0, and "
+        "their "
+        "S/N ratios would be infinite. For this analysis they are taken as 74.771 dB, 70 dB above the "
+        "highest "
+        "S/N ratio of the other trials (4.771 dB, trial 2), so that they rank above every other trial.",
+        "S/N Analysis", vbOK);
     qc.CmdOk->click();
     EXPECT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
-    // Ve' of trials 2, 5 and 7: 1/3, 3 and 4/3; the median 4/3 puts the floor at 70 - 10 log10(4/3).
+    // Ve' of trials 2, 5 and 7: 1/3, 3 and 4/3; the highest S/N, trial 2's, puts the floor at 70 + 10
+    // log10 3.
     EXPECT_NEAR(Rec.TrialValue(2), -10 * std::log10(1.0 / 3), 1e-5);
-    EXPECT_NEAR(Rec.TrialValue(1), 70 - 10 * std::log10(4.0 / 3), 1e-5);
+    EXPECT_NEAR(Rec.TrialValue(1), 70 - 10 * std::log10(1.0 / 3), 1e-5);
     EXPECT_EQ(Rec.TrialValue(8), Rec.TrialValue(1));
 }
 
@@ -270,17 +276,23 @@ TEST_F(QualChar, BiggerIsBetterTellsOnceWhichZerosWereReplacedAndByWhat) {
     EXPECT_EQ(Rec.ResultData(2, 3), 0.0f);
 }
 
-// Smaller is better on a trial of zeros: its S/N is the floor's, whatever small values stand in for the
-// zeros, so the screen names it once as set by the floor, not as resting on those values.
-TEST_F(QualChar, SmallerIsBetterOnATrialOfZerosSaysTheFloorSetIt) {
+// Smaller is better on a trial of zeros: a perfect trial, whose S/N the floor takes 70 dB above the best of
+// the others (trial 1, MSD 1: 0 dB). The screen says so once, with the figure taken and why, and names no
+// zeros as replaced.
+TEST_F(QualChar, SmallerIsBetterOnATrialOfZerosSaysWhatTheFloorTook) {
     StartSNAnalysis();
     for (int s = 1; s <= Rec.NumResultsPerTrial; ++s) Rec.ResultData(s, 3) = 0;
     CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     qc.OptSmaller->click();
-    Boxes().Expect(FlooredSNMessage({3}, 0), "S/N Analysis", vbOK);
+    Boxes().Expect(
+        "The results of trial 3 are all 0: its mean squared deviation is 0, and its S/N ratio would be "
+        "infinite. For this analysis it is taken as 70 dB, 70 dB above the highest S/N ratio of the other "
+        "trials (0 dB, trial 1), so that it ranks above every other trial.",
+        "S/N Analysis", vbOK);
     qc.CmdOk->click();
     EXPECT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
+    EXPECT_EQ(Rec.TrialValue(3), 70.0f);
 }
 
 // Standard deviations refuse the nominal QC with a notice and grey the option; pressed anyway, OK asks for
