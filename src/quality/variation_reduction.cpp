@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "analysis/analysis_state.h"
+#include "analysis/shown_values.h"
 #include "core/experiment_record.h"
 #include "core/normal_density.h"
 #include "platform/basic/conversions.h"
@@ -33,8 +34,10 @@ constexpr double kWholeNumberSpan = 100;
 double AsShown(double v) { return CutKeepingFigures(v, 3); }
 
 // A deviation the screen puts in place of the results' own, as shown, within the seven digits of the single
-// that keeps it.
-float DeviationAsShown(double sd) { return static_cast<float>(CutToSignificant(AsShown(sd), 7)); }
+// the analysis keeps it as.
+void PutDeviation(AnalysisState& a, double sd) {
+    SetShownResultsDeviation(a, CutToSignificant(AsShown(sd), 7));
+}
 
 void Tell(std::vector<ScreenMessage>& to, const Figure& f) {
     if (!f.message.empty()) to.push_back({f.message, vbOKOnly, ""});
@@ -54,7 +57,7 @@ void TakeSNOfAllResults(VariationRecord& v, const ExperimentRecord& r, std::vect
 }  // namespace
 
 ResultSpread SpreadOf(const AnalysisState& a) {
-    return {AsShown(DecimalOfSingle(a.ResultGrandMean)), AsShown(DecimalOfSingle(a.ResultStdDev))};
+    return {AsShown(ShownResultsMean(a)), AsShown(ShownResultsDeviation(a))};
 }
 
 std::string VariationFigureText(double v) {
@@ -83,6 +86,14 @@ void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r) {
         AsShown(std::fabs(20 * std::log10(std::fabs(v.VarAvgCurrent) / r.ExpectedResult)) + v.VarSNCurrent);
 }
 
+void ImprovedSNFromDeviations(VariationRecord& v, const ExperimentRecord& r, AnalysisState& a) {
+    AssumeDeviationWhenNone(v, a);
+    const double current = SpreadOf(a).ResultStdDev, improved = AsShown(r.ExpectedResult);
+    v.VarSNImproved = current > 0 && improved > 0
+                          ? AsShown(v.VarSNCurrent + 20 * std::log10(current / improved))
+                          : v.VarSNCurrent;
+}
+
 void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
                           std::vector<ScreenMessage>& messages) {
     v.VarFlag = kVarFromExperiment;
@@ -90,14 +101,33 @@ void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState
     v.VarAvgCurrent = SpreadOf(a).ResultGrandMean;
     if (r.DataType == 1) r.TargetValue = a.StdAnalysisTarget;
     ApplyExperimentQC(v, r);
-    v.VarSNCurrent = Round3(optCurrentSN);
-    if (r.DataType == 1) TakeSNOfAllResults(v, r, messages);
-    v.VarSNImproved = AsShown(r.ExpectedResult);
+    // An analysis of averages or of deviations has no S/N of its own: the current one is that of all results.
+    if (r.DataType == 1 || r.DataType == 12)
+        TakeSNOfAllResults(v, r, messages);
+    else
+        v.VarSNCurrent = Round3(optCurrentSN);
+    if (r.DataType == 12)
+        ImprovedSNFromDeviations(v, r, a);
+    else
+        v.VarSNImproved = AsShown(r.ExpectedResult);
+}
+
+void TakeVariationSample(VariationRecord& v) {
+    const VariationExample& e = VariationExampleOf(1);
+    v.VarFlag = kVarNominalExample;
+    v.VarQCText = kVarNominalText;
+    v.VarAvgCurrent = kVarSampleAverage;
+    v.VarTarget = kVarSampleTarget;
+    v.VarStDevGiven = AsShown(0.2 * kVarSampleAverage);
+    v.VarStDevCurrent = v.VarStDevGiven;
+    v.VarSNCurrent = e.snCurrent;
+    v.VarSNImproved = e.snImproved;
+    v.VarLSL = e.lsl;
+    v.VarUSL = e.usl;
 }
 
 void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
                             std::vector<ScreenMessage>& messages) {
-    (void)a;
     v.VarFlag = kVarFromExperiment;
     v.VarStDevGiven = 0;
     const Figure avg = OverallAverage(r);
@@ -105,14 +135,16 @@ void RetakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisSta
     v.VarAvgCurrent = AsShown(avg.value);
     ApplyExperimentQC(v, r);
     TakeSNOfAllResults(v, r, messages);
-    if (r.ExpectedResult != 0 && r.DataType != 1)
+    if (r.ExpectedResult != 0 && r.DataType == 12)
+        ImprovedSNFromDeviations(v, r, a);
+    else if (r.ExpectedResult != 0 && r.DataType != 1)
         v.VarSNImproved = AsShown(r.ExpectedResult);
     else
         ImprovedSNFromAverages(v, r);
 }
 
 void AssumeDeviationWhenNone(const VariationRecord& v, AnalysisState& a) {
-    if (SpreadOf(a).ResultStdDev == 0) a.ResultStdDev = DeviationAsShown(0.2 * v.VarAvgCurrent);
+    if (SpreadOf(a).ResultStdDev == 0) PutDeviation(a, 0.2 * v.VarAvgCurrent);
 }
 
 void ComputeVariationStatistics(VariationRecord& v, ExperimentRecord& r, AnalysisState& a,
@@ -158,7 +190,7 @@ bool FloorExperimentDeviation(const VariationRecord& v, AnalysisState& a) {
     // Cut to two decimals (.6666 is .66, .06666 is .06); below .01, where the cut would leave 0, the floor is
     // kept as the screen shows it (.006666).
     const double cut = CutToDecimals(floor, 2);
-    a.ResultStdDev = DeviationAsShown(cut != 0 ? cut : floor);
+    PutDeviation(a, cut != 0 ? cut : floor);
     return true;
 }
 

@@ -60,9 +60,17 @@ void ApplyExperimentQC(VariationRecord& v, const ExperimentRecord& r);
 // average to the expected average at the optimum (an expected result of 0 or below counts as 0.9).
 void ImprovedSNFromAverages(VariationRecord& v, ExperimentRecord& r);
 
+// An analysis of standard deviations has no S/N of the improved condition: its expected deviation at the
+// optimum is the improved one, and the S/N gain is the one that shrinks the current deviation to it, 20
+// log10(current / improved) dB above the current S/N (the relation ImprovedSigmaFromSN shrinks by). With no
+// expected deviation above 0 there is no gain.
+void ImprovedSNFromDeviations(VariationRecord& v, const ExperimentRecord& r, AnalysisState& a);
+
 // The values of the open experiment as the screen opens, before its boxes are filled: the current average,
-// the target, the S/N ratios, each as its box will show it. `messages` gets what to tell (a refused S/N of
-// all results).
+// the target, the S/N ratios, each as its box will show it. The S/N ratios are the optimum's where it
+// analysed S/N ratios; after an analysis of averages or deviations the current one is the S/N of all results
+// (the improved one of averages follows from ImprovedSNFromAverages, of deviations from
+// ImprovedSNFromDeviations). `messages` gets what to tell (a refused S/N of all results).
 void TakeExperimentValues(VariationRecord& v, ExperimentRecord& r, AnalysisState& a, double optCurrentSN,
                           std::vector<ScreenMessage>& messages);
 // The same from the raw results again (Reset Experiment Data): also back to the experiment's own values,
@@ -107,6 +115,14 @@ struct VariationTexts {
     std::string SNCurrent, LSL, USL;
 };
 VariationCheck CheckVariationInput(const VariationRecord& v, const VariationTexts& typed = {});
+
+// The sample the screen shows when the experiment has no optimum to take: its own figures throughout,
+// none of the experiment's (average 65, target 75, S/N -25.11 and -20.9, limits 15 and 135, and a deviation
+// of a fifth of its average, 13, as the screen takes for results without one). It counts as the nominal
+// example, so that no analysis of the experiment replaces its deviations or its target.
+inline constexpr double kVarSampleAverage = 65;
+inline constexpr double kVarSampleTarget = 75;
+void TakeVariationSample(VariationRecord& v);
 
 // The three examples of the screen.
 struct VariationExample {

@@ -53,10 +53,6 @@ std::string GridForm(float v) { return WithLeadingZero(CStrSingle(v)); }
 
 std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3KeepingDigits(v) : v); }
 
-std::string TrialValueCellText(double value, float kept, bool cut) {
-    return cut ? WithLeadingZero(TrimStr(CutKeepingDigits(value))) : GridForm(kept);
-}
-
 float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial) {
     const bool analysisCopy = r.DataType != 3 && a.AnalysisTrials == r.NumTrials &&
                               a.AnalysisSamples == r.NumResultsPerTrial && sample >= 1 &&
@@ -110,11 +106,6 @@ std::string AllResultsText(double mean, double stdDev) {
 
 std::string NominalText(float target) {
     return target != 0 ? "Nominal = " + StrSingle(target) : std::string("Nominal Arbitrary ");
-}
-
-std::string GrandAverageText(double mean, bool cut) {
-    if (cut) return CutKeepingDigits(mean);
-    return TrimStr(StrSingle(SaturatedSingle(mean)));
 }
 
 std::string TrialValueHeading(const ExperimentRecord& r) {

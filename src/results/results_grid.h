@@ -42,10 +42,14 @@ struct ResultsGridState {
     std::optional<SavedResults> BeforeTransfer;
 };
 
-// Visible part of the grid, in cells, and the sizes of its cells in twips.
+// Visible part of the grid, in cells, and the sizes of its cells in twips. A result column holds every digit
+// of the longest text a result shows ("-1.234567E+09"), and the per-trial value column every digit of a value
+// in the billions cut to three decimals, or with fifteen digits uncut ("-1234567500.33333"), in the grid's
+// font or the smaller one it draws a wide figure in: no two different figures read alike.
 inline constexpr int kGridVisibleCols = 6;
 inline constexpr int kGridVisibleRows = 8;
-inline constexpr int kResultColTwips = 1005;
+inline constexpr int kResultColTwips = 1170;
+inline constexpr int kTrialValueColTwips = 1500;
 inline constexpr int kResultRowTwips = 300;
 inline constexpr int kStandardGridCols = 120;
 // Characters a result may have when typed.
@@ -79,11 +83,9 @@ std::string GridForm(float v);
 // A stored value in a cell: cut to three decimals first when `cut` is set, or to four significant digits
 // where three decimals would lose them (Round3KeepingDigits).
 std::string ResultCellText(float v, bool cut);
-// A per-trial value in the view mode's column: with `cut`, the value the analysis computed and reads
-// (TrialAnalysisValues) cut as its other figures are (CutKeepingDigits), never the seven digits of the single
-// the record keeps, which would show 1000001.5 and 1000002.5 both as 1000002; without, that single, as a
-// stored value shows uncut.
-std::string TrialValueCellText(double value, float kept, bool cut);
+// (The per-trial values of the view mode's column and their grand average are the analysis's as shown:
+// ShownTrialValueTexts and ShownGrandAverageText in analysis/shown_values.h, which the printed results read
+// too.)
 
 // What a view-mode cell shows: the results the analysis worked on (its own copy, which holds the deviations
 // from the target of a standard nominal analysis and the replaced zeros of an S/N analysis) when that copy
@@ -95,9 +97,6 @@ std::string ResultsGridCaption();
 std::string AdviceText();                                // the view mode's notes beside the buttons
 std::string AllResultsText(double mean, double stdDev);  // "(All results: Avg.= 12.5,  StDev.= .5)"
 std::string NominalText(float target);                   // "Nominal = 12.5" / "Nominal Arbitrary "
-// The grand average of the per-trial values as the analysis takes it: cut as the optimum's, or uncut as a
-// single shows it; the Str form without its leading blank.
-std::string GrandAverageText(double mean, bool cut);
 // (The data-type and QC labels are the analysis's: DataTypeText and QualityCharacteristicText in
 // analysis/quality_characteristic.h.)
 // The heading of the per-trial value column, which the results report prints too.

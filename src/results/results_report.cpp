@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "analysis/shown_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
@@ -33,6 +34,7 @@ struct Measures {
 
 struct Layout {
     const ExperimentRecord& r;
+    const AnalysisState& a;
     const AppState& app;
     Measures m;
     int samples = 0;
@@ -75,7 +77,7 @@ void DrawBlock(Surface& p, const Layout& l, int b, float y, int firstTrial, int 
 }
 
 void PrintClosingPage(Surface& p, const Layout& l) {
-    const ResultsClosingPage page = MakeResultsClosingPage(l.r, l.app);
+    const ResultsClosingPage page = MakeResultsClosingPage(l.r, l.a, l.app);
     p.NewPage();
     StartPage(p, l, page.Title.c_str());
     p.SetScaleMode(vbTwips);
@@ -118,24 +120,25 @@ void PrintClosingPage(Surface& p, const Layout& l) {
 
 double ResultsTableHeight(int rows) { return kHeadBand + kRowHeight * std::max(rows, 0); }
 
-ResultsClosingPage MakeResultsClosingPage(const ExperimentRecord& r, const AppState& app) {
+ResultsClosingPage MakeResultsClosingPage(const ExperimentRecord& r, const AnalysisState& a,
+                                          const AppState& app) {
     ResultsClosingPage page;
     page.Title = r.StandardAnalysis == -1 ? "Averages of Experimental Trial Results"
                                           : "S/N Ratios of Experimental Trial Results";
     page.Caption = TrialValueHeading(r);
     const int trials = std::clamp<int>(r.NumTrials, 0, 81);
     const bool ready = r.AnalysisReady == -1;
-    const bool cut = app.MathRounding != 0;
-    for (int t = 1; t <= trials; ++t)
-        page.Values.push_back(ready ? ResultCellText(r.TrialValue(t), cut) : "");
+    page.Values = ready ? ShownTrialValueTexts(r, a, trials, app.MathRounding != 0)
+                        : std::vector<std::string>(static_cast<size_t>(trials));
     return page;
 }
 
-bool PrintResults(Surface& p, const ExperimentRecord& r, const AppState& app, std::string* failure) {
+bool PrintResults(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app,
+                  std::string* failure) {
     try {
         StartUprightDocument(p);
         p.SetDocumentName("Results");
-        Layout l{r, app, {}, std::clamp<int>(r.NumResultsPerTrial, 0, 120)};
+        Layout l{r, a, app, {}, std::clamp<int>(r.NumResultsPerTrial, 0, 120)};
         StartPage(p, l, kTitle);
         l.m.textHeight = p.TextHeight("-99999.99");
         l.m.sampleWidth = p.TextWidth("Sample ##");

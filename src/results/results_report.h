@@ -12,6 +12,7 @@ namespace kv {
 
 class Surface;
 struct ExperimentRecord;
+struct AnalysisState;
 struct AppState;
 
 inline constexpr int kReportSamplesPerTable = 8;
@@ -20,17 +21,20 @@ inline constexpr int kReportRowsPerPass = 32;
 // Height in inches of a table of `rows` rows.
 double ResultsTableHeight(int rows);
 
-// The closing page's texts: the column heading and one value per trial (empty while the analysis values
-// are not ready, as the results screen shows them then).
+// The closing page's texts: the column heading and one value per trial as the results screen's value column
+// shows it (ShownTrialValueTexts), empty while the analysis values are not ready, as the screen shows them
+// then.
 struct ResultsClosingPage {
     std::string Title;    // "Averages of ..." or "S/N Ratios of Experimental Trial Results"
     std::string Caption;  // the value column's heading
     std::vector<std::string> Values;
 };
-ResultsClosingPage MakeResultsClosingPage(const ExperimentRecord& r, const AppState& app);
+ResultsClosingPage MakeResultsClosingPage(const ExperimentRecord& r, const AnalysisState& a,
+                                          const AppState& app);
 
 // Prints the whole report as one document and ends it. Answers false, with the document ended, when the
 // printer failed.
-bool PrintResults(Surface& p, const ExperimentRecord& r, const AppState& app, std::string* failure = nullptr);
+bool PrintResults(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app,
+                  std::string* failure = nullptr);
 
 }  // namespace kv

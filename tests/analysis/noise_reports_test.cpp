@@ -58,12 +58,12 @@ TEST(NoiseResultsReport, AverageTextsUncutOrCutToThreeDecimals) {
         bool cut;
         const char* text;
     };
-    for (Case c :
-         {Case{12.66 / 9, false, "1.406667"}, Case{12.66 / 9, true, "1.406"}, Case{2.0 / 3, true, ".666"},
-          Case{-1.2344, true, "-1.235"}, Case{-0.0005, true, "-.0005"} /* small units keep their digits */,
-          Case{0, false, "0"}, Case{1000000.5, false, "1000000"},
-          Case{1000000.5, true, "1000000.5"} /* cut, not rounded to a single */,
-          Case{DecimalOfSingle(1.39f), true, "1.39"} /* not 1.389 from the single below it */})
+    for (Case c : {Case{12.66 / 9, false, "1.40666666666666"} /* the digits it has, cut */,
+                   Case{12.66 / 9, true, "1.406"}, Case{2.0 / 3, true, ".666"}, Case{-1.2344, true, "-1.235"},
+                   Case{-0.0005, true, "-.0005"} /* small units keep their digits */, Case{0, false, "0"},
+                   Case{1000000.5, false, "1000000.5"} /* not the seven digits of a single */,
+                   Case{1000000.5, true, "1000000.5"} /* cut, not rounded to a single */,
+                   Case{DecimalOfSingle(1.39f), true, "1.39"} /* not 1.389 from the single below it */})
         EXPECT_EQ(NoiseResultText(c.v, c.cut), c.text) << c.v << " " << c.cut;
 }
 

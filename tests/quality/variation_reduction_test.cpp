@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/analysis_state.h"
+#include "analysis/trial_values.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
@@ -80,6 +81,77 @@ TEST(VariationValues, ExperimentAveragesAndTheImprovedSnFromYopt) {
     // -21.21318, cut.
     EXPECT_DOUBLE_EQ(x.VarSNCurrent, -24.735);
     EXPECT_DOUBLE_EQ(x.VarSNImproved, -21.214);
+}
+
+// The current average is the analysis's mean of all results as the screen cuts it, not the single the
+// analysis keeps: results of 1234567 and 1234568 average 1234567.5 (the single reads 1234568), of 12345.67
+// and 12345.68 average 12345.675 (12345.67); so in the billions. The deviation likewise (0.5 and .005).
+TEST(VariationValues, TheCurrentAverageIsTheAnalysissMean) {
+    const struct {
+        float low, high;
+        double mean, sd;
+    } cases[] = {{1234567, 1234568, 1234567.5, 0.5},
+                 {12345.67f, 12345.68f, 12345.675, 0.005},
+                 {1234567000.0f, 1234568000.0f, 1234567500, 500}};
+    for (const auto& c : cases) {
+        ExperimentRecord r;
+        AnalysisState a;
+        r.NumTrials = 4;
+        r.NumResultsPerTrial = 2;
+        for (int t = 1; t <= 4; ++t) {
+            r.ResultData(1, t) = c.low;
+            r.ResultData(2, t) = c.high;
+        }
+        BeginTrialValues(r, a);
+        EXPECT_EQ(SpreadOf(a).ResultGrandMean, c.mean) << c.mean;
+        // n - 1 = 7 of 8 results half a step either side: sqrt(8 / 7) halves of the step, cut to three
+        // decimals or four digits.
+        EXPECT_EQ(SpreadOf(a).ResultStdDev, CutKeepingFigures(c.sd * std::sqrt(8.0 / 7), 3)) << c.mean;
+        r.DataType = 2;
+        r.QCType = 2;
+        r.ExpectedResult = 1;
+        VariationRecord v;
+        std::vector<ScreenMessage> told;
+        TakeExperimentValues(v, r, a, 0, told);
+        EXPECT_EQ(v.VarAvgCurrent, c.mean);
+        EXPECT_EQ(VariationFigureText(v.VarAvgCurrent), CStr(c.mean));
+    }
+}
+
+// After an analysis of standard deviations the optimum's figures are deviations: the S/N boxes take the S/N
+// of all results as the current one, and as the improved one the S/N that shrinks the current deviation to
+// the expected one, 20 log10(current / expected) dB higher; the improved deviation is the expected one.
+TEST(VariationValues, AnAnalysisOfDeviationsShowsSNRatiosInTheSNBoxes) {
+    ExperimentRecord r;
+    AnalysisState a;
+    r.NumTrials = 2;
+    r.NumResultsPerTrial = 2;
+    // Results 1, 3 | 2, 4: mean 2.5, deviation sqrt(5 / 3) = 1.290994, shown 1.29; MSD (1+9+4+16)/4 = 7.5.
+    const float y[2][2] = {{1, 3}, {2, 4}};
+    for (int t = 1; t <= 2; ++t)
+        for (int s = 1; s <= 2; ++s) r.ResultData(s, t) = y[t - 1][s - 1];
+    BeginTrialValues(r, a);
+    r.DataType = 12;
+    r.QCType = 2;
+    r.ExpectedResult = 0.645;  // the expected deviation at the optimum: half the current one, as shown
+    VariationRecord v;
+    std::vector<ScreenMessage> told;
+    TakeExperimentValues(v, r, a, 1.414, told);
+    const double sn = -10 * std::log10(7.5);  // -8.75061
+    EXPECT_DOUBLE_EQ(v.VarSNCurrent, CutToDecimals(sn, 3));
+    EXPECT_DOUBLE_EQ(v.VarSNImproved, CutToDecimals(CutToDecimals(sn, 3) + 20 * std::log10(1.29 / 0.645), 3));
+    EXPECT_NEAR(v.VarSNImproved - v.VarSNCurrent, 6.0206, 0.001);
+    ComputeVariationStatistics(v, r, a, true, 0, 0);
+    EXPECT_DOUBLE_EQ(v.VarStDevCurrent, 1.29);
+    EXPECT_DOUBLE_EQ(v.VarStDevImproved, 0.645);
+    // Reset Experiment Data takes them so again.
+    VariationRecord w;
+    RetakeExperimentValues(w, r, a, told);
+    EXPECT_DOUBLE_EQ(w.VarSNImproved, v.VarSNImproved);
+    // No expected deviation above 0: no gain.
+    r.ExpectedResult = -0.2;
+    TakeExperimentValues(v, r, a, 1.414, told);
+    EXPECT_DOUBLE_EQ(v.VarSNImproved, v.VarSNCurrent);
 }
 
 TEST(VariationValues, DeviationFloorsOnOpening) {

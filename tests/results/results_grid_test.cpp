@@ -77,15 +77,11 @@ TEST(ResultGridTexts, NumbersAndLabels) {
     // Cut to three decimals, unless results in small units would lose their digits to the cut.
     EXPECT_EQ(AllResultsText(12.3456, 1.2345678), "(All results: Avg.=  12.345,  StDev.=  1.234)");
     EXPECT_EQ(AllResultsText(0.0125312, 0.00084321), "(All results: Avg.=  .01253,  StDev.=  .0008432)");
-    EXPECT_EQ(GrandAverageText(0.0125312f, true), ".01253");
-    EXPECT_EQ(GrandAverageText(12.3456f, true), "12.345");
     EXPECT_EQ(NominalText(0), "Nominal Arbitrary ");
     EXPECT_EQ(NominalText(12.5f), "Nominal =  12.5");
-    EXPECT_EQ(GrandAverageText(0.5f, false), ".5");
     // The figures the analysis uses, cut as the optimum's are: never rounded to a single's seven digits.
     EXPECT_EQ(AllResultsText(13271.6195, 1179535.9612),
               "(All results: Avg.=  13271.619,  StDev.=  1179535.961)");
-    EXPECT_EQ(GrandAverageText(13271.6195, true), "13271.619");
     EXPECT_EQ(ResultsGridCaption().size(), 20u + 104u + 24u);
 }
 
@@ -320,24 +316,6 @@ TEST(ResultGridAcceptance, ATextThatIsNotANumberAsAWholeIsNamedAndNothingIsStore
     cells.Column(0, 8, "1 5");
     ASSERT_EQ(AcceptResultGrid(*r, app, cells.Reader(), 8, 120).outcome, AcceptOutcome::Stored);
     EXPECT_FLOAT_EQ(r->ResultData(1, 1), 15.0f);
-}
-
-// A per-trial value shows as the analysis computed it, cut as its other figures are: trial averages of
-// 1000001.5 and 1000002.5 stay apart, where their singles' seven digits both read 1000002.
-TEST(ResultGridTexts, TrialValuesShowTheValueTheAnalysisReadsCut) {
-    const struct {
-        double value;
-        const char* cut;
-    } cases[] = {{1000001.5, "1000001.5"},
-                 {1000002.5, "1000002.5"},
-                 {-73.98287390, "-73.983"},
-                 {.0125312, "0.01253"},
-                 {1234567.891, "1234567.891"}};
-    for (const auto& c : cases) {
-        const float kept = static_cast<float>(c.value);
-        EXPECT_EQ(TrialValueCellText(c.value, kept, true), c.cut) << c.value;
-        EXPECT_EQ(TrialValueCellText(c.value, kept, false), GridForm(kept)) << "uncut: the single as stored";
-    }
 }
 
 TEST(ResultGridTexts, AllResultsLineDescribesTheCells) {

@@ -7,6 +7,9 @@
 #include <map>
 #include <set>
 
+#include "analysis/analysis_state.h"
+#include "analysis/shown_values.h"
+#include "analysis/trial_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "platform/print/recording_surface.h"
@@ -16,6 +19,7 @@ namespace {
 
 struct Report {
     ExperimentRecord r;
+    AnalysisState a;
     AppState app;
     RecordingSurface p;
 
@@ -25,7 +29,7 @@ struct Report {
         for (int t = 1; t <= trials; ++t)
             for (int s = 1; s <= nr; ++s) r.ResultData(s, t) = static_cast<float>(t * 1000 + s) / 8;
     }
-    void Print() { ASSERT_TRUE(PrintResults(p, r, app)); }
+    void Print() { ASSERT_TRUE(PrintResults(p, r, a, app)); }
     // Heading boxes (the 6-wide ones) by page: their tops and widths.
     std::vector<PrintRecord> Tables() const {
         std::vector<PrintRecord> out;
@@ -93,7 +97,7 @@ TEST(ResultsReport, ClosingPageTakesTheAnalysisValuesFromTheExperiment) {
     rep.r.AnalysisReady = -1;
     rep.r.StandardAnalysis = -1;
     rep.r.StdDevAnalysis = 1;
-    for (int t = 1; t <= 32; ++t) rep.r.TrialValue(t) = t + 0.25f;
+    for (int t = 1; t <= 32; ++t) rep.r.TrialValue(t) = rep.r.ResultData(0, t) = t + 0.25f;
     rep.Print();
     const int last = rep.p.PageCount();
     const auto texts = rep.p.Texts(last);
@@ -116,6 +120,35 @@ TEST(ResultsReport, ClosingPageTakesTheAnalysisValuesFromTheExperiment) {
     entry.Print();
     EXPECT_NE(entry.p.FindText("S/N Ratios of Experimental Trial Results"), nullptr);
     EXPECT_EQ(entry.p.FindText("5.25"), nullptr);
+}
+
+// The closing page prints each trial's value as the results screen shows it (ShownTrialValueTexts), with Math
+// Rounding on and off: an L8 of two results a trial, 1000000 + {1,2 | 4,3 | 6,9 | 8,7 | 2,3 | 9,8 | 5,6 |
+// 3,4}, whose averages the singles of the record read 1000002, 1000004, 1000008, 1000008 ..., and 1000007.5
+// and 1000008.5 alike.
+TEST(ResultsReport, ClosingPagePrintsTheValuesTheScreenShows) {
+    const int y[8][2] = {{1, 2}, {4, 3}, {6, 9}, {8, 7}, {2, 3}, {9, 8}, {5, 6}, {3, 4}};
+    const std::vector<std::string> averages = {"1000001.5", "1000003.5", "1000007.5", "1000007.5",
+                                               "1000002.5", "1000008.5", "1000005.5", "1000003.5"};
+    for (int16_t rounding : {-1, 0}) {
+        Report rep(8, 2);
+        for (int t = 1; t <= 8; ++t)
+            for (int s = 1; s <= 2; ++s)
+                rep.r.ResultData(s, t) = 1000000.0f + static_cast<float>(y[t - 1][s - 1]);
+        rep.r.StandardAnalysis = -1;
+        rep.r.DataType = 1;
+        rep.app.MathRounding = rounding;
+        BeginTrialValues(rep.r, rep.a);
+        ASSERT_TRUE(ComputeTrialValues(rep.r, rep.a, 2, 0).ok);
+        const ResultsClosingPage page = MakeResultsClosingPage(rep.r, rep.a, rep.app);
+        EXPECT_EQ(page.Values, averages) << rounding;
+        EXPECT_EQ(page.Values, ShownTrialValueTexts(rep.r, rep.a, 8, rounding != 0));
+        rep.Print();
+        std::vector<std::string> printed;
+        for (const PrintRecord& t : rep.p.Texts(rep.p.PageCount()))
+            if (t.text.find('.') != std::string::npos) printed.push_back(t.text);
+        EXPECT_EQ(printed, averages) << "the closing page, in trial order";
+    }
 }
 
 // Every text inside the printable area, and no two texts of a page on one line where they meet.
@@ -142,7 +175,7 @@ TEST(ResultsReport, EverySizePrintsInsideItsPagesWithoutOverprinting) {
     for (auto [trials, nr] : {std::pair{8, 3}, {18, 5}, {27, 12}, {54, 9}, {81, 40}, {81, 120}}) {
         Report rep(trials, nr);
         rep.r.AnalysisReady = -1;
-        for (int t = 1; t <= trials; ++t) rep.r.TrialValue(t) = -1234.567f;
+        for (int t = 1; t <= trials; ++t) rep.r.TrialValue(t) = rep.r.ResultData(0, t) = -1234.567f;
         rep.Print();
         ExpectReadable(rep.p, std::to_string(trials) + "x" + std::to_string(nr));
         // Every result of the last trial is printed.
@@ -154,7 +187,7 @@ TEST(ResultsReport, APrinterThatCannotBeReachedIsReported) {
     Report rep(4, 2);
     rep.p.SetOffline(true);
     std::string failure;
-    EXPECT_FALSE(PrintResults(rep.p, rep.r, rep.app, &failure));
+    EXPECT_FALSE(PrintResults(rep.p, rep.r, rep.a, rep.app, &failure));
     EXPECT_FALSE(failure.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "analysis/level_averages.h"
 #include "analysis/noise/noise_effects.h"
+#include "analysis/shown_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
@@ -63,9 +64,7 @@ void PrintNoiseEffects(Surface& p, const ExperimentRecord& r, const AppState& ap
     });
 }
 
-std::string NoiseResultText(double value, bool cut) {
-    return cut ? AverageCutText(value) : TrimVarSingle(SaturatedSingle(value));
-}
+std::string NoiseResultText(double value, bool cut) { return AnalysisFigureStr(value, cut); }
 
 std::vector<NoiseResultsTablePlace> NoiseResultsLayout(int trials, int conditions) {
     std::vector<NoiseResultsTablePlace> out;

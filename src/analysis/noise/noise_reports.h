@@ -19,9 +19,10 @@ struct NoiseState;
 
 void PrintNoiseEffects(Surface& p, const ExperimentRecord& r, const AppState& app, const NoiseState& n);
 
-// A result or a noise-condition average as the noise results screen and its report show it: the number's
-// plain text with the seven digits of single-precision data, cut to three decimals when `cut` (the Math
-// Rounding option) as the decimal it shows, so that a result of 1.39 stays 1.39.
+// A result or a noise-condition average as the noise results screen and its report show it, as every
+// average of the analysis shows (AnalysisFigureStr): cut to three decimals when `cut` (the Math Rounding
+// option) as the decimal it shows, so that a result of 1.39 stays 1.39; uncut with the digits it has, so that
+// an average of 1000000.5 is not the 1000000 of a single.
 std::string NoiseResultText(double value, bool cut);
 
 void PrintNoiseResults(Surface& p, const ExperimentRecord& r, const AppState& app, const NoiseState& n);

@@ -11,6 +11,7 @@
 #include "analysis/screens/Op01ConfLev.h"
 #include "analysis/screens/Op01Estimate.h"
 #include "analysis/screens/optimum_printing.h"
+#include "analysis/shown_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
@@ -219,7 +220,7 @@ void OP00Optimum::CmdEstimate_Click() { Forms::Get<Op01Estimate>().Show(vbModal)
 
 void OP00Optimum::CmdGraph_Click() {
     if (!HasScreenCommand(kStackedGraphCommand)) return;
-    if (Ana.TrialValueMean >= 0 && Opt.OptRowCount != 0 && Rec.ExpectedResult >= 0)
+    if (ShownGrandAverage(Ana) >= 0 && Opt.OptRowCount != 0 && Rec.ExpectedResult >= 0)
         RunScreenCommand(kStackedGraphCommand);
     else
         MsgBox("Unable to graph due to complexity of data.", vbOKCancel, "Notice!");

@@ -27,6 +27,10 @@ constexpr int kErrBadCol = 30010;
 constexpr int kDefaultRowTwips = 240;
 constexpr int kDefaultColTwips = 900;
 constexpr int kWheelRows = 3;
+// A figure too wide for its cell is drawn smaller, by quarter points down to 1.25 points below the grid's
+// font (7 of the screens' 8.25), before any of its digits is given up.
+constexpr double kFigurePointsGiven = 1.25;
+constexpr double kFigurePointStep = 0.25;
 
 Qt::Alignment QtAlignment(int a) {
     switch (a) {
@@ -85,6 +89,18 @@ class CellDelegate : public QStyledItemDelegate {
         const auto fits = [opt](const QString& t) { return ShowsWhole(*opt, t); };
         if (fits(opt->text)) return;
         if (IsFigureText(opt->text)) {
+            // Every digit of a figure counts: two figures shortened alike would read the same. It is drawn
+            // smaller first, and shortened only where even the smallest size cannot hold it.
+            const QFont full = opt->font;
+            const double points = full.pointSizeF();
+            for (double size = points - kFigurePointStep; points > 0 && size >= points - kFigurePointsGiven;
+                 size -= kFigurePointStep) {
+                QFont smaller = full;
+                smaller.setPointSizeF(size);
+                opt->font = smaller;
+                opt->fontMetrics = QFontMetrics(smaller);
+                if (fits(opt->text)) return;
+            }
             opt->text = FigureThatFits(opt->text.trimmed(), fits);
             return;
         }

@@ -86,8 +86,9 @@ class DisplayGrid : public QFrame {
 
     QTableWidget* table() const { return table_; }
 
-    // A cell as it is drawn: its text, alignment, font and box. A figure too wide for its cell is drawn in E
-    // notation with as many of its digits as fit (FigureThatFits), and a text too wide is drawn from its
+    // A cell as it is drawn: its text, alignment, font and box. A figure too wide for its cell is drawn in a
+    // smaller font (down to 1.25 points below the grid's) with every digit, and only where that does not hold
+    // it in E notation with as many of its digits as fit (FigureThatFits); a text too wide is drawn from its
     // first character: nothing is ever cut on the left. TextMatrix keeps the whole text, and the cell's tip
     // shows it.
     QStyleOptionViewItem CellOption(int r, int c) const;

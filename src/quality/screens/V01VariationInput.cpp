@@ -153,21 +153,25 @@ void V01VariationInput::Form_Load() {
     Center();
     std::vector<ScreenMessage> told;
     TakeExperimentValues(Var, Rec, Ana, Opt.OptCurrentSN, told);
-    TellAll(told);
-    if (Rec.ExpectedResult == 0) {
+    // Without an optimum the screen shows its sample, with the one notice that says so: nothing of the
+    // experiment's analysis is told or taken beside it.
+    const bool sample = Rec.ExpectedResult == 0;
+    if (sample) {
         MsgBox(kNoImprovedSNText, vbOKOnly | vbInformation, "Variation Reduction (input data)");
         cmdSetExpt->setEnabled(false);
         LoadSample();
-    }
-    if (Rec.DataType == 1) {
-        MsgBox(kAveragesAnalysedText, vbOKOnly | vbCritical, kVariationCheckCaption);
-        ImprovedSNFromAverages(Var, Rec);
+    } else {
+        TellAll(told);
+        if (Rec.DataType == 1) {
+            MsgBox(kAveragesAnalysedText, vbOKOnly | vbCritical, kVariationCheckCaption);
+            ImprovedSNFromAverages(Var, Rec);
+        }
     }
     lblFileName->setText(QString::fromStdString("Expt. File: " + UpperCase(Rec.CurrentFileName) +
                                                 "   Kestrava-4  " + DateText()));
     ComputeStatistics();
-    FloorExperimentDeviation(Var, Ana);
-    ShowStDev(SpreadOf(Ana).ResultStdDev);
+    if (!sample) FloorExperimentDeviation(Var, Ana);
+    ShowStDev(sample ? Var.VarStDevCurrent : SpreadOf(Ana).ResultStdDev);
 }
 
 // Closed by its close box after the menu showed it, the screen would come back at once under its own
@@ -208,22 +212,16 @@ void V01VariationInput::ShowStDev(double sd) {
 }
 
 void V01VariationInput::LoadSample() {
-    Var.VarQCText = kVarNominalText;
+    TakeVariationSample(Var);
     cboQualityChar->setCurrentText(QString::fromStdString(Var.VarQCText));
-    const VariationExample& e = VariationExampleOf(1);
-    txtAvg1->setText("65");
-    txtNominal->setText("75");
-    txtSNRatio1->setText(QString::fromStdString(CutText(e.snCurrent)));
-    txtSNRatio2->setText(QString::fromStdString(CutText(e.snImproved)));
+    const VariationRecord sample = Var;
+    txtAvg1->setText(QString::fromStdString(CutText(sample.VarAvgCurrent)));
+    txtNominal->setText(QString::fromStdString(CutText(sample.VarTarget)));
+    txtSNRatio1->setText(QString::fromStdString(CutText(sample.VarSNCurrent)));
+    txtSNRatio2->setText(QString::fromStdString(CutText(sample.VarSNImproved)));
     chkSigma->setChecked(false);
-    txtLCL->setText(QString::fromStdString(CutText(e.lsl)));
-    txtUCL->setText(QString::fromStdString(CutText(e.usl)));
-    Var.VarAvgCurrent = ReadBox(txtAvg1);
-    Var.VarTarget = ReadBox(txtNominal);
-    Var.VarSNCurrent = ReadBox(txtSNRatio1);
-    Var.VarSNImproved = ReadBox(txtSNRatio2);
-    Var.VarLSL = ReadBox(txtLCL);
-    Var.VarUSL = ReadBox(txtUCL);
+    txtLCL->setText(QString::fromStdString(CutText(sample.VarLSL)));
+    txtUCL->setText(QString::fromStdString(CutText(sample.VarUSL)));
 }
 
 void V01VariationInput::LoadExample(int n) {

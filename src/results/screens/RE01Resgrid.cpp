@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
-#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
+#include "analysis/shown_values.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
@@ -49,11 +49,12 @@ constexpr int kFrame = 15;
 constexpr int kGridLeft = 1320;
 constexpr int kGridWidth = kGridVisibleCols * kResultColTwips + 2 * kFrame;
 constexpr int kGridHeight = kGridVisibleRows * kResultRowTwips + 2 * kFrame;
-constexpr int kStripWidth = kResultColTwips + 2 * kFrame;   // trial headers, per-trial values
-constexpr int kStripHeight = kResultRowTwips + 2 * kFrame;  // sample headers, dynamic headers
+constexpr int kStripWidth = 1005 + 2 * kFrame;                      // trial headers
+constexpr int kValueStripWidth = kTrialValueColTwips + 2 * kFrame;  // per-trial values
+constexpr int kStripHeight = kResultRowTwips + 2 * kFrame;          // sample headers, dynamic headers
 constexpr int kReduceLeft = kGridLeft + kGridWidth + 60;
 constexpr int kScrollBreadth = 255;
-constexpr int kButtonsLeft = kReduceLeft + kStripWidth + 60 + kScrollBreadth + 120;
+constexpr int kButtonsLeft = kReduceLeft + kValueStripWidth + 60 + kScrollBreadth + 120;
 constexpr int kButtonWidth = 1575;
 // The advice text below the buttons is wide enough for its lines, so that they read as written.
 constexpr int kAdviceWidth = 3780;
@@ -169,14 +170,14 @@ bool RE01Resgrid::ViewMode() const { return Rec.AnalysisReady == -1; }
 // - DC") is never cut: it also takes the breadth of the scroll bar beside the column and wraps upwards, where
 // the dynamic headers leave the space free.
 void RE01Resgrid::PlaceTrialValueHeading() {
-    const int wide = kStripWidth + 60 + kScrollBreadth;
+    const int wide = kValueStripWidth + 60 + kScrollBreadth;
     const int oneLine = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4;
-    const bool fits = oneLine <= TwipsToPixelsX(kStripWidth);
+    const bool fits = oneLine <= TwipsToPixelsX(kValueStripWidth);
     const int lines = fits ? 1 : oneLine <= TwipsToPixelsX(wide) ? 1 : 3;
     const int height = lines * kResultRowTwips;
     Label1->setWordWrap(!fits);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    PlaceTwips(Label1, kReduceLeft, headingBottom_ - height, fits ? kStripWidth : wide, height);
+    PlaceTwips(Label1, kReduceLeft, headingBottom_ - height, fits ? kValueStripWidth : wide, height);
 }
 
 // Places the header rows of a dynamic characteristic (when shown) above the sample headers, the grids below
@@ -192,14 +193,14 @@ void RE01Resgrid::LayOut(bool dynamicHeaders) {
     }
     ColGrid->MoveTwips(kGridLeft, y, kGridWidth, kStripHeight);
     PlaceTwips(Label8, 120, y + 15, kStripWidth, kResultRowTwips);
-    PlaceTwips(Label1, kReduceLeft, y + 15, kStripWidth, kResultRowTwips);
+    PlaceTwips(Label1, kReduceLeft, y + 15, kValueStripWidth, kResultRowTwips);
     headingBottom_ = y + 15 + kResultRowTwips;
     y += kStripHeight + 30;
     MainGrid->MoveTwips(kGridLeft, y, kGridWidth, kGridHeight);
     RowGrid->MoveTwips(120, y, kStripWidth, kGridHeight);
-    ReduceGrid->MoveTwips(kReduceLeft, y, kStripWidth, kGridHeight);
+    ReduceGrid->MoveTwips(kReduceLeft, y, kValueStripWidth, kGridHeight);
     // In entry mode the vertical scroll bar stands where the per-trial column would.
-    const int vLeft = ViewMode() ? kReduceLeft + kStripWidth + 50 : kGridLeft + kGridWidth + 50;
+    const int vLeft = ViewMode() ? kReduceLeft + kValueStripWidth + 50 : kGridLeft + kGridWidth + 50;
     PlaceTwips(VScroll1, vLeft, y, kScrollBreadth, kGridHeight);
     y += kGridHeight + 30;
     PlaceTwips(HScroll1, kGridLeft, y, kGridWidth, kScrollBreadth);
@@ -209,7 +210,7 @@ void RE01Resgrid::LayOut(bool dynamicHeaders) {
         // scroll bar, which would otherwise run under the caption.
         PlaceTwips(Label3, kReduceLeft - 2040, y, 2040 - 60, 285);
         Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(LabelGrand, kReduceLeft, y, kStripWidth, 285);
+        PlaceTwips(LabelGrand, kReduceLeft, y, kValueStripWidth, 285);
         y += 300;
     }
     PlaceTwips(lblAvgStDev, kGridLeft, y, kGridWidth, 285);
@@ -239,7 +240,7 @@ void RE01Resgrid::Form_Load() {
     // cells themselves once they are filled (the last analysis may be of another experiment, or of results
     // changed since). And the nominal value.
     lblAvgStDev->setText(
-        view ? QString::fromStdString(AllResultsText(Ana.ResultGrandMeanUncut, Ana.ResultStdDevUncut))
+        view ? QString::fromStdString(AllResultsText(ShownResultsMean(Ana), ShownResultsDeviation(Ana)))
              : QString());
     lblKeyRefused->clear();
     lblKeyRefused->setVisible(!view);
@@ -280,8 +281,8 @@ void RE01Resgrid::Form_Load() {
     VScroll1->setRange(0, std::max(0, rows - kGridVisibleRows));
     VScroll1->setValue(0);
     // 11.
-    RowGrid->SetColWidth(0, kResultColTwips);
-    ReduceGrid->SetColWidth(0, kResultColTwips);
+    RowGrid->SetColWidth(0, kStripWidth - 2 * kFrame);
+    ReduceGrid->SetColWidth(0, kTrialValueColTwips);
     ColGrid->SetRowHeight(0, kResultRowTwips);
     for (int c = 0; c < cols; ++c) {
         MainGrid->SetColWidth(c, kResultColTwips);
@@ -315,12 +316,10 @@ void RE01Resgrid::Form_Load() {
         MainGrid->setEnabled(false);
         // Nothing is picked in a view: no cell of the results or of the values stands out as chosen.
         for (DisplayGrid* g : {MainGrid, ReduceGrid}) g->SetHighLight(false);
-        const std::vector<double> values = TrialAnalysisValues(Rec, Ana, rows);
+        const std::vector<std::string> values = ShownTrialValueTexts(Rec, Ana, rows, cut);
         for (int t = 1; t <= rows; ++t)
-            ReduceGrid->SetTextMatrix(t - 1, 0,
-                                      QString::fromStdString(TrialValueCellText(
-                                          values[static_cast<size_t>(t - 1)], Rec.TrialValue(t), cut)));
-        LabelGrand->setText(QString::fromStdString(GrandAverageText(Ana.TrialValueMeanExact, cut)));
+            ReduceGrid->SetTextMatrix(t - 1, 0, QString::fromStdString(values[static_cast<size_t>(t - 1)]));
+        SetFigureText(LabelGrand, QString::fromStdString(ShownGrandAverageText(Rec, Ana, rows, cut)));
     }
     // 16.
     if (rows > 0 && cols > 0) {

@@ -12,7 +12,7 @@ namespace kv {
 void PrintResultsReport() {
     std::string failure;
     bool printed = true;
-    PrintOnProgramPrinter("Results", [&](Surface& p) { printed = PrintResults(p, Rec, App, &failure); });
+    PrintOnProgramPrinter("Results", [&](Surface& p) { printed = PrintResults(p, Rec, Ana, App, &failure); });
     if (!printed)
         MsgBox("The results report could not be printed: " + failure, vbOKOnly | vbExclamation, "Results");
 }

@@ -21,6 +21,7 @@
 #include "analysis/screens/CA01AnovaScreen.h"
 #include "analysis/screens/OP00OptimumCI.h"
 #include "analysis/screens/Op01ConfLev.h"
+#include "analysis/shown_values.h"
 #include "analysis/trial_values.h"
 #include "core/screens/M00AllMsg.h"
 #include "core/screens/shared_state.h"
@@ -109,7 +110,7 @@ TEST_P(ChainOnHostileData, ShowsNumbersOrAMessageAndKeepsTheResults) {
     const float target = an.qc == kQCNominal ? 2.0f : 0.0f;
 
     BeginTrialValues(e.r, e.a);
-    EXPECT_NUMBER_TEXT(AllResultsText(e.a.ResultGrandMean, e.a.ResultStdDev), "all results");
+    EXPECT_NUMBER_TEXT(AllResultsText(ShownResultsMean(e.a), ShownResultsDeviation(e.a)), "all results");
     const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, an.qc, target);
     if (!out.ok) {
         // Only a trial whose S/N is undefined may stop the analysis, and it says so.
@@ -120,11 +121,12 @@ TEST_P(ChainOnHostileData, ShowsNumbersOrAMessageAndKeepsTheResults) {
     // The entered results are what the user typed (zeros are replaced only in the analysis's own copy).
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) ASSERT_EQ(e.r.ResultData(s, t), data.rows[t - 1][s - 1]);
-    for (int t = 1; t <= 8; ++t) {
-        ASSERT_TRUE(std::isfinite(e.r.TrialValue(t))) << "trial " << t;
-        EXPECT_NUMBER_TEXT(ResultCellText(e.r.TrialValue(t), true), "trial value");
+    for (int t = 1; t <= 8; ++t) ASSERT_TRUE(std::isfinite(e.r.TrialValue(t))) << "trial " << t;
+    for (bool cut : {true, false}) {
+        for (const std::string& text : ShownTrialValueTexts(e.r, e.a, 8, cut))
+            EXPECT_NUMBER_TEXT(text, "trial value");
+        EXPECT_NUMBER_TEXT(ShownGrandAverageText(e.a, cut), "grand average");
     }
-    EXPECT_NUMBER_TEXT(GrandAverageText(e.a.TrialValueMean, true), "grand average");
 
     ComputeLevelAverages(e.r, e.a);
     for (int c = 1; c <= 7; ++c)

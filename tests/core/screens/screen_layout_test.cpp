@@ -420,10 +420,10 @@ std::optional<FigureDigits> DigitsOf(const std::string& text) {
 }
 
 // The cells of the tables of a form (its display grids, its sheets) that show a figure other than whole or by
-// at least its first four digits (in E notation), or that do not fit it; and those whose other text does not
-// fit and is not shown from its first character. Each as one line.
+// at least its first seven digits, the digits a result keeps (in E notation), or that do not fit it; and
+// those whose other text does not fit and is not shown from its first character. Each as one line.
 void FindGridCellsCut(const QWidget& form, std::vector<std::string>& faults) {
-    constexpr size_t kReadableDigits = 4;
+    constexpr size_t kReadableDigits = 7;
     for (const QTableWidget* t : form.findChildren<QTableWidget*>()) {
         if (!t->isVisible()) continue;
         // A display grid knows the size of the cells it has scrolled out of view too.

@@ -245,6 +245,24 @@ TEST(DisplayGridCells, AFigureTooWideIsDrawnInENotationAndTheTextKeptWhole) {
     grid.SetTextMatrix(1, 1, "12.5");
     EXPECT_EQ(grid.CellOption(1, 1).text, "12.5");
     EXPECT_TRUE(grid.CellOption(1, 1).displayAlignment & Qt::AlignRight);
+    EXPECT_EQ(grid.CellOption(1, 1).font, grid.table()->font());
+}
+
+// A figure a little too wide for its cell keeps every digit in a smaller font, so that averages of 1234567500
+// and 1234568500 never read alike ("1.2345E+09"); the font is no smaller than 1.25 points below the grid's.
+TEST(DisplayGridCells, AFigureALittleTooWideIsDrawnSmallerWithEveryDigit) {
+    DisplayGrid grid;
+    grid.SetRows(2);
+    grid.SetCols(1);
+    grid.SetColWidth(0, 1005);  // 67 pixels
+    grid.resize(200, 100);
+    for (const char* figure : {"1234567500", "1234568500"}) {
+        grid.SetTextMatrix(1, 0, figure);
+        const QStyleOptionViewItem opt = grid.CellOption(1, 0);
+        EXPECT_EQ(opt.text, figure);
+        EXPECT_LT(opt.font.pointSizeF(), grid.table()->font().pointSizeF()) << figure;
+        EXPECT_GE(opt.font.pointSizeF(), grid.table()->font().pointSizeF() - 1.25) << figure;
+    }
 }
 
 TEST(PasteGridTest, PastesABlockAtTheCurrentCellAndReadsItBackByTargetCell) {

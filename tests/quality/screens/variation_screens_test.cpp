@@ -11,6 +11,8 @@
 #include "analysis/screens/CA01AnovaScreen.h"
 #include "analysis/screens/ME00MainEffectScreen.h"
 #include "analysis/screens/OP00Optimum.h"
+#include "analysis/shown_values.h"
+#include "analysis/trial_values.h"
 #include "core/screens/screen_registry.h"
 #include "platform/basic/conversions.h"
 #include "platform/chart/chart_model.h"
@@ -21,6 +23,7 @@
 #include "quality/loss_capability.h"
 #include "quality/screens/V01VarDiagram.h"
 #include "quality/screens/V01VariationInput.h"
+#include "quality/screens/quality_screen_support.h"
 #include "quality/variation_reduction.h"
 #include "results/screens/RE01Resgrid.h"
 #include "support/pdf_file.h"
@@ -41,8 +44,12 @@ class VariationScreens : public test::AnalysisScreenTest {
         AnalysisScreenTest::TearDown();
     }
 
-    static OP00Optimum& RunToOptimum() {
-        StartSNAnalysis();
+    // The analysis road to the optimum, smaller is better: of S/N ratios, or of standard deviations.
+    static OP00Optimum& RunToOptimum(bool deviations = false) {
+        if (deviations)
+            StartStandardAnalysis(true);
+        else
+            StartSNAnalysis();
         CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
         qc.OptSmaller->click();
         qc.CmdOk->click();
@@ -113,6 +120,100 @@ void ExpectTheDiagramShowsWhatIsUsed(const V01VarDiagram& d, const RecordingSurf
         EXPECT_NE(printed.FindText("CP =  " + text(c.cp)), nullptr) << row;
         EXPECT_NE(printed.FindText("CPK =  " + text(c.cpk)), nullptr) << row;
     }
+}
+
+// After a standard-deviation analysis the optimum's figures are deviations (the grand average of the trials'
+// deviations, the expected deviation at the optimum): the S/N boxes show S/N ratios, the S/N of all results
+// and the one that shrinks the current deviation to the expected one; the improved deviation is the
+// expected one.
+TEST_F(VariationScreens, AfterADeviationAnalysisTheSNBoxesShowSNRatios) {
+    // Trials whose spreads lie close together, so that the expected deviation at the optimum is above 0.
+    for (int t = 1; t <= 8; ++t)
+        for (int k = 0; k < 3; ++k)
+            Rec.ResultData(k + 1, t) = 20.0f + static_cast<float>(k * (0.9 + 0.1 * t));
+    RunToOptimum(true);
+    const double expected = Rec.ExpectedResult;
+    ASSERT_GT(expected, 0);
+    // The deviation of all results as the screen takes it, before its floor of 12 % of the average.
+    const double current = CutKeepingFigures(ShownResultsDeviation(Ana), 3);
+    // Loss/Savings > Variation Reduction (the optimum offers its Variation button for S/N ratios only).
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    const Figure all = SNOfAllResults(Rec, Var.VarTarget, kVarSmallerText);
+    EXPECT_EQ(Val(Text(in.txtSNRatio1)), CutKeepingFigures(all.value, 3));
+    const double improved = CutKeepingFigures(expected, 3);
+    EXPECT_NEAR(Val(Text(in.txtSNRatio2)) - Val(Text(in.txtSNRatio1)), 20 * std::log10(current / improved),
+                0.002);
+    EXPECT_NE(Text(in.txtSNRatio2), CutText(expected)) << "not the expected deviation";
+    EXPECT_NE(Text(in.txtSNRatio1), CutText(Opt.OptCurrentSN)) << "not the trials' mean deviation";
+    in.chkSigma->click();
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        EXPECT_EQ(Val(Text(d.txtStdImproved)), improved);
+        d.cmdOk->click();
+    });
+    in.cmdOk->click();
+    EXPECT_TRUE(ModalActionsDone());
+    in.cmdCancel->click();
+}
+
+// The current average is the analysis's mean of all results, on the screen, the diagram and the printed data:
+// 1234567.5 and 12345.675, where the analysis's singles read 1234568 and 12345.67.
+TEST_F(VariationScreens, TheCurrentAverageIsTheAnalysissMeanOnEveryPage) {
+    for (const double mean : {1234567.5, 12345.675}) {
+        for (int t = 1; t <= 8; ++t)
+            for (int s = 1; s <= 2; ++s)
+                Rec.ResultData(s, t) = static_cast<float>(s == 1 ? mean - 0.5 * (mean > 1e6 ? 1 : 0.01)
+                                                                 : mean + 0.5 * (mean > 1e6 ? 1 : 0.01));
+        Rec.NumResultsPerTrial = 2;
+        BeginTrialValues(Rec, Ana);
+        ASSERT_EQ(ShownResultsMean(Ana), mean);
+        Rec.DataType = 2;
+        Rec.QCType = 2;
+        Rec.ExpectedResult = -110;
+        Opt.OptCurrentSN = -121.83;
+        Rec.WhichForm = ScreenCode::V01VariationInput;
+        V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+        EXPECT_EQ(Text(in.txtAvg1), CStr(mean));
+        in.chkSigma->click();
+        OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+            EXPECT_EQ(Text(d.txtAvgCurrent), CStr(mean));
+            d.cmdPrintData->click();
+            d.cmdOk->click();
+        });
+        in.cmdOk->click();
+        EXPECT_TRUE(ModalActionsDone());
+        EXPECT_NE(printer_.FindText("Average =  " + CStr(mean)), nullptr) << mean;
+        in.cmdCancel->click();
+    }
+}
+
+// An experiment not analysed, with what an earlier analysis left (a deviation of 51090.15, an analysis of
+// averages): one notice, the sample's, and the sample's figures throughout, its deviation a fifth of its
+// average (13), none of the experiment's.
+TEST_F(VariationScreens, WithoutAnAnalysisOneNoticeAndTheSamplesOwnFigures) {
+    Rec.DataType = 1;
+    Rec.QCType = 2;
+    Rec.ExpectedResult = 0;
+    Ana.ResultGrandMean = 425751.2f;
+    Ana.ResultStdDev = 51090.15f;
+    Rec.WhichForm = ScreenCode::V01VariationInput;
+    Boxes().Expect(kNoImprovedSNText, "Variation Reduction (input data)", vbOK);
+    V01VariationInput& in = ShowByCode<V01VariationInput>(ScreenCode::V01VariationInput);
+    Boxes().Verify();  // nothing else: no notice of an analysis of averages
+    EXPECT_EQ(Text(in.txtAvg1), "65");
+    EXPECT_EQ(Text(in.txtNominal), "75");
+    EXPECT_EQ(Text(in.txtSNRatio2), "-20.9");
+    EXPECT_EQ(in.lblStDev1->text().toStdString(), "StDev. = " + StrCut(13));
+    EXPECT_EQ(Ana.ResultStdDev, 51090.15f) << "the experiment's own deviation is left as it was";
+    OnModal<V01VarDiagram>([&](V01VarDiagram& d) {
+        EXPECT_EQ(Text(d.txtStdCurrent), "13");
+        EXPECT_EQ(Text(d.txtCpCurrent), "1.538");  // 120 / 78
+        EXPECT_EQ(Text(d.txtAvgImproved), "75");
+        d.cmdOk->click();
+    });
+    in.cmdOk->click();
+    EXPECT_TRUE(ModalActionsDone());
+    in.cmdCancel->click();
 }
 
 TEST_F(VariationScreens, FromTheOptimumThroughTheInputToTheDiagramAndBack) {

@@ -356,6 +356,47 @@ INSTANTIATE_TEST_SUITE_P(Analyses, ViewMode,
                                                     true}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// The per-trial values and their grand average are the analysis's, with Math Rounding on and off: an L8 of
+// two results a trial, 1000000 + {1,2 | 4,3 | 6,9 | 8,7 | 2,3 | 9,8 | 5,6 | 3,4}, averages 1000001.5 ...
+// where the singles of the record read 1000002, 1000004, 1000008, 1000008; shifted to 3000000 + the same, a
+// grand average of 3000005 and trial values 3000001.5 ...; and in the billions, pairs of 1234567000 and
+// 1234568000, every result and every average is drawn with all its digits: no cell reads "1.2345E+09".
+TEST_F(ResultsGrid, ViewShowsTheAnalysissValuesWithEveryDigit) {
+    const int y[8][2] = {{1, 2}, {4, 3}, {6, 9}, {8, 7}, {2, 3}, {9, 8}, {5, 6}, {3, 4}};
+    const struct {
+        double base, unit;
+        const char* grand;
+    } scales[] = {{1000000, 1, "1000005"}, {3000000, 1, "3000005"}, {1234567000, 1000, "1234572000"}};
+    for (const auto& sc : scales)
+        for (int16_t rounding : {-1, 0}) {
+            App.MathRounding = rounding;
+            Rec.NumResultsPerTrial = 2;
+            std::vector<std::string> expected;
+            for (int t = 1; t <= 8; ++t) {
+                for (int s = 1; s <= 2; ++s)
+                    Rec.ResultData(s, t) = static_cast<float>(sc.base + sc.unit * y[t - 1][s - 1]);
+                expected.push_back(CStr(sc.base + sc.unit * (y[t - 1][0] + y[t - 1][1]) / 2.0));
+            }
+            Rec.StandardAnalysis = -1;
+            Rec.StdDevAnalysis = 0;
+            Rec.DataType = 1;
+            BeginTrialValues(Rec, Ana);
+            ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2, 0).ok);
+            RE01Resgrid& g = OpenGrid();
+            const std::string row = CStr(sc.base) + (rounding != 0 ? " cut" : " uncut");
+            EXPECT_EQ(g.LabelGrand->text().toStdString(), sc.grand) << row;
+            for (int t = 1; t <= 8; ++t) {
+                EXPECT_EQ(g.ReduceGrid->TextMatrix(t - 1, 0).toStdString(), expected[t - 1])
+                    << row << " " << t;
+                EXPECT_EQ(g.ReduceGrid->CellOption(t - 1, 0).text, g.ReduceGrid->TextMatrix(t - 1, 0)) << row;
+                for (int s = 0; s < 2; ++s)
+                    EXPECT_EQ(g.MainGrid->CellOption(t - 1, s).text, g.MainGrid->TextMatrix(t - 1, s))
+                        << row << " drawn whole";
+            }
+            g.Unload();
+        }
+}
+
 TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
     BeginTrialValues(Rec, Ana);
     ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "analysis/analysis_state.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "platform/qt/qt_printer_surface.h"
@@ -18,13 +19,14 @@ TEST(ResultsReport, PrintsIntoAPdfEndToEnd) {
     const std::string folder = test::ReportPdfFolder(dir);
     QtPrinterSurface printer(QtPrinterSurface::Destination::Pdf, [&] { return folder; });
     ExperimentRecord r;
+    AnalysisState a;
     AppState app;
     r.NumTrials = 81;
     r.NumResultsPerTrial = 40;
     for (int t = 1; t <= 81; ++t)
         for (int s = 1; s <= 40; ++s) r.ResultData(s, t) = static_cast<float>(t * 1000 + s) / 8;
     r.CurrentFileName = "L81.KVW";
-    ASSERT_TRUE(PrintResults(printer, r, app));
+    ASSERT_TRUE(PrintResults(printer, r, a, app));
     const test::PdfFile pdf = test::ReadPdf(printer.LastPdfPath());
     ASSERT_TRUE(pdf.Read);
     EXPECT_TRUE(pdf.Finished());

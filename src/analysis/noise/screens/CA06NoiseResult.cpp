@@ -28,8 +28,14 @@ KV_REGISTER_SCREEN(ScreenCode::CA06NoiseResult, CA06NoiseResult);
 
 namespace {
 
-constexpr int kCell = 1005;  // every column, twips
-constexpr int kRow = 300;    // every row
+// A result column holds every digit of the longest text a result shows ("-1.234567E+09"), and the averages'
+// column every digit of an average in the billions uncut ("-1234567500.33333"), in the grid's font or the
+// smaller one it draws a wide figure in.
+constexpr int kCell = 1170;         // every column of results, twips
+constexpr int kAverageCell = 1500;  // the averages' column
+constexpr int kHeadCell = 1005;     // the row headers
+constexpr int kGrandWidth = 1650;   // the grand average, in bold
+constexpr int kRow = 300;           // every row
 constexpr int kColsShown = 6;
 constexpr int kRowsShown = 8;
 constexpr int kFrame = 15;
@@ -59,7 +65,7 @@ void CA06NoiseResult::CreateControls() {
                "Kestrava-4 (CA06NoiseResult)");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinMaxButtonsHint);
-    Move(0, 0, kAveragesLeft + 2700, kButtonTop + 700);
+    Move(0, 0, kAveragesLeft + kAverageCell + 2 * kFrame + 180 + kGrandWidth + 240, kButtonTop + 700);
 
     Label4 = NewLabel(this, "Label4", "Expt. File:", 240, 150, 1020, 255);
     FileLabel = NewLabel(this, "FileLabel", "", 1260, 150, 2700, 255);
@@ -81,9 +87,9 @@ void CA06NoiseResult::CreateControls() {
     MainGrid = TableGrid(this, "MainGrid");
     ReduceGrid = TableGrid(this, "ReduceGrid");
     ColGrid->MoveTwips(kGridLeft, kHeadTop, kGridWidth, kRow + 2 * kFrame);
-    RowGrid->MoveTwips(240, kGridTop, kCell + 2 * kFrame, kGridHeight);
+    RowGrid->MoveTwips(240, kGridTop, kHeadCell + 2 * kFrame, kGridHeight);
     MainGrid->MoveTwips(kGridLeft, kGridTop, kGridWidth, kGridHeight);
-    ReduceGrid->MoveTwips(kAveragesLeft, kGridTop, kCell + 2 * kFrame, kGridHeight);
+    ReduceGrid->MoveTwips(kAveragesLeft, kGridTop, kAverageCell + 2 * kFrame, kGridHeight);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
     PlaceTwips(HScroll1, kGridLeft, kGridTop + kGridHeight, kGridWidth, 255);
@@ -91,12 +97,13 @@ void CA06NoiseResult::CreateControls() {
     VScroll1->setObjectName("VScroll1");
     PlaceTwips(VScroll1, kGridLeft + kGridWidth, kGridTop, 255, kGridHeight);
 
-    Label1 = NewLabel(this, "Label1", "Avg", kAveragesLeft, kHeadTop + 30, kCell, 255);
+    Label1 = NewLabel(this, "Label1", "Avg", kAveragesLeft, kHeadTop + 30, kAverageCell, 255);
     Label1->setFont(bold);
-    Label3 = NewLabel(this, "Label3", "    Grand         Average", kAveragesLeft + kCell + 180, kGridTop,
-                      1200, 480);
+    Label3 = NewLabel(this, "Label3", "    Grand         Average", kAveragesLeft + kAverageCell + 180,
+                      kGridTop, 1200, 480);
     Label3->setWordWrap(true);
-    LabelGrand = NewLabel(this, "LabelGrand", "", kAveragesLeft + kCell + 180, kGridTop + 540, 1200, 285);
+    LabelGrand = NewLabel(this, "LabelGrand", "", kAveragesLeft + kAverageCell + 180, kGridTop + 540,
+                          kGrandWidth, 285);
     LabelGrand->setFrameShape(QFrame::Panel);
     LabelGrand->setFont(bold);
     Label6 = NewLabel(this, "Label6", "Use <ctrl> + <arrows> to move cursor.    ", 240,
@@ -138,8 +145,8 @@ void CA06NoiseResult::Form_Load() {
     if (T > kColsShown) HScroll1->setRange(0, T - kColsShown);
     VScroll1->setVisible(R > kRowsShown);
     if (R > kRowsShown) VScroll1->setRange(0, R - kRowsShown);
-    RowGrid->SetColWidth(0, kCell);
-    ReduceGrid->SetColWidth(0, kCell);
+    RowGrid->SetColWidth(0, kHeadCell);
+    ReduceGrid->SetColWidth(0, kAverageCell);
     ReduceGrid->SetColAlignment(0, 1);
     ColGrid->SetRowHeight(0, kRow);
     for (int c = 0; c < T; ++c) {
@@ -162,7 +169,7 @@ void CA06NoiseResult::Form_Load() {
     MainGrid->setFocusPolicy(Qt::NoFocus);
     for (int r = 0; r < R; ++r)
         ReduceGrid->SetTextMatrix(r, 0, ShownNumber(NoiseAna.ConditionAverage(r + 1)));
-    LabelGrand->setText(NoiseAna.AveragesComputed ? ShownNumber(NoiseAna.GrandAverage) : QString());
+    SetFigureText(LabelGrand, NoiseAna.AveragesComputed ? ShownNumber(NoiseAna.GrandAverage) : QString());
     Label1->setText(" Averages");
     Rec.DCResultsFlag = -1;
     Label3->setVisible(Rec.DataType == 1 || Rec.DataType == 12);

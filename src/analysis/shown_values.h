@@ -1,0 +1,51 @@
+#pragma once
+// The figures of the analysis that a screen or a printed page shows of the per-trial values and of all
+// results: each per-trial value, their grand average, and the average and standard deviation of all results.
+// Every screen and page reads them here, one function a quantity, from what the analysis computed: never
+// through the single the record or the analysis keeps of it, whose seven digits read 1000001.5 and 1000002.5
+// alike and 1234567.5 as 1234568.
+#include <string>
+#include <vector>
+
+#include "platform/basic/exact_number.h"
+
+namespace kv {
+
+struct ExperimentRecord;
+struct AnalysisState;
+
+// The per-trial values of trials 1..trials (trial t at t - 1), as the analysis computed and reads them
+// (TrialAnalysisValues): the record's single where nothing else is known of a value (a file loaded).
+std::vector<double> ShownTrialValues(const ExperimentRecord& r, const AnalysisState& a, int trials);
+// Their texts, as the results screen's value column and the printed results show them (AnalysisFigureText).
+std::vector<std::string> ShownTrialValueTexts(const ExperimentRecord& r, const AnalysisState& a, int trials,
+                                              bool cut);
+
+// The grand average of the per-trial values, as the analysis takes it (the optimum's current value), and
+// its text: the Str form without its leading blank.
+double ShownGrandAverage(const AnalysisState& a);
+std::string ShownGrandAverageText(const AnalysisState& a, bool cut);
+// The same from the values themselves: the exact mean of the values analysed (ReadAnalysedTrials), cut.
+std::string ShownGrandAverageText(const ExperimentRecord& r, const AnalysisState& a, int trials, bool cut);
+
+// The average and the standard deviation (divisor n - 1) of all results, as the analysis took them on the
+// results' decimals, uncut; the analysis's singles of them where they hold something else (set by hand).
+double ShownResultsMean(const AnalysisState& a);
+double ShownResultsDeviation(const AnalysisState& a);
+// Puts a deviation of all results in place of the analysis's (the variation screen's assumed deviation and
+// its floor), for every reader of it.
+void SetShownResultsDeviation(AnalysisState& a, double sd);
+
+// An average or a per-trial value of the analysis as a figure, the Str form without its leading blank: with
+// `cut` (Math Rounding) cut to three decimals, or to four significant digits where three would lose it
+// (CutKeepingDigits); without, with the digits the value has, up to fifteen significant ones, cut, never the
+// seven of a single (1000000.5, not 1000000). Empty for a value that is not finite.
+// A double is taken as the decimal it reads as; an exact figure is cut from its exact value (at the top of
+// its interval where it carries a bound).
+std::string AnalysisFigureStr(double v, bool cut);
+std::string AnalysisFigureStr(const BoundedNumber& v, bool cut);
+// The same as a grid cell shows it, with a zero before the point of a value between -1 and 1 ("0.5").
+std::string AnalysisFigureText(double v, bool cut);
+std::string AnalysisFigureText(const BoundedNumber& v, bool cut);
+
+}  // namespace kv

@@ -1,0 +1,116 @@
+// The per-trial values, their grand average and the figures of all results as every screen and printed page
+// shows them: the analysis's own figures, never the seven digits of the singles the record keeps.
+#include "analysis/shown_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis_fixture.h"
+#include "platform/basic/conversions.h"
+
+namespace kv {
+namespace {
+
+using testing::Experiment;
+using testing::kL4;
+using testing::kL8;
+
+// A whole number of halves as a decimal text, worked on integers: 2000003 halves is "1000001.5".
+std::string Halves(long long halves) { return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : ""); }
+
+// Two results a trial, 1000000 + {1,2 | 4,3 | 6,9 | 8,7 | 2,3 | 9,8 | 5,6 | 3,4}, shifted to three millions
+// and scaled to billions: each trial's average, the grand average and the average of all results are whole
+// numbers of halves, exact; the singles the record keeps of them read 1000002, 1000004, 1000008, 1000008 ...
+// and trials of 1000007.5 and 1000008.5 alike. Math Rounding on and off show the same exact figures.
+TEST(ShownValues, TrialAveragesInMillionsAndBillionsShowEveryDigit) {
+    const int y[8][2] = {{1, 2}, {4, 3}, {6, 9}, {8, 7}, {2, 3}, {9, 8}, {5, 6}, {3, 4}};
+    const struct {
+        long long base, unit;
+    } scales[] = {{1000000, 1}, {3000000, 1}, {1234567000, 1000}, {-1234567000, 1000}};
+    for (const auto& sc : scales) {
+        Experiment e(kL8);
+        std::vector<std::vector<float>> rows;
+        std::vector<std::string> expected;
+        long long all = 0;
+        for (const auto& pair : y) {
+            const long long a = sc.base + pair[0] * sc.unit, b = sc.base + pair[1] * sc.unit;
+            rows.push_back({static_cast<float>(a), static_cast<float>(b)});
+            expected.push_back(Halves(a + b));
+            all += a + b;
+        }
+        e.Results(rows);
+        e.r.StandardAnalysis = -1;
+        e.r.DataType = 1;
+        BeginTrialValues(e.r, e.a);
+        ASSERT_TRUE(ComputeTrialValues(e.r, e.a, 2, 0).ok);
+        for (bool cut : {true, false}) {
+            EXPECT_EQ(ShownTrialValueTexts(e.r, e.a, 8, cut), expected)
+                << sc.base << (cut ? " cut" : " uncut");
+            // The grand average of the trials' averages and the average of all results: 16 results.
+            EXPECT_EQ(ShownGrandAverageText(e.a, cut), Halves(all / 8)) << sc.base;
+        }
+        EXPECT_EQ(ShownResultsMean(e.a), static_cast<double>(all) / 16) << sc.base;
+        EXPECT_NE(ShownTrialValueTexts(e.r, e.a, 8, true)[3], ShownTrialValueTexts(e.r, e.a, 8, true)[5]);
+    }
+}
+
+// A grand average of 3000002.5 (3000001 to 3000004, one result a trial) and results averaging 12345.675 with
+// Math Rounding off: the analysis's value with the digits it has, where the singles read 3000002 and
+// 12345.67; a mean of thirds shows fifteen digits, cut; a derived value keeps its own.
+TEST(ShownValues, WithoutMathRoundingTheFiguresKeepTheirDigits) {
+    Experiment e(kL4);
+    e.Results({{3000001}, {3000002}, {3000003}, {3000004}});
+    e.r.StandardAnalysis = -1;
+    e.r.DataType = 1;
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, 2, 0).ok);
+    EXPECT_EQ(ShownGrandAverageText(e.a, false), "3000002.5");
+    EXPECT_EQ(ShownGrandAverageText(e.a, true), "3000002.5");
+    EXPECT_EQ(ShownResultsMean(e.a), 3000002.5);
+
+    Experiment f(kL4);
+    f.Results(
+        {{12345.67f, 12345.68f}, {12345.67f, 12345.68f}, {12345.67f, 12345.68f}, {12345.67f, 12345.68f}});
+    f.r.StandardAnalysis = -1;
+    f.r.DataType = 1;
+    BeginTrialValues(f.r, f.a);
+    EXPECT_EQ(ShownResultsMean(f.a), 12345.675);
+
+    const struct {
+        double v;
+        const char *cut, *uncut;
+    } figures[] = {{1000001.5, "1000001.5", "1000001.5"},
+                   {-73.98287390, "-73.983", "-73.9828739"},
+                   {.0125312, "0.01253", "0.0125312"},
+                   {10.0 / 3, "3.333", "3.33333333333333"},
+                   {-2.0 / 3, "-0.667", "-0.666666666666667"} /* cut downwards */,
+                   {1234567.891, "1234567.891", "1234567.891"}};
+    for (const auto& c : figures) {
+        EXPECT_EQ(AnalysisFigureText(c.v, true), c.cut) << c.v;
+        EXPECT_EQ(AnalysisFigureText(c.v, false), c.uncut) << c.v;
+    }
+    EXPECT_EQ(AnalysisFigureStr(0.5, false), ".5");
+    EXPECT_EQ(AnalysisFigureStr(13271.6195, true), "13271.619");
+}
+
+// The figures of all results are the analysis's while its singles are theirs; a single set by hand (an
+// older road, a test) is read as the decimal it shows; a deviation put in place of the analysis's is every
+// reader's.
+TEST(ShownValues, AllResultsFiguresAreTheAnalysissOwnOrTheSinglesSetInTheirPlace) {
+    AnalysisState a;
+    a.ResultGrandMeanUncut = 1234567.5;
+    a.ResultGrandMean = SaturatedSingle(Round3KeepingDigits(1234567.5));
+    EXPECT_EQ(ShownResultsMean(a), 1234567.5);
+    a.ResultGrandMean = 70;
+    EXPECT_EQ(ShownResultsMean(a), 70);
+    a.ResultStdDev = 1.2f;
+    EXPECT_EQ(ShownResultsDeviation(a), 1.2);
+    SetShownResultsDeviation(a, 246913.5);
+    EXPECT_EQ(ShownResultsDeviation(a), 246913.5);
+    EXPECT_EQ(a.ResultStdDev, 246913.5f);
+}
+
+}  // namespace
+}  // namespace kv
