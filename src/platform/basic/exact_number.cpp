@@ -330,7 +330,9 @@ ExactNumber ExactNumber::OfDecimal(double v) {
     for (size_t i = 0; i < e; ++i)
         if (s[i] >= '0' && s[i] <= '9') digits += s[i];
     // d.ddd e x: the digits times 10^(x - (count - 1))
-    const int exponent = std::atoi(s.c_str() + e + 1) - static_cast<int>(digits.size() - 1);
+    int written = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), written);
+    const int exponent = written - static_cast<int>(digits.size() - 1);
     BigInt units;
     for (char ch : digits) units = units * BigInt(10) + BigInt(ch - '0');
     if (v < 0) units = -units;
