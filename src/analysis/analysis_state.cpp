@@ -8,6 +8,7 @@ AnalysisState::AnalysisState() {
     TrialValueError.ReDim(1, kMaxTrials);
     AnalysisData.ReDim(1, kMaxSamples, 1, kMaxTrials);
     LevelCount.ReDim(1, kMaxColumns, 1, kMaxLevels);
+    LevelMeanExact.ReDim(1, kMaxColumns, 1, kMaxLevels);
     ColumnLevels.ReDim(1, kMaxColumns);
     ColumnAnalysed.ReDim(1, kMaxColumns);
     MainEffectsDifferenceText.ReDim(1, kMaxColumns);

@@ -22,17 +22,17 @@ struct AnovaTableRow {
     std::string Text[7];
 };
 
-// The ANOVA's sums of squares as exact fractions, where its values are whole numbers of units of one decimal
-// place: a sum is Sum / (Scale x 10^Shift), with Scale the count of values squared times the common
-// multiple of the level counts, so that every sum, the error's included, is a whole number here.
-using AnovaWhole = WideInteger;
+// The ANOVA's sums of squares, each exact on the values analysed (ReadAnalysedTrials) with a bound on how far
+// the figure's own value may lie from it: 0 where the values are decimals; where they are figures the
+// program computed (deviations, S/N ratios), what their own errors can move a sum of squares. A sum of
+// squares is |Pv|^2 for a projection P of the values v, so values within E of theirs (E the root of the sum
+// of their squared errors) move it by at most 2 sqrt(S) E + E^2.
 struct AnovaExactSums {
-    bool Valid = false;  // false where the values have no such unit (the sums are binary, cut as doubles)
-    int Shift = 0;
-    AnovaWhole Scale = 1;
-    AnovaWhole Total = 0;                     // ST, raised to the columns' sum where they overlap
-    AnovaWhole Column[kMaxColumns + 1] = {};  // S of each column
-    AnovaWhole Error = 0;                     // Se of the full computation, before pooling
+    bool Valid = false;                     // computed
+    BoundedNumber Total;                    // ST, raised to the columns' sum where they overlap
+    BoundedNumber Column[kMaxColumns + 1];  // S of each column
+    double ValueError = 0;                  // E
+    bool Orthogonal = true;  // the factors' effects are orthogonal: an error is a projection too
 };
 
 // Indexes of the seven cells of a row and of the error row.
@@ -81,13 +81,16 @@ struct AnalysisState {
     // The decimals of the copy, read once for the steps of the analysis that read it, and the same in blocks
     // of a trial each (ReadAnalysedTrials), kept with the decimals they were taken from.
     mutable SinglesAsDecimals AnalysisDecimals;
-    mutable DecimalBlocks AnalysisBlocks;
+    mutable ValueBlocks AnalysisBlocks;
     mutable std::vector<double> AnalysisBlocksOf;
     int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
     int16_t AnalysisTrials = 0;   // trials in AnalysisData
 
     // --- Main effects
-    Table2<int16_t> LevelCount;   // (column 1..63, level 1..4): trials of the column at the level
+    Table2<int16_t> LevelCount;  // (column 1..63, level 1..4): trials of the column at the level
+    // (column 1..63, level 1..4): each level average exactly, with its bound, as the record's LevelAverage
+    // holds it in double; every table, report and graph label takes its text from here.
+    Table2<BoundedNumber> LevelMeanExact;
     Table<int16_t> ColumnLevels;  // 1..63: highest level that has trials; 0 for none
     // 1..63: 1 when the column is analysed and listed (levels 1 and 2 have trials and the column is not
     // marked unused). Presence goes by the counts, so a level average of exactly 0 is a real value.
@@ -103,7 +106,6 @@ struct AnalysisState {
 
     // --- ANOVA (one full computation, then the pooling steps)
     int16_t ResultsPerTrial = 1;  // r: values per trial the ANOVA used (1 for S/N, std. dev., dynamic)
-    double AnovaGrandTotal = 0;   // grand total T = r * sum of the per-trial values
     double TotSumValue = 0;       // ST (cut to three decimals once the table is filled)
     double ErrSumValue = 0;       // Se: error sum of squares, pooled columns added
     double TotFreeValue = 0;      // total DOF N * r - 1
@@ -119,7 +121,6 @@ struct AnalysisState {
     Table<float> PoolConfidence;  // 1..63: the confidence a pooled column was pooled at (below 2: none)
     int16_t AnovaComputed = 0;    // -1 once a full computation has run
     AnovaExactSums AnovaExact;    // the same sums exactly, for the figures shown
-    double AnovaSumNoise = 0;  // without them: the noise a binary sum of squares carries from its computation
 
     // The table as shown: rows in column order of the columns with a sum of squares.
     Table<AnovaTableRow> AnovaTable;  // 1..63 (rows 1..AnovaRowCount used)

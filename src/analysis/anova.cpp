@@ -1,9 +1,9 @@
 #include "analysis/anova.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "analysis/exact_decimals.h"
@@ -14,310 +14,165 @@ namespace kv {
 
 namespace {
 
-// A figure cut to three decimals, written with every digit of the cut: fifteen would round a cut of more (an
-// F in the trillions).
-std::string Cell(double v, double noise = 0) {
-    return TrimStr(StrRoundTrip(CutToDecimalsWithin(v, 3, noise))) + " ";
-}
-// The decimal digits of a non-negative whole number.
-std::string DigitsOf(AnovaWhole v) {
-    if (v.FitsNarrowUnsigned()) {
-        AnovaWhole::NarrowUnsigned u = v.LowBits();
-        std::string digits;
-        do {
-            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
-            u /= 10;
-        } while (u != 0);
-        return digits;
-    }
-    AnovaWhole digit;
-    const AnovaWhole rest = AnovaWhole::Divide(v, 10, digit);
-    return DigitsOf(rest) + static_cast<char>('0' + static_cast<int>(digit.LowBits()));
-}
-
-// A figure cut from its exact value: the text with every digit of the cut (a double does not hold the three
-// decimals of a figure in the trillions) and the double nearest it.
-struct ExactFigure {
-    std::string text;
-    double value = 0;
-};
-
-// The figure num / den x 10^-shift (den > 0) cut as the table cuts it, from its exact digits: towards minus
-// infinity at three decimals, or (keepDigits) at four significant digits where three decimals keep fewer
-// than three, as CutKeepingDigits does.
-ExactFigure ExactCut(const AnovaWhole& num, const AnovaWhole& den, int shift, bool keepDigits) {
-    if (num == 0 || den <= 0) return {"0", 0};
-    const bool negative = num < 0;
-    AnovaWhole rest;
-    // The figure is 0.digits x 10^point, digits beginning with its first significant one.
-    std::string digits = DigitsOf(AnovaWhole::Divide(negative ? -num : num, den, rest));
-    // rest < den: the next digit is below 10; in 128 bits where ten times the denominator fits them.
-    using Narrow = AnovaWhole::NarrowUnsigned;
-    const bool narrow = den < AnovaWhole(AnovaWhole::Narrow{1} << 124);
-    const Narrow narrowDen = den.LowBits();
-    Narrow narrowRest = rest.LowBits();
-    const auto nextDigit = [&] {
-        int digit = 0;
-        if (narrow) {
-            narrowRest *= 10;
-            digit = static_cast<int>(narrowRest / narrowDen);
-            narrowRest %= narrowDen;
-        } else {
-            for (rest = rest * 10; rest >= den; ++digit) rest = rest - den;
-        }
-        return static_cast<char>('0' + digit);
-    };
-    int point = static_cast<int>(digits.size()) - shift;
-    if (digits == "0") {
-        digits.clear();
-        point = -shift;
-        for (char digit = nextDigit();; digit = nextDigit()) {
-            if (digit != '0') {
-                digits += digit;
-                break;
-            }
-            --point;
-        }
-    }
-    // Places after the point kept: three, or as many as keep four significant digits below .1.
-    const int places = keepDigits && point < 0 ? 4 - point : 3;
-    const int keep = point + places;  // digits kept
-    bool dropped = false;             // a digit beyond the last kept is not 0
-    if (keep <= 0) {
-        dropped = true;
-        digits.clear();
-    } else {
-        while (static_cast<int>(digits.size()) < keep) digits += nextDigit();
-        dropped = (narrow ? narrowRest != 0 : rest != 0) ||
-                  digits.find_first_not_of('0', static_cast<size_t>(keep)) != std::string::npos;
-        digits.resize(static_cast<size_t>(keep));
-    }
-    if (negative && dropped) {
-        // One unit more at the last place kept, towards minus infinity.
-        if (digits.empty()) {
-            digits = "1";
-            point = 1 - places;
-        } else {
-            size_t k = digits.size();
-            while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-            if (k > 0) {
-                ++digits[k - 1];
-            } else {
-                digits.insert(digits.begin(), '1');
-                ++point;
-            }
-        }
-    }
-    if (digits.find_first_not_of('0') == std::string::npos) return {"0", 0};
-    const std::string scientific = (negative ? "-0." : "0.") + digits + "e" + std::to_string(point);
-    ExactFigure out{DecimalText(negative, digits, point), 0};
-    std::from_chars(scientific.data(), scientific.data() + scientific.size(), out.value);
-    return out;
-}
-
 int PresentLevels(const AnalysisState& a, int c) {
     int n = 0;
     for (int l = 1; l <= kMaxLevels; ++l) n += a.LevelCount(c, l) > 0;
     return n;
 }
 
-// The values the ANOVA analyses, each single read once as the decimal it shows: for averages every result of
-// every trial, otherwise each trial's value.
-struct AnalysedValues {
-    int trials = 1;
-    int perTrial = 1;
-    std::vector<double> value;  // trial-major
-    double At(int t, int j) const { return value[static_cast<size_t>((t - 1) * perTrial + (j - 1))]; }
-};
-
-AnalysedValues ReadAnalysedValues(const ExperimentRecord& r, const AnalysisState& a) {
-    AnalysedValues x;
-    x.trials = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
-    x.perTrial = std::max(1, AnovaResultsPerTrial(r, a));
-    x.value.reserve(static_cast<size_t>(x.trials * x.perTrial));
-    if (x.perTrial == 1) {
-        x.value = TrialAnalysisValues(r, a, x.trials);
-        return x;
-    }
-    // The copy of the results, as the per-trial values read it: its decimals are read once an analysis.
-    std::vector<float> copy;
-    copy.reserve(static_cast<size_t>(x.trials * x.perTrial));
-    for (int t = 1; t <= x.trials; ++t)
-        for (int j = 1; j <= x.perTrial; ++j) {
-            const float y = a.AnalysisData(j, t);
-            copy.push_back(y);
-        }
-    x.value = a.AnalysisDecimals.Of(copy);
-    return x;
+// sqrt(q) taken up: an upper bound of the root of a non-negative exact number.
+double RootBound(const ExactNumber& q) {
+    if (q.Sign() <= 0) return 0;
+    return BoundProduct(std::sqrt(BoundProduct(q.ToDouble(), 1 + 0x1p-50)), 1 + 0x1p-50);
 }
 
-// The sums of squares before the error's floor.
-struct SumsOfSquares {
-    double total = 0;
-    double column[kMaxColumns + 1] = {};  // 0 exactly where the column's effects are nil
-    double error = 0;                     // the total less the columns' sums (of the columns with one)
-    bool errorNil = false;                // the error is 0 within the computation's own noise
-    double noise = 0;                     // binary: what each sum can carry from its computation
-};
-
-using Whole = Int128;
-
-// The common multiple of the level counts stays below this (balanced arrays have one or two counts), so that
-// the exact sums, times it, an error DOF and 100, stay within 256 bits.
-constexpr int64_t kLargestCommonCount = int64_t{1} << 40;
-
-Whole Gcd(Whole p, Whole q) {
-    while (q != 0) {
-        const Whole t = p % q;
-        p = q;
-        q = t;
-    }
-    return p;
+// What values within E of theirs can move a sum of squares S = |Pv|^2 (P a projection): 2 sqrt(S) E + E^2.
+double SumOfSquaresBound(const ExactNumber& s, double e) {
+    if (e == 0) return 0;
+    return BoundSum(BoundProduct(2 * RootBound(s), e), BoundProduct(e, e));
 }
 
-// The sums of squares in whole numbers: with D values, z = D x (value - mean) in units is whole, D^2 ST is
-// the sum of z^2 and D^2 S of a column the sum over its levels of (sum of z)^2 / (values at the level). Times
-// the common multiple of the level counts every sum is a whole number (`exact`), an error that is 0 exactly
-// 0; the doubles are taken from them.
-bool WholeSums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x, SumsOfSquares& out,
-               AnovaExactSums& exact) {
-    std::vector<int64_t> units;
-    int places = 0;
-    if (!WholeUnits(x.value, units, places)) return false;
-    const Whole count = static_cast<Whole>(units.size());
-    Whole sum = 0;
-    for (int64_t u : units) sum += u - units[0];
-    // Units below 2^53 over at most 9720 values: z within 2^69, its square within 256 bits. Mostly z stays
-    // within 2^53 and the sum of squares within 128 bits, taken so.
-    std::vector<Whole> z(units.size());
-    const Whole kNarrowZ = static_cast<Whole>(1) << 53;
-    bool narrow = true;
-    for (size_t i = 0; i < units.size(); ++i) {
-        z[i] = count * (units[i] - units[0]) - sum;
-        narrow = narrow && z[i] <= kNarrowZ && z[i] >= -kNarrowZ;
-    }
-    AnovaWhole sumSq = 0;
-    if (narrow) {
-        Whole narrowSum = 0;
-        for (Whole zi : z) narrowSum += zi * zi;
-        sumSq = narrowSum;
-    } else {
-        for (Whole zi : z) sumSq += AnovaWhole(zi) * zi;
-    }
-    // Each trial's sum of z, once: a column's level sums add these, not every value again.
-    std::vector<Whole> trialZ(static_cast<size_t>(x.trials) + 1);
-    for (int t = 1; t <= x.trials; ++t)
-        for (int j = 1; j <= x.perTrial; ++j)
-            trialZ[static_cast<size_t>(t)] += z[static_cast<size_t>((t - 1) * x.perTrial + j - 1)];
-
+// Whether the effects of every two factor columns are orthogonal (the trials of each pair of levels are in
+// proportion to the levels' counts), as in every orthogonal array: the error is then a projection too.
+bool FactorsOrthogonal(const ExperimentRecord& r, const AnalysisState& a, int trials) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    struct Levels {
-        Whole sum[kMaxLevels + 1] = {};
-        int64_t count[kMaxLevels + 1] = {};
-    };
-    std::vector<Levels> levels(static_cast<size_t>(nc) + 1);
-    int64_t common = 1;
-    for (int c = 1; c <= nc; ++c) {
-        if (!a.ColumnAnalysed(c)) continue;
-        Levels& lv = levels[static_cast<size_t>(c)];
-        for (int t = 1; t <= x.trials; ++t) {
-            const int l = r.InnerArray(c, t);
-            if (l < 1 || l > kMaxLevels) continue;
-            lv.sum[l] += trialZ[static_cast<size_t>(t)];
-            lv.count[l] += x.perTrial;
-        }
-        for (int l = 1; l <= kMaxLevels; ++l)
-            if (lv.count[l] > 0) {
-                common = common / static_cast<int64_t>(Gcd(common, lv.count[l])) * lv.count[l];
-                if (common >= kLargestCommonCount) return false;
+    std::vector<int> factors;
+    for (int c = 1; c <= nc; ++c)
+        if (a.ColumnAnalysed(c) && PresentLevels(a, c) > 1) factors.push_back(c);
+    for (size_t i = 0; i < factors.size(); ++i)
+        for (size_t j = i + 1; j < factors.size(); ++j) {
+            int pairs[kMaxLevels + 1][kMaxLevels + 1] = {}, first[kMaxLevels + 1] = {},
+                                                   second[kMaxLevels + 1] = {}, n = 0;
+            for (int t = 1; t <= trials; ++t) {
+                const int l1 = r.InnerArray(factors[i], t), l2 = r.InnerArray(factors[j], t);
+                if (l1 < 1 || l1 > kMaxLevels || l2 < 1 || l2 > kMaxLevels) return false;
+                ++pairs[l1][l2];
+                ++first[l1];
+                ++second[l2];
+                ++n;
             }
-    }
-    const double unit = std::pow(10.0, places);
-    const double d = static_cast<double>(count);
-    auto scaled = [&](const AnovaWhole& v) {
-        return v.ToDouble() / static_cast<double>(common) / (d * d) / unit / unit;
-    };
-    AnovaWhole explained = 0;
-    for (int c = 1; c <= nc; ++c) {
-        if (!a.ColumnAnalysed(c)) continue;
-        const Levels& lv = levels[static_cast<size_t>(c)];
-        AnovaWhole part = 0;
-        for (int l = 1; l <= kMaxLevels; ++l)
-            if (lv.count[l] > 0) part += AnovaWhole(lv.sum[l]) * lv.sum[l] * (common / lv.count[l]);
-        out.column[c] = scaled(part);
-        exact.Column[c] = part;
-        explained += part;
-    }
-    exact.Valid = true;
-    exact.Shift = 2 * places;
-    exact.Scale = AnovaWhole(common) * count * count;
-    // Columns that overlap explain more than the total: it is raised to their sum.
-    exact.Total = std::max(sumSq * common, explained);
-    out.total = scaled(exact.Total);
-    out.errorNil = explained >= exact.Total;
-    out.error = out.errorNil ? 0 : scaled(exact.Total - explained);
+            for (int l1 = 1; l1 <= kMaxLevels; ++l1)
+                for (int l2 = 1; l2 <= kMaxLevels; ++l2)
+                    if (pairs[l1][l2] * n != first[l1] * second[l2]) return false;
+        }
     return true;
 }
 
-// The same sums in binary, for values whose decimals do not fit whole units: deviations from one value first,
-// so that they carry the noise of the spread and of the data's size, not of their squares; a level sum or an
-// error within that noise is 0.
-void BinarySums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedValues& x,
-                SumsOfSquares& out) {
-    const int n = x.trials, rr = x.perTrial;
-    const double reference = x.value.front();
-    double size = 0;
-    for (double v : x.value) size = std::max(size, std::fabs(v));
-    const double deviationNoise = DataNoise(size);
-    double trialDev[kMaxTrials + 1] = {};
-    double sumDev = 0;
-    for (int t = 1; t <= n; ++t) {
-        double s = 0;
-        for (int j = 1; j <= rr; ++j) s += x.At(t, j) - reference;
-        trialDev[t] = s / rr;
-        sumDev += trialDev[t];
-    }
-    const double meanDev = sumDev / n;
-    double st = 0;
-    for (int t = 1; t <= n; ++t)
-        for (int j = 1; j <= rr; ++j) {
-            const double dev = (x.At(t, j) - reference) - meanDev;
-            st += dev * dev;
+// The sums of squares, exactly: with N values in units over D, z = N x (value - mean) in units is whole, N^2
+// D^2 ST is the sum of z^2 and N^2 D^2 S of a column the sum over its levels of (sum of z)^2 / (values at
+// the level). Each is exact whatever the level counts; where the values carry errors each gets its bound.
+AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, const AnalysedTrials& x) {
+    AnovaExactSums out;
+    out.Valid = true;
+    const ValueBlocks& blocks = x.blocks;
+    const ExactUnits& units = blocks.Units();
+    const int trials = blocks.Blocks(), per = blocks.PerBlock();
+    const size_t count = units.Size();
+    if (count == 0) return out;
+    const int64_t n = static_cast<int64_t>(count);
+    std::vector<BigInt> trialZ(static_cast<size_t>(trials));
+    BigInt sumSq;
+    if (units.Narrow()) {
+        // Units below 2^53 over at most 9720 values: z within 2^68, each trial's sum of z within 2^75.
+        Int128 sum = 0;
+        const int64_t first = units.NarrowUnit(0);
+        for (size_t i = 0; i < count; ++i) sum += units.NarrowUnit(i) - first;
+        constexpr Int128 kNarrowZ = static_cast<Int128>(1) << 56;
+        Int128 narrowSq = 0;
+        for (int t = 0; t < trials; ++t) {
+            Int128 tz = 0;
+            for (int j = 0; j < per; ++j) {
+                const size_t i = static_cast<size_t>(t * per + j);
+                const Int128 z = static_cast<Int128>(n) * (units.NarrowUnit(i) - first) - sum;
+                tz += z;
+                if (z <= kNarrowZ && z >= -kNarrowZ)
+                    narrowSq += z * z;  // below 2^112 each, 2^126 in all
+                else
+                    sumSq += BigInt::FromInt128(z) * BigInt::FromInt128(z);
+            }
+            trialZ[static_cast<size_t>(t)] = BigInt::FromInt128(tz);
         }
-    out.total = st;
+        sumSq += BigInt::FromInt128(narrowSq);
+    } else {
+        BigInt sum;
+        const BigInt first = units.Unit(0);
+        for (size_t i = 0; i < count; ++i) sum += units.Unit(i) - first;
+        for (int t = 0; t < trials; ++t)
+            for (int j = 0; j < per; ++j) {
+                const size_t i = static_cast<size_t>(t * per + j);
+                const BigInt z = BigInt(n) * (units.Unit(i) - first) - sum;
+                trialZ[static_cast<size_t>(t)] += z;
+                sumSq += z * z;
+            }
+    }
+    const BigInt scale = BigInt(n) * BigInt(n) * units.Denominator() * units.Denominator();
+
+    // The values' errors: E, the root of the sum of their squares.
+    double e2 = 0;
+    for (double e : blocks.ValueErrors()) e2 = BoundSum(e2, BoundProduct(e, e));
+    out.ValueError = e2 > 0 ? BoundProduct(std::sqrt(e2), 1 + 0x1p-50) : 0;
+    const double e = out.ValueError;
 
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    double explained = 0;
-    int counted = 0;
+    ExactNumber explained;
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
-        double levelDev[kMaxLevels + 1] = {};
-        int levelCount[kMaxLevels + 1] = {};
-        for (int t = 1; t <= n; ++t) {
+        BigInt sum[kMaxLevels + 1];
+        int64_t values[kMaxLevels + 1] = {};
+        for (int t = 1; t <= trials; ++t) {
             const int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
-            levelDev[l] += trialDev[t] - meanDev;
-            ++levelCount[l];
+            sum[l] += trialZ[static_cast<size_t>(t - 1)];
+            values[l] += per;
         }
-        double s = 0;
-        bool nil = true;
-        for (int l = 1; l <= kMaxLevels; ++l) {
-            if (levelCount[l] == 0) continue;
-            nil = nil && std::fabs(levelDev[l]) <= levelCount[l] * deviationNoise;
-            s += levelDev[l] * levelDev[l] / levelCount[l];
-        }
-        out.column[c] = nil ? 0 : s * rr;
-        explained += out.column[c];
-        counted += out.column[c] != 0;
+        // Over the common multiple of this column's counts (at most four of at most 9720 values each).
+        int64_t common = 1;
+        for (int l = 1; l <= kMaxLevels; ++l)
+            if (values[l] > 0) common = common / std::gcd(common, values[l]) * values[l];
+        BigInt part;
+        for (int l = 1; l <= kMaxLevels; ++l)
+            if (values[l] > 0) part += sum[l] * sum[l] * BigInt(common / values[l]);
+        BoundedNumber& s = out.Column[c];
+        s.held = ExactNumber(part, scale * BigInt(common));
+        s.error = SumOfSquaresBound(s.held, e);
+        if (ColumnCarriesFactor(r, c)) explained += s.held;
     }
-    // Each square carries its deviation's noise times twice its size; the total and every column's sum add
-    // theirs to the error's.
-    const double squareNoise =
-        2 * std::sqrt(static_cast<double>(n * rr) * st) * deviationNoise + DataNoise(st);
-    out.error = st - explained;
-    out.noise = squareNoise;
-    out.errorNil = out.error <= (counted + 1) * squareNoise;
-    if (out.errorNil) out.error = 0;
+    out.Total.held = ExactNumber(sumSq, scale);
+    // Columns that overlap explain more than the total: it is raised to their sum.
+    if (explained > out.Total.held) out.Total.held = explained;
+    out.Total.error = SumOfSquaresBound(out.Total.held, e);
+    out.Orthogonal = e == 0 || FactorsOrthogonal(r, a, trials);
+    return out;
+}
+
+// The error's sum of squares, the pooled columns' included: the total less the sums of the unpooled factor
+// rows, with its bound. On orthogonal factors it is a projection's sum of squares; otherwise its bound is
+// the bounds of the sums it is taken from.
+// The sums as the table shows them: the exact ones, or where none were computed (a table set by hand) the
+// doubles held, each taken as the decimal it reads as.
+AnovaExactSums SumsShown(const ExperimentRecord& r, const AnalysisState& a) {
+    if (a.AnovaExact.Valid) return a.AnovaExact;
+    AnovaExactSums x;
+    x.Total.held = ExactNumber::OfDecimal(a.TotSumValue);
+    for (int c = 1; c <= std::clamp<int>(r.NumColumns, 0, kMaxColumns); ++c)
+        x.Column[c].held = ExactNumber::OfDecimal(r.ColumnSumSq(c));
+    return x;
+}
+
+BoundedNumber PooledErrorSum(const ExperimentRecord& r, const AnalysisState& a) {
+    if (!a.AnovaExact.Valid) return {ExactNumber::OfDecimal(a.ErrSumValue), 0};
+    const AnovaExactSums& x = a.AnovaExact;
+    const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
+    BoundedNumber se = x.Total;
+    double bound = x.Total.error;
+    for (int c = 1; c <= nc; ++c)
+        if (ColumnCarriesFactor(r, c) && !IsPooled(r, c)) {
+            se.held -= x.Column[c].held;
+            bound = BoundSum(bound, x.Column[c].error);
+        }
+    if (se.held.Sign() < 0) se.held = ExactNumber();
+    se.error = x.Orthogonal ? SumOfSquaresBound(se.held, x.ValueError) : bound;
+    return se;
 }
 
 }  // namespace
@@ -332,7 +187,7 @@ int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a) {
 void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
 
-    a.AnovaGrandTotal = a.TotSumValue = a.ErrSumValue = a.TotFreeValue = a.ErrorVariance = 0;
+    a.TotSumValue = a.ErrSumValue = a.TotFreeValue = a.ErrorVariance = 0;
     a.NumPooled = 0;
     r.ErrorDOF = 0;
     for (int c = 1; c <= kMaxColumns; ++c) {
@@ -344,108 +199,52 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
         a.VarValue(c) = a.FRatioValue(c) = a.PureValue(c) = 0;
         a.PoolConfidence(c) = 0;
     }
-    const AnalysedValues x = ReadAnalysedValues(r, a);
-    const int n = x.trials, rr = x.perTrial;
+    const int trials = std::clamp<int>(r.NumTrials, 1, kMaxTrials);
+    const AnalysedTrials x = ReadAnalysedTrials(r, a, trials);
+    const int rr = x.perTrial;
     a.ResultsPerTrial = static_cast<int16_t>(rr);
-    double sum = 0;
-    for (double v : x.value) sum += v;
-    a.AnovaGrandTotal = sum;
 
-    SumsOfSquares sums;
-    a.AnovaExact = AnovaExactSums{};
-    if (!WholeSums(r, a, x, sums, a.AnovaExact)) BinarySums(r, a, x, sums);
-    a.AnovaSumNoise = sums.noise;
-
-    double explained = 0;
     int factorDof = 0;
-    AnovaWhole explainedExact = 0;
     for (int c = 1; c <= nc; ++c) {
         const int levels = PresentLevels(a, c);
         a.ColumnDOF(c) = static_cast<int16_t>(levels > 0 ? levels - 1 : 0);
-        r.ColumnSumSq(c) = sums.column[c];
         // A factor whose effects are nil keeps its row and its DOF: S 0 is a finding, not an absence.
         r.ColumnInAnova(c) = a.ColumnAnalysed(c) && a.ColumnDOF(c) > 0 ? 1 : 0;
-        if (ColumnCarriesFactor(r, c)) {
-            explained += sums.column[c];
-            factorDof += a.ColumnDOF(c);
-            explainedExact += a.AnovaExact.Column[c];
-        }
+        if (ColumnCarriesFactor(r, c)) factorDof += a.ColumnDOF(c);
     }
-
-    // Where the columns explain the data exactly (or, overlapping, more than it) the error is 0 and the total
-    // is the columns' sum: no floor enters S' or F.
-    double st = sums.total;
-    double se = sums.error;
-    if (sums.errorNil || se < 0) {
-        se = 0;
-        st = std::max(st, explained);
-    }
-    const int total = n * rr - 1;
-    const int fe = total - factorDof;
-    r.ErrorDOF = static_cast<int16_t>(fe);
-    if (fe == 0) se = 0;
-    a.ErrorVariance = fe > 0 ? se / fe : 0;
-    a.ErrSumValue = se;
-    a.TotSumValue = st;
-    a.TotFreeValue = total;
-    AnovaExactSums& exact = a.AnovaExact;
-    exact.Error = fe == 0 || se == 0 ? 0 : std::max<AnovaWhole>(0, exact.Total - explainedExact);
-    for (int c = 1; c <= nc; ++c)
+    a.AnovaExact = ExactSums(r, a, x);
+    for (int c = 1; c <= nc; ++c) {
+        r.ColumnSumSq(c) = a.AnovaExact.Column[c].held.ToDouble();
         if (a.ColumnDOF(c) != 0) a.VarValue(c) = r.ColumnSumSq(c) / a.ColumnDOF(c);
+    }
+    const int total = trials * rr - 1;
+    r.ErrorDOF = static_cast<int16_t>(total - factorDof);
+    a.TotSumValue = a.AnovaExact.Total.held.ToDouble();
+    a.TotFreeValue = total;
 
     RecomputeAfterPooling(r, a);
     a.AnovaComputed = -1;
 }
 
-namespace {
-
-// The noise the binary figures carry from their own computation: each sum of squares (the total's, a
-// column's) its own, AnovaSumNoise; the error, the total less the sums of the rows, the total's and theirs;
-// S' = S - f Ve, P = 100 S' / ST and F = V / Ve those of their parts. 0 on the exact road.
-class BinaryNoise {
-  public:
-    BinaryNoise(const ExperimentRecord& r, const AnalysisState& a) : a_(a), sum_(a.AnovaSumNoise) {
-        int rows = 0;
-        const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-        for (int c = 1; c <= nc; ++c) rows += ColumnCarriesFactor(r, c);
-        errorSum_ = (rows + 1) * sum_;
-        variance_ = HasErrorVariance(r, a) ? errorSum_ / r.ErrorDOF : 0;
-    }
-    double Sum() const { return sum_; }
-    double ErrorSum() const { return errorSum_; }
-    double ErrorVariance() const { return variance_; }
-    double Pure(int c) const { return sum_ + a_.ColumnDOF(c) * variance_; }
-    double Percent(int c) const {
-        const double st = a_.TotSumValue;
-        return st > 0 ? 100 * (Pure(c) + a_.PureValue(c) / st * sum_) / st : 0;
-    }
-    double FRatio(int c) const {
-        const double s = std::fabs(a_.VarValue(c) * a_.ColumnDOF(c)), ve = a_.ErrorVariance;
-        return s > 0 && ve > 0 ? a_.FRatioValue(c) * (sum_ / s + variance_ / ve) : 0;
-    }
-
-  private:
-    const AnalysisState& a_;
-    double sum_ = 0, errorSum_ = 0, variance_ = 0;
-};
-
-}  // namespace
-
 void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    // No error variance while the error DOF is not positive or the error is 0: F is then never shown.
+    // The error with the pooled columns: 0 where it is 0 within its bound (the columns explain the data
+    // exactly), and then no error variance: F is never shown.
+    if (a.AnovaExact.Valid) {
+        const BoundedNumber se = PooledErrorSum(r, a);
+        a.ErrSumValue = r.ErrorDOF == 0 || se.HoldsZero() ? 0 : se.held.ToDouble();
+    }
+    a.ErrorVariance = r.ErrorDOF > 0 ? a.ErrSumValue / r.ErrorDOF : 0;
     const bool hasVe = HasErrorVariance(r, a);
     const double ve = hasVe ? a.ErrorVariance : 0;
     const bool noTotal = !(a.TotSumValue > 0);
-    const BinaryNoise noise(r, a);
     a.NumPooled = 0;
     for (int c = 1; c <= nc; ++c) {
         int f = a.ColumnDOF(c);
         if (f == 0) continue;
         a.FRatioValue(c) = hasVe ? a.VarValue(c) / ve : 0;
-        // A pure sum within the noise of S and of f Ve is 0.
-        double pure = r.ColumnSumSq(c) - f * ve;
-        a.PureValue(c) = pure <= noise.Pure(c) ? 0 : pure;
+        const double pure = r.ColumnSumSq(c) - f * ve;
+        a.PureValue(c) = pure < 0 ? 0 : pure;
         double p = noTotal ? 0 : 100 * a.PureValue(c) / a.TotSumValue;
         r.ColumnPercent(c) = p < 0 ? 0 : p;
         if (ColumnCarriesFactor(r, c) && IsPooled(r, c)) ++a.NumPooled;
@@ -460,72 +259,62 @@ std::string PooledConfidenceText(float confidence) {
 
 namespace {
 
-// The shown figures of the table. Where the sums are exact fractions (AnovaExactSums) every figure is cut
-// from its exact value: a sum of squares or variance is a whole number over Scale x 10^Shift, and F, S' and
-// P are quotients of such whole numbers, so a figure on a boundary shows it and one below it does not reach
-// it. Otherwise the binary figures are cut with the noise of their own computation (BinaryNoise).
+// The shown figures of the table, each cut from its exact value: a sum of squares or variance is an exact
+// fraction, and F, S' and P are quotients of such fractions, so a figure on a boundary shows it and one below
+// it does not reach it. Where the values carry errors, every figure is cut at the top of the interval its
+// parts' bounds allow, and shows 0 where that interval holds 0.
 class ShownFigures {
   public:
     ShownFigures(const ExperimentRecord& r, const AnalysisState& a)
-        : r_(r), a_(a), x_(a.AnovaExact), fe_(r.ErrorDOF), hasVe_(HasErrorVariance(r, a)), noise_(r, a) {
-        error_ = x_.Error;
-        const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-        for (int c = 1; c <= nc; ++c)
-            if (ColumnCarriesFactor(r, c) && IsPooled(r, c)) error_ += x_.Column[c];
-    }
+        : a_(a),
+          x_(SumsShown(r, a)),
+          fe_(r.ErrorDOF),
+          hasVe_(HasErrorVariance(r, a)),
+          error_(PooledErrorSum(r, a)) {}
 
-    std::string Sum(int c) const {
-        return x_.Valid ? ExactCut(x_.Column[c], x_.Scale, x_.Shift, true).text
-                        : CutKeepingDigitsWithin(r_.ColumnSumSq(c), noise_.Sum());
-    }
-    std::string Variance(int c) const {
-        return x_.Valid ? ExactCut(x_.Column[c], a_.ColumnDOF(c) * x_.Scale, x_.Shift, true).text
-                        : CutKeepingDigitsWithin(a_.VarValue(c), noise_.Sum() / a_.ColumnDOF(c));
-    }
+    std::string Sum(int c) const { return Kept(x_.Column[c]); }
+    std::string Variance(int c) const { return Kept(Over(x_.Column[c], a_.ColumnDOF(c))); }
     std::string FRatio(int c) const {
         if (!hasVe_) return "-----";
-        return x_.Valid ? ExactCut(x_.Column[c] * fe_, a_.ColumnDOF(c) * error_, 0, false).text + " "
-                        : Cell(a_.FRatioValue(c), noise_.FRatio(c));
+        // The largest F the intervals allow: the largest variance over the smallest error variance.
+        const BoundedNumber& s = x_.Column[c];
+        if (s.HoldsZero()) return "0 ";
+        const ExactNumber f = s.Top() * ExactNumber(fe_) / (ExactNumber(a_.ColumnDOF(c)) * error_.Bottom());
+        return CutExact(f, 3).text + " ";
     }
-    // The pure sum is the sum of squares less the error's share: binary, it carries the noise of both.
-    std::string Pure(int c) const {
-        return x_.Valid ? ExactCut(PureTimesDOF(c), VeDOF() * x_.Scale, x_.Shift, true).text
-                        : CutKeepingDigitsWithin(a_.PureValue(c), noise_.Pure(c));
+    std::string Pure(int c) const { return Kept(PureOf(c)); }
+    CutNumber Percent(int c) const {
+        const BoundedNumber pure = PureOf(c);
+        if (pure.HoldsZero() || x_.Total.HoldsZero()) return {"0", 0, {}};
+        return CutExact(ExactNumber(100) * pure.Top() / x_.Total.Bottom(), 3);
     }
-    double Percent(int c) const {
-        if (x_.Valid) return ExactCut(100 * PureTimesDOF(c), VeDOF() * x_.Total, 0, false).value;
-        return CutToDecimalsWithin(r_.ColumnPercent(c), 3, noise_.Percent(c));
-    }
-    std::string ErrorSum() const {
-        return x_.Valid ? ExactCut(error_, x_.Scale, x_.Shift, true).text
-                        : CutKeepingDigitsWithin(a_.ErrSumValue, noise_.ErrorSum());
-    }
-    std::string ErrorVariance() const {
-        return x_.Valid ? ExactCut(error_, fe_ * x_.Scale, x_.Shift, true).text
-                        : CutKeepingDigitsWithin(a_.ErrorVariance, noise_.ErrorVariance());
-    }
-    std::string Total() const {
-        return x_.Valid ? ExactCut(x_.Total, x_.Scale, x_.Shift, true).text
-                        : CutKeepingDigitsWithin(a_.TotSumValue, noise_.Sum());
-    }
-    bool ErrorNil() const { return x_.Valid ? error_ == 0 : a_.ErrSumValue == 0; }
+    std::string ErrorSum() const { return Kept(error_); }
+    std::string ErrorVariance() const { return Kept(Over(error_, fe_)); }
+    std::string Total() const { return Kept(x_.Total); }
+    bool ErrorNil() const { return error_.HoldsZero(); }
 
   private:
-    // fe x S' = fe S - f Se (at least 0), or S where there is no error variance; over VeDOF() x Scale.
-    AnovaWhole PureTimesDOF(int c) const {
-        if (!hasVe_) return x_.Column[c];
-        const AnovaWhole pure = x_.Column[c] * fe_ - a_.ColumnDOF(c) * error_;
-        return pure < 0 ? 0 : pure;
+    static std::string Kept(const BoundedNumber& v) { return CutBoundedKeepingDigits(v).text; }
+    static BoundedNumber Over(const BoundedNumber& v, int d) {
+        return {v.held / ExactNumber(d), BoundProduct(v.error / d, 1 + 0x1p-50)};
     }
-    AnovaWhole VeDOF() const { return hasVe_ ? fe_ : 1; }
+    // S' = S - f Ve, at least 0, or S where there is no error variance; its bound those of S and f Ve.
+    BoundedNumber PureOf(int c) const {
+        const BoundedNumber& s = x_.Column[c];
+        if (!hasVe_) return s;
+        const int f = a_.ColumnDOF(c);
+        BoundedNumber pure{s.held - ExactNumber(f) * error_.held / ExactNumber(fe_),
+                           BoundSum(s.error, BoundProduct(f * error_.error / fe_, 1 + 0x1p-50))};
+        // Below 0 even at the top of its interval: 0.
+        if (pure.Top().Sign() <= 0) return {};
+        return pure;
+    }
 
-    const ExperimentRecord& r_;
     const AnalysisState& a_;
-    const AnovaExactSums& x_;
+    const AnovaExactSums x_;
     const int fe_;
     const bool hasVe_;
-    const BinaryNoise noise_;
-    AnovaWhole error_ = 0;  // the error's sum with the pooled columns
+    const BoundedNumber error_;  // the error's sum with the pooled columns
 };
 
 }  // namespace
@@ -535,7 +324,7 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     const int fe = r.ErrorDOF;
     const bool noTotal = !(a.TotSumValue > 0);
     const ShownFigures shown(r, a);
-    double shownPercents = 0;
+    ExactNumber shownPercents;
     int k = 0;
     for (int c = 1; c <= nc; ++c) {
         if (!ColumnCarriesFactor(r, c)) continue;
@@ -559,9 +348,9 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
         row.Text[kCellVariance] = shown.Variance(c) + " ";
         row.Text[kCellFRatio] = shown.FRatio(c);
         row.Text[kCellPure] = shown.Pure(c) + " ";
-        const double percent = noTotal ? 0 : shown.Percent(c);
-        row.Text[kCellPercent] = Cell(percent);
-        shownPercents += percent;
+        const CutNumber percent = noTotal ? CutNumber{"0", 0, {}} : shown.Percent(c);
+        row.Text[kCellPercent] = percent.text + " ";
+        shownPercents += percent.exact;
     }
     a.AnovaRowCount = static_cast<int16_t>(k);
     for (int i = k + 1; i <= kMaxColumns; ++i) a.AnovaTable(i) = AnovaTableRow{};
@@ -574,7 +363,9 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     if (fe > 0) {
         // The error share is what the listed rows leave of 100, so that the shown percents add up; an error
         // of 0 has no share, whatever the cuts of the rows leave.
-        a.ErrorPercent = noTotal || shown.ErrorNil() ? 0.0f : static_cast<float>(100 - shownPercents);
+        a.ErrorPercent = noTotal || shown.ErrorNil()
+                             ? 0.0f
+                             : static_cast<float>((ExactNumber(100) - shownPercents).ToDouble());
         a.ErrorText[kCellSumSq] = shown.ErrorSum() + " ";
         a.ErrorText[kCellVariance] = shown.ErrorVariance() + " ";
         a.ErrorText[kCellPercent] = CStrSingle(a.ErrorPercent) + " ";

@@ -1,6 +1,7 @@
 #include "analysis/anova_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "analysis/analysis_state.h"
@@ -109,11 +110,58 @@ bool StoredAnovaRowPooled(const ExperimentRecord& r, int c) {
     return TrimStr(Stored(r, c, kCellFRatio)) == TrimStr(kPooledFRatioText);
 }
 
-std::string AnovaReportNumber(const std::string& text) { return Format(Val(text), "##,##0.000"); }
+namespace {
 
-std::string AnovaReportFigure(const std::string& text) {
-    return FormatKeepingDigits(Val(text), "##,##0.000");
+// A figure's text as the exact decimal it writes ("5926330666666.666", "-.05", "4.07999999999999E+76"); false
+// for a text that is no such number.
+bool ExactOfText(const std::string& text, ExactNumber& out) {
+    const std::string t = TrimStr(text);
+    size_t i = 0;
+    const bool negative = i < t.size() && t[i] == '-';
+    if (negative) ++i;
+    BigInt units;
+    int places = 0, digits = 0;
+    bool point = false;
+    for (; i < t.size() && ((t[i] >= '0' && t[i] <= '9') || (t[i] == '.' && !point)); ++i) {
+        if (t[i] == '.') {
+            point = true;
+            continue;
+        }
+        units = units * BigInt(10) + BigInt(t[i] - '0');
+        ++digits;
+        places += point;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        int exponent = 0;
+        const auto res = std::from_chars(t.data() + i + 1 + (i + 1 < t.size() && t[i + 1] == '+'),
+                                         t.data() + t.size(), exponent);
+        if (res.ec != std::errc{} || res.ptr != t.data() + t.size()) return false;
+        places -= exponent;
+    } else if (i != t.size()) {
+        return false;
+    }
+    out = ExactNumber::OfUnits(negative ? -units : units, places);
+    return true;
 }
+
+// The figure of a text in a pattern: from its exact decimal, every digit of it, where the pattern's places
+// keep it; else as the screen keeps small figures.
+std::string ExactInPattern(const std::string& text, const char* pattern) {
+    ExactNumber v;
+    if (ExactOfText(text, v) && (v.IsZero() || v.Abs() >= ExactNumber(1) / ExactNumber(10)))
+        return Format(v, pattern);
+    return FormatKeepingDigits(Val(text), pattern);
+}
+
+}  // namespace
+
+std::string AnovaReportNumber(const std::string& text) {
+    ExactNumber v;
+    return ExactOfText(text, v) ? Format(v, "##,##0.000") : Format(Val(text), "##,##0.000");
+}
+
+std::string AnovaReportFigure(const std::string& text) { return ExactInPattern(text, "##,##0.000"); }
 
 void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, const AppState& app) {
     Trapped("PrintAnova", kModule, [&] {

@@ -35,11 +35,32 @@ CIMessage Refuse(ConfidenceInterval& ci, const char* text, int style, const char
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-// A bound: the expected result less (side -1) or plus (side 1) the interval as it shows, taken in decimal,
+// A bound: the expected result as shown less (side -1) or plus (side 1) the interval as it shows, exactly,
 // so that 5.5151 + .00005 is 5.51515 and shows 5.5152, not the single's 5.5151499999 shown 5.5151.
-double Bound(double expected, float ci, int side) {
-    const double half = DecimalOfSingle(ci);
-    return DifferenceOfDecimals(expected, side < 0 ? half : -half);
+ExactNumber Bound(const ExactNumber& expected, float ci, int side) {
+    const ExactNumber half = ExactNumber::OfDecimal(DecimalOfSingle(ci));
+    return side < 0 ? expected - half : expected + half;
+}
+
+// A figure in a pattern of the interval's, without the point a whole number would keep ("1000002", not
+// "1000002.").
+std::string WithoutTrailingPoint(std::string text) {
+    const size_t last = text.find_last_of("0123456789.");
+    if (last != std::string::npos && text[last] == '.') text.erase(last, 1);
+    return text;
+}
+std::string IntervalFigure(const ExactNumber& v, const char* pattern) {
+    // Below .1 the figure keeps four significant digits, which a pattern of three places would lose.
+    const bool small = !v.IsZero() && v.Abs() < ExactNumber(1) / ExactNumber(10);
+    return WithoutTrailingPoint(small ? FormatKeepingDigits(v.ToDouble(), pattern) : Format(v, pattern));
+}
+// The expected result as shown: the exact figure where it is the interval's own, else its double's decimal.
+ExactNumber ExpectedOf(const ConfidenceInterval& ci) {
+    return ci.ExpectedShown.ToDouble() == ci.Expected ? ci.ExpectedShown
+                                                      : ExactNumber::OfDecimal(ci.Expected);
+}
+std::string IntervalFigure(float v, const char* pattern) {
+    return WithoutTrailingPoint(FormatSingleKeepingDigits(v, pattern));
 }
 
 }  // namespace
@@ -84,13 +105,32 @@ double EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, 
     return static_cast<double>(static_cast<float>(values) / static_cast<float>(1 + factorDOF));
 }
 
+namespace {
+ConfidenceInterval IntervalAbout(const ExperimentRecord& r, const AnalysisState& a, float confidencePercent,
+                                 const ExactNumber& shown);
+}  // namespace
+
 ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
                                              float confidencePercent, double expected) {
+    return IntervalAbout(r, a, confidencePercent, ExactNumber::OfDecimal(expected));
+}
+
+// The interval is centred on the optimum's expected result itself, exactly; the patterns round it.
+ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
+                                             float confidencePercent, const BoundedNumber& expected) {
+    return IntervalAbout(r, a, confidencePercent, expected.held);
+}
+
+namespace {
+ConfidenceInterval IntervalAbout(const ExperimentRecord& r, const AnalysisState& a, float confidencePercent,
+                                 const ExactNumber& shown) {
     ConfidenceInterval ci;
+    ci.ExpectedShown = shown;
+    const double expected = shown.ToDouble();
     ci.CL = confidencePercent;
     ci.DOF1 = 1;
     ci.DOF2 = r.ErrorDOF;
-    ci.Expected = expected;
+    ci.Expected = expected;  // as shown
     ci.Ve = a.ErrorVariance;
     ci.FactorDOF = EstimateFactorDOF(r, a);
     ci.Ne = EffectiveReplications(r, a, ci.FactorDOF);
@@ -118,15 +158,21 @@ ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const An
     // Results near the edge of the single range can put a bound beyond it; it then stays at the largest
     // single.
     ci.CI = SaturatedSingle(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
-    ci.LowValue = SaturatedSingle(Bound(expected, ci.CI, -1));
-    ci.HighValue = SaturatedSingle(Bound(expected, ci.CI, 1));
+    ci.LowValue = SaturatedSingle(Bound(ci.ExpectedShown, ci.CI, -1).ToDouble());
+    ci.HighValue = SaturatedSingle(Bound(ci.ExpectedShown, ci.CI, 1).ToDouble());
     ci.TransformEnabled = r.DataType == 2 && BackTransformMeaningful(a);
     ci.Computed = true;
     return ci;
 }
+}  // namespace
 
 ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
                                          float confidencePercent, double expected) {
+    return RunConfidenceInterval(r, a, o, confidencePercent, BoundedNumber{ExactNumber::OfDecimal(expected)});
+}
+
+ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
+                                         float confidencePercent, const BoundedNumber& expected) {
     o.CIStatus = 0;
     ConfidenceInterval ci = ComputeConfidenceInterval(r, a, confidencePercent, expected);
     o.CIFactorDOF = ci.FactorDOF;
@@ -143,13 +189,12 @@ std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& c
         {1800, indent + "Ve  =     Error Variance  = " + FormatKeepingDigits(ci.Ve, "#####0.0####")},
         {2000, indent + "Ne  =    Effective Number of Replications = " + Format(ci.Ne, "###0.0#")},
         {2200, indent + "[Factor DOF's Included in the Estimate    = " + Format(ci.FactorDOF, "##0") + "]"},
-        {2500, "Confidence Level      =  " + FormatSingle(ci.CL, "##.#")},
-        {2700, "Confidence Interval  =  +/-  " + FormatSingleKeepingDigits(ci.CI, "####.###")},
-        {3100, "Expected Results at Optimum  =  " + FormatKeepingDigits(ci.Expected, "####.###") +
-                   "   +/-   " + FormatSingleKeepingDigits(ci.CI, "####.###")},
-        {0, "( Low Value = " + FormatSingleKeepingDigits(ci.LowValue, " ####.###", ci.Expected) +
-                ",   High Value = " + FormatSingleKeepingDigits(ci.HighValue, " ####.###", ci.Expected) +
-                " )"},
+        {2500, "Confidence Level      =  " + WithoutTrailingPoint(FormatSingle(ci.CL, "##.#"))},
+        {2700, "Confidence Interval  =  +/-  " + IntervalFigure(ci.CI, "####.###")},
+        {3100, "Expected Results at Optimum  =  " + IntervalFigure(ExpectedOf(ci), "####.###") + "   +/-   " +
+                   IntervalFigure(ci.CI, "####.###")},
+        {0, "( Low Value = " + IntervalFigure(Bound(ExpectedOf(ci), ci.CI, -1), " ####.###") +
+                ",   High Value = " + IntervalFigure(Bound(ExpectedOf(ci), ci.CI, 1), " ####.###") + " )"},
     };
 }
 
@@ -162,16 +207,17 @@ std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& 
         indent + "n1  = " + Format(ci.DOF1, "#0") + "  n2 = error DOF = " + Format(ci.DOF2, "#0"),
         indent + "Ve  =  Error Variance = " + FormatKeepingDigits(ci.Ve, "#####0.0#######"),
         indent + "Ne  =  Effective Number of Replications = " + Format(ci.Ne, "###0.0####"),
-        "Confidence Level       =  " + FormatSingle(ci.CL, "##.###"),
-        "Confidence Interval =  +/-  " + FormatSingleKeepingDigits(ci.CI, "####.#####"),
-        std::string(kCIPrintBoundsIndent) + FormatKeepingDigits(ci.Expected, "####.####") + "  +/-  " +
-            FormatSingleKeepingDigits(ci.CI, "####.#####"),
+        "Confidence Level       =  " + WithoutTrailingPoint(FormatSingle(ci.CL, "##.###")),
+        "Confidence Interval =  +/-  " + IntervalFigure(ci.CI, "####.#####"),
+        std::string(kCIPrintBoundsIndent) + IntervalFigure(ExpectedOf(ci), "####.####") + "  +/-  " +
+            IntervalFigure(ci.CI, "####.#####"),
     };
 }
 
 std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci) {
-    return "(" + FormatKeepingDigits(Bound(ci.Expected, ci.CI, -1), "####.####", ci.Expected) + ", " +
-           FormatKeepingDigits(Bound(ci.Expected, ci.CI, 1), "####.####", ci.Expected) + ")";
+    const ExactNumber e = ExpectedOf(ci);
+    return "(" + IntervalFigure(Bound(e, ci.CI, -1), "####.####") + ", " +
+           IntervalFigure(Bound(e, ci.CI, 1), "####.####") + ")";
 }
 
 }  // namespace kv

@@ -25,15 +25,17 @@ struct ConfidenceInterval {
     bool Computed = false;
     CIMessage Refusal;  // why there is no interval, when !Computed
 
-    float CL = 0;                   // confidence level in percent
-    int16_t DOF1 = 1;               // n1
-    int16_t DOF2 = 0;               // n2 = error DOF
-    double FRatio = 0;              // F(n1, n2) at the confidence level
-    double Ve = 0;                  // error variance
-    int16_t FactorDOF = 0;          // degrees of freedom of the columns in the estimate
-    double Ne = 0;                  // effective number of replications
-    float CI = 0;                   // half-width of the interval
-    double Expected = 0;            // the expected result the interval is centred on
+    float CL = 0;           // confidence level in percent
+    int16_t DOF1 = 1;       // n1
+    int16_t DOF2 = 0;       // n2 = error DOF
+    double FRatio = 0;      // F(n1, n2) at the confidence level
+    double Ve = 0;          // error variance
+    int16_t FactorDOF = 0;  // degrees of freedom of the columns in the estimate
+    double Ne = 0;          // effective number of replications
+    float CI = 0;           // half-width of the interval
+    double Expected = 0;    // the expected result the interval is centred on
+    // The same exactly: the screen and the printout write it and the bounds about it.
+    ExactNumber ExpectedShown;
     float LowValue = 0;             // Expected - CI
     float HighValue = 0;            // Expected + CI
     bool TransformEnabled = false;  // the bounds are S/N values that can be turned back into units
@@ -65,11 +67,16 @@ double EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, 
 // shows) at `confidencePercent`, without touching any shared state.
 ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
                                              float confidencePercent, double expected);
+// The same around the optimum's exact expected result.
+ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
+                                             float confidencePercent, const BoundedNumber& expected);
 
 // The confidence-interval screen's load: computes and records the outcome (CIStatus 1.11 when computed, else
 // 0; CIFactorDOF).
 ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
                                          float confidencePercent, double expected);
+ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
+                                         float confidencePercent, const BoundedNumber& expected);
 
 // The lines the confidence-interval screen draws, each at x = 400 twips and its y; the last line has y 0: it
 // goes on the next text line at x = 400 + the width of "Balnks " in the screen's font.

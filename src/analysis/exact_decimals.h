@@ -1,26 +1,24 @@
 #pragma once
-// Sums and means of decimals taken exactly: each value as a whole number of units of the finest decimal place
-// among them, so that a mean is one rounding of its exact value and equal values deviate by exactly 0.
+// Sums and means of the analysis's values taken exactly (ExactUnits): each value a decimal a user typed (or a
+// single read as the decimal it shows) or a figure the program computed, held as its double's own binary
+// value with a bound on that figure's own error. A mean is an exact fraction, rounded once where a double is
+// asked for, and equal values deviate by exactly 0.
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "platform/basic/exact_number.h"
 
 namespace kv {
 
 __extension__ typedef __int128 Int128;
 
 // Every value as a whole number of units of the finest decimal place among them (a value's place is the
-// fewest decimals that read back as it), so that deviations and their sums are exact. False where a value
-// has no such decimal or the units do not fit 53 bits.
+// fewest decimals that read back as it): ExactUnits where they fit 53 bits. False where a value is not
+// finite or the units do not fit.
 bool WholeUnits(std::span<const double> values, std::vector<int64_t>& units, int& places);
 
-// numerator / (denominator x 10^places) as the double nearest to it: one rounding of the exact quotient.
-// The denominator is positive and below 2^63.
-double QuotientOfUnits(Int128 numerator, Int128 denominator, int places);
-
-// The mean of decimals and their sum of squared deviations about it, each one rounding of its exact value
-// where the decimals fit whole units (WholeUnits); beyond, the mean is MeanOfDecimals's (exact too) and the
-// deviations are taken about it in binary.
+// The mean of decimals and their sum of squared deviations about it, each one rounding of its exact value.
 struct DecimalMoments {
     double mean = 0;
     double squaredDeviations = 0;  // exactly 0 for equal values
@@ -31,28 +29,43 @@ struct DecimalMoments {
 DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations = true);
 
 // The mean of the squared deviations of decimals from a centre (a decimal too), one rounding of its exact
-// value where they fit whole units: 0 exactly where every value is the centre.
+// value: 0 exactly where every value is the centre.
 double MeanSquareAbout(std::span<const double> values, double centre);
 
 // Values in blocks of equal size (a trial's results, a noise condition's results, or one value a block), and
-// the means of groups of blocks: each the mean of every value of the group's blocks, one rounding of its
-// exact value where the decimals fit whole units, else the binary sum over the count.
-class DecimalBlocks {
+// the means of groups of blocks, each the exact mean of every value of the group's blocks with the mean of
+// their errors as its bound.
+class ValueBlocks {
   public:
-    DecimalBlocks() = default;
-    DecimalBlocks(std::span<const double> values, int perBlock);  // block by block; a short last one is left
-    int Blocks() const { return static_cast<int>(binarySum_.size()); }
+    ValueBlocks() = default;
+    // Block by block; a short last one is left. `binary[k]` (where given) takes value k as its double's own
+    // value, and `errors[k]` bounds its own error (0 where not given).
+    ValueBlocks(const std::vector<double>& values, int perBlock, const std::vector<uint8_t>& binary = {},
+                const std::vector<double>& errors = {});
+    int Blocks() const { return static_cast<int>(blockUnits_.size()); }
+    int PerBlock() const { return perBlock_; }
     // group[b] names the group of block b + 1 (1..groups; any other number: none). Element g of the result,
     // g = 1..groups, is the group's mean; 0 where no block is in it.
-    std::vector<double> GroupMeans(std::span<const int> group, int groups) const;
-    double Mean() const;  // of every value
+    std::vector<BoundedNumber> GroupMeansExact(std::span<const int> group, int groups) const;
+    std::vector<double> GroupMeans(std::span<const int> group, int groups) const;  // their doubles
+    BoundedNumber MeanExact() const;                                               // of every value
+    double Mean() const;
+    // The values in units, each block's sum of units and the sum of its values' error bounds.
+    const ExactUnits& Units() const { return units_; }
+    const BigInt& BlockUnits(int b) const { return blockUnits_[static_cast<size_t>(b)]; }  // b from 0
+    double BlockError(int b) const { return blockError_[static_cast<size_t>(b)]; }
+    const std::vector<double>& ValueErrors() const { return errors_; }
 
   private:
     int perBlock_ = 1;
-    int places_ = 0;
-    bool whole_ = false;
-    std::vector<Int128> unitSum_;    // each block's sum in units, where whole_
-    std::vector<double> binarySum_;  // each block's binary sum
+    ExactUnits units_;
+    std::vector<BigInt> blockUnits_;
+    std::vector<double> blockError_;
+    std::vector<double> errors_;  // per value used
 };
+
+// An upper bound of a sum of non-negative bounds computed in doubles: each step's rounding taken up.
+double BoundSum(double a, double b);
+double BoundProduct(double a, double b);
 
 }  // namespace kv

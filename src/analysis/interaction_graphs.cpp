@@ -45,9 +45,13 @@ bool PlottedValuePresent(const InteractionState& s, int levelX, int levelY) {
 std::string PlottedValueText(const InteractionState& s, int levelX, int levelY) {
     std::string t = "X" + std::to_string(levelX) + "Y" + std::to_string(levelY) + ":";
     if (PlottedValuePresent(s, levelX, levelY)) {
-        // Two decimals, or four significant digits where two decimals would lose the value.
+        // Two decimals, or four significant digits where two decimals would lose the value (below 1), cut
+        // from the cell's exact mean (where it is the cell held) at the top of its interval.
         const double v = s.InteractionCells(levelX, levelY);
-        t += " " + (ShowsEnoughDigits(v, 2) ? TrimVar(CutTwoDecimals(v)) : CutKeepingDigits(v));
+        const BoundedNumber& exact = s.InteractionCellsExact(levelX, levelY);
+        const BoundedNumber cell =
+            exact.held.ToDouble() == v ? exact : BoundedNumber{ExactNumber::OfDecimal(v), 0};
+        t += " " + (ShowsEnoughDigits(v, 2) ? CutBounded(cell, 2).text : CutBoundedKeepingDigits(cell).text);
     }
     return t;
 }

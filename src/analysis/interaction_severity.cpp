@@ -15,6 +15,7 @@ InteractionState::InteractionState() {
     InterOptimumLevels.ReDim(0, kInterPairSlots - 1);
     InterComputable.ReDim(0, kInterPairSlots - 1);
     InteractionCells.ReDim(1, kMaxLevels, 1, kMaxLevels);
+    InteractionCellsExact.ReDim(1, kMaxLevels, 1, kMaxLevels);
 }
 
 double CutTwoDecimals(double v) { return CutToDecimals(v, 2); }
@@ -36,8 +37,24 @@ void MarkNotComputable(InteractionState& s, int slot) {
 
 }  // namespace
 
+bool DecidablyBetter(BestDirection best, const BoundedNumber& v, const BoundedNumber& than) {
+    switch (best) {
+        case BestDirection::Largest:
+            return v.Bottom() > than.Top();
+        case BestDirection::Smallest:
+            return v.Top() < than.Bottom();
+        default: {
+            // Closest to 0: the largest magnitude v can have below the smallest `than` can have.
+            const ExactNumber vMost = std::max(v.Top().Abs(), v.Bottom().Abs());
+            const ExactNumber thanLeast =
+                than.HoldsZero() ? ExactNumber() : std::min(than.Top().Abs(), than.Bottom().Abs());
+            return vMost < thanLeast;
+        }
+    }
+}
+
 ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
-                                       const std::vector<uint8_t>& levels2, const DecimalBlocks& blocks,
+                                       const std::vector<uint8_t>& levels2, const ValueBlocks& blocks,
                                        BestDirection best) {
     ColumnInteraction x;
     const size_t n = std::min({levels1.size(), levels2.size(), static_cast<size_t>(blocks.Blocks())});
@@ -51,52 +68,59 @@ ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
         group[k] = (i - 1) * kMaxLevels + j;
         ++count[i][j];
     }
-    const std::vector<double> mean = blocks.GroupMeans(group, kMaxLevels * kMaxLevels);
+    const std::vector<BoundedNumber> mean = blocks.GroupMeansExact(group, kMaxLevels * kMaxLevels);
+    BoundedNumber cell[kMaxLevels + 1][kMaxLevels + 1];
     for (int i = 1; i <= x.Levels1; ++i)
         for (int j = 1; j <= x.Levels2; ++j) {
-            if (count[i][j] == 0)
+            if (count[i][j] == 0) {
                 x.Empty.push_back({i, j});
-            else
-                x.Cells[i][j] = mean[static_cast<size_t>((i - 1) * kMaxLevels + j)];
+            } else {
+                cell[i][j] = mean[static_cast<size_t>((i - 1) * kMaxLevels + j)];
+                x.Cells[i][j] = cell[i][j].held.ToDouble();
+                x.CellsExact[i][j] = cell[i][j];
+            }
         }
     if (!x.Computable()) return x;
 
-    const auto& cell = x.Cells;
-    double maxV = cell[1][1], minV = cell[1][1], bestV = cell[1][1];
+    // The largest and smallest cells as held, and the best cell by the direction: strictly better, and
+    // better beyond the cells' bounds, so that on ties the first cell in this order keeps the place.
+    int maxI = 1, maxJ = 1, minI = 1, minJ = 1;
     x.BestLevel1 = x.BestLevel2 = 1;
     for (int i = 1; i <= x.Levels1; ++i)
         for (int j = 1; j <= x.Levels2; ++j) {
-            const double v = cell[i][j];
-            maxV = std::max(maxV, v);
-            minV = std::min(minV, v);
-            // Strict comparisons: on ties the first cell in this order keeps the place.
-            const bool better = best == BestDirection::Largest    ? v > bestV
-                                : best == BestDirection::Smallest ? v < bestV
-                                                                  : std::fabs(v) < std::fabs(bestV);
-            if (better) {
-                bestV = v;
+            const BoundedNumber& v = cell[i][j];
+            if (v.held > cell[maxI][maxJ].held) maxI = i, maxJ = j;
+            if (v.held < cell[minI][minJ].held) minI = i, minJ = j;
+            if (DecidablyBetter(best, v, cell[x.BestLevel1][x.BestLevel2])) {
                 x.BestLevel1 = i;
                 x.BestLevel2 = j;
             }
         }
-    x.CellMax = maxV;
-    x.CellMin = minV;
+    x.CellMax = x.Cells[maxI][maxJ];
+    x.CellMin = x.Cells[minI][minJ];
 
-    // SI from levels 1 and 2 of both columns, against the range of every cell.
-    const double d = std::fabs((cell[2][1] - cell[1][1]) - (cell[2][2] - cell[1][2]));
-    double range = std::fabs(maxV - minV);
-    if (range == 0) range = 0.0001;
-    // The differences of cells carry the noise of the cells' own size (cells near 10000 a tenth apart): SI
-    // takes it 50 / range times from d and up to 100 / range times from the range, and is cut with it.
-    const double cellSize = std::max(std::fabs(maxV), std::fabs(minV));
-    x.SeverityIndex = CutToDecimals((d * 0.5 * 100) / range, 2, 150 * cellSize / range);
+    // SI = |d| x 50 / range from levels 1 and 2 of both columns, against the range of every cell: each a sum
+    // of cells, its bound the sum of theirs. SI is shown at the top of its interval (never above 100), and 0
+    // where the range could be 0 (all cells equal) or d could be.
+    const BoundedNumber d{
+        (cell[2][1].held - cell[1][1].held) - (cell[2][2].held - cell[1][2].held),
+        BoundSum(BoundSum(cell[2][1].error, cell[1][1].error), BoundSum(cell[2][2].error, cell[1][2].error))};
+    const BoundedNumber range{cell[maxI][maxJ].held - cell[minI][minJ].held,
+                              BoundSum(cell[maxI][maxJ].error, cell[minI][minJ].error)};
+    if (range.HoldsZero() || d.HoldsZero()) {
+        x.SeverityIndex = 0;
+    } else {
+        ExactNumber si = ExactNumber(50) * std::max(d.Top().Abs(), d.Bottom().Abs()) / range.Bottom();
+        if (si > ExactNumber(100)) si = ExactNumber(100);
+        x.SeverityIndex = CutExact(si, 2).value;
+    }
     return x;
 }
 
 ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
                                        const std::vector<uint8_t>& levels2, const std::vector<double>& values,
                                        BestDirection best) {
-    return InteractionOfColumns(levels1, levels2, DecimalBlocks(values, 1), best);
+    return InteractionOfColumns(levels1, levels2, ValueBlocks(values, 1), best);
 }
 
 std::vector<EmptyInteractionCell> ComputeInteraction(const ExperimentRecord& r, const AppState& app,
@@ -119,7 +143,10 @@ std::vector<EmptyInteractionCell> StoreInteraction(const ColumnInteraction& x, i
     s.InterPairColumns(slot, 1) = static_cast<int16_t>(c1);
     s.InterPairColumns(slot, 2) = static_cast<int16_t>(c2);
     for (int i = 1; i <= kMaxLevels; ++i)
-        for (int j = 1; j <= kMaxLevels; ++j) s.InteractionCells(i, j) = x.Cells[i][j];
+        for (int j = 1; j <= kMaxLevels; ++j) {
+            s.InteractionCells(i, j) = x.Cells[i][j];
+            s.InteractionCellsExact(i, j) = x.CellsExact[i][j];
+        }
     // Nothing of an earlier pair may pass for this one.
     s.InterCellMax = x.CellMax;
     s.InterCellMin = x.CellMin;

@@ -40,7 +40,8 @@ struct InteractionState {
     int16_t NumInterPairs = 0;
 
     // Work data of the last computed pair.
-    Table2<double> InteractionCells;  // (level of column 1, level of column 2), 1..4 each
+    Table2<double> InteractionCells;              // (level of column 1, level of column 2), 1..4 each
+    Table2<BoundedNumber> InteractionCellsExact;  // the same exactly: their texts are cut from these
     int16_t InterLevels1 = 1, InterLevels2 = 1;
     double InterCellMax = 0, InterCellMin = 0;
 
@@ -49,6 +50,10 @@ struct InteractionState {
     // -1 while the pair is of outer-array (noise) columns: the plot names them by their noise factors.
     int16_t InterOuterColumns = 0;
 };
+
+// Whether `v` is better than `than` for the direction whatever their bounds: a tie, or a difference within
+// the values' own errors, keeps the one held first (the lower level, the earlier cell).
+bool DecidablyBetter(BestDirection best, const BoundedNumber& v, const BoundedNumber& than);
 
 // The empty cells found for a pair, as (level of column 1, level of column 2).
 struct EmptyInteractionCell {
@@ -60,7 +65,8 @@ struct EmptyInteractionCell {
 // trials (at least 1); trials at level 0 or beyond 4 of either column are left out. With an empty cell the
 // pair is not computable: Empty lists the empty cells and nothing else is filled.
 struct ColumnInteraction {
-    double Cells[kMaxLevels + 1][kMaxLevels + 1] = {};  // (level 1, level 2), 1..4 each; 0 outside
+    double Cells[kMaxLevels + 1][kMaxLevels + 1] = {};         // (level 1, level 2), 1..4 each; 0 outside
+    BoundedNumber CellsExact[kMaxLevels + 1][kMaxLevels + 1];  // the same exactly, with their bounds
     int Levels1 = 1, Levels2 = 1;
     std::vector<EmptyInteractionCell> Empty;
     double CellMax = 0, CellMin = 0;
@@ -69,9 +75,11 @@ struct ColumnInteraction {
     bool Computable() const { return Empty.empty(); }
 };
 // `levels1[k]` and `levels2[k]` are the levels of block k + 1 (a trial, a noise condition); each cell is the
-// mean of its blocks as DecimalBlocks::GroupMeans takes it, one rounding of its exact value.
+// mean of its blocks, exact (ValueBlocks::GroupMeansExact), its double one rounding of it. The best cell, the
+// range and SI are taken from the exact cells: a cell beats another only where it is better whatever their
+// bounds, and a range whose interval holds 0 is 0 (SI 0).
 ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,
-                                       const std::vector<uint8_t>& levels2, const DecimalBlocks& blocks,
+                                       const std::vector<uint8_t>& levels2, const ValueBlocks& blocks,
                                        BestDirection best);
 // The same over one value a block.
 ColumnInteraction InteractionOfColumns(const std::vector<uint8_t>& levels1,

@@ -35,23 +35,37 @@ std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column,
     return levels;
 }
 
+bool DerivedTrialValues(const ExperimentRecord& r) {
+    return r.StandardAnalysis == 0 || r.StdDevAnalysis == 1;
+}
+
 AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState& a, int trials) {
     AnalysedTrials x;
     trials = std::clamp(trials, 0, kMaxTrials);
     x.values.reserve(static_cast<size_t>(trials));
-    bool computed = true;  // every value is the one the analysis computed
+    const bool derived = DerivedTrialValues(r);
+    std::vector<uint8_t> binary(static_cast<size_t>(trials), 0);
+    std::vector<double> errors(static_cast<size_t>(trials), 0);
+    bool computed = true;  // every value is the one the analysis computed (an average of 0 replaced or not)
     for (int t = 1; t <= trials; ++t) {
         const float kept = r.ResultData(0, t);
         const double exact = a.TrialValueExact(t);
         const bool own = std::isfinite(exact) && SaturatedSingle(exact) == kept;
-        computed = computed && own;
+        computed = computed && (own || (exact == 0 && kept == ZeroTrialValueReplacement(t)));
         x.values.push_back(own ? exact : DecimalOfSingle(r.ResultData(0, t)));
+        // A deviation or an S/N is held as its double's own value, within the bound of its computation.
+        if (own && derived) {
+            binary[static_cast<size_t>(t - 1)] = 1;
+            const double e = a.TrialValueError(t);
+            errors[static_cast<size_t>(t - 1)] = std::isfinite(e) ? std::fabs(e) : 0;
+        }
     }
     const int perTrial = AnovaResultsPerTrial(r, a);
     if (!computed || perTrial < 2 || trials < 1) {
-        x.blocks = DecimalBlocks(x.values, 1);
+        x.blocks = ValueBlocks(x.values, 1, binary, errors);
         return x;
     }
+    // The averages of results still in hand: the results themselves, read once an analysis.
     std::vector<float> copy;
     copy.reserve(static_cast<size_t>(trials * perTrial));
     for (int t = 1; t <= trials; ++t)
@@ -60,10 +74,12 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
             copy.push_back(y);
         }
     const std::vector<double>& decimals = a.AnalysisDecimals.Of(copy);
-    if (decimals != a.AnalysisBlocksOf || a.AnalysisBlocks.Blocks() != trials) {
-        a.AnalysisBlocks = DecimalBlocks(decimals, perTrial);
+    if (decimals != a.AnalysisBlocksOf || a.AnalysisBlocks.Blocks() != trials ||
+        a.AnalysisBlocks.PerBlock() != perTrial) {
+        a.AnalysisBlocks = ValueBlocks(decimals, perTrial);
         a.AnalysisBlocksOf = decimals;
     }
+    x.perTrial = perTrial;
     x.blocks = a.AnalysisBlocks;
     return x;
 }
@@ -72,13 +88,15 @@ std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, const Analysi
     return ReadAnalysedTrials(r, a, trials).values;
 }
 
+float ZeroTrialValueReplacement(int trial) { return static_cast<float>(trial * 0.000001); }
+
 int ColumnLevelSums::HighestLevel() const {
     for (int l = kMaxLevels; l >= 1; --l)
         if (Count[l] > 0) return l;
     return 0;
 }
 
-ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const DecimalBlocks& blocks) {
+ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const ValueBlocks& blocks) {
     ColumnLevelSums s;
     const size_t n = std::min(levels.size(), static_cast<size_t>(blocks.Blocks()));
     std::vector<int> group(n);
@@ -92,13 +110,16 @@ ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const DecimalBlo
         }
         s.LevelTotal += v;
     }
-    const std::vector<double> mean = blocks.GroupMeans(group, kMaxLevels);
-    for (int l = 1; l <= kMaxLevels; ++l) s.Mean[l] = mean[static_cast<size_t>(l)];
+    const std::vector<BoundedNumber> mean = blocks.GroupMeansExact(group, kMaxLevels);
+    for (int l = 1; l <= kMaxLevels; ++l) {
+        s.Exact[l] = mean[static_cast<size_t>(l)];
+        s.Mean[l] = s.Exact[l].held.ToDouble();
+    }
     return s;
 }
 
 ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const std::vector<double>& values) {
-    return LevelSumsOf(levels, DecimalBlocks(values, 1));
+    return LevelSumsOf(levels, ValueBlocks(values, 1));
 }
 
 std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a) {
@@ -107,6 +128,7 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
         for (int l = 1; l <= kMaxLevels; ++l) {
             a.LevelCount(c, l) = 0;
             r.LevelAverage(c, l) = 0;
+            a.LevelMeanExact(c, l) = BoundedNumber();
         }
         a.ColumnLevels(c) = 0;
         a.ColumnAnalysed(c) = 0;
@@ -117,7 +139,7 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
     bool replaced = false;
     for (int t = 1; t <= nt; ++t) {
         if (trials.values[static_cast<size_t>(t - 1)] == 0) {
-            const float v = static_cast<float>(t * 0.000001);
+            const float v = ZeroTrialValueReplacement(t);
             r.ResultData(0, t) = v;
             r.TrialValue(t) = v;
             replaced = true;
@@ -134,7 +156,10 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
         if (s.Present(1) && s.Present(2) && !IsUnusedColumnMarker(r.LevelDesc(c, 1))) {
             a.ColumnAnalysed(c) = 1;
             for (int l = 1; l <= kMaxLevels; ++l)
-                if (s.Present(l)) r.LevelAverage(c, l) = s.Average(l);
+                if (s.Present(l)) {
+                    r.LevelAverage(c, l) = s.Average(l);
+                    a.LevelMeanExact(c, l) = s.Exact[l];
+                }
             level3 = level3 || s.Present(3);
             level4 = level4 || s.Present(4);
         }
@@ -186,10 +211,20 @@ double LevelValue(const ExperimentRecord& r, int column, int level) {
     return Round3(r.LevelAverage(column, level));
 }
 
-std::string AverageCutText(double average) { return CutKeepingDigits(average); }
+BoundedNumber LevelMeanOf(const ExperimentRecord& r, const AnalysisState& a, int column, int level) {
+    const BoundedNumber& exact = a.LevelMeanExact(column, level);
+    const double held = r.LevelAverage(column, level);
+    if (exact.held.ToDouble() == held) return exact;
+    return {ExactNumber::OfDecimal(held), 0};
+}
 
-std::string LevelValueText(const ExperimentRecord& r, int column, int level) {
-    return AverageCutText(r.LevelAverage(column, level));
+std::string AverageCutText(const BoundedNumber& average) { return CutBoundedKeepingDigits(average).text; }
+std::string AverageCutText(double average) {
+    return AverageCutText(BoundedNumber{ExactNumber::OfDecimal(average)});
+}
+
+std::string LevelValueText(const ExperimentRecord& r, const AnalysisState& a, int column, int level) {
+    return AverageCutText(LevelMeanOf(r, a, column, level));
 }
 
 std::string FactorCellText(const ExperimentRecord& r, int column) {
@@ -200,7 +235,7 @@ std::string FactorCellText(const ExperimentRecord& r, int column) {
 
 std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column, int level) {
     if (!LevelPresent(a, column, level)) return {};
-    return LevelValueText(r, column, level) + " ";
+    return LevelValueText(r, a, column, level) + " ";
 }
 
 std::vector<std::string> DifferenceItems(int maxLevels) {
@@ -224,18 +259,26 @@ bool ParseDifferenceItem(const std::string& item, int& a, int& b) {
 std::string LevelDifferenceText(const ExperimentRecord& r, const AnalysisState& a, int column, int la,
                                 int lb) {
     if (r.MaxLevels >= 3 && (!LevelPresent(a, column, la) || !LevelPresent(a, column, lb))) return "n/a";
-    return AverageDifferenceText(r.LevelAverage(column, la), r.LevelAverage(column, lb));
+    return AverageDifferenceText(LevelMeanOf(r, a, column, la), LevelMeanOf(r, a, column, lb));
+}
+
+std::string AverageDifferenceText(const BoundedNumber& averageA, const BoundedNumber& averageB) {
+    const ExactNumber tenth = ExactNumber(1) / ExactNumber(10);
+    const auto large = [&](const BoundedNumber& v) { return !v.HoldsZero() && v.Top().Abs() >= tenth; };
+    // Averages in small units are shown with their digits, and so is their difference, taken uncut; other
+    // averages show their thousandths, and their difference is the difference of the figures shown.
+    if (!large(averageA) || !large(averageB))
+        return CutBoundedKeepingDigits(
+                   {averageA.held - averageB.held, BoundSum(averageA.error, averageB.error)})
+                   .text +
+               " ";
+    const CutNumber a = CutBounded(averageA, 3), b = CutBounded(averageB, 3);
+    return CutExact(a.exact - b.exact, 3).text + " ";
 }
 
 std::string AverageDifferenceText(double averageA, double averageB) {
-    const double va = averageA, vb = averageB;
-    // Averages in small units are shown with their digits, and so is their difference, taken uncut.
-    if (!ShowsEnoughDigits(va, 3) || !ShowsEnoughDigits(vb, 3))
-        return CutKeepingDigits(va - vb, std::max(std::fabs(va), std::fabs(vb))) + " ";
-    // Both values are cut to thousandths already, so their difference is too: it is taken on the decimals
-    // shown, since the binary subtraction can land just below it (-25.416 less -25.023 gives
-    // -.39300000000000068, which a second cut would turn into -.394).
-    return CStr(DifferenceOfDecimals(Round3(va), Round3(vb))) + " ";
+    return AverageDifferenceText(BoundedNumber{ExactNumber::OfDecimal(averageA)},
+                                 BoundedNumber{ExactNumber::OfDecimal(averageB)});
 }
 
 void SelectLevelDifference(const ExperimentRecord& r, AnalysisState& a, const std::string& item) {

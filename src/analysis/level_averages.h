@@ -21,24 +21,33 @@ bool IsUnusedColumnMarker(const std::string& levelDesc1);
 // The levels of one column of an array (inner or outer, or any table of level numbers by column and trial)
 // for trials 1..trials, in trial order.
 std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column, int trials);
-// The per-trial values the analysis reads, and what the means of sets of trials are taken from. A trial's
-// value is the one the analysis computed (TrialValueExact), kept in double, where the record's single is its
-// single; otherwise (a file loaded, the simulators, a value written since) the decimal the single shows.
-// Where the values are the averages of an analysis's results still in hand, a mean of trials is the mean of
-// all their results; otherwise of the values. The main effects, the interactions, the ANOVA and the
-// optimum read their trial means and level means here and nowhere else.
+// The values the analysis reads, once, for every step that takes means or sums of squares of them: the main
+// effects, the interactions, the ANOVA and the optimum read them here and nowhere else. A trial's value is
+// the one the analysis computed (TrialValueExact), kept in double, where the record's single is its single;
+// otherwise (a file loaded, the simulators, a value written since) the decimal the single shows. A computed
+// deviation, S/N or dynamic figure is taken as its double's own value with its bound (TrialValueError); an
+// average, a typed result and a single read back are decimals, exact as they are. Where the values are the
+// averages of an analysis's results still in hand, the values analysed are those results, `perTrial` a
+// trial, and a mean of trials is the mean of all their results.
 struct AnalysedTrials {
-    std::vector<double> values;  // trial t at t - 1
-    DecimalBlocks blocks;        // one block a trial
+    int perTrial = 1;            // values a trial (the ANOVA's r)
+    std::vector<double> values;  // the per-trial value of trial t at t - 1
+    ValueBlocks blocks;          // the values analysed, one block a trial
 };
 AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState& a, int trials);
-// Its values alone.
+// Its per-trial values alone.
 std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, const AnalysisState& a, int trials);
+// Whether the analysis's per-trial values are figures it derived (deviations, S/N ratios, dynamic figures),
+// not decimals.
+bool DerivedTrialValues(const ExperimentRecord& r);
+// The value a per-trial value of exactly 0 is replaced by in trial t when the main effects are computed.
+float ZeroTrialValueReplacement(int trial);
 
 // The values of a column's trials gathered by level: the mean and count at each level 1..4, and the trials of
 // level 0 or beyond 4 (a column that is not in use, or a mistyped level).
 struct ColumnLevelSums {
     double Mean[kMaxLevels + 1] = {};
+    BoundedNumber Exact[kMaxLevels + 1];  // each mean exactly, with its bound
     int Count[kMaxLevels + 1] = {};
     int Unassigned = 0;
     int LevelTotal = 0;  // sum of the level numbers of all trials
@@ -48,8 +57,8 @@ struct ColumnLevelSums {
     int HighestLevel() const;  // 0 when no level 1..4 has trials
 };
 // `levels[k]` is the level of block k + 1 (a trial, a noise condition); the shorter of the two counts. Each
-// level's mean is one rounding of its exact value (DecimalBlocks::GroupMeans).
-ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const DecimalBlocks& blocks);
+// level's mean is exact (ValueBlocks::GroupMeansExact), its double one rounding of it.
+ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const ValueBlocks& blocks);
 // The same over one value a block.
 ColumnLevelSums LevelSumsOf(const std::vector<uint8_t>& levels, const std::vector<double>& values);
 
@@ -70,15 +79,20 @@ std::string MixedLevelWarning(int column);
 std::vector<int16_t> ListedColumns(const ExperimentRecord& r, const AnalysisState& a);
 bool LevelPresent(const AnalysisState& a, int column, int level);
 
-// Main-effects table texts.
+// Main-effects table texts, from the exact level means (LevelMeanExact) where they are the record's.
 double LevelValue(const ExperimentRecord& r, int column, int level);  // the average cut to three decimals
 // The average as shown: cut to three decimals, its digits kept where it is in small units.
-std::string LevelValueText(const ExperimentRecord& r, int column, int level);
+std::string LevelValueText(const ExperimentRecord& r, const AnalysisState& a, int column, int level);
+// The level mean as the analysis holds it: exact, with its bound, where it is the record's average; else the
+// decimal the record's double reads as.
+BoundedNumber LevelMeanOf(const ExperimentRecord& r, const AnalysisState& a, int column, int level);
 std::string FactorCellText(const ExperimentRecord& r, int column);  // " 7  Temp", "12  Speed"
-// Any average of single-precision data as the effect tables show it (LevelValueText of a value), and the
-// difference of two such averages as LevelDifferenceText gives it for present levels.
+// Any average as the effect tables show it (LevelValueText of a value), and the difference of two such
+// averages as LevelDifferenceText gives it for present levels. A double is taken as the decimal it reads as.
 std::string AverageCutText(double average);
+std::string AverageCutText(const BoundedNumber& average);
 std::string AverageDifferenceText(double averageA, double averageB);
+std::string AverageDifferenceText(const BoundedNumber& averageA, const BoundedNumber& averageB);
 std::string LevelCellText(const ExperimentRecord& r, const AnalysisState& a, int column,
                           int level);  // "" absent
 

@@ -114,7 +114,8 @@ EffectListing ListEffects(const std::vector<int16_t>& columns, std::pair<double,
 EffectListing MainEffectListing(const ExperimentRecord& r, const AnalysisState& a) {
     return ListEffects(
         ListedColumns(r, a), MainEffectAxis(a), r.MaxLevels, [&](int c) { return MainEffectLevels(r, a, c); },
-        [&](int c) { return MainEffectLabels(r, c); }, [&](int c, int l) { return LevelValueText(r, c, l); });
+        [&](int c) { return MainEffectLabels(r, c); },
+        [&](int c, int l) { return LevelValueText(r, a, c, l); });
 }
 
 }  // namespace kv

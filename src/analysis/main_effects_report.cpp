@@ -74,7 +74,7 @@ void PrintMainEffects(Surface& p, const ExperimentRecord& r, const AppState& app
             const int c = listed[k];
             ReportRow row = {std::to_string(c), r.FactorName(c)};
             for (int l = 1; l <= maxLevels; ++l)
-                row.push_back(LevelPresent(a, c, l) ? LevelValueText(r, c, l) : std::string());
+                row.push_back(LevelPresent(a, c, l) ? LevelValueText(r, a, c, l) : std::string());
             row.push_back(k < differences.Texts.size() ? differences.Texts[k] : std::string());
             rows.push_back(std::move(row));
         }

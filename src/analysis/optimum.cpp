@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "analysis/anova.h"
+#include "analysis/exact_decimals.h"
+#include "analysis/interaction_severity.h"
 #include "analysis/level_averages.h"
 #include "analysis/nominal_search.h"
 #include "analysis/quality_characteristic.h"
@@ -20,6 +22,7 @@ OptimumState::OptimumState() {
 
 OptimumTable::OptimumTable() {
     LevelMean.ReDim(1, kMaxColumns, 1, kMaxLevels);
+    LevelMeanExact.ReDim(1, kMaxColumns, 1, kMaxLevels);
     OptimumLevel.ReDim(1, kMaxColumns);
     Contribution.ReDim(1, kMaxColumns);
     ColumnMaxLevel.ReDim(1, kMaxColumns);
@@ -90,40 +93,41 @@ int EffectiveQCType(const ExperimentRecord& r) {
     return kv::EffectiveQCType(AnalysedQuantityOf(r.DataType, r.DCDataType), r.QCType);
 }
 
-bool Better(int qc, double candidate, double best) {
-    switch (qc) {
-        case kNominal:
-            return std::fabs(candidate) < std::fabs(best);
-        case kSmaller:
-            return candidate < best;
-        case kBigger:
-            return candidate > best;
-        default:
-            return false;
-    }
+BestDirection DirectionOf(int qc) {
+    return qc == kNominal   ? BestDirection::ClosestToZero
+           : qc == kSmaller ? BestDirection::Smallest
+                            : BestDirection::Largest;
 }
 
 // The grand average and the level averages as the main effects take them (ReadAnalysedTrials): each the
-// mean of every value in it, one rounding of its exact value. Where the ANOVA has not run, the level averages
-// are the main effects' stored ones.
+// exact mean of every value in it, with its bound. Where the ANOVA has not run, the level averages are the
+// main effects' stored ones.
 void FillLevelMeans(const ExperimentRecord& r, const AnalysisState& a, OptimumTable& t) {
     const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     const bool computed = a.AnovaComputed == -1 && trials > 0;
     const AnalysedTrials x = trials > 0 ? ReadAnalysedTrials(r, a, trials) : AnalysedTrials();
-    t.OptCurrentSN = trials > 0 ? x.blocks.Mean() : DecimalOfSingle(a.TrialValueMean);
+    t.GrandAverageExact = trials > 0
+                              ? x.blocks.MeanExact()
+                              : BoundedNumber{ExactNumber::OfDecimal(DecimalOfSingle(a.TrialValueMean))};
+    t.OptCurrentSN = t.GrandAverageExact.held.ToDouble();
     for (int c = 1; c <= columns; ++c) {
         const ColumnLevelSums s =
             computed ? LevelSumsOf(ArrayColumnLevels(r.InnerArray, c, trials), x.blocks) : ColumnLevelSums();
-        for (int l = 1; l <= kMaxLevels; ++l)
-            t.LevelMean(c, l) = computed ? s.Average(l) : r.LevelAverage(c, l);
+        for (int l = 1; l <= kMaxLevels; ++l) {
+            t.LevelMeanExact(c, l) = computed ? s.Exact[l] : LevelMeanOf(r, a, c, l);
+            t.LevelMean(c, l) = t.LevelMeanExact(c, l).held.ToDouble();
+        }
     }
 }
 
-// A column's contribution at a level: its level average less the grand average, on their decimals, so that
-// level averages near 100000 that lie .001 below it give -.001, not the -.001001 of their binary difference.
+// A column's contribution at a level: its level average less the grand average, exactly, its bound theirs.
+BoundedNumber ContributionExact(const OptimumTable& t, int c, int level) {
+    const BoundedNumber& m = t.LevelMeanExact(c, level);
+    return {m.held - t.GrandAverageExact.held, BoundSum(m.error, t.GrandAverageExact.error)};
+}
 double ContributionOf(const OptimumTable& t, int c, int level) {
-    return DifferenceOfDecimals(t.LevelMean(c, level), t.OptCurrentSN);
+    return ContributionExact(t, c, level).held.ToDouble();
 }
 
 // Picks each column's best level on its own by the quality characteristic.
@@ -145,15 +149,15 @@ void FindColumnLevels(const ExperimentRecord& r, const AnalysisState& a, Optimum
         const std::string upper1 = UCase(desc1);
         if (upper1 == "M/U      ") continue;
 
+        // A level is better only where it is whatever the averages' bounds: exactly tied averages, or ones
+        // within each other's error, keep the lower level.
         int best = 1;
-        double bestValue = t.LevelMean(c, 1);
         for (int l = 2; l <= highest; ++l) {
             // A level no trial runs has no average; it can never be the optimum.
             if (levelTrials[l] == 0) continue;
-            if (Better(qc, t.LevelMean(c, l), bestValue)) {
+            if (qc >= kNominal && qc <= kBigger &&
+                DecidablyBetter(DirectionOf(qc), t.LevelMeanExact(c, l), t.LevelMeanExact(c, best)))
                 best = l;
-                bestValue = t.LevelMean(c, l);
-            }
         }
         if (upper1.rfind("M/U", 0) == 0 || desc1 == "*UNUSED*") continue;
         t.OptimumLevel(c) = static_cast<int16_t>(best);
@@ -484,31 +488,31 @@ void FindOptimumLevels(const ExperimentRecord& r, const AnalysisState& a, Optimu
     }
 }
 
-// A figure of the table, its digits kept on data in small units; a grand average of that size is the noise
-// floor of a contribution that is nil.
-std::string Figure(const OptimumTable& t, double v) { return CutKeepingDigits(v, t.OptCurrentSN); }
+// A figure of the table, cut from its exact value (at the top of its interval), its digits kept in small
+// units.
+std::string Figure(const BoundedNumber& v) { return CutBoundedKeepingDigits(v).text; }
 // The same with the leading blank of a value that is not negative.
-std::string SignedFigure(const OptimumTable& t, double v) {
-    const std::string s = Figure(t, v);
+std::string SignedFigure(const BoundedNumber& v) {
+    const std::string s = Figure(v);
     return s.front() == '-' ? s : " " + s;
 }
 
 // The total of the contributions of the rows at their levels (a level of 0 leaves its row out), and the
-// expected result, the grand average plus that total. Each is summed once, exactly, on the decimals of the
-// level averages and the grand average, and cut only for its text: contributions of -.053, -.0505 and
-// -.0365 total -.14, where the sum of their binary values may lie below it and show -.141.
+// expected result, the grand average plus that total, each exact and cut only for its text: contributions
+// of -.053, -.0505 and -.0365 total -.14, not a sum of doubles that may lie below it and show -.141.
 void SumContributions(OptimumTable& t) {
-    std::vector<WeightedDecimal> terms;
-    int64_t counted = 0;
+    BoundedNumber total;
     for (const OptimumRow& row : t.Rows) {
         if (row.Level < 1) continue;
-        terms.push_back({t.LevelMean(row.Column, row.Level), 1});
-        ++counted;
+        const BoundedNumber c = ContributionExact(t, row.Column, row.Level);
+        total.held += c.held;
+        total.error = BoundSum(total.error, c.error);
     }
-    terms.push_back({t.OptCurrentSN, -counted});
-    t.TotalContribution = SumOfDecimals(terms);
-    terms.back().weight = 1 - counted;
-    t.ExpectedResult = SumOfDecimals(terms);
+    t.TotalContributionExact = total;
+    t.ExpectedResultExact = {t.GrandAverageExact.held + total.held,
+                             BoundSum(t.GrandAverageExact.error, total.error)};
+    t.TotalContribution = total.held.ToDouble();
+    t.ExpectedResult = t.ExpectedResultExact.held.ToDouble();
 }
 
 void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
@@ -525,19 +529,23 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
         row.FactorText = std::to_string(c) + " " + r.FactorName(c);
         row.LevelDescText = " " + r.LevelDesc(c, row.Level);
         row.LevelText = "   " + std::to_string(row.Level);
-        row.ContributionText = Figure(t, t.Contribution(c)) + " ";
+        row.ContributionText =
+            Figure(row.Level >= 1 ? ContributionExact(t, c, row.Level) : BoundedNumber()) + " ";
         t.Rows.push_back(std::move(row));
     }
     SumContributions(t);
 }
 
-// The warning when the expected result lies on the wrong side of the grand average.
-std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double expected,
-                                  float grandAverage) {
-    const float e = static_cast<float>(expected);
-    const bool below = e<grandAverage, above = e> grandAverage;
+// The warning when the expected result lies on the wrong side of the grand average: decidably, whatever the
+// figures' bounds.
+std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, const OptimumTable& t) {
+    const BoundedNumber& total = t.TotalContributionExact;
+    const bool below = total.Top().Sign()<0, above = total.Bottom().Sign()> 0;
     // Nominal data are deviations from the target (or standard deviations): the optimum moves towards 0.
-    const bool fartherFromTarget = std::fabs(e) > std::fabs(grandAverage);
+    const BoundedNumber& e = t.ExpectedResultExact;
+    const BoundedNumber& g = t.GrandAverageExact;
+    const bool fartherFromTarget = !e.HoldsZero() && std::min(e.Top().Abs(), e.Bottom().Abs()) >
+                                                         std::max(g.Top().Abs(), g.Bottom().Abs());
     std::string text;
     switch (r.DataType) {
         case 1:
@@ -559,7 +567,7 @@ std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, double 
         default:
             break;
     }
-    return text.empty() ? text : text + PlainNumber(expected);
+    return text.empty() ? text : text + PlainNumber(t.ExpectedResult);
 }
 
 }  // namespace
@@ -623,11 +631,10 @@ OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState&
     FindOptimumLevels(r, a, t);
     ListFactors(r, t);
 
-    t.TotContrLabel = Figure(t, t.TotalContribution);
-    t.GrndAvgLabel = Figure(t, t.OptCurrentSN);
-    t.ExpResLabel = Figure(t, t.ExpectedResult);
-    if (kind == OptimumScreenKind::Optimum)
-        t.Warning = ExpectedResultWarning(r, qc, t.ExpectedResult, static_cast<float>(t.OptCurrentSN));
+    t.TotContrLabel = Figure(t.TotalContributionExact);
+    t.GrndAvgLabel = Figure(t.GrandAverageExact);
+    t.ExpResLabel = Figure(t.ExpectedResultExact);
+    if (kind == OptimumScreenKind::Optimum) t.Warning = ExpectedResultWarning(r, qc, t);
     return t;
 }
 
@@ -641,6 +648,7 @@ OptimumTable LoadOptimum(ExperimentRecord& r, const AnalysisState& a, OptimumSta
     o.TotalContribution = t.TotalContribution;
     o.OptRowCount = t.OptRowCount();
     r.ExpectedResult = t.ExpectedResult;
+    o.ExpectedResultExact = t.ExpectedResultExact;
     return t;
 }
 
@@ -666,7 +674,7 @@ void ShowLevel(const ExperimentRecord& r, const OptimumTable& t, OptimumRow& cel
         cells.ContributionText = "*****";
     } else {
         cells.LevelDescText = " " + r.LevelDesc(c, level);
-        cells.ContributionText = SignedFigure(t, ContributionOf(t, c, level)) + " ";
+        cells.ContributionText = SignedFigure(ContributionExact(t, c, level)) + " ";
     }
 }
 
@@ -709,8 +717,8 @@ bool EstimateSetLevel(const ExperimentRecord& r, OptimumTable& t, int row, int l
     }
 
     SumContributions(t);
-    t.TotContrLabel = SignedFigure(t, t.TotalContribution);
-    t.ExpResLabel = SignedFigure(t, t.ExpectedResult);
+    t.TotContrLabel = SignedFigure(t.TotalContributionExact);
+    t.ExpResLabel = SignedFigure(t.ExpectedResultExact);
     return true;
 }
 

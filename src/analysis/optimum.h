@@ -26,7 +26,9 @@ struct OptimumState {
     Table<double> Contribution;    // 1..63: level average at the optimum level minus OptCurrentSN, not cut
     double OptCurrentSN = 0;       // grand average the contributions are measured from
     double TotalContribution = 0;  // sum of the listed contributions, exact on their decimals, not cut
-    int16_t OptRowCount = 0;       // listed factors
+    BoundedNumber
+        ExpectedResultExact;  // the expected result exactly, as the record's ExpectedResult holds it
+    int16_t OptRowCount = 0;  // listed factors
     // (ExpectedResult lives in the experiment record.)
 
     float CIConfidenceLevel = 0;  // level chosen in the dialog; -1 = cancelled
@@ -80,9 +82,13 @@ struct OptimumTable {
     // (column 1..63, level 1..4): the level averages in double from the values the ANOVA analysed, so that
     // contributions keep their digits on data far from 0; 0 for a level no trial runs.
     Table2<double> LevelMean;
+    Table2<BoundedNumber> LevelMeanExact;  // the same exactly, with their bounds
     double OptCurrentSN = 0;
     double TotalContribution = 0;
     double ExpectedResult = 0;
+    // The grand average, the total contribution and the expected result exactly, with their bounds: every
+    // text of them is cut from these.
+    BoundedNumber GrandAverageExact, TotalContributionExact, ExpectedResultExact;
     std::vector<OptimumRow> Rows;  // in column order
 
     std::string FileLabel, DataLabel, QCLabel;

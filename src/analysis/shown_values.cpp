@@ -32,8 +32,16 @@ std::vector<double> ShownTrialValues(const ExperimentRecord& r, const AnalysisSt
 
 std::vector<std::string> ShownTrialValueTexts(const ExperimentRecord& r, const AnalysisState& a, int trials,
                                               bool cut) {
+    // Each trial's value exactly: the mean of its results where those are what the analysis reads, else
+    // the value itself with its bound.
+    const AnalysedTrials x = ReadAnalysedTrials(r, a, std::clamp(trials, 0, kMaxTrials));
+    const ValueBlocks& b = x.blocks;
     std::vector<std::string> texts;
-    for (double v : ShownTrialValues(r, a, trials)) texts.push_back(AnalysisFigureText(v, cut));
+    for (int t = 0; t < b.Blocks(); ++t) {
+        const BoundedNumber v{ExactNumber(b.BlockUnits(t), BigInt(b.PerBlock()) * b.Units().Denominator()),
+                              b.BlockError(t) / b.PerBlock()};
+        texts.push_back(AnalysisFigureText(v, cut));
+    }
     return texts;
 }
 
@@ -46,6 +54,15 @@ double ShownGrandAverage(const AnalysisState& a) {
 
 std::string ShownGrandAverageText(const AnalysisState& a, bool cut) {
     return AnalysisFigureText(ShownGrandAverage(a), cut);
+}
+
+std::string ShownGrandAverageText(const ExperimentRecord& r, const AnalysisState& a, int trials, bool cut) {
+    const AnalysedTrials x = ReadAnalysedTrials(r, a, std::clamp(trials, 0, kMaxTrials));
+    // The analysis's own mean where its single is the record's; else the single's decimal.
+    const BoundedNumber mean = x.blocks.MeanExact();
+    if (x.blocks.Blocks() == 0 || mean.held.ToDouble() != ShownGrandAverage(a))
+        return ShownGrandAverageText(a, cut);
+    return AnalysisFigureText(mean, cut);
 }
 
 double ShownResultsMean(const AnalysisState& a) {
@@ -63,9 +80,21 @@ void SetShownResultsDeviation(AnalysisState& a, double sd) {
     a.ResultStdDev = SaturatedSingle(Round3KeepingDigits(sd));
 }
 
+std::string AnalysisFigureStr(const BoundedNumber& v, bool cut) {
+    if (cut) return CutBoundedKeepingDigits(v).text;
+    // The digits it has, up to a double's fifteen, cut.
+    if (v.HoldsZero()) return "0";
+    const ExactNumber top = v.Top();
+    return CutExact(top, kDoubleDigits - 1 - top.LeadingExponent()).text;
+}
+
 std::string AnalysisFigureStr(double v, bool cut) {
     if (!std::isfinite(v)) return {};
-    return cut ? CutKeepingDigits(v) : CStr(CutToSignificant(v, kDoubleDigits));
+    return AnalysisFigureStr(BoundedNumber{ExactNumber::OfDecimal(v), 0}, cut);
+}
+
+std::string AnalysisFigureText(const BoundedNumber& v, bool cut) {
+    return FigureOnAGrid(AnalysisFigureStr(v, cut));
 }
 
 std::string AnalysisFigureText(double v, bool cut) { return FigureOnAGrid(AnalysisFigureStr(v, cut)); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/exact_number.h"
+
 namespace kv {
 
 struct ExperimentRecord;
@@ -23,6 +25,9 @@ std::vector<std::string> ShownTrialValueTexts(const ExperimentRecord& r, const A
 // its text as the results screen writes its figures (AnalysisFigureText).
 double ShownGrandAverage(const AnalysisState& a);
 std::string ShownGrandAverageText(const AnalysisState& a, bool cut);
+// The same from the values themselves: the exact mean of the values analysed (ReadAnalysedTrials), cut, as
+// AnalysisFigureText writes it.
+std::string ShownGrandAverageText(const ExperimentRecord& r, const AnalysisState& a, int trials, bool cut);
 
 // The average and the standard deviation (divisor n - 1) of all results, as the analysis took them on the
 // results' decimals, uncut; the analysis's singles of them where they hold something else (set by hand).
@@ -36,11 +41,15 @@ void SetShownResultsDeviation(AnalysisState& a, double sd);
 // `cut` (Math Rounding) cut to three decimals, or to four significant digits where three would lose it
 // (CutKeepingDigits); without, with the digits the value has, up to fifteen significant ones, cut, never the
 // seven of a single (1000000.5, not 1000000). Empty for a value that is not finite.
+// A double is taken as the decimal it reads as; an exact figure is cut from its exact value (at the top of
+// its interval where it carries a bound).
 std::string AnalysisFigureStr(double v, bool cut);
+std::string AnalysisFigureStr(const BoundedNumber& v, bool cut);
 // The same as a grid screen shows it (FigureOnAGrid): with a zero before the point of a value between -1 and
 // 1
 // ("0.5"), and in the fixed form from .0001 to 1.
 std::string AnalysisFigureText(double v, bool cut);
+std::string AnalysisFigureText(const BoundedNumber& v, bool cut);
 
 // A figure's text as every figure of a grid screen is written, so that one screen never shows two forms side
 // by side: a zero before the point of a value between -1 and 1 (after the blank of a Str form too: " 0.5"),

@@ -48,7 +48,7 @@ TEST(AnalysisGraphModels, MainEffectGraphStepsOnlyThroughAnalysedColumnsAndLeave
     const EffectColumn& first = listing.Columns.at(0);
     EXPECT_EQ(BuildEffectChart(m, first.Levels, listing.Axis, first.Labels, "d"), 3);
     EXPECT_EQ(first.LevelText[3], "");
-    EXPECT_EQ(first.LevelText[4], LevelValueText(f.r, 1, 4));
+    EXPECT_EQ(first.LevelText[4], LevelValueText(f.r, f.a, 1, 4));
     ASSERT_EQ(m.NumPoints(), 4);
     EXPECT_TRUE(m.PointLeftOut(3));
     EXPECT_FALSE(m.PointLeftOut(4));

@@ -18,7 +18,6 @@
 #include "analysis/contribution_graphs.h"
 #include "analysis/pooling.h"
 #include "analysis/trial_values.h"
-#include "analysis/wide_integer.h"
 #include "analysis_fixture.h"
 #include "platform/basic/conversions.h"
 
@@ -69,7 +68,6 @@ TEST(Anova, WorkedL8OfSNDataWithUnusedColumns) {
     EXPECT_NEAR(a.ErrSumValue, 35.7109375, 1e-9);
     EXPECT_NEAR(a.ErrorVariance, 35.7109375 / 3, 1e-9);
     EXPECT_EQ(a.TotFreeValue, 7);
-    EXPECT_NEAR(a.AnovaGrandTotal, 134.25, 1e-9);
 
     ASSERT_EQ(a.AnovaRowCount, 4);
     // Row of column 1: S 46.3203125, F = 46.3203125 / 11.9036458 = 3.89127, S' = 34.41667, P = 23.36427.
@@ -104,7 +102,6 @@ TEST(Anova, AveragesOfThreeResultsPerTrial) {
     for (const auto& row : y)
         for (double v : row) total += v, sq += v * v;
     EXPECT_EQ(e.a.ResultsPerTrial, 3);
-    EXPECT_NEAR(e.a.AnovaGrandTotal, total, 1e-4);
     EXPECT_NEAR(e.a.TotSumValue, sq - total * total / 24, 1e-6);
     EXPECT_EQ(e.a.TotFreeValue, 23);
     EXPECT_EQ(e.r.ErrorDOF, 20);
@@ -163,39 +160,6 @@ TEST(Anova, DataExplainedExactlyHaveAnErrorOfZeroAndNoF) {
     EXPECT_EQ(e.a.AnovaNote, kExactFitNote);
     for (int c = 1; c <= 7; ++c)
         EXPECT_TRUE(std::isfinite(e.a.FRatioValue(c)) && e.a.FRatioValue(c) == 0) << c;
-}
-
-// Values whose decimals no whole unit holds with the rest (1.25E-17 beside 8) are summed in binary: a column
-// whose effects are nil within the noise of the values' size has S 0 (and keeps its row and DOF), an error
-// within that noise is an exact fit's 0, and a real error of a millionth of the total (.001 on one trial) is
-// kept.
-TEST(Anova, ValuesOfNoCommonUnitAreJudgedByTheirOwnNoise) {
-    for (double off : {0.0, 0.001}) {
-        SCOPED_TRACE(off);
-        Experiment e(testing::kL8);
-        std::vector<double> y;
-        for (int t = 1; t <= 8; ++t)
-            y.push_back(5 * (e.Level(1, t) - 1) + 2 * (e.Level(2, t) - 1) + (e.Level(4, t) - 1));
-        y[0] = 1.25e-17;  // where the fit is 0
-        y[7] += off;
-        e.TrialValues(y);
-        for (int c : {3, 5, 6}) e.MarkUnused(c);
-        RunAnova(e);
-        // S = (T2 - T1)^2 / 8, the offset in T2 of columns 1, 2, 4 and in T1 of column 7 (analysed); the
-        // error keeps the three eighths of its square that neither the mean nor a column takes.
-        auto square = [&](double diff) { return (diff + off) * (diff + off) / 8; };
-        const double s[] = {0, square(20), square(8), 0, square(4), 0, 0, square(0)};
-        for (int c = 1; c <= 7; ++c) EXPECT_NEAR(e.r.ColumnSumSq(c), s[c], 1e-12) << c;
-        EXPECT_EQ(e.r.ColumnSumSq(7) == 0, off == 0);
-        EXPECT_EQ(e.r.ErrorDOF, 3);
-        EXPECT_EQ(e.a.AnovaRowCount, 4);
-        const double se = 3 * off * off / 8;
-        EXPECT_NEAR(e.a.ErrSumValue, se, 1e-13);
-        EXPECT_EQ(HasErrorVariance(e.r, e.a), off != 0);
-        if (off != 0) {
-            EXPECT_NEAR(e.a.FRatioValue(1) / (s[1] / (se / e.r.ErrorDOF)), 1, 1e-6);
-        }
-    }
 }
 
 TEST(Anova, ConstantDataGiveRowsOfZeroAndZeroPercents) {
@@ -284,17 +248,18 @@ Exact Pow10(int k) {
 
 // The exact figure cut as the table cuts it, written as the table writes it: to three decimals, or where
 // those lose it to four significant digits (".0024", "3.025E-05") unless `threePlaces`; from 10^15 in the
-// exponent form with every digit ("2.6893749999999987E+18").
+// exponent form with fifteen digits, cut ("2.68937499999999E+18").
 std::string ExactCutText(Exact q, bool threePlaces = false) {
     if (q == 0) return "0";
     Exact m = q < 0 ? Exact(-q) : q;
     int e = 0;  // decimal exponent of the leading digit
     while (m >= Pow10(e + 1)) ++e;
-    while (e > -30 && m < (e >= 0 ? Pow10(e) : 1 / Pow10(-e))) --e;
+    while (e > -400 && m < (e >= 0 ? Pow10(e) : 1 / Pow10(-e))) --e;
     if (threePlaces) e = std::max(e, -1);
-    const int places = e >= -1 ? 3 : 3 - e;
+    // From 10^15 the exponent form keeps fifteen digits, cut as the figure is.
+    const int places = e >= 15 ? 14 - e : e >= -1 ? 3 : 3 - e;
     // Exactly: a figure on a boundary shows it, one below it never reaches it.
-    const Exact scaled = q * Pow10(places);
+    const Exact scaled = places >= 0 ? Exact(q * Pow10(places)) : Exact(q / Pow10(-places));
     boost::multiprecision::cpp_int whole = numerator(scaled) / denominator(scaled);
     if (whole * denominator(scaled) > numerator(scaled)) --whole;  // towards minus infinity
     std::string digits = (whole < 0 ? boost::multiprecision::cpp_int(-whole) : whole).str();
@@ -712,12 +677,11 @@ TEST(AnovaExact, FiguresOfTenDigitsAndMoreAreCutFromTheirExactValues) {
           {8000000000000000, 8000000000000000},
           {9000000000000000, 7000000000000000}},
          7,
-         {{0, kCellSumSq, "2.6893749999999987E+18"}}},
+         {{0, kCellSumSq, "2.68937499999999E+18"}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         auto e = AveragesExperiment(testing::kL8, k.y, k.places, {1, 2, 4});
-        EXPECT_TRUE(e->a.AnovaExact.Valid);
         ExpectTableExact(*e, ComputeExact(*e, k.y, k.places, {1, 2, 4}));
         for (const auto& [c, cell, text] : k.shown)
             EXPECT_EQ(c == 0 ? Shown(e->a.TotSumText) : CellOf(e->a, c, cell), text);
@@ -726,12 +690,39 @@ TEST(AnovaExact, FiguresOfTenDigitsAndMoreAreCutFromTheirExactValues) {
     }
 }
 
-// Values whose deviations pass 2^53 units of their finest place (1E+12 beside .0001) are summed in binary,
-// deviations from one value in double. Each figure is the cut of a value within the noise of that computation
-// of the exact one (64 units in the last place of the total for a sum, that share of the error for F): a
-// column whose effects live in the ten-thousandths alone is 0 beside a total of 1.6E+24, an F a hair below 20
-// shows 20, and no figure is floored or off by more.
-TEST(AnovaExact, ValuesBeyondWholeUnitsTakeTheBinaryRoad) {
+// Values whose decimals no 53-bit unit holds with the rest (1.25E-17 beside 8) are summed exactly all the
+// same, in whole numbers of any size: 1.25E-17 where the columns fit 0 is a real error of its own, not 0,
+// and a column with it is not nil; a real error of a millionth of the total (.001 on one trial) is kept.
+TEST(Anova, ValuesOfNoCommonUnitAreStillExact) {
+    for (double off : {0.0, 0.001}) {
+        SCOPED_TRACE(off);
+        Experiment e(testing::kL8);
+        std::vector<double> y;
+        for (int t = 1; t <= 8; ++t)
+            y.push_back(5 * (e.Level(1, t) - 1) + 2 * (e.Level(2, t) - 1) + (e.Level(4, t) - 1));
+        y[0] = 1.25e-17;  // where the fit is 0
+        y[7] += off;
+        e.TrialValues(y);
+        for (int c : {3, 5, 6}) e.MarkUnused(c);
+        RunAnova(e);
+        // The decimals as typed: 1.25E-17, whole numbers, and 8.001 where the offset is.
+        std::vector<std::vector<Exact>> exact;
+        for (int t = 1; t <= 8; ++t)
+            exact.push_back({Exact(5 * (e.Level(1, t) - 1) + 2 * (e.Level(2, t) - 1) + (e.Level(4, t) - 1))});
+        exact[0][0] = Exact(125) / Pow10(19);
+        exact[7][0] += Exact(static_cast<int64_t>(std::llround(off * 1000))) / 1000;
+        EXPECT_EQ(e.r.ErrorDOF, 3);
+        EXPECT_EQ(e.a.AnovaRowCount, 4);
+        EXPECT_NE(e.r.ColumnSumSq(7), 0);
+        EXPECT_TRUE(HasErrorVariance(e.r, e.a));
+        ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4, 7}));
+    }
+}
+
+// Values whose deviations pass 2^53 units of their finest place (1E+12 beside .0001) are summed exactly all
+// the same, in whole numbers of any size: a column whose effects live in the ten-thousandths shows them
+// (5E-09) beside a total of 1.6E+24, and every figure is the exact one cut, before and after pooling.
+TEST(AnovaExact, ValuesBeyondWholeUnitsAreStillExact) {
     const Units y = {{1},
                      {3},
                      {2},
@@ -741,47 +732,19 @@ TEST(AnovaExact, ValuesBeyondWholeUnitsTakeTheBinaryRoad) {
                      {20000000000000000},
                      {20000000000000000}};
     auto e = AveragesExperiment(testing::kL8, y, 4, {1, 2, 4});
-    EXPECT_FALSE(e->a.AnovaExact.Valid);
-    const auto within = [](const std::string& text, const Exact& exact, const Exact& noise, bool threePlaces,
-                           const std::string& what) {
-        std::string t = TrimStr(text);
-        if (t.front() == '(') t = t.substr(1, t.size() - 2);
-        const double shown = Val(t);
-        const double low = Val(ExactCutText(exact - noise, threePlaces));
-        const double high = Val(ExactCutText(exact + noise, threePlaces));
-        EXPECT_GE(shown, low - 1e-15 * std::fabs(low)) << what << " " << t;
-        EXPECT_LE(shown, high + 1e-15 * std::fabs(high)) << what << " " << t;
-    };
-    for (const std::vector<int>& pooled : {std::vector<int>{}, std::vector<int>{4}}) {
-        if (!pooled.empty()) PoolColumn(e->r, e->a, 4);
-        const ExactAnova x = ComputeExact(*e, y, 4, {1, 2, 4}, pooled);
-        const Exact noise = x.st / Exact(boost::multiprecision::cpp_int(1) << 46);
-        EXPECT_EQ(e->r.ErrorDOF, x.fe);
-        within(e->a.TotSumText, x.st, noise, false, "total");
-        within(e->a.ErrorText[kCellSumSq], x.se, noise, false, "error S");
-        within(e->a.ErrorText[kCellVariance], x.ve, noise / x.fe, false, "error V");
-        for (const auto& [c, sum] : x.s) {
-            SCOPED_TRACE("column " + std::to_string(c));
-            within(CellOf(e->a, c, kCellSumSq), sum, noise, false, "S");
-            if (c == 4 && !pooled.empty()) continue;
-            within(CellOf(e->a, c, kCellVariance), sum, noise, false, "V");
-            const Exact f = x.F(c);
-            within(CellOf(e->a, c, kCellFRatio), f, f * noise / x.se + noise / x.ve, true, "F");
-            const Exact pure = x.Pure(c) > 0 ? x.Pure(c) : Exact(0);
-            within(CellOf(e->a, c, kCellPure), pure, noise, false, "S'");
-            within(CellOf(e->a, c, kCellPercent), 100 * pure / x.st, 100 * noise / x.st, true, "P");
-        }
-        EXPECT_EQ(CellOf(e->a, 2, kCellSumSq), "0");  // 5E-09 beside 1.6E+24: within the noise
-    }
+    ExpectTableExact(*e, ComputeExact(*e, y, 4, {1, 2, 4}));
+    EXPECT_EQ(CellOf(e->a, 2, kCellSumSq), "5E-09");
+    PoolColumn(e->r, e->a, 4);
+    ExpectTableExact(*e, ComputeExact(*e, y, 4, {1, 2, 4}, {4}), {4});
 }
 
-// Per-trial values whose decimals pass whole units, as an S/N analysis's do, over an L8 with factors in
-// columns 1, 2 and 4: a mean plus each column's effect on its level's sign, the effects of 46 binary places
-// so that every value is exact in binary (the exact figures are those of the doubles) while their squares
-// are not. Where column 2's effect equals each error
-// column's, its S equals Ve exactly and S' and P are 0, not the noise of S and Ve; a real S' of millionths
-// keeps its digits. Every figure is the exact one cut, before and after pooling column 4.
-TEST(AnovaExact, BinaryFiguresAreCutWithinTheNoiseOfTheirOwnComputation) {
+// Per-trial values the program computed, held as their doubles' own binary values (an S/N analysis's), over
+// an L8 with factors in columns 1, 2 and 4: a mean plus each column's effect on its level's sign, the effects
+// of 46 binary places so that every value is exact in binary (the exact figures are those of the doubles)
+// while their squares are not. Where column 2's effect equals each error column's, its S equals Ve exactly
+// and S' and P are 0, not the noise of S and Ve; a real S' of millionths keeps its digits. Every figure is
+// the exact one cut, before and after pooling column 4.
+TEST(AnovaExact, BinaryValuesGiveTheirExactFigures) {
     struct Case {
         const char* what;
         double mean;
@@ -811,7 +774,6 @@ TEST(AnovaExact, BinaryFiguresAreCutWithinTheNoiseOfTheirOwnComputation) {
         for (int t = 1; t <= 8; ++t) e.a.TrialValueExact(t) = y[static_cast<size_t>(t - 1)];
         for (int col : {3, 5, 6, 7}) e.MarkUnused(col);
         RunAnova(e);
-        EXPECT_FALSE(e.a.AnovaExact.Valid);
         ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4}));
         EXPECT_EQ(CellOf(e.a, 2, kCellPure), c.pure2);
         if (std::string(c.pure2) == "0") {
@@ -824,19 +786,12 @@ TEST(AnovaExact, BinaryFiguresAreCutWithinTheNoiseOfTheirOwnComputation) {
     }
 }
 
-// The exact sums' whole numbers of 256 bits against Boost's: products, differences, comparisons and the
-// quotient and remainder, on numbers of up to 220 bits of either sign.
-TEST(AnovaExact, WideWholeNumbersAreExact) {
+// The exact sums' whole numbers against Boost's: products, differences, comparisons and the quotient and
+// remainder, on numbers of up to 220 bits of either sign.
+TEST(AnovaExact, WholeNumbersOfAnySizeAreExact) {
     using Big = boost::multiprecision::cpp_int;
-    const auto big = [](const WideInteger& w) {
-        Big b = 0;
-        WideInteger m = w.Negative() ? -w : w;
-        for (int shift = 0; !m.IsZero(); shift += 16) {
-            WideInteger low;
-            m = WideInteger::Divide(m, 65536, low);
-            b += Big(static_cast<uint64_t>(low.LowBits())) << shift;
-        }
-        return w.Negative() ? Big(-b) : b;
+    const auto big = [](const BigInt& w) {
+        return Big(w.Negative() ? "-" + w.DigitsOfMagnitude() : w.DigitsOfMagnitude());
     };
     uint64_t seed = 20261214;
     const auto next = [&seed] {
@@ -844,17 +799,18 @@ TEST(AnovaExact, WideWholeNumbersAreExact) {
         return static_cast<int64_t>(seed >> 11) * ((seed & 1) != 0 ? -1 : 1);
     };
     for (int i = 0; i < 200; ++i) {
-        const WideInteger a = WideInteger(next()) * next() * next(), b = WideInteger(next()) * (i % 3 + 1);
+        const BigInt a = BigInt(next()) * BigInt(next()) * BigInt(next()),
+                     b = BigInt(next()) * BigInt(i % 3 + 1);
         const Big ba = big(a), bb = big(b);
         EXPECT_EQ(big(a * b), ba * bb) << i;
         EXPECT_EQ(big(a - b), ba - bb) << i;
         EXPECT_EQ(a < b, ba < bb) << i;
-        WideInteger rest;
-        const WideInteger n = a.Negative() ? -a : a, d = b.Negative() ? -b : b;
-        const WideInteger q = WideInteger::Divide(n, d, rest);
-        EXPECT_EQ(big(q), big(n) / big(d)) << i;
-        EXPECT_EQ(big(rest), big(n) % big(d)) << i;
-        EXPECT_DOUBLE_EQ(a.ToDouble(), ba.convert_to<double>()) << i;
+        BigInt rest;
+        const BigInt q = BigInt::Divide(a, b, rest);
+        EXPECT_EQ(big(q), ba / bb) << i;
+        EXPECT_EQ(big(rest), ba % bb) << i;
+        EXPECT_EQ(big(BigInt::Divide(a * a + b, a, rest)), (ba * ba + bb) / ba) << i;
+        EXPECT_EQ(big(rest), (ba * ba + bb) % ba) << i;
     }
 }
 

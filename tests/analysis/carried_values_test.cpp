@@ -61,8 +61,8 @@ TEST(CarriedValues, AveragesInMillionsKeepEveryDigit) {
         auto e = Averages(kL8, rows, 2);
         EXPECT_EQ(e->r.LevelAverage(1, 1), shift + 5.0);
         EXPECT_EQ(e->r.LevelAverage(2, 2), shift + 6.0);
-        EXPECT_EQ(LevelValueText(e->r, 1, 1), CStr(shift + 5.0));
-        EXPECT_EQ(LevelValueText(e->r, 2, 2), CStr(shift + 6.0));
+        EXPECT_EQ(LevelValueText(e->r, e->a, 1, 1), CStr(shift + 5.0));
+        EXPECT_EQ(LevelValueText(e->r, e->a, 2, 2), CStr(shift + 6.0));
         EXPECT_EQ(e->r.LevelAverage(1, 2), shift + 5.0);  // (2.5 + 8.5 + 5.5 + 3.5) / 4
         EXPECT_EQ(SeverityOf12(*e), 60);
         OptimumAgrees(*e);
@@ -74,14 +74,14 @@ TEST(CarriedValues, AveragesInMillionsKeepEveryDigit) {
 // average 10000.5333 (cut 10000.533), in the main effects and the optimum alike.
 TEST(CarriedValues, LevelAveragesAreCutFromTheirExactValue) {
     auto triple = Averages(kL4, std::vector<std::vector<float>>(4, {1000.001f, 1000.002f, 1000.002f}), 2);
-    EXPECT_EQ(LevelValueText(triple->r, 1, 1), "1000.001");
-    EXPECT_EQ(LevelValueText(triple->r, 2, 2), "1000.001");
+    EXPECT_EQ(LevelValueText(triple->r, triple->a, 1, 1), "1000.001");
+    EXPECT_EQ(LevelValueText(triple->r, triple->a, 2, 2), "1000.001");
     OptimumAgrees(*triple);
 
     auto four = Averages(
         kL8, {{5000.567f}, {5000.568f}, {5000.568f}, {5000.568f}, {5000.1f}, {5000.1f}, {5000.2f}, {5000.2f}},
         2);
-    EXPECT_EQ(LevelValueText(four->r, 1, 1), "5000.567");
+    EXPECT_EQ(LevelValueText(four->r, four->a, 1, 1), "5000.567");
     OptimumAgrees(*four);
 
     auto nine = Averages(kL9,
@@ -95,7 +95,7 @@ TEST(CarriedValues, LevelAveragesAreCutFromTheirExactValue) {
                           {10000.4f},
                           {10000.4f}},
                          4);
-    EXPECT_EQ(LevelValueText(nine->r, 1, 1), "10000.533");
+    EXPECT_EQ(LevelValueText(nine->r, nine->a, 1, 1), "10000.533");
     OptimumAgrees(*nine);
 }
 

@@ -110,8 +110,9 @@ TEST(ConfidenceInterval, HandWorkedCaseAndItsTexts) {
     EXPECT_EQ(screen[2].Text, "             n1  = 1  Error DOF,   n2 = 6");
     EXPECT_EQ(screen[4].Text, "             Ne  =    Effective Number of Replications = 9.0");
     EXPECT_EQ(screen[5].Text, "             [Factor DOF's Included in the Estimate    = 2]");
-    EXPECT_EQ(screen[6].Text, "Confidence Level      =  95.");
-    EXPECT_EQ(screen[8].Text, "Expected Results at Optimum  =  10.   +/-   1.223");
+    // A whole number keeps no point after it.
+    EXPECT_EQ(screen[6].Text, "Confidence Level      =  95");
+    EXPECT_EQ(screen[8].Text, "Expected Results at Optimum  =  10   +/-   1.223");
     EXPECT_EQ(screen[9].Y, 0);
     EXPECT_EQ(screen[9].Text, "( Low Value =  8.777,   High Value =  11.223 )");
 

@@ -2,7 +2,7 @@
 // An independent reference for the analysis's figures: every quantity is computed exactly, in rationals, from
 // the decimals the results were typed as, and cut to what a screen shows by this file's own rules, never by
 // the program's cut. Irrational figures (S/N ratios, square roots) are taken to fifty digits and kept to
-// thirty significant ones, far beyond any place a screen shows; a logarithm of a power of ten is exact.
+// forty-five significant ones, far beyond any place a screen shows; a logarithm of a power of ten is exact.
 #include <algorithm>
 #include <boost/multiprecision/cpp_dec_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
@@ -77,14 +77,15 @@ inline Rational ExactOf(double v) {
     return shift >= 0 ? Rational(r * p) : Rational(r / p);
 }
 
-// Thirty significant digits of v as a decimal fraction: beyond any place a figure is cut at, even after the
-// cancellation of a sum of squares of values in decibels, and short enough to keep the arithmetic quick.
+// Forty-five significant digits of v (of the fifty it is taken to) as a decimal fraction: beyond any place a
+// figure is cut at, even after the cancellation of a sum of squares of values near -120 dB a thousandth
+// apart.
 inline Rational RationalOf(const Real& v) {
     if (v == 0) return 0;
     const int e = static_cast<int>(
         boost::multiprecision::floor(boost::multiprecision::log10(boost::multiprecision::abs(v)))
             .convert_to<double>());
-    const int places = 29 - e;
+    const int places = 44 - e;
     Real scaled = v * boost::multiprecision::pow(Real(10), places);
     BigInt whole(boost::multiprecision::round(scaled).convert_to<BigInt>());
     return Rational(whole) * Pow10(-places);
@@ -134,7 +135,8 @@ inline Rational RoundPlaces(const Rational& v, int places) {
 
 // The general number text of a finite decimal: no leading zero before the point, no trailing zeros, "0" for
 // zero, a minus sign for negatives, the exponent form "4.2E-05" below .0001 or where the fixed form would
-// need more than `significant` places (fifteen for a double; seven for a single: "-1.302903E-03").
+// need more than `significant` places (fifteen for a double; seven for a single: "-1.302903E-03"), its
+// digits cut to `significant`.
 inline std::string GeneralText(const Rational& v, int significant = 15) {
     if (v == 0) return "0";
     const bool negative = v < 0;
@@ -165,7 +167,11 @@ inline std::string GeneralText(const Rational& v, int significant = 15) {
             out = digits.substr(0, static_cast<size_t>(point)) + "." +
                   digits.substr(static_cast<size_t>(point));
     } else {
-        out = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + (e < 0 ? "E-" : "E+");
+        // The exponent form keeps `significant` digits, cut towards minus infinity as every figure is.
+        digits.erase(digits.find_last_not_of('0') + 1);
+        const int kept = static_cast<int>(digits.size());
+        if (kept > significant) return GeneralText(FloorTo(v, significant - 1 - e), significant);
+        out = digits.substr(0, 1) + (kept > 1 ? "." + digits.substr(1) : "") + (e < 0 ? "E-" : "E+");
         std::string ex = std::to_string(e < 0 ? -e : e);
         out += ex.size() < 2 ? "0" + ex : ex;
     }
@@ -192,7 +198,7 @@ inline Rational AsSingleShows(const Rational& v) {
     return single < 0 ? Rational(-r) : r;
 }
 
-// 10 log10(q) of a positive rational: exact where q is a power of ten, else to thirty digits.
+// 10 log10(q) of a positive rational: exact where q is a power of ten, else to forty-five digits.
 inline Rational Decibels(const Rational& q) {
     const BigInt num = boost::multiprecision::numerator(q), den = boost::multiprecision::denominator(q);
     const auto powerOfTen = [](BigInt v, int& k) {
@@ -204,8 +210,8 @@ inline Rational Decibels(const Rational& q) {
     return RationalOf(10 * boost::multiprecision::log10(RealOf(q)));
 }
 
-// The square root of a non-negative rational: exact where it is a ratio of whole squares, else to thirty
-// digits.
+// The square root of a non-negative rational: exact where it is a ratio of whole squares, else to
+// forty-five digits.
 inline Rational SquareRoot(const Rational& q) {
     const BigInt num = boost::multiprecision::numerator(q), den = boost::multiprecision::denominator(q);
     const BigInt rn = boost::multiprecision::sqrt(num), rd = boost::multiprecision::sqrt(den);

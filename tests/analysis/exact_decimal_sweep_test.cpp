@@ -11,7 +11,11 @@
 // and 10000, as averages and as S/N ratios of every kind; and one of the ranges where figures have gone
 // wrong before: averages of many results near 2048-16384 and near a million, L32 and L64 two-level columns,
 // trials of equal results, smaller-is-better ratios of 60 to 120 dB, data the columns explain exactly, a
-// factor whose sum of squares is exactly 0, figures of 1E+10 and more. Slices of data in eighths, whose
+// factor whose sum of squares is exactly 0, figures of 1E+10 and more, deviations of two results a trial
+// (whose sums of squares are exact: half those of the differences), S/N near -120 dB with a small spread,
+// means of 1E+12 to 1E+15 and means of more than a thousand results. A deviation or an S/N is held within
+// the bound of its own computation, and every figure taken from it is shown at the top of the interval
+// those bounds allow. Slices of data in eighths, whose
 // binary values are their decimals, check the reference itself, as do figures worked by hand.
 #include <gtest/gtest.h>
 
@@ -296,6 +300,33 @@ Model Build(const Case& c, std::vector<std::vector<Rational>> y, std::vector<Rat
     return m;
 }
 
+// The deviations of two results a trial, |a - b| / sqrt 2: every sum of squares is exactly half that of the
+// differences |a - b|, so the ANOVA's figures are exact rationals; the means are the differences' means
+// times sqrt(1/2), to forty-five digits. Nothing where a trial's results are equal (its value of 0 is
+// replaced).
+std::optional<Model> DeviationsOfTwo(const Case& c, const std::vector<std::vector<Rational>>& exact) {
+    if (c.kind != Kind::Deviations || exact.front().size() != 2) return std::nullopt;
+    std::vector<std::vector<Rational>> y;
+    std::vector<Rational> d;
+    for (const auto& trial : exact) {
+        d.push_back(Abs(trial[0] - trial[1]));
+        if (d.back() == 0) return std::nullopt;
+        y.push_back({d.back()});
+    }
+    Model m = Build(c, y, d);
+    const Rational half(1, 2), k = SquareRoot(half);
+    m.st *= half;
+    m.se *= half;
+    for (auto& [col, s] : m.ss) s *= half;
+    m.grand *= k;
+    for (Rational& v : m.value) v *= k;
+    for (auto& row : m.y)
+        for (Rational& v : row) v *= k;
+    for (auto& [col, means] : m.levelMean)
+        for (Rational& v : means) v *= k;
+    return m;
+}
+
 // The figures of the main effects and the interactions (read from the per-trial values).
 void MainEffectFigures(const Model& m, Figures& f) {
     const Design& d = *m.c->design;
@@ -451,9 +482,8 @@ Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mainEffect
         for (size_t i = 0; i < c.design->factors.size(); ++i) {
             const int col = c.design->factors[i];
             for (int l = 1; l <= Levels(*c.design, col); ++l)
-                f["level average" + Col(col) + " L" + std::to_string(l)] = LevelValueText(r, col, l);
-            f["main effect L2-L1" + Col(col)] =
-                Strip(AverageDifferenceText(r.LevelAverage(col, 2), r.LevelAverage(col, 1)));
+                f["level average" + Col(col) + " L" + std::to_string(l)] = LevelValueText(r, a, col, l);
+            f["main effect L2-L1" + Col(col)] = Strip(LevelDifferenceText(r, a, col, 2, 1));
             for (size_t j = i + 1; j < c.design->factors.size(); ++j) {
                 InteractionState s;
                 s.InterColumn1 = static_cast<int16_t>(col);
@@ -632,6 +662,15 @@ void RunCase(const Case& c, Tally& tally) {
     const TrialValuesOutcome out =
         ComputeTrialValues(e.r, e.a, c.qc, c.target.empty() ? 0.0f : static_cast<float>(Val(c.target)));
     ASSERT_TRUE(out.ok) << what;
+    // A deviation or an S/N is held within its computation's own error: where the per-trial step gives no
+    // bound, four units in the value's last place and 1E-14 beside, more than a root or a logarithm of
+    // exact sums costs.
+    if (c.kind != Kind::Averages)
+        for (int t = 1; t <= e.r.NumTrials; ++t)
+            if (e.a.TrialValueError(t) == 0) {
+                const double v = std::fabs(e.a.TrialValueExact(t));
+                e.a.TrialValueError(t) = 4 * (std::nextafter(v, 2 * v + 1) - v) + 1e-14;
+            }
     ApplyEffectiveQC(e.r, e.a);
     RunAnova(e);
 
@@ -641,7 +680,7 @@ void RunCase(const Case& c, Tally& tally) {
     } else {
         for (const Rational& v : values) y.push_back({v});
     }
-    const Model model = Build(c, y, values);
+    const Model model = DeviationsOfTwo(c, exact) ? *DeviationsOfTwo(c, exact) : Build(c, y, values);
     Figures want;
     MainEffectFigures(model, want);
     const Rational expected = AnalysisFigures(model, 0, want);
@@ -1037,6 +1076,79 @@ std::vector<Case> LargeFigures() {
     return cases;
 }
 
+// Standard deviations of two results a trial, whose sums of squares are exact rationals: designs L4 to L27,
+// results in one to three decimals near 1, 10 and 100. Short decimals put many a figure on its boundary.
+std::vector<Case> DeviationsOfTwoResults() {
+    std::vector<Case> cases;
+    Random rnd(2);
+    int k = 0;
+    for (const char* name : {"L4", "L8", "L9", "L16", "L18", "L27"})
+        for (int decimals = 1; decimals <= 3; ++decimals) {
+            const Design& d = DesignNamed(name);
+            const int magnitude = k % 3 == 0 ? 1 : k % 3 == 1 ? 10 : 100;
+            const int64_t base = magnitude * Unit(decimals);
+            const int64_t effect = std::clamp<int64_t>(base / 20, 3, 500);
+            Units units = DrawUnits(d, rnd, 2, base, effect, std::max<int64_t>(2, effect / 3));
+            for (auto& trial : units)
+                if (trial[0] == trial[1]) ++trial[1];
+            cases.push_back(Make(d, Kind::Deviations, k % 2 ? kQCSmaller : kQCBigger, Typed(units, decimals),
+                                 Near(base, decimals)));
+            ++k;
+        }
+    return cases;
+}
+
+// Smaller is better with results near a million some hundreds apart: S/N near -120 dB with a small spread
+// (thousandths of a decibel), where the doubles of the S/N lie far nearer their exact values than a
+// boundary does.
+std::vector<Case> DecibelsNearMinus120() {
+    std::vector<Case> cases;
+    Random rnd(120);
+    int k = 0;
+    for (const char* name : {"L8", "L9", "L16", "L18"})
+        for (int results : {2, 3}) {
+            const Design& d = DesignNamed(name);
+            const Units units = DrawUnits(d, rnd, results, 1000000, 400 + 100 * k, 60);
+            cases.push_back(Make(d, Kind::SN, kQCSmaller, Typed(units, 0), "near 1000000, hundreds apart"));
+            ++k;
+        }
+    return cases;
+}
+
+// Averages of results of seven digits times 10^6 to 10^8: means of 1E+12 to 1E+15 with thirds and ninths.
+std::vector<Case> MeansOfTrillions() {
+    std::vector<Case> cases;
+    Random rnd(1012);
+    int k = 0;
+    for (const char* name : {"L4", "L8", "L9", "L18"})
+        for (int power : {6, 7, 8}) {
+            const Design& d = DesignNamed(name);
+            const int results = 1 + k % 3;
+            const Units units = DrawUnits(d, rnd, results, 5000000, 400000, 300000);
+            cases.push_back(Make(d, Kind::Averages, k % 2 ? kQCSmaller : kQCBigger, Typed(units, -power),
+                                 "of seven digits times 1E+" + std::to_string(power)));
+            ++k;
+        }
+    return cases;
+}
+
+// Averages of more than a thousand results: L9 x 120 and L18 x 60 in tenths and hundredths near 100 and
+// 10000.
+std::vector<Case> AveragesOfMoreThanAThousandResults() {
+    std::vector<Case> cases;
+    Random rnd(1080);
+    for (const auto& [name, results] : {std::pair<const char*, int>{"L9", 120}, {"L18", 60}})
+        for (int decimals : {1, 2}) {
+            const Design& d = DesignNamed(name);
+            const int64_t base = (decimals == 1 ? 10000 : 100) * Unit(decimals);
+            const Units units = DrawUnits(d, rnd, results, base, base / 50, base / 20);
+            cases.push_back(Make(d, Kind::Averages, decimals == 1 ? kQCBigger : kQCSmaller,
+                                 Typed(units, decimals),
+                                 std::to_string(results) + " a trial, " + Near(base, decimals)));
+        }
+    return cases;
+}
+
 struct Range {
     const char* name;
     std::vector<Case> (*cases)();
@@ -1052,12 +1164,14 @@ TEST_P(ExactDecimalRanges, EveryFigureShownIsTheExactDecimalFigureCut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ExactDecimalRanges,
-    ::testing::Values(Range{"AveragesOfManyResults", AveragesOfManyResults},
-                      Range{"AveragesNearAMillion", AveragesNearAMillion},
-                      Range{"TwoLevelColumns", TwoLevelColumns}, Range{"EqualResults", EqualResults},
-                      Range{"SmallerIsBetterDecibels", SmallerIsBetterDecibels},
-                      Range{"ExactFits", ExactFits}, Range{"ZeroSumOfSquares", ZeroSumOfSquares},
-                      Range{"LargeFigures", LargeFigures}),
+    ::testing::Values(
+        Range{"AveragesOfManyResults", AveragesOfManyResults},
+        Range{"AveragesNearAMillion", AveragesNearAMillion}, Range{"TwoLevelColumns", TwoLevelColumns},
+        Range{"EqualResults", EqualResults}, Range{"SmallerIsBetterDecibels", SmallerIsBetterDecibels},
+        Range{"ExactFits", ExactFits}, Range{"ZeroSumOfSquares", ZeroSumOfSquares},
+        Range{"LargeFigures", LargeFigures}, Range{"DeviationsOfTwoResults", DeviationsOfTwoResults},
+        Range{"DecibelsNearMinus120", DecibelsNearMinus120}, Range{"MeansOfTrillions", MeansOfTrillions},
+        Range{"AveragesOfMoreThanAThousandResults", AveragesOfMoreThanAThousandResults}),
     [](const ::testing::TestParamInfo<Range>& range) { return std::string(range.param.name); });
 
 // The samples' data, every figure of them as averages and as S/N ratios: the piston rings' wear in tenths of

@@ -77,7 +77,7 @@ TEST(ExactDecimals, GroupMeansOfBlocksAreMeansOfEveryValue) {
     // Three blocks of two: 1000.001, 1000.002 | 1000.002, 1000.001 | 1000.002, 1000.002; blocks 1 and 3 in
     // group 1: (4000.007) / 4 = 1000.00175; block 2 alone in group 2.
     const std::vector<double> values = {1000.001, 1000.002, 1000.002, 1000.001, 1000.002, 1000.002};
-    const DecimalBlocks blocks(values, 2);
+    const ValueBlocks blocks(values, 2);
     ASSERT_EQ(blocks.Blocks(), 3);
     const std::vector<double> mean = blocks.GroupMeans(std::vector<int>{1, 2, 1}, 3);
     EXPECT_EQ(mean[1], 1000.00175);

@@ -212,7 +212,7 @@ TEST(ConfidenceIntervalPrintout, LinesAndBounds) {
     EXPECT_NEAR(first.x1, 2.5, kTol);
     EXPECT_NEAR(first.y1, 1.5, kTol);
     EXPECT_EQ(first.font.Size, 12);
-    const PrintRecord& last = f.Text("Expected Results at Optimum  =  10.  +/-  1.1235");
+    const PrintRecord& last = f.Text("Expected Results at Optimum  =  10  +/-  1.1235");
     const PrintRecord& bounds = f.Text("(8.8765, 11.1235)");
     EXPECT_NEAR(bounds.y1, last.y2, kTol);
     f.printer.SetScaleMode(vbInches);

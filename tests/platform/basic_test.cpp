@@ -486,6 +486,39 @@ TEST(Conversions, FormatPatterns) {
     EXPECT_EQ(Format(2.675f, "0.00"), "2.67");
 }
 
+// Exact fractions: one rounding to a double, the cut towards minus infinity from the exact value with no
+// allowance, the digits of a pattern, and fifteen digits cut in the exponent form.
+TEST(ExactNumbers, RoundOnceAndCutExactly) {
+    const ExactNumber third = ExactNumber(1) / ExactNumber(3);
+    EXPECT_EQ(third.ToDouble(), 1.0 / 3);
+    EXPECT_EQ((ExactNumber(2) / ExactNumber(3)).ToDouble(), 2.0 / 3);
+    EXPECT_EQ(CutExact(-third, 3).text, "-.334");
+    EXPECT_EQ(CutExactKeepingDigits(ExactNumber(1) / ExactNumber(81)).text, ".01234");
+    // A mean a millionth under its boundary stays under it: 98240.83899907...
+    const ExactNumber mean = (ExactNumber(1061) * ExactNumber::OfDecimal(100000.1) +
+                              ExactNumber(19) * ExactNumber::OfDecimal(.001)) /
+                             ExactNumber(1080);
+    EXPECT_EQ(CutExact(mean, 3).text, "98240.838");
+    EXPECT_EQ(CutExact(ExactNumber(17778992000000) / ExactNumber(3), 3).text, "5926330666666.666");
+    EXPECT_EQ(Format(ExactNumber(17778992000000) / ExactNumber(3), "0.00"), "5926330666666.67");
+    // The exponent form from 10^15: fifteen digits, cut.
+    const ExactNumber big = ExactNumber(BigInt(408) * BigInt::PowerOfTen(74) - BigInt(1), BigInt(1));
+    EXPECT_EQ(CutExact(big, 3).text, "4.07999999999999E+76");
+    EXPECT_EQ(CutExact(-big, 3).text, "-4.08E+76");
+    // A bounded figure: 0 where its interval holds 0, else the cut of its top.
+    EXPECT_EQ(CutBounded({ExactNumber::OfBinary(0.1) / ExactNumber(1000000), 1e-6}, 3).text, "0");
+    EXPECT_EQ(CutBounded({ExactNumber::OfBinary(11.999999999999998), 4e-15}, 3).text, "12");
+    EXPECT_EQ(CutBounded({ExactNumber::OfBinary(11.9999999), 4e-15}, 3).text, "11.999");
+    // Decimals as whole units: quick where they fit 53 bits, of any size beyond.
+    const ExactUnits narrow({1.25, -.5, 3});
+    ASSERT_TRUE(narrow.Narrow());
+    EXPECT_EQ(narrow.NarrowUnit(0), 125);
+    EXPECT_EQ(narrow.Denominator(), BigInt(100));
+    const ExactUnits wide({1e20, 1e-6});
+    EXPECT_FALSE(wide.Narrow());
+    EXPECT_EQ(wide.Value(0) + wide.Value(1), ExactNumber::OfDecimal(1e20) + ExactNumber::OfDecimal(1e-6));
+}
+
 TEST(RandomSource, RepeatsFromASeedAndStaysBelowOne) {
     Randomize(42);
     std::vector<float> first;

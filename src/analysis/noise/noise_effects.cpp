@@ -13,6 +13,7 @@ namespace kv {
 NoiseState::NoiseState()
     : ConditionAverage(1, kMaxTrials),
       NoiseLevelAverage(1, kMaxColumns, 1, kMaxLevels),
+      NoiseLevelExact(1, kMaxColumns, 1, kMaxLevels),
       NoiseLevelCount(1, kMaxColumns, 1, kMaxLevels),
       NoiseColumnListed(1, kMaxColumns),
       DifferenceText(1, kMaxColumns) {}
@@ -64,12 +65,12 @@ bool ComputeNoiseConditionAverages(const ExperimentRecord& r, NoiseState& n) {
 namespace {
 // The results by noise condition, each as the decimal the grid shows: a mean of conditions is the mean of all
 // their results, one rounding of its exact value.
-DecimalBlocks ConditionBlocks(const ExperimentRecord& r, const NoiseState& n) {
+ValueBlocks ConditionBlocks(const ExperimentRecord& r, const NoiseState& n) {
     std::vector<double> results;
     results.reserve(static_cast<size_t>(std::max(n.Conditions * n.Trials, 0)));
     for (int c = 1; c <= n.Conditions; ++c)
         for (int t = 1; t <= n.Trials; ++t) results.push_back(DecimalOfSingle(r.ResultData(c, t)));
-    return DecimalBlocks(results, n.Trials);
+    return ValueBlocks(results, n.Trials);
 }
 }  // namespace
 
@@ -78,18 +79,22 @@ void ComputeNoiseEffects(const ExperimentRecord& r, NoiseState& n) {
         n.NoiseColumnListed(c) = 0;
         for (int l = 1; l <= kMaxLevels; ++l) {
             n.NoiseLevelAverage(c, l) = 0;
+            n.NoiseLevelExact(c, l) = BoundedNumber();
             n.NoiseLevelCount(c, l) = 0;
         }
     }
     n.HasLevel3 = n.HasLevel4 = false;
     const int R = n.Conditions;
-    const DecimalBlocks conditions = ConditionBlocks(r, n);
+    const ValueBlocks conditions = ConditionBlocks(r, n);
     for (int c = 1; c <= OuterColumns(r); ++c) {
         const ColumnLevelSums s = LevelSumsOf(ArrayColumnLevels(r.OuterArray, c, R), conditions);
         for (int l = 1; l <= kMaxLevels; ++l) n.NoiseLevelCount(c, l) = static_cast<int16_t>(s.Count[l]);
         if (!s.Present(1) || !s.Present(2) || IsUnusedColumnMarker(r.NoiseLevelDesc(c, 1))) continue;
         n.NoiseColumnListed(c) = 1;
-        for (int l = 1; l <= kMaxLevels; ++l) n.NoiseLevelAverage(c, l) = s.Average(l);
+        for (int l = 1; l <= kMaxLevels; ++l) {
+            n.NoiseLevelAverage(c, l) = s.Average(l);
+            if (s.Present(l)) n.NoiseLevelExact(c, l) = s.Exact[l];
+        }
         n.HasLevel3 = n.HasLevel3 || s.Present(3);
         n.HasLevel4 = n.HasLevel4 || s.Present(4);
     }
@@ -134,13 +139,13 @@ std::string NoiseFactorCellText(const ExperimentRecord& r, int column) {
 
 std::string NoiseAverageText(const NoiseState& n, int column, int level) {
     if (!NoiseLevelPresent(n, column, level)) return {};
-    return AverageCutText(n.NoiseLevelAverage(column, level));
+    return AverageCutText(n.NoiseLevelExact(column, level));
 }
 
 std::string NoiseDifferenceText(const NoiseState& n, int column, int la, int lb) {
     if (!NoiseLevelPresent(n, column, la) || !NoiseLevelPresent(n, column, lb))
         return n.NoiseMaxLevels >= 3 ? "n/a" : "";
-    return AverageDifferenceText(n.NoiseLevelAverage(column, la), n.NoiseLevelAverage(column, lb));
+    return AverageDifferenceText(n.NoiseLevelExact(column, la), n.NoiseLevelExact(column, lb));
 }
 
 void SelectNoiseDifference(const ExperimentRecord& r, NoiseState& n, const std::string& item) {

@@ -31,10 +31,11 @@ struct NoiseState {
     bool AveragesComputed = false;   // the averages above belong to the experiment as it is
 
     // The noise effects.
-    Table2<double> NoiseLevelAverage;  // (noise column 1..63, level 1..4); 0 where the level has no run
-    Table2<int16_t> NoiseLevelCount;   // noise conditions of the column at the level
-    Table<uint8_t> NoiseColumnListed;  // 1..63: 1 when levels 1 and 2 have runs and the column is in use
-    int16_t NoiseMaxLevels = 2;        // 2, 3 or 4: the most levels among the listed columns
+    Table2<double> NoiseLevelAverage;       // (noise column 1..63, level 1..4); 0 where the level has no run
+    Table2<BoundedNumber> NoiseLevelExact;  // the same exactly: the tables' texts are cut from these
+    Table2<int16_t> NoiseLevelCount;        // noise conditions of the column at the level
+    Table<uint8_t> NoiseColumnListed;       // 1..63: 1 when levels 1 and 2 have runs and the column is in use
+    int16_t NoiseMaxLevels = 2;             // 2, 3 or 4: the most levels among the listed columns
     bool HasLevel3 = false, HasLevel4 = false;
     double NoiseEffectMax = 0, NoiseEffectMin = 0;  // range of the listed columns' present averages
 

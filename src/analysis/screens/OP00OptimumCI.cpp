@@ -67,7 +67,9 @@ void OP00OptimumCI::Form_Load() {
     CmdPrint->setEnabled(true);
     drawn_.Clear();
     // The interval is centred on the expected result as the optimum screen shows it.
-    ci_ = RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Rec.ExpectedResult);
+    ci_ = Opt.ExpectedResultExact.held.ToDouble() == Rec.ExpectedResult
+              ? RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Opt.ExpectedResultExact)
+              : RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Rec.ExpectedResult);
     if (!ci_.Computed) {
         MsgBox(ci_.Refusal.Text, ci_.Refusal.Style | vbOKOnly, ci_.Refusal.Caption);
         return;

@@ -337,6 +337,9 @@ std::string StrRoundTrip(double v) {
     constexpr int kRoundTripDigits = 17;  // enough for any double
     return (d.negative ? "-" : " ") + GeneralBody(d, kRoundTripDigits);
 }
+namespace {
+void AddUnitAtLastDigit(Decimal& d);
+}  // namespace
 std::string DecimalText(bool negative, const std::string& digits, int point) {
     Decimal d{negative, digits, point};
     const size_t first = d.digits.find_first_not_of('0');
@@ -345,6 +348,16 @@ std::string DecimalText(bool negative, const std::string& digits, int point) {
     d.point -= static_cast<int>(first);
     while (d.digits.back() == '0') d.digits.pop_back();
     constexpr int kFixedDigits = 15;  // as CStr: the exponent form from 10^15 and below .0001
+    const int e = d.point - 1;
+    const bool fixed = e < kFixedDigits &&
+                       (e >= 0 || (e >= -4 && -d.point + static_cast<int>(d.digits.size()) <= kFixedDigits));
+    if (!fixed && d.digits.size() > static_cast<size_t>(kFixedDigits)) {
+        // The exponent form keeps fifteen digits, cut as the figure is (towards minus infinity), never
+        // rounded up onto a boundary the figure does not reach: 4.07999999999999E+76, not 4.08E+76.
+        d.digits.resize(kFixedDigits);
+        if (negative) AddUnitAtLastDigit(d);
+        while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    }
     return (negative ? "-" : "") + GeneralBody(d, kFixedDigits);
 }
 std::string StrSingle(float v) { return General(v, 7, true); }
@@ -519,6 +532,19 @@ std::string Format(double v, const std::string& pattern) {
     return FormatDecimal(d, v < 0, pattern, 15);
 }
 
+namespace {
+int PatternDecimals(const std::string& pattern, size_t& last);
+}  // namespace
+
+std::string Format(const ExactNumber& v, const std::string& pattern) {
+    size_t last = 0;
+    // The digits to three places beyond the pattern's (a percent pattern moves the point two), enough for
+    // its rounding half away from zero.
+    const ExactDigits e = v.Abs().DigitsTo(PatternDecimals(pattern, last) + 3);
+    const Decimal d{false, e.digits, e.point};
+    return FormatDecimal(d, v.Sign() < 0, pattern, 15);
+}
+
 std::string FormatSingle(float v, const std::string& pattern) {
     if (!std::isfinite(v)) return NonFinite(v);
     Decimal d = ToDecimal(std::fabs(v), 7);
@@ -651,65 +677,6 @@ F CutToPlaces(F v, int places, double noise = 0) {
 
 namespace {
 
-// The exact sum of values with whole weights, as a decimal; false when a value is not finite. The sum is
-// taken in columns of one place each, from the lowest place of any value up, with room above for the carries.
-bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, Decimal& sum) {
-    sum = Decimal{};
-    std::vector<std::pair<Decimal, int64_t>> decimals;
-    decimals.reserve(terms.size());
-    long top = 0, last = 0;  // the places 10^(top - 1) to 10^last that the digits span
-    for (const WeightedDecimal& t : terms) {
-        if (!std::isfinite(t.value)) return false;
-        Decimal d = ToDecimal(t.value, 0);
-        if (d.digits.empty() || t.weight == 0) continue;
-        const long first = d.point, end = static_cast<long>(d.point) - static_cast<long>(d.digits.size());
-        top = decimals.empty() ? first : std::max(top, first);
-        last = decimals.empty() ? end : std::min(last, end);
-        decimals.emplace_back(std::move(d), t.weight);
-    }
-    if (decimals.empty()) return true;
-    // A weight below 10^15 times nine, summed over the terms, stays within 64 bits; its carries reach at most
-    // 24 places above the highest digit.
-    constexpr long kCarryPlaces = 24;
-    std::vector<long long> column(static_cast<size_t>(top - last + kCarryPlaces), 0);
-    for (const auto& [d, weight] : decimals) {
-        const long end = static_cast<long>(d.point) - static_cast<long>(d.digits.size());
-        const long long w = d.negative ? -weight : weight;
-        for (size_t i = 0; i < d.digits.size(); ++i)
-            column[static_cast<size_t>(end - last) + d.digits.size() - 1 - i] += w * (d.digits[i] - '0');
-    }
-    // Carries taken downwards (floor): a negative sum leaves a carry of -1 at the top, and is summed again
-    // with its sign turned.
-    const auto carry = [](std::vector<long long>& c) {
-        long long out = 0;
-        for (long long& x : c) {
-            const long long s = x + out;
-            const long long digit = ((s % 10) + 10) % 10;
-            out = (s - digit) / 10;
-            x = digit;
-        }
-        return out;
-    };
-    std::vector<long long> digits = column;
-    sum.negative = carry(digits) < 0;
-    if (sum.negative) {
-        for (long long& x : column) x = -x;
-        digits = column;
-        carry(digits);
-    }
-    size_t high = digits.size();
-    while (high > 0 && digits[high - 1] == 0) --high;
-    size_t low = 0;
-    while (low < high && digits[low] == 0) ++low;
-    if (high == 0) {
-        sum.negative = false;  // the decimals cancel exactly: 0, not the noise of a binary sum
-        return true;
-    }
-    for (size_t i = high; i-- > low;) sum.digits += static_cast<char>('0' + digits[i]);
-    sum.point = static_cast<int>(last + static_cast<long>(high));
-    return true;
-}
-
 double BinarySum(std::span<const WeightedDecimal> terms) {
     double sum = 0;
     for (const WeightedDecimal& t : terms) sum += static_cast<double>(t.weight) * t.value;
@@ -719,10 +686,12 @@ double BinarySum(std::span<const WeightedDecimal> terms) {
 }  // namespace
 
 double SumOfDecimals(std::span<const WeightedDecimal> terms) {
-    Decimal sum;
-    double out = 0;
-    if (ExactSumOfDecimals(terms, sum) && FromDecimal(sum, out)) return out;
-    return BinarySum(terms);
+    ExactNumber sum;
+    // Beyond the doubles' range, or of a value that is not finite, the binary sum says so.
+    if (!ExactSumOfDecimals(terms, sum) ||
+        sum.Abs() > ExactNumber::OfBinary(std::numeric_limits<double>::max()))
+        return BinarySum(terms);
+    return sum.ToDouble();
 }
 
 double SumOfDecimals(std::initializer_list<WeightedDecimal> terms) {
@@ -730,12 +699,12 @@ double SumOfDecimals(std::initializer_list<WeightedDecimal> terms) {
 }
 
 int SignOfDecimalSum(std::span<const WeightedDecimal> terms) {
-    Decimal sum;
+    ExactNumber sum;
     if (!ExactSumOfDecimals(terms, sum)) {
         const double binary = BinarySum(terms);
         return binary > 0 ? 1 : binary < 0 ? -1 : 0;
     }
-    return sum.digits.empty() ? 0 : sum.negative ? -1 : 1;
+    return sum.Sign();
 }
 
 int SignOfDecimalSum(std::initializer_list<WeightedDecimal> terms) {
@@ -749,30 +718,12 @@ double MeanOfDecimals(const std::vector<double>& values) {
     std::vector<WeightedDecimal> terms;
     terms.reserve(values.size());
     for (double v : values) terms.push_back({v, 1});
-    Decimal sum;
+    ExactNumber sum;
     if (!ExactSumOfDecimals(terms, sum)) return BinarySum(terms) / static_cast<double>(values.size());
-    if (sum.digits.empty()) return 0;
-    // The sum divided by the count in decimal, to enough digits that reading them back rounds correctly;
-    // what is left over stands as one more digit.
-    const long long n = static_cast<long long>(values.size());
-    constexpr size_t kMeanDigits = 25;
-    Decimal mean;
-    mean.negative = sum.negative;
-    mean.point = sum.point;
-    long long rest = 0;
-    for (size_t next = 0; next < sum.digits.size() || (rest != 0 && mean.digits.size() < kMeanDigits);) {
-        rest = rest * 10 + (next < sum.digits.size() ? sum.digits[next++] - '0' : 0);
-        const long long digit = rest / n;
-        rest %= n;
-        if (mean.digits.empty() && digit == 0)
-            --mean.point;
-        else
-            mean.digits += static_cast<char>('0' + digit);
-    }
-    if (rest != 0) mean.digits += '1';
-    while (!mean.digits.empty() && mean.digits.back() == '0') mean.digits.pop_back();
-    double out = 0;
-    return FromDecimal(mean, out) ? out : BinarySum(terms) / static_cast<double>(n);
+    const ExactNumber mean = sum / ExactNumber(static_cast<int64_t>(values.size()));
+    if (mean.Abs() > ExactNumber::OfBinary(std::numeric_limits<double>::max()))
+        return BinarySum(terms) / static_cast<double>(values.size());
+    return mean.ToDouble();
 }
 
 double DataNoise(double dataSize) {

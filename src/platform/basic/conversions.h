@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/exact_number.h"
+
 namespace kv {
 
 // Leading number of a text: blanks are skipped, reading stops at the first character that cannot continue
@@ -56,6 +58,8 @@ std::string Format(double v, const std::string& pattern);
 // The same for a single-precision value: its digits are taken to 7 significant places first, as a single
 // holds them (2.675f formats as "2.68" in "0.00", not from its binary 2.67499995).
 std::string FormatSingle(float v, const std::string& pattern);
+// The same for an exact number: rounded from its exact digits, however many a double would not hold.
+std::string Format(const ExactNumber& v, const std::string& pattern);
 
 // Reads a number at the start of `s` with no blanks inside: sign, digits, decimal point, exponent with E or
 // D, or a &H / &O prefix. Returns how many characters it took (0: no number there) and sets `out`. A
@@ -124,10 +128,6 @@ double DifferenceOfDecimals(double a, double b);
 // -.0365 of level averages near 100000 total -.14, where a binary sum keeps every term's representation
 // error, a unit of the last place shown once the figure is cut. A sum beyond the doubles' range, or of a
 // value that is not finite, takes the binary sum.
-struct WeightedDecimal {
-    double value = 0;
-    int64_t weight = 1;  // |weight| below 10^15
-};
 double SumOfDecimals(std::span<const WeightedDecimal> terms);
 double SumOfDecimals(std::initializer_list<WeightedDecimal> terms);
 // The sign of that sum, exactly (-1, 0 or 1): a comparison of decimals as typed, x <= y when the sign of

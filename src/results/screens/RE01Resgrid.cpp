@@ -324,7 +324,7 @@ void RE01Resgrid::Form_Load() {
         const std::vector<std::string> values = ShownTrialValueTexts(Rec, Ana, rows, cut);
         for (int t = 1; t <= rows; ++t)
             ReduceGrid->SetTextMatrix(t - 1, 0, QString::fromStdString(values[static_cast<size_t>(t - 1)]));
-        SetFigureText(LabelGrand, QString::fromStdString(ShownGrandAverageText(Ana, cut)));
+        SetFigureText(LabelGrand, QString::fromStdString(ShownGrandAverageText(Rec, Ana, rows, cut)));
     }
     // 16.
     if (rows > 0 && cols > 0) {

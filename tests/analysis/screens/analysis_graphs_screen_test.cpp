@@ -146,7 +146,7 @@ TEST_F(AnalysisGraphs, MultiplePlotShowsTheAnalysedColumnsAndPrintsTheReportThen
             const int c = f.Columns()[i];
             const ChartModel& m = f.Graph1[i]->Model();
             EXPECT_EQ(m.Value(1, 2), Rec.LevelAverage(c, 2));
-            EXPECT_EQ(f.Grid1->TextMatrix(2, i + 1).toStdString(), LevelValueText(Rec, c, 2));
+            EXPECT_EQ(f.Grid1->TextMatrix(2, i + 1).toStdString(), LevelValueText(Rec, Ana, c, 2));
             EXPECT_EQ(f.Grid1->TextMatrix(0, i + 1).toStdString(), Rec.FactorName(c));
         }
         EXPECT_TRUE(f.Graph1[5]->isVisibleTo(&f));

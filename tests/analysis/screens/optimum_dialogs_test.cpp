@@ -149,7 +149,7 @@ TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
         EXPECT_NEAR(LastNumber(d.TextAt(1800)), 35.7109375 / 3, 0.00005);
         EXPECT_EQ(d.TextAt(2000), std::string(13, ' ') + "Ne  =    Effective Number of Replications = 1.6");
         EXPECT_EQ(d.TextAt(2200), std::string(13, ' ') + "[Factor DOF's Included in the Estimate    = 4]");
-        EXPECT_EQ(d.TextAt(2500), "Confidence Level      =  95.");
+        EXPECT_EQ(d.TextAt(2500), "Confidence Level      =  95");
         EXPECT_NEAR(LastNumber(d.TextAt(2700)), ci, 0.0005);
         EXPECT_EQ(d.TextAt(3100).rfind("Expected Results at Optimum  =  23.781   +/-   ", 0), 0u);
         const DrawnItem& bounds = d.Strokes().back();

@@ -97,7 +97,7 @@ TEST_F(OptimumPrinting, IntervalPrintoutShowsTheIntervalOnScreen) {
     s.CmdCi->click();
     ASSERT_EQ(paper_.DocumentsEnded(), 1);
     EXPECT_NE(paper_.FindText("Confidence Interval (C.I.)"), nullptr);
-    EXPECT_NE(paper_.FindText("Confidence Level       =  90."), nullptr);
+    EXPECT_NE(paper_.FindText("Confidence Level       =  90"), nullptr);
     const std::vector<PrintRecord> texts = paper_.Texts();
     bool centred = false;
     for (const PrintRecord& t : texts)

@@ -332,7 +332,7 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
             EXPECT_EQ(Cell(g, t - 1, s - 1), GridForm(Round3(Ana.AnalysisData(s, t)))) << t << "," << s;
     }
     // Written as the cells beside it are, with a zero before the point of a figure below 1.
-    EXPECT_EQ(g.LabelGrand->text().toStdString(), ShownGrandAverageText(Ana, true));
+    EXPECT_EQ(g.LabelGrand->text().toStdString(), ShownGrandAverageText(Rec, Ana, Rec.NumTrials, true));
     EXPECT_NE(g.LabelGrand->text().front(), '.');
     if (c.standard && c.qc == 1) {
         EXPECT_EQ(Cell(g, 0, 0), "4.6") << "24.6 less the target of 20";

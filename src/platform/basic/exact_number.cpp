@@ -1,0 +1,618 @@
+#include "platform/basic/exact_number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/basic/conversions.h"
+
+namespace kv {
+
+// ---- BigInt ----
+
+BigInt::BigInt(int64_t v) {
+    negative_ = v < 0;
+    uint64_t m = negative_ ? ~static_cast<uint64_t>(v) + 1 : static_cast<uint64_t>(v);
+    while (m != 0) {
+        limbs_.push_back(static_cast<uint32_t>(m));
+        m >>= 32;
+    }
+}
+
+BigInt BigInt::FromInt128(Int128 v) {
+    __extension__ typedef unsigned __int128 Unsigned;
+    BigInt b;
+    b.negative_ = v < 0;
+    Unsigned m = b.negative_ ? ~static_cast<Unsigned>(v) + 1 : static_cast<Unsigned>(v);
+    while (m != 0) {
+        b.limbs_.push_back(static_cast<uint32_t>(m));
+        m >>= 32;
+    }
+    return b;
+}
+
+BigInt BigInt::PowerOfTen(int k) {
+    static std::vector<BigInt> powers{BigInt(1)};
+    if (k < 0) k = 0;
+    // Kept as they are made: the cuts and the decimals ask for the same few again and again.
+    constexpr int kKept = 700;
+    if (k < kKept) {
+        while (static_cast<int>(powers.size()) <= k) powers.push_back(powers.back() * BigInt(10));
+        return powers[static_cast<size_t>(k)];
+    }
+    BigInt p = PowerOfTen(kKept - 1);
+    for (int i = kKept - 1; i < k; ++i) p *= BigInt(10);
+    return p;
+}
+
+BigInt BigInt::PowerOfTwo(int k) { return BigInt(1).Shifted(std::max(k, 0)); }
+
+void BigInt::Trim() {
+    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+    if (limbs_.empty()) negative_ = false;
+}
+
+int BigInt::BitLength() const {
+    if (limbs_.empty()) return 0;
+    return static_cast<int>(32 * (limbs_.size() - 1)) + 32 - __builtin_clz(limbs_.back());
+}
+
+bool BigInt::FitsInt64() const {
+    if (limbs_.size() > 2) return false;
+    const uint64_t m = limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+    return negative_ ? m <= uint64_t{1} << 63 : m < uint64_t{1} << 63;
+}
+
+int64_t BigInt::ToInt64() const {
+    const uint64_t m = limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+    return negative_ ? static_cast<int64_t>(~m + 1) : static_cast<int64_t>(m);
+}
+
+BigInt BigInt::operator-() const {
+    BigInt b = *this;
+    if (!b.limbs_.empty()) b.negative_ = !b.negative_;
+    return b;
+}
+
+BigInt BigInt::Abs() const {
+    BigInt b = *this;
+    b.negative_ = false;
+    return b;
+}
+
+int BigInt::CompareMagnitude(const BigInt& a, const BigInt& b) {
+    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+    for (size_t i = a.limbs_.size(); i-- > 0;)
+        if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+    return 0;
+}
+
+void BigInt::AddMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() < b.size()) a.resize(b.size(), 0);
+    uint64_t carry = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const uint64_t s = uint64_t{a[i]} + (i < b.size() ? b[i] : 0) + carry;
+        a[i] = static_cast<uint32_t>(s);
+        carry = s >> 32;
+        if (carry == 0 && i >= b.size()) break;
+    }
+    if (carry != 0) a.push_back(static_cast<uint32_t>(carry));
+}
+
+void BigInt::SubtractMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int64_t borrow = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int64_t s = static_cast<int64_t>(a[i]) - (i < b.size() ? b[i] : 0) - borrow;
+        borrow = s < 0 ? 1 : 0;
+        if (s < 0) s += int64_t{1} << 32;
+        a[i] = static_cast<uint32_t>(s);
+        if (borrow == 0 && i >= b.size()) break;
+    }
+}
+
+BigInt operator+(const BigInt& a, const BigInt& b) {
+    if (a.negative_ == b.negative_) {
+        BigInt s = a;
+        BigInt::AddMagnitude(s.limbs_, b.limbs_);
+        s.Trim();
+        return s;
+    }
+    // Signs differ: the larger magnitude less the smaller, with the larger's sign.
+    if (BigInt::CompareMagnitude(a, b) >= 0) {
+        BigInt s = a;
+        BigInt::SubtractMagnitude(s.limbs_, b.limbs_);
+        s.Trim();
+        return s;
+    }
+    BigInt s = b;
+    BigInt::SubtractMagnitude(s.limbs_, a.limbs_);
+    s.Trim();
+    return s;
+}
+
+BigInt operator-(const BigInt& a, const BigInt& b) { return a + -b; }
+
+BigInt operator*(const BigInt& a, const BigInt& b) {
+    BigInt p;
+    if (a.limbs_.empty() || b.limbs_.empty()) return p;
+    p.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+    for (size_t i = 0; i < a.limbs_.size(); ++i) {
+        uint64_t carry = 0;
+        const uint64_t x = a.limbs_[i];
+        for (size_t j = 0; j < b.limbs_.size(); ++j) {
+            const uint64_t t = x * b.limbs_[j] + p.limbs_[i + j] + carry;
+            p.limbs_[i + j] = static_cast<uint32_t>(t);
+            carry = t >> 32;
+        }
+        p.limbs_[i + b.limbs_.size()] = static_cast<uint32_t>(carry);
+    }
+    p.negative_ = a.negative_ != b.negative_;
+    p.Trim();
+    return p;
+}
+
+BigInt BigInt::Shifted(int bits) const {
+    if (limbs_.empty() || bits <= 0) return *this;
+    BigInt s;
+    s.negative_ = negative_;
+    const size_t whole = static_cast<size_t>(bits / 32);
+    const int part = bits % 32;
+    s.limbs_.assign(whole, 0);
+    uint32_t carry = 0;
+    for (uint32_t limb : limbs_) {
+        s.limbs_.push_back(part == 0 ? limb : (limb << part) | carry);
+        carry = part == 0 ? 0 : limb >> (32 - part);
+    }
+    if (carry != 0) s.limbs_.push_back(carry);
+    s.Trim();
+    return s;
+}
+
+// Long division of magnitudes (the schoolbook method, each quotient digit estimated from the top two limbs
+// and corrected at most twice).
+std::vector<uint32_t> BigInt::DivideMagnitude(const std::vector<uint32_t>& n, const std::vector<uint32_t>& d,
+                                              std::vector<uint32_t>& rest) {
+    std::vector<uint32_t> q;
+    if (n.size() < d.size()) {
+        rest = n;
+        return q;
+    }
+    if (d.size() == 1) {
+        q.assign(n.size(), 0);
+        uint64_t r = 0;
+        for (size_t i = n.size(); i-- > 0;) {
+            const uint64_t cur = (r << 32) | n[i];
+            q[i] = static_cast<uint32_t>(cur / d[0]);
+            r = cur % d[0];
+        }
+        rest.clear();
+        if (r != 0) rest.push_back(static_cast<uint32_t>(r));
+        return q;
+    }
+    // Normalised so that the divisor's top limb has its top bit set.
+    const int shift = __builtin_clz(d.back());
+    std::vector<uint32_t> u(n.size() + 1, 0), v(d.size(), 0);
+    for (size_t i = 0; i < d.size(); ++i)
+        v[i] = (d[i] << shift) | (shift != 0 && i > 0 ? d[i - 1] >> (32 - shift) : 0);
+    for (size_t i = 0; i < n.size(); ++i)
+        u[i] = (n[i] << shift) | (shift != 0 && i > 0 ? n[i - 1] >> (32 - shift) : 0);
+    u[n.size()] = shift != 0 ? n.back() >> (32 - shift) : 0;
+    const size_t m = n.size() - d.size(), k = d.size();
+    q.assign(m + 1, 0);
+    const uint64_t base = uint64_t{1} << 32;
+    for (size_t j = m + 1; j-- > 0;) {
+        const uint64_t top = (uint64_t{u[j + k]} << 32) | u[j + k - 1];
+        uint64_t qhat = top / v[k - 1], rhat = top % v[k - 1];
+        while (qhat >= base || qhat * v[k - 2] > ((rhat << 32) | u[j + k - 2])) {
+            --qhat;
+            rhat += v[k - 1];
+            if (rhat >= base) break;
+        }
+        // u[j..j+k] -= qhat * v
+        int64_t borrow = 0;
+        uint64_t carry = 0;
+        for (size_t i = 0; i < k; ++i) {
+            const uint64_t p = qhat * v[i] + carry;
+            carry = p >> 32;
+            const int64_t t = static_cast<int64_t>(u[i + j]) - borrow - static_cast<int64_t>(p & 0xffffffffu);
+            u[i + j] = static_cast<uint32_t>(t);
+            borrow = t < 0 ? 1 : 0;
+        }
+        const int64_t t = static_cast<int64_t>(u[j + k]) - borrow - static_cast<int64_t>(carry);
+        u[j + k] = static_cast<uint32_t>(t);
+        if (t < 0) {
+            // One too many: add the divisor back.
+            --qhat;
+            uint64_t c = 0;
+            for (size_t i = 0; i < k; ++i) {
+                const uint64_t s = uint64_t{u[i + j]} + v[i] + c;
+                u[i + j] = static_cast<uint32_t>(s);
+                c = s >> 32;
+            }
+            u[j + k] = static_cast<uint32_t>(uint64_t{u[j + k]} + c);
+        }
+        q[j] = static_cast<uint32_t>(qhat);
+    }
+    rest.assign(k, 0);
+    for (size_t i = 0; i < k; ++i) rest[i] = (u[i] >> shift) | (shift != 0 ? u[i + 1] << (32 - shift) : 0);
+    return q;
+}
+
+BigInt BigInt::Divide(const BigInt& n, const BigInt& d, BigInt& rest) {
+    BigInt q;
+    rest = BigInt();
+    if (d.IsZero()) return q;
+    q.limbs_ = DivideMagnitude(n.limbs_, d.limbs_, rest.limbs_);
+    q.negative_ = n.negative_ != d.negative_;
+    rest.negative_ = n.negative_;
+    q.Trim();
+    rest.Trim();
+    return q;
+}
+
+BigInt BigInt::FloorDivide(const BigInt& n, const BigInt& d) {
+    BigInt rest;
+    BigInt q = Divide(n, d, rest);
+    if (!rest.IsZero() && (rest.Negative() != d.Negative())) q -= BigInt(1);
+    return q;
+}
+
+BigInt BigInt::Gcd(BigInt a, BigInt b) {
+    a = a.Abs();
+    b = b.Abs();
+    while (!b.IsZero()) {
+        BigInt rest;
+        Divide(a, b, rest);
+        a = std::move(b);
+        b = std::move(rest);
+    }
+    return a;
+}
+
+std::strong_ordering operator<=>(const BigInt& a, const BigInt& b) {
+    if (a.Sign() != b.Sign()) return a.Sign() <=> b.Sign();
+    const int m = BigInt::CompareMagnitude(a, b);
+    return (a.negative_ ? -m : m) <=> 0;
+}
+
+std::string BigInt::DigitsOfMagnitude() const {
+    if (limbs_.empty()) return "0";
+    std::vector<uint32_t> m = limbs_, rest;
+    std::string out;
+    constexpr uint32_t kChunk = 1000000000;
+    while (!m.empty()) {
+        m = DivideMagnitude(m, {kChunk}, rest);
+        while (!m.empty() && m.back() == 0) m.pop_back();
+        uint32_t r = rest.empty() ? 0 : rest[0];
+        for (int i = 0; i < 9; ++i) {
+            out += static_cast<char>('0' + r % 10);
+            r /= 10;
+        }
+    }
+    while (out.size() > 1 && out.back() == '0') out.pop_back();
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+double BigInt::ToDouble() const {
+    double v = 0;
+    for (size_t i = limbs_.size(); i-- > 0;) v = v * 0x1p32 + limbs_[i];
+    return negative_ ? -v : v;
+}
+
+// ---- ExactNumber ----
+
+ExactNumber::ExactNumber(BigInt num, BigInt den) : num_(std::move(num)), den_(std::move(den)) {
+    if (den_.Negative()) {
+        num_ = -num_;
+        den_ = -den_;
+    }
+    if (den_.IsZero()) {
+        num_ = BigInt();
+        den_ = BigInt(1);
+    }
+}
+
+ExactNumber ExactNumber::OfUnits(const BigInt& units, int places) {
+    if (places >= 0) return {units, BigInt::PowerOfTen(places)};
+    return {units * BigInt::PowerOfTen(-places), BigInt(1)};
+}
+
+ExactNumber ExactNumber::OfDecimal(double v) {
+    if (!std::isfinite(v) || v == 0) return {};
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string s(buf, res.ptr);
+    const size_t e = s.find('e');
+    std::string digits;
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] >= '0' && s[i] <= '9') digits += s[i];
+    // d.ddd e x: the digits times 10^(x - (count - 1))
+    int written = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), written);
+    const int exponent = written - static_cast<int>(digits.size() - 1);
+    BigInt units;
+    for (char ch : digits) units = units * BigInt(10) + BigInt(ch - '0');
+    if (v < 0) units = -units;
+    return OfUnits(units, -exponent);
+}
+
+ExactNumber ExactNumber::OfBinary(double v) {
+    if (!std::isfinite(v) || v == 0) return {};
+    int e = 0;
+    const double m = std::frexp(v, &e);
+    const auto whole = static_cast<int64_t>(std::ldexp(m, 53));
+    const int shift = e - 53;
+    if (shift >= 0) return {BigInt(whole).Shifted(shift), BigInt(1)};
+    return {BigInt(whole), BigInt::PowerOfTwo(-shift)};
+}
+
+ExactNumber ExactNumber::Reduced() const {
+    const BigInt g = BigInt::Gcd(num_, den_);
+    if (g.IsZero() || g == BigInt(1)) return *this;
+    BigInt rest;
+    return {BigInt::Divide(num_, g, rest), BigInt::Divide(den_, g, rest)};
+}
+
+ExactNumber operator+(const ExactNumber& a, const ExactNumber& b) {
+    if (a.den_ == b.den_) return {a.num_ + b.num_, a.den_};
+    return {a.num_ * b.den_ + b.num_ * a.den_, a.den_ * b.den_};
+}
+ExactNumber operator-(const ExactNumber& a, const ExactNumber& b) { return a + -b; }
+ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
+    return {a.num_ * b.num_, a.den_ * b.den_};
+}
+ExactNumber operator/(const ExactNumber& a, const ExactNumber& b) {
+    return {a.num_ * b.den_, a.den_ * b.num_};
+}
+
+std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b) {
+    if (a.Sign() != b.Sign()) return a.Sign() <=> b.Sign();
+    if (a.den_ == b.den_) return a.num_ <=> b.num_;
+    return a.num_ * b.den_ <=> b.num_ * a.den_;
+}
+
+int ExactNumber::LeadingExponent() const {
+    if (IsZero()) return 0;
+    const BigInt n = num_.Abs();
+    // log10 from the bit lengths, give or take one; then checked against the powers of ten.
+    int e = static_cast<int>(std::floor((n.BitLength() - den_.BitLength()) * 0.30102999566398120));
+    const auto atLeast = [&](int k) {  // |v| >= 10^k
+        return k >= 0 ? n >= den_ * BigInt::PowerOfTen(k) : n * BigInt::PowerOfTen(-k) >= den_;
+    };
+    while (!atLeast(e)) --e;
+    while (atLeast(e + 1)) ++e;
+    return e;
+}
+
+ExactDigits ExactNumber::DigitsTo(int places) const {
+    ExactDigits d;
+    if (IsZero()) return d;
+    d.negative = num_.Negative();
+    // floor(|v| x 10^places): the digits down to that place; the remainder says whether more follow.
+    BigInt n = num_.Abs(), den = den_;
+    if (places >= 0)
+        n = n * BigInt::PowerOfTen(places);
+    else
+        den = den * BigInt::PowerOfTen(-places);
+    BigInt rest;
+    const BigInt whole = BigInt::Divide(n, den, rest);
+    d.rest = !rest.IsZero();
+    if (whole.IsZero()) {
+        d.point = -places;
+        return d;
+    }
+    d.digits = whole.DigitsOfMagnitude();
+    d.point = static_cast<int>(d.digits.size()) - places;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+double ExactNumber::ToDouble() const {
+    if (IsZero()) return 0;
+    // More digits than a double's correct rounding needs, and one more that stands for whatever follows:
+    // reading them back rounds as the exact fraction does.
+    constexpr int kDigits = 25;
+    const int e = LeadingExponent();
+    if (e > 400)
+        return num_.Negative() ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    if (e < -400) return 0;
+    const int places = kDigits - 1 - e;
+    ExactDigits d = DigitsTo(places);
+    if (d.rest) {
+        // The digits down to the last place taken (their trailing zeros count here), then the one for the
+        // rest.
+        d.digits.resize(static_cast<size_t>(std::max(d.point + places, 0)), '0');
+        d.digits += '1';
+    }
+    const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point);
+    double out = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (res.ec == std::errc::result_out_of_range)
+        return e > 0 ? (d.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max())
+                     : 0.0;
+    return out;
+}
+
+ExactNumber ExactNumber::FloorToPlaces(int places) const {
+    const BigInt scale = BigInt::PowerOfTen(std::abs(places));
+    if (places >= 0) return {BigInt::FloorDivide(num_ * scale, den_), scale};
+    return {BigInt::FloorDivide(num_, den_ * scale) * scale, BigInt(1)};
+}
+
+// ---- Units ----
+
+namespace {
+
+// A finite, non-zero double as m x 10^x (its fewest digits that read back) or m x 2^x (its binary value).
+struct Scaled {
+    int64_t mantissa = 0;
+    int exponent = 0;
+};
+
+Scaled DecimalOf(double v) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const char* e = std::find(buf, res.ptr, 'e');
+    int64_t m = 0;
+    int digits = 0;
+    for (const char* p = buf; p < e; ++p)
+        if (*p >= '0' && *p <= '9') {
+            m = m * 10 + (*p - '0');
+            ++digits;
+        }
+    int x = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, x);
+    x -= digits - 1;
+    while (m % 10 == 0) {
+        m /= 10;
+        ++x;
+    }
+    return {v < 0 ? -m : m, x};
+}
+
+Scaled BinaryOf(double v) {
+    int e = 0;
+    const double f = std::frexp(v, &e);
+    int64_t m = static_cast<int64_t>(std::ldexp(f, 53));
+    int x = e - 53;
+    while (m % 2 == 0) {
+        m /= 2;
+        ++x;
+    }
+    return {m, x};
+}
+
+}  // namespace
+
+ExactUnits::ExactUnits(const std::vector<double>& values, const std::vector<uint8_t>& binary) {
+    size_ = values.size();
+    std::vector<Scaled> scaled(size_);
+    std::vector<uint8_t> isBinary(size_, 0);
+    int places = 0, bits = 0;  // the finest decimal place and binary place among the values
+    for (size_t i = 0; i < size_; ++i) {
+        const double v = values[i];
+        if (!std::isfinite(v) || v == 0) continue;
+        isBinary[i] = i < binary.size() && binary[i] != 0;
+        scaled[i] = isBinary[i] ? BinaryOf(v) : DecimalOf(v);
+        if (isBinary[i])
+            bits = std::max(bits, -scaled[i].exponent);
+        else
+            places = std::max(places, -scaled[i].exponent);
+    }
+    // Decimals alone, whole units below 2^53 at that place: the quick road.
+    constexpr int kMostPlaces = 22;  // 10^22 is the largest power of ten a double holds exactly
+    constexpr double kNarrowLimit = 0x1p53;
+    narrow_ = bits == 0 && places <= kMostPlaces;
+    if (narrow_) {
+        narrowUnits_.assign(size_, 0);
+        for (size_t i = 0; i < size_ && narrow_; ++i) {
+            if (scaled[i].mantissa == 0) continue;
+            const int up = places + scaled[i].exponent;
+            const double u = static_cast<double>(scaled[i].mantissa) * std::pow(10.0, up);
+            if (!(std::fabs(u) < kNarrowLimit)) {
+                narrow_ = false;
+                break;
+            }
+            int64_t w = scaled[i].mantissa;
+            for (int k = 0; k < up; ++k) w *= 10;
+            narrowUnits_[i] = w;
+        }
+    }
+    if (narrow_) {
+        denominator_ = BigInt::PowerOfTen(places);
+        return;
+    }
+    narrowUnits_.clear();
+    units_.assign(size_, BigInt());
+    denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
+    for (size_t i = 0; i < size_; ++i) {
+        if (scaled[i].mantissa == 0) continue;
+        const Scaled& x = scaled[i];
+        units_[i] = isBinary[i] ? BigInt(x.mantissa).Shifted(bits + x.exponent) * BigInt::PowerOfTen(places)
+                                : BigInt(x.mantissa) * BigInt::PowerOfTen(places + x.exponent).Shifted(bits);
+    }
+}
+
+bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, ExactNumber& sum) {
+    // The terms summed by their decimal exponent (in 128 bits, moved into a whole number of any size before
+    // they could overflow), then the sums brought to the finest place.
+    __extension__ typedef __int128 Int128;
+    struct Column {
+        int exponent;
+        Int128 narrow;
+        BigInt wide;
+    };
+    std::vector<Column> columns;
+    constexpr Int128 kFlush = static_cast<Int128>(1) << 120;
+    for (const WeightedDecimal& t : terms) {
+        if (!std::isfinite(t.value)) return false;
+        if (t.value == 0 || t.weight == 0) continue;
+        const Scaled x = DecimalOf(t.value);
+        auto it = std::find_if(columns.begin(), columns.end(),
+                               [&](const Column& c) { return c.exponent == x.exponent; });
+        if (it == columns.end()) {
+            columns.push_back({x.exponent, 0, BigInt()});
+            it = columns.end() - 1;
+        }
+        it->narrow += static_cast<Int128>(x.mantissa) * t.weight;
+        if (it->narrow > kFlush || it->narrow < -kFlush) {
+            it->wide += BigInt::FromInt128(it->narrow);
+            it->narrow = 0;
+        }
+    }
+    if (columns.empty()) {
+        sum = ExactNumber();
+        return true;
+    }
+    int finest = columns.front().exponent;
+    for (const Column& c : columns) finest = std::min(finest, c.exponent);
+    BigInt units;
+    for (const Column& c : columns)
+        units += (c.wide + BigInt::FromInt128(c.narrow)) * BigInt::PowerOfTen(c.exponent - finest);
+    sum = ExactNumber::OfUnits(units, -finest);
+    return true;
+}
+
+// ---- Bounded numbers and the cut ----
+
+bool BoundedNumber::HoldsZero() const {
+    return held.IsZero() || (error > 0 && held.Abs() <= ExactNumber::OfBinary(error));
+}
+ExactNumber BoundedNumber::Top() const { return error > 0 ? held + ExactNumber::OfBinary(error) : held; }
+ExactNumber BoundedNumber::Bottom() const { return error > 0 ? held - ExactNumber::OfBinary(error) : held; }
+
+namespace {
+
+CutNumber CutAtPlaces(const ExactNumber& v, int places) {
+    if (v.IsZero()) return {"0", 0, {}};
+    const ExactNumber cut = v.FloorToPlaces(places);
+    if (cut.IsZero()) return {"0", 0, {}};
+    ExactDigits d = cut.DigitsTo(places);
+    return {DecimalText(d.negative, d.digits, d.point), cut.ToDouble(), cut};
+}
+
+}  // namespace
+
+CutNumber CutExact(const ExactNumber& v, int places) { return CutAtPlaces(v, places); }
+
+CutNumber CutExactKeepingDigits(const ExactNumber& v) {
+    if (v.IsZero()) return {"0", 0, {}};
+    // Three decimals keep three significant digits from .1 up; below, four significant digits.
+    const int e = v.LeadingExponent();
+    return CutAtPlaces(v, e >= -1 ? 3 : 3 - e);
+}
+
+CutNumber CutBounded(const BoundedNumber& v, int places) {
+    if (v.HoldsZero()) return {"0", 0, {}};
+    return CutExact(v.Top(), places);
+}
+
+CutNumber CutBoundedKeepingDigits(const BoundedNumber& v) {
+    if (v.HoldsZero()) return {"0", 0, {}};
+    return CutExactKeepingDigits(v.Top());
+}
+
+}  // namespace kv

@@ -1,0 +1,182 @@
+#pragma once
+// Exact numbers: whole numbers of any size, and fractions of them. The analysis takes its figures from the
+// decimals a user typed (and from the doubles it computed, each an exact binary fraction) without rounding on
+// the way: a mean, a sum of squares, a quotient of them is an exact fraction, rounded or cut only when it is
+// shown. One arithmetic and one long division serve every such figure.
+#include <compare>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// A whole number of any size (sign and magnitude).
+class BigInt {
+  public:
+    __extension__ typedef __int128 Int128;
+
+    BigInt() = default;
+    BigInt(int64_t v);  // NOLINT(google-explicit-constructor): a widening, never a loss
+    static BigInt FromInt128(Int128 v);
+    static BigInt PowerOfTen(int k);  // k >= 0
+    static BigInt PowerOfTwo(int k);  // k >= 0
+
+    bool IsZero() const { return limbs_.empty(); }
+    bool Negative() const { return negative_; }
+    int Sign() const { return IsZero() ? 0 : negative_ ? -1 : 1; }
+    int BitLength() const;  // of the magnitude; 0 for 0
+    // Whether the value fits 64 bits (two's complement), and that value.
+    bool FitsInt64() const;
+    int64_t ToInt64() const;
+
+    BigInt operator-() const;
+    BigInt Abs() const;
+    friend BigInt operator+(const BigInt& a, const BigInt& b);
+    friend BigInt operator-(const BigInt& a, const BigInt& b);
+    friend BigInt operator*(const BigInt& a, const BigInt& b);
+    BigInt& operator+=(const BigInt& b) { return *this = *this + b; }
+    BigInt& operator-=(const BigInt& b) { return *this = *this - b; }
+    BigInt& operator*=(const BigInt& b) { return *this = *this * b; }
+    BigInt Shifted(int bits) const;  // times 2^bits (bits >= 0)
+    // The quotient towards zero and the remainder with the dividend's sign (divisor not 0).
+    static BigInt Divide(const BigInt& n, const BigInt& d, BigInt& rest);
+    // The largest whole number not above n / d (d not 0).
+    static BigInt FloorDivide(const BigInt& n, const BigInt& d);
+    static BigInt Gcd(BigInt a, BigInt b);
+
+    friend bool operator==(const BigInt& a, const BigInt& b) = default;
+    friend std::strong_ordering operator<=>(const BigInt& a, const BigInt& b);
+
+    std::string DigitsOfMagnitude() const;  // "0" for 0
+    double ToDouble() const;                // nearest or next to nearest: not for figures shown
+
+  private:
+    static int CompareMagnitude(const BigInt& a, const BigInt& b);
+    static void AddMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
+    static void SubtractMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b);  // |a| >= |b|
+    static std::vector<uint32_t> DivideMagnitude(const std::vector<uint32_t>& n,
+                                                 const std::vector<uint32_t>& d, std::vector<uint32_t>& rest);
+    void Trim();
+
+    bool negative_ = false;
+    std::vector<uint32_t> limbs_;  // the magnitude, lowest limb first, no leading zero limbs
+};
+
+// The decimal digits of an exact number, as far as asked: value = 0.digits x 10^point; `rest` says whether
+// digits beyond the last one taken are not all 0.
+struct ExactDigits {
+    bool negative = false;
+    std::string digits;  // no leading zero; empty for 0
+    int point = 0;
+    bool rest = false;
+};
+
+// An exact fraction num / den (den > 0), not necessarily in lowest terms.
+class ExactNumber {
+  public:
+    ExactNumber() = default;
+    ExactNumber(int64_t v) : num_(v) {}  // NOLINT(google-explicit-constructor): every whole number is one
+    ExactNumber(BigInt num, BigInt den);
+    // The decimal a double reads as: the fewest digits that read back as it (the digits a value was typed
+    // as). A value that is not finite gives 0.
+    static ExactNumber OfDecimal(double v);
+    // A double's own binary value, exactly. A value that is not finite gives 0.
+    static ExactNumber OfBinary(double v);
+    // units x 10^-places
+    static ExactNumber OfUnits(const BigInt& units, int places);
+
+    const BigInt& Numerator() const { return num_; }
+    const BigInt& Denominator() const { return den_; }
+    int Sign() const { return num_.Sign(); }
+    bool IsZero() const { return num_.IsZero(); }
+    ExactNumber Abs() const { return {num_.Abs(), den_}; }
+    ExactNumber Reduced() const;
+
+    ExactNumber operator-() const { return {-num_, den_}; }
+    friend ExactNumber operator+(const ExactNumber& a, const ExactNumber& b);
+    friend ExactNumber operator-(const ExactNumber& a, const ExactNumber& b);
+    friend ExactNumber operator*(const ExactNumber& a, const ExactNumber& b);
+    friend ExactNumber operator/(const ExactNumber& a, const ExactNumber& b);  // b not 0
+    ExactNumber& operator+=(const ExactNumber& b) { return *this = *this + b; }
+    ExactNumber& operator-=(const ExactNumber& b) { return *this = *this - b; }
+    friend bool operator==(const ExactNumber& a, const ExactNumber& b) { return (a <=> b) == 0; }
+    friend std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b);
+
+    // The double nearest the value (a tie to even): one rounding of the exact fraction; beyond the doubles'
+    // range the largest double of its sign.
+    double ToDouble() const;
+    // The largest multiple of 10^-places not above the value (a cut towards minus infinity).
+    ExactNumber FloorToPlaces(int places) const;
+    // The decimal exponent of the leading digit: 10^e <= |v| < 10^(e + 1). 0 for 0.
+    int LeadingExponent() const;
+    // The digits of |v| down to the place 10^-places (cut towards zero), and whether any digit follows.
+    ExactDigits DigitsTo(int places) const;
+
+  private:
+    BigInt num_;
+    BigInt den_ = 1;
+};
+
+// Values as whole numbers of units of one fraction, 10^-places x 2^-bits: each value either the decimal a
+// double reads as (the digits it was typed as) or a double's own binary value (a figure the program computed,
+// whose double is exactly what it holds). Sums and squares of units are then exact. Where every unit fits 53
+// bits (decimals of one size, the usual case) they are kept as 64-bit numbers as well, for quick sums.
+class ExactUnits {
+  public:
+    ExactUnits() = default;
+    // `binary[i]` (where given) takes value i as its binary value; a value that is not finite counts as 0.
+    explicit ExactUnits(const std::vector<double>& values, const std::vector<uint8_t>& binary = {});
+    size_t Size() const { return size_; }
+    bool Narrow() const { return narrow_; }
+    int64_t NarrowUnit(size_t i) const { return narrowUnits_[i]; }  // where Narrow()
+    BigInt Unit(size_t i) const { return narrow_ ? BigInt(narrowUnits_[i]) : units_[i]; }
+    const BigInt& Denominator() const { return denominator_; }
+    ExactNumber Value(size_t i) const { return {Unit(i), denominator_}; }
+
+  private:
+    size_t size_ = 0;
+    bool narrow_ = true;
+    std::vector<int64_t> narrowUnits_;
+    std::vector<BigInt> units_;
+    BigInt denominator_ = 1;
+};
+
+// The exact sum of values with whole weights, each value the decimal it reads as: w1 x1 + w2 x2 + ...
+// False where a value is not finite.
+struct WeightedDecimal {
+    double value = 0;
+    int64_t weight = 1;  // |weight| below 10^15
+};
+bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, ExactNumber& sum);
+
+// An exact value held for a figure, and a bound on how far the figure's own value may lie from it: 0 for a
+// figure taken exactly from decimals; for one taken from computed values (a deviation, an S/N), the error
+// those values carry, carried through. The figure lies within [held - error, held + error].
+struct BoundedNumber {
+    ExactNumber held;
+    double error = 0;
+    bool HoldsZero() const;  // the interval holds 0
+    ExactNumber Top() const;
+    ExactNumber Bottom() const;
+};
+
+// A figure cut for display: the text with every digit of the cut (a double does not hold the three decimals
+// of a figure in the trillions) and the double nearest it.
+struct CutNumber {
+    std::string text;
+    double value = 0;
+    ExactNumber exact;  // the cut itself
+};
+// The one cut of an exact figure: the largest multiple of 10^-places not above it, written in the general
+// form (a figure of 10^15 and more in the exponent form, its fifteen digits cut too).
+CutNumber CutExact(const ExactNumber& v, int places);
+// Three decimals, or four significant digits where three decimals keep fewer than three (below .1).
+CutNumber CutExactKeepingDigits(const ExactNumber& v);
+// The same of a bounded figure: 0 where its interval holds 0, else the cut of the top of its interval, so
+// that it never shows above what it could be, one whose value is on a boundary shows it, and one decidably
+// below stays below.
+CutNumber CutBounded(const BoundedNumber& v, int places);
+CutNumber CutBoundedKeepingDigits(const BoundedNumber& v);
+
+}  // namespace kv
