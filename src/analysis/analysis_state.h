@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "analysis/exact_decimals.h"
-#include "analysis/wide_integer.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/table.h"
@@ -69,11 +68,12 @@ struct AnalysisState {
     // carry these bounds, so that a figure whose exact value is on a boundary shows it and one decidably
     // below stays below.
     Table<double> TrialValueError;
-    float TrialValueMean = 0;         // mean of the per-trial values
-    double TrialValueMeanExact = 0;   // the same as the analysis takes it (ReadAnalysedTrials), uncut
-    float MSDValue = 0, SNValue = 0;  // MSD and S/N of the last trial computed (S/N analysis)
-    double SumAccumulator = 0;        // scratch sum of the last trial (MSD sum, or squared deviations for IV)
-    Table<float> OuterRunSum;         // 1..81: sum of each trial's results (standard analysis)
+    float TrialValueMean = 0;             // mean of the per-trial values
+    double TrialValueMeanExact = 0;       // the same as the analysis takes it (ReadAnalysedTrials), uncut
+    BoundedNumber TrialValueMeanBounded;  // and exactly, with its bound: the figure shown is cut from it
+    float MSDValue = 0, SNValue = 0;      // MSD and S/N of the last trial computed (S/N analysis)
+    double SumAccumulator = 0;  // scratch sum of the last trial (MSD sum, or squared deviations for IV)
+    Table<float> OuterRunSum;   // 1..81: sum of each trial's results (standard analysis)
     // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData with zero
     // results replaced (S/N) or shifted by the target (standard nominal). The entered results never change;
     // the results grid in view mode and the ANOVA of averages read this copy.

@@ -11,18 +11,6 @@ double BoundProduct(double a, double b) {
     return std::nextafter(a * b, std::numeric_limits<double>::infinity());
 }
 
-bool WholeUnits(std::span<const double> values, std::vector<int64_t>& units, int& places) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    const ExactUnits u(std::vector<double>(values.begin(), values.end()));
-    if (!u.Narrow()) return false;
-    units.resize(u.Size());
-    for (size_t i = 0; i < u.Size(); ++i) units[i] = u.NarrowUnit(i);
-    // The denominator is 10^places: one digit more than the places.
-    places = static_cast<int>(u.Denominator().DigitsOfMagnitude().size()) - 1;
-    return true;
-}
-
 double DecimalMoments::Variance() const {
     return count > 1 ? squaredDeviations / static_cast<double>(count - 1) : 0;
 }

@@ -13,11 +13,6 @@ namespace kv {
 
 __extension__ typedef __int128 Int128;
 
-// Every value as a whole number of units of the finest decimal place among them (a value's place is the
-// fewest decimals that read back as it): ExactUnits where they fit 53 bits. False where a value is not
-// finite or the units do not fit.
-bool WholeUnits(std::span<const double> values, std::vector<int64_t>& units, int& places);
-
 // The mean of decimals and their sum of squared deviations about it, each one rounding of its exact value.
 struct DecimalMoments {
     double mean = 0;

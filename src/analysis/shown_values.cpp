@@ -53,7 +53,11 @@ double ShownGrandAverage(const AnalysisState& a) {
 }
 
 std::string ShownGrandAverageText(const AnalysisState& a, bool cut) {
-    return AnalysisFigureText(ShownGrandAverage(a), cut);
+    // Cut from the exact mean while the analysis's double and single are of it; else the single's decimal.
+    const double shown = ShownGrandAverage(a);
+    if (shown == a.TrialValueMeanExact && a.TrialValueMeanBounded.held.ToDouble() == shown)
+        return AnalysisFigureText(a.TrialValueMeanBounded, cut);
+    return AnalysisFigureText(shown, cut);
 }
 
 std::string ShownGrandAverageText(const ExperimentRecord& r, const AnalysisState& a, int trials, bool cut) {

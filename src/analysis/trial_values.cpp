@@ -24,18 +24,11 @@ float DeviationFromTarget(float y, float target) {
 
 constexpr double kShownSNPlace = 0.001;  // dB
 
-// Whether the exact-decimal sums (MomentsOfDecimals, MeanSquareAbout) take these values on whole units of
-// their decimals, so that each figure they give is one rounding of its exact value: the units fit, and the
-// deviations squared there (at most n - 1 times the units' spread) fit the 2^56 those sums allow. Beyond,
-// they sum in binary.
+// Whether the exact-decimal sums (MomentsOfDecimals, MeanSquareAbout) take these values on their decimals,
+// so that each figure they give is one rounding of its exact value: every value finite. Beyond, they sum in
+// binary.
 bool OneRoundingOfExact(std::span<const double> values) {
-    std::vector<int64_t> units;
-    int places = 0;
-    if (!WholeUnits(values, units, places)) return false;
-    if (units.empty()) return true;
-    const auto [low, high] = std::minmax_element(units.begin(), units.end());
-    const Int128 spread = static_cast<Int128>(*high) - *low;
-    return spread * static_cast<Int128>(units.size()) <= (static_cast<Int128>(1) << 56);
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 // The sum of squares of the values about a centre, over a divisor, in binary: each value the double nearest
@@ -91,22 +84,20 @@ struct NB2Figure {
 NB2Figure NominalIIIRatio(std::span<const double> y, const DecimalMoments& m) {
     NB2Figure f;
     const double n = static_cast<double>(y.size());
-    std::vector<int64_t> units;
-    int places = 0;
-    if (WholeUnits(y, units, places)) {
-        // |units| < 2^53 and n <= 120: S^2 and n P stay below 2^121.
-        Int128 sum = 0, squares = 0;
-        for (const int64_t u : units) {
+    if (OneRoundingOfExact(y)) {
+        const ExactUnits units(std::vector<double>(y.begin(), y.end()));
+        BigInt sum, squares;
+        for (size_t i = 0; i < units.Size(); ++i) {
+            const BigInt u = units.Unit(i);
             sum += u;
-            squares += static_cast<Int128>(u) * u;
+            squares += u * u;
         }
-        const Int128 numerator = sum * sum - squares;
-        const Int128 denominator = static_cast<Int128>(y.size()) * squares - sum * sum;
-        f.noVariance = denominator == 0;
-        f.noRatio = f.noVariance ? sum == 0 : numerator <= 0;
-        if (!f.noVariance && !f.noRatio)
-            f.nb2 =
-                RoundedValue(static_cast<double>(numerator)) / RoundedValue(static_cast<double>(denominator));
+        const BigInt numerator = sum * sum - squares;
+        const BigInt denominator = BigInt(static_cast<int64_t>(y.size())) * squares - sum * sum;
+        f.noVariance = denominator.IsZero();
+        f.noRatio = f.noVariance ? sum.IsZero() : numerator.Sign() <= 0;
+        // One rounding of the exact quotient.
+        if (!f.noVariance && !f.noRatio) f.nb2 = RoundedValue(ExactNumber(numerator, denominator).ToDouble());
         return f;
     }
     const Bounded ve = VarianceBounded(y, m);
@@ -117,6 +108,16 @@ NB2Figure NominalIIIRatio(std::span<const double> y, const DecimalMoments& m) {
     f.noRatio = f.noVariance ? m.mean == 0 : !(f.nb2.value > 0);
     return f;
 }
+
+}  // namespace
+
+void SetTrialValueMean(const ExperimentRecord& r, AnalysisState& a, int trials) {
+    a.TrialValueMeanBounded = ReadAnalysedTrials(r, a, trials).blocks.MeanExact();
+    a.TrialValueMeanExact = a.TrialValueMeanBounded.held.ToDouble();
+    a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
+}
+
+namespace {
 
 // Every trial's S/N, and the floors measured from those whose S/N is their own.
 std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, int nr, uint8_t qc,
@@ -370,8 +371,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         a.TrialValueExact(t) = values[t];
         a.TrialValueError(t) = errors[t];
     }
-    a.TrialValueMeanExact = ReadAnalysedTrials(r, a, nt).blocks.Mean();
-    a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
+    SetTrialValueMean(r, a, nt);
     if (!standard) {
         const TrialSN& last = sn.back();
         a.MSDValue = static_cast<float>(last.msd);

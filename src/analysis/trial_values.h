@@ -53,6 +53,9 @@ float ZeroResultReplacement(int t, int s, int numTrials);
 // decimals, into ResultGrandMean and ResultStdDev; clears ResultBackup over the results and TargetEntered.
 // Runs first when an analysis starts, before any dialog.
 void BeginTrialValues(ExperimentRecord& r, AnalysisState& a);
+// The mean of the per-trial values of trials 1..trials as the analysis takes it (ReadAnalysedTrials), kept
+// in the analysis exactly and as its double and single.
+void SetTrialValueMean(const ExperimentRecord& r, AnalysisState& a, int trials);
 
 // A result of 0 that an S/N analysis took as ZeroResultReplacement in its place.
 struct ReplacedZero {

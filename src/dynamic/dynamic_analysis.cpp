@@ -11,9 +11,9 @@
 #include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/trial_values.h"
-#include "analysis/wide_integer.h"
 #include "platform/basic/bounded_value.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/exact_number.h"
 
 namespace kv {
 
@@ -178,86 +178,64 @@ struct LineSums {
     bool seDecided = true;  // false: Se lay within its bound of 0 on the binary road, taken as 0
 };
 
-// A whole number of up to 256 bits as a double: one rounding below 2^128 (none below 2^53); beyond, ToDouble
-// rounds once for each 64-bit limb and once for each sum of them, at most five roundings of the whole.
-Bounded WideValue(const WideInteger& w) {
-    const bool negative = w.Negative();
-    const WideInteger magnitude = negative ? -w : w;
-    if (magnitude.FitsNarrowUnsigned()) {
-        const double d = static_cast<double>(magnitude.LowBits());
-        const Bounded b = d < 0x1p53 ? ExactValue(d) : RoundedValue(d);
-        return negative ? -b : b;
-    }
-    const double d = w.ToDouble();
-    return {d, 6 * 0x1p-53 * std::fabs(d)};
+// An exact figure as a double beside its bound: one rounding of it, none where the double holds it. False
+// beyond the doubles.
+bool OneRoundingOf(const ExactNumber& x, Bounded& out) {
+    const double d = x.ToDouble();
+    if (!(std::fabs(d) < std::numeric_limits<double>::max())) return false;
+    out = ExactNumber::OfBinary(d) == x ? ExactValue(d) : RoundedValue(d);
+    return true;
 }
 
-// 10^k, exact to 10^22 and taken as products of exact powers beyond.
-Bounded TenTo(int k) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr int kLargestExact = 22;
-    Bounded p = ExactValue(1);
-    int left = std::abs(k);
-    for (; left > kLargestExact; left -= kLargestExact) p = p * ExactValue(kPowers[kLargestExact]);
-    p = p * ExactValue(kPowers[left]);
-    return k < 0 ? ExactValue(1) / p : p;
-}
-
-// The sums taken exactly on whole units of the decimals: samples y in units of 10^-p, signal values M in
-// units of 10^-q. With the centre c = C / a and the offset M0 = m0 / b in those units (a = 1, r or n; b = 1
+// The sums taken exactly on the decimals of the samples and the signal values, as whole units y of 1 / Dy
+// and M of 1 / Dm. With the centre c = C / a and the offset M0 = m0 / b in those units (a = 1, r or n; b = 1
 // or Nls), every deviation a y - C and b M - m0 is whole, so are L' = sum (b M - m0) x block sum of (a y -
-// C), K = r x sum (b M - m0)^2 and T = sum (a y - C)^2, and Se = (T K - L'^2) / (a^2 10^2p K) is 0 exactly
-// when the samples lie on the line. False where the units or the products do not fit.
+// C), K = r x sum (b M - m0)^2 and T = sum (a y - C)^2, and Se = (T K - L'^2) / (a^2 Dy^2 K) is 0 exactly
+// when the samples lie on the line. Each figure is one rounding of its exact value. False where a value is
+// not finite or a figure lies beyond the doubles.
 bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples, LineSums& out) {
-    std::vector<int64_t> yu, mu;
-    int p = 0, q = 0;
-    if (!WholeUnits(samples, yu, p) || !WholeUnits(setup.signal, mu, q)) return false;
+    for (const double v : samples)
+        if (!std::isfinite(v)) return false;
+    for (const double v : setup.signal)
+        if (!std::isfinite(v)) return false;
+    const ExactUnits yu(samples), mu(setup.signal);
     const int r = setup.PerSignalLevel(), n = setup.Samples();
-    // Units below 2^53, a and b at most 120: every deviation stays below 2^61 and each block sum below 2^68.
-    Int128 a = 1, b = 1, c = 0, m0 = 0;
+    BigInt a(1), b(1), c, m0;
     if (setup.equation == 2) {
-        a = r;
+        a = BigInt(r);
         for (int s = (setup.referenceLevel - 1) * r; s < setup.referenceLevel * r; ++s)
-            c += yu[static_cast<size_t>(s)];
-        m0 = mu[static_cast<size_t>(setup.referenceLevel - 1)];
+            c += yu.Unit(static_cast<size_t>(s));
+        m0 = mu.Unit(static_cast<size_t>(setup.referenceLevel - 1));
     } else if (setup.equation == 3) {
-        a = n;
-        for (int s = 0; s < n; ++s) c += yu[static_cast<size_t>(s)];
-        b = setup.signalLevels;
-        for (const int64_t m : mu) m0 += m;
+        a = BigInt(n);
+        for (int s = 0; s < n; ++s) c += yu.Unit(static_cast<size_t>(s));
+        b = BigInt(setup.signalLevels);
+        for (size_t h = 0; h < mu.Size(); ++h) m0 += mu.Unit(h);
     }
-    WideInteger lSum, squaresOfSignal, total;
+    BigInt lSum, squaresOfSignal, total;
     for (int h = 0; h < setup.signalLevels; ++h) {
-        const WideInteger dm(b * mu[static_cast<size_t>(h)] - m0);
-        Int128 block = 0;
+        const BigInt dm = b * mu.Unit(static_cast<size_t>(h)) - m0;
+        BigInt block;
         for (int s = h * r; s < (h + 1) * r; ++s) {
-            const Int128 d = a * yu[static_cast<size_t>(s)] - c;
+            const BigInt d = a * yu.Unit(static_cast<size_t>(s)) - c;
             block += d;
-            total += WideInteger(d) * WideInteger(d);
+            total += d * d;
         }
-        lSum += dm * WideInteger(block);
+        lSum += dm * block;
         squaresOfSignal += dm * dm;
     }
-    const WideInteger k = WideInteger(r) * squaresOfSignal;
-    // Each factor below 2^137; their products must stay within 256 bits.
-    constexpr double kRoom = 0x1p250;
-    const double tk = std::fabs(total.ToDouble()) * std::fabs(k.ToDouble());
-    const double ll = lSum.ToDouble() * lSum.ToDouble();
-    if (!(tk < kRoom) || !(ll < kRoom) || k.IsZero()) return false;
-    const WideInteger lSquared = lSum * lSum;
-    const WideInteger residual = total * k - lSquared;
-    const Bounded aSquared = ExactValue(static_cast<double>(a * a));
-    const Bounded perY2 = TenTo(-2 * p);
-    out.divider = WideValue(k) / ExactValue(static_cast<double>(b * b)) * TenTo(-2 * q);
-    out.beta = WideValue(lSum) * ExactValue(static_cast<double>(b)) /
-               (ExactValue(static_cast<double>(a)) * WideValue(k)) * TenTo(q - p);
-    out.sb = WideValue(lSquared) / (aSquared * WideValue(k)) * perY2;
-    out.st = WideValue(total) / aSquared * perY2;
+    const BigInt k = BigInt(r) * squaresOfSignal;
+    if (k.IsZero()) return false;
+    const BigInt& dy = yu.Denominator();
+    const BigInt& dmDen = mu.Denominator();
+    const BigInt lSquared = lSum * lSum;
+    const BigInt residual = total * k - lSquared;
+    const BigInt perY2 = a * a * dy * dy;
     out.seZero = residual.IsZero();
-    out.se = out.seZero ? ExactValue(0) : WideValue(residual) / (aSquared * WideValue(k)) * perY2;
-    return true;
+    return OneRoundingOf({k, b * b * dmDen * dmDen}, out.divider) &&
+           OneRoundingOf({lSum * b * dmDen, a * dy * k}, out.beta) &&
+           OneRoundingOf({lSquared, perY2 * k}, out.sb) && OneRoundingOf({total, perY2}, out.st) &&
+           OneRoundingOf({residual, perY2 * k}, out.se);
 }
 
 // The same sums in binary about the line's centre, every rounding carried, where the units do not fit.
@@ -482,8 +460,7 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
     r.StandardAnalysis = 0;
     r.StdDevAnalysis = 0;
     // Their mean as the optimum takes its grand average from them, one value a trial.
-    a.TrialValueMeanExact = ReadAnalysedTrials(r, a, trials).blocks.Mean();
-    a.TrialValueMean = SaturatedSingle(a.TrialValueMeanExact);
+    SetTrialValueMean(r, a, trials);
     r.AnalysisReady = -1;
     h.ok = true;
     return h;

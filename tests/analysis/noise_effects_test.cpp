@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "analysis/noise/noise_reports.h"
 #include "analysis_fixture.h"
 #include "platform/basic/conversions.h"
 #include "results/results_grid.h"
@@ -270,6 +271,26 @@ TEST(NoiseEffects, TypedDecimalsGiveTheirExactFigures) {
         s.InterColumn2 = 2;
         ASSERT_TRUE(ComputeNoiseInteraction(e.r, app, e.n, s).empty());
         EXPECT_EQ(s.SeverityIndex(0), c.severity);
+    }
+}
+
+// A condition's average and the grand average a hair below a boundary that their doubles round onto: the
+// screen's and the page's texts are cut from the exact means (9876536 and -8E-16 over 8 trials is
+// 1234566.9999999999999999, whose double is 1234567; over all 32 results 308641.749999999999999975).
+TEST(NoiseEffects, ConditionAndGrandAveragesAreCutFromTheirExactMeans) {
+    NoiseExperiment e(testing::kL8, std::vector<double>(8, 0.0), {0, 0, 0, 0});
+    e.r.ResultData(1, 1) = 9876536;
+    e.r.ResultData(1, 2) = -8e-16f;
+    e.Compute();
+    EXPECT_EQ(e.n.ConditionAverage(1), 1234567);
+    const struct {
+        bool cut;
+        const char *condition, *grand;
+    } cases[] = {{true, "1234566.999", "308641.749"}, {false, "1234566.99999999", "308641.749999999"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NoiseResultText(e.n.ConditionAverageExact(1), c.cut), c.condition);
+        EXPECT_EQ(NoiseResultText(e.n.GrandAverageExact, c.cut), c.grand);
+        EXPECT_EQ(NoiseResultText(e.n.ConditionAverageExact(2), c.cut), "0");
     }
 }
 

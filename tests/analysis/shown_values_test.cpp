@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis_fixture.h"
@@ -93,6 +94,21 @@ TEST(ShownValues, WithoutMathRoundingTheFiguresKeepTheirDigits) {
     }
     EXPECT_EQ(AnalysisFigureStr(0.5, false), ".5");
     EXPECT_EQ(AnalysisFigureStr(13271.6195, true), "13271.619");
+}
+
+// A grand average a hair below a boundary its double rounds onto: 4938268, -4E-16, 0 and 0 average
+// 1234566.9999999999999999, whose double is 1234567. Both forms cut it from the exact mean.
+TEST(ShownValues, TheGrandAverageIsCutFromItsExactMean) {
+    Experiment e(kL4);
+    e.Results({{4938268}, {-4e-16f}, {0}, {0}});
+    e.r.StandardAnalysis = -1;
+    e.r.DataType = 1;
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, 2, 0).ok);
+    for (const auto& [cut, text] : {std::pair{true, "1234566.999"}, std::pair{false, "1234566.99999999"}}) {
+        EXPECT_EQ(ShownGrandAverageText(e.a, cut), text);
+        EXPECT_EQ(ShownGrandAverageText(e.r, e.a, 4, cut), text);
+    }
 }
 
 // The figures of all results are the analysis's while its singles are theirs; a single set by hand (an

@@ -164,6 +164,13 @@ const DynamicCase kCases[] = {
      2,
      {{"1.5E-06", "1.5E-06", "3E-06", "3E-06", "4.5E-06", "4.5E-06"},
       {"1.4E-06", "1.6E-06", "3.1E-06", "2.9E-06", "4.5E-06", "4.4E-06"}}},
+    // Halves beside 5E+15: whole units of a tenth pass 2^53, and an exact line is still told exactly.
+    {"zero_point_halves_beside_quadrillions",
+     1,
+     "",
+     {"1", "2", "1E+16"},
+     2,
+     {{".5", ".5", "1", "1", "5E+15", "5E+15"}, {".5", ".6", "1", "1.1", "5E+15", "5000000000000100"}}},
 };
 
 TEST(DynamicValueBounds, HoldTheExactValueWithinAFewUlps) {

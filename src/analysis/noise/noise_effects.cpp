@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/exact_decimals.h"
 #include "analysis/graph_common.h"
 #include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
@@ -12,6 +13,7 @@ namespace kv {
 
 NoiseState::NoiseState()
     : ConditionAverage(1, kMaxTrials),
+      ConditionAverageExact(1, kMaxTrials),
       NoiseLevelAverage(1, kMaxColumns, 1, kMaxLevels),
       NoiseLevelExact(1, kMaxColumns, 1, kMaxLevels),
       NoiseLevelCount(1, kMaxColumns, 1, kMaxLevels),
@@ -40,31 +42,10 @@ NoiseResultsCheck CheckNoiseResults(const ExperimentRecord& r) {
     return c;
 }
 
-bool ComputeNoiseConditionAverages(const ExperimentRecord& r, NoiseState& n) {
-    n = NoiseState();
-    const int R = r.NumOuterTrials, T = r.NumTrials;
-    if (R < 1 || T < 1 || R > kMaxTrials || T > kMaxTrials || R > kMaxSamples) return false;
-    n.Conditions = static_cast<int16_t>(R);
-    n.Trials = static_cast<int16_t>(T);
-    // Each result as the decimal the grid shows (10000.1, not 10000.099609375), averaged exactly, so that
-    // an average or an effect on a boundary is shown on it.
-    std::vector<double> all, condition(static_cast<size_t>(T));
-    all.reserve(static_cast<size_t>(R * T));
-    for (int c = 1; c <= R; ++c) {
-        for (int t = 1; t <= T; ++t)
-            condition[static_cast<size_t>(t - 1)] = DecimalOfSingle(r.ResultData(c, t));
-        n.ConditionAverage(c) = MeanOfDecimals(condition);
-        all.insert(all.end(), condition.begin(), condition.end());
-    }
-    // Every condition holds T results: the mean of the averages is the mean of them all.
-    n.GrandAverage = MeanOfDecimals(all);
-    n.AveragesComputed = true;
-    return true;
-}
-
 namespace {
-// The results by noise condition, each as the decimal the grid shows: a mean of conditions is the mean of all
-// their results, one rounding of its exact value.
+// The results by noise condition, each as the decimal the grid shows (10000.1, not 10000.099609375): a mean
+// of conditions is the exact mean of all their results, so that an average or an effect on a boundary is
+// shown on it.
 ValueBlocks ConditionBlocks(const ExperimentRecord& r, const NoiseState& n) {
     std::vector<double> results;
     results.reserve(static_cast<size_t>(std::max(n.Conditions * n.Trials, 0)));
@@ -73,6 +54,27 @@ ValueBlocks ConditionBlocks(const ExperimentRecord& r, const NoiseState& n) {
     return ValueBlocks(results, n.Trials);
 }
 }  // namespace
+
+bool ComputeNoiseConditionAverages(const ExperimentRecord& r, NoiseState& n) {
+    n = NoiseState();
+    const int R = r.NumOuterTrials, T = r.NumTrials;
+    if (R < 1 || T < 1 || R > kMaxTrials || T > kMaxTrials || R > kMaxSamples) return false;
+    n.Conditions = static_cast<int16_t>(R);
+    n.Trials = static_cast<int16_t>(T);
+    const ValueBlocks conditions = ConditionBlocks(r, n);
+    std::vector<int> own(static_cast<size_t>(R));
+    for (int c = 1; c <= R; ++c) own[static_cast<size_t>(c - 1)] = c;
+    const std::vector<BoundedNumber> averages = conditions.GroupMeansExact(own, R);
+    for (int c = 1; c <= R; ++c) {
+        n.ConditionAverageExact(c) = averages[static_cast<size_t>(c)];
+        n.ConditionAverage(c) = n.ConditionAverageExact(c).held.ToDouble();
+    }
+    // Every condition holds T results: the mean of the averages is the mean of them all.
+    n.GrandAverageExact = conditions.MeanExact();
+    n.GrandAverage = n.GrandAverageExact.held.ToDouble();
+    n.AveragesComputed = true;
+    return true;
+}
 
 void ComputeNoiseEffects(const ExperimentRecord& r, NoiseState& n) {
     for (int c = 1; c <= kMaxColumns; ++c) {

@@ -16,6 +16,7 @@
 #include "analysis/main_effect_graphs.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
+#include "platform/basic/exact_number.h"
 #include "platform/basic/table.h"
 
 namespace kv {
@@ -28,7 +29,10 @@ struct NoiseState {
     int16_t Trials = 0;              // T, the inner array's rows
     Table<double> ConditionAverage;  // 1..81
     double GrandAverage = 0;         // mean of the R condition averages
-    bool AveragesComputed = false;   // the averages above belong to the experiment as it is
+    // The same exactly: the screen's and the page's texts are cut from these.
+    Table<BoundedNumber> ConditionAverageExact;
+    BoundedNumber GrandAverageExact;
+    bool AveragesComputed = false;  // the averages above belong to the experiment as it is
 
     // The noise effects.
     Table2<double> NoiseLevelAverage;       // (noise column 1..63, level 1..4); 0 where the level has no run

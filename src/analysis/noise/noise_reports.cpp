@@ -65,6 +65,7 @@ void PrintNoiseEffects(Surface& p, const ExperimentRecord& r, const AppState& ap
 }
 
 std::string NoiseResultText(double value, bool cut) { return AnalysisFigureStr(value, cut); }
+std::string NoiseResultText(const BoundedNumber& value, bool cut) { return AnalysisFigureStr(value, cut); }
 
 std::vector<NoiseResultsTablePlace> NoiseResultsLayout(int trials, int conditions) {
     std::vector<NoiseResultsTablePlace> out;
@@ -161,7 +162,7 @@ void PrintNoiseResults(Surface& p, const ExperimentRecord& r, const AppState& ap
                 p.SetCurrentX(x);
                 p.PrintNoLineEnd(Str(k + 1));
                 p.SetCurrentX(xv);
-                p.Print(NoiseResultText(n.ConditionAverage(k + 1), cut));
+                p.Print(NoiseResultText(n.ConditionAverageExact(k + 1), cut));
             }
         };
         if (conditions < 32) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/exact_number.h"
+
 namespace kv {
 
 class Surface;
@@ -24,6 +26,7 @@ void PrintNoiseEffects(Surface& p, const ExperimentRecord& r, const AppState& ap
 // option) as the decimal it shows, so that a result of 1.39 stays 1.39; uncut with the digits it has, so that
 // an average of 1000000.5 is not the 1000000 of a single.
 std::string NoiseResultText(double value, bool cut);
+std::string NoiseResultText(const BoundedNumber& value, bool cut);
 
 void PrintNoiseResults(Surface& p, const ExperimentRecord& r, const AppState& app, const NoiseState& n);
 

@@ -57,6 +57,9 @@ DisplayGrid* TableGrid(QWidget* parent, const char* name) {
 }
 
 QString ShownNumber(double v) { return QString::fromStdString(NoiseResultText(v, App.MathRounding != 0)); }
+QString ShownNumber(const BoundedNumber& v) {
+    return QString::fromStdString(NoiseResultText(v, App.MathRounding != 0));
+}
 
 }  // namespace
 
@@ -168,8 +171,9 @@ void CA06NoiseResult::Form_Load() {
     MainGrid->setAttribute(Qt::WA_TransparentForMouseEvents);
     MainGrid->setFocusPolicy(Qt::NoFocus);
     for (int r = 0; r < R; ++r)
-        ReduceGrid->SetTextMatrix(r, 0, ShownNumber(NoiseAna.ConditionAverage(r + 1)));
-    SetFigureText(LabelGrand, NoiseAna.AveragesComputed ? ShownNumber(NoiseAna.GrandAverage) : QString());
+        ReduceGrid->SetTextMatrix(r, 0, ShownNumber(NoiseAna.ConditionAverageExact(r + 1)));
+    SetFigureText(LabelGrand,
+                  NoiseAna.AveragesComputed ? ShownNumber(NoiseAna.GrandAverageExact) : QString());
     Label1->setText(" Averages");
     Rec.DCResultsFlag = -1;
     Label3->setVisible(Rec.DataType == 1 || Rec.DataType == 12);
