@@ -38,6 +38,8 @@ void MarkNotComputable(InteractionState& s, int slot) {
 }  // namespace
 
 bool DecidablyBetter(BestDirection best, const BoundedNumber& v, const BoundedNumber& than) {
+    // A bound beyond every number decides nothing.
+    if (!std::isfinite(v.error) || !std::isfinite(than.error)) return false;
     switch (best) {
         case BestDirection::Largest:
             return v.Bottom() > than.Top();

@@ -184,10 +184,27 @@ class LevelSearch {
             if (std::find(listed_.begin(), listed_.end(), p.column) != listed_.end())
                 interactions_.push_back(p);
         if (interactions_.empty() && !joint_) return;
-        // Each listed contribution once, as the table shows it, rather than once for every combination.
+        // Each listed contribution once, exactly as the table shows it, rather than once for every
+        // combination: over one common denominator, so that a sum of them is a sum of whole numbers.
         contribution_.ReDim(1, kMaxColumns, 1, kMaxLevels);
+        BigInt common(1);
         for (int c : listed_)
-            for (int l = 1; l <= kMaxLevels; ++l) contribution_(c, l) = ContributionOf(t_, c, l);
+            for (int l = 1; l <= kMaxLevels; ++l) {
+                BoundedNumber& x = contribution_(c, l);
+                x = ContributionExact(t_, c, l);
+                x.held = x.held.Reduced();
+                BigInt rest;
+                common = BigInt::Divide(common, BigInt::Gcd(common, x.held.Denominator()), rest) *
+                         x.held.Denominator();
+            }
+        for (int c : listed_)
+            for (int l = 1; l <= kMaxLevels; ++l) {
+                BoundedNumber& x = contribution_(c, l);
+                BigInt rest;
+                const BigInt scale = BigInt::Divide(common, x.held.Denominator(), rest);
+                x.held = ExactNumber(x.held.Numerator() * scale, common);
+            }
+        zero_ = ExactNumber(BigInt(), common);
 
         // The free columns: listed columns that are not interaction columns of a known pair, and the factors
         // of every listed interaction (pooled or not).
@@ -257,7 +274,11 @@ class LevelSearch {
     const std::string& Note() const { return note_; }
 
   private:
-    double Contribution(int c, int level) const { return contribution_(c, level); }
+    const BoundedNumber& Contribution(int c, int level) const { return contribution_(c, level); }
+    static void Add(BoundedNumber& sum, const BoundedNumber& x) {
+        sum.held += x.held;
+        sum.error = BoundSum(sum.error, x.error);
+    }
 
     // A listed column's level at the current levels: an interaction's the one its factors' levels imply.
     int LevelOf(int c) const {
@@ -269,19 +290,28 @@ class LevelSearch {
 
     // The sum of the listed contributions at the current levels; false when an interaction's factor levels
     // occur in no trial.
-    bool Sum(double& sum) const {
-        sum = 0;
+    bool Sum(BoundedNumber& sum) const {
+        sum = {zero_, 0};
         for (int c : listed_) {
             const int level = LevelOf(c);
             if (level < 1) return false;
-            sum += Contribution(c, level);
+            Add(sum, Contribution(c, level));
         }
         return true;
     }
 
-    bool Better(double candidate, double best) const {
-        if (joint_) return std::fabs(t_.OptCurrentSN + candidate) < std::fabs(t_.OptCurrentSN + best);
-        return qc_ == kSmaller ? candidate < best : candidate > best;
+    // Better only where it is whatever the contributions' bounds: sums exactly tied, or within each other's
+    // error, keep the levels found first.
+    bool Better(const BoundedNumber& candidate, const BoundedNumber& best) const {
+        if (joint_) {
+            const auto expected = [&](const BoundedNumber& x) {
+                return BoundedNumber{t_.GrandAverageExact.held + x.held,
+                                     BoundSum(t_.GrandAverageExact.error, x.error)};
+            };
+            return DecidablyBetter(BestDirection::ClosestToZero, expected(candidate), expected(best));
+        }
+        return DecidablyBetter(qc_ == kSmaller ? BestDirection::Smallest : BestDirection::Largest, candidate,
+                               best);
     }
 
     std::vector<int> Levels(int c) const {
@@ -351,7 +381,7 @@ class LevelSearch {
             if (counted[static_cast<size_t>(c)]) continue;
             const int level = LevelOf(c);
             if (level < 1) return stepwise();
-            constant += Contribution(c, level);
+            constant += Contribution(c, level).held.ToDouble();
         }
         for (Block& b : blocks) {
             std::vector<std::vector<int>> choices;
@@ -371,7 +401,7 @@ class LevelSearch {
                 for (int c : b.counted) {
                     const int level = LevelOf(c);
                     runs = runs && level >= 1;
-                    if (runs) value += Contribution(c, level);
+                    if (runs) value += Contribution(c, level).held.ToDouble();
                 }
                 if (runs) {
                     b.values.push_back(value);
@@ -385,7 +415,7 @@ class LevelSearch {
             if (b.values.empty()) return stepwise();
         }
         levels_ = t_.OptimumLevel;
-        double before = 0;
+        BoundedNumber before;
         const bool startRuns = Sum(before);
         const Table<int16_t> start = levels_;
 
@@ -396,7 +426,7 @@ class LevelSearch {
             for (size_t i = 0; i < blocks[k].members.size(); ++i)
                 levels_(blocks[k].members[i]) = blocks[k].levels[choice.option[k]][i];
         // The levels best on their own stay unless the search found a sum strictly closer.
-        double after = 0;
+        BoundedNumber after;
         if (!Sum(after) || (startRuns && !Better(after, before))) levels_ = start;
         return choice.exact ? "" : kNominalHeuristicNote;
     }
@@ -410,16 +440,19 @@ class LevelSearch {
             choices.push_back(Levels(c));
             combinations *= static_cast<double>(std::max<size_t>(1, choices.back().size()));
         }
-        double best = 0;
+        BoundedNumber best;
         bool found = Sum(best);
         Table<int16_t> bestLevels = levels_;
+        // True where the levels are better than the best so far, and then taken.
         auto consider = [&] {
-            double s = 0;
+            BoundedNumber s;
             if (Sum(s) && (!found || Better(s, best))) {
                 best = s;
                 found = true;
                 bestLevels = levels_;
+                return true;
             }
+            return false;
         };
         if (combinations <= kExhaustiveCombinations) {
             std::vector<size_t> index(group.size(), 0);
@@ -449,9 +482,7 @@ class LevelSearch {
                 for (int l : choices[i]) {
                     levels_ = bestLevels;
                     levels_(group[i]) = static_cast<int16_t>(l);
-                    const double before = best;
-                    consider();
-                    improved |= best != before;
+                    improved |= consider();
                 }
             levels_ = bestLevels;
             if (!improved) break;
@@ -466,7 +497,8 @@ class LevelSearch {
     std::vector<int> listed_;
     std::vector<InteractionPair> interactions_;
     Table<int16_t> levels_;
-    Table2<double> contribution_;
+    Table2<BoundedNumber> contribution_;
+    ExactNumber zero_;  // 0 over the contributions' common denominator
     std::string note_;
 };
 

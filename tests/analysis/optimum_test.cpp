@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "analysis/optimum_fixture.h"
@@ -68,6 +69,33 @@ TEST(Optimum, LevelWithoutTrialsIsNeverChosen) {
         const OptimumTable t = ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum);
         EXPECT_EQ(t.OptimumLevel(1), qc == 3 ? 1 : 3) << "qc " << int(qc);
         EXPECT_EQ(t.ColumnMaxLevel(1), 3);
+    }
+}
+
+// Nominal averages: the levels chosen together bring the expected result closest to the target, weighed on
+// the exact contributions. .1 + .2 - .3 is exactly 0, as .1 + .5 - .6 is, though in binary the first is
+// 5.6E-17 and the second 0: an exact tie keeps the levels best on their own; a sum truly closer moves them.
+TEST(Optimum, NominalLevelsChosenTogetherAreWeighedExactly) {
+    const struct {
+        const char* name;
+        std::initializer_list<double> c1, c2, c3;
+        int16_t l1, l2, l3;
+    } cases[] = {
+        {"exact tie keeps the own levels", {.1, .4, 9}, {.2, .5, 9}, {-.3, -.6, 9}, 1, 1, 1},
+        {"closer moves them", {.1, .4, 9}, {.2, .5, 9}, {-.2, -.6, 9}, 1, 2, 2},
+    };
+    for (const auto& k : cases) {
+        OptimumFixture f;
+        f.r.DataType = 1;
+        f.r.QCType = 1;
+        f.Column(1, k.c1);
+        f.Column(2, k.c2);
+        f.Column(3, k.c3);
+        f.GrandAverage(0);
+        const OptimumTable t = ComputeOptimumTable(f.r, f.a, OptimumScreenKind::Optimum);
+        EXPECT_EQ(t.OptimumLevel(1), k.l1) << k.name;
+        EXPECT_EQ(t.OptimumLevel(2), k.l2) << k.name;
+        EXPECT_EQ(t.OptimumLevel(3), k.l3) << k.name;
     }
 }
 
