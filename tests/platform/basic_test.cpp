@@ -413,9 +413,12 @@ TEST(Conversions, KeptDigitsAtTheEndsOfTheRange) {
         {kTiny, kTiny, "4.941E-324"},
         {std::numeric_limits<double>::min(), 2.225e-308, "2.225E-308"},
         {1.2345678e-306, 1.234e-306, "1.234E-306"},
-        // Large values show the general form whole (three decimals keep their digits).
-        {kMax, 1.797e308, "1.79769313486232E+308"},
+        // Large values show the general form whole (three decimals keep their digits), fifteen digits of
+        // the decimal they read as, cut as every figure is: towards minus infinity, never rounded up.
+        {kMax, 1.797e308, "1.79769313486231E+308"},
         {-kMax, -1.797e308, "-1.79769313486232E+308"},
+        {std::nextafter(4.08e76, 0.0), 4.08e76, "4.07999999999999E+76"},  // four digits take its hair
+        {1.5e15, 1.5e15, "1.5E+15"},
         {1e308, 1e308, "1E+308"},
         {-9.9996e307, -1e308, "-9.9996E+307"},
     };

@@ -824,6 +824,12 @@ std::string CutKeepingDigitsWithin(double v, double noise) {
     if (std::fabs(kept) >= std::numeric_limits<double>::min() && std::fabs(kept) < kFixedFormBelow &&
         Val(CStr(kept)) != kept)
         return TrimStr(StrRoundTrip(kept));
+    // From 10^15 the exponent form keeps fifteen digits of the decimal the figure reads as, cut as every
+    // figure is, never rounded onto a boundary it does not reach (4.07999999999999E+76, not 4.08E+76).
+    if (std::isfinite(kept) && std::fabs(kept) >= kFixedFormBelow) {
+        const Decimal d = ToDecimal(kept, 0);
+        return DecimalText(d.negative, d.digits, d.point);
+    }
     if (kept == 0 || std::fabs(kept) >= std::numeric_limits<double>::min()) return CStr(kept);
     // A subnormal holds fewer digits than the general form prints: its four are written out instead of the
     // fifteen of its binary neighbour (1E-320, not 9.99988671826831E-321).
