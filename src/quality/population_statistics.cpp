@@ -16,6 +16,7 @@ namespace {
 bool Empty(const std::string& s) { return s.empty(); }
 
 std::string FigureText(double v) { return std::isfinite(v) ? PlainCut3(v) : kPopulationNotCalculated; }
+std::string FigureText(const ExactNumber& v) { return PlainCut3(v); }
 
 }  // namespace
 
@@ -25,47 +26,59 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
     s.N = static_cast<int>(y.size());
     if (y.empty()) return s;
     const double n = static_cast<double>(y.size());
-    // The values' decimals are taken as typed: the mean is their decimal mean, and each deviation from it
-    // their decimal difference, so that the spread of data far from 0 keeps every digit it has
-    // (1700000000.001, .002 and .003 deviate by .001, where a binary deviation is off by the data's last
-    // place, 2.4E-07).
-    const double mean = MeanOfDecimals(y);
-    std::vector<double> deviation(y.size());
-    double beyond = 0;  // how far the true mean lies beyond the double that holds it
+    // The values' decimals are taken as typed, as whole units u of one place (the nominal's too): with S the
+    // sum of the units, the mean is S / n, the total sum of squares sum (n u - S)^2 / n^2, the correction
+    // factor S^2 / n, each exact, so that the spread of data far from 0 keeps every digit it has
+    // (1700000000.001, .002 and .003 deviate by .001).
+    std::vector<double> values = y;
+    values.push_back(nominal);
+    const ExactUnits units(values);
+    const BigInt count(static_cast<int64_t>(y.size()));
+    const BigInt squaredPlace = units.Denominator() * units.Denominator();
+    BigInt sum, squares, offsetSquares;
+    const BigInt target = units.Unit(y.size());
+    double inverse = 0;
     for (size_t i = 0; i < y.size(); ++i) {
-        deviation[i] = DifferenceOfDecimals(y[i], mean);
-        beyond += deviation[i];
+        const BigInt u = units.Unit(i);
+        sum += u;
+        squares += u * u;
+        const BigInt offset = u - target;
+        offsetSquares += offset * offset;
+        if (y[i] == 0 && s.ZeroRow == 0) s.ZeroRow = static_cast<int>(i) + 1;
+        if (y[i] != 0) inverse += 1 / (y[i] * y[i]);
     }
-    beyond /= n;
-
-    double squares = 0, inverse = 0;
+    BigInt deviations;
     for (size_t i = 0; i < y.size(); ++i) {
-        const double v = y[i], d = deviation[i] - beyond;
-        squares += d * d;
-        if (v == 0 && s.ZeroRow == 0) s.ZeroRow = static_cast<int>(i) + 1;
-        if (v != 0) inverse += 1 / (v * v);
+        const BigInt z = count * units.Unit(i) - sum;
+        deviations += z * z;
     }
+    s.AverageExact = ExactNumber(sum, count * units.Denominator());
+    s.TotalSSExact = ExactNumber(deviations, count * count * squaredPlace);
+    s.CorrectionFactorExact = ExactNumber(sum * sum, count * squaredPlace);
     const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
-    s.Average = mean;
+    s.Average = s.AverageExact.ToDouble();
     s.HasStdDev = y.size() >= 2;
-    s.StdDev = s.HasStdDev ? std::sqrt(squares / (n - 1)) : 0;
+    s.StdDev = s.HasStdDev
+                   ? std::sqrt((s.TotalSSExact / ExactNumber(static_cast<int64_t>(y.size()) - 1)).ToDouble())
+                   : 0;
     s.Range = DifferenceOfDecimals(*hi, *lo);
-    s.TotalSS = squares;
-    s.CorrectionFactor = n * mean * mean;
+    s.TotalSS = s.TotalSSExact.ToDouble();
+    s.CorrectionFactor = s.CorrectionFactorExact.ToDouble();
     switch (qc) {
         case PopulationQC::Bigger:
             // A value of 0 has no 1/y^2: no MSD, as the analysis has none for a trial holding it.
             s.MSD = s.ZeroRow != 0 ? 0 : inverse / n;
             break;
         case PopulationQC::Smaller:
-            s.MSD = mean * mean + squares / n;
+            // The mean of the squares.
+            s.MSDExact = ExactNumber(squares, count * squaredPlace);
             break;
-        case PopulationQC::Nominal: {
-            const double offset = DifferenceOfDecimals(mean, nominal) + beyond;
-            s.MSD = offset * offset + squares / n;
+        case PopulationQC::Nominal:
+            // The mean of the squared offsets from the nominal.
+            s.MSDExact = ExactNumber(offsetSquares, count * squaredPlace);
             break;
-        }
     }
+    if (s.MSDExact) s.MSD = s.MSDExact->ToDouble();
     const Figure sn = SNFromMSD(s.MSD);
     s.SNRatio = sn.refused ? 0 : sn.value;
     return s;
@@ -94,7 +107,7 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
     PopulationTexts t;
     t.QC = PopulationQCText(qc);
     // Every figure is taken on the values' decimals, so none carries the noise of the data's size.
-    t.Average = FigureText(s.Average);
+    t.Average = FigureText(s.AverageExact);
     t.StdDev = s.HasStdDev ? FigureText(s.StdDev) : kPopulationNotCalculated;
     t.Range = FigureText(s.Range);
     t.MSDZero = s.MSD == 0 && !(qc == PopulationQC::Bigger && s.ZeroRow != 0);
@@ -103,10 +116,10 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
         return t;
     }
     // Written as the other figures beside it are, with a zero before the point ("0.978", not ".978").
-    t.MSD = " " + PlainCut3(s.MSD);
+    t.MSD = " " + (s.MSDExact ? PlainCut3(*s.MSDExact) : PlainCut3(s.MSD));
     t.SNRatio = PlainText(CutToDecimals(s.SNRatio, 3));
-    t.CorrectionFactor = FigureText(s.CorrectionFactor);
-    t.TotalSS = FigureText(s.TotalSS);
+    t.CorrectionFactor = FigureText(s.CorrectionFactorExact);
+    t.TotalSS = FigureText(s.TotalSSExact);
     return t;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/exact_number.h"
+
 namespace kv {
 
 // The options in the order the screens show them.
@@ -23,10 +25,14 @@ struct PopulationStatistics {
     double CorrectionFactor = 0;  // (sum y)^2 / n
     double TotalSS = 0;           // sum y^2 - (sum y)^2 / n
     int ZeroRow = 0;              // the first value of 0 (from 1): bigger is better has no MSD then
+    // The figures that are fractions of the decimals typed, exactly: the texts are cut from these. The MSD
+    // of bigger is better (a sum of 1/y^2) has none.
+    ExactNumber AverageExact, CorrectionFactorExact, TotalSSExact;
+    std::optional<ExactNumber> MSDExact;
 };
 
-// The mean and the deviations from it are taken on the decimals the values read as (MeanOfDecimals,
-// DifferenceOfDecimals), the squares of the deviations in double: data shifted far from 0 keep their spread,
+// The mean, the sums of squares and the MSD of smaller and nominal are taken exactly on the decimals the
+// values read as, each double one rounding of its exact value: data shifted far from 0 keep their spread,
 // and data whose decimals average 0 average exactly 0. The values (and the nominal) are of the sizes
 // ReadPopulationValues takes. Bigger is better has no MSD (0, and ZeroRow names
 // the value) when a value is 0. Needs one value at least.

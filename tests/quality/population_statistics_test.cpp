@@ -388,6 +388,16 @@ TEST(PopulationStatistics, ASmallSpreadOfLargeDataShowsTheExactDecimalCut) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " figures not the exact cut:\n" << first;
 }
 
+// Typed values whose figures lie a hair below a boundary their doubles round onto: 2469134 and -2E-16
+// average 1234566.9999999999999999 with a correction factor of 3048311354977.9999999995, each cut from its
+// exact value on the decimals, not shown on the boundary.
+TEST(PopulationStatistics, FiguresAHairBelowABoundaryAreCutFromTheirExactValues) {
+    const PopulationTexts t = PopulationStatisticsTexts(
+        ComputePopulationStatistics({2469134, -2e-16}, QC::Smaller, 0), QC::Smaller);
+    EXPECT_EQ(t.Average, "1234566.999");
+    EXPECT_EQ(t.CorrectionFactor, "3048311354977.999");
+}
+
 // Data in millionths: the total sum of squares keeps its figures beside a deviation of 1E-06.
 TEST(PopulationStatistics, TotalSumOfSquaresInMillionthsKeepsItsFigures) {
     for (double shift : {0.0, 5e-6, 1.0}) {
