@@ -27,6 +27,7 @@
 #include <deque>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1149,6 +1150,42 @@ std::vector<Case> AveragesOfMoreThanAThousandResults() {
     return cases;
 }
 
+// The same ranges scaled and shifted: deviations of two results a trial near a million and in millionths,
+// and of negative results; an S/N of results in millionths; means of trillions below 0; more than a thousand
+// results in millionths and below 0.
+std::vector<Case> ScaledAndShifted() {
+    constexpr int64_t kAny = std::numeric_limits<int64_t>::min();
+    const struct {
+        const char* design;
+        Kind kind;
+        uint8_t qc;
+        int results;
+        int64_t base, effect, noise;
+        int decimals;  // negative: whole tens, hundreds ...
+        int64_t least;
+    } table[] = {
+        {"L8", Kind::Deviations, kQCSmaller, 2, 1000000, 50, 20, 0, 1},
+        {"L9", Kind::Deviations, kQCBigger, 2, 1500, 75, 25, 6, 1},
+        {"L4", Kind::Deviations, kQCSmaller, 2, -1000050, 500, 200, 2, kAny},
+        {"L8", Kind::SN, kQCBigger, 3, 1500, 75, 25, 6, 1},
+        {"L9", Kind::Averages, kQCSmaller, 2, -5000000, 400000, 300000, -7, kAny},
+        {"L9", Kind::Averages, kQCBigger, 120, 123456, 2000, 5000, 6, 1},
+        {"L18", Kind::Averages, kQCSmaller, 60, -100000, 200, 500, 1, kAny},
+    };
+    std::vector<Case> cases;
+    Random rnd(77);
+    for (const auto& x : table) {
+        const Design& d = DesignNamed(x.design);
+        Units units = DrawUnits(d, rnd, x.results, x.base, x.effect, x.noise, x.least);
+        if (x.kind == Kind::Deviations)
+            for (auto& trial : units)
+                if (trial[0] == trial[1]) ++trial[1];
+        cases.push_back(Make(d, x.kind, x.qc, Typed(units, x.decimals),
+                             std::to_string(x.results) + " a trial, " + UnitsText(x.base, x.decimals)));
+    }
+    return cases;
+}
+
 struct Range {
     const char* name;
     std::vector<Case> (*cases)();
@@ -1171,7 +1208,8 @@ INSTANTIATE_TEST_SUITE_P(
         Range{"ExactFits", ExactFits}, Range{"ZeroSumOfSquares", ZeroSumOfSquares},
         Range{"LargeFigures", LargeFigures}, Range{"DeviationsOfTwoResults", DeviationsOfTwoResults},
         Range{"DecibelsNearMinus120", DecibelsNearMinus120}, Range{"MeansOfTrillions", MeansOfTrillions},
-        Range{"AveragesOfMoreThanAThousandResults", AveragesOfMoreThanAThousandResults}),
+        Range{"AveragesOfMoreThanAThousandResults", AveragesOfMoreThanAThousandResults},
+        Range{"ScaledAndShifted", ScaledAndShifted}),
     [](const ::testing::TestParamInfo<Range>& range) { return std::string(range.param.name); });
 
 // The samples' data, every figure of them as averages and as S/N ratios: the piston rings' wear in tenths of
