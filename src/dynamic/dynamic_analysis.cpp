@@ -193,6 +193,26 @@ bool OneRoundingOf(const ExactNumber& x, Bounded& out) {
 // C), K = r x sum (b M - m0)^2 and T = sum (a y - C)^2, and Se = (T K - L'^2) / (a^2 Dy^2 K) is 0 exactly
 // when the samples lie on the line. Each figure is one rounding of its exact value. False where a value is
 // not finite or a figure lies beyond the doubles.
+// A whole number as a double beside its bound: exact to 53 bits; beyond, BigInt::ToDouble rounds once for
+// each 32-bit limb it adds.
+Bounded WholeValue(const BigInt& w) {
+    const double d = w.ToDouble();
+    if (w.BitLength() <= 53) return ExactValue(d);
+    const int limbs = (w.BitLength() + 31) / 32;
+    return {d, limbs * 0x1p-52 * std::fabs(d)};
+}
+
+// n / d in binary from the whole numbers' doubles, every rounding carried; where a double cannot hold a part
+// (the tenths of a sample of 1E-200, squared), one rounding of the exact fraction.
+bool QuotientOf(const BigInt& n, const BigInt& d, Bounded& out) {
+    const Bounded q = WholeValue(n) / WholeValue(d);
+    if (std::isfinite(q.value) && std::isfinite(q.error) && (q.value != 0 || n.IsZero())) {
+        out = q;
+        return true;
+    }
+    return OneRoundingOf({n, d}, out);
+}
+
 bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples, LineSums& out) {
     for (const double v : samples)
         if (!std::isfinite(v)) return false;
@@ -212,18 +232,40 @@ bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples
         b = BigInt(setup.signalLevels);
         for (size_t h = 0; h < mu.Size(); ++h) m0 += mu.Unit(h);
     }
+    // Samples of 53-bit units (the usual case): with a at most 120, each deviation a y - C stays below 2^61
+    // and a block's sum below 2^68, so they are summed in 128 bits, their squares until the sum would pass.
+    const bool narrow = yu.Narrow() && a.FitsInt64() && c.FitsInt64();
+    __extension__ typedef unsigned __int128 Unsigned128;
+    const Int128 narrowA = narrow ? a.ToInt64() : 0, narrowC = narrow ? c.ToInt64() : 0;
     BigInt lSum, squaresOfSignal, total;
+    Unsigned128 squares = 0;
+    constexpr Unsigned128 kFlush = static_cast<Unsigned128>(1) << 126;
     for (int h = 0; h < setup.signalLevels; ++h) {
         const BigInt dm = b * mu.Unit(static_cast<size_t>(h)) - m0;
         BigInt block;
-        for (int s = h * r; s < (h + 1) * r; ++s) {
-            const BigInt d = a * yu.Unit(static_cast<size_t>(s)) - c;
-            block += d;
-            total += d * d;
+        if (narrow) {
+            Int128 sum = 0;
+            for (int s = h * r; s < (h + 1) * r; ++s) {
+                const Int128 d = narrowA * yu.NarrowUnit(static_cast<size_t>(s)) - narrowC;
+                sum += d;
+                squares += static_cast<Unsigned128>(d * d);
+                if (squares >= kFlush) {
+                    total += BigInt::FromInt128(static_cast<Int128>(squares));
+                    squares = 0;
+                }
+            }
+            block = BigInt::FromInt128(sum);
+        } else {
+            for (int s = h * r; s < (h + 1) * r; ++s) {
+                const BigInt d = a * yu.Unit(static_cast<size_t>(s)) - c;
+                block += d;
+                total += d * d;
+            }
         }
         lSum += dm * block;
         squaresOfSignal += dm * dm;
     }
+    total += BigInt::FromInt128(static_cast<Int128>(squares));
     const BigInt k = BigInt(r) * squaresOfSignal;
     if (k.IsZero()) return false;
     const BigInt& dy = yu.Denominator();
@@ -232,10 +274,10 @@ bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples
     const BigInt residual = total * k - lSquared;
     const BigInt perY2 = a * a * dy * dy;
     out.seZero = residual.IsZero();
-    return OneRoundingOf({k, b * b * dmDen * dmDen}, out.divider) &&
-           OneRoundingOf({lSum * b * dmDen, a * dy * k}, out.beta) &&
-           OneRoundingOf({lSquared, perY2 * k}, out.sb) && OneRoundingOf({total, perY2}, out.st) &&
-           OneRoundingOf({residual, perY2 * k}, out.se);
+    if (out.seZero) out.se = ExactValue(0);
+    return QuotientOf(k, b * b * dmDen * dmDen, out.divider) &&
+           QuotientOf(lSum * b * dmDen, a * dy * k, out.beta) && QuotientOf(lSquared, perY2 * k, out.sb) &&
+           QuotientOf(total, perY2, out.st) && (out.seZero || QuotientOf(residual, perY2 * k, out.se));
 }
 
 // The same sums in binary about the line's centre, every rounding carried, where the units do not fit.
