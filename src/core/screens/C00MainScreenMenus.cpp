@@ -3,6 +3,10 @@
 // commands (core/menu_commands.h, and the subsystems' own, which they register); here the screen asks the
 // dialogs, redraws itself or gives way to the screen of the next-screen code.
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <memory>
 #include <string>
 
@@ -259,6 +263,41 @@ bool LeadsSomewhere(const std::string& name, const QAction* a) {
     return row && (row->handler || (row->flags & kHeading));
 }
 
+// A letter that names one available item of an open menu chooses it, as the item's underline promises,
+// although greyed or hidden items share the letter (Edit's "&Results" beside a greyed "&Remove OEC"). Qt's
+// menus only step between all the items a letter names, so the keys typed next would go into the menu, not
+// the screen.
+class ChoosesTheOneAvailableItem : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* menu = qobject_cast<QMenu*>(watched);
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        if (!menu || key->text().size() != 1 || (key->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier)))
+            return false;
+        const QKeySequence typed = QKeySequence::mnemonic(QStringLiteral("&") + key->text());
+        int named = 0;
+        QAction* available = nullptr;
+        int availableCount = 0;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || typed.isEmpty() || QKeySequence::mnemonic(a->text()) != typed) continue;
+            ++named;
+            if (a->isEnabled() && a->isVisible()) {
+                available = a;
+                ++availableCount;
+            }
+        }
+        if (named < 2 || availableCount != 1) return false;
+        menu->setActiveAction(available);
+        QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &choose);
+        return true;
+    }
+};
+
 }  // namespace
 
 void C00MainScreen::BuildMenus() {
@@ -271,6 +310,7 @@ void C00MainScreen::BuildMenus() {
                 QMenu* m = parent ? parent->addMenu(row.caption) : MenuBar->addMenu(row.caption);
                 m->setObjectName(row.name);
                 m->menuAction()->setObjectName(row.name);
+                m->installEventFilter(new ChoosesTheOneAvailableItem(m));
                 items_[row.name] = m->menuAction();
                 menuAt[row.depth] = m;
                 break;

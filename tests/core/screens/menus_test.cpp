@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -426,6 +427,19 @@ INSTANTIATE_TEST_SUITE_P(Items, EditItemsTest,
                                            LeaveCase{"noise_conditions", "Molding.kvw", "MnuReview_Noise",
                                                      ScreenCode::CC01TrialCondition, "", "", "before"}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+// A letter that greyed items share still chooses the one available item it names: Alt+E, R opens the results,
+// so that what is typed next reaches the grid and not the menu.
+TEST_F(MenusTest, ALetterChoosesTheOneAvailableItemItNames) {
+    OpenSample("Piston.kvw");
+    ASSERT_FALSE(Item("MnuEdit_RemoveOec")->isEnabled());
+    auto* edit = Forms::Get<C00MainScreen>().findChild<QMenu*>("MnuEditHD");
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, 'r');
+    Pump();
+    EXPECT_FALSE(MainLoaded());
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
+}
 
 TEST_F(MenusTest, AChoiceBringsUpItsScreenThroughTheNavigationLoop) {
     Forms::Get<B01BackDrop>().Show();
