@@ -106,6 +106,12 @@ void Comment::Form_Load() {
     Combo1->setFixedHeight(h);
     for (const char* t : kTypes) Combo1->addItem(t);
     Combo1->setCurrentIndex(-1);
+    // The texts reach the project's description by OK alone.
+    WatchTypedWork([this] {
+        std::vector<std::string> texts;
+        for (int i = 1; i <= 4; ++i) texts.push_back(Box(i)->text().toStdString());
+        return texts;
+    });
 }
 
 QLineEdit* Comment::Box(int i) const {
@@ -166,6 +172,7 @@ void Comment::cmdOk_Click() {
 }
 
 void Comment::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     HourglassGuard hourglass(*this);
     ClosedByCode = -1;
     Hide();

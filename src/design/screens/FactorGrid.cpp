@@ -208,6 +208,10 @@ void FactorGrid::Form_Load() {
     SetCaption(inner ? "Inner Array Design" : "Outer Array Design");
     PlaceButtons(kGridTop + height);
     Center();
+    // The names and levels are kept by OK and the design's end; an automatic design's, typed on the screens
+    // before, only so too.
+    WatchTypedWork([this] { return HeldEntries(); });
+    if (Rec.EditMode == "AUTO") TypedWorkNotKept();
 }
 
 void FactorGrid::FillFromExperiment() {
@@ -359,24 +363,38 @@ void FactorGrid::WriteBackOnLeaving() {
     boxCellText_ = FactGrid->TextMatrix(row, col);
 }
 
-void FactorGrid::WriteBackEditBox() {
-    if (FactGrid->Rows() < 2) return;
-    BusyGuard busy(App.FactorGridBusy);
+std::optional<FactorGrid::BoxWrite> FactorGrid::PendingBoxWrite() const {
+    if (FactGrid->Rows() < 2) return std::nullopt;
     // The cell takes the text as the experiment file will give it back.
     const QString text = QString::fromStdString(FileKeptText(Text1->text().toStdString()));
     if (!text.isEmpty()) {
+        // Nothing chosen since loading: the box sat on row 1's name.
+        if (EditRow == 0) return BoxWrite{1, kNameCol, text};
+        if (EditCol != 0 && !(heldText_ && !Text1->isModified())) return BoxWrite{EditRow, EditCol, text};
+        return std::nullopt;
+    }
+    if (EditCol != 0 && EditRow > 0)
+        return BoxWrite{EditRow, EditCol, EditCol == kNameCol ? kNoFactorName : kNoLevelText};
+    return std::nullopt;
+}
+
+void FactorGrid::WriteBackEditBox() {
+    if (FactGrid->Rows() < 2) return;
+    BusyGuard busy(App.FactorGridBusy);
+    const std::optional<BoxWrite> write = PendingBoxWrite();
+    if (!FileKeptText(Text1->text().toStdString()).empty()) {
         if (EditRow == 0) {
-            // Nothing chosen since loading: the box sat on row 1's name.
             EditRow = 1;
             EditCol = kNameCol;
-            FactGrid->SetTextMatrix(1, kNameCol, text);
-        } else if (EditCol != 0 && !(heldText_ && !Text1->isModified())) {
-            FactGrid->SetTextMatrix(EditRow, EditCol, text);
         }
         ++CommitCount;
-    } else if (EditCol != 0 && EditRow > 0) {
-        FactGrid->SetTextMatrix(EditRow, EditCol, EditCol == kNameCol ? kNoFactorName : kNoLevelText);
     }
+    if (write) FactGrid->SetTextMatrix(write->row, write->col, write->text);
+}
+
+std::vector<std::string> FactorGrid::HeldEntries() const {
+    const std::optional<BoxWrite> write = PendingBoxWrite();
+    return write ? GridEntries(*FactGrid, write->row, write->col, write->text) : GridEntries(*FactGrid);
 }
 
 bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
@@ -544,6 +562,8 @@ void FactorGrid::cmdOk_Click() {
     switch (AcceptFactorGrid(Rec, Rec.CurrentArrayName, ArrayRows, GridRows())) {
         case FactorGridVerdict::Accepted:
             ForgetWorkBeforeErase();
+            // An edit keeps the factors now; a new design's Cancel, back here, still gives them up.
+            if (Rec.EditMode == "EDIT") TypedWorkKept();
             App.FactorGridBusy = 0;
             hourglass.Release();
             Hide();
@@ -565,6 +585,7 @@ void FactorGrid::cmdOk_Click() {
 void FactorGrid::RestoreEditedArray() { EndArrayEdit(Rec, true); }
 
 void FactorGrid::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     ClosedByCode = -1;
     Unload();
     if (Rec.EditMode != "EDIT") {

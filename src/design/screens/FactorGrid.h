@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "design/factor_fill.h"
 #include "design/factor_levels.h"
@@ -84,6 +87,14 @@ class FactorGrid : public Form {
     void Text1_KeyPress(int& keyAscii);
     // The edit box's text goes back into the cell it sat on (an empty box leaves the cell's marker).
     void WriteBackEditBox();
+    struct BoxWrite {
+        int row, col;
+        QString text;
+    };
+    // What WriteBackEditBox would write, and where; none when it writes nothing.
+    std::optional<BoxWrite> PendingBoxWrite() const;
+    // The names and levels as OK would read them.
+    std::vector<std::string> HeldEntries() const;
     void SetCurrent(int row, int col);
     void ScrollTo(int topRow);
     void ApplySizes();

@@ -189,6 +189,8 @@ void InnerTable::Form_Load() {
     // The grid takes the typed levels from the start.
     ArrayGrid->setFocus();
     Center();
+    // The levels typed here reach the array by OK alone.
+    WatchTypedWork([this] { return GridEntries(*ArrayGrid); });
     hourglass.Release();
     if (!arrays.message.empty()) MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
 }
@@ -498,6 +500,7 @@ void InnerTable::CmdPrint_Click() {
 void InnerTable::CmdHelp_Click() { ShowScreenHelp(help::InnerTable); }
 
 void InnerTable::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     ClosedByCode = -1;
     Rec.WhichForm = EditorCancelTarget(Rec);
     Hide();

@@ -271,12 +271,22 @@ void DC01PDiagram::Form_Load() {
         Combo1->addItem(Q(TrimVar(j) + ": " + (Rec.NoiseLevelName.InBounds(j) ? Rec.NoiseLevelName(j) : "")));
     Combo1->setPlaceholderText("Noise Levels");
     Combo1->setCurrentIndex(-1);
+    // On a road that erased the dynamic characteristic for a new one, what the screens of the road stored
+    // is kept by OK alone: leaving otherwise puts the old one back.
+    if (!edit || !HoldsWorkBeforeErase()) {
+        roadStart_.reset();
+        return;
+    }
+    if (!roadStart_) roadStart_ = DynamicEntries();
+    WatchTypedWork([] { return DynamicEntries(); });
+    TypedWorkKeptAs(*roadStart_);
 }
 
 // Closing the window is leaving it as Cancel does: back to the main screen, nothing changed.
 void DC01PDiagram::Form_Unload(int& cancel) {
     (void)cancel;
     if (UnloadReason() != vbFormControlMenu) return;
+    roadStart_.reset();
     Rec.WhichForm = ScreenCode::C00MainScreen;
 }
 
@@ -329,6 +339,7 @@ void DC01PDiagram::cmdOk_Click() {
         TrimResultsToDynamicCount(Rec);
     }
     ForgetWorkBeforeErase();
+    roadStart_.reset();
     Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }
@@ -337,8 +348,29 @@ void DC01PDiagram::cmdOk_Click() {
 // (results, the outer array, the old characteristic) back as it was, as the main screen loads, on Cancel and
 // the close box alike; its own screens all return here.
 void DC01PDiagram::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
+    roadStart_.reset();
     Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
+}
+
+std::vector<std::string> DC01PDiagram::DynamicEntries() {
+    std::vector<std::string> held = {std::to_string(Rec.NumSignalLevels),
+                                     std::to_string(Rec.NumNoiseLevels),
+                                     std::to_string(Rec.NumResultsPerCell),
+                                     std::to_string(Rec.DCEquationType),
+                                     Rec.SignalName,
+                                     Rec.NoiseName,
+                                     Rec.DCSymptom,
+                                     Rec.DCResponse,
+                                     Rec.DCIntent,
+                                     Rec.DCPerceived,
+                                     Rec.DCSystem};
+    for (int i = 1; i <= Rec.NumSignalLevels && Rec.SignalValue.InBounds(i); ++i)
+        held.push_back(GeneralNumberText(Rec.SignalValue(i)));
+    for (int j = 1; j <= Rec.NumNoiseLevels && Rec.NoiseLevelName.InBounds(j); ++j)
+        held.push_back(Rec.NoiseLevelName(j));
+    return held;
 }
 
 void DC01PDiagram::CmdAnova_Click() {

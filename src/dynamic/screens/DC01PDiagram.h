@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/screen_codes.h"
 #include "platform/chart/drawing_model.h"
@@ -87,6 +89,10 @@ class DC01PDiagram : public Form {
 
     std::map<QObject*, DoubleClick> doubleClicks_;
     DrawingModel drawing_;
+    // The dynamic characteristic as a road that erased it for a new one began; kept while the road goes
+    // through the screens this one opens (each unloads this one).
+    static std::vector<std::string> DynamicEntries();
+    std::optional<std::vector<std::string>> roadStart_;
 };
 
 }  // namespace kv

@@ -87,6 +87,13 @@ void DCDescriptions::Form_Load() {
     IntentText->setText(QString::fromStdString(Rec.DCIntent));
     PerceivedText->setText(QString::fromStdString(Rec.DCPerceived));
     SystemText->setText(QString::fromStdString(Rec.DCSystem));
+    // The descriptions reach the experiment by OK alone.
+    WatchTypedWork([this] {
+        std::vector<std::string> held;
+        for (const QLineEdit* box : {SymptomText, ResponseText, IntentText, PerceivedText, SystemText})
+            held.push_back(box->text().toStdString());
+        return held;
+    });
 }
 
 void DCDescriptions::Form_Unload(int& cancel) {
@@ -106,6 +113,7 @@ void DCDescriptions::cmdOk_Click() {
 }
 
 void DCDescriptions::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     Unload();
     Rec.WhichForm = ScreenCode::DC01PDiagram;
 }

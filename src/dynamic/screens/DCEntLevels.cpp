@@ -214,6 +214,15 @@ void DCEntLevels::Form_Load() {
     }
     // The screen opens with the signal description in hand.
     SignalDescText->setFocus();
+    // The descriptions and levels reach the experiment by OK alone.
+    WatchTypedWork([this] {
+        std::vector<std::string> held = GridEntries(*SignalGrid, *SignalText);
+        const std::vector<std::string> noiseHeld = GridEntries(*NoiseGrid, *NoiseText);
+        held.insert(held.end(), noiseHeld.begin(), noiseHeld.end());
+        held.push_back(SignalDescText->text().toStdString());
+        held.push_back(NoiseDescText->text().toStdString());
+        return held;
+    });
 }
 
 void DCEntLevels::Form_Unload(int& cancel) {
@@ -370,6 +379,7 @@ void DCEntLevels::cmdOk_Click() {
 }
 
 void DCEntLevels::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     EditField = 0;
     Unload();
     Rec.WhichForm = ScreenCode::DC01PDiagram;

@@ -108,6 +108,11 @@ void DCEquation::Form_Load() {
         (Rec.DCEquationType == 3 ? OptLinear : OptZero)->setChecked(true);
         ShowReference(false);
     }
+    // The equation and its typed reference reach the experiment by OK alone.
+    WatchTypedWork([this]() -> std::vector<std::string> {
+        if (OptRef->isChecked()) return {"reference", Combo1->currentText().toStdString()};
+        return {OptLinear->isChecked() ? "linear" : OptZero->isChecked() ? "zero point" : ""};
+    });
 }
 
 void DCEquation::Form_Unload(int& cancel) {
@@ -155,6 +160,7 @@ void DCEquation::cmdOk_Click() {
 }
 
 void DCEquation::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     Unload();
     Rec.WhichForm = ScreenCode::DC01PDiagram;
 }

@@ -325,10 +325,26 @@ void R02EvalCrit::Form_Load() {
     }
     // What is typed first goes into the cell the box stands over.
     if (!Text1->isHidden()) Text1->setFocus();
+    // The criteria and readings reach the experiment by Return alone.
+    WatchTypedWork([this] { return HeldEntries(); });
 }
 
-// The grids, the working copies on show and the box on the first description, all under the grids' busy
-// flag.
+// The criteria table and every reading of every trial, as Return would read them: the trial on show as its
+// grid holds it (a column is saved into the working copy once the box leaves it), the box's text in its cell.
+std::vector<std::string> R02EvalCrit::HeldEntries() const {
+    std::vector<std::string> held = GridEntries(*DescGrid, *Text1);
+    const std::vector<std::string> shown = GridEntries(*ResultGrid, *Text1);
+    for (int t = 1; t <= work_.NumTrials; ++t)
+        for (int s = 1; s <= kMaxSamples; ++s)
+            for (int k = 1; k <= kMaxCriteria; ++k) {
+                if (t == shownTrial_ && s <= ResultGrid->Cols() && k < ResultGrid->Rows())
+                    held.push_back(shown[1 + static_cast<size_t>(k * ResultGrid->Cols() + s - 1)]);
+                else
+                    held.push_back(work_.ValuesArray(k, s, t));
+            }
+    return held;
+}
+
 void R02EvalCrit::FillFromLoad(const CriteriaTable& table) {
     LayOutGrids();
     SetButtonsEnabled(false);
@@ -822,6 +838,7 @@ void R02EvalCrit::cmdReturn_Click() {
 }
 
 void R02EvalCrit::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }

@@ -80,6 +80,7 @@ class R02EvalCrit : public Form {
     void CalculateColumn(int trial, int column, bool quiet = false);
     void UpdateOecGrid(int trial);
     void UpdateResultGrid(int trial);
+    std::vector<std::string> HeldEntries() const;
     void MoveText1AroundResultGrid();
     void CommitCriteriaEdit();
     void CommitReadingsEdit();

@@ -707,4 +707,12 @@ DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows, int fixed
     return g;
 }
 
+std::vector<std::string> GridEntries(const DisplayGrid& grid, int row, int col, const QString& text) {
+    std::vector<std::string> out{std::to_string(grid.Rows()) + "x" + std::to_string(grid.Cols())};
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            out.push_back((r == row && c == col ? text : grid.TextMatrix(r, c)).toStdString());
+    return out;
+}
+
 }  // namespace kv

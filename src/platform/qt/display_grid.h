@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStyleOptionViewItem>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QTableWidget;
@@ -161,5 +163,11 @@ void SetFigureText(QLabel* label, const QString& text);
 // object name, no scroll bars and the fixed rows and columns given (none unless asked); rows and columns stay
 // as a new grid has them until the screen sizes it.
 DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows = 0, int fixedCols = 0);
+
+// What a screen holds in a grid, for its typed work (Form::WatchTypedWork): the grid's size, then every
+// cell's text row by row. The cell (row, col), when given, holds `text` instead: the edit box over it, typed
+// and not yet written back.
+std::vector<std::string> GridEntries(const DisplayGrid& grid, int row = -1, int col = -1,
+                                     const QString& text = {});
 
 }  // namespace kv

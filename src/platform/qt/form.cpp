@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/basic/msgbox.h"
 #include "platform/basic/vb_error.h"
 
 namespace kv {
@@ -184,6 +185,7 @@ Form::~Form() {
 
 void Form::Load() {
     if (loaded_ || loading_) return;
+    WatchTypedWork({});
     if (!snapshotTaken_) {
         for (QObject* o : children()) baseChildren_.push_back(o);
         snapshotTaken_ = true;
@@ -277,6 +279,8 @@ void Form::UnloadSilently() {
 
 void Form::DestroyControls() {
     loaded_ = false;
+    // What it names lives in the controls.
+    WatchTypedWork({});
     if (g_lastActivated == this) g_lastActivated = nullptr;
     // Hiding ends a modal show.
     hide();
@@ -296,6 +300,32 @@ void Form::DestroyControls() {
     }
     delete layout();
     graveyard->deleteLater();
+}
+
+void Form::WatchTypedWork(HeldEntries held) {
+    held_ = std::move(held);
+    TypedWorkKept();
+}
+
+void Form::TypedWorkKept() {
+    openedWith_ = held_ ? held_() : std::vector<std::string>{};
+    droppedAt_.reset();
+}
+
+bool Form::TypedWorkChanged() const { return loaded_ && held_ && held_() != openedWith_; }
+
+bool Form::MayDropTypedWork() {
+    if (!loaded_ || !held_) return true;
+    // The program closing the screen (another screen's OK) has decided for the user.
+    if (unloading_ && unloadReason_ != vbFormControlMenu) return true;
+    const std::vector<std::string> now = held_();
+    if (now == openedWith_ || now == droppedAt_) return true;
+    if (MsgBox(kDropChangesText, vbYesNo | vbQuestion | vbDefaultButton2, kDropChangesCaption) != vbYes)
+        return false;
+    // The close box asks before the unload handlers, whose Cancel asks again: the answer stands for what
+    // it was given on.
+    droppedAt_ = now;
+    return true;
 }
 
 void Form::Center() {
@@ -350,6 +380,7 @@ void Form::closeEvent(QCloseEvent* e) {
         hide();
         return;
     }
+    if (!MayDropTypedWork()) return;
     Unload(vbFormControlMenu);
 }
 

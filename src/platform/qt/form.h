@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -120,6 +121,32 @@ class Form : public QDialog {
     void SetCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     QAbstractButton* EscapeButton() const;
 
+    // --- Typed work not yet kept
+    // A screen whose typed entries reach the experiment only through its accepting button (OK, Return) names
+    // what it holds, as texts, once it is filled (at the end of Form_Load): that is what it opened with.
+    // Leaving it without accepting while it holds anything else asks first, with the default on the answer
+    // that keeps the work; typing a value and typing it back is no change.
+    using HeldEntries = std::function<std::vector<std::string>()>;
+    void WatchTypedWork(HeldEntries held);
+    // What the screen holds now counts as kept (a step that stored it and left the screen open).
+    void TypedWorkKept();
+    // Nothing it opened with is kept either: the work of an earlier screen that only this one's accepting
+    // keeps (a transfer's pasted results, an automatic design).
+    void TypedWorkNotKept() {
+        openedWith_.reset();
+        droppedAt_.reset();
+    }
+    // Only `kept` is kept: the screen holding it loses nothing (what a road's earlier screens began with).
+    void TypedWorkKeptAs(std::vector<std::string> kept) {
+        openedWith_ = std::move(kept);
+        droppedAt_.reset();
+    }
+    bool TypedWorkChanged() const;
+    // True when leaving loses nothing or the user chose to drop the changes; false when the user chose to
+    // stay (nothing changes). A screen's Cancel, which Escape presses, asks it first; the close box asks it
+    // before the unload handlers run; an unload by code (a screen closing another) never asks.
+    bool MayDropTypedWork();
+
     // A hook that runs once a form is up modally, inside its own event loop (tests answer forms with it).
     using ModalHook = std::function<void(Form&)>;
     static ModalHook SetModalHook(ModalHook hook);
@@ -157,7 +184,15 @@ class Form : public QDialog {
     MousePointerKind mousePointer_ = vbDefault;
     std::vector<QObject*> baseChildren_;  // Qt's own children of the dialog, which Unload leaves alone
     QPointer<QAbstractButton> cancelButton_;
+    HeldEntries held_;
+    std::optional<std::vector<std::string>> openedWith_;  // none: nothing it holds is kept
+    std::optional<std::vector<std::string>> droppedAt_;   // what the user last chose to drop
 };
+
+// The question asked before typed work is dropped (No, the default, stays on the screen).
+inline constexpr const char* kDropChangesText =
+    "The changes on this screen are not kept yet. Leave it and drop them?";
+inline constexpr const char* kDropChangesCaption = "Drop Changes?";
 
 // The registry of forms: default instances by class, and every form object that exists.
 class Forms {

@@ -123,6 +123,20 @@ void PasteGrid::CommitEdit() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+std::vector<std::string> PasteGrid::Entries() const {
+    std::vector<std::string> out{std::to_string(rowCount()) + "x" + std::to_string(columnCount())};
+    const auto* editor = state() == QAbstractItemView::EditingState && openCell_.isValid()
+                             ? qobject_cast<const QLineEdit*>(openEditor_.data())
+                             : nullptr;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            const QTableWidgetItem* it = item(r, c);
+            const bool editing = editor && openCell_.row() == r && openCell_.column() == c;
+            out.push_back((editing ? editor->text() : it ? it->text() : QString()).toStdString());
+        }
+    return out;
+}
+
 void PasteGrid::SetRows(int n) {
     if (n < 0) RaiseError(kErrIllegalCall);
     CommitEdit();
@@ -262,7 +276,10 @@ void PasteGrid::Paste() {
 
 bool PasteGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (!QTableWidget::edit(index, trigger, event)) return false;
-    if (QWidget* editor = indexWidget(index)) openEditor_ = editor;
+    if (QWidget* editor = indexWidget(index)) {
+        openEditor_ = editor;
+        openCell_ = index;
+    }
     if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index))) {
         const QPersistentModelIndex cell(index);
         PasteBlocksIntoGrid(box, [this, cell](const QString& text) {

@@ -4,6 +4,7 @@
 // The user may type into cells, and paste a block copied from a spreadsheet or a word processor
 // (tab-separated cells, one line per row) at the current cell with Shift+Ins or Ctrl+V; Ctrl+Ins or Ctrl+C
 // copies the selected block the same way.
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 class QLineEdit;
@@ -83,6 +85,9 @@ class PasteGrid : public QTableWidget {
     // the sheet calls it first, since a command reached by its access key leaves the focus (and the typed
     // text) in the editor. Pasting and reshaping do it themselves.
     void CommitEdit();
+    // What a screen holds on the sheet, for its typed work (Form::WatchTypedWork): its size, then every
+    // cell's text row by row, a cell whose editor is open holding what the editor holds.
+    std::vector<std::string> Entries() const;
 
     // Splits copied cells: rows end at CR LF or LF (a final line end adds no row), cells at tabs; a cell in
     // double quotes may hold tabs, line ends and doubled quotes, as spreadsheets write them.
@@ -106,7 +111,8 @@ class PasteGrid : public QTableWidget {
 
     int targetCol_ = 0, targetRow_ = 0;
     bool keepOneBlank_ = false;
-    QPointer<QWidget> openEditor_;  // the editor opened last, on the current cell or (by code) on another
+    QPointer<QWidget> openEditor_;    // the editor opened last, on the current cell or (by code) on another
+    QPersistentModelIndex openCell_;  // the cell it edits
     std::function<void(const QString&)> road_;
 };
 

@@ -287,10 +287,19 @@ bool GridEditBox::CellExists() const {
     return grid_ && row_ >= 0 && row_ < grid_->Rows() && col_ >= 0 && col_ < grid_->Cols();
 }
 
+QString GridEditBox::TextWrittenBack() const {
+    return kept_ ? QString::fromStdString(kept_(text().toStdString())) : text();
+}
+
 bool GridEditBox::WriteBack() {
     if (!CellExists()) return false;
-    grid_->SetTextMatrix(row_, col_, kept_ ? QString::fromStdString(kept_(text().toStdString())) : text());
+    grid_->SetTextMatrix(row_, col_, TextWrittenBack());
     return true;
+}
+
+std::vector<std::string> GridEntries(const DisplayGrid& grid, const GridEditBox& box) {
+    if (!box.Serves(&grid) || box.isHidden()) return GridEntries(grid);
+    return GridEntries(grid, box.Row(), box.Col(), box.TextWrittenBack());
 }
 
 void GridEditBox::KeepTextAsFileDoes(KeptText kept) {

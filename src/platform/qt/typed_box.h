@@ -22,6 +22,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/display_grid.h"
 
@@ -108,6 +109,8 @@ class GridEditBox : public QLineEdit {
     // Writes the box's text into its cell (as the file keeps it, after KeepTextAsFileDoes); false when it
     // serves none (or the cell is no longer in the grid).
     bool WriteBack();
+    // The text WriteBack writes.
+    QString TextWrittenBack() const;
     // For a grid whose texts go to a file: the box shows its text as `kept` makes it when it is left, and its
     // cell takes it so (ShowTextAsKeptOnLeaving).
     void KeepTextAsFileDoes(KeptText kept);
@@ -136,6 +139,9 @@ class GridEditBox : public QLineEdit {
 };
 
 GridEditBox* NewGridEditBox(QWidget* screen, BoxHolds holds, KeyRule accept, RefusalNote note = {});
+// What a screen holds in `grid` (GridEntries), the cell the box serves, while it is shown, holding what the
+// box would write back there.
+std::vector<std::string> GridEntries(const DisplayGrid& grid, const GridEditBox& box);
 GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, PlacedKeyRule accept,
                                   PlacedRefusalNote note = {});
 

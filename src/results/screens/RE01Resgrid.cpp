@@ -355,10 +355,15 @@ void RE01Resgrid::Form_Load() {
     // The keys go where the screen shows the current cell from the start: into the edit box over it, or in a
     // view to the grid, whose arrows move the cell framed. The results grid itself never takes typing.
     MainGrid->setFocusPolicy(view ? Qt::StrongFocus : Qt::NoFocus);
-    if (view)
+    if (view) {
         MainGrid->setFocus();
-    else
-        Move_Text_Box(MainGrid->Row(), MainGrid->Col());
+        return;
+    }
+    Move_Text_Box(MainGrid->Row(), MainGrid->Col());
+    // Results typed here are kept by OK alone, and so are those a transfer pasted on the way here.
+    WatchTypedWork(
+        [this] { return GridEntries(*MainGrid, ResGrid.ResGridRow, ResGrid.ResGridCol, Text1->text()); });
+    if (ResGrid.BeforeTransfer) TypedWorkNotKept();
 }
 
 // The results cells: the stored results (in view mode the values the analysis worked on, cut when Math
@@ -817,6 +822,7 @@ void RE01Resgrid::LeaveWithoutNewResults() {
 }
 
 void RE01Resgrid::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     // A transfer made on the way here is not kept either.
     RestoreResultsBeforeTransfer(Rec, ResGrid);

@@ -120,6 +120,8 @@ void RE02ResTransfer::Form_Load() {
     // What is typed first goes into the sheet's first cell.
     xgdTransferData->setCurrentCell(0, 0);
     xgdTransferData->setFocus();
+    // What is pasted or typed on the sheet reaches the results by Proceed alone.
+    WatchTypedWork([this] { return xgdTransferData->Entries(); });
 }
 
 void RE02ResTransfer::cmdDummyData_Click() {
@@ -249,6 +251,9 @@ void RE02ResTransfer::cmdAcceptData_Click() {
     }
 }
 
-void RE02ResTransfer::cmdReturn_Click() { Unload(); }
+void RE02ResTransfer::cmdReturn_Click() {
+    if (!MayDropTypedWork()) return;
+    Unload();
+}
 
 }  // namespace kv

@@ -11,18 +11,13 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QWindow>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/screens/CA00QualChar.h"
 #include "analysis/screens/ME00MainEffectScreen.h"
-#include "core/experiment_file.h"
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/C00MainScreen.h"
@@ -43,7 +38,6 @@
 #include "learning/screens/DF05EasySteps.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "platform/basic/msgbox.h"
-#include "platform/ini/profile.h"
 #include "platform/qt/paste_grid.h"
 #include "quality/screens/L04PopStat.h"
 #include "results/results_grid.h"
@@ -51,42 +45,10 @@
 #include "results/screens/RE02ResTransfer.h"
 #include "results/screens/RT01TransSel.h"
 #include "results/screens/RT03DummyData.h"
-#include "support/screen_test.h"
+#include "support/sample_screens.h"
 
 namespace kv {
 namespace {
-
-std::string SourceDir() {
-    const char* root = std::getenv("KV_SOURCE_DIR");
-    return root && *root ? root : ".";
-}
-
-// Keys as a keyboard gives them: to the window that has the keyboard, once it is active. "{Enter}", "{Tab}",
-// "{S-Tab}", "{Up}", "{Down}", "{Left}", "{Right}", "{C-Left}" and "{C-Right}" name keys; any other character
-// types itself.
-void Keys(QWidget& form, const std::string& script) {
-    QWindow* window = form.windowHandle();
-    ASSERT_NE(window, nullptr) << "the screen has no window";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "the screen's window never became active";
-    static const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}},      {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
-        {"S-Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},  {"Up", {Qt::Key_Up, Qt::NoModifier}},
-        {"Down", {Qt::Key_Down, Qt::NoModifier}},         {"Left", {Qt::Key_Left, Qt::NoModifier}},
-        {"Right", {Qt::Key_Right, Qt::NoModifier}},       {"C-Left", {Qt::Key_Left, Qt::ControlModifier}},
-        {"C-Right", {Qt::Key_Right, Qt::ControlModifier}}};
-    for (size_t i = 0; i < script.size(); ++i) {
-        if (script[i] != '{') {
-            QTest::keyClick(window, script[i]);
-            continue;
-        }
-        const size_t end = script.find('}', i);
-        const auto key = named.find(script.substr(i + 1, end - i - 1));
-        ASSERT_NE(key, named.end()) << script.substr(i);
-        QTest::keyClick(window, key->second.first, key->second.second);
-        i = end;
-    }
-    QCoreApplication::processEvents();
-}
 
 // A click on a cell of a grid, as the mouse gives it.
 void ClickCell(DisplayGrid* grid, int row, int col) {
@@ -101,28 +63,10 @@ std::string Sheet(PasteGrid* g, int r, int c) {
     return g->Value().toStdString();
 }
 
-class KeysReachTheCurrentCell : public test::ScreenTest {
-  protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        std::ofstream(ProgramConfigDir() + "/" + kIniFileName)
-            << "[Paths]\r\nDataPath=" << SourceDir() << "/data/\r\nSAVEPATH=" << HomeDir() << "\r\n";
-    }
+using test::Keys;
 
-    // A sample experiment read as File > Open reads it, and the main screen up on it.
-    static void OpenSample(const char* name) {
-        Rec = ExperimentRecord();
-        Rec.OpenLastUsedFile = 0;
-        Rec.UseOpenedPath = -1;
-        Rec.OpenedPath = SourceDir() + "/data/samples/" + name;
-        ASSERT_TRUE(Readkv4(Rec, *std::make_unique<ExperimentRecord>())) << name;
-        Rec.CurrentFileName = name;
-    }
-    static void ShowMain() {
-        Rec.WhichForm = ScreenCode::C00MainScreen;
-        Forms::Get<C00MainScreen>().Show();
-        Pump();
-    }
+class KeysReachTheCurrentCell : public test::SampleScreenTest {
+  protected:
     // File > New, the erase question answered Yes and an L8 chosen: the factor grid of a new design.
     FactorGrid& NewL8Design() {
         OpenSample("Piston.kvw");
@@ -168,16 +112,6 @@ class KeysReachTheCurrentCell : public test::ScreenTest {
         return AutomaticDesign<DA02autodesign>({{&DA01autodesign::Check3D1, &DA01autodesign::Lev2Scroll, 4}},
                                                ScreenCode::DA02autodesign);
     }
-    // Chooses a menu item of the main screen, which hands on to the screen of `code`; answers that screen.
-    template <class F>
-    static F& Choose(const char* item, ScreenCode code) {
-        ShowMain();
-        QAction* a = Forms::Get<C00MainScreen>().Menu(item);
-        EXPECT_TRUE(a && a->isEnabled()) << item;
-        if (a) a->trigger();
-        Pump();
-        return Next<F>(code);
-    }
 };
 
 // The results grid: thirteen values typed down the first column of an L8 without a look at the screen (the
@@ -211,6 +145,7 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
         return [this, keys, typed](RE02ResTransfer& t) {
             Keys(t, keys);
             typed(t);
+            Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
             t.cmdReturn->click();
         };
     };

@@ -139,7 +139,9 @@ TEST_F(DesignDialogs, ProjectDescriptionTextsAndType) {
     EXPECT_EQ(ScreenBeepCount(), beeps + 2);
 
     // Cancel keeps the stored texts (the chosen type stays) and goes back to the factor grid.
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     Click(c.CmdCancel);
+    Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.ProjectInfo(3), "Surface roughness");
     EXPECT_EQ(App.ProjectQCType, 3);
@@ -156,8 +158,10 @@ TEST_F(DesignDialogs, ProjectDescriptionTextsAndType) {
     // Closing the window runs Cancel.
     Comment& e = OpenComment();
     QTest::keyClicks(e.Text1, "changed");
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     e.close();
     Pump();
+    Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);
     EXPECT_EQ(Rec.ProjectInfo(1), "");
 }

@@ -164,8 +164,10 @@ TEST_F(ArrayEditor, ZeroRuleNamesTheFirstBrokenColumnAndTheScreenStays) {
     Click(e.CmdOk);
     Boxes().Verify();
     // A refused OK leaves the window's close free to lead to the project description.
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     e.close();
     Pump();
+    Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::Comment);
     EXPECT_EQ(Rec.InnerArray(4, 1), 0);
 }
@@ -266,7 +268,9 @@ TEST_F(ArrayEditor, WaysOut) {
     // Cancel on an array opened from the main screen goes back there, storing nothing.
     InnerTable& e = OpenStored("L4");
     TypeAt(e, 1, 1, '2');
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     Click(e.CmdCancel);
+    Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.InnerArray(1, 1), 1);
     EXPECT_FALSE(Forms::IsLoaded<InnerTable>());

@@ -172,7 +172,9 @@ TEST_F(RankedScreens, CancelsStepBackWithContentsAndTheNextOkPlacesAfresh) {
     ASSERT_TRUE(RunLoopUntil(Up<DA03New2Lev>));
     DA03New2Lev& entry = Forms::Get<DA03New2Lev>();
     EXPECT_EQ(Cell(*entry.FactorGrid, 2, 0), "C: Factor C") << "the grid kept its contents";
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     entry.close();
+    Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::DA01autodesign);
     EXPECT_FALSE(entry.IsLoaded());
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -249,6 +251,102 @@ TEST_F(FormTest, HourglassGuardPutsThePointersBackAsItGoes) {
     HourglassGuard::HandOn(p, HourglassGuard::FormAndScreen);
     EXPECT_EQ(pointers(), Pointers(vbHourglass, vbHourglass));
     SetScreenMousePointer(vbDefault);
+}
+
+// A screen whose one box only its OK would keep; its close box is its Cancel, as on the screens.
+class Sheet : public Form {
+  public:
+    QLineEdit* box = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    int cancelled = 0;  // survives Unload
+
+  protected:
+    void CreateControls() override {
+        box = new QLineEdit(this);
+        cmdCancel = new QPushButton("&Cancel", this);
+        connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    }
+    void Form_Load() override {
+        cancelled = 0;
+        box->setText("as stored");
+        WatchTypedWork([this] { return std::vector<std::string>{box->text().toStdString()}; });
+    }
+    void Form_Unload(int&) override {
+        if (UnloadReason() == vbFormControlMenu) cmdCancel_Click();
+    }
+    void cmdCancel_Click() {
+        if (!MayDropTypedWork()) return;
+        ++cancelled;
+        Unload();
+    }
+};
+
+enum class Leaving { Cancel, Escape, CloseBox };
+
+void Leave(Sheet& s, Leaving way) {
+    if (way == Leaving::Cancel) s.cmdCancel->click();
+    if (way == Leaving::Escape) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(s.box, &press);
+    }
+    if (way == Leaving::CloseBox) s.close();
+}
+
+TEST_F(FormTest, TypedWorkIsDroppedOnlyAfterAQuestionWhoseDefaultKeepsIt) {
+    for (Leaving way : {Leaving::Cancel, Leaving::Escape, Leaving::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Sheet& s = Forms::Get<Sheet>();
+        s.Show();
+        s.box->setText("typed");
+        EXPECT_TRUE(s.TypedWorkChanged());
+        Boxes().Expect(kDropChangesText, kDropChangesCaption, vbNo);
+        Leave(s, way);
+        Boxes().Verify();
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].style, vbYesNo | vbQuestion | vbDefaultButton2);
+        EXPECT_TRUE(s.Visible());
+        EXPECT_EQ(s.box->text(), "typed");
+        EXPECT_EQ(s.cancelled, 0);
+        // Asked once, whatever runs the Cancel after the answer (the close box's unload handler does).
+        Boxes().Clear();
+        Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
+        Leave(s, way);
+        Boxes().Verify();
+        EXPECT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_FALSE(s.IsLoaded());
+        EXPECT_EQ(s.cancelled, 1);
+        Boxes().Clear();
+    }
+}
+
+TEST_F(FormTest, NothingChangedOrKeptLeavesWithoutAQuestion) {
+    Sheet& s = Forms::Get<Sheet>();
+    // Typed and typed back is no change.
+    s.Show();
+    s.box->setText("typed");
+    s.box->setText("as stored");
+    EXPECT_FALSE(s.TypedWorkChanged());
+    s.close();
+    EXPECT_FALSE(s.IsLoaded());
+    // A step that kept what the screen holds.
+    s.Show();
+    s.box->setText("typed");
+    s.TypedWorkKept();
+    s.cmdCancel->click();
+    EXPECT_FALSE(s.IsLoaded());
+    // Another screen closing this one by code has decided for the user.
+    s.Show();
+    s.box->setText("typed");
+    EXPECT_TRUE(s.Unload());
+    EXPECT_EQ(s.cancelled, 0);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    // What it opened with is not kept either: asked even as it opened.
+    s.Show();
+    s.TypedWorkNotKept();
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbNo);
+    s.cmdCancel->click();
+    Boxes().Verify();
+    EXPECT_TRUE(s.Visible());
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         Boxes().Verify();
         if (c.gap || c.notANumber || c.tooSmall) {
             EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "nothing stored";
+            Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
             g.CmdCancel->click();
+            Boxes().Verify();
             continue;
         }
         ASSERT_EQ(Rec.NumResultsPerTrial, 1);

@@ -237,10 +237,12 @@ TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
     Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     Type(g, "99");
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     if (c.byCancel)
         g.CmdCancel->click();
     else
         g.close();
+    Boxes().Verify();
     EXPECT_FALSE(g.IsLoaded());
     EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     EXPECT_EQ(Rec.NumResultsPerTrial, c.countAfter);
@@ -624,7 +626,9 @@ TEST_F(ResultsTyping, AClickOnTheBoxsCellSelectsItsTextAndOnlyADoubleClickEditsI
     Type(g, "20", 0);
     EXPECT_EQ(g.Text1->text(), "20");
 
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     g.CmdCancel->click();
+    Boxes().Verify();
 
     // After Enter wrapped from the last row to the next column, onto a stored result.
     BuildPistonExperiment(Rec);

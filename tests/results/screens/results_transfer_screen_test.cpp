@@ -80,6 +80,7 @@ TEST_F(Transfer, CancelChangesNothing) {
     const ExperimentRecord before = Rec;
     Rec.NumResultsPerTrial = 0;
     Rec.WhichForm = ScreenCode::C00MainScreen;
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         EXPECT_EQ(x.ResultsPerTrial(), 120);
         PasteCopied(x);
@@ -87,6 +88,7 @@ TEST_F(Transfer, CancelChangesNothing) {
         x.cmdReturn->click();
     });
     Forms::Get<RE02ResTransfer>().Show(vbModal);
+    Boxes().Verify();
     EXPECT_FALSE(Forms::Get<RE02ResTransfer>().Accepted());
     EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "not the screen's 120";
     EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
@@ -94,7 +96,10 @@ TEST_F(Transfer, CancelChangesNothing) {
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(Rec.ResultData(s, t), before.ResultData(s, t));
 
     // A cancelled column question stores nothing either.
-    Boxes().ExpectInput(kColumnsPrompt, kColumnsTitle, "").Expect(kNothingTypedText, "Kestrava-4", vbOK);
+    Boxes()
+        .ExpectInput(kColumnsPrompt, kColumnsTitle, "")
+        .Expect(kNothingTypedText, "Kestrava-4", vbOK)
+        .Expect(kDropChangesText, kDropChangesCaption, vbYes);
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         PasteCopied(x);
         x.cmdAcceptData->click();
@@ -158,7 +163,8 @@ TEST_F(Transfer, ATextCellIsRefusedAndNamedAndNothingIsReplaced) {
                 vbOK)
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
         .Expect("Row 2, column C (trial 2, sample 3) holds \"12abc\", which is not a number.", "Kestrava-4",
-                vbOK);
+                vbOK)
+        .Expect(kDropChangesText, kDropChangesCaption, vbYes);
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         PasteBlock(x, "abc\tabc\tabc\r\nabc\tabc\tabc\r\n");
         x.cmdAcceptData->click();
@@ -290,6 +296,7 @@ TEST_F(Transfer, CurrentResultsOverTheResultsGridAreWhatItShows) {
     Type(g, "4.250");
     Type(g, "-5.5");
     std::vector<std::string> sheet;
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     OnModal<RE02ResTransfer>([&sheet](RE02ResTransfer& x) {
         x.cmdCurrent->click();
         for (const auto& [row, col] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}}) {
@@ -299,6 +306,7 @@ TEST_F(Transfer, CurrentResultsOverTheResultsGridAreWhatItShows) {
         x.cmdReturn->click();
     });
     g.cmdTransferData->click();
+    Boxes().Verify();
     EXPECT_EQ(sheet, (std::vector<std::string>{"4.250", "-5.5", "", ""}));
 }
 
@@ -318,7 +326,9 @@ TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
     ExpectCopiedStored();
     RE01Resgrid& g = OpenGrid();
     EXPECT_EQ(Cell(g, 0, 0), "11.5");
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     g.CmdCancel->click();
+    Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     ExpectUnchanged(before);
 
@@ -337,7 +347,9 @@ TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
         again.cmdTransferData->click();
     }
     ExpectCopiedStored();
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     again.close();
+    Boxes().Verify();
     EXPECT_FALSE(again.IsLoaded());
     ExpectUnchanged(before);
 }
@@ -387,6 +399,7 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
         const char* name;
         std::function<void(RE02ResTransfer&)> act;
         const char* cellAfter;      // the edited cell once the command ran; nullptr: not looked at
+        bool asks = true;           // leaving the sheet then asks before its changes are dropped
         int col = 1;                // of the edited cell, in row 2
         bool editedCurrent = true;  // the edited cell is the current one
     };
@@ -397,22 +410,24 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
         };
     };
     const Road roads[] = {
+        // Alt+C names Cancel/Return as well: the editor keeps what was typed, and leaving asks.
         {"Clear Grid by its key", key('c'), ""},
         {"Clear Grid clicked", [](RE02ResTransfer& x) { QTest::mouseClick(x.cmdClearGrids, Qt::LeftButton); },
-         ""},
+         "", false},
         {"Dummy Data", [](RE02ResTransfer& x) { x.cmdDummyData->click(); }, nullptr},
         {"Dummy Data, the cell beyond its columns", [](RE02ResTransfer& x) { x.cmdDummyData->click(); },
-         nullptr, 7},
+         nullptr, true, 7},
         {"Current Results", [](RE02ResTransfer& x) { x.cmdCurrent->click(); }, " 22"},
         {"a paste", [](RE02ResTransfer& x) { PasteCopied(x); }, "22"},
         {"a paste with the editor open on a cell outside the pasted block",
-         [](RE02ResTransfer& x) { PasteCopied(x); }, "7.5", 7, false},
+         [](RE02ResTransfer& x) { PasteCopied(x); }, "7.5", true, 7, false},
         {"Cancel/Return", [](RE02ResTransfer& x) { x.cmdReturn->click(); }, nullptr},
         {"the close box", [](RE02ResTransfer& x) { x.close(); }, nullptr},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
         const StoredResults before = Stored();
+        if (road.asks) Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
         OnModal<RE02ResTransfer>([&](RE02ResTransfer& x) {
             TypeInCell(x, 1, road.col, "7.5", road.editedCurrent);
             road.act(x);
@@ -426,6 +441,7 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
             }
         });
         Forms::Get<RE02ResTransfer>().Show(vbModal);
+        Boxes().Verify();
         EXPECT_TRUE(ModalActionsDone());
         ExpectUnchanged(before);
     }

@@ -161,6 +161,15 @@ void DA01autodesign::Form_Load() {
     Check3D5->setEnabled(false);
     Picture2->show();
     SetCaption("Automatic Experiment Design" + std::string(60, ' ') + "Kestrava-4 (DA01autodesign)");
+    // The factors named on the screens after this one live in the design's working tables, which the next
+    // design empties: leaving the design here gives them up.
+    WatchTypedWork([] {
+        std::vector<std::string> held;
+        for (const Table2<std::string>* t : {&Auto.AutoEntry2, &Auto.AutoEntry3, &Auto.AutoEntry4})
+            for (int i = t->Lo1(); i <= t->Hi1(); ++i)
+                for (int j = t->Lo2(); j <= t->Hi2(); ++j) held.push_back((*t)(i, j));
+        return held;
+    });
 }
 
 void DA01autodesign::Check3D1_Click() {
@@ -294,6 +303,7 @@ void DA01autodesign::cmdOk_Click() {
 }
 
 void DA01autodesign::cmdCancel_Click() {
+    if (!MayDropTypedWork()) return;
     ButtonsPressed = -1;
     Rec.NumTrials = Rec.NumColumns = Rec.NumResultsPerTrial = 0;
     Rec.NumOuterTrials = Rec.NumOuterColumns = 0;

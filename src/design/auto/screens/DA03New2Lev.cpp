@@ -139,6 +139,8 @@ void DA03New2Lev::Form_Load() {
     // What is typed first goes into the first factor's name.
     FactorGrid->setCurrentCell(0, kName);
     FactorGrid->setFocus();
+    // The factors typed here are lost by Cancel, and kept by the design's end alone.
+    WatchTypedWork([this] { return FactorGrid->Entries(); });
 }
 
 void DA03New2Lev::PasteHeldToKeyRule(const QString& text) {

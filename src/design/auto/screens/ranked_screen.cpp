@@ -18,6 +18,7 @@ void RankedScreen::BeginLoad() {
 }
 
 void RankedScreen::LeaveByCancel() {
+    if (!MayDropTypedWork()) return;
     ButtonsPressed = -1;
     Rec.WhichForm = cancelCode_;
     Unload();
