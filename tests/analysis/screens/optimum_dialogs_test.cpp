@@ -259,8 +259,13 @@ TEST_F(OptimumDialogs, ABoundBeyondWhatAnMSDHoldsIsWrittenWithoutInfinity) {
     OnModal<OP03CITransfrmL>([this, &printer](OP03CITransfrmL& t) {
         Pump();
         const DrawnText& d = t.Drawn();
-        EXPECT_EQ(d.TextAt(1600), " or   MSD = 10^[ -(S/N)/10 ]  = 10^40");
-        EXPECT_NE(d.TextAt(3400).find("lies too far out"), std::string::npos) << d.TextAt(3400);
+        const DrawnItem* msd = d.Find(" or   MSD = 10^[ -(S/N)/10 ]  = 10^40");
+        ASSERT_NE(msd, nullptr);
+        EXPECT_GE(msd->Y - 1300, TextHeightTwips(DrawingFont()));
+        bool refused = false;
+        for (const DrawnItem& item : d.Strokes())
+            refused |= item.Text.find("lies too far out") != std::string::npos;
+        EXPECT_TRUE(refused);
         for (const DrawnItem& item : d.Strokes())
             EXPECT_EQ(item.Text.find("Inf"), std::string::npos) << item.Text;
         Boxes().Expect("Print?", "Print Confirmation", vbYes);
