@@ -77,7 +77,7 @@ void ErrorAndTotal(Surface& p, const ReportTable& t, const AnalysisState& a, con
     const double summaryLeft = ReportColumnLeft(t, kFactor) + kSummaryInset;
     const double dofCentre = (ReportColumnLeft(t, kDof) + ReportColumnRight(t, kDof)) / 2;
     auto at = [&](AnovaColumn c, double top, const std::string& text) {
-        PrintTextAt(p, ReportCellX(p, t, c, text), top, text);
+        PrintReportCell(p, t, c, text, top + p.TextHeight(text) / 2);
     };
 
     const double top = e + 0.1 - p.TextHeight("Other/Error") / 2;
@@ -171,7 +171,21 @@ void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, c
         for (int c = 1; c <= columns; ++c)
             if (ColumnCarriesFactor(r, c)) rows.push_back(DataRow(r, c));
 
-        const ReportTable t = AnovaReportTable();
+        // The error and total rows stand in the same columns: the columns are fitted to them too.
+        std::vector<ReportRow> measured = rows;
+        measured.push_back({"",
+                            {"Other/Error", CellAlign::Left, kSummaryInset},
+                            a.AnovaErrorDOFText,
+                            AnovaReportFigure(a.AnovaErrorSumSqText),
+                            AnovaReportFigure(a.AnovaErrorVarianceText),
+                            "",
+                            "",
+                            AnovaReportNumber(a.AnovaErrorPercentText)});
+        measured.push_back({"",
+                            {"Total:", CellAlign::Left, kSummaryInset},
+                            a.AnovaTotalDOFText,
+                            AnovaReportFigure(a.AnovaTotalSumSqText)});
+        const ReportTable t = FitReportTable(p, AnovaReportTable(), measured);
         const PagedTableEnd end = PrintPagedTable(
             p, t, rows,
             {r.CurrentFileName, app.UserInitials, "Analysis Of Variance (ANOVA)", "ANOVA (cont.)"});

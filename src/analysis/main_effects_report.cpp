@@ -23,25 +23,15 @@ constexpr const char* kTitle = "Main Effects";
 constexpr double kFigureWidth = 0.8;  // a level or difference column, inches
 constexpr double kFigureInset = 0.07;
 
-// A number column, a factor column, one column per level and the difference, from x 1.0; the level and
-// difference columns `figureWidth` wide.
-ReportTable MainEffectsTable(int maxLevels, const std::string& differenceHeading, double figureWidth) {
+// A number column, a factor column, one column per level and the difference, from x 1.0.
+ReportTable MainEffectsTable(int maxLevels, const std::string& differenceHeading) {
+    const double figureWidth = kFigureWidth;
     ReportTable t;
     t.Columns = {{"", 0.3, CellAlign::Centre, 0}, {"Factors", 1.9}};
     for (int i = 1; i <= maxLevels; ++i) t.Columns.push_back({"Level " + std::to_string(i), figureWidth});
     // Placed as a heading of the usual width would be, so that every choice starts at the same place.
     t.Columns.push_back({differenceHeading, figureWidth, CellAlign::Left, kFigureInset, "Lev 2-Lev 1"});
     return t;
-}
-
-// The usual width of a level or difference column, or more where a figure of the rows (results in the
-// billions) needs it, measured in the table's font.
-double FigureColumnWidth(Surface& p, const std::vector<ReportRow>& rows) {
-    double widest = 0;
-    SetReportBodyFont(p);
-    for (const ReportRow& row : rows)
-        for (size_t i = 2; i < row.size(); ++i) widest = std::max(widest, p.TextWidth(row[i].Text));
-    return std::max(kFigureWidth, widest + 2 * kFigureInset);
 }
 
 }  // namespace
@@ -79,7 +69,8 @@ void PrintMainEffects(Surface& p, const ExperimentRecord& r, const AppState& app
             rows.push_back(std::move(row));
         }
         p.SetDocumentName(kTitle);
-        PrintPagedTable(p, MainEffectsTable(maxLevels, differences.Heading, FigureColumnWidth(p, rows)), rows,
+        // Averages in the billions widen their columns, or are drawn smaller where the page has no more room.
+        PrintPagedTable(p, FitReportTable(p, MainEffectsTable(maxLevels, differences.Heading), rows), rows,
                         {r.CurrentFileName, app.UserInitials, kTitle, ""});
         p.EndDoc();
     });

@@ -63,20 +63,23 @@ void PrintOptimum(Surface& p, const ExperimentRecord& r, const AnalysisState& a,
         // Without a listed column the table keeps one row, for the message the screen stored in its place.
         if (rows.empty()) rows.push_back({"", StoredRow(r, 1).FactorText});
 
-        const ReportTable t = OptimumReportTable();
-        const PagedTableEnd end = PrintPagedTable(
-            p, t, rows,
-            {r.CurrentFileName, app.UserInitials, "Optimum Condition and Performance" + std::string(11, ' '),
-             "Optimum Condition and Performance (cont.)" + std::string(10, ' ')});
         const std::pair<const char*, const std::string*> lines[] = {
             {"Total Contribution From All Factors...", &r.OptPrintTotal},
             {"Current Grand Average Of Performance...", &r.OptPrintGrandAvg},
             {"Expected Result At Optimum Condition...", &r.OptPrintExpected}};
+        // The figures below the table stand in its contribution column: the columns are fitted to them too.
+        std::vector<ReportRow> measured = rows;
+        for (const auto& line : lines) measured.push_back({"", "", "", "", ReportFigure(*line.second)});
+        const ReportTable t = FitReportTable(p, OptimumReportTable(), measured);
+        const PagedTableEnd end = PrintPagedTable(
+            p, t, rows,
+            {r.CurrentFileName, app.UserInitials, "Optimum Condition and Performance" + std::string(11, ' '),
+             "Optimum Condition and Performance (cont.)" + std::string(10, ' ')});
         double top = end.Bottom + 0.1;
         for (const auto& [label, value] : lines) {
             PrintTextAt(p, ReportColumnLeft(t, 1), top, label);
             const std::string figure = ReportFigure(*value);
-            PrintTextAt(p, ReportCellX(p, t, 4, figure), top, figure);
+            PrintReportCell(p, t, 4, figure, top + p.TextHeight(figure) / 2);
             top += 0.2;
         }
         // What was analysed, as the screen names it.
@@ -95,9 +98,13 @@ void PrintTransform(Surface& p, const ExperimentRecord& r, const AppState& app, 
         const double left = 3600;
         p.SetCurrentX(left);
         p.SetCurrentY(2160);
+        // A long line (a refusal) goes on over further lines within the frame.
+        const double room = FrameRightInches(p) * 1440 - left;
         auto line = [&](const std::string& text) {
-            p.SetCurrentX(left);
-            p.Print(text);
+            for (const std::string& part : LinesWithin(p, text, room)) {
+                p.SetCurrentX(left);
+                p.Print(part);
+            }
         };
         auto empty = [&] { p.Print(); };
         if (bt.Nominal) {
@@ -137,13 +144,20 @@ void PrintConfidenceInterval(Surface& p, const ExperimentRecord& r, const AppSta
         const double x0 = 3600;
         p.SetCurrentY(2160);
         const std::vector<std::string> lines = ConfidenceIntervalPrintLines(ci);
+        const double room = FrameRightInches(p) * 1440 - x0;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0) p.Print();
-            p.SetCurrentX(x0);
-            p.Print(lines[i]);
+            for (const std::string& part : LinesWithin(p, lines[i], room)) {
+                p.SetCurrentX(x0);
+                p.Print(part);
+            }
         }
-        p.SetCurrentX(x0 + p.TextWidth(kCIPrintBoundsIndent));
-        p.Print(ConfidenceIntervalPrintBounds(ci));
+        const double boundsX = x0 + p.TextWidth(kCIPrintBoundsIndent);
+        for (const std::string& part :
+             LinesWithin(p, ConfidenceIntervalPrintBounds(ci), FrameRightInches(p) * 1440 - boundsX)) {
+            p.SetCurrentX(boundsX);
+            p.Print(part);
+        }
         PrintPageFrame(p, r, app);
         p.EndDoc();
     });

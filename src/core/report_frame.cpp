@@ -1,5 +1,7 @@
 #include "core/report_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "core/app_state.h"
@@ -105,6 +107,54 @@ void PrintEndingAt(Surface& p, double rightX, double top, const std::string& tex
 
 void PrintCentredOn(Surface& p, double centreX, double middleY, const std::string& text) {
     PrintTextAt(p, centreX - p.TextWidth(text) / 2, middleY - p.TextHeight(text) / 2, text);
+}
+
+double FrameLeftInches(const Surface& p) { return 0.82 * p.PrintableWidthInches() / kFrameWidthUnits; }
+double FrameRightInches(const Surface& p) { return 8.29 * p.PrintableWidthInches() / kFrameWidthUnits; }
+
+double SizeThatFits(Surface& p, const std::string& text, double room) {
+    const std::string shown = TrimStr(text);
+    const double full = p.FontSize();
+    if (shown.empty() || p.TextWidth(shown) <= room || room <= 0) return full;
+    // Widths grow with the size: the largest quarter point that fits is found from the ratio, then checked.
+    const double kStep = 0.25, kSmallest = 1;
+    double size = std::max(kSmallest, std::floor(full * room / p.TextWidth(shown) / kStep) * kStep);
+    try {
+        for (;; size -= kStep) {
+            p.SetFontSize(size);
+            if (p.TextWidth(shown) <= room || size - kStep < kSmallest) break;
+        }
+        p.SetFontSize(full);
+    } catch (...) {
+        p.SetFontSize(full);
+        throw;
+    }
+    return size;
+}
+
+std::vector<std::string> LinesWithin(const Surface& p, const std::string& text, double room) {
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos || p.TextWidth(text) <= room) return {text};
+    const std::string indent = text.substr(0, start);
+    std::vector<std::string> lines;
+    std::string line = indent;
+    // Words keep the blanks between them as the text has them, within a line.
+    for (size_t i = start, gapStart = start; i < text.size();) {
+        const size_t end = std::min(text.find(' ', i), text.size());
+        const std::string word = text.substr(i, end - i);
+        const std::string longer =
+            line.size() > indent.size() ? line + text.substr(gapStart, i - gapStart) + word : line + word;
+        if (line.size() > indent.size() && p.TextWidth(longer) > room) {
+            lines.push_back(line);
+            line = indent + word;
+        } else {
+            line = longer;
+        }
+        gapStart = end;
+        i = std::min(text.find_first_not_of(' ', end), text.size());
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 std::string FormatReportNumber(double v) { return InReportField(Format(v, "##,##0.000")); }

@@ -8,6 +8,7 @@
 // (core/report_table.h).
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -56,6 +57,20 @@ void PrintTextAt(Surface& printer, double x, double top, const std::string& text
 void PrintCentredAt(Surface& printer, double centreX, double top, const std::string& text);
 void PrintEndingAt(Surface& printer, double rightX, double top, const std::string& text);
 void PrintCentredOn(Surface& printer, double centreX, double middleY, const std::string& text);
+
+// The page frame's rules run from 0.82 to 8.29 frame units: their ends in inches from the printable area's
+// left edge, the units of a report body.
+double FrameLeftInches(const Surface& printer);
+double FrameRightInches(const Surface& printer);
+
+// The font size at which `text` (its blanks at either end aside) is no wider than `room`: the current size
+// where it fits, else the largest that fits, smaller by quarter points. A figure is drawn smaller rather than
+// cut or run past its column; the size never goes below a point.
+double SizeThatFits(Surface& printer, const std::string& text, double room);
+
+// A text of a report body broken at its blanks into lines no wider than `room` in the current units and font;
+// later lines keep the first one's leading blanks. A word wider than the room stands whole on its own line.
+std::vector<std::string> LinesWithin(const Surface& printer, const std::string& text, double room);
 
 // A number of the analysis reports: "##,##0.000", right-aligned in a field of ten characters. A longer text
 // is kept whole rather than cut to the field.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/report_frame.h"
+#include "platform/basic/conversions.h"
 #include "platform/print/surface.h"
 
 namespace kv {
@@ -12,6 +13,23 @@ namespace {
 // The two lines of a two-line heading overlap by the font's leading: the first ends this far below the
 // band's middle and the second starts this far above it.
 constexpr double kHeadingLineOverlap = 0.02;
+// A text keeps this far from the rule on the side its inset does not hold, and a widened table this far
+// inside the frame's rules.
+constexpr double kCellGap = 0.03;
+constexpr double kFrameGap = 0.05;
+
+// The width a text may take in column i placed as `align` with `inset`.
+double CellRoom(const ReportTable& t, size_t i, CellAlign align, double inset) {
+    const double width = t.Columns.at(i).Width;
+    return align == CellAlign::Centre ? width - 2 * kCellGap : width - inset - kCellGap;
+}
+
+CellAlign AlignOf(const ReportTable& t, size_t i, const ReportCell& cell) {
+    return cell.Align ? *cell.Align : t.Columns.at(i).Align;
+}
+double InsetOf(const ReportTable& t, size_t i, const ReportCell& cell) {
+    return cell.Align ? cell.Inset : t.Columns.at(i).Inset;
+}
 
 double Sum(const ReportTable& t, size_t count) {
     double x = t.Left;
@@ -84,16 +102,62 @@ void PrintTableBody(Surface& p, const ReportTable& t, const std::vector<ReportRo
     for (size_t k = first; k < last; ++k) {
         if (!t.KeyTextsFirst) key(k);
         const ReportRow& row = rows[k];
-        const std::string lead = row.size() > firstData ? row[firstData].Text : std::string();
-        const double top = middle(k) - p.TextHeight(lead) / 2;
-        for (size_t i = firstData; i < row.size() && i < t.Columns.size(); ++i) {
-            const ReportCell& cell = row[i];
-            if (cell.Text.empty()) continue;
-            const double x = cell.Align ? ReportCellX(p, t, i, cell.Text, *cell.Align, cell.Inset)
-                                        : ReportCellX(p, t, i, cell.Text);
-            PrintTextAt(p, x, top, cell.Text);
-        }
+        for (size_t i = firstData; i < row.size() && i < t.Columns.size(); ++i)
+            if (!row[i].Text.empty()) PrintReportCell(p, t, i, row[i], middle(k));
     }
+}
+
+void PrintReportCell(Surface& p, const ReportTable& t, size_t i, const ReportCell& cell, double middleY) {
+    const CellAlign align = AlignOf(t, i, cell);
+    const double inset = InsetOf(t, i, cell);
+    const double full = p.FontSize();
+    const double size = SizeThatFits(p, cell.Text, CellRoom(t, i, align, inset));
+    if (size != full) p.SetFontSize(size);
+    // The text keeps the row's middle whatever its size.
+    PrintTextAt(p, ReportCellX(p, t, i, cell.Text, align, inset), middleY - p.TextHeight(cell.Text) / 2,
+                cell.Text);
+    if (size != full) p.SetFontSize(full);
+}
+
+ReportTable FitReportTable(Surface& p, ReportTable t, const std::vector<ReportRow>& rows) {
+    SetReportBodyFont(p);
+    const size_t n = t.Columns.size();
+    std::vector<double> need(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        std::string heading = t.Columns[i].Title;
+        for (size_t nl; (nl = heading.find('\n')) != std::string::npos; heading.erase(0, nl + 1))
+            need[i] = std::max(need[i], p.TextWidth(heading.substr(0, nl)) + 2 * kCellGap);
+        if (!heading.empty()) need[i] = std::max(need[i], p.TextWidth(heading) + 2 * kCellGap);
+    }
+    for (const ReportRow& row : rows)
+        for (size_t i = 0; i < row.size() && i < n; ++i) {
+            const std::string shown = TrimStr(row[i].Text);
+            if (shown.empty()) continue;
+            const double room = CellRoom(t, i, AlignOf(t, i, row[i]), InsetOf(t, i, row[i]));
+            need[i] = std::max(need[i], t.Columns[i].Width - room + p.TextWidth(shown));
+        }
+    double shortBy = 0, spare = 0;
+    for (size_t i = 0; i < n; ++i) {
+        shortBy += std::max(0.0, need[i] - t.Columns[i].Width);
+        spare += std::max(0.0, t.Columns[i].Width - need[i]);
+    }
+    if (shortBy <= 0) return t;
+    const double right = std::max(0.0, FrameRightInches(p) - kFrameGap - ReportTableRight(t));
+    const double left = std::max(0.0, t.Left - (FrameLeftInches(p) + kFrameGap));
+    const double taken = std::min(shortBy, right + spare + left);
+    // Each column short of room gets its share of what there is; the room comes from the page on the right,
+    // then from the columns that have more than they need, then from the page on the left.
+    const double fromSpare = std::clamp(taken - right, 0.0, spare);
+    const double fromLeft = std::max(0.0, taken - right - fromSpare);
+    for (size_t i = 0; i < n; ++i) {
+        ReportColumn& c = t.Columns[i];
+        if (need[i] > c.Width)
+            c.Width += (need[i] - c.Width) * taken / shortBy;
+        else if (spare > 0)
+            c.Width -= (c.Width - need[i]) * fromSpare / spare;
+    }
+    t.Left -= fromLeft;
+    return t;
 }
 
 double ReportColumnLeft(const ReportTable& t, size_t i) { return Sum(t, i); }

@@ -113,6 +113,16 @@ double ReportCellX(Surface& p, const ReportTable& t, size_t i, const std::string
                    double inset);
 double ReportCellX(Surface& p, const ReportTable& t, size_t i, const std::string& text);
 
+// Prints a cell's text in column i, placed as the cell or its column says, its middle at `middleY`; a text
+// too wide for the column's room (within its inset and a small gap on the other side) is drawn smaller.
+void PrintReportCell(Surface& p, const ReportTable& t, size_t i, const ReportCell& cell, double middleY);
+
+// The table with its columns widened where a text of the rows or a heading needs more room than its column
+// has: first into the page up to the frame's right rule, then from columns with room to spare, then by
+// moving the table to the left towards the frame's left rule. What still does not fit is drawn smaller by
+// PrintReportCell. A table whose texts all fit is returned as it is. Sets the report body's font to measure.
+ReportTable FitReportTable(Surface& p, ReportTable t, const std::vector<ReportRow>& rows);
+
 // A ruled band of `height` below a table, beside the key column: its outline and the column rules, line
 // width 1 (the error row of an analysis table).
 void PrintRuledBand(Surface& p, const ReportTable& t, double top, double height);

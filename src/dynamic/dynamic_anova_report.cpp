@@ -1,5 +1,6 @@
 #include "dynamic/dynamic_anova_report.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +72,10 @@ std::string DCEquationText(uint8_t equation, const DynamicState& s) {
            EquationNumber(s.DCSignalOffset, "####.##") + " )  +  Error";
 }
 
+std::string DCTrialText(size_t trial, const DCTrialResult& t) {
+    return std::to_string(trial) + (t.ValueFloored ? "*" : "");
+}
+
 std::string DCCellText(double v, bool defined) { return defined ? CutKeepingDigits(v) : "n/a"; }
 
 const char* DCOptionCaption(int definition) {
@@ -102,17 +107,23 @@ void PrintDynamicAnova(Surface& p, const ExperimentRecord& r, const AppState& ap
         std::vector<ReportRow> rows;
         for (size_t k = 0; k < s.DCAnovaTable.size(); ++k) {
             const DCTrialResult& t = s.DCAnovaTable[k];
-            rows.push_back({std::to_string(k + 1), DCCellText(t.Beta, true), DCCellText(t.St, true),
+            rows.push_back({DCTrialText(k + 1, t), DCCellText(t.Beta, true), DCCellText(t.St, true),
                             DCCellText(t.Sb, true), DCCellText(t.Se, true), DCCellText(t.Ve, true),
                             DCCellText(t.Eta, t.EtaDefined), DCCellText(t.Value, t.ValueDefined)});
         }
-        const ReportTable table = DynamicAnovaTable();
+        const ReportTable table = FitReportTable(p, DynamicAnovaTable(), rows);
         const PagedTableEnd end =
             PrintPagedTable(p, table, rows,
                             {r.CurrentFileName, app.UserInitials, "ANOVA for Dynamic Systems",
                              "ANOVA for Dynamic Systems (cont.)"});
         double y = end.Bottom + 0.3;
         const double x = table.Left;
+        const bool floored = std::any_of(s.DCAnovaTable.begin(), s.DCAnovaTable.end(),
+                                         [](const DCTrialResult& t) { return t.ValueFloored; });
+        if (floored) {
+            PrintTextAt(p, x, end.Bottom + 0.05, kDCFlooredNote);
+            y += 0.1;
+        }
         const auto line = [&](const std::string& label, const std::string& text) {
             PrintTextAt(p, x, y, label);
             PrintTextAt(p, x + 2.1, y, text);

@@ -22,6 +22,7 @@ constexpr double kTrialColumn = 0.6;
 constexpr double kSampleColumn = 0.75;
 constexpr double kHeadBand = 0.3;
 constexpr double kRowHeight = 0.2;
+constexpr double kValueGap = 0.03;  // between a result and the next column's rule
 constexpr float kFirstTop = 1.25f;
 constexpr float kGap = 0.5f;
 constexpr float kPageBottom = 10.2f;
@@ -70,9 +71,16 @@ void DrawBlock(Surface& p, const Layout& l, int b, float y, int firstTrial, int 
         const int t = firstTrial + k - 1;
         const double yk = y + kHeadBand + (kRowHeight - l.m.textHeight) / 2 + kRowHeight * (k - 1);
         PrintTextAt(p, kLeft + (kTrialColumn - l.m.trialWidth) / 2, yk, "Trial " + std::to_string(t));
-        for (int j = 1; j <= n; ++j)
-            PrintTextAt(p, columnX(j), yk,
-                        CStrSingle(l.r.ResultData(kReportSamplesPerTable * (b - 1) + j, t)));
+        for (int j = 1; j <= n; ++j) {
+            // A long result ("-1.234567E-06") is drawn smaller rather than past its column's rule.
+            const std::string value = CStrSingle(l.r.ResultData(kReportSamplesPerTable * (b - 1) + j, t));
+            const double full = p.FontSize();
+            const double size =
+                SizeThatFits(p, value, kSampleColumn - (kSampleColumn - l.m.sampleWidth) / 2 - kValueGap);
+            p.SetFontSize(size);
+            PrintTextAt(p, columnX(j), yk + (l.m.textHeight - p.TextHeight(value)) / 2, value);
+            p.SetFontSize(full);
+        }
     }
 }
 

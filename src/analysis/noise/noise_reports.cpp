@@ -59,7 +59,8 @@ void PrintNoiseEffects(Surface& p, const ExperimentRecord& r, const AppState& ap
             rows.push_back(std::move(row));
         }
         p.SetDocumentName(kEffectsTitle);
-        PrintPagedTable(p, t, rows, {r.CurrentFileName, app.UserInitials, kEffectsTitle, ""});
+        PrintPagedTable(p, FitReportTable(p, t, rows), rows,
+                        {r.CurrentFileName, app.UserInitials, kEffectsTitle, ""});
         p.EndDoc();
     });
 }
@@ -135,7 +136,7 @@ void PrintNoiseResults(Surface& p, const ExperimentRecord& r, const AppState& ap
                     row.push_back(TrimVarSingle(r.ResultData(i, place.FirstTrial + j)));
                 rows.push_back(std::move(row));
             }
-            PrintTableBody(p, t, rows, 0, rows.size());
+            PrintTableBody(p, FitReportTable(p, t, rows), rows, 0, rows.size());
         }
 
         // The averages of the noise conditions, on a page of their own, in twips.

@@ -1,6 +1,7 @@
 #include "analysis/screens/transform_screen.h"
 
 #include <QPalette>
+#include <algorithm>
 
 #include "analysis/analysis_state.h"
 #include "analysis/optimum_report.h"
@@ -147,19 +148,25 @@ void TransformScreen::Draw() {
         drawn_.Text(x + TextWidthTwips(font, t.TargetCaption), 1000, t.TargetText,
                     ToRgb(design_.TargetColor));
     }
-    const std::pair<int, const std::string*> lines[] = {
-        {1300, &t.SNLine},         {1600, &t.MSDLine},     {1800, &t.WhereLine},
-        {2000, &t.DefinitionLine}, {2300, &t.AverageLine}, {2600, &t.FormulaLine},
-        {2900, &t.UnitsLine1},     {3100, &t.UnitsLine2},  {3400, &t.ResultLine},
+    // Each line below the one before by its gap (a line within a group, a wider one between groups), never
+    // by less than the font's own line, so that no two lines overlap in a larger font.
+    const double near = std::max(200.0, h), apart = std::max(300.0, h + 100);
+    const std::pair<double, const std::string*> lines[] = {
+        {0, &t.SNLine},          {apart, &t.MSDLine},     {near, &t.WhereLine},   {near, &t.DefinitionLine},
+        {apart, &t.AverageLine}, {apart, &t.FormulaLine}, {apart, &t.UnitsLine1}, {near, &t.UnitsLine2},
+        {apart, &t.ResultLine},
     };
-    for (const auto& [y, text] : lines) drawn_.Text(kLeft, y, *text);
+    double y = 1300;
+    for (const auto& [gap, text] : lines) {
+        y += gap;
+        drawn_.Text(kLeft, y, *text);
+    }
     if (bt_.Nominal) {
         // The pair and the last line follow the result line by text lines.
-        if (!t.PairLine.empty())
-            drawn_.Text(kLeft + TextWidthTwips(font, t.PairIndent), 3400 + h, t.PairLine);
-        drawn_.Text(kLeft, 3400 + 2 * h, t.BasedOnLine);
+        if (!t.PairLine.empty()) drawn_.Text(kLeft + TextWidthTwips(font, t.PairIndent), y + h, t.PairLine);
+        drawn_.Text(kLeft, y + 2 * h, t.BasedOnLine);
     } else {
-        drawn_.Text(kLeft, 3700, t.BasedOnLine);
+        drawn_.Text(kLeft, y + apart, t.BasedOnLine);
     }
     update();
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/analysis_state.h"
 #include "core/app_state.h"
@@ -264,12 +265,29 @@ void DCAnova::Form_Load() {
     SystemLabel->setText(QString::fromStdString(Rec.DCSystem));
 
     hourglass.Release();
+    noticeWhenUp_.clear();
+    loading_ = true;
     SetUpDCAnova(kDCSNBetaOverSigma);
+    loading_ = false;
 }
 
 void DCAnova::Form_Activate() {
     SetScreenMousePointer(vbDefault);
     SetMousePointer(vbDefault);
+    // The load's notice comes over the table it speaks of, once.
+    if (!noticeWhenUp_.empty()) {
+        const std::string text = std::exchange(noticeWhenUp_, std::string());
+        MsgBox(text, noticeStyle_, "Dynamic Analysis");
+    }
+}
+
+void DCAnova::Tell(const std::string& text, int style) {
+    if (loading_) {
+        noticeWhenUp_ = text;
+        noticeStyle_ = style;
+    } else {
+        MsgBox(text, style, "Dynamic Analysis");
+    }
 }
 
 void DCAnova::Form_Resize() { SyncBackdropState(*this); }
@@ -291,7 +309,7 @@ bool DCAnova::SetUpDCAnova(int definition) {
             EquTypeLabel->clear();
             EquLabel->clear();
         }
-        MsgBox(a.message, vbOKOnly | vbExclamation, "Dynamic Analysis");
+        Tell(a.message, vbOKOnly | vbExclamation);
         return false;
     }
     refusal_ = a.message;
@@ -301,10 +319,9 @@ bool DCAnova::SetUpDCAnova(int definition) {
     // One box: the trials without a value hold the analysis back; the floored ones are said beside them.
     const std::string floored = FlooredDCMessage(a.floored);
     if (!a.undefinedTrials.empty())
-        MsgBox(floored.empty() ? a.message : a.message + "\n\n" + floored, vbOKOnly | vbExclamation,
-               "Dynamic Analysis");
+        Tell(floored.empty() ? a.message : a.message + "\n\n" + floored, vbOKOnly | vbExclamation);
     else if (!floored.empty())
-        MsgBox(floored, vbOKOnly | vbInformation, "Dynamic Analysis");
+        Tell(floored, vbOKOnly | vbInformation);
     return a.undefinedTrials.empty();
 }
 
@@ -314,6 +331,7 @@ void DCAnova::PlaceValuesInGrid() {
         const DCTrialResult& r = Dyn.DCAnovaTable[static_cast<size_t>(t - 1)];
         const double values[7] = {r.Beta, r.St, r.Sb, r.Se, r.Ve, r.Eta, r.Value};
         const bool defined[7] = {true, true, true, true, true, r.EtaDefined, r.ValueDefined};
+        DCAnovaGrid->SetTextMatrix(t, 0, QString::fromStdString(DCTrialText(static_cast<size_t>(t), r)));
         for (int c = 1; c <= 7; ++c)
             DCAnovaGrid->SetTextMatrix(t, c,
                                        QString::fromStdString(DCCellText(values[c - 1], defined[c - 1])));

@@ -80,6 +80,8 @@ class DCAnova : public Form {
     // Computes every trial with the chosen definition and shows the table; answers whether the values can be
     // handed on (the analysis ran and every trial has its value). A refusal or undefined trials are told.
     bool SetUpDCAnova(int definition);
+    // Says what a computation met: at once, or, while the screen loads, once its window is up.
+    void Tell(const std::string& text, int style);
     void PlaceValuesInGrid();
     void ShowEquation();
     void ShowQuantityName();
@@ -96,6 +98,10 @@ class DCAnova : public Form {
 
     // Why the values cannot be handed on; empty when they can.
     std::string refusal_;
+    // A box the load's computation left for the window once it shows: its text and style.
+    std::string noticeWhenUp_;
+    int noticeStyle_ = 0;
+    bool loading_ = false;
 };
 
 }  // namespace kv

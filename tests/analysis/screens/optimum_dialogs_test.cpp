@@ -17,6 +17,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/drawn_text.h"
 #include "platform/qt/qt_printer_surface.h"
 
 #ifdef KV_HAVE_BOOST_MATH
@@ -215,9 +216,17 @@ TEST_F(OptimumDialogs, OptimumTransformStartsFromTheComputedExpectedResult) {
         EXPECT_EQ(d.TextAt(1000), "Estimate of expected results from S/N ratio ");
         EXPECT_EQ(t.Result().SNValue, 23.78125f);
         EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.7813");
-        EXPECT_EQ(d.TextAt(2000), "       MSD = [(1/y1)^2 + (1/y2)^2 + ... + (1/yn)^2] / n");
-        EXPECT_NEAR(Val(d.TextAt(3400).substr(14)), std::pow(10.0, 23.78125 / 20), 0.0005);
-        EXPECT_EQ(d.TextAt(3700), "       (Based on S/N = 23.781 at optimum)");
+        // The lines under the S/N line, in order, each at least a line of the font below the one before.
+        std::vector<const Stroke*> lines;
+        for (const Stroke& k : d.Strokes())
+            if (k.Kind == StrokeKind::Text && k.Y > 1300) lines.push_back(&k);
+        ASSERT_EQ(lines.size(), 9u);
+        for (size_t i = 1; i < lines.size(); ++i)
+            EXPECT_GE(lines[i]->Y - lines[i - 1]->Y, TextHeightTwips(DrawingFont())) << lines[i]->Text;
+        EXPECT_EQ(lines[1]->Text, " where ");
+        EXPECT_EQ(lines[2]->Text, "       MSD = [(1/y1)^2 + (1/y2)^2 + ... + (1/yn)^2] / n");
+        EXPECT_NEAR(Val(lines[7]->Text.substr(14)), std::pow(10.0, 23.78125 / 20), 0.0005);
+        EXPECT_EQ(lines[8]->Text, "       (Based on S/N = 23.781 at optimum)");
         EXPECT_TRUE(t.CmdPrint->isEnabled());
         t.CmdOk->click();
     });
@@ -250,8 +259,13 @@ TEST_F(OptimumDialogs, ABoundBeyondWhatAnMSDHoldsIsWrittenWithoutInfinity) {
     OnModal<OP03CITransfrmL>([this, &printer](OP03CITransfrmL& t) {
         Pump();
         const DrawnText& d = t.Drawn();
-        EXPECT_EQ(d.TextAt(1600), " or   MSD = 10^[ -(S/N)/10 ]  = 10^40");
-        EXPECT_NE(d.TextAt(3400).find("lies too far out"), std::string::npos) << d.TextAt(3400);
+        const DrawnItem* msd = d.Find(" or   MSD = 10^[ -(S/N)/10 ]  = 10^40");
+        ASSERT_NE(msd, nullptr);
+        EXPECT_GE(msd->Y - 1300, TextHeightTwips(DrawingFont()));
+        bool refused = false;
+        for (const DrawnItem& item : d.Strokes())
+            refused |= item.Text.find("lies too far out") != std::string::npos;
+        EXPECT_TRUE(refused);
         for (const DrawnItem& item : d.Strokes())
             EXPECT_EQ(item.Text.find("Inf"), std::string::npos) << item.Text;
         Boxes().Expect("Print?", "Print Confirmation", vbYes);
