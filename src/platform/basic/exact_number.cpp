@@ -10,7 +10,64 @@
 
 namespace kv {
 
+// ---- Limbs ----
+
+void Limbs::Reserve(size_t n) {
+    if (n <= capacity_) return;
+    const size_t capacity = std::max(n, 2 * capacity_);
+    auto* grown = new uint32_t[capacity];
+    std::memcpy(grown, data(), size_ * sizeof(uint32_t));
+    delete[] heap_;
+    heap_ = grown;
+    capacity_ = capacity;
+}
+
+void Limbs::CopyFrom(const Limbs& o) {
+    Reserve(o.size_);
+    std::memcpy(data(), o.data(), o.size_ * sizeof(uint32_t));
+    size_ = o.size_;
+}
+
+void Limbs::MoveFrom(Limbs& o) {
+    if (o.heap_ != nullptr) {
+        heap_ = o.heap_;
+        capacity_ = o.capacity_;
+        size_ = o.size_;
+        o.heap_ = nullptr;
+        o.capacity_ = kInPlace;
+        o.size_ = 0;
+        return;
+    }
+    std::memcpy(inline_, o.inline_, o.size_ * sizeof(uint32_t));
+    size_ = o.size_;
+}
+
+void Limbs::Release() {
+    delete[] heap_;
+    heap_ = nullptr;
+    capacity_ = kInPlace;
+    size_ = 0;
+}
+
+bool operator==(const Limbs& a, const Limbs& b) {
+    return a.size_ == b.size_ && std::memcmp(a.data(), b.data(), a.size_ * sizeof(uint32_t)) == 0;
+}
+
 // ---- BigInt ----
+
+uint64_t BigInt::ShortMagnitude() const {
+    return limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+}
+
+BigInt BigInt::OfMagnitude(bool negative, UInt128 m) {
+    BigInt b;
+    while (m != 0) {
+        b.limbs_.push_back(static_cast<uint32_t>(m));
+        m >>= 32;
+    }
+    b.negative_ = negative && !b.limbs_.empty();
+    return b;
+}
 
 BigInt::BigInt(int64_t v) {
     negative_ = v < 0;
@@ -22,15 +79,7 @@ BigInt::BigInt(int64_t v) {
 }
 
 BigInt BigInt::FromInt128(Int128 v) {
-    __extension__ typedef unsigned __int128 Unsigned;
-    BigInt b;
-    b.negative_ = v < 0;
-    Unsigned m = b.negative_ ? ~static_cast<Unsigned>(v) + 1 : static_cast<Unsigned>(v);
-    while (m != 0) {
-        b.limbs_.push_back(static_cast<uint32_t>(m));
-        m >>= 32;
-    }
-    return b;
+    return OfMagnitude(v < 0, v < 0 ? ~static_cast<UInt128>(v) + 1 : static_cast<UInt128>(v));
 }
 
 BigInt BigInt::PowerOfTen(int k) {
@@ -60,13 +109,13 @@ int BigInt::BitLength() const {
 }
 
 bool BigInt::FitsInt64() const {
-    if (limbs_.size() > 2) return false;
-    const uint64_t m = limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+    if (!Short()) return false;
+    const uint64_t m = ShortMagnitude();
     return negative_ ? m <= uint64_t{1} << 63 : m < uint64_t{1} << 63;
 }
 
 int64_t BigInt::ToInt64() const {
-    const uint64_t m = limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+    const uint64_t m = ShortMagnitude();
     return negative_ ? static_cast<int64_t>(~m + 1) : static_cast<int64_t>(m);
 }
 
@@ -89,7 +138,7 @@ int BigInt::CompareMagnitude(const BigInt& a, const BigInt& b) {
     return 0;
 }
 
-void BigInt::AddMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+void BigInt::AddMagnitude(Limbs& a, const Limbs& b) {
     if (a.size() < b.size()) a.resize(b.size(), 0);
     uint64_t carry = 0;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -101,7 +150,7 @@ void BigInt::AddMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>&
     if (carry != 0) a.push_back(static_cast<uint32_t>(carry));
 }
 
-void BigInt::SubtractMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+void BigInt::SubtractMagnitude(Limbs& a, const Limbs& b) {
     int64_t borrow = 0;
     for (size_t i = 0; i < a.size(); ++i) {
         int64_t s = static_cast<int64_t>(a[i]) - (i < b.size() ? b[i] : 0) - borrow;
@@ -113,6 +162,11 @@ void BigInt::SubtractMagnitude(std::vector<uint32_t>& a, const std::vector<uint3
 }
 
 BigInt operator+(const BigInt& a, const BigInt& b) {
+    if (a.Short() && b.Short()) {
+        const uint64_t x = a.ShortMagnitude(), y = b.ShortMagnitude();
+        if (a.negative_ == b.negative_) return BigInt::OfMagnitude(a.negative_, BigInt::UInt128{x} + y);
+        return x >= y ? BigInt::OfMagnitude(a.negative_, x - y) : BigInt::OfMagnitude(b.negative_, y - x);
+    }
     if (a.negative_ == b.negative_) {
         BigInt s = a;
         BigInt::AddMagnitude(s.limbs_, b.limbs_);
@@ -137,6 +191,9 @@ BigInt operator-(const BigInt& a, const BigInt& b) { return a + -b; }
 BigInt operator*(const BigInt& a, const BigInt& b) {
     BigInt p;
     if (a.limbs_.empty() || b.limbs_.empty()) return p;
+    if (a.Short() && b.Short())
+        return BigInt::OfMagnitude(a.negative_ != b.negative_,
+                                   BigInt::UInt128{a.ShortMagnitude()} * b.ShortMagnitude());
     p.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
     for (size_t i = 0; i < a.limbs_.size(); ++i) {
         uint64_t carry = 0;
@@ -172,9 +229,8 @@ BigInt BigInt::Shifted(int bits) const {
 
 // Long division of magnitudes (the schoolbook method, each quotient digit estimated from the top two limbs
 // and corrected at most twice).
-std::vector<uint32_t> BigInt::DivideMagnitude(const std::vector<uint32_t>& n, const std::vector<uint32_t>& d,
-                                              std::vector<uint32_t>& rest) {
-    std::vector<uint32_t> q;
+Limbs BigInt::DivideMagnitude(const Limbs& n, const Limbs& d, Limbs& rest) {
+    Limbs q;
     if (n.size() < d.size()) {
         rest = n;
         return q;
@@ -193,7 +249,7 @@ std::vector<uint32_t> BigInt::DivideMagnitude(const std::vector<uint32_t>& n, co
     }
     // Normalised so that the divisor's top limb has its top bit set.
     const int shift = __builtin_clz(d.back());
-    std::vector<uint32_t> u(n.size() + 1, 0), v(d.size(), 0);
+    Limbs u(n.size() + 1, 0), v(d.size(), 0);
     for (size_t i = 0; i < d.size(); ++i)
         v[i] = (d[i] << shift) | (shift != 0 && i > 0 ? d[i - 1] >> (32 - shift) : 0);
     for (size_t i = 0; i < n.size(); ++i)
@@ -244,6 +300,11 @@ BigInt BigInt::Divide(const BigInt& n, const BigInt& d, BigInt& rest) {
     BigInt q;
     rest = BigInt();
     if (d.IsZero()) return q;
+    if (n.Short() && d.Short()) {
+        const uint64_t x = n.ShortMagnitude(), y = d.ShortMagnitude();
+        rest = OfMagnitude(n.negative_, x % y);
+        return OfMagnitude(n.negative_ != d.negative_, x / y);
+    }
     q.limbs_ = DivideMagnitude(n.limbs_, d.limbs_, rest.limbs_);
     q.negative_ = n.negative_ != d.negative_;
     rest.negative_ = n.negative_;
@@ -279,11 +340,11 @@ std::strong_ordering operator<=>(const BigInt& a, const BigInt& b) {
 
 std::string BigInt::DigitsOfMagnitude() const {
     if (limbs_.empty()) return "0";
-    std::vector<uint32_t> m = limbs_, rest;
+    Limbs m = limbs_, rest;
+    const Limbs chunk(1, 1000000000);
     std::string out;
-    constexpr uint32_t kChunk = 1000000000;
     while (!m.empty()) {
-        m = DivideMagnitude(m, {kChunk}, rest);
+        m = DivideMagnitude(m, chunk, rest);
         while (!m.empty() && m.back() == 0) m.pop_back();
         uint32_t r = rest.empty() ? 0 : rest[0];
         for (int i = 0; i < 9; ++i) {
@@ -412,6 +473,21 @@ ExactDigits ExactNumber::DigitsTo(int places) const {
 
 double ExactNumber::ToDouble() const {
     if (IsZero()) return 0;
+    // Both parts within 53 bits: each is a double exactly, and their quotient is rounded once.
+    const int bn = num_.BitLength(), bd = den_.BitLength();
+    if (bn <= 53 && bd <= 53) return num_.ToDouble() / den_.ToDouble();
+    // Otherwise the quotient's leading 62 or 63 bits, the last of them set where bits below are not 0, round
+    // as the exact fraction does; the exponent is put on exactly where the result is a normal double.
+    const int scale = 62 - (bn - bd);
+    if (bn - bd < 1020 && bn - bd > -1020) {
+        BigInt rest;
+        const BigInt n = num_.Abs();
+        const BigInt q = scale >= 0 ? BigInt::Divide(n.Shifted(scale), den_, rest)
+                                    : BigInt::Divide(n, den_.Shifted(-scale), rest);
+        const int64_t leading = q.ToInt64() | (rest.IsZero() ? 0 : 1);
+        const double m = std::ldexp(static_cast<double>(leading), -scale);
+        return num_.Negative() ? -m : m;
+    }
     // More digits than a double's correct rounding needs, and one more that stands for whatever follows:
     // reading them back rounds as the exact fraction does.
     constexpr int kDigits = 25;
