@@ -594,6 +594,13 @@ TEST(ExactNumbers, WholeNumbersAcrossTheirSizes) {
     };
     for (const Quotient& q : quotients)
         EXPECT_EQ(ExactNumber(whole(q.num), whole(q.den)).ToDouble(), q.value) << q.num << " / " << q.den;
+    // Units take each value as the decimal it reads as, whatever its count of digits and its size.
+    const std::vector<double> values{
+        .1,       2.675,           -99999.99, 1e-7, 1.5e-8, .30000000000000004, 999999999999999.9,
+        1e15 - 1, 123456789012345, 5e22};
+    const ExactUnits units(values);
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(units.Value(i), ExactNumber::OfDecimal(values[i])) << values[i];
 }
 
 TEST(RandomSource, RepeatsFromASeedAndStaysBelowOne) {

@@ -61,11 +61,12 @@ uint64_t BigInt::ShortMagnitude() const {
 
 BigInt BigInt::OfMagnitude(bool negative, UInt128 m) {
     BigInt b;
-    while (m != 0) {
-        b.limbs_.push_back(static_cast<uint32_t>(m));
-        m >>= 32;
-    }
-    b.negative_ = negative && !b.limbs_.empty();
+    if (m == 0) return b;
+    size_t n = 0;
+    for (UInt128 rest = m; rest != 0; rest >>= 32) ++n;
+    b.limbs_.resize(n);  // in place: at most four limbs
+    for (size_t i = 0; i < n; ++i, m >>= 32) b.limbs_[i] = static_cast<uint32_t>(m);
+    b.negative_ = negative;
     return b;
 }
 
@@ -528,7 +529,35 @@ struct Scaled {
     int exponent = 0;
 };
 
+// The powers of ten a double holds exactly.
+constexpr int kExactPowers = 22;
+constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 Scaled DecimalOf(double v) {
+    // Most values are decimals of at most fifteen significant digits (every single's is). Such a value's
+    // digits are the whole number m nearest |v| x 10^k (below 10^15, so within a quarter of it), where m /
+    // 10^k (one rounding of two exact doubles) reads back as v; and no other decimal of fifteen digits or
+    // fewer reads as v, so that those are its fewest digits.
+    const double a = std::fabs(v);
+    if (a >= 1e-7 && a < 1e15) {
+        int e2 = 0;
+        std::frexp(a, &e2);
+        int k = 14 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+        double scaled = k <= kExactPowers ? a * kPowersOfTen[k] : 0;
+        if (scaled >= 1e15) scaled = a * kPowersOfTen[--k];
+        const double m = std::nearbyint(scaled);
+        if (k >= 0 && k <= kExactPowers && scaled < 1e15 && m / kPowersOfTen[k] == a) {
+            auto whole = static_cast<int64_t>(m);
+            int x = -k;
+            while (whole % 10 == 0) {
+                whole /= 10;
+                ++x;
+            }
+            return {v < 0 ? -whole : whole, x};
+        }
+    }
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const char* e = std::find(buf, res.ptr, 'e');
@@ -587,7 +616,9 @@ ExactUnits::ExactUnits(const std::vector<double>& values, const std::vector<uint
         for (size_t i = 0; i < size_ && narrow_; ++i) {
             if (scaled[i].mantissa == 0) continue;
             const int up = places + scaled[i].exponent;
-            const double u = static_cast<double>(scaled[i].mantissa) * std::pow(10.0, up);
+            // Beyond 10^22 no unit is below 2^53.
+            const double u =
+                up > kMostPlaces ? kNarrowLimit : static_cast<double>(scaled[i].mantissa) * kPowersOfTen[up];
             if (!(std::fabs(u) < kNarrowLimit)) {
                 narrow_ = false;
                 break;

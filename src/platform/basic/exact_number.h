@@ -33,7 +33,9 @@ class Limbs {
         }
         return *this;
     }
-    ~Limbs() { Release(); }
+    ~Limbs() {
+        if (heap_ != nullptr) Release();
+    }
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
