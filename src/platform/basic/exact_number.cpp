@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/basic/conversions.h"
 
@@ -551,10 +552,13 @@ Scaled DecimalOf(double v) {
         if (k >= 0 && k <= kExactPowers && scaled < 1e15 && m / kPowersOfTen[k] == a) {
             auto whole = static_cast<int64_t>(m);
             int x = -k;
-            while (whole % 10 == 0) {
-                whole /= 10;
-                ++x;
-            }
+            // Its trailing zeros (at most fourteen) off, eight, four, two and one at a time.
+            for (const auto& [power, zeros] :
+                 {std::pair<int64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
+                if (whole % power == 0) {
+                    whole /= power;
+                    x += zeros;
+                }
             return {v < 0 ? -whole : whole, x};
         }
     }
