@@ -6,9 +6,15 @@
 
 namespace kv {
 
-double BoundSum(double a, double b) { return std::nextafter(a + b, std::numeric_limits<double>::infinity()); }
+// Bounds are never negative. A bound of 0 is exact (a decimal's, or a sum of them) and stays 0: a figure
+// exact by construction gets no allowance. Any other result is rounded up, so that it still bounds.
+double BoundSum(double a, double b) {
+    const double sum = a + b;
+    return a == 0 && b == 0 ? sum : std::nextafter(sum, std::numeric_limits<double>::infinity());
+}
 double BoundProduct(double a, double b) {
-    return std::nextafter(a * b, std::numeric_limits<double>::infinity());
+    const double product = a * b;
+    return a == 0 || b == 0 ? 0.0 : std::nextafter(product, std::numeric_limits<double>::infinity());
 }
 
 double DecimalMoments::Variance() const {
