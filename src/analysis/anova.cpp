@@ -1,6 +1,7 @@
 #include "analysis/anova.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -36,24 +37,39 @@ double SumOfSquaresBound(const ExactNumber& s, double e) {
 // proportion to the levels' counts), as in every orthogonal array: the error is then a projection too.
 bool FactorsOrthogonal(const ExperimentRecord& r, const AnalysisState& a, int trials) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    std::vector<int> factors;
-    for (int c = 1; c <= nc; ++c)
-        if (a.ColumnAnalysed(c) && PresentLevels(a, c) > 1) factors.push_back(c);
-    for (size_t i = 0; i < factors.size(); ++i)
-        for (size_t j = i + 1; j < factors.size(); ++j) {
-            int pairs[kMaxLevels + 1][kMaxLevels + 1] = {}, first[kMaxLevels + 1] = {},
-                                                   second[kMaxLevels + 1] = {}, n = 0;
-            for (int t = 1; t <= trials; ++t) {
-                const int l1 = r.InnerArray(factors[i], t), l2 = r.InnerArray(factors[j], t);
-                if (l1 < 1 || l1 > kMaxLevels || l2 < 1 || l2 > kMaxLevels) return false;
-                ++pairs[l1][l2];
-                ++first[l1];
-                ++second[l2];
-                ++n;
+    // Each factor's levels read once, side by side, with each level's count.
+    std::vector<std::vector<uint8_t>> levels;
+    std::vector<std::array<int, kMaxLevels + 1>> counts;
+    bool outside = false;  // a trial of a factor at no level: no pair of such a factor is in proportion
+    for (int c = 1; c <= nc; ++c) {
+        if (!a.ColumnAnalysed(c) || PresentLevels(a, c) <= 1) continue;
+        std::vector<uint8_t> column(static_cast<size_t>(trials));
+        std::array<int, kMaxLevels + 1> count{};
+        for (int t = 1; t <= trials; ++t) {
+            const int l = r.InnerArray(c, t);
+            if (l < 1 || l > kMaxLevels) {
+                outside = true;
+                break;
             }
+            column[static_cast<size_t>(t - 1)] = static_cast<uint8_t>(l);
+            ++count[static_cast<size_t>(l)];
+        }
+        levels.push_back(std::move(column));
+        counts.push_back(count);
+    }
+    if (levels.size() < 2) return true;
+    if (outside) return false;
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (size_t j = i + 1; j < levels.size(); ++j) {
+            int pairs[kMaxLevels + 1][kMaxLevels + 1] = {};
+            const uint8_t* first = levels[i].data();
+            const uint8_t* second = levels[j].data();
+            for (int t = 0; t < trials; ++t) ++pairs[first[t]][second[t]];
             for (int l1 = 1; l1 <= kMaxLevels; ++l1)
                 for (int l2 = 1; l2 <= kMaxLevels; ++l2)
-                    if (pairs[l1][l2] * n != first[l1] * second[l2]) return false;
+                    if (pairs[l1][l2] * trials !=
+                        counts[i][static_cast<size_t>(l1)] * counts[j][static_cast<size_t>(l2)])
+                        return false;
         }
     return true;
 }

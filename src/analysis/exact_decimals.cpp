@@ -6,9 +6,15 @@
 
 namespace kv {
 
-double BoundSum(double a, double b) { return std::nextafter(a + b, std::numeric_limits<double>::infinity()); }
+// Bounds are never negative. A bound of 0 is exact (a decimal's, or a sum of them) and stays 0: a figure
+// exact by construction gets no allowance. Any other result is rounded up, so that it still bounds.
+double BoundSum(double a, double b) {
+    const double sum = a + b;
+    return a == 0 && b == 0 ? sum : std::nextafter(sum, std::numeric_limits<double>::infinity());
+}
 double BoundProduct(double a, double b) {
-    return std::nextafter(a * b, std::numeric_limits<double>::infinity());
+    const double product = a * b;
+    return a == 0 || b == 0 ? 0.0 : std::nextafter(product, std::numeric_limits<double>::infinity());
 }
 
 double DecimalMoments::Variance() const {
@@ -24,20 +30,25 @@ constexpr Int128 kLargestDeviation = static_cast<Int128>(1) << 56;
 }  // namespace
 
 DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations) {
-    DecimalMoments m;
-    m.count = values.size();
-    if (values.empty()) return m;
     const ExactUnits units(std::vector<double>(values.begin(), values.end()));
-    const int64_t n = static_cast<int64_t>(values.size());
+    return MomentsOfUnits(units, 0, units.Size(), deviations);
+}
+
+DecimalMoments MomentsOfUnits(const ExactUnits& units, size_t first, size_t count, bool deviations) {
+    DecimalMoments m;
+    m.count = count;
+    if (count == 0) return m;
+    const int64_t n = static_cast<int64_t>(count);
+    const size_t end = first + count;
     // z = n x (value - mean) in units is whole: the squares of z over n^2 are the squared deviations.
     if (units.Narrow()) {
         Int128 sum = 0;
-        for (size_t i = 0; i < units.Size(); ++i) sum += units.NarrowUnit(i);
+        for (size_t i = first; i < end; ++i) sum += units.NarrowUnit(i);
         m.mean = ExactNumber(BigInt::FromInt128(sum), BigInt(n) * units.Denominator()).ToDouble();
         if (!deviations) return m;
         Int128 squares = 0;
         bool fits = true;
-        for (size_t i = 0; i < units.Size() && fits; ++i) {
+        for (size_t i = first; i < end && fits; ++i) {
             const Int128 z = n * static_cast<Int128>(units.NarrowUnit(i)) - sum;
             fits = z <= kLargestDeviation && z >= -kLargestDeviation;
             squares += z * z;
@@ -50,11 +61,11 @@ DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations
         }
     }
     BigInt sum;
-    for (size_t i = 0; i < units.Size(); ++i) sum += units.Unit(i);
+    for (size_t i = first; i < end; ++i) sum += units.Unit(i);
     m.mean = ExactNumber(sum, BigInt(n) * units.Denominator()).ToDouble();
     if (!deviations) return m;
     BigInt squares;
-    for (size_t i = 0; i < units.Size(); ++i) {
+    for (size_t i = first; i < end; ++i) {
         const BigInt z = BigInt(n) * units.Unit(i) - sum;
         squares += z * z;
     }
@@ -68,15 +79,31 @@ double MeanSquareAbout(std::span<const double> values, double centre) {
     std::vector<double> all(values.begin(), values.end());
     all.push_back(centre);
     const ExactUnits units(all);
-    const size_t n = values.size();
+    return MeanSquareOfUnits(units, 0, values.size(), units.Unit(values.size()));
+}
+
+double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, const BigInt& centre) {
+    if (count == 0) return 0;
+    const size_t end = first + count;
+    const BigInt scale = BigInt(static_cast<int64_t>(count)) * units.Denominator() * units.Denominator();
+    if (units.Narrow() && centre.FitsInt64()) {
+        // Deviations within 2^56 keep the sum of their squares within 127 bits.
+        const int64_t c = centre.ToInt64();
+        Int128 squares = 0;
+        bool fits = true;
+        for (size_t i = first; i < end && fits; ++i) {
+            const Int128 z = static_cast<Int128>(units.NarrowUnit(i)) - c;
+            fits = z <= kLargestDeviation && z >= -kLargestDeviation;
+            squares += z * z;
+        }
+        if (fits) return ExactNumber(BigInt::FromInt128(squares), scale).ToDouble();
+    }
     BigInt squares;
-    const BigInt c = units.Unit(n);
-    for (size_t i = 0; i < n; ++i) {
-        const BigInt z = units.Unit(i) - c;
+    for (size_t i = first; i < end; ++i) {
+        const BigInt z = units.Unit(i) - centre;
         squares += z * z;
     }
-    return ExactNumber(squares, BigInt(static_cast<int64_t>(n)) * units.Denominator() * units.Denominator())
-        .ToDouble();
+    return ExactNumber(squares, scale).ToDouble();
 }
 
 ValueBlocks::ValueBlocks(const std::vector<double>& values, int perBlock, const std::vector<uint8_t>& binary,
@@ -89,6 +116,17 @@ ValueBlocks::ValueBlocks(const std::vector<double>& values, int perBlock, const 
     units_ = ExactUnits(used, binary);
     errors_.assign(used.size(), 0);
     for (size_t k = 0; k < used.size() && k < errors.size(); ++k) errors_[k] = std::fabs(errors[k]);
+    SumBlocks(blocks);
+}
+
+ValueBlocks::ValueBlocks(const ExactUnits& units, int perBlock)
+    : perBlock_(std::max(1, perBlock)), units_(units) {
+    errors_.assign(units_.Size(), 0);
+    SumBlocks(units_.Size() / static_cast<size_t>(perBlock_));
+}
+
+void ValueBlocks::SumBlocks(size_t blocks) {
+    const size_t per = static_cast<size_t>(perBlock_);
     blockUnits_.assign(blocks, BigInt());
     blockError_.assign(blocks, 0);
     for (size_t b = 0; b < blocks; ++b) {

@@ -22,10 +22,15 @@ struct DecimalMoments {
 };
 // Without `deviations` the mean alone is taken (squaredDeviations stays 0).
 DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations = true);
+// The same of `count` values from `first` of values already in units (a trial of an analysis's results,
+// whose decimals were read once).
+DecimalMoments MomentsOfUnits(const ExactUnits& units, size_t first, size_t count, bool deviations = true);
 
 // The mean of the squared deviations of decimals from a centre (a decimal too), one rounding of its exact
 // value: 0 exactly where every value is the centre.
 double MeanSquareAbout(std::span<const double> values, double centre);
+// The same of `count` values in units from `first`, about a centre in the same units.
+double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, const BigInt& centre);
 
 // Values in blocks of equal size (a trial's results, a noise condition's results, or one value a block), and
 // the means of groups of blocks, each the exact mean of every value of the group's blocks with the mean of
@@ -37,6 +42,8 @@ class ValueBlocks {
     // value, and `errors[k]` bounds its own error (0 where not given).
     ValueBlocks(const std::vector<double>& values, int perBlock, const std::vector<uint8_t>& binary = {},
                 const std::vector<double>& errors = {});
+    // Of values already in units, none with an error, their count a multiple of `perBlock`.
+    ValueBlocks(const ExactUnits& units, int perBlock);
     int Blocks() const { return static_cast<int>(blockUnits_.size()); }
     int PerBlock() const { return perBlock_; }
     // group[b] names the group of block b + 1 (1..groups; any other number: none). Element g of the result,
@@ -52,6 +59,8 @@ class ValueBlocks {
     const std::vector<double>& ValueErrors() const { return errors_; }
 
   private:
+    void SumBlocks(size_t blocks);
+
     int perBlock_ = 1;
     ExactUnits units_;
     std::vector<BigInt> blockUnits_;

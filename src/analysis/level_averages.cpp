@@ -76,7 +76,7 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
     const std::vector<double>& decimals = a.AnalysisDecimals.Of(copy);
     if (decimals != a.AnalysisBlocksOf || a.AnalysisBlocks.Blocks() != trials ||
         a.AnalysisBlocks.PerBlock() != perTrial) {
-        a.AnalysisBlocks = ValueBlocks(decimals, perTrial);
+        a.AnalysisBlocks = ValueBlocks(a.AnalysisDecimals.Units(), perTrial);
         a.AnalysisBlocksOf = decimals;
     }
     x.perTrial = perTrial;

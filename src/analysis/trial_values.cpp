@@ -51,12 +51,24 @@ Bounded Beside(double held, const Bounded& other) {
     return {held, (std::fabs(held - other.value) + other.error) * (1 + 0x1p-50)};
 }
 
+// A trial's results already in units where the analysis read them (the trial's first value at `first`), so
+// that each result's decimal is read once an analysis.
+struct TrialUnits {
+    const ExactUnits* units = nullptr;
+    size_t first = 0;
+};
+
+DecimalMoments MomentsOf(std::span<const double> y, const TrialUnits& u, bool deviations = true) {
+    return u.units != nullptr ? MomentsOfUnits(*u.units, u.first, y.size(), deviations)
+                              : MomentsOfDecimals(y, deviations);
+}
+
 // The mean square about a centre as MeanSquareAbout gives it, with its bound.
-Bounded MeanSquareBounded(std::span<const double> y, double centre) {
-    const double held = MeanSquareAbout(y, centre);
-    std::vector<double> all(y.begin(), y.end());
-    all.push_back(centre);
-    if (OneRoundingOfExact(all)) return OneRounding(held);
+Bounded MeanSquareBounded(std::span<const double> y, double centre, const TrialUnits& u) {
+    const double held = u.units != nullptr && centre == 0
+                            ? MeanSquareOfUnits(*u.units, u.first, y.size(), BigInt())
+                            : MeanSquareAbout(y, centre);
+    if (OneRoundingOfExact(y) && std::isfinite(centre)) return OneRounding(held);
     return Beside(held, BinaryMeanSquare(y, RoundedValue(centre), static_cast<double>(y.size())));
 }
 
@@ -81,13 +93,17 @@ struct NB2Figure {
     bool noVariance = false;
     bool noRatio = false;
 };
-NB2Figure NominalIIIRatio(std::span<const double> y, const DecimalMoments& m) {
+NB2Figure NominalIIIRatio(std::span<const double> y, const DecimalMoments& m, const TrialUnits& given) {
     NB2Figure f;
     const double n = static_cast<double>(y.size());
     if (OneRoundingOfExact(y)) {
-        const ExactUnits units(std::vector<double>(y.begin(), y.end()));
+        // The ratio is the same in any units: those the analysis read, or the trial's own.
+        const ExactUnits own =
+            given.units != nullptr ? ExactUnits() : ExactUnits(std::vector<double>(y.begin(), y.end()));
+        const ExactUnits& units = given.units != nullptr ? *given.units : own;
+        const size_t first = given.units != nullptr ? given.first : 0;
         BigInt sum, squares;
-        for (size_t i = 0; i < units.Size(); ++i) {
+        for (size_t i = first; i < first + y.size(); ++i) {
             const BigInt u = units.Unit(i);
             sum += u;
             squares += u * u;
@@ -119,14 +135,20 @@ void SetTrialValueMean(const ExperimentRecord& r, AnalysisState& a, int trials) 
 
 namespace {
 
-// Every trial's S/N, and the floors measured from those whose S/N is their own.
+TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, int16_t nominalType,
+                  double target, const SNFloors& floors);
+
+// Every trial's S/N, and the floors measured from those whose S/N is their own. `units`, where given, are
+// the decimals' units.
 std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, int nr, uint8_t qc,
-                                  int16_t variant, double target, SNFloors& floors) {
+                                  int16_t variant, double target, SNFloors& floors,
+                                  const ExactUnits* units = nullptr) {
     std::vector<TrialSN> sn;
-    for (int t = 1; t <= nt; ++t)
-        sn.push_back(ComputeTrialSN(
-            std::span<const double>(&decimals[static_cast<size_t>(t - 1) * nr], static_cast<size_t>(nr)), qc,
-            variant, target));
+    for (int t = 1; t <= nt; ++t) {
+        const size_t first = static_cast<size_t>(t - 1) * nr;
+        sn.push_back(TrialSNOf(std::span<const double>(&decimals[first], static_cast<size_t>(nr)),
+                               {units, first}, qc, variant, target, SNFloors()));
+    }
     std::vector<std::optional<Bounded>> own;
     for (const TrialSN& t : sn)
         own.push_back(t.kind == SNKind::Own && t.defined ? std::optional<Bounded>(Bounded{t.sn, t.error})
@@ -186,6 +208,13 @@ Bounded TrialStdDevBounded(std::span<const double> y) {
 
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
                        const SNFloors& floors) {
+    return TrialSNOf(y, {}, qc, nominalType, target, floors);
+}
+
+namespace {
+
+TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, int16_t nominalType,
+                  double target, const SNFloors& floors) {
     TrialSN out;
     const double n = static_cast<double>(y.size());
     if (y.empty()) {
@@ -195,7 +224,7 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
     // Every sum is taken on the decimals exactly, so that equal results deviate by exactly 0 and only an
     // MSD that is 0 meets a floor; any other gives its own S/N, however far from the other trials'.
     // The moments serve the nominal variants II to IV alone.
-    const DecimalMoments moments = nominalType >= 2 ? MomentsOfDecimals(y) : DecimalMoments();
+    const DecimalMoments moments = nominalType >= 2 ? MomentsOf(y, u) : DecimalMoments();
 
     if (nominalType == 4) {
         // Mean against standard deviation about the mean; no floor, so a trial whose results are all equal
@@ -216,7 +245,7 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
     Bounded msd;
     bool perfect = false, noRatio = false;
     if (nominalType == 3) {
-        const NB2Figure f = NominalIIIRatio(y, moments);
+        const NB2Figure f = NominalIIIRatio(y, moments, u);
         perfect = f.noVariance && !f.noRatio;
         noRatio = f.noRatio;
         msd = f.nb2;
@@ -231,7 +260,7 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
         }
         msd = acc / ExactValue(n);
     } else {
-        msd = MeanSquareBounded(y, qc == kQCSmaller ? 0.0 : target);
+        msd = MeanSquareBounded(y, qc == kQCSmaller ? 0.0 : target, u);
         perfect = msd.value == 0;
     }
     out.sumAccumulator = nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : msd.value * n;
@@ -249,6 +278,8 @@ TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalTyp
     out.error = sn.error;
     return out;
 }
+
+}  // namespace
 
 float ZeroResultReplacement(int t, int s, int numTrials) {
     return static_cast<float>((static_cast<double>(t) * numTrials + s) * 0.0000001);
@@ -305,6 +336,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     }
     // Every figure is computed on the decimals the copy shows, read once.
     const std::vector<double>& decimals = a.AnalysisDecimals.Of(data);
+    const ExactUnits& units = a.AnalysisDecimals.Units();
     const double targetDecimal = DecimalOfSingle(target);
 
     std::vector<double> values(static_cast<size_t>(nt) + 1), errors(static_cast<size_t>(nt) + 1);
@@ -315,7 +347,8 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         for (int t = 1; t <= nt; ++t) {
             const std::span<const double> y(&decimals[static_cast<size_t>(t - 1) * nr],
                                             static_cast<size_t>(nr));
-            const DecimalMoments m = MomentsOfDecimals(y, r.StdDevAnalysis == 1);
+            const DecimalMoments m =
+                MomentsOf(y, {&units, static_cast<size_t>(t - 1) * nr}, r.StdDevAnalysis == 1);
             // The standard deviation of results near the edge of the single range can lie beyond it.
             runSums[t] = SaturatedSingle(m.mean * nr);
             const Bounded v = r.StdDevAnalysis == 1 ? Sqrt(VarianceBounded(y, m)) : OneRounding(m.mean);
@@ -325,7 +358,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     } else {
         // The floors are measured from the experiment's own trials.
         outcome.floored.floors = SNFloors();
-        sn = ExperimentSN(decimals, nt, nr, qc, variant, targetDecimal, outcome.floored.floors);
+        sn = ExperimentSN(decimals, nt, nr, qc, variant, targetDecimal, outcome.floored.floors, &units);
         for (int t = 1; t <= nt; ++t) {
             const TrialSN& x = sn[static_cast<size_t>(t - 1)];
             if (!x.defined) outcome.undefinedTrials.push_back(static_cast<int16_t>(t));

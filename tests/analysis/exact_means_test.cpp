@@ -17,6 +17,16 @@
 namespace kv::testing {
 namespace {
 
+// Decimals carry no allowance: an averages analysis's sums of squares are exact, each with a bound of 0.
+TEST(ExactMeans, DecimalsCarryNoAllowance) {
+    Experiment e(kL4);
+    ASSERT_TRUE(
+        AnalyseAverages(e, {{10.1f, 10.2f}, {10.3f, 10.4f}, {10.2f, 10.2f}, {10.6f, 10.5f}}, kQCSmaller));
+    EXPECT_EQ(e.a.AnovaExact.ValueError, 0);
+    EXPECT_EQ(e.a.AnovaExact.Total.error, 0);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(e.a.AnovaExact.Column[c].error, 0) << c;
+}
+
 // L9 x 1, results of seven digits times 1E+6 (a level average of 5926330666666.666..., not .667): every level
 // average, contribution, the total and the expected result as the exact fraction cut.
 TEST(ExactMeans, MeansInTheTrillionsKeepEveryDigit) {

@@ -494,8 +494,17 @@ const std::vector<double>& SinglesAsDecimals::Of(std::span<const float> singles)
     if (!same) {
         singles_.assign(singles.begin(), singles.end());
         decimals_ = DecimalsOfSingles(singles);
+        unitsRead_ = false;
     }
     return decimals_;
+}
+
+const ExactUnits& SinglesAsDecimals::Units() {
+    if (!unitsRead_) {
+        units_ = ExactUnits(decimals_);
+        unitsRead_ = true;
+    }
+    return units_;
 }
 
 namespace {

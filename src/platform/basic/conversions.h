@@ -43,13 +43,17 @@ std::vector<double> DecimalsOfSingles(std::span<const float> values);
 // The decimals of a run of singles kept beside the singles they were read from, so that the steps of an
 // analysis that read the same run (the per-trial values, the ANOVA, the optimum) read it once: asked again
 // for the same singles, bit for bit, it gives the decimals it read before; asked for others, it reads them.
+// Their units (ExactUnits) are taken once too, when first asked for.
 class SinglesAsDecimals {
   public:
     const std::vector<double>& Of(std::span<const float> singles);
+    const ExactUnits& Units();  // of the decimals last read
 
   private:
     std::vector<float> singles_;
     std::vector<double> decimals_;
+    ExactUnits units_;
+    bool unitsRead_ = false;
 };
 
 // Format with a numeric pattern: "0.00", "##,##0.000", "0.000", "#.##", "0", "0%", ... (digit placeholders,

@@ -5,12 +5,71 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/basic/conversions.h"
 
 namespace kv {
 
+// ---- Limbs ----
+
+void Limbs::Reserve(size_t n) {
+    if (n <= capacity_) return;
+    const size_t capacity = std::max(n, 2 * capacity_);
+    auto* grown = new uint32_t[capacity];
+    std::memcpy(grown, data(), size_ * sizeof(uint32_t));
+    delete[] heap_;
+    heap_ = grown;
+    capacity_ = capacity;
+}
+
+void Limbs::CopyFrom(const Limbs& o) {
+    Reserve(o.size_);
+    std::memcpy(data(), o.data(), o.size_ * sizeof(uint32_t));
+    size_ = o.size_;
+}
+
+void Limbs::MoveFrom(Limbs& o) {
+    if (o.heap_ != nullptr) {
+        heap_ = o.heap_;
+        capacity_ = o.capacity_;
+        size_ = o.size_;
+        o.heap_ = nullptr;
+        o.capacity_ = kInPlace;
+        o.size_ = 0;
+        return;
+    }
+    std::memcpy(inline_, o.inline_, o.size_ * sizeof(uint32_t));
+    size_ = o.size_;
+}
+
+void Limbs::Release() {
+    delete[] heap_;
+    heap_ = nullptr;
+    capacity_ = kInPlace;
+    size_ = 0;
+}
+
+bool operator==(const Limbs& a, const Limbs& b) {
+    return a.size_ == b.size_ && std::memcmp(a.data(), b.data(), a.size_ * sizeof(uint32_t)) == 0;
+}
+
 // ---- BigInt ----
+
+uint64_t BigInt::ShortMagnitude() const {
+    return limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+}
+
+BigInt BigInt::OfMagnitude(bool negative, UInt128 m) {
+    BigInt b;
+    if (m == 0) return b;
+    size_t n = 0;
+    for (UInt128 rest = m; rest != 0; rest >>= 32) ++n;
+    b.limbs_.resize(n);  // in place: at most four limbs
+    for (size_t i = 0; i < n; ++i, m >>= 32) b.limbs_[i] = static_cast<uint32_t>(m);
+    b.negative_ = negative;
+    return b;
+}
 
 BigInt::BigInt(int64_t v) {
     negative_ = v < 0;
@@ -22,15 +81,7 @@ BigInt::BigInt(int64_t v) {
 }
 
 BigInt BigInt::FromInt128(Int128 v) {
-    __extension__ typedef unsigned __int128 Unsigned;
-    BigInt b;
-    b.negative_ = v < 0;
-    Unsigned m = b.negative_ ? ~static_cast<Unsigned>(v) + 1 : static_cast<Unsigned>(v);
-    while (m != 0) {
-        b.limbs_.push_back(static_cast<uint32_t>(m));
-        m >>= 32;
-    }
-    return b;
+    return OfMagnitude(v < 0, v < 0 ? ~static_cast<UInt128>(v) + 1 : static_cast<UInt128>(v));
 }
 
 BigInt BigInt::PowerOfTen(int k) {
@@ -60,13 +111,13 @@ int BigInt::BitLength() const {
 }
 
 bool BigInt::FitsInt64() const {
-    if (limbs_.size() > 2) return false;
-    const uint64_t m = limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+    if (!Short()) return false;
+    const uint64_t m = ShortMagnitude();
     return negative_ ? m <= uint64_t{1} << 63 : m < uint64_t{1} << 63;
 }
 
 int64_t BigInt::ToInt64() const {
-    const uint64_t m = limbs_.empty() ? 0 : (limbs_.size() > 1 ? uint64_t{limbs_[1]} << 32 : 0) | limbs_[0];
+    const uint64_t m = ShortMagnitude();
     return negative_ ? static_cast<int64_t>(~m + 1) : static_cast<int64_t>(m);
 }
 
@@ -89,7 +140,7 @@ int BigInt::CompareMagnitude(const BigInt& a, const BigInt& b) {
     return 0;
 }
 
-void BigInt::AddMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+void BigInt::AddMagnitude(Limbs& a, const Limbs& b) {
     if (a.size() < b.size()) a.resize(b.size(), 0);
     uint64_t carry = 0;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -101,7 +152,7 @@ void BigInt::AddMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>&
     if (carry != 0) a.push_back(static_cast<uint32_t>(carry));
 }
 
-void BigInt::SubtractMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+void BigInt::SubtractMagnitude(Limbs& a, const Limbs& b) {
     int64_t borrow = 0;
     for (size_t i = 0; i < a.size(); ++i) {
         int64_t s = static_cast<int64_t>(a[i]) - (i < b.size() ? b[i] : 0) - borrow;
@@ -113,6 +164,11 @@ void BigInt::SubtractMagnitude(std::vector<uint32_t>& a, const std::vector<uint3
 }
 
 BigInt operator+(const BigInt& a, const BigInt& b) {
+    if (a.Short() && b.Short()) {
+        const uint64_t x = a.ShortMagnitude(), y = b.ShortMagnitude();
+        if (a.negative_ == b.negative_) return BigInt::OfMagnitude(a.negative_, BigInt::UInt128{x} + y);
+        return x >= y ? BigInt::OfMagnitude(a.negative_, x - y) : BigInt::OfMagnitude(b.negative_, y - x);
+    }
     if (a.negative_ == b.negative_) {
         BigInt s = a;
         BigInt::AddMagnitude(s.limbs_, b.limbs_);
@@ -137,6 +193,9 @@ BigInt operator-(const BigInt& a, const BigInt& b) { return a + -b; }
 BigInt operator*(const BigInt& a, const BigInt& b) {
     BigInt p;
     if (a.limbs_.empty() || b.limbs_.empty()) return p;
+    if (a.Short() && b.Short())
+        return BigInt::OfMagnitude(a.negative_ != b.negative_,
+                                   BigInt::UInt128{a.ShortMagnitude()} * b.ShortMagnitude());
     p.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
     for (size_t i = 0; i < a.limbs_.size(); ++i) {
         uint64_t carry = 0;
@@ -172,9 +231,8 @@ BigInt BigInt::Shifted(int bits) const {
 
 // Long division of magnitudes (the schoolbook method, each quotient digit estimated from the top two limbs
 // and corrected at most twice).
-std::vector<uint32_t> BigInt::DivideMagnitude(const std::vector<uint32_t>& n, const std::vector<uint32_t>& d,
-                                              std::vector<uint32_t>& rest) {
-    std::vector<uint32_t> q;
+Limbs BigInt::DivideMagnitude(const Limbs& n, const Limbs& d, Limbs& rest) {
+    Limbs q;
     if (n.size() < d.size()) {
         rest = n;
         return q;
@@ -193,7 +251,7 @@ std::vector<uint32_t> BigInt::DivideMagnitude(const std::vector<uint32_t>& n, co
     }
     // Normalised so that the divisor's top limb has its top bit set.
     const int shift = __builtin_clz(d.back());
-    std::vector<uint32_t> u(n.size() + 1, 0), v(d.size(), 0);
+    Limbs u(n.size() + 1, 0), v(d.size(), 0);
     for (size_t i = 0; i < d.size(); ++i)
         v[i] = (d[i] << shift) | (shift != 0 && i > 0 ? d[i - 1] >> (32 - shift) : 0);
     for (size_t i = 0; i < n.size(); ++i)
@@ -244,6 +302,11 @@ BigInt BigInt::Divide(const BigInt& n, const BigInt& d, BigInt& rest) {
     BigInt q;
     rest = BigInt();
     if (d.IsZero()) return q;
+    if (n.Short() && d.Short()) {
+        const uint64_t x = n.ShortMagnitude(), y = d.ShortMagnitude();
+        rest = OfMagnitude(n.negative_, x % y);
+        return OfMagnitude(n.negative_ != d.negative_, x / y);
+    }
     q.limbs_ = DivideMagnitude(n.limbs_, d.limbs_, rest.limbs_);
     q.negative_ = n.negative_ != d.negative_;
     rest.negative_ = n.negative_;
@@ -279,11 +342,11 @@ std::strong_ordering operator<=>(const BigInt& a, const BigInt& b) {
 
 std::string BigInt::DigitsOfMagnitude() const {
     if (limbs_.empty()) return "0";
-    std::vector<uint32_t> m = limbs_, rest;
+    Limbs m = limbs_, rest;
+    const Limbs chunk(1, 1000000000);
     std::string out;
-    constexpr uint32_t kChunk = 1000000000;
     while (!m.empty()) {
-        m = DivideMagnitude(m, {kChunk}, rest);
+        m = DivideMagnitude(m, chunk, rest);
         while (!m.empty() && m.back() == 0) m.pop_back();
         uint32_t r = rest.empty() ? 0 : rest[0];
         for (int i = 0; i < 9; ++i) {
@@ -412,6 +475,21 @@ ExactDigits ExactNumber::DigitsTo(int places) const {
 
 double ExactNumber::ToDouble() const {
     if (IsZero()) return 0;
+    // Both parts within 53 bits: each is a double exactly, and their quotient is rounded once.
+    const int bn = num_.BitLength(), bd = den_.BitLength();
+    if (bn <= 53 && bd <= 53) return num_.ToDouble() / den_.ToDouble();
+    // Otherwise the quotient's leading 62 or 63 bits, the last of them set where bits below are not 0, round
+    // as the exact fraction does; the exponent is put on exactly where the result is a normal double.
+    const int scale = 62 - (bn - bd);
+    if (bn - bd < 1020 && bn - bd > -1020) {
+        BigInt rest;
+        const BigInt n = num_.Abs();
+        const BigInt q = scale >= 0 ? BigInt::Divide(n.Shifted(scale), den_, rest)
+                                    : BigInt::Divide(n, den_.Shifted(-scale), rest);
+        const int64_t leading = q.ToInt64() | (rest.IsZero() ? 0 : 1);
+        const double m = std::ldexp(static_cast<double>(leading), -scale);
+        return num_.Negative() ? -m : m;
+    }
     // More digits than a double's correct rounding needs, and one more that stands for whatever follows:
     // reading them back rounds as the exact fraction does.
     constexpr int kDigits = 25;
@@ -452,7 +530,38 @@ struct Scaled {
     int exponent = 0;
 };
 
+// The powers of ten a double holds exactly.
+constexpr int kExactPowers = 22;
+constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 Scaled DecimalOf(double v) {
+    // Most values are decimals of at most fifteen significant digits (every single's is). Such a value's
+    // digits are the whole number m nearest |v| x 10^k (below 10^15, so within a quarter of it), where m /
+    // 10^k (one rounding of two exact doubles) reads back as v; and no other decimal of fifteen digits or
+    // fewer reads as v, so that those are its fewest digits.
+    const double a = std::fabs(v);
+    if (a >= 1e-7 && a < 1e15) {
+        int e2 = 0;
+        std::frexp(a, &e2);
+        int k = 14 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+        double scaled = k <= kExactPowers ? a * kPowersOfTen[k] : 0;
+        if (scaled >= 1e15) scaled = a * kPowersOfTen[--k];
+        const double m = std::nearbyint(scaled);
+        if (k >= 0 && k <= kExactPowers && scaled < 1e15 && m / kPowersOfTen[k] == a) {
+            auto whole = static_cast<int64_t>(m);
+            int x = -k;
+            // Its trailing zeros (at most fourteen) off, eight, four, two and one at a time.
+            for (const auto& [power, zeros] :
+                 {std::pair<int64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
+                if (whole % power == 0) {
+                    whole /= power;
+                    x += zeros;
+                }
+            return {v < 0 ? -whole : whole, x};
+        }
+    }
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const char* e = std::find(buf, res.ptr, 'e');
@@ -511,7 +620,9 @@ ExactUnits::ExactUnits(const std::vector<double>& values, const std::vector<uint
         for (size_t i = 0; i < size_ && narrow_; ++i) {
             if (scaled[i].mantissa == 0) continue;
             const int up = places + scaled[i].exponent;
-            const double u = static_cast<double>(scaled[i].mantissa) * std::pow(10.0, up);
+            // Beyond 10^22 no unit is below 2^53.
+            const double u =
+                up > kMostPlaces ? kNarrowLimit : static_cast<double>(scaled[i].mantissa) * kPowersOfTen[up];
             if (!(std::fabs(u) < kNarrowLimit)) {
                 narrow_ = false;
                 break;

@@ -11,10 +11,75 @@
 
 namespace kv {
 
+// The limbs of a whole number's magnitude, lowest first: a few in place, more on the heap, so that numbers of
+// ordinary size (the sums and products of an analysis) never allocate.
+class Limbs {
+  public:
+    Limbs() = default;
+    Limbs(size_t n, uint32_t v) { assign(n, v); }
+    Limbs(const Limbs& o) { CopyFrom(o); }
+    Limbs(Limbs&& o) noexcept { MoveFrom(o); }
+    Limbs& operator=(const Limbs& o) {
+        if (this != &o) {
+            size_ = 0;
+            CopyFrom(o);
+        }
+        return *this;
+    }
+    Limbs& operator=(Limbs&& o) noexcept {
+        if (this != &o) {
+            Release();
+            MoveFrom(o);
+        }
+        return *this;
+    }
+    ~Limbs() {
+        if (heap_ != nullptr) Release();
+    }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    uint32_t* data() { return heap_ != nullptr ? heap_ : inline_; }
+    const uint32_t* data() const { return heap_ != nullptr ? heap_ : inline_; }
+    uint32_t& operator[](size_t i) { return data()[i]; }
+    uint32_t operator[](size_t i) const { return data()[i]; }
+    uint32_t back() const { return data()[size_ - 1]; }
+    const uint32_t* begin() const { return data(); }
+    const uint32_t* end() const { return data() + size_; }
+    void clear() { size_ = 0; }
+    void pop_back() { --size_; }
+    void push_back(uint32_t v) {
+        Reserve(size_ + 1);
+        data()[size_++] = v;
+    }
+    void resize(size_t n, uint32_t v = 0) {
+        Reserve(n);
+        for (size_t i = size_; i < n; ++i) data()[i] = v;
+        size_ = n;
+    }
+    void assign(size_t n, uint32_t v) {
+        size_ = 0;
+        resize(n, v);
+    }
+    friend bool operator==(const Limbs& a, const Limbs& b);
+
+  private:
+    static constexpr size_t kInPlace = 6;
+    void Reserve(size_t n);
+    void CopyFrom(const Limbs& o);
+    void MoveFrom(Limbs& o);
+    void Release();
+
+    size_t size_ = 0, capacity_ = kInPlace;
+    uint32_t* heap_ = nullptr;
+    uint32_t inline_[kInPlace] = {};
+};
+
 // A whole number of any size (sign and magnitude).
 class BigInt {
   public:
     __extension__ typedef __int128 Int128;
+    __extension__ typedef unsigned __int128 UInt128;
 
     BigInt() = default;
     BigInt(int64_t v);  // NOLINT(google-explicit-constructor): a widening, never a loss
@@ -53,14 +118,17 @@ class BigInt {
 
   private:
     static int CompareMagnitude(const BigInt& a, const BigInt& b);
-    static void AddMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
-    static void SubtractMagnitude(std::vector<uint32_t>& a, const std::vector<uint32_t>& b);  // |a| >= |b|
-    static std::vector<uint32_t> DivideMagnitude(const std::vector<uint32_t>& n,
-                                                 const std::vector<uint32_t>& d, std::vector<uint32_t>& rest);
+    static void AddMagnitude(Limbs& a, const Limbs& b);
+    static void SubtractMagnitude(Limbs& a, const Limbs& b);  // |a| >= |b|
+    static Limbs DivideMagnitude(const Limbs& n, const Limbs& d, Limbs& rest);
+    // Magnitudes of at most two limbs are worked in 128 bits.
+    bool Short() const { return limbs_.size() <= 2; }
+    uint64_t ShortMagnitude() const;
+    static BigInt OfMagnitude(bool negative, UInt128 m);
     void Trim();
 
     bool negative_ = false;
-    std::vector<uint32_t> limbs_;  // the magnitude, lowest limb first, no leading zero limbs
+    Limbs limbs_;  // the magnitude, lowest limb first, no leading zero limbs
 };
 
 // The decimal digits of an exact number, as far as asked: value = 0.digits x 10^point; `rest` says whether
