@@ -80,6 +80,12 @@ void ScreenTest::Pump() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void PressEscape(QWidget& form) {
+    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
 void ScreenTest::TypeKeys(QWidget* w, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;

@@ -89,4 +89,8 @@ class ScreenTest : public ::testing::Test {
     EndHandler oldEnd_;
 };
 
+// Escape as the keyboard gives it: to the control of `form` with the focus, from which an unused key goes on
+// to its window.
+void PressEscape(QWidget& form);
+
 }  // namespace kv::test

@@ -1166,13 +1166,9 @@ void Leave(Form& f, Way way) {
         case Way::CloseBox:
             f.close();
             break;
-        case Way::Escape: {
-            // To the control with the focus, from which an unused key goes on to its window.
-            QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
+        case Way::Escape:
+            test::PressEscape(f);
             break;
-        }
     }
 }
 
