@@ -86,9 +86,12 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
     const size_t count = units.Size();
     if (count == 0) return out;
     const int64_t n = static_cast<int64_t>(count);
-    std::vector<BigInt> trialZ(static_cast<size_t>(trials));
+    std::vector<BigInt> trialZ;
+    // On narrow units each trial's sum of z, and so each level's, is kept in 128 bits too.
+    std::vector<Int128> narrowTrialZ;
     BigInt sumSq;
     if (units.Narrow()) {
+        narrowTrialZ.resize(static_cast<size_t>(trials));
         // Units below 2^53 over at most 9720 values: z within 2^68, each trial's sum of z within 2^75.
         Int128 sum = 0;
         const int64_t first = units.NarrowUnit(0);
@@ -106,10 +109,11 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
                 else
                     sumSq += BigInt::FromInt128(z) * BigInt::FromInt128(z);
             }
-            trialZ[static_cast<size_t>(t)] = BigInt::FromInt128(tz);
+            narrowTrialZ[static_cast<size_t>(t)] = tz;
         }
         sumSq += BigInt::FromInt128(narrowSq);
     } else {
+        trialZ.resize(static_cast<size_t>(trials));
         BigInt sum;
         const BigInt first = units.Unit(0);
         for (size_t i = 0; i < count; ++i) sum += units.Unit(i) - first;
@@ -134,13 +138,19 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
         BigInt sum[kMaxLevels + 1];
+        Int128 narrowSum[kMaxLevels + 1] = {};  // within 2^82: at most 9720 values of z within 2^68
         int64_t values[kMaxLevels + 1] = {};
         for (int t = 1; t <= trials; ++t) {
             const int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
-            sum[l] += trialZ[static_cast<size_t>(t - 1)];
+            if (narrowTrialZ.empty())
+                sum[l] += trialZ[static_cast<size_t>(t - 1)];
+            else
+                narrowSum[l] += narrowTrialZ[static_cast<size_t>(t - 1)];
             values[l] += per;
         }
+        if (!narrowTrialZ.empty())
+            for (int l = 1; l <= kMaxLevels; ++l) sum[l] = BigInt::FromInt128(narrowSum[l]);
         // Over the common multiple of this column's counts (at most four of at most 9720 values each).
         int64_t common = 1;
         for (int l = 1; l <= kMaxLevels; ++l)
