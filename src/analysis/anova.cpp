@@ -33,44 +33,67 @@ double SumOfSquaresBound(const ExactNumber& s, double e) {
     return BoundSum(BoundProduct(2 * RootBound(s), e), BoundProduct(e, e));
 }
 
+// The bits set in a word, counted in the word itself (no instruction for it is assumed).
+int BitCount(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // Whether the effects of every two factor columns are orthogonal (the trials of each pair of levels are in
 // proportion to the levels' counts), as in every orthogonal array: the error is then a projection too.
 bool FactorsOrthogonal(const ExperimentRecord& r, const AnalysisState& a, int trials) {
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    // Each factor's levels read once, side by side, with each level's count.
-    std::vector<std::vector<uint8_t>> levels;
-    std::vector<std::array<int, kMaxLevels + 1>> counts;
+    // Each factor's levels as sets of trials (one bit a trial), with each level's count: the trials of a pair
+    // of levels are then the count of the bits the two sets share.
+    constexpr size_t kWords = (kMaxTrials + 63) / 64;
+    using TrialSet = std::array<uint64_t, kWords>;
+    struct Column {
+        std::array<TrialSet, kMaxLevels + 1> at{};
+        std::array<int, kMaxLevels + 1> count{};
+    };
+    std::vector<Column> columns;
+    const int n = std::clamp(trials, 0, kMaxTrials);
     bool outside = false;  // a trial of a factor at no level: no pair of such a factor is in proportion
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c) || PresentLevels(a, c) <= 1) continue;
-        std::vector<uint8_t> column(static_cast<size_t>(trials));
-        std::array<int, kMaxLevels + 1> count{};
-        for (int t = 1; t <= trials; ++t) {
+        Column column;
+        for (int t = 1; t <= n; ++t) {
             const int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) {
                 outside = true;
                 break;
             }
-            column[static_cast<size_t>(t - 1)] = static_cast<uint8_t>(l);
-            ++count[static_cast<size_t>(l)];
+            column.at[static_cast<size_t>(l)][static_cast<size_t>(t - 1) / 64] |= uint64_t{1}
+                                                                                  << ((t - 1) % 64);
+            ++column.count[static_cast<size_t>(l)];
         }
-        levels.push_back(std::move(column));
-        counts.push_back(count);
+        columns.push_back(column);
     }
-    if (levels.size() < 2) return true;
+    if (columns.size() < 2) return true;
     if (outside) return false;
-    for (size_t i = 0; i < levels.size(); ++i)
-        for (size_t j = i + 1; j < levels.size(); ++j) {
-            int pairs[kMaxLevels + 1][kMaxLevels + 1] = {};
-            const uint8_t* first = levels[i].data();
-            const uint8_t* second = levels[j].data();
-            for (int t = 0; t < trials; ++t) ++pairs[first[t]][second[t]];
-            for (int l1 = 1; l1 <= kMaxLevels; ++l1)
-                for (int l2 = 1; l2 <= kMaxLevels; ++l2)
-                    if (pairs[l1][l2] * trials !=
-                        counts[i][static_cast<size_t>(l1)] * counts[j][static_cast<size_t>(l2)])
-                        return false;
-        }
+    const size_t words = static_cast<size_t>(n + 63) / 64;
+    // Every trial is at a level of each column, so a pair's trials at the levels of one column add up to
+    // the count of its level in the other: where every level but the last of each column is in
+    // proportion, so are the last ones.
+    std::vector<std::vector<size_t>> checked(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        for (size_t l = 1; l <= kMaxLevels; ++l)
+            if (columns[i].count[l] > 0) checked[i].push_back(l);
+        if (!checked[i].empty()) checked[i].pop_back();
+    }
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (size_t j = i + 1; j < columns.size(); ++j)
+            for (const size_t l1 : checked[i]) {
+                const TrialSet& first = columns[i].at[l1];
+                for (const size_t l2 : checked[j]) {
+                    const TrialSet& second = columns[j].at[l2];
+                    int pairs = 0;
+                    for (size_t w = 0; w < words; ++w) pairs += BitCount(first[w] & second[w]);
+                    if (pairs * n != columns[i].count[l1] * columns[j].count[l2]) return false;
+                }
+            }
     return true;
 }
 
@@ -134,36 +157,55 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
     const double e = out.ValueError;
 
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
-    ExactNumber explained;
+    // Each column's level sums of z and the common multiple of its level counts (at most four of at most 9720
+    // values each), over which its sum of squares is whole.
+    struct ColumnSums {
+        BigInt sum[kMaxLevels + 1];
+        int64_t values[kMaxLevels + 1] = {};
+        int64_t common = 1;
+    };
+    std::vector<ColumnSums> columns(static_cast<size_t>(nc) + 1);
+    // Every sum over one denominator where the columns' common multiples have one of ordinary size (every
+    // orthogonal array's do): the error and the sum explained are then differences and sums of whole
+    // numbers, not of fractions whose denominators multiply.
+    int64_t shared = 1;
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
-        BigInt sum[kMaxLevels + 1];
+        ColumnSums& col = columns[static_cast<size_t>(c)];
         Int128 narrowSum[kMaxLevels + 1] = {};  // within 2^82: at most 9720 values of z within 2^68
-        int64_t values[kMaxLevels + 1] = {};
         for (int t = 1; t <= trials; ++t) {
             const int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
             if (narrowTrialZ.empty())
-                sum[l] += trialZ[static_cast<size_t>(t - 1)];
+                col.sum[l] += trialZ[static_cast<size_t>(t - 1)];
             else
                 narrowSum[l] += narrowTrialZ[static_cast<size_t>(t - 1)];
-            values[l] += per;
+            col.values[l] += per;
         }
         if (!narrowTrialZ.empty())
-            for (int l = 1; l <= kMaxLevels; ++l) sum[l] = BigInt::FromInt128(narrowSum[l]);
-        // Over the common multiple of this column's counts (at most four of at most 9720 values each).
-        int64_t common = 1;
+            for (int l = 1; l <= kMaxLevels; ++l) col.sum[l] = BigInt::FromInt128(narrowSum[l]);
         for (int l = 1; l <= kMaxLevels; ++l)
-            if (values[l] > 0) common = common / std::gcd(common, values[l]) * values[l];
+            if (col.values[l] > 0)
+                col.common = col.common / std::gcd(col.common, col.values[l]) * col.values[l];
+        if (shared != 0 && __builtin_mul_overflow(shared / std::gcd(shared, col.common), col.common, &shared))
+            shared = 0;  // none of ordinary size: each column over its own
+        if (shared > (int64_t{1} << 62)) shared = 0;
+    }
+    ExactNumber explained;
+    for (int c = 1; c <= nc; ++c) {
+        if (!a.ColumnAnalysed(c)) continue;
+        const ColumnSums& col = columns[static_cast<size_t>(c)];
+        const int64_t over = shared != 0 ? shared : col.common;
         BigInt part;
         for (int l = 1; l <= kMaxLevels; ++l)
-            if (values[l] > 0) part += sum[l] * sum[l] * BigInt(common / values[l]);
+            if (col.values[l] > 0) part += col.sum[l] * col.sum[l] * BigInt(over / col.values[l]);
         BoundedNumber& s = out.Column[c];
-        s.held = ExactNumber(part, scale * BigInt(common));
+        s.held = ExactNumber(part, scale * BigInt(over));
         s.error = SumOfSquaresBound(s.held, e);
         if (ColumnCarriesFactor(r, c)) explained += s.held;
     }
-    out.Total.held = ExactNumber(sumSq, scale);
+    out.Total.held =
+        shared != 0 ? ExactNumber(sumSq * BigInt(shared), scale * BigInt(shared)) : ExactNumber(sumSq, scale);
     // Columns that overlap explain more than the total: it is raised to their sum.
     if (explained > out.Total.held) out.Total.held = explained;
     out.Total.error = SumOfSquaresBound(out.Total.held, e);

@@ -2,19 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kv {
 
 // Bounds are never negative. A bound of 0 is exact (a decimal's, or a sum of them) and stays 0: a figure
 // exact by construction gets no allowance. Any other result is rounded up, so that it still bounds.
+namespace {
+
+// The next double up (nextafter towards infinity), by the bits: bounds are summed and multiplied on every
+// step of an analysis.
+double NextUp(double v) {
+    if (std::isnan(v) || v == std::numeric_limits<double>::infinity()) return v;
+    if (v == 0) return std::numeric_limits<double>::denorm_min();
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits = v > 0 ? bits + 1 : bits - 1;
+    std::memcpy(&v, &bits, sizeof bits);
+    return v;
+}
+
+}  // namespace
+
 double BoundSum(double a, double b) {
     const double sum = a + b;
-    return a == 0 && b == 0 ? sum : std::nextafter(sum, std::numeric_limits<double>::infinity());
+    return a == 0 && b == 0 ? sum : NextUp(sum);
 }
 double BoundProduct(double a, double b) {
     const double product = a * b;
-    return a == 0 || b == 0 ? 0.0 : std::nextafter(product, std::numeric_limits<double>::infinity());
+    return a == 0 || b == 0 ? 0.0 : NextUp(product);
 }
 
 double DecimalMoments::Variance() const {
@@ -86,15 +103,16 @@ double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, co
     if (count == 0) return 0;
     const size_t end = first + count;
     const BigInt scale = BigInt(static_cast<int64_t>(count)) * units.Denominator() * units.Denominator();
-    if (units.Narrow() && centre.FitsInt64()) {
-        // Deviations within 2^56 keep the sum of their squares within 127 bits.
+    if (units.Narrow() && centre.FitsInt64() && centre.Abs() < BigInt(int64_t{1} << 62)) {
+        // Units below 2^53 about a centre below 2^62 deviate by less than 2^63; deviations within 2^56 keep
+        // the sum of their squares within 127 bits.
         const int64_t c = centre.ToInt64();
         Int128 squares = 0;
         bool fits = true;
         for (size_t i = first; i < end && fits; ++i) {
-            const Int128 z = static_cast<Int128>(units.NarrowUnit(i)) - c;
+            const int64_t z = units.NarrowUnit(i) - c;
             fits = z <= kLargestDeviation && z >= -kLargestDeviation;
-            squares += z * z;
+            squares += static_cast<Int128>(z) * z;
         }
         if (fits) return ExactNumber(BigInt::FromInt128(squares), scale).ToDouble();
     }
@@ -113,56 +131,81 @@ ValueBlocks::ValueBlocks(const std::vector<double>& values, int perBlock, const 
     const size_t blocks = values.size() / per;
     const std::vector<double> used(values.begin(),
                                    values.begin() + static_cast<std::ptrdiff_t>(blocks * per));
-    units_ = ExactUnits(used, binary);
-    errors_.assign(used.size(), 0);
-    for (size_t k = 0; k < used.size() && k < errors.size(); ++k) errors_[k] = std::fabs(errors[k]);
-    SumBlocks(blocks);
+    auto store = std::make_shared<Store>();
+    store->units = ExactUnits(used, binary);
+    store->errors.assign(used.size(), 0);
+    for (size_t k = 0; k < used.size() && k < errors.size(); ++k) store->errors[k] = std::fabs(errors[k]);
+    store_ = Summed(std::move(store), blocks, perBlock_);
 }
 
-ValueBlocks::ValueBlocks(const ExactUnits& units, int perBlock)
-    : perBlock_(std::max(1, perBlock)), units_(units) {
-    errors_.assign(units_.Size(), 0);
-    SumBlocks(units_.Size() / static_cast<size_t>(perBlock_));
+ValueBlocks::ValueBlocks(const ExactUnits& units, int perBlock) : perBlock_(std::max(1, perBlock)) {
+    auto store = std::make_shared<Store>();
+    store->units = units;
+    store->errors.assign(units.Size(), 0);
+    store_ = Summed(std::move(store), units.Size() / static_cast<size_t>(perBlock_), perBlock_);
 }
 
-void ValueBlocks::SumBlocks(size_t blocks) {
-    const size_t per = static_cast<size_t>(perBlock_);
-    blockUnits_.assign(blocks, BigInt());
-    blockError_.assign(blocks, 0);
+std::shared_ptr<const ValueBlocks::Store> ValueBlocks::NoBlocks() {
+    static const auto none = std::make_shared<const Store>();
+    return none;
+}
+
+std::shared_ptr<const ValueBlocks::Store> ValueBlocks::Summed(std::shared_ptr<Store> store, size_t blocks,
+                                                              int perBlock) {
+    const size_t per = static_cast<size_t>(perBlock);
+    const ExactUnits& units = store->units;
+    store->blockUnits.assign(blocks, BigInt());
+    store->blockError.assign(blocks, 0);
+    if (units.Narrow()) store->narrowBlockUnits.assign(blocks, 0);
     for (size_t b = 0; b < blocks; ++b) {
-        if (units_.Narrow()) {
+        if (units.Narrow()) {
             Int128 s = 0;
-            for (size_t k = b * per; k < (b + 1) * per; ++k) s += units_.NarrowUnit(k);
-            blockUnits_[b] = BigInt::FromInt128(s);
+            for (size_t k = b * per; k < (b + 1) * per; ++k) s += units.NarrowUnit(k);
+            store->narrowBlockUnits[b] = s;
+            store->blockUnits[b] = BigInt::FromInt128(s);
         } else {
-            for (size_t k = b * per; k < (b + 1) * per; ++k) blockUnits_[b] += units_.Unit(k);
+            for (size_t k = b * per; k < (b + 1) * per; ++k) store->blockUnits[b] += units.Unit(k);
         }
         for (size_t k = b * per; k < (b + 1) * per; ++k)
-            blockError_[b] = BoundSum(blockError_[b], errors_[k]);
+            store->blockError[b] = BoundSum(store->blockError[b], store->errors[k]);
     }
+    return store;
 }
 
 std::vector<BoundedNumber> ValueBlocks::GroupMeansExact(std::span<const int> group, int groups) const {
     const size_t size = static_cast<size_t>(std::max(groups, 0)) + 1;
     std::vector<BoundedNumber> mean(size);
-    std::vector<BigInt> units(size);
-    std::vector<double> error(size, 0);
-    std::vector<int64_t> count(size, 0);
-    const size_t n = std::min(group.size(), blockUnits_.size());
+    const Store& x = *store_;
+    const bool narrow = !x.narrowBlockUnits.empty() || x.blockUnits.empty();
+    // Each group's sum of units, count of blocks and sum of errors; on narrow units a group's sum stays
+    // within 2^53 x 9720.
+    struct Group {
+        Int128 narrowUnits = 0;
+        BigInt units;
+        double error = 0;
+        int64_t count = 0;
+    };
+    std::vector<Group> sums(size);
+    const size_t n = std::min(group.size(), x.blockUnits.size());
     for (size_t b = 0; b < n; ++b) {
         const int g = group[b];
         if (g < 1 || g > groups) continue;
-        const size_t k = static_cast<size_t>(g);
-        ++count[k];
-        units[k] += blockUnits_[b];
-        error[k] = BoundSum(error[k], blockError_[b]);
+        Group& s = sums[static_cast<size_t>(g)];
+        ++s.count;
+        if (narrow)
+            s.narrowUnits += x.narrowBlockUnits[b];
+        else
+            s.units += x.blockUnits[b];
+        s.error = BoundSum(s.error, x.blockError[b]);
     }
     for (size_t g = 1; g < size; ++g) {
-        if (count[g] == 0) continue;
-        const int64_t values = count[g] * perBlock_;
-        mean[g].held = ExactNumber(units[g], BigInt(values) * units_.Denominator());
+        const Group& s = sums[g];
+        if (s.count == 0) continue;
+        const int64_t values = s.count * perBlock_;
+        mean[g].held = ExactNumber(narrow ? BigInt::FromInt128(s.narrowUnits) : s.units,
+                                   BigInt(values) * x.units.Denominator());
         // The mean of the values' errors bounds the mean's: taken up by a hair for the division's rounding.
-        mean[g].error = error[g] > 0 ? BoundProduct(error[g] / static_cast<double>(values), 1 + 0x1p-50) : 0;
+        mean[g].error = s.error > 0 ? BoundProduct(s.error / static_cast<double>(values), 1 + 0x1p-50) : 0;
     }
     return mean;
 }
@@ -175,7 +218,7 @@ std::vector<double> ValueBlocks::GroupMeans(std::span<const int> group, int grou
 }
 
 BoundedNumber ValueBlocks::MeanExact() const {
-    const std::vector<int> all(blockUnits_.size(), 1);
+    const std::vector<int> all(store_->blockUnits.size(), 1);
     return GroupMeansExact(all, 1)[1];
 }
 

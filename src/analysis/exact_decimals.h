@@ -4,6 +4,7 @@
 // value with a bound on that figure's own error. A mean is an exact fraction, rounded once where a double is
 // asked for, and equal values deviate by exactly 0.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -44,7 +45,7 @@ class ValueBlocks {
                 const std::vector<double>& errors = {});
     // Of values already in units, none with an error, their count a multiple of `perBlock`.
     ValueBlocks(const ExactUnits& units, int perBlock);
-    int Blocks() const { return static_cast<int>(blockUnits_.size()); }
+    int Blocks() const { return static_cast<int>(store_->blockUnits.size()); }
     int PerBlock() const { return perBlock_; }
     // group[b] names the group of block b + 1 (1..groups; any other number: none). Element g of the result,
     // g = 1..groups, is the group's mean; 0 where no block is in it.
@@ -53,19 +54,26 @@ class ValueBlocks {
     BoundedNumber MeanExact() const;                                               // of every value
     double Mean() const;
     // The values in units, each block's sum of units and the sum of its values' error bounds.
-    const ExactUnits& Units() const { return units_; }
-    const BigInt& BlockUnits(int b) const { return blockUnits_[static_cast<size_t>(b)]; }  // b from 0
-    double BlockError(int b) const { return blockError_[static_cast<size_t>(b)]; }
-    const std::vector<double>& ValueErrors() const { return errors_; }
+    const ExactUnits& Units() const { return store_->units; }
+    const BigInt& BlockUnits(int b) const { return store_->blockUnits[static_cast<size_t>(b)]; }  // b from 0
+    double BlockError(int b) const { return store_->blockError[static_cast<size_t>(b)]; }
+    const std::vector<double>& ValueErrors() const { return store_->errors; }
 
   private:
-    void SumBlocks(size_t blocks);
+    // What the blocks hold, never changed once taken: copies (an analysis hands its values from step to
+    // step) share it.
+    struct Store {
+        ExactUnits units;
+        std::vector<BigInt> blockUnits;
+        std::vector<Int128> narrowBlockUnits;  // the same where the units are narrow
+        std::vector<double> blockError;
+        std::vector<double> errors;  // per value used
+    };
+    static std::shared_ptr<const Store> Summed(std::shared_ptr<Store> store, size_t blocks, int perBlock);
+    static std::shared_ptr<const Store> NoBlocks();
 
     int perBlock_ = 1;
-    ExactUnits units_;
-    std::vector<BigInt> blockUnits_;
-    std::vector<double> blockError_;
-    std::vector<double> errors_;  // per value used
+    std::shared_ptr<const Store> store_ = NoBlocks();
 };
 
 // An upper bound of a sum of non-negative bounds computed in doubles: each step's rounding taken up.

@@ -87,6 +87,14 @@ double DynamicSetup::SignalOffset() const {
     }
 }
 
+const ExactUnits& DynamicSetup::SignalUnits() const {
+    if (signalUnitsOf != signal || signalUnits.Size() != signal.size()) {
+        signalUnits = ExactUnits(signal);
+        signalUnitsOf = signal;
+    }
+    return signalUnits;
+}
+
 DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r) {
     if (r.NumTrials < 1)
         return Refuse("There are no trials to analyse. Design the experiment and enter its results first.");
@@ -213,12 +221,14 @@ bool QuotientOf(const BigInt& n, const BigInt& d, Bounded& out) {
     return OneRoundingOf({n, d}, out);
 }
 
-bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples, LineSums& out) {
+bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples, const ExactUnits& yu,
+                   LineSums& out) {
     for (const double v : samples)
         if (!std::isfinite(v)) return false;
     for (const double v : setup.signal)
         if (!std::isfinite(v)) return false;
-    const ExactUnits yu(samples), mu(setup.signal);
+    if (yu.Size() != samples.size()) return false;
+    const ExactUnits& mu = setup.SignalUnits();
     const int r = setup.PerSignalLevel(), n = setup.Samples();
     BigInt a(1), b(1), c, m0;
     if (setup.equation == 2) {
@@ -228,33 +238,51 @@ bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples
         m0 = mu.Unit(static_cast<size_t>(setup.referenceLevel - 1));
     } else if (setup.equation == 3) {
         a = BigInt(n);
-        for (int s = 0; s < n; ++s) c += yu.Unit(static_cast<size_t>(s));
+        if (yu.Narrow()) {
+            Int128 sum = 0;  // at most 120 units within 2^53
+            for (int s = 0; s < n; ++s) sum += yu.NarrowUnit(static_cast<size_t>(s));
+            c = BigInt::FromInt128(sum);
+        } else {
+            for (int s = 0; s < n; ++s) c += yu.Unit(static_cast<size_t>(s));
+        }
         b = BigInt(setup.signalLevels);
         for (size_t h = 0; h < mu.Size(); ++h) m0 += mu.Unit(h);
     }
-    // Samples of 53-bit units (the usual case): with a at most 120, each deviation a y - C stays below 2^61
-    // and a block's sum below 2^68, so they are summed in 128 bits, their squares until the sum would pass.
-    const bool narrow = yu.Narrow() && a.FitsInt64() && c.FitsInt64();
+    // Samples of 53-bit units (the usual case): with a below 2^8 and C below 2^61, each deviation a y - C
+    // stays below 2^62 and a block's sum below 2^69, so they are summed in 128 bits, their squares until the
+    // sum would pass.
+    const bool narrow = yu.Narrow() && a.FitsInt64() && a.ToInt64() < 256 && c.FitsInt64() &&
+                        c.Abs() < BigInt(int64_t{1} << 61);
     __extension__ typedef unsigned __int128 Unsigned128;
-    const Int128 narrowA = narrow ? a.ToInt64() : 0, narrowC = narrow ? c.ToInt64() : 0;
+    const int64_t narrowA = narrow ? a.ToInt64() : 0, narrowC = narrow ? c.ToInt64() : 0;
     BigInt lSum, squaresOfSignal, total;
+    // On narrow signal values each deviation b M - m0 is within 2^62 and L' and the squares are summed in 128
+    // bits while they fit, the rest as whole numbers of any size.
+    const bool narrowSignal = narrow && mu.Narrow() && b.FitsInt64() && m0.FitsInt64();
+    Int128 narrowL = 0, narrowSignalSquares = 0;
+    const auto addProduct = [](Int128& into, BigInt& beyond, Int128 x, Int128 y) {
+        Int128 product = 0, next = 0;
+        if (!__builtin_mul_overflow(x, y, &product) && !__builtin_add_overflow(into, product, &next))
+            into = next;
+        else
+            beyond += BigInt::FromInt128(x) * BigInt::FromInt128(y);
+    };
     Unsigned128 squares = 0;
     constexpr Unsigned128 kFlush = static_cast<Unsigned128>(1) << 126;
     for (int h = 0; h < setup.signalLevels; ++h) {
-        const BigInt dm = b * mu.Unit(static_cast<size_t>(h)) - m0;
         BigInt block;
+        Int128 narrowBlock = 0;
         if (narrow) {
-            Int128 sum = 0;
             for (int s = h * r; s < (h + 1) * r; ++s) {
-                const Int128 d = narrowA * yu.NarrowUnit(static_cast<size_t>(s)) - narrowC;
-                sum += d;
-                squares += static_cast<Unsigned128>(d * d);
+                const int64_t d = narrowA * yu.NarrowUnit(static_cast<size_t>(s)) - narrowC;
+                narrowBlock += d;
+                squares += static_cast<Unsigned128>(static_cast<Int128>(d) * d);
                 if (squares >= kFlush) {
                     total += BigInt::FromInt128(static_cast<Int128>(squares));
                     squares = 0;
                 }
             }
-            block = BigInt::FromInt128(sum);
+            block = BigInt::FromInt128(narrowBlock);
         } else {
             for (int s = h * r; s < (h + 1) * r; ++s) {
                 const BigInt d = a * yu.Unit(static_cast<size_t>(s)) - c;
@@ -262,9 +290,19 @@ bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples
                 total += d * d;
             }
         }
-        lSum += dm * block;
-        squaresOfSignal += dm * dm;
+        if (narrowSignal) {
+            const Int128 dm =
+                static_cast<Int128>(b.ToInt64()) * mu.NarrowUnit(static_cast<size_t>(h)) - m0.ToInt64();
+            addProduct(narrowL, lSum, dm, narrowBlock);
+            addProduct(narrowSignalSquares, squaresOfSignal, dm, dm);
+        } else {
+            const BigInt dm = b * mu.Unit(static_cast<size_t>(h)) - m0;
+            lSum += dm * block;
+            squaresOfSignal += dm * dm;
+        }
     }
+    lSum += BigInt::FromInt128(narrowL);
+    squaresOfSignal += BigInt::FromInt128(narrowSignalSquares);
     total += BigInt::FromInt128(static_cast<Int128>(squares));
     const BigInt k = BigInt(r) * squaresOfSignal;
     if (k.IsZero()) return false;
@@ -345,6 +383,12 @@ bool DCValueFlooredAtTheBottom(int definition) { return definition == kDCSNVe; }
 
 DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition,
                              const SNFloors& floors) {
+    return ComputeDCTrial(setup, TrialSampleValues{samples, ExactUnits(samples)}, definition, floors);
+}
+
+DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues& trial, int definition,
+                             const SNFloors& floors) {
+    const std::vector<double>& samples = trial.values;
     DCTrialResult t;
     const int r = setup.PerSignalLevel();
     const int n = setup.Samples();
@@ -369,7 +413,7 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
     // Beta, St, Sb and Se exactly on the decimals where they fit, so that samples on an exact line have an Se
     // of exactly 0 whatever their size or offset; else in binary about the line's centre.
     LineSums line;
-    if (!ExactLineSums(setup, samples, line)) line = BinaryLineSums(setup, samples);
+    if (!ExactLineSums(setup, samples, trial.units, line)) line = BinaryLineSums(setup, samples);
     t.Beta = line.beta.value;
     t.Sb = line.sb.value;
     t.St = line.st.value;
@@ -442,16 +486,29 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double
     return t;
 }
 
-std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
-    std::vector<double> y(static_cast<size_t>(setup.Samples()));
+TrialSampleValues ReadTrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
+    const size_t n = static_cast<size_t>(std::max(setup.Samples(), 0));
+    TrialSampleValues x;
+    x.values.resize(n);
+    std::vector<ScaledWhole> digits(n);
     // Each sample as the decimal the results grid shows: a slope of exactly .3 is .3, not .2999992. A
     // sample that is no finite number stays none, for the analysis to refuse.
-    for (int s = 1; s <= setup.Samples(); ++s) {
-        const float v = r.ResultData(s, trial);
-        y[static_cast<size_t>(s - 1)] =
-            std::isfinite(v) ? DecimalOfSingle(v) : std::numeric_limits<double>::quiet_NaN();
+    for (size_t s = 0; s < n; ++s) {
+        const float v = r.ResultData(static_cast<int>(s) + 1, trial);
+        if (!std::isfinite(v)) {
+            x.values[s] = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
+        const SingleDecimal d = ReadSingle(v);
+        x.values[s] = d.value;
+        digits[s] = d.digits;
     }
-    return y;
+    x.units = ExactUnits(digits);
+    return x;
+}
+
+std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
+    return ReadTrialSamples(r, setup, trial).values;
 }
 
 int16_t DCDataTypeOf(int definition) {
@@ -542,11 +599,11 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
     }
     if (definition < kDCSNBetaPowerK || definition > kDCSNBetaOverSigma) definition = kDCSNBetaOverSigma;
     std::vector<DCTrialResult> table;
-    std::vector<std::vector<double>> samples;
+    std::vector<TrialSampleValues> samples;
     table.reserve(static_cast<size_t>(r.NumTrials));
     for (int t = 1; t <= r.NumTrials; ++t) {
-        samples.push_back(TrialSamples(r, check.setup, t));
-        const std::vector<double>& y = samples.back();
+        samples.push_back(ReadTrialSamples(r, check.setup, t));
+        const std::vector<double>& y = samples.back().values;
         for (size_t k = 0; k < y.size(); ++k) {
             if (!std::isfinite(y[k])) {
                 a.message = "Trial " + std::to_string(t) + ", sample " + std::to_string(k + 1) +
@@ -554,7 +611,7 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
                 return a;
             }
         }
-        table.push_back(ComputeDCTrial(check.setup, y, definition));
+        table.push_back(ComputeDCTrial(check.setup, samples.back(), definition));
     }
     // The perfect trials take the floors measured from the trials whose value is their own.
     std::vector<std::optional<Bounded>> own;

@@ -18,6 +18,7 @@
 
 #include "analysis/sn_floors.h"
 #include "core/experiment_record.h"
+#include "platform/basic/exact_number.h"
 
 namespace kv {
 
@@ -48,6 +49,11 @@ struct DynamicSetup {
     int ErrorDOF() const { return Samples() - (equation == 3 ? 2 : 1); }
     // M0: the signal value the line is anchored at (0, the reference level's value, or the mean).
     double SignalOffset() const;
+    // The signal values as exact units: taken once for every trial, and again only where they changed.
+    const ExactUnits& SignalUnits() const;
+
+    mutable std::vector<double> signalUnitsOf;  // the values SignalUnits last took
+    mutable ExactUnits signalUnits;
 };
 
 struct DynamicSetupCheck {
@@ -98,8 +104,16 @@ double FittedResponse(const DCTrialResult& t, double m);
 // takes the floors given; alone, a trial has no other to be measured from (70 or -70 dB).
 DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const std::vector<double>& samples, int definition,
                              const SNFloors& floors = SNFloors());
-// Samples 1..n of trial t of the record, in double.
+// The same of samples read with their units (ReadTrialSamples), as the analysis reads them: each once.
+struct TrialSampleValues {
+    std::vector<double> values;
+    ExactUnits units;  // of the values, as the decimals they are
+};
+DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues& trial, int definition,
+                             const SNFloors& floors = SNFloors());
+// Samples 1..n of trial t of the record, in double; with their units.
 std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
+TrialSampleValues ReadTrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
 
 // The dynamic working state: the per-trial table and the line of trial 1 that the ANOVA screen shows.
 struct DynamicState {

@@ -295,6 +295,15 @@ TEST(Conversions, DecimalOfSingleIsTheDecimalItsTextShows) {
             if (std::memcmp(&fast, &text, sizeof fast) != 0 && ++differ <= 10)
                 ADD_FAILURE() << CStrSingle(v) << ": " << StrRoundTrip(fast) << " against "
                               << StrRoundTrip(text);
+            // Read with its digits, the same decimal: the digits are those the double reads as.
+            const SingleDecimal read = ReadSingle(v);
+            const ScaledWhole digits = DecimalDigitsOf(text);
+            if ((std::memcmp(&read.value, &text, sizeof text) != 0 ||
+                 read.digits.mantissa != digits.mantissa || read.digits.exponent != digits.exponent) &&
+                ++differ <= 10)
+                ADD_FAILURE() << CStrSingle(v) << ": digits " << read.digits.mantissa << "E"
+                              << read.digits.exponent << " against " << digits.mantissa << "E"
+                              << digits.exponent;
         }
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(DecimalOfSingle(5.505f), 5.505);
@@ -601,6 +610,31 @@ TEST(ExactNumbers, WholeNumbersAcrossTheirSizes) {
     const ExactUnits units(values);
     for (size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(units.Value(i), ExactNumber::OfDecimal(values[i])) << values[i];
+    // Computed values as their binary values, beside decimals or alone: on the 64-bit road where every unit
+    // fits 53 bits, exact on either road.
+    struct Mixed {
+        std::vector<double> values;
+        std::vector<uint8_t> binary;
+        bool narrow;
+    };
+    const std::vector<Mixed> mixed{
+        {{-34.123456789, -33.5, -35.25}, {1, 1, 1}, true},
+        {{0x1.fffffffffffffp52, -1.0}, {1, 1}, true},
+        {{0x1p53, 1.0}, {1, 1}, false},
+        {{-34.123456789, 1e-300}, {1, 1}, false},
+        {{.1, 2.5, 0}, {1, 0, 0}, false},
+        {{.5, 2.5, 7}, {1, 0, 0}, true},
+        {{.1, std::nan(""), 1e300}, {1, 1, 1}, false},
+    };
+    for (const Mixed& m : mixed) {
+        const ExactUnits u(m.values, m.binary);
+        EXPECT_EQ(u.Narrow(), m.narrow) << m.values[0] << ", " << m.values[1];
+        for (size_t i = 0; i < m.values.size(); ++i) {
+            const double v = std::isfinite(m.values[i]) ? m.values[i] : 0;
+            EXPECT_EQ(u.Value(i), m.binary[i] != 0 ? ExactNumber::OfBinary(v) : ExactNumber::OfDecimal(v))
+                << m.values[i];
+        }
+    }
 }
 
 TEST(RandomSource, RepeatsFromASeedAndStaysBelowOne) {

@@ -385,7 +385,13 @@ constexpr auto kWidePowersOfTen = [] {
     return powers;
 }();
 
-bool DecimalOfSingleExactly(float v, double& out) {
+// A single's decimal as seven digits: |v| reads as whole x 10^-scale.
+struct SevenDigits {
+    uint64_t whole = 0;
+    int scale = 0;
+};
+
+bool DecimalOfSingleExactly(float v, SevenDigits& out) {
     constexpr uint64_t kLowest = 1000000, kBeyond = 10000000;  // the seven-digit whole numbers
     uint32_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
@@ -426,9 +432,7 @@ bool DecimalOfSingleExactly(float v, double& out) {
             ++leading;
             continue;
         }
-        const double digits = static_cast<double>(static_cast<uint64_t>(whole) + (up ? 1 : 0));
-        out = scale >= 0 ? digits / kExactPowersOfTen[scale] : digits * kExactPowersOfTen[-scale];
-        if (v < 0) out = -out;
+        out = {static_cast<uint64_t>(whole) + (up ? 1 : 0), scale};
         return true;
     }
     return false;
@@ -438,7 +442,7 @@ bool DecimalOfSingleExactly(float v, double& out) {
 // product, less than a 2^-30 from it below 10^7, so its rounding to a whole number is the exact one unless it
 // lies that close to a half; such a near tie, and a product on 10^6 or 10^7 that could belong to the next
 // power, go to the exact road.
-bool DecimalOfSingleByPowers(float v, double& out) {
+bool DecimalOfSingleByPowers(float v, SevenDigits& out) {
     constexpr double kLowest = 1e6, kBeyond = 1e7;
     constexpr double kNearTie = 0.5 - 0x1p-28;
     constexpr double kRoundingShift = 0x1p52;  // adding and taking it off rounds to a whole, the tie to even
@@ -464,8 +468,7 @@ bool DecimalOfSingleByPowers(float v, double& out) {
         const double whole = (scaled + kRoundingShift) - kRoundingShift;
         if (scaled == kLowest || scaled == kBeyond || std::fabs(scaled - whole) >= kNearTie)
             return DecimalOfSingleExactly(v, out);
-        out = scale >= 0 ? whole / power : whole * power;
-        if (v < 0) out = -out;
+        out = {static_cast<uint64_t>(whole), scale};
         return true;
     }
     return false;
@@ -473,12 +476,39 @@ bool DecimalOfSingleByPowers(float v, double& out) {
 
 }  // namespace
 
-double DecimalOfSingle(float v) {
-    if (v == 0) return 0;
-    double out = 0;
-    if (std::isfinite(v) && DecimalOfSingleByPowers(v, out)) return out;
-    return Val(CStrSingle(v));
+SingleDecimal ReadSingle(float v) {
+    SingleDecimal d;
+    if (v == 0) return d;
+    SevenDigits seven;
+    if (std::isfinite(v) && DecimalOfSingleByPowers(v, seven)) {
+        // The nearest double: one rounding of two exact doubles (a whole number of seven digits, a power of
+        // ten a double holds), as reading the text back gives.
+        const auto whole = static_cast<double>(static_cast<int64_t>(seven.whole));
+        const double power = kExactPowersOfTen[seven.scale >= 0 ? seven.scale : -seven.scale];
+        d.value = seven.scale >= 0 ? whole / power : whole * power;
+        // The digits without their trailing zeros (at most six), four, two and one at a time.
+        auto m = static_cast<int64_t>(seven.whole);
+        int x = -seven.scale;
+        if (m % 10 == 0) {
+            for (const auto& [tens, zeros] : {std::pair<int64_t, int>{10000, 4}, {100, 2}, {10, 1}, {10, 1}})
+                if (m % tens == 0) {
+                    m /= tens;
+                    x += zeros;
+                }
+        }
+        if (v < 0) {
+            d.value = -d.value;
+            m = -m;
+        }
+        d.digits = {m, x};
+        return d;
+    }
+    d.value = Val(CStrSingle(v));
+    d.digits = DecimalDigitsOf(d.value);
+    return d;
 }
+
+double DecimalOfSingle(float v) { return ReadSingle(v).value; }
 
 std::vector<double> DecimalsOfSingles(std::span<const float> values) {
     std::vector<double> out;
@@ -493,7 +523,13 @@ const std::vector<double>& SinglesAsDecimals::Of(std::span<const float> singles)
         (singles.empty() || std::memcmp(singles.data(), singles_.data(), singles.size_bytes()) == 0);
     if (!same) {
         singles_.assign(singles.begin(), singles.end());
-        decimals_ = DecimalsOfSingles(singles);
+        decimals_.resize(singles.size());
+        digits_.resize(singles.size());
+        for (size_t i = 0; i < singles.size(); ++i) {
+            const SingleDecimal d = ReadSingle(singles[i]);
+            decimals_[i] = d.value;
+            digits_[i] = d.digits;
+        }
         unitsRead_ = false;
     }
     return decimals_;
@@ -501,7 +537,7 @@ const std::vector<double>& SinglesAsDecimals::Of(std::span<const float> singles)
 
 const ExactUnits& SinglesAsDecimals::Units() {
     if (!unitsRead_) {
-        units_ = ExactUnits(decimals_);
+        units_ = ExactUnits(digits_);
         unitsRead_ = true;
     }
     return units_;

@@ -40,6 +40,13 @@ std::string DecimalText(bool negative, const std::string& digits, int point);
 // analysis can read all its singles at once. DecimalsOfSingles reads a run of them.
 double DecimalOfSingle(float v);
 std::vector<double> DecimalsOfSingles(std::span<const float> values);
+// The same read once as both the double nearest the decimal and the decimal's own digits (its ExactUnits
+// are taken from them, not from the double again).
+struct SingleDecimal {
+    double value = 0;
+    ScaledWhole digits;  // {0, 0} for 0, an infinity or NaN
+};
+SingleDecimal ReadSingle(float v);
 // The decimals of a run of singles kept beside the singles they were read from, so that the steps of an
 // analysis that read the same run (the per-trial values, the ANOVA, the optimum) read it once: asked again
 // for the same singles, bit for bit, it gives the decimals it read before; asked for others, it reads them.
@@ -52,6 +59,7 @@ class SinglesAsDecimals {
   private:
     std::vector<float> singles_;
     std::vector<double> decimals_;
+    std::vector<ScaledWhole> digits_;
     ExactUnits units_;
     bool unitsRead_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/basic/exact_number.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -63,8 +64,8 @@ uint64_t BigInt::ShortMagnitude() const {
 BigInt BigInt::OfMagnitude(bool negative, UInt128 m) {
     BigInt b;
     if (m == 0) return b;
-    size_t n = 0;
-    for (UInt128 rest = m; rest != 0; rest >>= 32) ++n;
+    const auto high = static_cast<uint64_t>(m >> 64), low = static_cast<uint64_t>(m);
+    const size_t n = high != 0 ? (high >> 32 != 0 ? 4 : 3) : (low >> 32 != 0 ? 2 : 1);
     b.limbs_.resize(n);  // in place: at most four limbs
     for (size_t i = 0; i < n; ++i, m >>= 32) b.limbs_[i] = static_cast<uint32_t>(m);
     b.negative_ = negative;
@@ -114,6 +115,13 @@ bool BigInt::FitsInt64() const {
     if (!Short()) return false;
     const uint64_t m = ShortMagnitude();
     return negative_ ? m <= uint64_t{1} << 63 : m < uint64_t{1} << 63;
+}
+
+bool BigInt::MagnitudeFits128(UInt128& magnitude) const {
+    if (limbs_.size() > 4) return false;
+    magnitude = 0;
+    for (size_t i = limbs_.size(); i-- > 0;) magnitude = (magnitude << 32) | limbs_[i];
+    return true;
 }
 
 int64_t BigInt::ToInt64() const {
@@ -481,6 +489,17 @@ double ExactNumber::ToDouble() const {
     // Otherwise the quotient's leading 62 or 63 bits, the last of them set where bits below are not 0, round
     // as the exact fraction does; the exponent is put on exactly where the result is a normal double.
     const int scale = 62 - (bn - bd);
+    // The same in 128 bits where the parts fit them: the numerator shifted keeps 62 + bd bits, the
+    // denominator shifted bn - 62.
+    BigInt::UInt128 n128 = 0, d128 = 0;
+    if (bd <= 64 && num_.MagnitudeFits128(n128) && den_.MagnitudeFits128(d128)) {
+        const BigInt::UInt128 n = scale >= 0 ? n128 << scale : n128;
+        const BigInt::UInt128 d = scale >= 0 ? d128 : d128 << -scale;
+        const BigInt::UInt128 q = n / d;
+        const auto leading = static_cast<int64_t>(q) | (q * d == n ? 0 : 1);
+        const double m = std::ldexp(static_cast<double>(leading), -scale);
+        return num_.Negative() ? -m : m;
+    }
     if (bn - bd < 1020 && bn - bd > -1020) {
         BigInt rest;
         const BigInt n = num_.Abs();
@@ -524,19 +543,13 @@ ExactNumber ExactNumber::FloorToPlaces(int places) const {
 
 namespace {
 
-// A finite, non-zero double as m x 10^x (its fewest digits that read back) or m x 2^x (its binary value).
-struct Scaled {
-    int64_t mantissa = 0;
-    int exponent = 0;
-};
-
 // The powers of ten a double holds exactly.
 constexpr int kExactPowers = 22;
 constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-Scaled DecimalOf(double v) {
+ScaledWhole DecimalOf(double v) {
     // Most values are decimals of at most fifteen significant digits (every single's is). Such a value's
     // digits are the whole number m nearest |v| x 10^k (below 10^15, so within a quarter of it), where m /
     // 10^k (one rounding of two exact doubles) reads back as v; and no other decimal of fifteen digits or
@@ -582,7 +595,7 @@ Scaled DecimalOf(double v) {
     return {v < 0 ? -m : m, x};
 }
 
-Scaled BinaryOf(double v) {
+ScaledWhole BinaryOf(double v) {
     int e = 0;
     const double f = std::frexp(v, &e);
     int64_t m = static_cast<int64_t>(std::ldexp(f, 53));
@@ -596,55 +609,101 @@ Scaled BinaryOf(double v) {
 
 }  // namespace
 
+std::shared_ptr<const ExactUnits::Store> ExactUnits::NoUnits() {
+    static const auto none = std::make_shared<const Store>();
+    return none;
+}
+
+ScaledWhole DecimalDigitsOf(double v) {
+    if (!std::isfinite(v) || v == 0) return {};
+    return DecimalOf(v);
+}
+
 ExactUnits::ExactUnits(const std::vector<double>& values, const std::vector<uint8_t>& binary) {
-    size_ = values.size();
-    std::vector<Scaled> scaled(size_);
-    std::vector<uint8_t> isBinary(size_, 0);
-    int places = 0, bits = 0;  // the finest decimal place and binary place among the values
-    for (size_t i = 0; i < size_; ++i) {
+    std::vector<ScaledWhole> scaled(values.size());
+    std::vector<uint8_t> isBinary(values.size(), 0);
+    for (size_t i = 0; i < values.size(); ++i) {
         const double v = values[i];
         if (!std::isfinite(v) || v == 0) continue;
         isBinary[i] = i < binary.size() && binary[i] != 0;
         scaled[i] = isBinary[i] ? BinaryOf(v) : DecimalOf(v);
-        if (isBinary[i])
+    }
+    Take(scaled, isBinary);
+}
+
+ExactUnits::ExactUnits(std::span<const ScaledWhole> decimals) { Take(decimals, {}); }
+
+void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8_t> isBinary) {
+    size_ = scaled.size();
+    auto store = std::make_shared<Store>();
+    const auto binary = [&](size_t i) { return i < isBinary.size() && isBinary[i] != 0; };
+    int places = 0, bits = 0;  // the finest decimal place and binary place among the values
+    for (size_t i = 0; i < size_; ++i) {
+        if (scaled[i].mantissa == 0) continue;
+        if (binary(i))
             bits = std::max(bits, -scaled[i].exponent);
         else
             places = std::max(places, -scaled[i].exponent);
     }
-    // Decimals alone, whole units below 2^53 at that place: the quick road.
-    constexpr int kMostPlaces = 22;  // 10^22 is the largest power of ten a double holds exactly
-    constexpr double kNarrowLimit = 0x1p53;
-    narrow_ = bits == 0 && places <= kMostPlaces;
-    if (narrow_) {
-        narrowUnits_.assign(size_, 0);
-        for (size_t i = 0; i < size_ && narrow_; ++i) {
-            if (scaled[i].mantissa == 0) continue;
-            const int up = places + scaled[i].exponent;
-            // Beyond 10^22 no unit is below 2^53.
-            const double u =
-                up > kMostPlaces ? kNarrowLimit : static_cast<double>(scaled[i].mantissa) * kPowersOfTen[up];
-            if (!(std::fabs(u) < kNarrowLimit)) {
-                narrow_ = false;
-                break;
-            }
-            int64_t w = scaled[i].mantissa;
-            for (int k = 0; k < up; ++k) w *= 10;
-            narrowUnits_[i] = w;
+    // Every unit below 2^53 at that place (decimals of one size, binary values of one size, the usual
+    // cases): the quick road, in whole numbers of 64 bits.
+    constexpr int64_t kNarrowLimit = int64_t{1} << 53;
+    constexpr int kNarrowTens = 15;  // 10^16 and more times any whole number passes the limit
+    // The largest whole number that times 10^k stays below the limit.
+    static constexpr auto kLargest = [] {
+        std::array<int64_t, kNarrowTens + 1> largest{};
+        int64_t power = 1;
+        for (auto& l : largest) {
+            l = (kNarrowLimit - 1) / power;
+            power *= 10;
+        }
+        return largest;
+    }();
+    constexpr int64_t kTens[kNarrowTens + 1] = {1,
+                                                10,
+                                                100,
+                                                1000,
+                                                10000,
+                                                100000,
+                                                1000000,
+                                                10000000,
+                                                100000000,
+                                                1000000000,
+                                                10000000000,
+                                                100000000000,
+                                                1000000000000,
+                                                10000000000000,
+                                                100000000000000,
+                                                1000000000000000};
+    narrow_ = true;
+    store->narrowUnits.assign(size_, 0);
+    for (size_t i = 0; i < size_; ++i) {
+        const ScaledWhole& x = scaled[i];
+        if (x.mantissa == 0) continue;
+        const int tens = binary(i) ? places : places + x.exponent;
+        const int twos = binary(i) ? bits + x.exponent : bits;
+        const int64_t m = x.mantissa < 0 ? -x.mantissa : x.mantissa;  // below 2^53
+        // m x 10^tens x 2^twos below 2^53, decided in whole numbers.
+        if (tens > kNarrowTens || twos >= 53 || m > (kLargest[static_cast<size_t>(tens)] >> twos)) {
+            narrow_ = false;
+            break;
+        }
+        const int64_t w = (m * kTens[tens]) << twos;
+        store->narrowUnits[i] = x.mantissa < 0 ? -w : w;
+    }
+    denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
+    if (!narrow_) {
+        store->narrowUnits.clear();
+        store->units.assign(size_, BigInt());
+        for (size_t i = 0; i < size_; ++i) {
+            const ScaledWhole& x = scaled[i];
+            if (x.mantissa == 0) continue;
+            store->units[i] =
+                binary(i) ? BigInt(x.mantissa).Shifted(bits + x.exponent) * BigInt::PowerOfTen(places)
+                          : BigInt(x.mantissa) * BigInt::PowerOfTen(places + x.exponent).Shifted(bits);
         }
     }
-    if (narrow_) {
-        denominator_ = BigInt::PowerOfTen(places);
-        return;
-    }
-    narrowUnits_.clear();
-    units_.assign(size_, BigInt());
-    denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
-    for (size_t i = 0; i < size_; ++i) {
-        if (scaled[i].mantissa == 0) continue;
-        const Scaled& x = scaled[i];
-        units_[i] = isBinary[i] ? BigInt(x.mantissa).Shifted(bits + x.exponent) * BigInt::PowerOfTen(places)
-                                : BigInt(x.mantissa) * BigInt::PowerOfTen(places + x.exponent).Shifted(bits);
-    }
+    store_ = std::move(store);
 }
 
 bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, ExactNumber& sum) {
@@ -661,7 +720,7 @@ bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, ExactNumber& sum
     for (const WeightedDecimal& t : terms) {
         if (!std::isfinite(t.value)) return false;
         if (t.value == 0 || t.weight == 0) continue;
-        const Scaled x = DecimalOf(t.value);
+        const ScaledWhole x = DecimalOf(t.value);
         auto it = std::find_if(columns.begin(), columns.end(),
                                [&](const Column& c) { return c.exponent == x.exponent; });
         if (it == columns.end()) {

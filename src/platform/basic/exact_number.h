@@ -5,6 +5,7 @@
 // shown. One arithmetic and one long division serve every such figure.
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -113,6 +114,9 @@ class BigInt {
     friend bool operator==(const BigInt& a, const BigInt& b) = default;
     friend std::strong_ordering operator<=>(const BigInt& a, const BigInt& b);
 
+    // The magnitude where it fits 128 bits.
+    bool MagnitudeFits128(UInt128& magnitude) const;
+
     std::string DigitsOfMagnitude() const;  // "0" for 0
     double ToDouble() const;                // nearest or next to nearest: not for figures shown
 
@@ -186,27 +190,47 @@ class ExactNumber {
     BigInt den_ = 1;
 };
 
+// A whole number times a power of ten or of two: m x 10^exponent (a decimal, m without trailing zeros) or
+// m x 2^exponent (a double's binary value, m odd). 0 is {0, 0}.
+struct ScaledWhole {
+    int64_t mantissa = 0;
+    int exponent = 0;
+};
+// The decimal a double reads as, its fewest digits that read back as it ({0, 0} for 0 or a value that is not
+// finite).
+ScaledWhole DecimalDigitsOf(double v);
+
 // Values as whole numbers of units of one fraction, 10^-places x 2^-bits: each value either the decimal a
 // double reads as (the digits it was typed as) or a double's own binary value (a figure the program computed,
 // whose double is exactly what it holds). Sums and squares of units are then exact. Where every unit fits 53
-// bits (decimals of one size, the usual case) they are kept as 64-bit numbers as well, for quick sums.
+// bits (decimals of one size, or computed values of one size: the usual cases) they are kept as 64-bit
+// numbers as well, for quick sums.
 class ExactUnits {
   public:
     ExactUnits() = default;
     // `binary[i]` (where given) takes value i as its binary value; a value that is not finite counts as 0.
     explicit ExactUnits(const std::vector<double>& values, const std::vector<uint8_t>& binary = {});
+    // Of decimals already read as their digits (DecimalDigitsOf, or a single's ReadSingle).
+    explicit ExactUnits(std::span<const ScaledWhole> decimals);
     size_t Size() const { return size_; }
     bool Narrow() const { return narrow_; }
-    int64_t NarrowUnit(size_t i) const { return narrowUnits_[i]; }  // where Narrow()
-    BigInt Unit(size_t i) const { return narrow_ ? BigInt(narrowUnits_[i]) : units_[i]; }
+    int64_t NarrowUnit(size_t i) const { return store_->narrowUnits[i]; }  // where Narrow()
+    BigInt Unit(size_t i) const { return narrow_ ? BigInt(store_->narrowUnits[i]) : store_->units[i]; }
     const BigInt& Denominator() const { return denominator_; }
     ExactNumber Value(size_t i) const { return {Unit(i), denominator_}; }
 
   private:
+    // The units themselves, never changed once taken: copies of the values (an analysis hands them from
+    // step to step) share them.
+    struct Store {
+        std::vector<int64_t> narrowUnits;
+        std::vector<BigInt> units;
+    };
     size_t size_ = 0;
     bool narrow_ = true;
-    std::vector<int64_t> narrowUnits_;
-    std::vector<BigInt> units_;
+    static std::shared_ptr<const Store> NoUnits();
+    void Take(std::span<const ScaledWhole> scaled, std::span<const uint8_t> isBinary);
+    std::shared_ptr<const Store> store_ = NoUnits();
     BigInt denominator_ = 1;
 };
 
