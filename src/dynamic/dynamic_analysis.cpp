@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -507,6 +508,19 @@ TrialSampleValues ReadTrialSamples(const ExperimentRecord& r, const DynamicSetup
     return x;
 }
 
+const TrialSampleValues& TrialSamplesRead::Of(const ExperimentRecord& r, const DynamicSetup& setup,
+                                              int trial) {
+    const size_t n = static_cast<size_t>(std::max(setup.Samples(), 0));
+    now_.resize(n);
+    for (size_t k = 0; k < n; ++k) now_[k] = r.ResultData(static_cast<int>(k) + 1, trial);
+    if (!read_ || singles_.size() != n || std::memcmp(singles_.data(), now_.data(), n * sizeof(float)) != 0) {
+        samples_ = ReadTrialSamples(r, setup, trial);
+        singles_ = now_;
+        read_ = true;
+    }
+    return samples_;
+}
+
 std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
     return ReadTrialSamples(r, setup, trial).values;
 }
@@ -599,11 +613,12 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
     }
     if (definition < kDCSNBetaPowerK || definition > kDCSNBetaOverSigma) definition = kDCSNBetaOverSigma;
     std::vector<DCTrialResult> table;
-    std::vector<TrialSampleValues> samples;
+    std::vector<const TrialSampleValues*> samples;
     table.reserve(static_cast<size_t>(r.NumTrials));
+    s.SamplesRead.resize(static_cast<size_t>(std::max<int>(r.NumTrials, 0)));
     for (int t = 1; t <= r.NumTrials; ++t) {
-        samples.push_back(ReadTrialSamples(r, check.setup, t));
-        const std::vector<double>& y = samples.back().values;
+        samples.push_back(&s.SamplesRead[static_cast<size_t>(t - 1)].Of(r, check.setup, t));
+        const std::vector<double>& y = samples.back()->values;
         for (size_t k = 0; k < y.size(); ++k) {
             if (!std::isfinite(y[k])) {
                 a.message = "Trial " + std::to_string(t) + ", sample " + std::to_string(k + 1) +
@@ -611,7 +626,7 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
                 return a;
             }
         }
-        table.push_back(ComputeDCTrial(check.setup, samples.back(), definition));
+        table.push_back(ComputeDCTrial(check.setup, *samples.back(), definition));
     }
     // The perfect trials take the floors measured from the trials whose value is their own.
     std::vector<std::optional<Bounded>> own;
@@ -624,7 +639,7 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
     for (int t = 1; t <= r.NumTrials; ++t) {
         DCTrialResult& x = table[static_cast<size_t>(t - 1)];
         if (x.ValueFloored) {
-            x = ComputeDCTrial(check.setup, samples[static_cast<size_t>(t - 1)], definition,
+            x = ComputeDCTrial(check.setup, *samples[static_cast<size_t>(t - 1)], definition,
                                a.floored.floors);
             a.floored.trials.push_back(static_cast<int16_t>(t));
         }

@@ -116,6 +116,19 @@ std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& 
 TrialSampleValues ReadTrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
 
 // The dynamic working state: the per-trial table and the line of trial 1 that the ANOVA screen shows.
+// A trial's samples as an analysis last read them, beside the singles they were read from: asked again for
+// the same singles, bit for bit (the analysis run again, another definition chosen), it gives what it read;
+// for others it reads them anew.
+class TrialSamplesRead {
+  public:
+    const TrialSampleValues& Of(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
+
+  private:
+    bool read_ = false;
+    std::vector<float> singles_, now_;
+    TrialSampleValues samples_;
+};
+
 struct DynamicState {
     int16_t SNOption = kDCSNBetaOverSigma;    // the definition chosen on the screen, computed or not
     int16_t ComputedDefinition = 0;           // the definition DCAnovaTable holds; 0 before any run
@@ -123,6 +136,7 @@ struct DynamicState {
     double DCSignalOffset = 0;
     double DCResponseOffset = 0;  // trial 1: yref for equation 2, else ybar
     double DCBetaTrial1 = 0;
+    std::vector<TrialSamplesRead> SamplesRead;  // trial t at t - 1: each trial's samples read once
 };
 
 // The perfect trials of a computation whose values the floors set, for the notice that says what was taken

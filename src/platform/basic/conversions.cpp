@@ -387,7 +387,7 @@ constexpr auto kWidePowersOfTen = [] {
 
 // A single's decimal as seven digits: |v| reads as whole x 10^-scale.
 struct SevenDigits {
-    uint64_t whole = 0;
+    double whole = 0;  // a whole number below 10^7 + 1: exact
     int scale = 0;
 };
 
@@ -432,7 +432,7 @@ bool DecimalOfSingleExactly(float v, SevenDigits& out) {
             ++leading;
             continue;
         }
-        out = {static_cast<uint64_t>(whole) + (up ? 1 : 0), scale};
+        out = {static_cast<double>(static_cast<uint64_t>(whole) + (up ? 1 : 0)), scale};
         return true;
     }
     return false;
@@ -468,7 +468,7 @@ bool DecimalOfSingleByPowers(float v, SevenDigits& out) {
         const double whole = (scaled + kRoundingShift) - kRoundingShift;
         if (scaled == kLowest || scaled == kBeyond || std::fabs(scaled - whole) >= kNearTie)
             return DecimalOfSingleExactly(v, out);
-        out = {static_cast<uint64_t>(whole), scale};
+        out = {whole, scale};
         return true;
     }
     return false;
@@ -483,7 +483,7 @@ SingleDecimal ReadSingle(float v) {
     if (std::isfinite(v) && DecimalOfSingleByPowers(v, seven)) {
         // The nearest double: one rounding of two exact doubles (a whole number of seven digits, a power of
         // ten a double holds), as reading the text back gives.
-        const auto whole = static_cast<double>(static_cast<int64_t>(seven.whole));
+        const double whole = seven.whole;
         const double power = kExactPowersOfTen[seven.scale >= 0 ? seven.scale : -seven.scale];
         d.value = seven.scale >= 0 ? whole / power : whole * power;
         // The digits without their trailing zeros (at most six), four, two and one at a time.
