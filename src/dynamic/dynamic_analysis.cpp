@@ -489,21 +489,23 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues&
 
 TrialSampleValues ReadTrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
     const size_t n = static_cast<size_t>(std::max(setup.Samples(), 0));
+    std::vector<float> singles(n);
+    for (size_t s = 0; s < n; ++s) singles[s] = r.ResultData(static_cast<int>(s) + 1, trial);
+    return ReadTrialSamples(singles);
+}
+
+TrialSampleValues ReadTrialSamples(std::span<const float> singles) {
     TrialSampleValues x;
-    x.values.resize(n);
-    std::vector<ScaledWhole> digits(n);
+    x.values.resize(singles.size());
+    std::vector<ScaledWhole> digits(singles.size());
     // Each sample as the decimal the results grid shows: a slope of exactly .3 is .3, not .2999992. A
     // sample that is no finite number stays none, for the analysis to refuse.
-    for (size_t s = 0; s < n; ++s) {
-        const float v = r.ResultData(static_cast<int>(s) + 1, trial);
-        if (!std::isfinite(v)) {
+    ReadSingles(singles, x.values, digits);
+    for (size_t s = 0; s < singles.size(); ++s)
+        if (!std::isfinite(singles[s])) {
             x.values[s] = std::numeric_limits<double>::quiet_NaN();
-            continue;
+            digits[s] = {};
         }
-        const SingleDecimal d = ReadSingle(v);
-        x.values[s] = d.value;
-        digits[s] = d.digits;
-    }
     x.units = ExactUnits(digits);
     return x;
 }
@@ -514,7 +516,7 @@ const TrialSampleValues& TrialSamplesRead::Of(const ExperimentRecord& r, const D
     now_.resize(n);
     for (size_t k = 0; k < n; ++k) now_[k] = r.ResultData(static_cast<int>(k) + 1, trial);
     if (!read_ || singles_.size() != n || std::memcmp(singles_.data(), now_.data(), n * sizeof(float)) != 0) {
-        samples_ = ReadTrialSamples(r, setup, trial);
+        samples_ = ReadTrialSamples(now_);
         singles_ = now_;
         read_ = true;
     }

@@ -13,6 +13,7 @@
 // by a constant, give the same ratios, and samples on an exact line have an Se of exactly 0; where the units
 // do not fit, in double about the line's centre with Se as the sum of the squared residuals.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,7 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues&
 // Samples 1..n of trial t of the record, in double; with their units.
 std::vector<double> TrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
 TrialSampleValues ReadTrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial);
+TrialSampleValues ReadTrialSamples(std::span<const float> singles);  // the same of a trial's singles
 
 // The dynamic working state: the per-trial table and the line of trial 1 that the ANOVA screen shows.
 // A trial's samples as an analysis last read them, beside the singles they were read from: asked again for

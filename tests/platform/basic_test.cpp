@@ -295,11 +295,14 @@ TEST(Conversions, DecimalOfSingleIsTheDecimalItsTextShows) {
             if (std::memcmp(&fast, &text, sizeof fast) != 0 && ++differ <= 10)
                 ADD_FAILURE() << CStrSingle(v) << ": " << StrRoundTrip(fast) << " against "
                               << StrRoundTrip(text);
-            // Read with its digits, the same decimal: the digits are those the double reads as.
+            // Read with its digits, the same decimal: the digits (their trailing zeros off) are those the
+            // double reads as.
             const SingleDecimal read = ReadSingle(v);
             const ScaledWhole digits = DecimalDigitsOf(text);
-            if ((std::memcmp(&read.value, &text, sizeof text) != 0 ||
-                 read.digits.mantissa != digits.mantissa || read.digits.exponent != digits.exponent) &&
+            ScaledWhole own = read.digits;
+            for (; own.mantissa != 0 && own.mantissa % 10 == 0; ++own.exponent) own.mantissa /= 10;
+            if ((std::memcmp(&read.value, &text, sizeof text) != 0 || own.mantissa != digits.mantissa ||
+                 own.exponent != digits.exponent) &&
                 ++differ <= 10)
                 ADD_FAILURE() << CStrSingle(v) << ": digits " << read.digits.mantissa << "E"
                               << read.digits.exponent << " against " << digits.mantissa << "E"
@@ -626,6 +629,28 @@ TEST(ExactNumbers, WholeNumbersAcrossTheirSizes) {
         {{.5, 2.5, 7}, {1, 0, 0}, true},
         {{.1, std::nan(""), 1e300}, {1, 1, 1}, false},
     };
+    // Decimals given as digits, trailing zeros and all: the same units as their fewest digits give.
+    const std::vector<std::vector<ScaledWhole>> digits{
+        {{1573000, -5}, {12, -1}, {-1000000, -6}},
+        {{1573000, -5}, {5, -30}},
+        {{9999999, 20}, {1000000, -6}, {0, 0}},
+    };
+    for (const std::vector<ScaledWhole>& d : digits) {
+        const ExactUnits u(d);
+        std::vector<ScaledWhole> fewest = d;
+        for (ScaledWhole& f : fewest)
+            for (; f.mantissa != 0 && f.mantissa % 10 == 0; ++f.exponent) f.mantissa /= 10;
+        const ExactUnits v(fewest);
+        EXPECT_EQ(u.Narrow(), v.Narrow());
+        EXPECT_EQ(u.Denominator(), v.Denominator());
+        for (size_t i = 0; i < d.size(); ++i) {
+            EXPECT_EQ(u.Unit(i), v.Unit(i)) << d[i].mantissa << "E" << d[i].exponent;
+            const ExactNumber exact =
+                d[i].exponent >= 0 ? ExactNumber(BigInt(d[i].mantissa) * BigInt::PowerOfTen(d[i].exponent), 1)
+                                   : ExactNumber(BigInt(d[i].mantissa), BigInt::PowerOfTen(-d[i].exponent));
+            EXPECT_EQ(u.Value(i), exact) << d[i].mantissa << "E" << d[i].exponent;
+        }
+    }
     for (const Mixed& m : mixed) {
         const ExactUnits u(m.values, m.binary);
         EXPECT_EQ(u.Narrow(), m.narrow) << m.values[0] << ", " << m.values[1];

@@ -476,7 +476,9 @@ bool DecimalOfSingleByPowers(float v, SevenDigits& out) {
 
 }  // namespace
 
-SingleDecimal ReadSingle(float v) {
+namespace {
+
+inline SingleDecimal ReadOneSingle(float v) {
     SingleDecimal d;
     if (v == 0) return d;
     SevenDigits seven;
@@ -486,16 +488,9 @@ SingleDecimal ReadSingle(float v) {
         const double whole = seven.whole;
         const double power = kExactPowersOfTen[seven.scale >= 0 ? seven.scale : -seven.scale];
         d.value = seven.scale >= 0 ? whole / power : whole * power;
-        // The digits without their trailing zeros (at most six), four, two and one at a time.
+        // The seven digits as they are (their trailing zeros are taken off where the units ask).
         auto m = static_cast<int64_t>(seven.whole);
-        int x = -seven.scale;
-        if (m % 10 == 0) {
-            for (const auto& [tens, zeros] : {std::pair<int64_t, int>{10000, 4}, {100, 2}, {10, 1}, {10, 1}})
-                if (m % tens == 0) {
-                    m /= tens;
-                    x += zeros;
-                }
-        }
+        const int x = -seven.scale;
         if (v < 0) {
             d.value = -d.value;
             m = -m;
@@ -506,6 +501,19 @@ SingleDecimal ReadSingle(float v) {
     d.value = Val(CStrSingle(v));
     d.digits = DecimalDigitsOf(d.value);
     return d;
+}
+
+}  // namespace
+
+SingleDecimal ReadSingle(float v) { return ReadOneSingle(v); }
+
+void ReadSingles(std::span<const float> singles, std::span<double> values, std::span<ScaledWhole> digits) {
+    const size_t n = std::min({singles.size(), values.size(), digits.size()});
+    for (size_t i = 0; i < n; ++i) {
+        const SingleDecimal d = ReadOneSingle(singles[i]);
+        values[i] = d.value;
+        digits[i] = d.digits;
+    }
 }
 
 double DecimalOfSingle(float v) { return ReadSingle(v).value; }
@@ -525,11 +533,7 @@ const std::vector<double>& SinglesAsDecimals::Of(std::span<const float> singles)
         singles_.assign(singles.begin(), singles.end());
         decimals_.resize(singles.size());
         digits_.resize(singles.size());
-        for (size_t i = 0; i < singles.size(); ++i) {
-            const SingleDecimal d = ReadSingle(singles[i]);
-            decimals_[i] = d.value;
-            digits_[i] = d.digits;
-        }
+        ReadSingles(singles, decimals_, digits_);
         unitsRead_ = false;
     }
     return decimals_;

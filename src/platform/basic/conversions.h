@@ -44,9 +44,11 @@ std::vector<double> DecimalsOfSingles(std::span<const float> values);
 // are taken from them, not from the double again).
 struct SingleDecimal {
     double value = 0;
-    ScaledWhole digits;  // {0, 0} for 0, an infinity or NaN
+    ScaledWhole digits;  // its seven digits (trailing zeros kept); {0, 0} for 0, an infinity or NaN
 };
 SingleDecimal ReadSingle(float v);
+// A run of singles read so, value by value into `values` and `digits`.
+void ReadSingles(std::span<const float> singles, std::span<double> values, std::span<ScaledWhole> digits);
 // The decimals of a run of singles kept beside the singles they were read from, so that the steps of an
 // analysis that read the same run (the per-trial values, the ANOVA, the optimum) read it once: asked again
 // for the same singles, bit for bit, it gives the decimals it read before; asked for others, it reads them.

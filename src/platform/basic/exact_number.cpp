@@ -637,13 +637,19 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8
     size_ = scaled.size();
     auto store = std::make_shared<Store>();
     const auto binary = [&](size_t i) { return i < isBinary.size() && isBinary[i] != 0; };
-    int places = 0, bits = 0;  // the finest decimal place and binary place among the values
+    // The finest decimal place and binary place among the values. A decimal's trailing zeros ask for no
+    // place of theirs: they are looked at only where its last digit would be finer than the finest so far.
+    int places = 0, bits = 0;
     for (size_t i = 0; i < size_; ++i) {
-        if (scaled[i].mantissa == 0) continue;
-        if (binary(i))
-            bits = std::max(bits, -scaled[i].exponent);
-        else
-            places = std::max(places, -scaled[i].exponent);
+        const ScaledWhole& x = scaled[i];
+        if (x.mantissa == 0) continue;
+        if (binary(i)) {
+            bits = std::max(bits, -x.exponent);
+            continue;
+        }
+        int place = -x.exponent;
+        for (int64_t m = x.mantissa; place > places && m % 10 == 0; m /= 10) --place;
+        places = std::max(places, place);
     }
     // Every unit below 2^53 at that place (decimals of one size, binary values of one size, the usual
     // cases): the quick road, in whole numbers of 64 bits.
@@ -675,21 +681,29 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8
                                                 10000000000000,
                                                 100000000000000,
                                                 1000000000000000};
+    // A value's mantissa and power of ten at that place: a decimal's trailing zeros beyond it come off.
+    const auto atPlace = [&](size_t i, int64_t& m, int& tens) {
+        m = scaled[i].mantissa;
+        tens = binary(i) ? places : places + scaled[i].exponent;
+        for (; tens < 0; ++tens) m /= 10;
+    };
     narrow_ = true;
     store->narrowUnits.assign(size_, 0);
     for (size_t i = 0; i < size_; ++i) {
         const ScaledWhole& x = scaled[i];
         if (x.mantissa == 0) continue;
-        const int tens = binary(i) ? places : places + x.exponent;
+        int64_t signedM = 0;
+        int tens = 0;
+        atPlace(i, signedM, tens);
         const int twos = binary(i) ? bits + x.exponent : bits;
-        const int64_t m = x.mantissa < 0 ? -x.mantissa : x.mantissa;  // below 2^53
+        const int64_t m = signedM < 0 ? -signedM : signedM;  // below 2^53
         // m x 10^tens x 2^twos below 2^53, decided in whole numbers.
         if (tens > kNarrowTens || twos >= 53 || m > (kLargest[static_cast<size_t>(tens)] >> twos)) {
             narrow_ = false;
             break;
         }
         const int64_t w = (m * kTens[tens]) << twos;
-        store->narrowUnits[i] = x.mantissa < 0 ? -w : w;
+        store->narrowUnits[i] = signedM < 0 ? -w : w;
     }
     denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
     if (!narrow_) {
@@ -698,9 +712,11 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8
         for (size_t i = 0; i < size_; ++i) {
             const ScaledWhole& x = scaled[i];
             if (x.mantissa == 0) continue;
-            store->units[i] =
-                binary(i) ? BigInt(x.mantissa).Shifted(bits + x.exponent) * BigInt::PowerOfTen(places)
-                          : BigInt(x.mantissa) * BigInt::PowerOfTen(places + x.exponent).Shifted(bits);
+            int64_t m = 0;
+            int tens = 0;
+            atPlace(i, m, tens);
+            store->units[i] = binary(i) ? BigInt(m).Shifted(bits + x.exponent) * BigInt::PowerOfTen(tens)
+                                        : BigInt(m) * BigInt::PowerOfTen(tens).Shifted(bits);
         }
     }
     store_ = std::move(store);

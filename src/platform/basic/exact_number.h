@@ -190,14 +190,14 @@ class ExactNumber {
     BigInt den_ = 1;
 };
 
-// A whole number times a power of ten or of two: m x 10^exponent (a decimal, m without trailing zeros) or
-// m x 2^exponent (a double's binary value, m odd). 0 is {0, 0}.
+// A whole number times a power of ten or of two: m x 10^exponent (a decimal) or m x 2^exponent (a double's
+// binary value, m odd). 0 is {0, 0}.
 struct ScaledWhole {
     int64_t mantissa = 0;
     int exponent = 0;
 };
-// The decimal a double reads as, its fewest digits that read back as it ({0, 0} for 0 or a value that is not
-// finite).
+// The decimal a double reads as, its fewest digits that read back as it, without trailing zeros ({0, 0} for
+// 0 or a value that is not finite).
 ScaledWhole DecimalDigitsOf(double v);
 
 // Values as whole numbers of units of one fraction, 10^-places x 2^-bits: each value either the decimal a
