@@ -681,42 +681,36 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8
                                                 10000000000000,
                                                 100000000000000,
                                                 1000000000000000};
-    // A value's mantissa and power of ten at that place: a decimal's trailing zeros beyond it come off.
-    const auto atPlace = [&](size_t i, int64_t& m, int& tens) {
-        m = scaled[i].mantissa;
-        tens = binary(i) ? places : places + scaled[i].exponent;
-        for (; tens < 0; ++tens) m /= 10;
+    // A value at that place: m x 10^tens x 2^twos, a decimal's trailing zeros beyond the place taken off.
+    struct AtPlace {
+        int64_t m = 0;
+        int tens = 0, twos = 0;
+    };
+    const auto atPlace = [&](size_t i) {
+        const ScaledWhole& x = scaled[i];
+        AtPlace p{x.mantissa, binary(i) ? places : places + x.exponent, binary(i) ? bits + x.exponent : bits};
+        for (; p.tens < 0; ++p.tens) p.m /= 10;
+        return p;
     };
     narrow_ = true;
     store->narrowUnits.assign(size_, 0);
-    for (size_t i = 0; i < size_; ++i) {
-        const ScaledWhole& x = scaled[i];
-        if (x.mantissa == 0) continue;
-        int64_t signedM = 0;
-        int tens = 0;
-        atPlace(i, signedM, tens);
-        const int twos = binary(i) ? bits + x.exponent : bits;
-        const int64_t m = signedM < 0 ? -signedM : signedM;  // below 2^53
+    for (size_t i = 0; i < size_ && narrow_; ++i) {
+        if (scaled[i].mantissa == 0) continue;
+        const AtPlace p = atPlace(i);
+        const int64_t m = p.m < 0 ? -p.m : p.m;  // below 2^53
         // m x 10^tens x 2^twos below 2^53, decided in whole numbers.
-        if (tens > kNarrowTens || twos >= 53 || m > (kLargest[static_cast<size_t>(tens)] >> twos)) {
-            narrow_ = false;
-            break;
-        }
-        const int64_t w = (m * kTens[tens]) << twos;
-        store->narrowUnits[i] = signedM < 0 ? -w : w;
+        narrow_ =
+            p.tens <= kNarrowTens && p.twos < 53 && m <= (kLargest[static_cast<size_t>(p.tens)] >> p.twos);
+        if (narrow_) store->narrowUnits[i] = p.m * kTens[p.tens] * (int64_t{1} << p.twos);
     }
     denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
     if (!narrow_) {
         store->narrowUnits.clear();
         store->units.assign(size_, BigInt());
         for (size_t i = 0; i < size_; ++i) {
-            const ScaledWhole& x = scaled[i];
-            if (x.mantissa == 0) continue;
-            int64_t m = 0;
-            int tens = 0;
-            atPlace(i, m, tens);
-            store->units[i] = binary(i) ? BigInt(m).Shifted(bits + x.exponent) * BigInt::PowerOfTen(tens)
-                                        : BigInt(m) * BigInt::PowerOfTen(tens).Shifted(bits);
+            if (scaled[i].mantissa == 0) continue;
+            const AtPlace p = atPlace(i);
+            store->units[i] = BigInt(p.m) * BigInt::PowerOfTen(p.tens).Shifted(p.twos);
         }
     }
     store_ = std::move(store);
