@@ -515,9 +515,11 @@ const TrialSampleValues& TrialSamplesRead::Of(const ExperimentRecord& r, const D
     const size_t n = static_cast<size_t>(std::max(setup.Samples(), 0));
     now_.resize(n);
     for (size_t k = 0; k < n; ++k) now_[k] = r.ResultData(static_cast<int>(k) + 1, trial);
-    if (!read_ || singles_.size() != n || std::memcmp(singles_.data(), now_.data(), n * sizeof(float)) != 0) {
+    const bool same = read_ && singles_.size() == n &&
+                      (n == 0 || std::memcmp(singles_.data(), now_.data(), n * sizeof(float)) == 0);
+    if (!same) {
         samples_ = ReadTrialSamples(now_);
-        singles_ = now_;
+        singles_.swap(now_);  // now_ is filled anew on the next call
         read_ = true;
     }
     return samples_;

@@ -202,6 +202,47 @@ TEST(DynamicAnalysis, ResultsScaledOrShifted) {
     }
 }
 
+// An analysis run again on the same state reads a trial's samples anew wherever they changed: after an edit
+// of one sample, a sample turned to the same decimal by other bits (-0 for 0), a trial that is dropped and
+// taken back, and another count of repetitions, each run gives what a first analysis of a new state gives.
+TEST(DynamicAnalysis, RunAgainItReadsWhatChanged) {
+    const std::vector<double> m = {0.5, 1.25, 3};
+    auto r = DynamicRecord(m, 2, 2, 3);
+    SetTrials(*r, NoisyTrials(m, 7.5));
+    DynamicState kept;
+    const auto same = [&](const std::string& where) {
+        DynamicState fresh;
+        ASSERT_TRUE(SetUpDCAnova(*r, kept, kDCSNBetaOverSigma).ok) << where;
+        ASSERT_TRUE(SetUpDCAnova(*r, fresh, kDCSNBetaOverSigma).ok) << where;
+        ASSERT_EQ(kept.DCAnovaTable.size(), fresh.DCAnovaTable.size()) << where;
+        for (size_t t = 0; t < kept.DCAnovaTable.size(); ++t) {
+            const DCTrialResult &a = kept.DCAnovaTable[t], &b = fresh.DCAnovaTable[t];
+            EXPECT_EQ(a.Value, b.Value) << where << ", trial " << t + 1;
+            EXPECT_EQ(a.Beta, b.Beta) << where << ", trial " << t + 1;
+            EXPECT_EQ(a.Se, b.Se) << where << ", trial " << t + 1;
+            EXPECT_EQ(a.MeanResponse, b.MeanResponse) << where << ", trial " << t + 1;
+        }
+    };
+    same("first");
+    const double before = kept.DCAnovaTable[1].Value;
+    r->ResultData(3, 2) += 0.25f;
+    same("one sample edited");
+    EXPECT_NE(kept.DCAnovaTable[1].Value, before);
+    r->ResultData(1, 1) = 0.0f;
+    same("a sample of 0");
+    r->ResultData(1, 1) = -0.0f;
+    same("the same sample as -0");
+    const int16_t trials = r->NumTrials;
+    r->NumTrials = 1;
+    same("one trial");
+    r->ResultData(2, 2) += 1.0f;
+    r->NumTrials = trials;
+    same("the trials taken back, one edited meanwhile");
+    r->NumResultsPerCell = 1;
+    r->NumResultsPerTrial = static_cast<int16_t>(DynamicSampleCount(*r));
+    same("one repetition");
+}
+
 // Samples exactly on the line, alone: Ve and sigma are exactly 0 and Eta has no value; the S/N ratios that
 // divide by the error take the floor, 70 dB (-70 for 10 log Ve, whose smaller values are better) as no other
 // trial has a value to measure from, in any unit; Sb, Beta and sigma are their own.

@@ -322,8 +322,10 @@ TEST(Conversions, DecimalsKeptOfARunAreThoseOfTheSinglesAskedFor) {
     SinglesAsDecimals kept;
     std::vector<float> run = {5.505f, 10000.1f};
     EXPECT_EQ(kept.Of(run), (std::vector<double>{5.505, 10000.1}));
+    EXPECT_EQ(kept.Units().Value(1), ExactNumber::OfDecimal(10000.1));
     run[1] = 10000.2f;
     EXPECT_EQ(kept.Of(run), (std::vector<double>{5.505, 10000.2}));
+    EXPECT_EQ(kept.Units().Value(1), ExactNumber::OfDecimal(10000.2));  // the units follow the run
     run.push_back(-0.0f);
     EXPECT_EQ(kept.Of(run), (std::vector<double>{5.505, 10000.2, 0}));
     run.pop_back();
