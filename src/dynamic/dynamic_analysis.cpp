@@ -487,10 +487,23 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues&
     return t;
 }
 
+namespace {
+
+// Samples 1..n of a trial as the singles the record keeps.
+void TrialSingles(const ExperimentRecord& r, int trial, size_t n, std::vector<float>& out) {
+    out.resize(n);
+    for (int s = 1; s <= static_cast<int>(n); ++s) {
+        const float y = r.ResultData(s, trial);
+        out[static_cast<size_t>(s - 1)] = y;
+    }
+}
+
+}  // namespace
+
 TrialSampleValues ReadTrialSamples(const ExperimentRecord& r, const DynamicSetup& setup, int trial) {
     const size_t n = static_cast<size_t>(std::max(setup.Samples(), 0));
-    std::vector<float> singles(n);
-    for (size_t s = 0; s < n; ++s) singles[s] = r.ResultData(static_cast<int>(s) + 1, trial);
+    std::vector<float> singles;
+    TrialSingles(r, trial, n, singles);
     return ReadTrialSamples(singles);
 }
 
@@ -513,8 +526,7 @@ TrialSampleValues ReadTrialSamples(std::span<const float> singles) {
 const TrialSampleValues& TrialSamplesRead::Of(const ExperimentRecord& r, const DynamicSetup& setup,
                                               int trial) {
     const size_t n = static_cast<size_t>(std::max(setup.Samples(), 0));
-    now_.resize(n);
-    for (size_t k = 0; k < n; ++k) now_[k] = r.ResultData(static_cast<int>(k) + 1, trial);
+    TrialSingles(r, trial, n, now_);
     const bool same = read_ && singles_.size() == n &&
                       (n == 0 || std::memcmp(singles_.data(), now_.data(), n * sizeof(float)) == 0);
     if (!same) {
