@@ -391,7 +391,7 @@ struct SevenDigits {
     int scale = 0;
 };
 
-bool DecimalOfSingleExactly(float v, SevenDigits& out) {
+[[gnu::noinline]] bool DecimalOfSingleExactly(float v, SevenDigits& out) {
     constexpr uint64_t kLowest = 1000000, kBeyond = 10000000;  // the seven-digit whole numbers
     uint32_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
@@ -442,7 +442,7 @@ bool DecimalOfSingleExactly(float v, SevenDigits& out) {
 // product, less than a 2^-30 from it below 10^7, so its rounding to a whole number is the exact one unless it
 // lies that close to a half; such a near tie, and a product on 10^6 or 10^7 that could belong to the next
 // power, go to the exact road.
-bool DecimalOfSingleByPowers(float v, SevenDigits& out) {
+[[gnu::always_inline]] inline bool DecimalOfSingleByPowers(float v, SevenDigits& out) {
     constexpr double kLowest = 1e6, kBeyond = 1e7;
     constexpr double kNearTie = 0.5 - 0x1p-28;
     constexpr double kRoundingShift = 0x1p52;  // adding and taking it off rounds to a whole, the tie to even
@@ -478,7 +478,9 @@ bool DecimalOfSingleByPowers(float v, SevenDigits& out) {
 
 namespace {
 
-inline SingleDecimal ReadOneSingle(float v) {
+// Taken into the loops that read a run of singles (every result of an analysis passes here), the quick road
+// with it; the exact road, seldom taken, stays out of them.
+[[gnu::always_inline]] inline SingleDecimal ReadOneSingle(float v) {
     SingleDecimal d;
     if (v == 0) return d;
     SevenDigits seven;
