@@ -189,7 +189,6 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
                 col.common = col.common / std::gcd(col.common, col.values[l]) * col.values[l];
         if (shared != 0 && __builtin_mul_overflow(shared / std::gcd(shared, col.common), col.common, &shared))
             shared = 0;  // none of ordinary size: each column over its own
-        if (shared > (int64_t{1} << 62)) shared = 0;
     }
     ExactNumber explained;
     for (int c = 1; c <= nc; ++c) {

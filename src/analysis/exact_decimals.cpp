@@ -154,15 +154,15 @@ std::shared_ptr<const ValueBlocks::Store> ValueBlocks::Summed(std::shared_ptr<St
                                                               int perBlock) {
     const size_t per = static_cast<size_t>(perBlock);
     const ExactUnits& units = store->units;
-    store->blockUnits.assign(blocks, BigInt());
     store->blockError.assign(blocks, 0);
-    if (units.Narrow()) store->narrowBlockUnits.assign(blocks, 0);
+    if (units.Narrow())
+        store->narrowBlockUnits.assign(blocks, 0);
+    else
+        store->blockUnits.assign(blocks, BigInt());
     for (size_t b = 0; b < blocks; ++b) {
         if (units.Narrow()) {
-            Int128 s = 0;
-            for (size_t k = b * per; k < (b + 1) * per; ++k) s += units.NarrowUnit(k);
-            store->narrowBlockUnits[b] = s;
-            store->blockUnits[b] = BigInt::FromInt128(s);
+            for (size_t k = b * per; k < (b + 1) * per; ++k)
+                store->narrowBlockUnits[b] += units.NarrowUnit(k);
         } else {
             for (size_t k = b * per; k < (b + 1) * per; ++k) store->blockUnits[b] += units.Unit(k);
         }
@@ -172,11 +172,16 @@ std::shared_ptr<const ValueBlocks::Store> ValueBlocks::Summed(std::shared_ptr<St
     return store;
 }
 
+BigInt ValueBlocks::BlockUnits(int b) const {
+    const auto k = static_cast<size_t>(b);
+    return store_->units.Narrow() ? BigInt::FromInt128(store_->narrowBlockUnits[k]) : store_->blockUnits[k];
+}
+
 std::vector<BoundedNumber> ValueBlocks::GroupMeansExact(std::span<const int> group, int groups) const {
     const size_t size = static_cast<size_t>(std::max(groups, 0)) + 1;
     std::vector<BoundedNumber> mean(size);
     const Store& x = *store_;
-    const bool narrow = !x.narrowBlockUnits.empty() || x.blockUnits.empty();
+    const bool narrow = x.units.Narrow();
     // Each group's sum of units, count of blocks and sum of errors; on narrow units a group's sum stays
     // within 2^53 x 9720.
     struct Group {
@@ -186,7 +191,7 @@ std::vector<BoundedNumber> ValueBlocks::GroupMeansExact(std::span<const int> gro
         int64_t count = 0;
     };
     std::vector<Group> sums(size);
-    const size_t n = std::min(group.size(), x.blockUnits.size());
+    const size_t n = std::min(group.size(), x.blockError.size());
     for (size_t b = 0; b < n; ++b) {
         const int g = group[b];
         if (g < 1 || g > groups) continue;
@@ -218,7 +223,7 @@ std::vector<double> ValueBlocks::GroupMeans(std::span<const int> group, int grou
 }
 
 BoundedNumber ValueBlocks::MeanExact() const {
-    const std::vector<int> all(store_->blockUnits.size(), 1);
+    const std::vector<int> all(store_->blockError.size(), 1);
     return GroupMeansExact(all, 1)[1];
 }
 

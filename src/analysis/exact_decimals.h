@@ -45,7 +45,7 @@ class ValueBlocks {
                 const std::vector<double>& errors = {});
     // Of values already in units, none with an error, their count a multiple of `perBlock`.
     ValueBlocks(const ExactUnits& units, int perBlock);
-    int Blocks() const { return static_cast<int>(store_->blockUnits.size()); }
+    int Blocks() const { return static_cast<int>(store_->blockError.size()); }
     int PerBlock() const { return perBlock_; }
     // group[b] names the group of block b + 1 (1..groups; any other number: none). Element g of the result,
     // g = 1..groups, is the group's mean; 0 where no block is in it.
@@ -55,7 +55,7 @@ class ValueBlocks {
     double Mean() const;
     // The values in units, each block's sum of units and the sum of its values' error bounds.
     const ExactUnits& Units() const { return store_->units; }
-    const BigInt& BlockUnits(int b) const { return store_->blockUnits[static_cast<size_t>(b)]; }  // b from 0
+    BigInt BlockUnits(int b) const;  // b from 0
     double BlockError(int b) const { return store_->blockError[static_cast<size_t>(b)]; }
     const std::vector<double>& ValueErrors() const { return store_->errors; }
 
@@ -64,8 +64,8 @@ class ValueBlocks {
     // step) share it.
     struct Store {
         ExactUnits units;
-        std::vector<BigInt> blockUnits;
-        std::vector<Int128> narrowBlockUnits;  // the same where the units are narrow
+        std::vector<Int128> narrowBlockUnits;  // where the units are narrow (a block's sum within 2^60)
+        std::vector<BigInt> blockUnits;        // where they are not
         std::vector<double> blockError;
         std::vector<double> errors;  // per value used
     };

@@ -89,11 +89,11 @@ double DynamicSetup::SignalOffset() const {
 }
 
 const ExactUnits& DynamicSetup::SignalUnits() const {
-    if (signalUnitsOf != signal || signalUnits.Size() != signal.size()) {
-        signalUnits = ExactUnits(signal);
-        signalUnitsOf = signal;
+    if (signalUnitsOf_ != signal || signalUnits_.Size() != signal.size()) {
+        signalUnits_ = ExactUnits(signal);
+        signalUnitsOf_ = signal;
     }
-    return signalUnits;
+    return signalUnits_;
 }
 
 DynamicSetupCheck CheckDynamicSetup(const ExperimentRecord& r) {

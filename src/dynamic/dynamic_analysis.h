@@ -53,8 +53,9 @@ struct DynamicSetup {
     // The signal values as exact units: taken once for every trial, and again only where they changed.
     const ExactUnits& SignalUnits() const;
 
-    mutable std::vector<double> signalUnitsOf;  // the values SignalUnits last took
-    mutable ExactUnits signalUnits;
+  private:
+    mutable std::vector<double> signalUnitsOf_;  // the values SignalUnits last took
+    mutable ExactUnits signalUnits_;
 };
 
 struct DynamicSetupCheck {
