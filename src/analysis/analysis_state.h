@@ -60,14 +60,12 @@ struct AnalysisState {
     double ResultGrandMeanUncut = 0, ResultStdDevUncut = 0;
     // 1..81: each per-trial value as computed, which the record keeps as a single (TrialValue and sample 0
     // of ResultData) for the file and the grid. It belongs to the record's value while that is its single.
-    Table<double> TrialValueExact;
-    // 1..81: a bound on how far each value of TrialValueExact lies from the exact value of its formula on the
-    // decimals of the trial's results (an S/N, a standard deviation, a dynamic figure is not a decimal: its
-    // logarithm, root or quotient carries its own computation's error). 0 where the value is exact as held.
-    // The figures taken from the per-trial values (sums of squares, level means and their differences, F)
-    // carry these bounds, so that a figure whose exact value is on a boundary shows it and one decidably
-    // below stays below.
-    Table<double> TrialValueError;
+    // An average is held exactly; a figure the analysis derived (an S/N, a standard deviation, a dynamic
+    // figure: a root or a logarithm is not a fraction) is held far beyond a double with a bound on its
+    // distance from the exact value of its formula on the decimals of the trial's results. The figures taken
+    // from the per-trial values (sums of squares, level means and their differences, F) carry these bounds,
+    // so that a figure whose exact value is on a boundary shows it and one decidably below stays below.
+    Table<BoundedNumber> TrialValueHeld;
     float TrialValueMean = 0;             // mean of the per-trial values
     double TrialValueMeanExact = 0;       // the same as the analysis takes it (ReadAnalysedTrials), uncut
     BoundedNumber TrialValueMeanBounded;  // and exactly, with its bound: the figure shown is cut from it

@@ -21,16 +21,11 @@ int PresentLevels(const AnalysisState& a, int c) {
     return n;
 }
 
-// sqrt(q) taken up: an upper bound of the root of a non-negative exact number.
-double RootBound(const ExactNumber& q) {
-    if (q.Sign() <= 0) return 0;
-    return BoundProduct(std::sqrt(BoundProduct(q.ToDouble(), 1 + 0x1p-50)), 1 + 0x1p-50);
-}
-
 // What values within E of theirs can move a sum of squares S = |Pv|^2 (P a projection): 2 sqrt(S) E + E^2.
 double SumOfSquaresBound(const ExactNumber& s, double e) {
     if (e == 0) return 0;
-    return BoundSum(BoundProduct(2 * RootBound(s), e), BoundProduct(e, e));
+    const double root = s.Sign() > 0 ? BoundRoot(MagnitudeUp(s)) : 0;
+    return BoundSum(BoundProduct(BoundProduct(2, root), e), BoundProduct(e, e));
 }
 
 // The bits set in a word, counted in the word itself (no instruction for it is assumed).
@@ -153,7 +148,7 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
     // The values' errors: E, the root of the sum of their squares.
     double e2 = 0;
     for (double e : blocks.ValueErrors()) e2 = BoundSum(e2, BoundProduct(e, e));
-    out.ValueError = e2 > 0 ? BoundProduct(std::sqrt(e2), 1 + 0x1p-50) : 0;
+    out.ValueError = BoundRoot(e2);
     const double e = out.ValueError;
 
     const int nc = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
@@ -343,17 +338,15 @@ class ShownFigures {
     std::string Variance(int c) const { return Kept(Over(x_.Column[c], a_.ColumnDOF(c))); }
     std::string FRatio(int c) const {
         if (!hasVe_) return "-----";
-        // The largest F the intervals allow: the largest variance over the smallest error variance.
         const BoundedNumber& s = x_.Column[c];
         if (s.HoldsZero()) return "0 ";
-        const ExactNumber f = s.Top() * ExactNumber(fe_) / (ExactNumber(a_.ColumnDOF(c)) * error_.Bottom());
-        return CutExact(f, 3).text + " ";
+        return CutBounded(Over(s, a_.ColumnDOF(c)) / Over(error_, fe_), 3).text + " ";
     }
     std::string Pure(int c) const { return Kept(PureOf(c)); }
     CutNumber Percent(int c) const {
         const BoundedNumber pure = PureOf(c);
         if (pure.HoldsZero() || x_.Total.HoldsZero()) return {"0", 0, {}};
-        return CutExact(ExactNumber(100) * pure.Top() / x_.Total.Bottom(), 3);
+        return CutBounded(BoundedNumber{ExactNumber(100), 0} * pure / x_.Total, 3);
     }
     std::string ErrorSum() const { return Kept(error_); }
     std::string ErrorVariance() const { return Kept(Over(error_, fe_)); }
@@ -362,16 +355,11 @@ class ShownFigures {
 
   private:
     static std::string Kept(const BoundedNumber& v) { return CutBoundedKeepingDigits(v).text; }
-    static BoundedNumber Over(const BoundedNumber& v, int d) {
-        return {v.held / ExactNumber(d), BoundProduct(v.error / d, 1 + 0x1p-50)};
-    }
     // S' = S - f Ve, at least 0, or S where there is no error variance; its bound those of S and f Ve.
     BoundedNumber PureOf(int c) const {
         const BoundedNumber& s = x_.Column[c];
         if (!hasVe_) return s;
-        const int f = a_.ColumnDOF(c);
-        BoundedNumber pure{s.held - ExactNumber(f) * error_.held / ExactNumber(fe_),
-                           BoundSum(s.error, BoundProduct(f * error_.error / fe_, 1 + 0x1p-50))};
+        const BoundedNumber pure = s - Over(BoundedNumber{ExactNumber(a_.ColumnDOF(c)), 0} * error_, fe_);
         // Below 0 even at the top of its interval: 0.
         if (pure.Top().Sign() <= 0) return {};
         return pure;

@@ -2,40 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace kv {
 
-// Bounds are never negative. A bound of 0 is exact (a decimal's, or a sum of them) and stays 0: a figure
-// exact by construction gets no allowance. Any other result is rounded up, so that it still bounds.
-namespace {
-
-// The next double up (nextafter towards infinity), by the bits: bounds are summed and multiplied on every
-// step of an analysis.
-double NextUp(double v) {
-    if (std::isnan(v) || v == std::numeric_limits<double>::infinity()) return v;
-    if (v == 0) return std::numeric_limits<double>::denorm_min();
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits = v > 0 ? bits + 1 : bits - 1;
-    std::memcpy(&v, &bits, sizeof bits);
-    return v;
-}
-
-}  // namespace
-
-double BoundSum(double a, double b) {
-    const double sum = a + b;
-    return a == 0 && b == 0 ? sum : NextUp(sum);
-}
-double BoundProduct(double a, double b) {
-    const double product = a * b;
-    return a == 0 || b == 0 ? 0.0 : NextUp(product);
-}
-
 double DecimalMoments::Variance() const {
     return count > 1 ? squaredDeviations / static_cast<double>(count - 1) : 0;
+}
+ExactNumber DecimalMoments::VarianceExact() const {
+    return count > 1 ? squaredDeviationsExact / ExactNumber(static_cast<int64_t>(count - 1)) : ExactNumber();
 }
 
 namespace {
@@ -61,7 +36,8 @@ DecimalMoments MomentsOfUnits(const ExactUnits& units, size_t first, size_t coun
     if (units.Narrow()) {
         Int128 sum = 0;
         for (size_t i = first; i < end; ++i) sum += units.NarrowUnit(i);
-        m.mean = ExactNumber(BigInt::FromInt128(sum), BigInt(n) * units.Denominator()).ToDouble();
+        m.meanExact = ExactNumber(BigInt::FromInt128(sum), BigInt(n) * units.Denominator());
+        m.mean = m.meanExact.ToDouble();
         if (!deviations) return m;
         Int128 squares = 0;
         bool fits = true;
@@ -71,36 +47,43 @@ DecimalMoments MomentsOfUnits(const ExactUnits& units, size_t first, size_t coun
             squares += z * z;
         }
         if (fits) {
-            m.squaredDeviations = ExactNumber(BigInt::FromInt128(squares),
-                                              BigInt(n * n) * units.Denominator() * units.Denominator())
-                                      .ToDouble();
+            m.squaredDeviationsExact = ExactNumber(BigInt::FromInt128(squares),
+                                                   BigInt(n * n) * units.Denominator() * units.Denominator());
+            m.squaredDeviations = m.squaredDeviationsExact.ToDouble();
             return m;
         }
     }
     BigInt sum;
     for (size_t i = first; i < end; ++i) sum += units.Unit(i);
-    m.mean = ExactNumber(sum, BigInt(n) * units.Denominator()).ToDouble();
+    m.meanExact = ExactNumber(sum, BigInt(n) * units.Denominator());
+    m.mean = m.meanExact.ToDouble();
     if (!deviations) return m;
     BigInt squares;
     for (size_t i = first; i < end; ++i) {
         const BigInt z = BigInt(n) * units.Unit(i) - sum;
         squares += z * z;
     }
-    m.squaredDeviations =
-        ExactNumber(squares, BigInt(n) * BigInt(n) * units.Denominator() * units.Denominator()).ToDouble();
+    m.squaredDeviationsExact =
+        ExactNumber(squares, BigInt(n) * BigInt(n) * units.Denominator() * units.Denominator());
+    m.squaredDeviations = m.squaredDeviationsExact.ToDouble();
     return m;
 }
 
-double MeanSquareAbout(std::span<const double> values, double centre) {
-    if (values.empty()) return 0;
+ExactNumber MeanSquareAboutExact(std::span<const double> values, double centre) {
+    if (values.empty()) return {};
     std::vector<double> all(values.begin(), values.end());
     all.push_back(centre);
     const ExactUnits units(all);
-    return MeanSquareOfUnits(units, 0, values.size(), units.Unit(values.size()));
+    return MeanSquareOfUnitsExact(units, 0, values.size(), units.Unit(values.size()));
 }
 
-double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, const BigInt& centre) {
-    if (count == 0) return 0;
+double MeanSquareAbout(std::span<const double> values, double centre) {
+    return MeanSquareAboutExact(values, centre).ToDouble();
+}
+
+ExactNumber MeanSquareOfUnitsExact(const ExactUnits& units, size_t first, size_t count,
+                                   const BigInt& centre) {
+    if (count == 0) return {};
     const size_t end = first + count;
     const BigInt scale = BigInt(static_cast<int64_t>(count)) * units.Denominator() * units.Denominator();
     if (units.Narrow() && centre.FitsInt64() && centre.Abs() < BigInt(int64_t{1} << 62)) {
@@ -114,28 +97,41 @@ double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, co
             fits = z <= kLargestDeviation && z >= -kLargestDeviation;
             squares += static_cast<Int128>(z) * z;
         }
-        if (fits) return ExactNumber(BigInt::FromInt128(squares), scale).ToDouble();
+        if (fits) return ExactNumber(BigInt::FromInt128(squares), scale);
     }
     BigInt squares;
     for (size_t i = first; i < end; ++i) {
         const BigInt z = units.Unit(i) - centre;
         squares += z * z;
     }
-    return ExactNumber(squares, scale).ToDouble();
+    return ExactNumber(squares, scale);
 }
 
-ValueBlocks::ValueBlocks(const std::vector<double>& values, int perBlock, const std::vector<uint8_t>& binary,
-                         const std::vector<double>& errors)
-    : perBlock_(std::max(1, perBlock)) {
+double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, const BigInt& centre) {
+    return MeanSquareOfUnitsExact(units, first, count, centre).ToDouble();
+}
+
+ValueBlocks::ValueBlocks(const std::vector<double>& values, int perBlock) : perBlock_(std::max(1, perBlock)) {
     const size_t per = static_cast<size_t>(perBlock_);
     const size_t blocks = values.size() / per;
     const std::vector<double> used(values.begin(),
                                    values.begin() + static_cast<std::ptrdiff_t>(blocks * per));
     auto store = std::make_shared<Store>();
-    store->units = ExactUnits(used, binary);
+    store->units = ExactUnits(used);
     store->errors.assign(used.size(), 0);
-    for (size_t k = 0; k < used.size() && k < errors.size(); ++k) store->errors[k] = std::fabs(errors[k]);
     store_ = Summed(std::move(store), blocks, perBlock_);
+}
+
+ValueBlocks::ValueBlocks(std::span<const BoundedNumber> values) {
+    std::vector<ExactNumber> held;
+    held.reserve(values.size());
+    auto store = std::make_shared<Store>();
+    for (const BoundedNumber& v : values) {
+        held.push_back(v.held);
+        store->errors.push_back(v.Known() ? v.error : kUnknownBound);
+    }
+    store->units = ExactUnits(std::span<const ExactNumber>(held));
+    store_ = Summed(std::move(store), values.size(), 1);
 }
 
 ValueBlocks::ValueBlocks(const ExactUnits& units, int perBlock) : perBlock_(std::max(1, perBlock)) {
@@ -209,8 +205,8 @@ std::vector<BoundedNumber> ValueBlocks::GroupMeansExact(std::span<const int> gro
         const int64_t values = s.count * perBlock_;
         mean[g].held = ExactNumber(narrow ? BigInt::FromInt128(s.narrowUnits) : s.units,
                                    BigInt(values) * x.units.Denominator());
-        // The mean of the values' errors bounds the mean's: taken up by a hair for the division's rounding.
-        mean[g].error = s.error > 0 ? BoundProduct(s.error / static_cast<double>(values), 1 + 0x1p-50) : 0;
+        // The mean of the values' errors bounds the mean's.
+        mean[g].error = BoundQuotient(s.error, static_cast<double>(values));
     }
     return mean;
 }

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/basic/exact_number.h"
+#include "platform/basic/bounded_number.h"
 
 namespace kv {
 
@@ -20,6 +20,8 @@ struct DecimalMoments {
     double squaredDeviations = 0;  // exactly 0 for equal values
     double Variance() const;       // squaredDeviations / (n - 1); 0 for fewer than two values
     size_t count = 0;
+    ExactNumber meanExact, squaredDeviationsExact;  // the same exactly
+    ExactNumber VarianceExact() const;
 };
 // Without `deviations` the mean alone is taken (squaredDeviations stays 0).
 DecimalMoments MomentsOfDecimals(std::span<const double> values, bool deviations = true);
@@ -30,8 +32,12 @@ DecimalMoments MomentsOfUnits(const ExactUnits& units, size_t first, size_t coun
 // The mean of the squared deviations of decimals from a centre (a decimal too), one rounding of its exact
 // value: 0 exactly where every value is the centre.
 double MeanSquareAbout(std::span<const double> values, double centre);
-// The same of `count` values in units from `first`, about a centre in the same units.
+// The same of `count` values in units from `first`, about a centre in the same units; exactly, and its
+// double.
+ExactNumber MeanSquareOfUnitsExact(const ExactUnits& units, size_t first, size_t count, const BigInt& centre);
 double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, const BigInt& centre);
+// The mean square of decimals about a centre (a decimal too), exactly.
+ExactNumber MeanSquareAboutExact(std::span<const double> values, double centre);
 
 // Values in blocks of equal size (a trial's results, a noise condition's results, or one value a block), and
 // the means of groups of blocks, each the exact mean of every value of the group's blocks with the mean of
@@ -39,10 +45,11 @@ double MeanSquareOfUnits(const ExactUnits& units, size_t first, size_t count, co
 class ValueBlocks {
   public:
     ValueBlocks() = default;
-    // Block by block; a short last one is left. `binary[k]` (where given) takes value k as its double's own
-    // value, and `errors[k]` bounds its own error (0 where not given).
-    ValueBlocks(const std::vector<double>& values, int perBlock, const std::vector<uint8_t>& binary = {},
-                const std::vector<double>& errors = {});
+    // Decimals, block by block; a short last one is left.
+    ValueBlocks(const std::vector<double>& values, int perBlock);
+    // Figures held exactly (decimals, or dyadic fractions the program derived) with their bounds, one a
+    // block.
+    explicit ValueBlocks(std::span<const BoundedNumber> values);
     // Of values already in units, none with an error, their count a multiple of `perBlock`.
     ValueBlocks(const ExactUnits& units, int perBlock);
     int Blocks() const { return static_cast<int>(store_->blockError.size()); }
@@ -75,9 +82,5 @@ class ValueBlocks {
     int perBlock_ = 1;
     std::shared_ptr<const Store> store_ = NoBlocks();
 };
-
-// An upper bound of a sum of non-negative bounds computed in doubles: each step's rounding taken up.
-double BoundSum(double a, double b);
-double BoundProduct(double a, double b);
 
 }  // namespace kv

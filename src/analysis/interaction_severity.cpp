@@ -38,13 +38,13 @@ void MarkNotComputable(InteractionState& s, int slot) {
 }  // namespace
 
 bool DecidablyBetter(BestDirection best, const BoundedNumber& v, const BoundedNumber& than) {
-    // A bound beyond every number decides nothing.
-    if (!std::isfinite(v.error) || !std::isfinite(than.error)) return false;
+    // An unknown bound decides nothing.
+    if (!v.Known() || !than.Known()) return false;
     switch (best) {
         case BestDirection::Largest:
-            return v.Bottom() > than.Top();
+            return DecidablyAbove(v, than);
         case BestDirection::Smallest:
-            return v.Top() < than.Bottom();
+            return DecidablyAbove(than, v);
         default: {
             // Closest to 0: the largest magnitude v can have below the smallest `than` can have.
             const ExactNumber vMost = std::max(v.Top().Abs(), v.Bottom().Abs());

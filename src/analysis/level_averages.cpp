@@ -44,25 +44,24 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
     trials = std::clamp(trials, 0, kMaxTrials);
     x.values.reserve(static_cast<size_t>(trials));
     const bool derived = DerivedTrialValues(r);
-    std::vector<uint8_t> binary(static_cast<size_t>(trials), 0);
-    std::vector<double> errors(static_cast<size_t>(trials), 0);
-    bool computed = true;  // every value is the one the analysis computed (an average of 0 replaced or not)
+    // A derived value (a deviation, an S/N) is held as the analysis computed it, far beyond its double, with
+    // the bound of its computation (unknown where that could not be decided); a value read back from a single
+    // is the decimal it shows.
+    std::vector<BoundedNumber> held;
+    held.reserve(static_cast<size_t>(trials));
+    bool computed = true;  // every value is the one the analysis computed
     for (int t = 1; t <= trials; ++t) {
         const float kept = r.ResultData(0, t);
-        const double exact = a.TrialValueExact(t);
-        const bool own = std::isfinite(exact) && SaturatedSingle(exact) == kept;
-        computed = computed && (own || (exact == 0 && kept == ZeroTrialValueReplacement(t)));
-        x.values.push_back(own ? exact : DecimalOfSingle(r.ResultData(0, t)));
-        // A deviation or an S/N is held as its double's own value, within the bound of its computation.
-        if (own && derived) {
-            binary[static_cast<size_t>(t - 1)] = 1;
-            const double e = a.TrialValueError(t);
-            errors[static_cast<size_t>(t - 1)] = std::isfinite(e) ? std::fabs(e) : 0;
-        }
+        const BoundedNumber& value = a.TrialValueHeld(t);
+        const double exact = value.ToDouble();
+        const bool own = SaturatedSingle(exact) == kept;
+        computed = computed && own;
+        x.values.push_back(own ? exact : DecimalOfSingle(kept));
+        if (derived) held.push_back(own ? value : BoundedNumber{ExactNumber::OfDecimal(x.values.back()), 0});
     }
     const int perTrial = AnovaResultsPerTrial(r, a);
     if (!computed || perTrial < 2 || trials < 1) {
-        x.blocks = ValueBlocks(x.values, 1, binary, errors);
+        x.blocks = derived ? ValueBlocks(std::span<const BoundedNumber>(held)) : ValueBlocks(x.values, 1);
         return x;
     }
     // The averages of results still in hand: the results themselves, read once an analysis.
@@ -87,8 +86,6 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
 std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, const AnalysisState& a, int trials) {
     return ReadAnalysedTrials(r, a, trials).values;
 }
-
-float ZeroTrialValueReplacement(int trial) { return static_cast<float>(trial * 0.000001); }
 
 int ColumnLevelSums::HighestLevel() const {
     for (int l = kMaxLevels; l >= 1; --l)
@@ -135,17 +132,7 @@ std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a)
     }
     const int nt = std::min<int>(r.NumTrials, kMaxTrials);
     const int nc = std::min<int>(r.NumColumns, kMaxColumns);
-    AnalysedTrials trials = ReadAnalysedTrials(r, a, nt);
-    bool replaced = false;
-    for (int t = 1; t <= nt; ++t) {
-        if (trials.values[static_cast<size_t>(t - 1)] == 0) {
-            const float v = ZeroTrialValueReplacement(t);
-            r.ResultData(0, t) = v;
-            r.TrialValue(t) = v;
-            replaced = true;
-        }
-    }
-    if (replaced) trials = ReadAnalysedTrials(r, a, nt);
+    const AnalysedTrials trials = ReadAnalysedTrials(r, a, nt);
 
     bool level3 = false, level4 = false;
     for (int c = 1; c <= nc; ++c) {

@@ -23,11 +23,11 @@ bool IsUnusedColumnMarker(const std::string& levelDesc1);
 std::vector<uint8_t> ArrayColumnLevels(const Table2<uint8_t>& array, int column, int trials);
 // The values the analysis reads, once, for every step that takes means or sums of squares of them: the main
 // effects, the interactions, the ANOVA and the optimum read them here and nowhere else. A trial's value is
-// the one the analysis computed (TrialValueExact), kept in double, where the record's single is its single;
-// otherwise (a file loaded, the simulators, a value written since) the decimal the single shows. A computed
-// deviation, S/N or dynamic figure is taken as its double's own value with its bound (TrialValueError); an
-// average, a typed result and a single read back are decimals, exact as they are. Where the values are the
-// averages of an analysis's results still in hand, the values analysed are those results, `perTrial` a
+// the one the analysis computed (TrialValueHeld) where the record's single is its single; otherwise (a file
+// loaded, the simulators, a value written since) the decimal the single shows. A computed deviation, S/N or
+// dynamic figure is taken as held, far beyond its double, with its bound (an unknown bound stays unknown);
+// an average, a typed result and a single read back are decimals, exact as they are. Where the values are
+// the averages of an analysis's results still in hand, the values analysed are those results, `perTrial` a
 // trial, and a mean of trials is the mean of all their results.
 struct AnalysedTrials {
     int perTrial = 1;            // values a trial (the ANOVA's r)
@@ -40,8 +40,6 @@ std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, const Analysi
 // Whether the analysis's per-trial values are figures it derived (deviations, S/N ratios, dynamic figures),
 // not decimals.
 bool DerivedTrialValues(const ExperimentRecord& r);
-// The value a per-trial value of exactly 0 is replaced by in trial t when the main effects are computed.
-float ZeroTrialValueReplacement(int trial);
 
 // The values of a column's trials gathered by level: the mean and count at each level 1..4, and the trials of
 // level 0 or beyond 4 (a column that is not in use, or a mistyped level).
@@ -68,7 +66,7 @@ void ApplyEffectiveQC(ExperimentRecord& r, AnalysisState& a);
 
 // Level counts, ColumnLevels, ColumnAnalysed and LevelAverage of columns 1..NumColumns (all 63 cleared
 // first), MaxLevels with the level-3/level-4 findings, the range of the listed averages, MainEffectsDone.
-// A per-trial value of exactly 0 becomes t * 0.000001 first (in TrialValue and sample 0 of ResultData).
+// A per-trial value of exactly 0 is 0: a stand-in in its place would enter every figure as data.
 // Returns the columns that mix level 0 with levels 1..4, in column order, for the caller's warning.
 std::vector<int16_t> ComputeLevelAverages(ExperimentRecord& r, AnalysisState& a);
 

@@ -123,8 +123,7 @@ void FillLevelMeans(const ExperimentRecord& r, const AnalysisState& a, OptimumTa
 
 // A column's contribution at a level: its level average less the grand average, exactly, its bound theirs.
 BoundedNumber ContributionExact(const OptimumTable& t, int c, int level) {
-    const BoundedNumber& m = t.LevelMeanExact(c, level);
-    return {m.held - t.GrandAverageExact.held, BoundSum(m.error, t.GrandAverageExact.error)};
+    return t.LevelMeanExact(c, level) - t.GrandAverageExact;
 }
 double ContributionOf(const OptimumTable& t, int c, int level) {
     return ContributionExact(t, c, level).held.ToDouble();
@@ -304,10 +303,7 @@ class LevelSearch {
     // error, keep the levels found first.
     bool Better(const BoundedNumber& candidate, const BoundedNumber& best) const {
         if (joint_) {
-            const auto expected = [&](const BoundedNumber& x) {
-                return BoundedNumber{t_.GrandAverageExact.held + x.held,
-                                     BoundSum(t_.GrandAverageExact.error, x.error)};
-            };
+            const auto expected = [&](const BoundedNumber& x) { return t_.GrandAverageExact + x; };
             return DecidablyBetter(BestDirection::ClosestToZero, expected(candidate), expected(best));
         }
         return DecidablyBetter(qc_ == kSmaller ? BestDirection::Smallest : BestDirection::Largest, candidate,
@@ -541,8 +537,7 @@ void SumContributions(OptimumTable& t) {
         total.error = BoundSum(total.error, c.error);
     }
     t.TotalContributionExact = total;
-    t.ExpectedResultExact = {t.GrandAverageExact.held + total.held,
-                             BoundSum(t.GrandAverageExact.error, total.error)};
+    t.ExpectedResultExact = t.GrandAverageExact + total;
     t.TotalContribution = total.held.ToDouble();
     t.ExpectedResult = t.ExpectedResultExact.held.ToDouble();
 }
@@ -572,12 +567,14 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
 // figures' bounds.
 std::string ExpectedResultWarning(const ExperimentRecord& r, uint8_t qc, const OptimumTable& t) {
     const BoundedNumber& total = t.TotalContributionExact;
-    const bool below = total.Top().Sign()<0, above = total.Bottom().Sign()> 0;
+    const bool below = total.Known() && total.Top().Sign() < 0;
+    const bool above = total.Known() && total.Bottom().Sign() > 0;
     // Nominal data are deviations from the target (or standard deviations): the optimum moves towards 0.
     const BoundedNumber& e = t.ExpectedResultExact;
     const BoundedNumber& g = t.GrandAverageExact;
-    const bool fartherFromTarget = !e.HoldsZero() && std::min(e.Top().Abs(), e.Bottom().Abs()) >
-                                                         std::max(g.Top().Abs(), g.Bottom().Abs());
+    const bool fartherFromTarget =
+        !e.HoldsZero() && g.Known() &&
+        std::min(e.Top().Abs(), e.Bottom().Abs()) > std::max(g.Top().Abs(), g.Bottom().Abs());
     std::string text;
     switch (r.DataType) {
         case 1:

@@ -39,7 +39,7 @@ std::vector<std::string> ShownTrialValueTexts(const ExperimentRecord& r, const A
     std::vector<std::string> texts;
     for (int t = 0; t < b.Blocks(); ++t) {
         const BoundedNumber v{ExactNumber(b.BlockUnits(t), BigInt(b.PerBlock()) * b.Units().Denominator()),
-                              b.BlockError(t) / b.PerBlock()};
+                              BoundQuotient(b.BlockError(t), b.PerBlock())};
         texts.push_back(AnalysisFigureText(v, cut));
     }
     return texts;
@@ -87,9 +87,8 @@ void SetShownResultsDeviation(AnalysisState& a, double sd) {
 std::string AnalysisFigureStr(const BoundedNumber& v, bool cut) {
     if (cut) return CutBoundedKeepingDigits(v).text;
     // The digits it has, up to a double's fifteen, cut.
-    if (v.HoldsZero()) return "0";
-    const ExactNumber top = v.Top();
-    return CutExact(top, kDoubleDigits - 1 - top.LeadingExponent()).text;
+    if (v.Known() && v.HoldsZero()) return "0";
+    return CutBounded(v, kDoubleDigits - 1 - v.Top().LeadingExponent()).text;
 }
 
 std::string AnalysisFigureStr(double v, bool cut) {

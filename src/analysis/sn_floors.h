@@ -2,20 +2,21 @@
 // The floors that rank a trial whose S/N ratio has no finite value, for the static S/N analysis and the
 // dynamic one alike. A perfect trial (nothing to deviate: an MSD or an error variance of 0) would have an
 // infinite S/N: it is taken 70 dB beyond the S/N of the trials that have one of their own, on the side its
-// S/N would lie, so that it ranks first. A trial whose S/N would lie at the other end (a nominal III trial
-// without a ratio) is taken 70 dB beyond them on that side, so that it ranks last. Measured from the
-// experiment's own trials, the floors move with the units of the results, as every other S/N does, and they
-// follow the other trials continuously. Where no trial has an S/N of its own they are 70 and -70 dB.
+// S/N would lie, so that it ranks first. Measured from the experiment's own trials, the floors move with the
+// units of the results, as every other S/N does, and they follow the other trials continuously. Where no
+// trial has an S/N of its own they are 70 and -70 dB. A nominal III trial without a ratio (NB2 of 0 or below)
+// ranks last: its ratio is the same in any unit, so it is taken as -70 dB wherever that lies below every
+// trial with an S/N of its own, and 70 dB below the lowest of them only where they reach down to -70 dB.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/basic/bounded_value.h"
+#include "platform/basic/bounded_number.h"
 
 namespace kv {
 
-inline constexpr double kSNFloorMargin = 70;  // dB
+inline constexpr int64_t kSNFloorMargin = 70;  // dB
 
 // How a trial's S/N came about.
 enum class SNKind {
@@ -25,26 +26,30 @@ enum class SNKind {
 };
 
 // The S/N the floors give, each with the trial it is measured from (0 where no trial has an S/N of its own)
-// and that trial's S/N. Each floor's bound is that of the trial it is measured from and the rounding of the
-// sum.
+// and that trial's S/N. Each floor's bound is that of the trial it is measured from.
 struct SNFloors {
-    Bounded top{kSNFloorMargin, 0};
-    Bounded bottom{-kSNFloorMargin, 0};
+    BoundedNumber top{ExactNumber(kSNFloorMargin), 0};
+    BoundedNumber bottom{ExactNumber(-kSNFloorMargin), 0};
+    BoundedNumber noRatio{ExactNumber(-kSNFloorMargin), 0};
     int16_t topFrom = 0, bottomFrom = 0;
-    double topFromSN = 0, bottomFromSN = 0;
+    BoundedNumber topFromSN, bottomFromSN;
+    bool noRatioMeasured = false;  // the no-ratio floor lies 70 dB below the lowest trial, not at -70 dB
 };
 
 // The floors of a set of trials (trial t at t - 1): each trial's own S/N with its bound, none where the
 // trial has no S/N of its own.
-SNFloors FloorsOf(const std::vector<std::optional<Bounded>>& own);
+SNFloors FloorsOf(const std::vector<std::optional<BoundedNumber>>& own);
 
 // "trial 3" or "trials 2, 4, 7".
 std::string TrialList(const std::vector<int16_t>& trials);
 
+// Which floor a trial took.
+enum class FloorTaken { Top, Bottom, NoRatio };
+
 // The notice's sentence of what a floor took and why, for one trial or several (`many`): " For this analysis
 // it is taken as 74.771 dB, 70 dB above the highest S/N ratio of the other trials (4.771 dB, trial 7), so
-// that it ranks above every other trial." `top` picks the floor. `best` says the trials rank first: at the
-// bottom floor that is an S/N whose smaller values are better.
-std::string FloorTakenText(const SNFloors& floors, bool top, bool many, bool best);
+// that it ranks above every other trial." `best` says the trials rank first: at the bottom floor that is an
+// S/N whose smaller values are better.
+std::string FloorTakenText(const SNFloors& floors, FloorTaken which, bool many, bool best);
 
 }  // namespace kv

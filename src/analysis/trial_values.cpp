@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -24,33 +25,6 @@ float DeviationFromTarget(float y, float target) {
 
 constexpr double kShownSNPlace = 0.001;  // dB
 
-// Whether the exact-decimal sums (MomentsOfDecimals, MeanSquareAbout) take these values on their decimals,
-// so that each figure they give is one rounding of its exact value: every value finite. Beyond, they sum in
-// binary.
-bool OneRoundingOfExact(std::span<const double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// The sum of squares of the values about a centre, over a divisor, in binary: each value the double nearest
-// its decimal, and every rounding carried.
-Bounded BinaryMeanSquare(std::span<const double> values, const Bounded& centre, double divisor) {
-    Bounded sum = ExactValue(0);
-    for (const double v : values) {
-        const Bounded d = RoundedValue(v) - centre;
-        sum = sum + d * d;
-    }
-    return sum / ExactValue(divisor);
-}
-
-// One rounding of an exact figure of whole units: a 0 there is exactly 0 (no sum of units of decimals lies
-// within half the smallest double of it).
-Bounded OneRounding(double v) { return v == 0 ? ExactValue(0) : RoundedValue(v); }
-
-// A figure held beside another computation of it: within that one's bound and their difference.
-Bounded Beside(double held, const Bounded& other) {
-    return {held, (std::fabs(held - other.value) + other.error) * (1 + 0x1p-50)};
-}
-
 // A trial's results already in units where the analysis read them (the trial's first value at `first`), so
 // that each result's decimal is read once an analysis.
 struct TrialUnits {
@@ -63,66 +37,73 @@ DecimalMoments MomentsOf(std::span<const double> y, const TrialUnits& u, bool de
                               : MomentsOfDecimals(y, deviations);
 }
 
-// The mean square about a centre as MeanSquareAbout gives it, with its bound.
-Bounded MeanSquareBounded(std::span<const double> y, double centre, const TrialUnits& u) {
-    const double held = u.units != nullptr && centre == 0
-                            ? MeanSquareOfUnits(*u.units, u.first, y.size(), BigInt())
-                            : MeanSquareAbout(y, centre);
-    if (OneRoundingOfExact(y) && std::isfinite(centre)) return OneRounding(held);
-    return Beside(held, BinaryMeanSquare(y, RoundedValue(centre), static_cast<double>(y.size())));
+// The mean square of a trial's results about a centre (0, or the target), exactly on their decimals.
+ExactNumber MeanSquareOf(std::span<const double> y, double centre, const TrialUnits& u) {
+    return u.units != nullptr && centre == 0 ? MeanSquareOfUnitsExact(*u.units, u.first, y.size(), BigInt())
+                                             : MeanSquareAboutExact(y, centre);
 }
 
-// The sum of squared deviations about the mean as MomentsOfDecimals gives it, with its bound. The mean is
-// always one rounding of its exact value (taken on the decimals in columns where units do not fit).
-Bounded SquaredDeviationsBounded(std::span<const double> y, const DecimalMoments& m) {
-    if (OneRoundingOfExact(y)) return OneRounding(m.squaredDeviations);
-    return Beside(m.squaredDeviations, BinaryMeanSquare(y, RoundedValue(m.mean), 1));
-}
-
-Bounded VarianceBounded(std::span<const double> y, const DecimalMoments& m) {
-    if (m.count < 2) return ExactValue(0);
-    return SquaredDeviationsBounded(y, m) / ExactValue(static_cast<double>(m.count - 1));
+// The mean of 1 / y^2 over the results, none of them 0: in units u of 1 / D each term is D^2 / u^2, taken
+// down to a binary place at which the largest keeps some 130 bits, so that the mean lies within one unit of
+// that place of its exact value (exactly on it where no division leaves a rest).
+BoundedNumber MeanInverseSquare(std::span<const double> y, const TrialUnits& given) {
+    const ExactUnits own =
+        given.units != nullptr ? ExactUnits() : ExactUnits(std::vector<double>(y.begin(), y.end()));
+    const ExactUnits& units = given.units != nullptr ? *given.units : own;
+    const size_t first = given.units != nullptr ? given.first : 0;
+    int fewest = 0;
+    for (size_t i = first; i < first + y.size(); ++i) {
+        const int bits = units.Unit(i).BitLength();
+        fewest = i == first ? bits : std::min(fewest, bits);
+    }
+    const BigInt d2 = units.Denominator() * units.Denominator();
+    const int k = 130 - d2.BitLength() + 2 * fewest;
+    const BigInt numerator = k >= 0 ? d2.Shifted(k) : d2;
+    BigInt sum;
+    bool exact = true;
+    for (size_t i = first; i < first + y.size(); ++i) {
+        const BigInt u = units.Unit(i);
+        BigInt rest;
+        sum += BigInt::Divide(numerator, k >= 0 ? u * u : (u * u).Shifted(-k), rest);
+        exact = exact && rest.IsZero();
+    }
+    const BigInt n(static_cast<int64_t>(y.size()));
+    const ExactNumber mean = k >= 0 ? ExactNumber(sum, n.Shifted(k)) : ExactNumber(sum.Shifted(-k), n);
+    return {mean, exact ? 0.0 : std::max(std::ldexp(1.0, -k), std::numeric_limits<double>::denorm_min())};
 }
 
 // NB2 = (SSm - Ve) / (n Ve) of nominal III. On the sums S of the results and P of their squares it is
 // (S^2 - P) / (n P - S^2): taken on the decimals' units it is one quotient of exact whole numbers, so that a
-// variance of 0 (n P = S^2) and a ratio of 0 or below (S^2 <= P) are decided exactly. Beyond units, in
-// binary.
+// variance of 0 (n P = S^2) and a ratio of 0 or below (S^2 <= P) are decided exactly.
 struct NB2Figure {
-    Bounded nb2;
+    ExactNumber nb2;
     bool noVariance = false;
     bool noRatio = false;
 };
-NB2Figure NominalIIIRatio(std::span<const double> y, const DecimalMoments& m, const TrialUnits& given) {
+NB2Figure NominalIIIRatio(std::span<const double> y, const TrialUnits& given) {
     NB2Figure f;
-    const double n = static_cast<double>(y.size());
-    if (OneRoundingOfExact(y)) {
-        // The ratio is the same in any units: those the analysis read, or the trial's own.
-        const ExactUnits own =
-            given.units != nullptr ? ExactUnits() : ExactUnits(std::vector<double>(y.begin(), y.end()));
-        const ExactUnits& units = given.units != nullptr ? *given.units : own;
-        const size_t first = given.units != nullptr ? given.first : 0;
-        BigInt sum, squares;
-        for (size_t i = first; i < first + y.size(); ++i) {
-            const BigInt u = units.Unit(i);
-            sum += u;
-            squares += u * u;
-        }
-        const BigInt numerator = sum * sum - squares;
-        const BigInt denominator = BigInt(static_cast<int64_t>(y.size())) * squares - sum * sum;
-        f.noVariance = denominator.IsZero();
-        f.noRatio = f.noVariance ? sum.IsZero() : numerator.Sign() <= 0;
-        // One rounding of the exact quotient.
-        if (!f.noVariance && !f.noRatio) f.nb2 = RoundedValue(ExactNumber(numerator, denominator).ToDouble());
-        return f;
+    // The ratio is the same in any units: those the analysis read, or the trial's own.
+    const ExactUnits own =
+        given.units != nullptr ? ExactUnits() : ExactUnits(std::vector<double>(y.begin(), y.end()));
+    const ExactUnits& units = given.units != nullptr ? *given.units : own;
+    const size_t first = given.units != nullptr ? given.first : 0;
+    BigInt sum, squares;
+    for (size_t i = first; i < first + y.size(); ++i) {
+        const BigInt u = units.Unit(i);
+        sum += u;
+        squares += u * u;
     }
-    const Bounded ve = VarianceBounded(y, m);
-    const Bounded mean = RoundedValue(m.mean);
-    f.noVariance = m.squaredDeviations == 0;  // exactly the trials of equal results, in binary too
-    const Bounded count = ExactValue(n);
-    f.nb2 = (count * mean * mean - ve) / (count * ve);
-    f.noRatio = f.noVariance ? m.mean == 0 : !(f.nb2.value > 0);
+    const BigInt numerator = sum * sum - squares;
+    const BigInt denominator = BigInt(static_cast<int64_t>(y.size())) * squares - sum * sum;
+    f.noVariance = denominator.IsZero();
+    f.noRatio = f.noVariance ? sum.IsZero() : numerator.Sign() <= 0;
+    if (!f.noVariance && !f.noRatio) f.nb2 = ExactNumber(numerator, denominator);
     return f;
+}
+
+void SetSN(TrialSN& out, const BoundedNumber& sn) {
+    out.value = sn;
+    out.sn = sn.ToDouble();
 }
 
 }  // namespace
@@ -149,16 +130,14 @@ std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, i
         sn.push_back(TrialSNOf(std::span<const double>(&decimals[first], static_cast<size_t>(nr)),
                                {units, first}, qc, variant, target, SNFloors()));
     }
-    std::vector<std::optional<Bounded>> own;
+    std::vector<std::optional<BoundedNumber>> own;
     for (const TrialSN& t : sn)
-        own.push_back(t.kind == SNKind::Own && t.defined ? std::optional<Bounded>(Bounded{t.sn, t.error})
+        own.push_back(t.kind == SNKind::Own && t.defined ? std::optional<BoundedNumber>(t.value)
                                                          : std::nullopt);
     floors = FloorsOf(own);
     for (TrialSN& t : sn) {
         if (t.kind == SNKind::Own) continue;
-        const Bounded& taken = t.kind == SNKind::Perfect ? floors.top : floors.bottom;
-        t.sn = taken.value;
-        t.error = taken.error;
+        SetSN(t, t.kind == SNKind::Perfect ? floors.top : floors.noRatio);
         t.msd = variant == 3 ? MSDOfSNRatio(-t.sn) : MSDOfSNRatio(t.sn);
     }
     return sn;
@@ -197,13 +176,14 @@ std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, 
 
 double TrialMean(std::span<const double> y) { return MomentsOfDecimals(y, false).mean; }
 
-double TrialStdDev(std::span<const double> y) { return TrialStdDevBounded(y).value; }
+double TrialStdDev(std::span<const double> y) { return TrialStdDevBounded(y).ToDouble(); }
 
-Bounded TrialMeanBounded(std::span<const double> y) { return OneRounding(TrialMean(y)); }
+BoundedNumber TrialMeanBounded(std::span<const double> y) {
+    return {MomentsOfDecimals(y, false).meanExact, 0};
+}
 
-Bounded TrialStdDevBounded(std::span<const double> y) {
-    const DecimalMoments m = MomentsOfDecimals(y);
-    return Sqrt(VarianceBounded(y, m));
+BoundedNumber TrialStdDevBounded(std::span<const double> y) {
+    return Sqrt(BoundedNumber{MomentsOfDecimals(y).VarianceExact(), 0});
 }
 
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
@@ -217,65 +197,64 @@ TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, in
                   double target, const SNFloors& floors) {
     TrialSN out;
     const double n = static_cast<double>(y.size());
-    if (y.empty()) {
+    // A result that is no number has no decimal to take the sums on.
+    if (y.empty() || !std::all_of(y.begin(), y.end(), [](double v) { return std::isfinite(v); }) ||
+        !std::isfinite(target)) {
         out.defined = false;
         return out;
     }
     // Every sum is taken on the decimals exactly, so that equal results deviate by exactly 0 and only an
-    // MSD that is 0 meets a floor; any other gives its own S/N, however far from the other trials'.
+    // MSD that is 0 meets a floor; any other gives its own S/N, however far from the other trials'. The
+    // logarithm is taken far beyond a double (exactly where the ratio is a power of ten).
     // The moments serve the nominal variants II to IV alone.
     const DecimalMoments moments = nominalType >= 2 ? MomentsOf(y, u) : DecimalMoments();
 
     if (nominalType == 4) {
         // Mean against standard deviation about the mean; no floor, so a trial whose results are all equal
-        // or whose mean is 0 has no value.
+        // or whose mean is 0 has no value. (mean / s)^2 is the exact ratio of the mean squared to the
+        // variance.
         out.sumAccumulator = moments.squaredDeviations;
-        const Bounded s = Sqrt(VarianceBounded(y, moments));
-        if (s.value == 0 || moments.mean == 0) {
+        const ExactNumber variance = moments.VarianceExact();
+        if (variance.IsZero() || moments.meanExact.IsZero()) {
             out.defined = false;
             return out;
         }
-        const Bounded ratio = RoundedValue(moments.mean) / s;
-        const Bounded sn = ExactValue(10.0) * Log10(ratio * ratio);
-        out.sn = sn.value;
-        out.error = sn.error;
+        SetSN(out, BoundedNumber{ExactNumber(10), 0} *
+                       Log10(BoundedNumber{moments.meanExact * moments.meanExact / variance, 0}));
         return out;
     }
 
-    Bounded msd;
+    BoundedNumber msd;
     bool perfect = false, noRatio = false;
     if (nominalType == 3) {
-        const NB2Figure f = NominalIIIRatio(y, moments, u);
+        const NB2Figure f = NominalIIIRatio(y, u);
         perfect = f.noVariance && !f.noRatio;
         noRatio = f.noRatio;
-        msd = f.nb2;
+        msd = {f.nb2, 0};
     } else if (nominalType == 2) {
-        msd = VarianceBounded(y, moments);  // Ve', not floored
-        perfect = msd.value == 0;
+        msd = {moments.VarianceExact(), 0};  // Ve', not floored
+        perfect = msd.held.IsZero();
     } else if (qc == kQCBigger) {
-        Bounded acc = ExactValue(0);
-        for (const double d : y) {
-            const Bounded v = RoundedValue(d);
-            acc = acc + ExactValue(1.0) / (v * v);
+        // 1 / 0 squared is no MSD.
+        if (std::any_of(y.begin(), y.end(), [](double v) { return v == 0; })) {
+            out.defined = false;
+            return out;
         }
-        msd = acc / ExactValue(n);
+        msd = MeanInverseSquare(y, u);
     } else {
-        msd = MeanSquareBounded(y, qc == kQCSmaller ? 0.0 : target, u);
-        perfect = msd.value == 0;
+        msd = {MeanSquareOf(y, qc == kQCSmaller ? 0.0 : target, u), 0};
+        perfect = msd.held.IsZero();
     }
-    out.sumAccumulator = nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : msd.value * n;
+    out.sumAccumulator =
+        nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : msd.ToDouble() * n;
     if (perfect || noRatio) {
         out.kind = perfect ? SNKind::Perfect : SNKind::NoRatio;
-        const Bounded& taken = perfect ? floors.top : floors.bottom;
-        out.sn = taken.value;
-        out.error = taken.error;
+        SetSN(out, perfect ? floors.top : floors.noRatio);
         out.msd = nominalType == 3 ? MSDOfSNRatio(-out.sn) : MSDOfSNRatio(out.sn);
         return out;
     }
-    out.msd = msd.value;
-    const Bounded sn = nominalType == 3 ? -SNRatioOfMSD(msd) : SNRatioOfMSD(msd);
-    out.sn = sn.value;
-    out.error = sn.error;
+    out.msd = msd.ToDouble();
+    SetSN(out, nominalType == 3 ? -SNRatioOfMSD(msd) : SNRatioOfMSD(msd));
     return out;
 }
 
@@ -339,7 +318,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     const ExactUnits& units = a.AnalysisDecimals.Units();
     const double targetDecimal = DecimalOfSingle(target);
 
-    std::vector<double> values(static_cast<size_t>(nt) + 1), errors(static_cast<size_t>(nt) + 1);
+    std::vector<BoundedNumber> values(static_cast<size_t>(nt) + 1);
     std::vector<float> runSums(static_cast<size_t>(nt) + 1);
     const int16_t variant = (!standard && qc == kQCNominal) ? a.NominalSNType : 0;
     std::vector<TrialSN> sn;
@@ -351,9 +330,8 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
                 MomentsOf(y, {&units, static_cast<size_t>(t - 1) * nr}, r.StdDevAnalysis == 1);
             // The standard deviation of results near the edge of the single range can lie beyond it.
             runSums[t] = SaturatedSingle(m.mean * nr);
-            const Bounded v = r.StdDevAnalysis == 1 ? Sqrt(VarianceBounded(y, m)) : OneRounding(m.mean);
-            values[t] = v.value;
-            errors[t] = v.error;
+            values[t] = r.StdDevAnalysis == 1 ? Sqrt(BoundedNumber{m.VarianceExact(), 0})
+                                              : BoundedNumber{m.meanExact, 0};
         }
     } else {
         // The floors are measured from the experiment's own trials.
@@ -365,8 +343,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
             if (x.Floored()) outcome.flooredTrials.push_back(static_cast<int16_t>(t));
             if (x.kind == SNKind::Perfect) outcome.floored.perfect.push_back(static_cast<int16_t>(t));
             if (x.kind == SNKind::NoRatio) outcome.floored.noRatio.push_back(static_cast<int16_t>(t));
-            values[t] = x.sn;
-            errors[t] = x.error;
+            values[t] = x.value;
         }
         outcome.floored.qc = qc;
         outcome.floored.variant = variant;
@@ -398,11 +375,10 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
             if (standard && qc == kQCNominal) r.ResultBackup(s, t) = r.ResultData(s, t);
         }
         if (standard) a.OuterRunSum(t) = runSums[t];
-        const float value = SaturatedSingle(values[t]);
+        const float value = SaturatedSingle(values[t].ToDouble());
         r.TrialValue(t) = value;
         r.ResultData(0, t) = value;
-        a.TrialValueExact(t) = values[t];
-        a.TrialValueError(t) = errors[t];
+        a.TrialValueHeld(t) = values[t];
     }
     SetTrialValueMean(r, a, nt);
     if (!standard) {
@@ -460,7 +436,7 @@ std::string FlooredSNMessage(const FlooredSN& f) {
                (many ? " are, trial by trial, all " : " are all ") + what + ": " +
                (many ? "their " : "its ") + (variance ? "variance" : "mean squared deviation") +
                (many ? "s are" : " is") + " 0, and " + (many ? "their S/N ratios" : "its S/N ratio") +
-               " would be infinite." + FloorTakenText(f.floors, true, many, true);
+               " would be infinite." + FloorTakenText(f.floors, FloorTaken::Top, many, true);
     }
     if (!f.noRatio.empty()) {
         const bool many = f.noRatio.size() > 1;
@@ -470,7 +446,7 @@ std::string FlooredSNMessage(const FlooredSN& f) {
                         "their S/N ratios have no value."
                       : "their mean is too small beside their variance, or they are all 0), so its S/N ratio "
                         "has no value.") +
-                FloorTakenText(f.floors, false, many, false);
+                FloorTakenText(f.floors, FloorTaken::NoRatio, many, false);
     }
     return text;
 }

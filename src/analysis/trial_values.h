@@ -11,7 +11,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/sn_floors.h"
 #include "core/experiment_record.h"
-#include "platform/basic/bounded_value.h"
+#include "platform/basic/bounded_number.h"
 
 namespace kv {
 
@@ -20,11 +20,13 @@ inline constexpr uint8_t kQCNominal = 1;
 inline constexpr uint8_t kQCSmaller = 2;
 inline constexpr uint8_t kQCBigger = 3;
 
-// One trial's working quantities of an S/N analysis (all in double; the caller stores singles).
+// One trial's working quantities of an S/N analysis (the caller stores singles).
 struct TrialSN {
-    double msd = 0;             // the MSD (or Ve', NB2) the S/N stands for; 0 for variant IV
-    double sn = 0;              // the S/N ratio in decibels
-    double error = 0;           // a bound on |sn - the exact value of its formula on the decimals|
+    double msd = 0;  // the MSD (or Ve', NB2) the S/N stands for; 0 for variant IV
+    double sn = 0;   // the S/N ratio in decibels, the double nearest `value`
+    // The S/N far beyond a double, with a bound on its distance from the exact value of its formula on the
+    // decimals (0 where that is exact: the logarithm of a power of ten).
+    BoundedNumber value;
     double sumAccumulator = 0;  // MSD sum, or for variant IV the sum of squared deviations
     bool defined = true;        // false: variant IV with a standard deviation or mean of 0
     SNKind kind = SNKind::Own;
@@ -32,12 +34,12 @@ struct TrialSN {
 };
 
 // Mean and sample standard deviation (n - 1) of a trial's results, taken exactly on the decimals they show
-// (MomentsOfDecimals): equal results have a deviation of exactly 0. Each with a bound on its distance from
-// the exact figure of those decimals.
+// (MomentsOfDecimals): equal results have a deviation of exactly 0. The mean exactly, the deviation far
+// beyond a double with a bound on its distance from the exact figure of those decimals.
 double TrialMean(std::span<const double> y);
 double TrialStdDev(std::span<const double> y);  // 0 when fewer than two results
-Bounded TrialMeanBounded(std::span<const double> y);
-Bounded TrialStdDevBounded(std::span<const double> y);
+BoundedNumber TrialMeanBounded(std::span<const double> y);
+BoundedNumber TrialStdDevBounded(std::span<const double> y);
 
 // S/N of one trial's results for a QC and nominal variant (0 = I). `target` is used by variant I only.
 // The results are taken as they are: zero replacement is the caller's (ComputeTrialValues does it).
@@ -69,7 +71,7 @@ struct FlooredSN {
     uint8_t qc = 0;
     int16_t variant = 0;
     std::vector<int16_t> perfect;  // taken as floors.top
-    std::vector<int16_t> noRatio;  // taken as floors.bottom
+    std::vector<int16_t> noRatio;  // taken as floors.noRatio
     SNFloors floors;
     bool Empty() const { return perfect.empty() && noRatio.empty(); }
 };
@@ -93,8 +95,8 @@ struct TrialValuesOutcome {
 // analysis a.NominalSNType picks the variant and `target` is the target of variant I (TargetValue takes it).
 // On success writes AnalysisData, TrialValue, sample 0 of ResultData, TrialValueMean, OuterRunSum,
 // MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT", and beside each value
-// (TrialValueExact) a bound on its distance from the exact value of its formula on the decimals of the
-// analysis's copy of the results (TrialValueError). When variant IV has
+// (TrialValueHeld) the value held exactly or far beyond a double, with a bound on its distance from the exact
+// value of its formula on the decimals of the analysis's copy of the results. When variant IV has
 // no defined S/N for some trial nothing of the values is written and the trials are listed.
 TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uint8_t qc, float target = 0);
 

@@ -12,7 +12,7 @@
 #include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/trial_values.h"
-#include "platform/basic/bounded_value.h"
+#include "platform/basic/bounded_number.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/exact_number.h"
 
@@ -179,49 +179,18 @@ double FittedResponse(const DCTrialResult& t, double m) {
 
 namespace {
 
-// The sums of a trial's line: Beta, St, Sb and Se, each with a bound on its distance from its exact value on
-// the decimals of the samples and the signal values, and whether Se is 0 exactly.
+// The sums of a trial's line, Beta, St, Sb and Se, exactly on the decimals of the samples and the signal
+// values, and whether Se is 0 exactly.
 struct LineSums {
-    Bounded beta, st, sb, se, divider;  // divider: R = r x sum of (M - M0)^2
+    BoundedNumber beta, st, sb, se, divider;  // divider: R = r x sum of (M - M0)^2
     bool seZero = false;
-    bool seDecided = true;  // false: Se lay within its bound of 0 on the binary road, taken as 0
 };
-
-// An exact figure as a double beside its bound: one rounding of it, none where the double holds it. False
-// beyond the doubles.
-bool OneRoundingOf(const ExactNumber& x, Bounded& out) {
-    const double d = x.ToDouble();
-    if (!(std::fabs(d) < std::numeric_limits<double>::max())) return false;
-    out = ExactNumber::OfBinary(d) == x ? ExactValue(d) : RoundedValue(d);
-    return true;
-}
 
 // The sums taken exactly on the decimals of the samples and the signal values, as whole units y of 1 / Dy
 // and M of 1 / Dm. With the centre c = C / a and the offset M0 = m0 / b in those units (a = 1, r or n; b = 1
 // or Nls), every deviation a y - C and b M - m0 is whole, so are L' = sum (b M - m0) x block sum of (a y -
 // C), K = r x sum (b M - m0)^2 and T = sum (a y - C)^2, and Se = (T K - L'^2) / (a^2 Dy^2 K) is 0 exactly
-// when the samples lie on the line. Each figure is one rounding of its exact value. False where a value is
-// not finite or a figure lies beyond the doubles.
-// A whole number as a double beside its bound: exact to 53 bits; beyond, BigInt::ToDouble rounds once for
-// each 32-bit limb it adds.
-Bounded WholeValue(const BigInt& w) {
-    const double d = w.ToDouble();
-    if (w.BitLength() <= 53) return ExactValue(d);
-    const int limbs = (w.BitLength() + 31) / 32;
-    return {d, limbs * 0x1p-52 * std::fabs(d)};
-}
-
-// n / d in binary from the whole numbers' doubles, every rounding carried; where a double cannot hold a part
-// (the tenths of a sample of 1E-200, squared), one rounding of the exact fraction.
-bool QuotientOf(const BigInt& n, const BigInt& d, Bounded& out) {
-    const Bounded q = WholeValue(n) / WholeValue(d);
-    if (std::isfinite(q.value) && std::isfinite(q.error) && (q.value != 0 || n.IsZero())) {
-        out = q;
-        return true;
-    }
-    return OneRoundingOf({n, d}, out);
-}
-
+// when the samples lie on the line. False where a value is not finite or the signal values give no slope.
 bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples, const ExactUnits& yu,
                    LineSums& out) {
     for (const double v : samples)
@@ -313,69 +282,12 @@ bool ExactLineSums(const DynamicSetup& setup, const std::vector<double>& samples
     const BigInt residual = total * k - lSquared;
     const BigInt perY2 = a * a * dy * dy;
     out.seZero = residual.IsZero();
-    if (out.seZero) out.se = ExactValue(0);
-    return QuotientOf(k, b * b * dmDen * dmDen, out.divider) &&
-           QuotientOf(lSum * b * dmDen, a * dy * k, out.beta) && QuotientOf(lSquared, perY2 * k, out.sb) &&
-           QuotientOf(total, perY2, out.st) && (out.seZero || QuotientOf(residual, perY2 * k, out.se));
-}
-
-// The same sums in binary about the line's centre, every rounding carried, where the units do not fit.
-// Samples on an exact line leave residuals of the rounding of the samples, their centre and the fitted line
-// (a few units in the last place of n times the largest sample), not an error: Se is then taken as 0, a
-// decision the binary road cannot make exactly (seDecided false).
-LineSums BinaryLineSums(const DynamicSetup& setup, const std::vector<double>& samples) {
-    LineSums out;
-    const int r = setup.PerSignalLevel(), n = setup.Samples();
-    const auto at = [&](int s) { return RoundedValue(samples.at(static_cast<size_t>(s))); };
-    std::vector<Bounded> signal;
-    for (const double m : setup.signal) signal.push_back(RoundedValue(m));
-    Bounded centre = ExactValue(0);
-    if (setup.equation == 2) {
-        Bounded block = ExactValue(0);
-        for (int s = (setup.referenceLevel - 1) * r; s < setup.referenceLevel * r; ++s) block = block + at(s);
-        centre = block / ExactValue(r);
-    } else if (setup.equation == 3) {
-        Bounded sum = ExactValue(0);
-        for (int s = 0; s < n; ++s) sum = sum + at(s);
-        centre = sum / ExactValue(n);
-    }
-    Bounded m0 = ExactValue(0);
-    if (setup.equation == 2) {
-        m0 = signal.at(static_cast<size_t>(setup.referenceLevel - 1));
-    } else if (setup.equation == 3) {
-        for (const Bounded& m : signal) m0 = m0 + m;
-        m0 = m0 / ExactValue(static_cast<double>(signal.size()));
-    }
-    Bounded l = ExactValue(0), divider = ExactValue(0);
-    for (int h = 0; h < setup.signalLevels; ++h) {
-        Bounded y = ExactValue(0);
-        for (int s = h * r; s < (h + 1) * r; ++s) y = y + (at(s) - centre);
-        const Bounded dm = signal[static_cast<size_t>(h)] - m0;
-        l = l + dm * y;
-        divider = divider + dm * dm;
-    }
-    out.divider = divider * ExactValue(r);
-    out.beta = l / out.divider;
-    out.sb = l * l / out.divider;
-    double size = 0;
-    out.st = out.se = ExactValue(0);
-    for (int h = 0; h < setup.signalLevels; ++h) {
-        const Bounded dm = signal[static_cast<size_t>(h)] - m0;
-        for (int s = h * r; s < (h + 1) * r; ++s) {
-            const Bounded d = at(s) - centre;
-            const Bounded e = d - out.beta * dm;
-            out.st = out.st + d * d;
-            out.se = out.se + e * e;
-            size = std::max(size, std::fabs(samples.at(static_cast<size_t>(s))));
-        }
-    }
-    const double residualNoise = DataNoise(2.0 * n * size);
-    if (out.se.value <= n * residualNoise * residualNoise) {
-        out.seZero = true;
-        out.seDecided = out.se.value == 0 && out.se.error == 0;
-        out.se = {0, out.se.value + out.se.error};
-    }
-    return out;
+    out.divider = {ExactNumber(k, b * b * dmDen * dmDen), 0};
+    out.beta = {ExactNumber(lSum * b * dmDen, a * dy * k), 0};
+    out.sb = {ExactNumber(lSquared, perY2 * k), 0};
+    out.st = {ExactNumber(total, perY2), 0};
+    out.se = {ExactNumber(residual, perY2 * k), 0};
+    return true;
 }
 
 }  // namespace
@@ -411,21 +323,25 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues&
     t.SignalOffset = setup.SignalOffset();
     t.ResponseOffset = centre;
 
-    // Beta, St, Sb and Se exactly on the decimals where they fit, so that samples on an exact line have an Se
-    // of exactly 0 whatever their size or offset; else in binary about the line's centre.
+    // Beta, St, Sb and Se exactly on the decimals, so that samples on an exact line have an Se of exactly 0
+    // whatever their size or offset. Samples that are no numbers have none.
     LineSums line;
-    if (!ExactLineSums(setup, samples, trial.units, line)) line = BinaryLineSums(setup, samples);
-    t.Beta = line.beta.value;
-    t.Sb = line.sb.value;
-    t.St = line.st.value;
-    t.Se = line.se.value;
-    const Bounded fe = ExactValue(setup.ErrorDOF());
-    const Bounded ve = line.se / fe;
-    const Bounded sigma = Sqrt(ve);
-    t.Sigma = sigma.value;
-    t.Ve = ve.value;
+    if (!ExactLineSums(setup, samples, trial.units, line)) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        t.Beta = t.Sb = t.St = t.Se = t.Ve = t.Sigma = none;
+        t.EtaDefined = t.ValueDefined = false;
+        return t;
+    }
+    t.Beta = line.beta.ToDouble();
+    t.Sb = line.sb.ToDouble();
+    t.St = line.st.ToDouble();
+    t.Se = line.se.ToDouble();
+    const BoundedNumber ve = Over(line.se, setup.ErrorDOF());
+    const BoundedNumber sigma = Sqrt(ve);
+    t.Sigma = sigma.ToDouble();
+    t.Ve = ve.ToDouble();
     if (t.Ve > 0) {
-        t.Eta = (t.Sb - t.Ve) / (line.divider.value * t.Ve);
+        t.Eta = (t.Sb - t.Ve) / (line.divider.ToDouble() * t.Ve);
         if (t.Eta < 0) t.Eta = kDCEtaFloor;
     } else {
         t.EtaDefined = false;
@@ -438,17 +354,17 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues&
 
     // Only a trial on an exact line meets a floor: a real error variance, however small beside the samples
     // (results near 10000 scattered by .01), gives the trial its own S/N.
-    const Bounded ten = ExactValue(10.0);
-    const Bounded& beta = line.beta;
+    const BoundedNumber ten{ExactNumber(10), 0};
+    const BoundedNumber& beta = line.beta;
     const bool exactLine = line.seZero;
-    Bounded v{std::numeric_limits<double>::quiet_NaN(), 0};
+    std::optional<BoundedNumber> v;
     bool perfect = false;
     switch (definition) {
         case kDCSNBetaPowerK:
             if (t.Beta > 0 && exactLine)
                 perfect = true;
             else if (t.Beta > 0)
-                v = ten * Log10(Power(beta, kDCExponentK, RoundedValue(kDCExponentK).error) / sigma);
+                v = ten * Log10(Power(beta, kDCExponentK, kDCExponentKError) / sigma);
             break;
         case kDCSNSb:
             if (t.Sb > 0) v = ten * Log10(line.sb);
@@ -477,13 +393,11 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues&
         v = DCValueFlooredAtTheBottom(definition) ? floors.bottom : floors.top;
     }
     // A value beyond single precision could not be kept as the trial's analysis value.
-    t.ValueDefined = std::isfinite(v.value) && std::fabs(v.value) <= std::numeric_limits<float>::max();
-    t.Value = t.ValueDefined ? v.value : 0.0;
-    // Where the binary road took an Se within its bound of 0 as 0, the exact value may rest on a tiny error
-    // variance instead of the floor: no bound holds.
-    t.ValueError = !t.ValueDefined              ? 0
-                   : perfect && !line.seDecided ? std::numeric_limits<double>::infinity()
-                                                : v.error;
+    const double value = v ? v->ToDouble() : 0;
+    t.ValueDefined = v && std::fabs(value) <= std::numeric_limits<float>::max();
+    if (t.ValueDefined) t.Held = *v;
+    t.Value = t.ValueDefined ? value : 0.0;
+    t.ValueError = t.ValueDefined ? v->error : 0;
     return t;
 }
 
@@ -576,12 +490,11 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
     BeginTrialValues(r, a);
     for (int t = 1; t <= trials; ++t) {
         // The record keeps a single for the file and the grid; the analysis reads the value itself.
-        const double value = s.DCAnovaTable[static_cast<size_t>(t - 1)].Value;
-        const float v = SaturatedSingle(value);
+        const DCTrialResult& x = s.DCAnovaTable[static_cast<size_t>(t - 1)];
+        const float v = SaturatedSingle(x.Value);
         r.TrialValue(t) = v;
         r.ResultData(0, t) = v;
-        a.TrialValueExact(t) = value;
-        a.TrialValueError(t) = s.DCAnovaTable[static_cast<size_t>(t - 1)].ValueError;
+        a.TrialValueHeld(t) = x.Held;
     }
     r.DataType = 3;
     r.DCDataType = DCDataTypeOf(s.ComputedDefinition);
@@ -617,7 +530,7 @@ std::string FlooredDCMessage(const FlooredDC& f) {
                  : " lie exactly on its response line: its error variance is") +
            " 0, and " + (many ? "their S/N ratios" : "its S/N ratio") +
            (bottom ? " (10 log Ve) would be minus infinity." : " would be infinite.") +
-           FloorTakenText(f.floors, !bottom, many, true);
+           FloorTakenText(f.floors, bottom ? FloorTaken::Bottom : FloorTaken::Top, many, true);
 }
 
 DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definition) {
@@ -645,11 +558,10 @@ DynamicAnalysis SetUpDCAnova(ExperimentRecord& r, DynamicState& s, int definitio
         table.push_back(ComputeDCTrial(check.setup, *samples.back(), definition));
     }
     // The perfect trials take the floors measured from the trials whose value is their own.
-    std::vector<std::optional<Bounded>> own;
+    std::vector<std::optional<BoundedNumber>> own;
     for (const DCTrialResult& t : table)
-        own.push_back(t.ValueDefined && !t.ValueFloored
-                          ? std::optional<Bounded>(Bounded{t.Value, t.ValueError})
-                          : std::nullopt);
+        own.push_back(t.ValueDefined && !t.ValueFloored ? std::optional<BoundedNumber>(t.Held)
+                                                        : std::nullopt);
     a.floored.definition = definition;
     a.floored.floors = FloorsOf(own);
     for (int t = 1; t <= r.NumTrials; ++t) {

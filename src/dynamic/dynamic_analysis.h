@@ -33,6 +33,8 @@ enum DCValueDefinition : int16_t {
     kDCSNBetaOverSigma = 6  // 10 log10((Beta / sigma)^2), the usual dynamic S/N and the default
 };
 inline constexpr double kDCExponentK = 0.276;
+// The distance of kDCExponentK from .276 itself: half a unit in its last place.
+inline constexpr double kDCExponentKError = 0x1p-55;
 // Eta below 0 (noise larger than the linear effect) is shown as this.
 inline constexpr double kDCEtaFloor = 1e-6;
 
@@ -91,8 +93,10 @@ struct DCTrialResult {
     bool ValueDefined = true;
     // The value is a floor: the trial is perfect and its S/N by the chosen definition would be infinite.
     bool ValueFloored = false;
-    // A bound on |Value - the exact value of its definition on the decimals of the samples and signal
-    // values|; 0 where the value is undefined.
+    // The value far beyond a double (Value is its double), with a bound on its distance from the exact
+    // value of its definition on the decimals of the samples and signal values (ValueError, 0 where the
+    // value is undefined).
+    BoundedNumber Held;
     double ValueError = 0;
     double MeanResponse = 0;    // ybar, over every sample of the trial
     double SignalOffset = 0;    // M0

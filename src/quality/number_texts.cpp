@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/basic/bounded_number.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"

@@ -771,7 +771,8 @@ TEST(AnovaExact, BinaryValuesGiveTheirExactFigures) {
             exact.push_back({Exact(v)});
         }
         e.TrialValues(y);
-        for (int t = 1; t <= 8; ++t) e.a.TrialValueExact(t) = y[static_cast<size_t>(t - 1)];
+        for (int t = 1; t <= 8; ++t)
+            e.a.TrialValueHeld(t) = {ExactNumber::OfBinary(y[static_cast<size_t>(t - 1)]), 0};
         for (int col : {3, 5, 6, 7}) e.MarkUnused(col);
         RunAnova(e);
         ExpectTableExact(e, ComputeExactOf(e, exact, {1, 2, 4}));

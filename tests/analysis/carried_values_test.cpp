@@ -109,7 +109,7 @@ TEST(CarriedValues, PerTrialValuesAreReadInDoubleWhileTheyAreTheRecordsOwn) {
     ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
     std::vector<double> values = TrialAnalysisValues(e.r, e.a, 4);
     for (int t = 1; t <= 4; ++t) {
-        EXPECT_EQ(values[static_cast<size_t>(t - 1)], e.a.TrialValueExact(t));
+        EXPECT_EQ(values[static_cast<size_t>(t - 1)], e.a.TrialValueHeld(t).ToDouble());
         EXPECT_EQ(SaturatedSingle(values[static_cast<size_t>(t - 1)]), e.r.TrialValue(t));
     }
     // -10 log10((1.21 + 1.69) / 2) = -1.6136800223497...: seven digits would read -1.61368.
@@ -117,7 +117,7 @@ TEST(CarriedValues, PerTrialValuesAreReadInDoubleWhileTheyAreTheRecordsOwn) {
     e.r.ResultData(0, 2) = 7.25f;
     values = TrialAnalysisValues(e.r, e.a, 4);
     EXPECT_EQ(values[1], 7.25);
-    EXPECT_EQ(values[0], e.a.TrialValueExact(1));
+    EXPECT_EQ(values[0], e.a.TrialValueHeld(1).ToDouble());
 }
 
 // Only an MSD of 0 meets the floor: smaller is better, seven trials near 5000 and one of .4 three times keeps
@@ -149,8 +149,8 @@ TEST(CarriedValues, OnlyAnMSDOfZeroMeetsTheFloor) {
         const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCSmaller);
         ASSERT_TRUE(out.ok);
         EXPECT_TRUE(out.flooredTrials.empty());
-        EXPECT_NEAR(e.a.TrialValueExact(c.trial), c.sn, 1e-12);
-        EXPECT_EQ(CutKeepingDigits(e.a.TrialValueExact(c.trial)), c.shown);
+        EXPECT_NEAR(e.a.TrialValueHeld(c.trial).ToDouble(), c.sn, 1e-12);
+        EXPECT_EQ(CutKeepingDigits(e.a.TrialValueHeld(c.trial).ToDouble()), c.shown);
     }
     {
         Experiment e(kL4);
@@ -161,7 +161,7 @@ TEST(CarriedValues, OnlyAnMSDOfZeroMeetsTheFloor) {
         ASSERT_TRUE(out.ok);
         EXPECT_EQ(out.flooredTrials, std::vector<int16_t>{1});
         // Ve' of the others: 1, 4, 4; the highest S/N is 0 dB (Ve' 1), the floor 70 dB above it.
-        EXPECT_EQ(e.a.TrialValueExact(1), 70);
+        EXPECT_EQ(e.a.TrialValueHeld(1).ToDouble(), 70);
         e.a.NominalSNType = 4;
         EXPECT_EQ(ComputeTrialValues(e.r, e.a, kQCNominal).undefinedTrials, std::vector<int16_t>{1});
     }

@@ -34,8 +34,8 @@ double Ulp(double v) {
 void DerivedValues(Experiment& e, const std::vector<double>& y) {
     e.TrialValues(y);
     for (int t = 1; t <= e.r.NumTrials; ++t) {
-        e.a.TrialValueExact(t) = y[static_cast<size_t>(t - 1)];
-        e.a.TrialValueError(t) = 2 * Ulp(y[static_cast<size_t>(t - 1)]);
+        const double v = y[static_cast<size_t>(t - 1)];
+        e.a.TrialValueHeld(t) = {ExactNumber::OfBinary(v), 2 * Ulp(v)};
     }
 }
 
@@ -55,7 +55,7 @@ TEST(DerivedValues, DeviationsOfTwoResultsShowTheirExactSums) {
     e.r.DataType = 12;
     BeginTrialValues(e.r, e.a);
     ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
-    for (int t = 1; t <= 4; ++t) EXPECT_GT(e.a.TrialValueError(t), 0) << t;  // a root is no decimal
+    for (int t = 1; t <= 4; ++t) EXPECT_GT(e.a.TrialValueHeld(t).error, 0) << t;  // a root is no decimal
     RunAnova(e);
     EXPECT_EQ(Cell(e.a, 1, kCellSumSq), ".005");
     EXPECT_EQ(Cell(e.a, 2, kCellSumSq), ".045");
@@ -158,6 +158,36 @@ TEST(DerivedValues, TiedLevelMeansKeepTheLowerLevel) {
     const OptimumTable t = LoadOptimum(e.r, e.a, o);
     EXPECT_EQ(t.OptimumLevel(1), 1);
     EXPECT_EQ(t.OptimumLevel(2), 1);
+}
+
+// A trial whose bound was lost (infinite: its computation could not decide it) is carried as such through the
+// reader: the level means and sums of squares it enters decide nothing (no tie is broken by them, no exact
+// fit or exact zero is claimed for them), and they show the value held; the level means without it keep
+// their own bounds.
+TEST(DerivedValues, AnUnknownBoundIsCarriedThroughTheReader) {
+    Experiment e(testing::kL4);
+    DerivedValues(e, {20.5, 20.25, 21.5, 21.75});
+    e.a.TrialValueHeld(2).error = std::numeric_limits<double>::infinity();
+    const AnalysedTrials x = ReadAnalysedTrials(e.r, e.a, 4);
+    ASSERT_EQ(x.blocks.ValueErrors().size(), 4u);
+    EXPECT_FALSE(BoundKnown(x.blocks.ValueErrors()[1]));
+    EXPECT_TRUE(BoundKnown(x.blocks.ValueErrors()[0]));
+    ComputeLevelAverages(e.r, e.a);
+    // Trial 2 is at level 1 of column 1 and at level 2 of column 2.
+    EXPECT_FALSE(e.a.LevelMeanExact(1, 1).Known());
+    EXPECT_TRUE(e.a.LevelMeanExact(1, 2).Known());
+    EXPECT_FALSE(e.a.LevelMeanExact(2, 2).Known());
+    EXPECT_EQ(LevelValueText(e.r, e.a, 1, 1), "20.375");
+    EXPECT_FALSE(DecidablyBetter(BestDirection::Largest, e.a.LevelMeanExact(1, 2), e.a.LevelMeanExact(1, 1)));
+    e.MarkUnused(3);
+    RunAnova(e);
+    EXPECT_FALSE(e.a.AnovaExact.Total.Known());
+    EXPECT_FALSE(e.a.AnovaExact.Column[1].Known());
+    // The figures shown are those held: S1 = 4 x (1.25 / 2)^2 = 1.5625, not a 0 its interval would allow.
+    EXPECT_EQ(Cell(e.a, 1, kCellSumSq), "1.562");
+    OptimumState o;
+    const OptimumTable t = LoadOptimum(e.r, e.a, o);
+    EXPECT_EQ(t.OptimumLevel(1), 1) << "no level decidably better: the first keeps the place";
 }
 
 }  // namespace

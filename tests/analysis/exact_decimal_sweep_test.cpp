@@ -668,9 +668,9 @@ void RunCase(const Case& c, Tally& tally) {
     // exact sums costs.
     if (c.kind != Kind::Averages)
         for (int t = 1; t <= e.r.NumTrials; ++t)
-            if (e.a.TrialValueError(t) == 0) {
-                const double v = std::fabs(e.a.TrialValueExact(t));
-                e.a.TrialValueError(t) = 4 * (std::nextafter(v, 2 * v + 1) - v) + 1e-14;
+            if (BoundedNumber& held = e.a.TrialValueHeld(t); held.error == 0) {
+                const double v = std::fabs(held.ToDouble());
+                held.error = 4 * (std::nextafter(v, 2 * v + 1) - v) + 1e-14;
             }
     ApplyEffectiveQC(e.r, e.a);
     RunAnova(e);

@@ -88,26 +88,5 @@ TEST(ExactDecimals, GroupMeansOfBlocksAreMeansOfEveryValue) {
     EXPECT_TRUE(NearestTo(blocks.Mean(), 6000010, 6000));
 }
 
-// A bound is rounded up to the next double (as nextafter towards infinity gives it) on every step but one of
-// exact zeros, across the kinds of doubles: subnormal, normal, the largest, infinite, either sign.
-TEST(ExactDecimals, BoundsRoundUpByOneDouble) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const auto up = [&](double v) { return std::nextafter(v, inf); };
-    const std::vector<double> values{
-        std::numeric_limits<double>::denorm_min(), 1e-310, 0x1p-1022, .1, 1, 3e200,
-        std::numeric_limits<double>::max(),        inf};
-    for (const double a : values)
-        for (const double b : {0.0, 1e-300, 2.5}) {
-            EXPECT_EQ(BoundSum(a, b), up(a + b)) << a << " + " << b;
-            EXPECT_EQ(BoundSum(-a, -b), up(-a - b)) << -a << " + " << -b;
-            if (b != 0) {
-                EXPECT_EQ(BoundProduct(a, b), up(a * b)) << a << " x " << b;
-            }
-        }
-    EXPECT_EQ(BoundSum(0, 0), 0);
-    EXPECT_EQ(BoundProduct(0, 5), 0);
-    EXPECT_EQ(BoundSum(-1e-300, 1e-300), std::numeric_limits<double>::denorm_min());
-}
-
 }  // namespace
 }  // namespace kv

@@ -95,13 +95,15 @@ TEST(LevelAverages, PresenceGoesByCountsSoAZeroAverageIsListed) {
     EXPECT_FLOAT_EQ(e.a.MaxLevelAverage, 4);
 }
 
-TEST(LevelAverages, ZeroTrialValueIsReplacedByItsTrialNumber) {
+// A per-trial value of exactly 0 is 0: no stand-in takes its place in the record or in a figure.
+TEST(LevelAverages, ZeroTrialValueStaysZero) {
     Experiment e(testing::kL4);
     e.TrialValues({2, 0, 4, 6});
     ComputeLevelAverages(e.r, e.a);
-    EXPECT_FLOAT_EQ(e.r.ResultData(0, 2), 2e-6f);
-    EXPECT_FLOAT_EQ(e.r.TrialValue(2), 2e-6f);
-    EXPECT_NEAR(e.r.LevelAverage(1, 1), (2 + 2e-6) / 2, 1e-9);
+    EXPECT_EQ(e.r.ResultData(0, 2), 0);
+    EXPECT_EQ(e.r.TrialValue(2), 0);
+    EXPECT_EQ(e.r.LevelAverage(1, 1), 1);
+    EXPECT_EQ(LevelCellText(e.r, e.a, 1, 1), "1 ");
 }
 
 TEST(LevelAverages, L18MixedLevels) {

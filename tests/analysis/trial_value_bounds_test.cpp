@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "analysis_fixture.h"
 #include "exact_decimal_reference.h"
 #include "exact_moments.h"
+#include "held_rational.h"
 #include "platform/basic/conversions.h"
 
 namespace kv::testing {
@@ -250,12 +252,14 @@ TEST_P(TrialValueBound, HoldsTheExactValueWithinAFewUlps) {
         }
     for (int t = 1; t <= 4; ++t) {
         SCOPED_TRACE("trial " + std::to_string(t));
-        Rational reference = exact[t - 1]     ? *exact[t - 1]
-                             : perfect[t - 1] ? (highest ? Rational(*highest + 70) : Rational(70))
-                                              : (lowest ? Rational(*lowest - 70) : Rational(-70));
-        const double held = e.a.TrialValueExact(t), bound = e.a.TrialValueError(t);
+        Rational reference = exact[t - 1] ? *exact[t - 1]
+                             : perfect[t - 1]
+                                 ? (highest ? Rational(*highest + 70) : Rational(70))
+                                 : (lowest && *lowest <= -70 ? Rational(*lowest - 70) : Rational(-70));
+        const BoundedNumber& value = e.a.TrialValueHeld(t);
+        const double held = value.ToDouble(), bound = value.error;
         ASSERT_TRUE(std::isfinite(bound) && bound >= 0) << bound;
-        EXPECT_LE(Abs(ExactOf(held) - reference), ExactOf(bound))
+        EXPECT_LE(Abs(RationalOf(value.held) - reference), ExactOf(bound))
             << held << " beside " << reference.convert_to<double>() << ", bound " << bound;
         if (!c.binary) {
             EXPECT_LE(bound, AllowedUlps(c) * Ulp(c.kind == Kind::SN ? std::max(std::fabs(held), 1.0) : held))
@@ -282,10 +286,11 @@ TEST(SNFloors, APerfectTrialRanksFirst) {
     const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCSmaller);
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(out.flooredTrials, std::vector<int16_t>{8});
-    const double seventh = e.a.TrialValueExact(7);
+    const double seventh = e.a.TrialValueHeld(7).ToDouble();
     EXPECT_NEAR(seventh, -10 * std::log10(1.0 / 3), 1e-9);
-    EXPECT_EQ(e.a.TrialValueExact(8), seventh + 70);
-    for (int t = 1; t <= 7; ++t) EXPECT_GT(e.a.TrialValueExact(8), e.a.TrialValueExact(t)) << t;
+    EXPECT_EQ(e.a.TrialValueHeld(8).held, e.a.TrialValueHeld(7).held + ExactNumber(70));
+    for (int t = 1; t <= 7; ++t)
+        EXPECT_GT(e.a.TrialValueHeld(8).ToDouble(), e.a.TrialValueHeld(t).ToDouble()) << t;
     EXPECT_TRUE(out.replacedZeros.empty()) << "the replaced zeros of trial 7 move its S/N by nothing shown";
     ComputeLevelAverages(e.r, e.a);
     for (int c = 1; c <= 7; ++c) {
@@ -339,9 +344,9 @@ TEST(SNFloors, TheFloorIsExactlyTheFigureItsNoticeNames) {
         const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, c.qc);
         ASSERT_TRUE(out.ok);
         for (int16_t t : out.flooredTrials) {
-            EXPECT_EQ(e.a.TrialValueExact(t), c.floor);
+            EXPECT_EQ(e.a.TrialValueHeld(t).ToDouble(), c.floor);
             EXPECT_EQ(e.r.TrialValue(t), static_cast<float>(c.floor));
-            EXPECT_EQ(CutKeepingDigits(e.a.TrialValueExact(t)), CStr(c.floor));
+            EXPECT_EQ(CutKeepingDigits(e.a.TrialValueHeld(t).ToDouble()), CStr(c.floor));
         }
         EXPECT_EQ(FlooredSNMessage(out.floored), c.notice);
     }
@@ -367,7 +372,7 @@ TEST(SNFloors, FloorsFollowTheOtherTrials) {
         const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, qc);
         EXPECT_TRUE(out.ok);
         std::vector<double> sn;
-        for (int t = 1; t <= 4; ++t) sn.push_back(e.a.TrialValueExact(t));
+        for (int t = 1; t <= 4; ++t) sn.push_back(e.a.TrialValueHeld(t).ToDouble());
         return std::make_pair(sn, out);
     };
     for (const double scale : {1.0, 1000.0}) {
@@ -382,8 +387,8 @@ TEST(SNFloors, FloorsFollowTheOtherTrials) {
         const auto [nominal, out] = analyse(kQCNominal, 3, {{9, 11}, {-1, 1}, {5, 5}, {18, 22}}, scale);
         EXPECT_EQ(out.floored.noRatio, std::vector<int16_t>{2});
         EXPECT_EQ(out.floored.perfect, std::vector<int16_t>{3});
-        const double lowest = std::min(nominal[0], nominal[3]), highest = std::max(nominal[0], nominal[3]);
-        EXPECT_EQ(nominal[1], lowest - 70);
+        const double highest = std::max(nominal[0], nominal[3]);
+        EXPECT_EQ(nominal[1], -70) << "a ratio has no units: -70 dB lies below every other trial";
         EXPECT_EQ(nominal[2], highest + 70);
         EXPECT_NEAR(nominal[0], 10 * std::log10(49.5), 1e-9) << "a ratio has no units";
         if (scale == 1) {
@@ -394,10 +399,43 @@ TEST(SNFloors, FloorsFollowTheOtherTrials) {
                 "of the other trials (16.946 dB, trial 1), so that it ranks above every other trial. The "
                 "results of trial 2 give no ratio of mean to variance (their mean is too small beside "
                 "their variance, or they are all 0), so its S/N ratio has no value. For this analysis it "
-                "is taken as -53.054 dB, 70 dB below the lowest S/N ratio of the other trials (16.946 dB, "
-                "trial 1), so that it ranks below every other trial.");
+                "is taken as -70 dB, below the lowest S/N ratio of the other trials (16.946 dB, trial 1), so "
+                "that it ranks below every other trial.");
         }
     }
+}
+
+// A nominal III trial without a ratio takes -70 dB wherever that lies below every trial with an S/N of its
+// own, beyond their bounds; only where they reach down to -70 dB is it taken 70 dB below the lowest.
+TEST(SNFloors, ANoRatioTrialTakesMinus70WhereThatRanksItLast) {
+    const auto floors = [](const std::vector<double>& own, double bound) {
+        std::vector<std::optional<BoundedNumber>> v;
+        for (const double x : own) v.emplace_back(BoundedNumber{ExactNumber::OfDecimal(x), bound});
+        return FloorsOf(v);
+    };
+    const struct {
+        std::vector<double> own;
+        double bound;
+        double taken;
+        bool measured;
+    } cases[] = {
+        {{7.04, 16.9}, 0, -70, false},       {{-69.999, 3}, 0, -70, false},   {{-70, 3}, 0, -140, true},
+        {{-69.999, 3}, .01, -139.999, true}, {{-85.5, -10}, 0, -155.5, true}, {{}, 0, -70, false},
+    };
+    for (const auto& c : cases) {
+        const SNFloors f = floors(c.own, c.bound);
+        EXPECT_EQ(f.noRatio.held, ExactNumber::OfDecimal(c.taken)) << c.own.size();
+        EXPECT_EQ(f.noRatioMeasured, c.measured) << c.taken;
+    }
+    const SNFloors f = floors({7.04, 16.9}, 0);
+    EXPECT_EQ(
+        FloorTakenText(f, FloorTaken::NoRatio, false, false),
+        " For this analysis it is taken as -70 dB, below the lowest S/N ratio of the other trials (7.04 dB, "
+        "trial 1), so that it ranks below every other trial.");
+    EXPECT_EQ(
+        FloorTakenText(floors({-85.5, -10}, 0), FloorTaken::NoRatio, false, false),
+        " For this analysis it is taken as -155.5 dB, 70 dB below the lowest S/N ratio of the other trials "
+        "(-85.5 dB, trial 1), so that it ranks below every other trial.");
 }
 
 }  // namespace

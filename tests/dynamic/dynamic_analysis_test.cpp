@@ -546,13 +546,15 @@ TEST(DynamicAnalysis, APerfectTrialRanksFirstInAnyUnit) {
             ASSERT_TRUE(a.ok && a.undefinedTrials.empty()) << a.message;
             ASSERT_EQ(a.floored.trials, std::vector<int16_t>{3});
             const bool bottom = definition == kDCSNVe;
-            double best = bottom ? 1e300 : -1e300;
+            const ExactNumber* best = nullptr;
             for (int t = 1; t <= 8; ++t) {
                 if (t == 3) continue;
-                const double v = s.DCAnovaTable[t - 1].Value;
-                best = bottom ? std::min(best, v) : std::max(best, v);
+                const ExactNumber& v = s.DCAnovaTable[t - 1].Held.held;
+                if (best == nullptr || (bottom ? v < *best : v > *best)) best = &v;
             }
-            EXPECT_EQ(s.DCAnovaTable[2].Value, bottom ? best - 70 : best + 70);
+            ASSERT_NE(best, nullptr);
+            EXPECT_EQ(s.DCAnovaTable[2].Held.held,
+                      bottom ? *best - ExactNumber(70) : *best + ExactNumber(70));
             if (!bottom) {
                 EXPECT_EQ(a.floored.floors.topFrom, 5) << "the near-perfect trial";
             }

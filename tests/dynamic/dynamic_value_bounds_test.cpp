@@ -14,6 +14,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/exact_decimal_reference.h"
 #include "analysis/exact_moments.h"
+#include "analysis/held_rational.h"
 #include "dynamic/dynamic_analysis.h"
 #include "dynamic_fixture.h"
 
@@ -222,7 +223,7 @@ TEST(DynamicValueBounds, HoldTheExactValueWithinAFewUlps) {
                 if (w.kind == Want::Perfect) perfect.push_back(static_cast<int16_t>(k + 1));
                 ASSERT_TRUE(std::isfinite(t.ValueError) && t.ValueError >= 0) << t.ValueError;
                 const Rational v = w.kind == Want::Perfect ? floor : w.value;
-                EXPECT_LE(Abs(ExactOf(t.Value) - v), ExactOf(t.ValueError))
+                EXPECT_LE(Abs(RationalOf(t.Held.held) - v), ExactOf(t.ValueError))
                     << t.Value << " beside " << v.convert_to<double>() << ", bound " << t.ValueError;
                 // A chain of a dozen roundings (the slope and its square, Ve, their quotient) and a
                 // logarithm: the bound stays within 48 units in the last place of the value (of 1 dB for a
@@ -246,8 +247,9 @@ TEST(DynamicValueBounds, HoldTheExactValueWithinAFewUlps) {
             AnalysisState as;
             ASSERT_TRUE(HandDynamicValuesOn(*r, as, s).ok);
             for (int k = 1; k <= trials; ++k) {
-                EXPECT_EQ(as.TrialValueExact(k), s.DCAnovaTable.at(static_cast<size_t>(k - 1)).Value);
-                EXPECT_EQ(as.TrialValueError(k), s.DCAnovaTable.at(static_cast<size_t>(k - 1)).ValueError);
+                EXPECT_EQ(as.TrialValueHeld(k).held, s.DCAnovaTable.at(static_cast<size_t>(k - 1)).Held.held);
+                EXPECT_EQ(as.TrialValueHeld(k).error,
+                          s.DCAnovaTable.at(static_cast<size_t>(k - 1)).ValueError);
             }
         }
     }

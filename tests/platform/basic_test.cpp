@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/basic/bounded_number.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/random.h"
@@ -615,8 +616,8 @@ TEST(ExactNumbers, WholeNumbersAcrossTheirSizes) {
     const ExactUnits units(values);
     for (size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(units.Value(i), ExactNumber::OfDecimal(values[i])) << values[i];
-    // Computed values as their binary values, beside decimals or alone: on the 64-bit road where every unit
-    // fits 53 bits, exact on either road.
+    // Computed values held exactly as binary fractions, beside decimals or alone: on the 64-bit road where
+    // every unit fits 53 bits, exact on either road.
     struct Mixed {
         std::vector<double> values;
         std::vector<uint8_t> binary;
@@ -654,7 +655,11 @@ TEST(ExactNumbers, WholeNumbersAcrossTheirSizes) {
         }
     }
     for (const Mixed& m : mixed) {
-        const ExactUnits u(m.values, m.binary);
+        std::vector<ExactNumber> held;
+        for (size_t i = 0; i < m.values.size(); ++i)
+            held.push_back(m.binary[i] != 0 ? ExactNumber::OfBinary(m.values[i])
+                                            : ExactNumber::OfDecimal(m.values[i]));
+        const ExactUnits u{std::span<const ExactNumber>(held)};
         EXPECT_EQ(u.Narrow(), m.narrow) << m.values[0] << ", " << m.values[1];
         for (size_t i = 0; i < m.values.size(); ++i) {
             const double v = std::isfinite(m.values[i]) ? m.values[i] : 0;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic/exact_number.h"
+#include "platform/basic/bounded_number.h"
 
 namespace kv {
 

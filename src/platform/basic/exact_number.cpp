@@ -8,8 +8,6 @@
 #include <limits>
 #include <utility>
 
-#include "platform/basic/conversions.h"
-
 namespace kv {
 
 // ---- Limbs ----
@@ -235,6 +233,28 @@ BigInt BigInt::Shifted(int bits) const {
     if (carry != 0) s.limbs_.push_back(carry);
     s.Trim();
     return s;
+}
+
+BigInt BigInt::ShiftedRight(int bits) const {
+    if (limbs_.empty() || bits <= 0) return *this;
+    const size_t whole = static_cast<size_t>(bits / 32);
+    if (whole >= limbs_.size()) return BigInt();
+    const int part = bits % 32;
+    BigInt s;
+    s.negative_ = negative_;
+    s.limbs_.resize(limbs_.size() - whole);
+    for (size_t i = whole; i < limbs_.size(); ++i) {
+        const uint32_t high = part != 0 && i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - part) : 0;
+        s.limbs_[i - whole] = (limbs_[i] >> part) | high;
+    }
+    s.Trim();
+    return s;
+}
+
+int BigInt::TrailingZeroBits() const {
+    for (size_t i = 0; i < limbs_.size(); ++i)
+        if (limbs_[i] != 0) return static_cast<int>(32 * i) + __builtin_ctz(limbs_[i]);
+    return 0;
 }
 
 // Long division of magnitudes (the schoolbook method, each quotient digit estimated from the top two limbs
@@ -595,18 +615,6 @@ ScaledWhole DecimalOf(double v) {
     return {v < 0 ? -m : m, x};
 }
 
-ScaledWhole BinaryOf(double v) {
-    int e = 0;
-    const double f = std::frexp(v, &e);
-    int64_t m = static_cast<int64_t>(std::ldexp(f, 53));
-    int x = e - 53;
-    while (m % 2 == 0) {
-        m /= 2;
-        ++x;
-    }
-    return {m, x};
-}
-
 }  // namespace
 
 std::shared_ptr<const ExactUnits::Store> ExactUnits::NoUnits() {
@@ -619,40 +627,29 @@ ScaledWhole DecimalDigitsOf(double v) {
     return DecimalOf(v);
 }
 
-ExactUnits::ExactUnits(const std::vector<double>& values, const std::vector<uint8_t>& binary) {
+ExactUnits::ExactUnits(const std::vector<double>& values) {
     std::vector<ScaledWhole> scaled(values.size());
-    std::vector<uint8_t> isBinary(values.size(), 0);
-    for (size_t i = 0; i < values.size(); ++i) {
-        const double v = values[i];
-        if (!std::isfinite(v) || v == 0) continue;
-        isBinary[i] = i < binary.size() && binary[i] != 0;
-        scaled[i] = isBinary[i] ? BinaryOf(v) : DecimalOf(v);
-    }
-    Take(scaled, isBinary);
+    for (size_t i = 0; i < values.size(); ++i) scaled[i] = DecimalDigitsOf(values[i]);
+    Take(scaled);
 }
 
-ExactUnits::ExactUnits(std::span<const ScaledWhole> decimals) { Take(decimals, {}); }
+ExactUnits::ExactUnits(std::span<const ScaledWhole> decimals) { Take(decimals); }
 
-void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8_t> isBinary) {
+void ExactUnits::Take(std::span<const ScaledWhole> scaled) {
     size_ = scaled.size();
     auto store = std::make_shared<Store>();
-    const auto binary = [&](size_t i) { return i < isBinary.size() && isBinary[i] != 0; };
-    // The finest decimal place and binary place among the values. A decimal's trailing zeros ask for no
-    // place of theirs: they are looked at only where its last digit would be finer than the finest so far.
-    int places = 0, bits = 0;
+    // The finest decimal place among the values. A decimal's trailing zeros ask for no place of theirs:
+    // they are looked at only where its last digit would be finer than the finest so far.
+    int places = 0;
     for (size_t i = 0; i < size_; ++i) {
         const ScaledWhole& x = scaled[i];
         if (x.mantissa == 0) continue;
-        if (binary(i)) {
-            bits = std::max(bits, -x.exponent);
-            continue;
-        }
         int place = -x.exponent;
         for (int64_t m = x.mantissa; place > places && m % 10 == 0; m /= 10) --place;
         places = std::max(places, place);
     }
-    // Every unit below 2^53 at that place (decimals of one size, binary values of one size, the usual
-    // cases): the quick road, in whole numbers of 64 bits.
+    // Every unit below 2^53 at that place (decimals of one size, the usual case): the quick road, in whole
+    // numbers of 64 bits.
     constexpr int64_t kNarrowLimit = int64_t{1} << 53;
     constexpr int kNarrowTens = 15;  // 10^16 and more times any whole number passes the limit
     // The largest whole number that times 10^k stays below the limit.
@@ -681,14 +678,14 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8
                                                 10000000000000,
                                                 100000000000000,
                                                 1000000000000000};
-    // A value at that place: m x 10^tens x 2^twos, a decimal's trailing zeros beyond the place taken off.
+    // A value at that place: m x 10^tens, a decimal's trailing zeros beyond the place taken off.
     struct AtPlace {
         int64_t m = 0;
-        int tens = 0, twos = 0;
+        int tens = 0;
     };
     const auto atPlace = [&](size_t i) {
         const ScaledWhole& x = scaled[i];
-        AtPlace p{x.mantissa, binary(i) ? places : places + x.exponent, binary(i) ? bits + x.exponent : bits};
+        AtPlace p{x.mantissa, places + x.exponent};
         for (; p.tens < 0; ++p.tens) p.m /= 10;
         return p;
     };
@@ -698,20 +695,89 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled, std::span<const uint8
         if (scaled[i].mantissa == 0) continue;
         const AtPlace p = atPlace(i);
         const int64_t m = p.m < 0 ? -p.m : p.m;  // below 2^53
-        // m x 10^tens x 2^twos below 2^53, decided in whole numbers.
-        narrow_ =
-            p.tens <= kNarrowTens && p.twos < 53 && m <= (kLargest[static_cast<size_t>(p.tens)] >> p.twos);
-        if (narrow_) store->narrowUnits[i] = p.m * kTens[p.tens] * (int64_t{1} << p.twos);
+        // m x 10^tens below 2^53, decided in whole numbers.
+        narrow_ = p.tens <= kNarrowTens && m <= kLargest[static_cast<size_t>(p.tens)];
+        if (narrow_) store->narrowUnits[i] = p.m * kTens[p.tens];
     }
-    denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
+    denominator_ = BigInt::PowerOfTen(places);
     if (!narrow_) {
         store->narrowUnits.clear();
         store->units.assign(size_, BigInt());
         for (size_t i = 0; i < size_; ++i) {
             if (scaled[i].mantissa == 0) continue;
             const AtPlace p = atPlace(i);
-            store->units[i] = BigInt(p.m) * BigInt::PowerOfTen(p.tens).Shifted(p.twos);
+            store->units[i] = BigInt(p.m) * BigInt::PowerOfTen(p.tens);
         }
+    }
+    store_ = std::move(store);
+}
+
+namespace {
+
+// k where d is 5^k, else -1 (d > 0).
+int FivesIn(const BigInt& d) {
+    if (d == BigInt(1)) return 0;
+    // 5^k has floor(k log2 5) + 1 bits.
+    const int estimate = static_cast<int>((d.BitLength() - 1) / 2.321928094887362);
+    for (int k = std::max(estimate - 1, 1); k <= estimate + 1; ++k)
+        if (BigInt::PowerOfTen(k).ShiftedRight(k) == d) return k;
+    return -1;
+}
+
+}  // namespace
+
+ExactUnits::ExactUnits(std::span<const ExactNumber> values) {
+    size_ = values.size();
+    auto store = std::make_shared<Store>();
+    // Each value as num / (10^tens x 2^twos), twos of either sign; the units are at the finest of each.
+    struct Scale {
+        int tens = 0, twos = 0;
+        int shared = 0;  // twos taken off the numerator and the denominator alike
+    };
+    std::vector<Scale> scale(size_);
+    int places = 0, bits = 0;
+    bool general = false;
+    for (size_t i = 0; i < size_ && !general; ++i) {
+        if (values[i].IsZero()) continue;
+        // A binary fraction need not be in lowest terms (a double's value is m / 2^k with m even at times):
+        // the twos its numerator shares are taken off its denominator's.
+        const BigInt& den = values[i].Denominator();
+        const int twos = den.TrailingZeroBits();
+        const int shared = std::min(twos, values[i].Numerator().TrailingZeroBits());
+        const int fives = FivesIn(den.ShiftedRight(twos));
+        general = fives < 0;
+        scale[i] = {fives, twos - shared - fives, shared};
+        places = std::max(places, fives);
+        bits = std::max(bits, scale[i].twos);
+    }
+    store->units.assign(size_, BigInt());
+    if (general) {
+        denominator_ = BigInt(1);
+        for (const ExactNumber& v : values) {
+            BigInt rest;
+            const BigInt g = BigInt::Gcd(denominator_, v.Denominator());
+            denominator_ = BigInt::Divide(denominator_, g, rest) * v.Denominator();
+        }
+        for (size_t i = 0; i < size_; ++i) {
+            BigInt rest;
+            store->units[i] =
+                values[i].Numerator() * BigInt::Divide(denominator_, values[i].Denominator(), rest);
+        }
+    } else {
+        denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
+        for (size_t i = 0; i < size_; ++i)
+            if (!values[i].IsZero())
+                store->units[i] = (values[i].Numerator().ShiftedRight(scale[i].shared) *
+                                   BigInt::PowerOfTen(places - scale[i].tens))
+                                      .Shifted(bits - scale[i].twos);
+    }
+    // Every unit below 2^53: the quick road too.
+    narrow_ = std::all_of(store->units.begin(), store->units.end(),
+                          [](const BigInt& u) { return u.BitLength() <= 53; });
+    if (narrow_) {
+        store->narrowUnits.resize(size_);
+        for (size_t i = 0; i < size_; ++i) store->narrowUnits[i] = store->units[i].ToInt64();
+        store->units.clear();
     }
     store_ = std::move(store);
 }
@@ -754,45 +820,6 @@ bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, ExactNumber& sum
         units += (c.wide + BigInt::FromInt128(c.narrow)) * BigInt::PowerOfTen(c.exponent - finest);
     sum = ExactNumber::OfUnits(units, -finest);
     return true;
-}
-
-// ---- Bounded numbers and the cut ----
-
-bool BoundedNumber::HoldsZero() const {
-    return held.IsZero() || (error > 0 && held.Abs() <= ExactNumber::OfBinary(error));
-}
-ExactNumber BoundedNumber::Top() const { return error > 0 ? held + ExactNumber::OfBinary(error) : held; }
-ExactNumber BoundedNumber::Bottom() const { return error > 0 ? held - ExactNumber::OfBinary(error) : held; }
-
-namespace {
-
-CutNumber CutAtPlaces(const ExactNumber& v, int places) {
-    if (v.IsZero()) return {"0", 0, {}};
-    const ExactNumber cut = v.FloorToPlaces(places);
-    if (cut.IsZero()) return {"0", 0, {}};
-    ExactDigits d = cut.DigitsTo(places);
-    return {DecimalText(d.negative, d.digits, d.point), cut.ToDouble(), cut};
-}
-
-}  // namespace
-
-CutNumber CutExact(const ExactNumber& v, int places) { return CutAtPlaces(v, places); }
-
-CutNumber CutExactKeepingDigits(const ExactNumber& v) {
-    if (v.IsZero()) return {"0", 0, {}};
-    // Three decimals keep three significant digits from .1 up; below, four significant digits.
-    const int e = v.LeadingExponent();
-    return CutAtPlaces(v, e >= -1 ? 3 : 3 - e);
-}
-
-CutNumber CutBounded(const BoundedNumber& v, int places) {
-    if (v.HoldsZero()) return {"0", 0, {}};
-    return CutExact(v.Top(), places);
-}
-
-CutNumber CutBoundedKeepingDigits(const BoundedNumber& v) {
-    if (v.HoldsZero()) return {"0", 0, {}};
-    return CutExactKeepingDigits(v.Top());
 }
 
 }  // namespace kv

@@ -104,7 +104,9 @@ class BigInt {
     BigInt& operator+=(const BigInt& b) { return *this = *this + b; }
     BigInt& operator-=(const BigInt& b) { return *this = *this - b; }
     BigInt& operator*=(const BigInt& b) { return *this = *this * b; }
-    BigInt Shifted(int bits) const;  // times 2^bits (bits >= 0)
+    BigInt Shifted(int bits) const;       // times 2^bits (bits >= 0)
+    BigInt ShiftedRight(int bits) const;  // the magnitude over 2^bits, cut, with the sign (bits >= 0)
+    int TrailingZeroBits() const;         // of the magnitude; 0 for 0
     // The quotient towards zero and the remainder with the dividend's sign (divisor not 0).
     static BigInt Divide(const BigInt& n, const BigInt& d, BigInt& rest);
     // The largest whole number not above n / d (d not 0).
@@ -208,10 +210,14 @@ ScaledWhole DecimalDigitsOf(double v);
 class ExactUnits {
   public:
     ExactUnits() = default;
-    // `binary[i]` (where given) takes value i as its binary value; a value that is not finite counts as 0.
-    explicit ExactUnits(const std::vector<double>& values, const std::vector<uint8_t>& binary = {});
+    // Of the decimals doubles read as; a value that is not finite counts as 0.
+    explicit ExactUnits(const std::vector<double>& values);
     // Of decimals already read as their digits (DecimalDigitsOf, or a single's ReadSingle).
     explicit ExactUnits(std::span<const ScaledWhole> decimals);
+    // Of exact values: decimals and dyadic fractions (figures the program derived to many places), whose
+    // denominators are a power of two times a power of five; any other denominator brings the units to a
+    // common multiple of them all.
+    explicit ExactUnits(std::span<const ExactNumber> values);
     size_t Size() const { return size_; }
     bool Narrow() const { return narrow_; }
     int64_t NarrowUnit(size_t i) const { return store_->narrowUnits[i]; }  // where Narrow()
@@ -229,7 +235,7 @@ class ExactUnits {
     size_t size_ = 0;
     bool narrow_ = true;
     static std::shared_ptr<const Store> NoUnits();
-    void Take(std::span<const ScaledWhole> scaled, std::span<const uint8_t> isBinary);
+    void Take(std::span<const ScaledWhole> scaled);
     std::shared_ptr<const Store> store_ = NoUnits();
     BigInt denominator_ = 1;
 };
@@ -241,34 +247,5 @@ struct WeightedDecimal {
     int64_t weight = 1;  // |weight| below 10^15
 };
 bool ExactSumOfDecimals(std::span<const WeightedDecimal> terms, ExactNumber& sum);
-
-// An exact value held for a figure, and a bound on how far the figure's own value may lie from it: 0 for a
-// figure taken exactly from decimals; for one taken from computed values (a deviation, an S/N), the error
-// those values carry, carried through. The figure lies within [held - error, held + error].
-struct BoundedNumber {
-    ExactNumber held;
-    double error = 0;
-    bool HoldsZero() const;  // the interval holds 0
-    ExactNumber Top() const;
-    ExactNumber Bottom() const;
-};
-
-// A figure cut for display: the text with every digit of the cut (a double does not hold the three decimals
-// of a figure in the trillions) and the double nearest it.
-struct CutNumber {
-    std::string text;
-    double value = 0;
-    ExactNumber exact;  // the cut itself
-};
-// The one cut of an exact figure: the largest multiple of 10^-places not above it, written in the general
-// form (a figure of 10^15 and more in the exponent form, its fifteen digits cut too).
-CutNumber CutExact(const ExactNumber& v, int places);
-// Three decimals, or four significant digits where three decimals keep fewer than three (below .1).
-CutNumber CutExactKeepingDigits(const ExactNumber& v);
-// The same of a bounded figure: 0 where its interval holds 0, else the cut of the top of its interval, so
-// that it never shows above what it could be, one whose value is on a boundary shows it, and one decidably
-// below stays below.
-CutNumber CutBounded(const BoundedNumber& v, int places);
-CutNumber CutBoundedKeepingDigits(const BoundedNumber& v);
 
 }  // namespace kv
