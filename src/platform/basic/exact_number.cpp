@@ -387,9 +387,42 @@ std::string BigInt::DigitsOfMagnitude() const {
     return out;
 }
 
+namespace {
+
+// The double nearest (q, and a little more where `sticky`) x 2^exponent, a tie to even: one rounding, at the
+// last place a double keeps there (the 53rd bit, or 2^-1074 for a subnormal, so that a subnormal is not
+// rounded twice); infinity where it reaches 2^1024. Where `sticky` is set, q reaches below that place.
+double RoundedDouble(uint64_t q, bool sticky, int exponent) {
+    if (q == 0) return 0;
+    const int top = 63 - __builtin_clzll(q) + exponent;  // 2^top <= the value < 2^(top + 1)
+    if (top > 1023) return std::numeric_limits<double>::infinity();
+    const int place = std::max(top - 52, -1074);
+    const int drop = place - exponent;  // the bits of q below that place
+    if (drop <= 0) return std::ldexp(static_cast<double>(q), exponent);
+    if (drop > 64) return 0;  // below half the smallest subnormal
+    using UInt128 = BigInt::UInt128;
+    const UInt128 rest = UInt128{q} & ((UInt128{1} << drop) - 1), half = UInt128{1} << (drop - 1);
+    uint64_t m = drop == 64 ? 0 : q >> drop;
+    if (rest > half || (rest == half && (sticky || (m & 1) != 0))) ++m;
+    // m x 2^place is a double exactly (2^53 at most), or beyond the largest.
+    return std::ldexp(static_cast<double>(m), place);
+}
+
+}  // namespace
+
 double BigInt::ToDouble() const {
-    double v = 0;
-    for (size_t i = limbs_.size(); i-- > 0;) v = v * 0x1p32 + limbs_[i];
+    // Up to 64 bits the conversion itself rounds once.
+    if (Short())
+        return negative_ ? -static_cast<double>(ShortMagnitude()) : static_cast<double>(ShortMagnitude());
+    // Beyond: the leading 64 bits (within the top three limbs they start in), and whether any below is set.
+    const int below = BitLength() - 64;
+    const auto whole = static_cast<size_t>(below / 32);
+    const int part = below % 32;
+    UInt128 window = 0;
+    for (size_t i = std::min(limbs_.size(), whole + 3); i-- > whole;) window = (window << 32) | limbs_[i];
+    bool sticky = (window & ((UInt128{1} << part) - 1)) != 0;
+    for (size_t i = 0; i < whole && !sticky; ++i) sticky = limbs_[i] != 0;
+    const double v = RoundedDouble(static_cast<uint64_t>(window >> part), sticky, below);
     return negative_ ? -v : v;
 }
 
@@ -503,54 +536,38 @@ ExactDigits ExactNumber::DigitsTo(int places) const {
 
 double ExactNumber::ToDouble() const {
     if (IsZero()) return 0;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const bool negative = num_.Negative();
     // Both parts within 53 bits: each is a double exactly, and their quotient is rounded once.
     const int bn = num_.BitLength(), bd = den_.BitLength();
     if (bn <= 53 && bd <= 53) return num_.ToDouble() / den_.ToDouble();
-    // Otherwise the quotient's leading 62 or 63 bits, the last of them set where bits below are not 0, round
-    // as the exact fraction does; the exponent is put on exactly where the result is a normal double.
+    // 2^(bn - bd - 1) < |v| < 2^(bn - bd + 1): far beyond the doubles either way, it needs no division.
+    if (bn - bd - 1 >= 1024) return negative ? -kLargest : kLargest;
+    if (bn - bd + 1 <= -1075) return 0;
+    // Otherwise the quotient's leading 62 or 63 bits, floor(|v| x 2^scale), and whether a rest follows them,
+    // rounded once where the double ends, whatever its range.
     const int scale = 62 - (bn - bd);
-    // The same in 128 bits where the parts fit them: the numerator shifted keeps 62 + bd bits, the
-    // denominator shifted bn - 62.
+    uint64_t leading = 0;
+    bool rest = false;
+    // In 128 bits where the parts fit them: the numerator shifted keeps 62 + bd bits, the denominator shifted
+    // bn - 62.
     BigInt::UInt128 n128 = 0, d128 = 0;
     if (bd <= 64 && num_.MagnitudeFits128(n128) && den_.MagnitudeFits128(d128)) {
         const BigInt::UInt128 n = scale >= 0 ? n128 << scale : n128;
         const BigInt::UInt128 d = scale >= 0 ? d128 : d128 << -scale;
-        const BigInt::UInt128 q = n / d;
-        const auto leading = static_cast<int64_t>(q) | (q * d == n ? 0 : 1);
-        const double m = std::ldexp(static_cast<double>(leading), -scale);
-        return num_.Negative() ? -m : m;
-    }
-    if (bn - bd < 1020 && bn - bd > -1020) {
-        BigInt rest;
+        leading = static_cast<uint64_t>(n / d);
+        rest = n % d != 0;
+    } else {
+        BigInt r;
         const BigInt n = num_.Abs();
-        const BigInt q = scale >= 0 ? BigInt::Divide(n.Shifted(scale), den_, rest)
-                                    : BigInt::Divide(n, den_.Shifted(-scale), rest);
-        const int64_t leading = q.ToInt64() | (rest.IsZero() ? 0 : 1);
-        const double m = std::ldexp(static_cast<double>(leading), -scale);
-        return num_.Negative() ? -m : m;
+        leading = static_cast<uint64_t>(scale >= 0 ? BigInt::Divide(n.Shifted(scale), den_, r).ToInt64()
+                                                   : BigInt::Divide(n, den_.Shifted(-scale), r).ToInt64());
+        rest = !r.IsZero();
     }
-    // More digits than a double's correct rounding needs, and one more that stands for whatever follows:
-    // reading them back rounds as the exact fraction does.
-    constexpr int kDigits = 25;
-    const int e = LeadingExponent();
-    if (e > 400)
-        return num_.Negative() ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-    if (e < -400) return 0;
-    const int places = kDigits - 1 - e;
-    ExactDigits d = DigitsTo(places);
-    if (d.rest) {
-        // The digits down to the last place taken (their trailing zeros count here), then the one for the
-        // rest.
-        d.digits.resize(static_cast<size_t>(std::max(d.point + places, 0)), '0');
-        d.digits += '1';
-    }
-    const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point);
-    double out = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (res.ec == std::errc::result_out_of_range)
-        return e > 0 ? (d.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max())
-                     : 0.0;
-    return out;
+    const double m = RoundedDouble(leading, rest, -scale);
+    if (m == 0) return 0;  // not -0
+    if (std::isinf(m)) return negative ? -kLargest : kLargest;
+    return negative ? -m : m;
 }
 
 ExactNumber ExactNumber::FloorToPlaces(int places) const {

@@ -120,7 +120,7 @@ class BigInt {
     bool MagnitudeFits128(UInt128& magnitude) const;
 
     std::string DigitsOfMagnitude() const;  // "0" for 0
-    double ToDouble() const;                // nearest or next to nearest: not for figures shown
+    double ToDouble() const;                // the nearest double (a tie to even); beyond them infinity
 
   private:
     static int CompareMagnitude(const BigInt& a, const BigInt& b);
