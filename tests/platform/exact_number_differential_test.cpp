@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis/exact_decimal_reference.h"
+#include "platform/basic/bounded_number.h"
 #include "platform/basic/exact_number.h"
 
 namespace kv {
