@@ -725,8 +725,21 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled) {
             const AtPlace p = atPlace(i);
             store->units[i] = BigInt(p.m) * BigInt::PowerOfTen(p.tens);
         }
+        KeepMedium(*store);
     }
     store_ = std::move(store);
+}
+
+void ExactUnits::KeepMedium(Store& store) {
+    BigInt::UInt128 magnitude = 0;
+    for (const BigInt& u : store.units)
+        if (u.BitLength() > kMediumBits) return;
+    store.mediumUnits.resize(store.units.size());
+    for (size_t i = 0; i < store.units.size(); ++i) {
+        store.units[i].MagnitudeFits128(magnitude);
+        const auto m = static_cast<BigInt::Int128>(magnitude);
+        store.mediumUnits[i] = store.units[i].Negative() ? -m : m;
+    }
 }
 
 namespace {
@@ -795,6 +808,8 @@ ExactUnits::ExactUnits(std::span<const ExactNumber> values) {
         store->narrowUnits.resize(size_);
         for (size_t i = 0; i < size_; ++i) store->narrowUnits[i] = store->units[i].ToInt64();
         store->units.clear();
+    } else {
+        KeepMedium(*store);
     }
     store_ = std::move(store);
 }

@@ -221,6 +221,11 @@ class ExactUnits {
     size_t Size() const { return size_; }
     bool Narrow() const { return narrow_; }
     int64_t NarrowUnit(size_t i) const { return store_->narrowUnits[i]; }  // where Narrow()
+    // Where the units are not narrow but every one lies within 2^kMediumBits (figures the program derived,
+    // held to some hundred bits), they are kept in 128 bits as well.
+    static constexpr int kMediumBits = 100;
+    bool Medium() const { return !store_->mediumUnits.empty(); }
+    BigInt::Int128 MediumUnit(size_t i) const { return store_->mediumUnits[i]; }  // where Medium()
     BigInt Unit(size_t i) const { return narrow_ ? BigInt(store_->narrowUnits[i]) : store_->units[i]; }
     const BigInt& Denominator() const { return denominator_; }
     ExactNumber Value(size_t i) const { return {Unit(i), denominator_}; }
@@ -231,11 +236,13 @@ class ExactUnits {
     struct Store {
         std::vector<int64_t> narrowUnits;
         std::vector<BigInt> units;
+        std::vector<BigInt::Int128> mediumUnits;
     };
     size_t size_ = 0;
     bool narrow_ = true;
     static std::shared_ptr<const Store> NoUnits();
     void Take(std::span<const ScaledWhole> scaled);
+    static void KeepMedium(Store& store);
     std::shared_ptr<const Store> store_ = NoUnits();
     BigInt denominator_ = 1;
 };
