@@ -10,8 +10,8 @@ namespace kv {
 // from the exact value of the function: |value - exact| <= bound. The value is a dyadic fraction (its
 // denominator a power of two) but for the exact rational roots below. bound is 0 only where value is the
 // exact value. The bound is a double rounded up: where the true bound lies beyond the doubles it is the
-// infinity (nothing decided; only the roots of numbers beyond 2^2000 or so come there), and where it lies
-// below the smallest double it is that smallest double.
+// infinity (nothing decided; only roots beyond about 2^1150, of numbers beyond 2^2300, come there), and where
+// it lies below the smallest double it is that smallest double.
 struct PreciseValue {
     ExactNumber value;
     double bound = 0;
