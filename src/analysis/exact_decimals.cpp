@@ -149,7 +149,9 @@ ValueBlocks::ValueBlocks(std::span<const BoundedNumber> values) {
             const BigInt rounded = num.Negative() ? -q : q;
             const ExactNumber taken = place >= 0 ? ExactNumber(rounded.Shifted(place), BigInt(1))
                                                  : ExactNumber(rounded, BigInt::PowerOfTwo(-place));
-            error = BoundSum(error, MagnitudeUp(taken - v.held));
+            // The nearest multiple lies within half of 2^place.
+            error = BoundSum(error,
+                             std::max(std::ldexp(1.0, place - 1), std::numeric_limits<double>::denorm_min()));
             held.push_back(taken);
         } else {
             held.push_back(v.held);
