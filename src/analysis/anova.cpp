@@ -243,7 +243,19 @@ BoundedNumber PooledErrorSum(const ExperimentRecord& r, const AnalysisState& a) 
     return se;
 }
 
+// A figure over a whole number of DOF, its bound with it.
+BoundedNumber Over(const BoundedNumber& v, int d) {
+    return {v.held / ExactNumber(d), BoundProduct(v.error / d, 1 + 0x1p-50)};
+}
+
 }  // namespace
+
+BoundedNumber ErrorVarianceExact(const ExperimentRecord& r, const AnalysisState& a) {
+    if (r.ErrorDOF <= 0) return {};
+    if (!a.AnovaExact.Valid) return {ExactNumber::OfDecimal(a.ErrorVariance), 0};
+    const BoundedNumber se = PooledErrorSum(r, a);
+    return se.HoldsZero() ? BoundedNumber{} : Over(se, r.ErrorDOF);
+}
 
 int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a) {
     if (r.StandardAnalysis == 0 || r.StdDevAnalysis == 1) return 1;
@@ -338,7 +350,8 @@ class ShownFigures {
           x_(SumsShown(r, a)),
           fe_(r.ErrorDOF),
           hasVe_(HasErrorVariance(r, a)),
-          error_(PooledErrorSum(r, a)) {}
+          error_(PooledErrorSum(r, a)),
+          variance_(ErrorVarianceExact(r, a)) {}
 
     std::string Sum(int c) const { return Kept(x_.Column[c]); }
     std::string Variance(int c) const { return Kept(Over(x_.Column[c], a_.ColumnDOF(c))); }
@@ -355,7 +368,7 @@ class ShownFigures {
         return CutBounded(BoundedNumber{ExactNumber(100), 0} * pure / x_.Total, 3);
     }
     std::string ErrorSum() const { return Kept(error_); }
-    std::string ErrorVariance() const { return Kept(Over(error_, fe_)); }
+    std::string ErrorVariance() const { return Kept(a_.AnovaExact.Valid ? variance_ : Over(error_, fe_)); }
     std::string Total() const { return Kept(x_.Total); }
     bool ErrorNil() const { return error_.HoldsZero(); }
 
@@ -375,7 +388,8 @@ class ShownFigures {
     const AnovaExactSums x_;
     const int fe_;
     const bool hasVe_;
-    const BoundedNumber error_;  // the error's sum with the pooled columns
+    const BoundedNumber error_;     // the error's sum with the pooled columns
+    const BoundedNumber variance_;  // Ve, as every screen takes it
 };
 
 }  // namespace
