@@ -13,21 +13,27 @@ double Shown(float v) { return std::isfinite(v) ? DecimalOfSingle(v) : v; }
 }  // namespace
 
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue) {
-    BackTransform bt;
+    // The S/N as it shows: an S/N of 20.1 is 20.1, not the single's 20.1000004.
+    BackTransform bt = ComputeBackTransformOf(Shown(snValue), qcType, targetValue);
     bt.SNValue = snValue;
+    return bt;
+}
+
+BackTransform ComputeBackTransformOf(double sn, uint8_t qcType, float targetValue) {
+    BackTransform bt;
+    bt.SN = sn;
+    bt.SNValue = SaturatedSingle(sn);
     bt.QCType = qcType;
     bt.Nominal = qcType != 2 && qcType != 3;
     bt.TargetValue = targetValue;
 
-    // The S/N and the target as they show: an S/N of 20.1 is 20.1, not the single's 20.1000004.
-    bt.MSDValue = static_cast<float>(MSDOfSNRatio(Shown(snValue)));
+    bt.MSDValue = static_cast<float>(MSDOfSNRatio(sn));
     // The result rests on the MSD as shown: the single held for .01 is .009999999776, whose root is not .1.
     const double msd = Shown(bt.MSDValue);
     // 10^x is never 0: an MSD of 0 is one too small for a single, from which no expected value follows.
     if (!std::isfinite(msd) || msd == 0) {
         bt.Valid = false;
-        bt.Message = "The S/N value " +
-                     (std::isfinite(snValue) ? TrimVarSingle(snValue) + " " : std::string()) +
+        bt.Message = "The S/N value " + (std::isfinite(sn) ? CStr(sn) + " " : std::string()) +
                      "lies too far out to be transformed into units of the quality characteristic.";
         return bt;
     }
@@ -40,11 +46,21 @@ BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetVa
     return bt;
 }
 
-BackTransform RunBackTransform(AnalysisState& a, float snValue, uint8_t qcType, float targetValue) {
-    BackTransform bt = ComputeBackTransform(snValue, qcType, targetValue);
+BackTransform RunBackTransform(AnalysisState& a, double sn, uint8_t qcType, float targetValue) {
+    BackTransform bt = ComputeBackTransformOf(sn, qcType, targetValue);
     a.SNValue = bt.SNValue;
     a.MSDValue = bt.MSDValue;
     return bt;
+}
+
+void CarrySNValue(AnalysisState& a, double sn) {
+    a.SNValueCarried = sn;
+    a.SNValue = SaturatedSingle(sn);
+}
+
+double CarriedSNValue(const AnalysisState& a) {
+    const float single = a.SNValue;
+    return SaturatedSingle(a.SNValueCarried) == single ? a.SNValueCarried : Shown(single);
 }
 
 BackTransformTexts BackTransformLines(const BackTransform& bt) {
@@ -55,15 +71,14 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
         t.TargetCaption = "Target Value : Yo = ";
         t.TargetText = TrimVarSingle(bt.TargetValue);
     }
-    const bool snShown = std::isfinite(bt.SNValue);
-    t.SNLine =
-        b7 + "S/N   =  -10 Log (MSD)" + (snShown ? "   = " + FormatSingle(bt.SNValue, "###0.0###") : "");
+    const bool snShown = std::isfinite(bt.SN);
+    t.SNLine = b7 + "S/N   =  -10 Log (MSD)" + (snShown ? "   = " + Format(bt.SN, "###0.0###") : "");
     t.MSDLine = " or   MSD = 10^[ -(S/N)/10 ]";
     // An MSD no single holds is written as the power of ten it is, never as Inf or 0.
     if (bt.Valid)
         t.MSDLine += "  = " + FormatSingleKeepingDigits(bt.MSDValue, "#0.0#####");
     else if (snShown)
-        t.MSDLine += "  = 10^" + CStr(-Shown(bt.SNValue) / 10);
+        t.MSDLine += "  = 10^" + CStr(-bt.SN / 10);
     t.WhereLine = " where ";
     switch (bt.QCType) {
         case 2:
@@ -95,8 +110,7 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
     } else {
         t.ResultLine = t.PairIndent + FormatKeepingDigits(bt.Yexp, "#####0.0##") + " QC units";
     }
-    if (snShown)
-        t.BasedOnLine = b7 + "(Based on S/N = " + FormatSingle(bt.SNValue, "####0.0##") + " at optimum)";
+    if (snShown) t.BasedOnLine = b7 + "(Based on S/N = " + Format(bt.SN, "####0.0##") + " at optimum)";
     return t;
 }
 

@@ -15,8 +15,9 @@ struct BackTransform {
     bool Valid = true;
     std::string Message;
 
+    double SN = 0;  // the S/N transformed, as it was handed on (SNValue keeps it as a single)
     float SNValue = 0;
-    float MSDValue = 0;  // 10^(-SNValue / 10) in single precision
+    float MSDValue = 0;  // 10^(-S/N / 10) in single precision
     uint8_t QCType = 0;  // 2 smaller, 3 bigger, any other nominal is best
     bool Nominal = false;
     float TargetValue = 0;
@@ -25,10 +26,14 @@ struct BackTransform {
     double High = 0;  // nominal is best: TargetValue + Yexp
 };
 
+// Of an S/N kept as a single, as the decimal it shows.
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue);
+// Of an S/N carried in double (an expected result, a bound of its interval, as the analysis took it), so that
+// the S/N a screen shows is the figure its table and its interval show.
+BackTransform ComputeBackTransformOf(double sn, uint8_t qcType, float targetValue);
 
 // As above, and records SNValue and MSDValue in the analysis state as every drawing and printing does.
-BackTransform RunBackTransform(AnalysisState& a, float snValue, uint8_t qcType, float targetValue);
+BackTransform RunBackTransform(AnalysisState& a, double sn, uint8_t qcType, float targetValue);
 
 // The texts of the derivation, shared by the screens and the printout (their layouts differ).
 struct BackTransformTexts {
@@ -50,5 +55,10 @@ struct BackTransformTexts {
 };
 
 BackTransformTexts BackTransformLines(const BackTransform& bt);
+
+// An S/N handed to a transformation (a bound of the interval): SNValue keeps its single, and the figure as
+// carried is read back while SNValue is still its single.
+void CarrySNValue(AnalysisState& a, double sn);
+double CarriedSNValue(const AnalysisState& a);
 
 }  // namespace kv

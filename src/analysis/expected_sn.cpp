@@ -5,10 +5,10 @@
 
 namespace kv {
 
-float ExpectedSN(const OptimumTable& t) {
+double ExpectedSN(const OptimumTable& t) {
     const double v = t.ExpectedResult;
     if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0;
-    return static_cast<float>(v);
+    return v;
 }
 
 }  // namespace kv

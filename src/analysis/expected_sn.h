@@ -5,8 +5,8 @@
 namespace kv {
 
 // The expected result of an optimum or estimate table as the table computed it (not as its label shows it,
-// cut to three decimals), held in single precision as the back-transformation takes it. 0 when the table has
-// no value that single precision holds, as a label without a number read.
-float ExpectedSN(const OptimumTable& t);
+// cut to three decimals), as the back-transformation takes it (the analysis keeps its single). 0 when the
+// table has no value that single precision holds, as a label without a number read.
+double ExpectedSN(const OptimumTable& t);
 
 }  // namespace kv

@@ -463,7 +463,8 @@ Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
 // The back-transformation of the expected S/N: the single it is held in, the MSD's single, its root (bigger
 // is better: of the reciprocal), rounded to three decimals as shown.
 std::string BackTransformText(const Rational& expected, uint8_t qc) {
-    const Rational sn = AsSingleShows(expected);
+    // The expected S/N as the table carries it; the MSD as its single shows.
+    const Rational sn = expected;
     const Real msd = boost::multiprecision::pow(Real(10), -RealOf(sn) / 10);
     const Rational msdShown = AsSingleShows(RationalOf(msd));
     const Rational y = SquareRoot(qc == kQCBigger ? Rational(1 / msdShown) : msdShown);
@@ -542,7 +543,8 @@ Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mainEffect
         f[stage + "interval"] = shown;
     }
     if (c.kind == Kind::SN && c.variant <= 1 && !pooled) {
-        const BackTransform bt = ComputeBackTransform(ExpectedSN(t), c.qc, static_cast<float>(Val(c.target)));
+        const BackTransform bt =
+            ComputeBackTransformOf(ExpectedSN(t), c.qc, static_cast<float>(Val(c.target)));
         f["back-transformed result"] =
             bt.Valid ? CStr(Val(FormatKeepingDigits(bt.Yexp, "#####0.0##"))) : "(invalid)";
     }

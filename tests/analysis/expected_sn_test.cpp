@@ -26,7 +26,7 @@ TEST(ExpectedSN, TakesTheEstimatesValueNotItsLabel) {
         f.Column(2, {10 + shift, 10.2501 + shift, 9 + shift}, true);
         OptimumTable e = LoadEstimate(f.r, f.a);
         EXPECT_NEAR(ExpectedSN(e), 11.2505 + shift, 1e-4);
-        EXPECT_EQ(ExpectedSN(e), static_cast<float>(e.ExpectedResult));
+        EXPECT_EQ(ExpectedSN(e), e.ExpectedResult);
 
         // Column 1 at level 1 instead of its optimum: the S/N follows the typed level.
         ASSERT_TRUE(EstimateSetLevel(f.r, e, 0, 1));
@@ -39,10 +39,10 @@ TEST(ExpectedSN, NoValueSinglePrecisionHoldsIsZero) {
     for (const double v :
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e300, 1e39}) {
         t.ExpectedResult = v;
-        EXPECT_EQ(ExpectedSN(t), 0.0f) << v;
+        EXPECT_EQ(ExpectedSN(t), 0.0) << v;
     }
     t.ExpectedResult = -3.25e38;
-    EXPECT_EQ(ExpectedSN(t), -3.25e38f);
+    EXPECT_EQ(ExpectedSN(t), -3.25e38);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ class OP03CITransfrmH : public TransformScreen {
     OP03CITransfrmH();
 
   protected:
-    float SourceSN() const override;
+    double SourceSN() const override;
 };
 
 }  // namespace kv

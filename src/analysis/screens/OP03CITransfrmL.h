@@ -9,7 +9,7 @@ class OP03CITransfrmL : public TransformScreen {
     OP03CITransfrmL();
 
   protected:
-    float SourceSN() const override;
+    double SourceSN() const override;
 };
 
 }  // namespace kv

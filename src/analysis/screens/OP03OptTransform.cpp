@@ -22,7 +22,7 @@ TransformScreenDesign Design() {
 
 OP03OptTransform::OP03OptTransform() : TransformScreen(Design()) {}
 
-float OP03OptTransform::SourceSN() const {
+double OP03OptTransform::SourceSN() const {
     auto* optimum = Forms::Find<OP00Optimum>();
     if (!optimum || !optimum->IsLoaded()) return 0;
     return ExpectedSN(optimum->Table());

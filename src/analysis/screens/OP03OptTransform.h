@@ -9,7 +9,7 @@ class OP03OptTransform : public TransformScreen {
     OP03OptTransform();
 
   protected:
-    float SourceSN() const override;
+    double SourceSN() const override;
 };
 
 }  // namespace kv

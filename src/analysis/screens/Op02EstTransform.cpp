@@ -26,7 +26,7 @@ TransformScreenDesign Design() {
 
 Op02EstTransform::Op02EstTransform() : TransformScreen(Design()) {}
 
-float Op02EstTransform::SourceSN() const {
+double Op02EstTransform::SourceSN() const {
     auto* estimate = Forms::Find<Op01Estimate>();
     if (!estimate || !estimate->IsLoaded()) return 0;
     return ExpectedSN(estimate->Table());

@@ -9,7 +9,7 @@ class Op02EstTransform : public TransformScreen {
     Op02EstTransform();
 
   protected:
-    float SourceSN() const override;
+    double SourceSN() const override;
 };
 
 }  // namespace kv

@@ -58,8 +58,9 @@ class TransformScreen : public Form {
 
   protected:
     explicit TransformScreen(TransformScreenDesign design);
-    // The S/N to transform; the optimum and estimate screens read their expected-result label each time.
-    virtual float SourceSN() const = 0;
+    // The S/N to transform, as it was carried: the optimum and estimate screens read their table's expected
+    // result each time.
+    virtual double SourceSN() const = 0;
 
     void CreateControls() override;
     void Form_Load() override;

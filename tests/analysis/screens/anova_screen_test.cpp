@@ -552,15 +552,15 @@ TEST_F(AnovaRoad, FromTheMainScreenToTheTableAndPoolingByDoubleClick) {
     ShowByCode<ME00MainEffectScreen>(ScreenCode::ME00MainEffectScreen).CmdAnova->click();
     CA01AnovaScreen& s = ShowByCode<CA01AnovaScreen>(ScreenCode::CA01AnovaScreen);
 
-    // Worked by hand from the S/N values -10 log10(MSD), MSD = 1, 3, 9, 4, 6, 100, 19/3, 25, in single
-    // precision: S = (T1 - T2)^2 / 8, ST = 255.8546; the unused column 7 is the error, S = Ve = 0.51899 on
-    // 1 DOF; F = S / Ve, S' = S - Ve, P = 100 S' / ST, each cut to three decimals.
+    // Worked from the S/N values -10 log10(MSD), MSD = 1, 3, 9, 4, 6, 100, 19/3, 25, to sixty digits:
+    // S = (T1 - T2)^2 / 8, ST = 255.8546; the unused column 7 is the error, S = Ve = 0.51899 on 1 DOF;
+    // F = S / Ve (column 5: 69.05200202), S' = S - Ve, P = 100 S' / ST, each cut to three decimals.
     const Table first = {
         {{" 1 Ring Material", "1", "108.361 ", "108.361 ", "208.792 ", "107.842 ", "42.149 "}},
         {{" 2 Bore Honing", "1", "3.132 ", "3.132 ", "6.035 ", "2.613 ", "1.021 "}},
         {{" 3 INTER COLS 1 X 2", "1", "34.352 ", "34.352 ", "66.19 ", "33.833 ", "13.223 "}},
         {{" 4 Oil Grade", "1", "47.195 ", "47.195 ", "90.936 ", "46.676 ", "18.243 "}},
-        {{" 5 Ring Tension", "1", "35.837 ", "35.837 ", "69.051 ", "35.318 ", "13.804 "}},
+        {{" 5 Ring Tension", "1", "35.837 ", "35.837 ", "69.052 ", "35.318 ", "13.804 "}},
         {{" 6 Coating", "1", "26.457 ", "26.457 ", "50.978 ", "25.938 ", "10.137 "}},
     };
     EXPECT_EQ(Shown(s), first);

@@ -76,7 +76,7 @@ TEST_F(MainEffects, SmallerIsBetterOnTheL8ShowsItsLevelAveragesAndDifference) {
     EXPECT_EQ(Str(me.DataLabel->text()), " S/N Ratio");
     EXPECT_EQ(Str(me.QCLabel->text()), " Smaller is Better");
     EXPECT_EQ(Rec.MainEffectsDone, -1);
-    EXPECT_FLOAT_EQ(Rec.ResultData(0, 1), 0.000001f) << "a trial value of 0 is averaged as t * 0.000001";
+    EXPECT_EQ(Rec.ResultData(0, 1), 0) << "a trial value of 0 (an S/N of 0 dB) is averaged as 0";
 
     ASSERT_EQ(me.ListedCount(), 6) << "the unused column 7 is not listed";
     ASSERT_EQ(me.FactorGrid->Rows(), 6);
