@@ -17,6 +17,28 @@
 # reads this file is out of its reach: the make text of an --eval or of MAKEFILES could take away what the
 # guard reads (--eval='override MAKEFLAGS:=' beside -i). The guard refuses either as long as it sees it;
 # .ci/run, which runs make with neither, judges every run.
+# A variable of the command line given with := or ::= (of MAKEFLAGS or GNUMAKEFLAGS too) is make text that
+# make expands before it reads this file: 'X:=$(eval test: override SHELL:=/bin/true)' leaves X empty and
+# gives the test target a SHELL that beats this file's; such an eval could as well make .IGNORE or take away
+# what the guard reads (override MAKEFLAGS:= beside -i). A target's variables are out of this file's sight,
+# but what the text leaves among the variables is judged here, before this file makes one of its own: the
+# variable itself, simple where one given with = is recursive; the same made override by its own eval
+# ('X:=$(eval override X:=)...'), as only make text read before this file makes one (make's own .SHELLSTATUS
+# too, once a NAME!= ran its command); and the list all this is read from, which such an eval could undefine
+# and make anew (its origin then undefined, file, override or command line), where make's own has the
+# default's or the environment's origin. A NAME!= whose command is empty leaves a variable like NAME='s: it is
+# out of this file's reach, as what the command of a NAME!= does is.
+ifeq ($(filter default environment%,$(origin .VARIABLES)),)
+$(error make takes no .VARIABLES of its command line or made by make text read before this Makefile (its origin is $(origin .VARIABLES)): the guard reads the variables from make's own)
+endif
+override override_before := $(strip $(foreach v,$(.VARIABLES),$(if $(findstring |override|,|$(origin $v)|),$v)))
+ifneq ($(override_before),)
+$(error make takes no variable made override before this Makefile, not $(firstword $(override_before)): make text of its command line ('X:=$$(eval override ...)', NAME!=command) or of a makefile read before this one made it)
+endif
+override expanded_before := $(strip $(foreach v,$(.VARIABLES),$(if $(filter command line,$(origin $v)),$(if $(filter simple,$(flavor $v)),$v))))
+ifneq ($(expanded_before),)
+$(error a variable of make's command line (of MAKEFLAGS or GNUMAKEFLAGS too) is given with =, not with := or ::= as $(firstword $(expanded_before)) is: make expands its text before it reads this Makefile, where an $$(eval) could give the test target a SHELL of its own)
+endif
 ifneq ($(filter command% environment%,$(origin MAKECMDGOALS)),)
 $(error make takes its goals from its command line, not from MAKECMDGOALS=$(MAKECMDGOALS): the goal decides what make test refuses)
 endif

@@ -81,6 +81,9 @@ struct AnalysisState {
     mutable SinglesAsDecimals AnalysisDecimals;
     mutable ValueBlocks AnalysisBlocks;
     mutable std::vector<double> AnalysisBlocksOf;
+    // The derived per-trial values in blocks (ReadAnalysedTrials), kept with the values they were taken of.
+    mutable ValueBlocks DerivedBlocks;
+    mutable std::vector<BoundedNumber> DerivedBlocksOf;
     int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
     int16_t AnalysisTrials = 0;   // trials in AnalysisData
 

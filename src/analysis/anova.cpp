@@ -108,19 +108,25 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
     // On narrow units each trial's sum of z, and so each level's, is kept in 128 bits too.
     std::vector<Int128> narrowTrialZ;
     BigInt sumSq;
-    if (units.Narrow()) {
+    // Medium units (below 2^100: figures the program derived) over at most 1024 values keep z within 2^112
+    // and every sum of z within 2^123.
+    const bool medium = !units.Narrow() && units.Medium() && count <= 1024;
+    if (units.Narrow() || medium) {
         narrowTrialZ.resize(static_cast<size_t>(trials));
+        const auto unit = [&](size_t i) -> Int128 {
+            return units.Narrow() ? Int128{units.NarrowUnit(i)} : units.MediumUnit(i);
+        };
         // Units below 2^53 over at most 9720 values: z within 2^68, each trial's sum of z within 2^75.
         Int128 sum = 0;
-        const int64_t first = units.NarrowUnit(0);
-        for (size_t i = 0; i < count; ++i) sum += units.NarrowUnit(i) - first;
+        const Int128 first = unit(0);
+        for (size_t i = 0; i < count; ++i) sum += unit(i) - first;
         constexpr Int128 kNarrowZ = static_cast<Int128>(1) << 56;
         Int128 narrowSq = 0;
         for (int t = 0; t < trials; ++t) {
             Int128 tz = 0;
             for (int j = 0; j < per; ++j) {
                 const size_t i = static_cast<size_t>(t * per + j);
-                const Int128 z = static_cast<Int128>(n) * (units.NarrowUnit(i) - first) - sum;
+                const Int128 z = static_cast<Int128>(n) * (unit(i) - first) - sum;
                 tz += z;
                 if (z <= kNarrowZ && z >= -kNarrowZ)
                     narrowSq += z * z;  // below 2^112 each, 2^126 in all
@@ -167,7 +173,7 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
     for (int c = 1; c <= nc; ++c) {
         if (!a.ColumnAnalysed(c)) continue;
         ColumnSums& col = columns[static_cast<size_t>(c)];
-        Int128 narrowSum[kMaxLevels + 1] = {};  // within 2^82: at most 9720 values of z within 2^68
+        Int128 narrowSum[kMaxLevels + 1] = {};  // within 2^82 (narrow), 2^123 (medium)
         for (int t = 1; t <= trials; ++t) {
             const int l = r.InnerArray(c, t);
             if (l < 1 || l > kMaxLevels) continue;
@@ -237,7 +243,19 @@ BoundedNumber PooledErrorSum(const ExperimentRecord& r, const AnalysisState& a) 
     return se;
 }
 
+// A figure over a whole number of DOF, its bound with it.
+BoundedNumber Over(const BoundedNumber& v, int d) {
+    return {v.held / ExactNumber(d), BoundProduct(v.error / d, 1 + 0x1p-50)};
+}
+
 }  // namespace
+
+BoundedNumber ErrorVarianceExact(const ExperimentRecord& r, const AnalysisState& a) {
+    if (r.ErrorDOF <= 0) return {};
+    if (!a.AnovaExact.Valid) return {ExactNumber::OfDecimal(a.ErrorVariance), 0};
+    const BoundedNumber se = PooledErrorSum(r, a);
+    return se.HoldsZero() ? BoundedNumber{} : Over(se, r.ErrorDOF);
+}
 
 int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a) {
     if (r.StandardAnalysis == 0 || r.StdDevAnalysis == 1) return 1;
@@ -332,7 +350,8 @@ class ShownFigures {
           x_(SumsShown(r, a)),
           fe_(r.ErrorDOF),
           hasVe_(HasErrorVariance(r, a)),
-          error_(PooledErrorSum(r, a)) {}
+          error_(PooledErrorSum(r, a)),
+          variance_(ErrorVarianceExact(r, a)) {}
 
     std::string Sum(int c) const { return Kept(x_.Column[c]); }
     std::string Variance(int c) const { return Kept(Over(x_.Column[c], a_.ColumnDOF(c))); }
@@ -349,7 +368,7 @@ class ShownFigures {
         return CutBounded(BoundedNumber{ExactNumber(100), 0} * pure / x_.Total, 3);
     }
     std::string ErrorSum() const { return Kept(error_); }
-    std::string ErrorVariance() const { return Kept(Over(error_, fe_)); }
+    std::string ErrorVariance() const { return Kept(a_.AnovaExact.Valid ? variance_ : Over(error_, fe_)); }
     std::string Total() const { return Kept(x_.Total); }
     bool ErrorNil() const { return error_.HoldsZero(); }
 
@@ -369,7 +388,8 @@ class ShownFigures {
     const AnovaExactSums x_;
     const int fe_;
     const bool hasVe_;
-    const BoundedNumber error_;  // the error's sum with the pooled columns
+    const BoundedNumber error_;     // the error's sum with the pooled columns
+    const BoundedNumber variance_;  // Ve, as every screen takes it
 };
 
 }  // namespace

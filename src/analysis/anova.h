@@ -29,6 +29,11 @@ inline bool HasErrorVariance(const ExperimentRecord& r, const AnalysisState& a) 
     return r.ErrorDOF > 0 && a.ErrorVariance > 0;
 }
 
+// The error variance Ve exactly, as the table shows it: the error's sum of squares with the pooled columns
+// over the error DOF, with its bound; where no exact sums were computed (a table set by hand), the variance
+// held, as the decimal it reads as. 0 without error DOF or where the error is nil within its bound.
+BoundedNumber ErrorVarianceExact(const ExperimentRecord& r, const AnalysisState& a);
+
 // Values per trial the ANOVA uses: 1 for S/N, standard-deviation and dynamic data; for averages the number
 // of results each per-trial value was formed from.
 int AnovaResultsPerTrial(const ExperimentRecord& r, const AnalysisState& a);

@@ -5,6 +5,7 @@
 
 #include "analysis/anova.h"
 #include "analysis/f_distribution.h"
+#include "analysis/f_distribution_exact.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 
@@ -35,13 +36,6 @@ CIMessage Refuse(ConfidenceInterval& ci, const char* text, int style, const char
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-// A bound: the expected result as shown less (side -1) or plus (side 1) the interval as it shows, exactly,
-// so that 5.5151 + .00005 is 5.51515 and shows 5.5152, not the single's 5.5151499999 shown 5.5151.
-ExactNumber Bound(const ExactNumber& expected, float ci, int side) {
-    const ExactNumber half = ExactNumber::OfDecimal(DecimalOfSingle(ci));
-    return side < 0 ? expected - half : expected + half;
-}
-
 // A figure in a pattern of the interval's, without the point a whole number would keep ("1000002", not
 // "1000002.").
 std::string WithoutTrailingPoint(std::string text) {
@@ -49,18 +43,138 @@ std::string WithoutTrailingPoint(std::string text) {
     if (last != std::string::npos && text[last] == '.') text.erase(last, 1);
     return text;
 }
-std::string IntervalFigure(const ExactNumber& v, const char* pattern) {
-    // Below .1 the figure keeps four significant digits, which a pattern of three places would lose.
-    const bool small = !v.IsZero() && v.Abs() < ExactNumber(1) / ExactNumber(10);
-    return WithoutTrailingPoint(small ? FormatKeepingDigits(v.ToDouble(), pattern) : Format(v, pattern));
+std::string ExactFigure(const ExactNumber& v, const std::string& pattern) {
+    return WithoutTrailingPoint(FormatKeepingDigits(v, pattern));
 }
-// The expected result as shown: the exact figure where it is the interval's own, else its double's decimal.
-ExactNumber ExpectedOf(const ConfidenceInterval& ci) {
-    return ci.ExpectedShown.ToDouble() == ci.Expected ? ci.ExpectedShown
-                                                      : ExactNumber::OfDecimal(ci.Expected);
+
+// sqrt(q) of q >= 0 in whole numbers of 2^-bits, taken down (up: `above`).
+ExactNumber Root(const ExactNumber& q, int bits, bool above) {
+    const BigInt scaled = q.Numerator() * BigInt::PowerOfTwo(2 * bits);
+    BigInt rest;
+    BigInt whole = BigInt::Divide(scaled, q.Denominator(), rest);
+    BigInt root = WholeSquareRoot(whole);
+    if (above && (!rest.IsZero() || root * root != whole)) root += BigInt(1);
+    return {root, BigInt::PowerOfTwo(bits)};
 }
-std::string IntervalFigure(float v, const char* pattern) {
-    return WithoutTrailingPoint(FormatSingleKeepingDigits(v, pattern));
+// The bits of 2^-bits that hold sqrt(q) to a relative 2^-(relative + 8) or finer.
+int RootBits(const ExactNumber& q, int relative) {
+    const int size = (q.Numerator().BitLength() - q.Denominator().BitLength()) / 2;
+    return std::max(8, relative + 8 - size);
+}
+
+// The ratio of the error variance to the replications, under the root with F.
+ExactNumber VarianceRatio(const ConfidenceInterval& ci) { return ci.Ve / ci.Ne; }
+
+// Whether F lies below (-1), on (0) or above (1) g, exactly.
+int CompareFRatio(const ConfidenceInterval& ci, const ExactNumber& g) {
+    if (g.Sign() < 0) return 1;
+    if (g.Sign() == 0) return ci.Probability.Sign() > 0 ? 1 : 0;
+    return -CompareFOneProbability(ci.DOF2, g, ci.Probability);
+}
+// The same of the half-width sqrt(F Ve / Ne) and d, through F and d^2 Ne / Ve.
+int CompareHalfWidth(const ConfidenceInterval& ci, const ExactNumber& d) {
+    if (d.Sign() <= 0) return CompareFRatio(ci, d);
+    return CompareFRatio(ci, d * d / VarianceRatio(ci));
+}
+
+enum class CIFigure { FRatio, HalfWidth, Low, High };
+
+// A figure of the interval: F itself, or the expected result plus `side` times the half-width.
+struct IntervalPart {
+    int side = 0;  // 0 for F
+    ExactNumber offset;
+};
+IntervalPart PartOf(const ConfidenceInterval& ci, CIFigure figure) {
+    switch (figure) {
+        case CIFigure::FRatio:
+            return {};
+        case CIFigure::HalfWidth:
+            return {1, ExactNumber()};
+        case CIFigure::Low:
+            return {-1, ci.Expected};
+        case CIFigure::High:
+            break;
+    }
+    return {1, ci.Expected};
+}
+
+// The sign of the figure's exact value less g.
+int CompareFigure(const ConfidenceInterval& ci, const IntervalPart& part, const ExactNumber& g) {
+    if (part.side == 0) return CompareFRatio(ci, g);
+    // offset + side h - g = side (h - side (g - offset))
+    return part.side * CompareHalfWidth(ci, ExactNumber(part.side) * (g - part.offset));
+}
+
+// Where the figure lies, from where F lies.
+struct Bracket {
+    ExactNumber low, high;
+};
+Bracket BracketOf(const ConfidenceInterval& ci, const IntervalPart& part, const ExactNumber& fLow,
+                  const ExactNumber& fHigh, int bits) {
+    if (part.side == 0) return {fLow, fHigh};
+    const ExactNumber ratio = VarianceRatio(ci);
+    const ExactNumber qLow = fLow * ratio, qHigh = fHigh * ratio;
+    const int rootBits = RootBits(qHigh, bits);
+    const ExactNumber low = Root(qLow, rootBits, false), high = Root(qHigh, rootBits, true);
+    if (part.side > 0) return {part.offset + low, part.offset + high};
+    return {part.offset - high, part.offset - low};
+}
+
+// BigInt::FloorDivide of an exact number: the whole number not above it.
+BigInt Floor(const ExactNumber& v) { return BigInt::FloorDivide(v.Numerator(), v.Denominator()); }
+
+// A number that every rounding and cut to `places` or fewer decimals takes as they take the figure: the
+// figure itself where it is a multiple of the grid 10^-places / 2, else a number strictly between the same
+// two neighbours of the grid. The figure lies within b, which holds at most a few points of the grid;
+// `compare` places it against each of them exactly.
+template <typename Compare>
+ExactNumber Representative(const Bracket& b, const ExactNumber& spacing, const Compare& compare) {
+    BigInt first = -Floor(-b.low / spacing), last = Floor(b.high / spacing);
+    if (first > last) return (b.low + b.high) / ExactNumber(2);
+    while (first <= last) {
+        const BigInt middle = BigInt::FloorDivide(first + last, BigInt(2));
+        const ExactNumber point = ExactNumber(middle, 1) * spacing;
+        const int side = compare(point);
+        if (side == 0) return point;
+        if (side > 0)
+            first = middle + BigInt(1);
+        else
+            last = middle - BigInt(1);
+    }
+    return (ExactNumber(last, 1) + ExactNumber(1) / ExactNumber(2)) * spacing;
+}
+
+// A bracket so wide that it cannot decide is narrowed by F taken to twice the bits, up to this many.
+constexpr int kMostBits = 1 << 13;
+
+// A figure of a computed interval in a pattern, every digit decided on its exact value: rounded at the
+// pattern's places (half away from zero), or where those keep fewer than three significant digits, cut to
+// four (FormatKeepingDigits). Its bracket is narrowed, with F taken further, until it holds at most one
+// point of the grid those places need, and the figure is placed against that point exactly.
+std::string IntervalFigure(const ConfidenceInterval& ci, CIFigure figure, const std::string& pattern) {
+    if (!ci.Computed) return {};
+    const IntervalPart part = PartOf(ci, figure);
+    const auto compare = [&](const ExactNumber& g) { return CompareFigure(ci, part, g); };
+    const int places = PatternPlaces(pattern);
+    ExactNumber fLow = ci.FRatioLow, fHigh = ci.FRatioHigh;
+    for (int bits = std::max(ci.Bits, 16);; bits *= 2) {
+        const Bracket b = BracketOf(ci, part, fLow, fHigh, bits);
+        if (b.low.Sign() > 0 || b.high.Sign() < 0) {
+            // The grid of every place the pattern rounds at or cuts to: half its last place, and down to
+            // beyond the fourth significant digit of the smallest value the bracket allows.
+            const ExactNumber& nearest = b.low.Sign() > 0 ? b.low : b.high;
+            const int grid = std::max(places, 3 - nearest.LeadingExponent()) + 2;
+            const ExactNumber spacing =
+                ExactNumber(1) / (ExactNumber(2) * ExactNumber(BigInt::PowerOfTen(grid), 1));
+            if (b.high - b.low < spacing) return ExactFigure(Representative(b, spacing, compare), pattern);
+        } else if (compare(ExactNumber()) == 0) {
+            return ExactFigure(ExactNumber(), pattern);
+        }
+        if (bits >= kMostBits) return ExactFigure((b.low + b.high) / ExactNumber(2), pattern);
+        const FOneQuantile q = QuantileOfFOne(ci.DOF2, ci.Probability, 2 * bits);
+        fLow = q.Low;
+        fHigh = q.High;
+    }
 }
 
 }  // namespace
@@ -100,9 +214,9 @@ int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a) {
     return static_cast<int16_t>(dof);
 }
 
-double EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, int16_t factorDOF) {
+ExactNumber EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, int16_t factorDOF) {
     const int values = std::max(0, static_cast<int>(r.NumTrials) * a.ResultsPerTrial);
-    return static_cast<double>(static_cast<float>(values) / static_cast<float>(1 + factorDOF));
+    return ExactNumber(values) / ExactNumber(1 + factorDOF);
 }
 
 namespace {
@@ -122,16 +236,16 @@ ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const An
 }
 
 namespace {
+int BinaryExponent(double v) { return v > 0 && std::isfinite(v) ? std::ilogb(v) : 0; }
+
 ConfidenceInterval IntervalAbout(const ExperimentRecord& r, const AnalysisState& a, float confidencePercent,
                                  const ExactNumber& shown) {
     ConfidenceInterval ci;
-    ci.ExpectedShown = shown;
-    const double expected = shown.ToDouble();
+    ci.Expected = shown;
     ci.CL = confidencePercent;
     ci.DOF1 = 1;
     ci.DOF2 = r.ErrorDOF;
-    ci.Expected = expected;  // as shown
-    ci.Ve = a.ErrorVariance;
+    ci.Ve = ErrorVarianceExact(r, a).held;
     ci.FactorDOF = EstimateFactorDOF(r, a);
     ci.Ne = EffectiveReplications(r, a, ci.FactorDOF);
 
@@ -143,23 +257,33 @@ ConfidenceInterval IntervalAbout(const ExperimentRecord& r, const AnalysisState&
         Refuse(ci, kLevelNotValidText, vbQuestion, "Not valid");
         return ci;
     }
-    if (!(ci.Ve > 0)) {
+    // The ANOVA's own test of an error variance, which every F of its table follows.
+    if (!HasErrorVariance(r, a) || ci.Ve.Sign() <= 0) {
         Refuse(ci, kNoErrorVarianceText, vbCritical, kNotPossibleCaption);
         return ci;
     }
-    if (!(ci.Ne > 0)) {
+    if (ci.Ne.Sign() <= 0) {
         Refuse(ci, kNoReplicationsText, vbCritical, kNotPossibleCaption);
         return ci;
     }
 
     // The level as typed (a single holds 7 digits), not its binary neighbour.
-    const double p = DecimalOfSingle(confidencePercent) / 100;
-    ci.FRatio = p > 0 ? FDistributionQuantile(ci.DOF1, ci.DOF2, p) : 0;
-    // Results near the edge of the single range can put a bound beyond it; it then stays at the largest
-    // single.
-    ci.CI = SaturatedSingle(std::sqrt(ci.FRatio * ci.Ve / ci.Ne));
-    ci.LowValue = SaturatedSingle(Bound(ci.ExpectedShown, ci.CI, -1).ToDouble());
-    ci.HighValue = SaturatedSingle(Bound(ci.ExpectedShown, ci.CI, 1).ToDouble());
+    ci.Probability = ExactNumber::OfDecimal(DecimalOfSingle(confidencePercent)) / ExactNumber(100);
+    // F to 64 bits beyond the places of its own and of the half-width's whole part: the bracket is then far
+    // narrower than the last place any pattern shows of either.
+    const ExactNumber ratio = VarianceRatio(ci);
+    const double f =
+        ci.Probability.Sign() > 0 ? FDistributionQuantile(1, ci.DOF2, ci.Probability.ToDouble()) : 0;
+    ci.Bits = 64 + std::max(0, BinaryExponent(f)) +
+              std::max(0, BinaryExponent(std::sqrt(f) * std::sqrt(ratio.ToDouble())));
+    const FOneQuantile q = QuantileOfFOne(ci.DOF2, ci.Probability, ci.Bits);
+    ci.FRatioLow = q.Low;
+    ci.FRatio = q.Near;
+    ci.FRatioHigh = q.High;
+    const ExactNumber square = ci.FRatio * ratio;
+    ci.CI = Root(square, RootBits(square, ci.Bits), false);
+    ci.LowValue = ci.Expected - ci.CI;
+    ci.HighValue = ci.Expected + ci.CI;
     ci.TransformEnabled = r.DataType == 2 && BackTransformMeaningful(a);
     ci.Computed = true;
     return ci;
@@ -182,42 +306,43 @@ ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const Analys
 
 std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& ci) {
     const std::string indent = Blanks(13);
+    const std::string half = IntervalFigure(ci, CIFigure::HalfWidth, "####.###");
     return {
         {1000, "Expression :   C.I. = sqr. Root((F(1,n2) * Ve) / Ne)"},
-        {1300, "Where: F(n1, n2)  =  " + Format(ci.FRatio, "#0.0##") + "  (Computed Value)"},
+        {1300,
+         "Where: F(n1, n2)  =  " + IntervalFigure(ci, CIFigure::FRatio, "#0.0##") + "  (Computed Value)"},
         {1600, indent + "n1  = " + Format(ci.DOF1, "#0") + "  Error DOF,   n2 = " + Format(ci.DOF2, "#0")},
         {1800, indent + "Ve  =     Error Variance  = " + FormatKeepingDigits(ci.Ve, "#####0.0####")},
         {2000, indent + "Ne  =    Effective Number of Replications = " + Format(ci.Ne, "###0.0#")},
         {2200, indent + "[Factor DOF's Included in the Estimate    = " + Format(ci.FactorDOF, "##0") + "]"},
         {2500, "Confidence Level      =  " + WithoutTrailingPoint(FormatSingle(ci.CL, "##.#"))},
-        {2700, "Confidence Interval  =  +/-  " + IntervalFigure(ci.CI, "####.###")},
-        {3100, "Expected Results at Optimum  =  " + IntervalFigure(ExpectedOf(ci), "####.###") + "   +/-   " +
-                   IntervalFigure(ci.CI, "####.###")},
-        {0, "( Low Value = " + IntervalFigure(Bound(ExpectedOf(ci), ci.CI, -1), " ####.###") +
-                ",   High Value = " + IntervalFigure(Bound(ExpectedOf(ci), ci.CI, 1), " ####.###") + " )"},
+        {2700, "Confidence Interval  =  +/-  " + half},
+        {3100,
+         "Expected Results at Optimum  =  " + ExactFigure(ci.Expected, "####.###") + "   +/-   " + half},
+        {0, "( Low Value = " + IntervalFigure(ci, CIFigure::Low, " ####.###") +
+                ",   High Value = " + IntervalFigure(ci, CIFigure::High, " ####.###") + " )"},
     };
 }
 
 std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& ci) {
     const std::string indent = Blanks(23);
+    const std::string half = IntervalFigure(ci, CIFigure::HalfWidth, "####.#####");
     return {
         "Expression :   C.I. = sqr ((F(1,n2) * Ve) / Ne)",
         // F with its decimals, as on the screen: a whole number would misstate the value used.
-        "Where: F(n1, n2)  =  Computed Value of F = " + Format(ci.FRatio, "#0.0##"),
+        "Where: F(n1, n2)  =  Computed Value of F = " + IntervalFigure(ci, CIFigure::FRatio, "#0.0##"),
         indent + "n1  = " + Format(ci.DOF1, "#0") + "  n2 = error DOF = " + Format(ci.DOF2, "#0"),
         indent + "Ve  =  Error Variance = " + FormatKeepingDigits(ci.Ve, "#####0.0#######"),
         indent + "Ne  =  Effective Number of Replications = " + Format(ci.Ne, "###0.0####"),
         "Confidence Level       =  " + WithoutTrailingPoint(FormatSingle(ci.CL, "##.###")),
-        "Confidence Interval =  +/-  " + IntervalFigure(ci.CI, "####.#####"),
-        std::string(kCIPrintBoundsIndent) + IntervalFigure(ExpectedOf(ci), "####.####") + "  +/-  " +
-            IntervalFigure(ci.CI, "####.#####"),
+        "Confidence Interval =  +/-  " + half,
+        std::string(kCIPrintBoundsIndent) + ExactFigure(ci.Expected, "####.####") + "  +/-  " + half,
     };
 }
 
 std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci) {
-    const ExactNumber e = ExpectedOf(ci);
-    return "(" + IntervalFigure(Bound(e, ci.CI, -1), "####.####") + ", " +
-           IntervalFigure(Bound(e, ci.CI, 1), "####.####") + ")";
+    return "(" + IntervalFigure(ci, CIFigure::Low, "####.####") + ", " +
+           IntervalFigure(ci, CIFigure::High, "####.####") + ")";
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/optimum.h"
 #include "core/experiment_record.h"
+#include "platform/basic/exact_number.h"
 #include "platform/basic/typed_numbers.h"
 
 namespace kv {
@@ -25,19 +26,24 @@ struct ConfidenceInterval {
     bool Computed = false;
     CIMessage Refusal;  // why there is no interval, when !Computed
 
-    float CL = 0;           // confidence level in percent
-    int16_t DOF1 = 1;       // n1
-    int16_t DOF2 = 0;       // n2 = error DOF
-    double FRatio = 0;      // F(n1, n2) at the confidence level
-    double Ve = 0;          // error variance
+    float CL = 0;             // confidence level in percent
+    ExactNumber Probability;  // the same as typed, over 100
+    int16_t DOF1 = 1;         // n1
+    int16_t DOF2 = 0;         // n2 = error DOF
+    // F(n1, n2) at the confidence level: proved to lie within [FRatioLow, FRatioHigh], which lie a relative
+    // 2^-Bits apart, far closer than any place shown; FRatio lies between them.
+    ExactNumber FRatio, FRatioLow, FRatioHigh;
+    int Bits = 0;
+    ExactNumber Ve;         // the error variance, as the ANOVA holds it exactly
     int16_t FactorDOF = 0;  // degrees of freedom of the columns in the estimate
-    double Ne = 0;          // effective number of replications
-    float CI = 0;           // half-width of the interval
-    double Expected = 0;    // the expected result the interval is centred on
-    // The same exactly: the screen and the printout write it and the bounds about it.
-    ExactNumber ExpectedShown;
-    float LowValue = 0;             // Expected - CI
-    float HighValue = 0;            // Expected + CI
+    ExactNumber Ne;         // effective number of replications, exactly
+    // The half-width of the interval, sqrt(F Ve / Ne), and its bounds Expected - CI and Expected + CI (the
+    // expected result as the optimum shows it, exactly): each held far beyond any place a pattern shows.
+    // The screen and the printout decide every digit they show of F, the half-width and the bounds on the
+    // exact values, from F's bracket, Ve, Ne and the expected result.
+    ExactNumber CI;
+    ExactNumber Expected;
+    ExactNumber LowValue, HighValue;
     bool TransformEnabled = false;  // the bounds are S/N values that can be turned back into units
 };
 
@@ -61,7 +67,7 @@ inline constexpr const char* kConfidenceLevelCaption = "Confidence Level (C.L.)"
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a);
 
 // Effective number of replications N x r / (1 + factor DOF), r being the values per trial the ANOVA used.
-double EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, int16_t factorDOF);
+ExactNumber EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, int16_t factorDOF);
 
 // Computes the interval around `expected` (the optimum screen passes the number its expected-result label
 // shows) at `confidencePercent`, without touching any shared state.

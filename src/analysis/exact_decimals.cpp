@@ -123,12 +123,40 @@ ValueBlocks::ValueBlocks(const std::vector<double>& values, int perBlock) : perB
 }
 
 ValueBlocks::ValueBlocks(std::span<const BoundedNumber> values) {
+    // Figures the program derived are held to far more places than their sums need: a binary fraction finer
+    // than 2^-99 of the largest value is taken to that place (nearest, the rounding joining its bound), so
+    // that the units stay within 2^100 and sum in 128 bits. Decimals and coarser fractions are taken as they
+    // are.
+    int top = std::numeric_limits<int>::min();  // every |value| lies below 2^top
+    for (const BoundedNumber& v : values)
+        if (!v.held.IsZero())
+            top = std::max(top, v.held.Numerator().BitLength() - v.held.Denominator().BitLength() + 1);
+    const bool any = top != std::numeric_limits<int>::min();
+    const int place = any ? top - (ExactUnits::kMediumBits - 1) : 0;
     std::vector<ExactNumber> held;
     held.reserve(values.size());
     auto store = std::make_shared<Store>();
     for (const BoundedNumber& v : values) {
-        held.push_back(v.held);
-        store->errors.push_back(v.Known() ? v.error : kUnknownBound);
+        const BigInt& den = v.held.Denominator();
+        const int twos = den.BitLength() - 1;
+        const int shift = twos + place;
+        double error = v.Known() ? v.error : kUnknownBound;
+        if (any && shift > 0 && den.TrailingZeroBits() == twos &&
+            v.held.Numerator().TrailingZeroBits() < shift) {
+            // num / 2^twos to the nearest multiple of 2^place: (|num| + 2^(shift - 1)) / 2^shift of them.
+            const BigInt& num = v.held.Numerator();
+            const BigInt q = (num.Abs() + BigInt::PowerOfTwo(shift - 1)).ShiftedRight(shift);
+            const BigInt rounded = num.Negative() ? -q : q;
+            const ExactNumber taken = place >= 0 ? ExactNumber(rounded.Shifted(place), BigInt(1))
+                                                 : ExactNumber(rounded, BigInt::PowerOfTwo(-place));
+            // The nearest multiple lies within half of 2^place.
+            error = BoundSum(error,
+                             std::max(std::ldexp(1.0, place - 1), std::numeric_limits<double>::denorm_min()));
+            held.push_back(taken);
+        } else {
+            held.push_back(v.held);
+        }
+        store->errors.push_back(error);
     }
     store->units = ExactUnits(std::span<const ExactNumber>(held));
     store_ = Summed(std::move(store), values.size(), 1);
@@ -151,7 +179,10 @@ std::shared_ptr<const ValueBlocks::Store> ValueBlocks::Summed(std::shared_ptr<St
     const size_t per = static_cast<size_t>(perBlock);
     const ExactUnits& units = store->units;
     store->blockError.assign(blocks, 0);
-    if (units.Narrow())
+    // Narrow units (below 2^53) and medium ones (below 2^100) sum in 128 bits: a block of at most 120 stays
+    // within 2^107, and the blocks of a group (at most 9720 values) within 2^114.
+    const bool within128 = units.Narrow() || units.Medium();
+    if (within128)
         store->narrowBlockUnits.assign(blocks, 0);
     else
         store->blockUnits.assign(blocks, BigInt());
@@ -159,6 +190,9 @@ std::shared_ptr<const ValueBlocks::Store> ValueBlocks::Summed(std::shared_ptr<St
         if (units.Narrow()) {
             for (size_t k = b * per; k < (b + 1) * per; ++k)
                 store->narrowBlockUnits[b] += units.NarrowUnit(k);
+        } else if (units.Medium()) {
+            for (size_t k = b * per; k < (b + 1) * per; ++k)
+                store->narrowBlockUnits[b] += units.MediumUnit(k);
         } else {
             for (size_t k = b * per; k < (b + 1) * per; ++k) store->blockUnits[b] += units.Unit(k);
         }
@@ -170,16 +204,17 @@ std::shared_ptr<const ValueBlocks::Store> ValueBlocks::Summed(std::shared_ptr<St
 
 BigInt ValueBlocks::BlockUnits(int b) const {
     const auto k = static_cast<size_t>(b);
-    return store_->units.Narrow() ? BigInt::FromInt128(store_->narrowBlockUnits[k]) : store_->blockUnits[k];
+    return store_->blockUnits.empty() ? BigInt::FromInt128(store_->narrowBlockUnits[k])
+                                      : store_->blockUnits[k];
 }
 
 std::vector<BoundedNumber> ValueBlocks::GroupMeansExact(std::span<const int> group, int groups) const {
     const size_t size = static_cast<size_t>(std::max(groups, 0)) + 1;
     std::vector<BoundedNumber> mean(size);
     const Store& x = *store_;
-    const bool narrow = x.units.Narrow();
-    // Each group's sum of units, count of blocks and sum of errors; on narrow units a group's sum stays
-    // within 2^53 x 9720.
+    const bool narrow = x.blockUnits.empty();
+    // Each group's sum of units, count of blocks and sum of errors; on narrow or medium units a group's sum
+    // stays within 2^100 x 9720.
     struct Group {
         Int128 narrowUnits = 0;
         BigInt units;

@@ -71,7 +71,7 @@ class ValueBlocks {
     // step) share it.
     struct Store {
         ExactUnits units;
-        std::vector<Int128> narrowBlockUnits;  // where the units are narrow (a block's sum within 2^60)
+        std::vector<Int128> narrowBlockUnits;  // where the units are narrow or medium (a sum within 2^107)
         std::vector<BigInt> blockUnits;        // where they are not
         std::vector<double> blockError;
         std::vector<double> errors;  // per value used

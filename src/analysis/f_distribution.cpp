@@ -113,6 +113,12 @@ double FDistributionUpper(double df1, double df2, double f) {
     return FDistributionCDF(df2, df1, 1 / f);
 }
 
+double FDistributionDensity(double df1, double df2, double f) {
+    CheckDOF(df1, df2);
+    if (std::isnan(f)) RaiseError(kErrIllegalCall);
+    return f > 0 && std::isfinite(f) ? FDensity(df1, df2, f) : 0;
+}
+
 double FDistributionQuantile(double df1, double df2, double p) {
     CheckDOF(df1, df2);
     if (!(p > 0 && p < 1)) RaiseError(kErrIllegalCall);

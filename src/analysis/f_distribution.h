@@ -21,4 +21,7 @@ double FDistributionUpper(double df1, double df2, double f);
 // The f with P(F <= f) = p, 0 < p < 1.
 double FDistributionQuantile(double df1, double df2, double p);
 
+// The density of F at f (0 for f <= 0).
+double FDistributionDensity(double df1, double df2, double f);
+
 }  // namespace kv

@@ -60,8 +60,21 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
         if (derived) held.push_back(own ? value : BoundedNumber{ExactNumber::OfDecimal(x.values.back()), 0});
     }
     const int perTrial = AnovaResultsPerTrial(r, a);
+    if (derived) {
+        // Taken once for the steps of an analysis that read the same values, held as they are, bit for bit.
+        const auto same = [](const BoundedNumber& u, const BoundedNumber& v) {
+            return u.held.Numerator() == v.held.Numerator() && u.held.Denominator() == v.held.Denominator() &&
+                   u.error == v.error;
+        };
+        if (!std::equal(held.begin(), held.end(), a.DerivedBlocksOf.begin(), a.DerivedBlocksOf.end(), same)) {
+            a.DerivedBlocks = ValueBlocks(std::span<const BoundedNumber>(held));
+            a.DerivedBlocksOf = std::move(held);
+        }
+        x.blocks = a.DerivedBlocks;
+        return x;
+    }
     if (!computed || perTrial < 2 || trials < 1) {
-        x.blocks = derived ? ValueBlocks(std::span<const BoundedNumber>(held)) : ValueBlocks(x.values, 1);
+        x.blocks = ValueBlocks(x.values, 1);
         return x;
     }
     // The averages of results still in hand: the results themselves, read once an analysis.

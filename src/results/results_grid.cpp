@@ -112,30 +112,25 @@ std::string TrialHeading(int trial) { return "Trial# " + std::to_string(trial); 
 
 bool EntryKeyAllowed(const std::string& text, int key) {
     const bool erase = key == 8 || key == 127;
-    if (static_cast<int>(text.size()) >= kMaxTypedChars && !erase) return false;
     const bool digit = key >= '0' && key <= '9';
     if (!(digit || key == '-' || key == '.' || key == ' ' || erase)) return false;
     return !(key == '.' && text.find('.') != std::string::npos);
 }
 
-bool CountKeyAllowed(const std::string& text, int key) {
-    if (key == 8 || key == 127) return true;
-    return key >= '0' && key <= '9' && text.size() < 3;
+bool CountKeyAllowed(const std::string&, int key) {
+    return key == 8 || key == 127 || (key >= '0' && key <= '9');
 }
 
 bool ResultKeyAllowed(const std::string& text, int key) {
     if (key != 'e' && key != 'E') return EntryKeyAllowed(text, key);
-    return static_cast<int>(text.size()) < kMaxTypedChars &&
-           text.find_first_of("0123456789") != std::string::npos &&
+    return text.find_first_of("0123456789") != std::string::npos &&
            text.find_first_of("eE") == std::string::npos;
 }
 
-std::string RefusedKeyText(const std::string& text, int key, int row, int col) {
+std::string RefusedKeyText(int key, int row, int col) {
     const std::string name = KeyNameText(key);
     std::string why;
-    if (static_cast<int>(text.size()) >= kMaxTypedChars)
-        why = "a result takes at most " + std::to_string(kMaxTypedChars) + " characters.";
-    else if (key == '.')
+    if (key == '.')
         why = "a result has one decimal point.";
     else if (key == 'e' || key == 'E')
         why = "the exponent \"e\" follows the digits of a number, once.";

@@ -52,8 +52,6 @@ inline constexpr int kResultColTwips = 1170;
 inline constexpr int kTrialValueColTwips = 1500;
 inline constexpr int kResultRowTwips = 300;
 inline constexpr int kStandardGridCols = 120;
-// Characters a result may have when typed.
-inline constexpr int kMaxTypedChars = 9;
 // Results per trial the results report can print.
 inline constexpr int kMaxPrintedResults = 36;
 
@@ -106,10 +104,12 @@ std::string SampleHeading(int sample);
 std::string TrialHeading(int trial);
 
 // Keys. `key` is a character code (8 backspace, 127 delete). A results cell and the dummy-data value boxes
-// take digits, "-", ".", blank, backspace and delete, at most one ".", and no more than nine characters
-// (backspace and delete always pass).
+// take digits, "-", ".", blank, backspace and delete, and at most one ".". They take as many as are typed: a
+// key dropped for the length would leave another number ("1234500000" read as 123450000), so the whole text
+// is judged when it is read (OK, the dialog's OK), as a pasted one is.
 bool EntryKeyAllowed(const std::string& text, int key);
-// The dummy-data sample count: digits (up to three characters), backspace and delete.
+// The dummy-data sample count: digits, backspace and delete, as many as are typed (its OK refuses a count
+// out of range; a dropped digit would make 1000 a count of 100).
 bool CountKeyAllowed(const std::string& text, int key);
 // A results cell takes the keys of EntryKeyAllowed and, once, an exponent "e" or "E" after a digit, so that a
 // number typed in exponent form ("1.5e-6") is taken whole rather than losing its "e" and joining its exponent
@@ -117,7 +117,7 @@ bool CountKeyAllowed(const std::string& text, int key);
 bool ResultKeyAllowed(const std::string& text, int key);
 // Why a results cell (row, col from 0) refuses a key, for the line beside the grid:
 // 'The key "x" typed in trial 1, sample 1 was refused: ...'.
-std::string RefusedKeyText(const std::string& text, int key, int row, int col);
+std::string RefusedKeyText(int key, int row, int col);
 
 // A typed text read as a number as OK reads it (ResultCellNumber: the whole text, blanks anywhere skipped; a
 // text that is no number, which OK refuses first, reads as 0), cut as a cell shows it when `cut` is set, in

@@ -89,6 +89,12 @@ void PrintClosingPage(Surface& p, const Layout& l) {
     p.NewPage();
     StartPage(p, l, page.Title.c_str());
     p.SetScaleMode(vbTwips);
+    if (!page.Analysed) {
+        p.SetCurrentX(1440);
+        p.SetCurrentY(2880);
+        p.Print(page.Note);
+        return;
+    }
     const int rows = static_cast<int>(page.Values.size());
     struct Column {
         double left, end;
@@ -131,13 +137,22 @@ double ResultsTableHeight(int rows) { return kHeadBand + kRowHeight * std::max(r
 ResultsClosingPage MakeResultsClosingPage(const ExperimentRecord& r, const AnalysisState& a,
                                           const AppState& app) {
     ResultsClosingPage page;
+    // The results screen's view mode marks the analysis values in view, but the Analysis menu sets it as it
+    // opens an analysis, before any value is computed: values stand only where an analysis chose its kind
+    // since the experiment was opened (DataType) and, for a static analysis, computed them for these trials
+    // (a dynamic one hands them on with its kind).
+    page.Analysed =
+        r.AnalysisReady == -1 && r.DataType != 0 && (r.DataType == 3 || a.AnalysisTrials == r.NumTrials);
+    if (!page.Analysed) {
+        page.Title = kTitle;
+        page.Note = kNoTrialValuesText;
+        return page;
+    }
     page.Title = r.StandardAnalysis == -1 ? "Averages of Experimental Trial Results"
                                           : "S/N Ratios of Experimental Trial Results";
     page.Caption = TrialValueHeading(r);
     const int trials = std::clamp<int>(r.NumTrials, 0, 81);
-    const bool ready = r.AnalysisReady == -1;
-    page.Values = ready ? ShownTrialValueTexts(r, a, trials, app.MathRounding != 0)
-                        : std::vector<std::string>(static_cast<size_t>(trials));
+    page.Values = ShownTrialValueTexts(r, a, trials, app.MathRounding != 0);
     return page;
 }
 

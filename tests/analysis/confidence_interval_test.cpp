@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "analysis/f_distribution.h"
 #include "analysis/optimum_fixture.h"
@@ -32,10 +33,11 @@ TEST(EffectiveReplications, CountsTheColumnsOfTheEstimate) {
     OptimumFixture f;
     TwoFactorModel(f);
     EXPECT_EQ(EstimateFactorDOF(f.r, f.a), 4);
-    EXPECT_DOUBLE_EQ(EffectiveReplications(f.r, f.a, 4), static_cast<double>(9.0f / 5.0f));
+    // Exactly: a quotient of whole numbers, not of singles (9 / 5, not 1.79999995).
+    EXPECT_EQ(EffectiveReplications(f.r, f.a, 4), ExactNumber(9) / ExactNumber(5));
     // r is the ANOVA's values per trial (averages of three results), never the record's NumResultsPerTrial.
     f.a.ResultsPerTrial = 3;
-    EXPECT_DOUBLE_EQ(EffectiveReplications(f.r, f.a, 4), static_cast<double>(27.0f / 5.0f));
+    EXPECT_EQ(EffectiveReplications(f.r, f.a, 4), ExactNumber(27) / ExactNumber(5));
     // An interaction column in the estimate counts like a factor.
     f.Column(4, {1, 2, 3});
     f.r.LevelDesc(4, 1) = "*INTER*";
@@ -43,7 +45,7 @@ TEST(EffectiveReplications, CountsTheColumnsOfTheEstimate) {
     // Nothing in the estimate: Ne is every value.
     for (int c = 1; c <= 4; ++c) f.r.ColumnPooled(c) = 1.1f;
     EXPECT_EQ(EstimateFactorDOF(f.r, f.a), 0);
-    EXPECT_DOUBLE_EQ(EffectiveReplications(f.r, f.a, 0), 27);
+    EXPECT_EQ(EffectiveReplications(f.r, f.a, 0), ExactNumber(27));
 }
 
 struct IntervalCase {
@@ -72,12 +74,12 @@ TEST_P(IntervalTest, MatchesTheTextbookFormula) {
 
     const ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, static_cast<float>(k.cl), k.expected);
     ASSERT_TRUE(ci.Computed) << ci.Refusal.Text;
-    EXPECT_NEAR(ci.FRatio, F, 1e-9 * F);
-    EXPECT_NEAR(ci.Ne, ne, 1e-6 * ne);
-    EXPECT_NEAR(ci.CI, half, 1e-6 * half);
-    const double bound = 1e-6 * (std::fabs(k.expected) + half);  // the bounds are held in single precision
-    EXPECT_NEAR(ci.LowValue, k.expected - half, bound);
-    EXPECT_NEAR(ci.HighValue, k.expected + half, bound);
+    EXPECT_NEAR(ci.FRatio.ToDouble(), F, 1e-9 * F);
+    EXPECT_NEAR(ci.Ne.ToDouble(), ne, 1e-15 * ne);
+    EXPECT_NEAR(ci.CI.ToDouble(), half, 1e-9 * half);
+    const double bound = 1e-9 * (std::fabs(k.expected) + half);  // carried whole, not in single precision
+    EXPECT_NEAR(ci.LowValue.ToDouble(), k.expected - half, bound);
+    EXPECT_NEAR(ci.HighValue.ToDouble(), k.expected + half, bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntervalTest,
@@ -100,8 +102,8 @@ TEST(ConfidenceInterval, HandWorkedCaseAndItsTexts) {
     // 9).
     const ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, 95, 10);
     ASSERT_TRUE(ci.Computed);
-    EXPECT_NEAR(ci.FRatio, 5.987378, 1e-6);
-    EXPECT_NEAR(ci.CI, 1.2234559, 1e-6);
+    EXPECT_NEAR(ci.FRatio.ToDouble(), 5.987378, 1e-6);
+    EXPECT_NEAR(ci.CI.ToDouble(), 1.2234559, 1e-6);
     EXPECT_TRUE(ci.TransformEnabled);
 
     const std::vector<DrawnLine> screen = ConfidenceIntervalScreenLines(ci);
@@ -124,21 +126,30 @@ TEST(ConfidenceInterval, HandWorkedCaseAndItsTexts) {
     EXPECT_EQ(ConfidenceIntervalPrintBounds(ci), "(8.7765, 11.2235)");
 }
 
-// The bounds lie the interval as it shows either side of the expected result: an interval of .00005 around
-// 5.5151 reaches 5.51515, which the printout rounds to 5.5152 (the single's .0000499999987 gave 5.5151).
+// A bound exactly on a place's half shows it rounded away from zero; one a hair below, below. On two error
+// DOF F(1, 2) at 60% is 9 / 8 exactly (2 p^2 / (1 - p^2)), and with Ve = .000000004 and Ne = 9 / 5 the
+// half-width is .00005 exactly: 5.5151 reaches 5.51515, printed 5.5152. With Ve the double just below it,
+// the bound lies some 1E-21 below 5.51515 (which a double would round onto it) and prints 5.5151.
 TEST(ConfidenceInterval, BoundsOnADecimalBoundary) {
     OptimumFixture f;
-    for (int c = 1; c <= 4; ++c) f.Column(c, {1, 2, 3}, c > 1);
-    f.r.ErrorDOF = 6;
-    const double F = FDistributionQuantile(1, 6, .9);
-    const double ne = EffectiveReplications(f.r, f.a, EstimateFactorDOF(f.r, f.a));
-    f.a.ErrorVariance = .00005 * .00005 * ne / F;
+    for (int c = 1; c <= 4; ++c) f.Column(c, {1, 2, 3}, c > 2);
+    f.r.ErrorDOF = 2;
+    f.a.ErrorVariance = 4e-9;
     for (double expected : {5.5151, -5.5152}) {
-        const ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, 90, expected);
+        ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, 60, expected);
         ASSERT_TRUE(ci.Computed);
-        ASSERT_EQ(ci.CI, .00005f);
+        EXPECT_LE(ci.FRatioLow, ExactNumber(9) / ExactNumber(8));
+        EXPECT_GE(ci.FRatioHigh, ExactNumber(9) / ExactNumber(8));
+        EXPECT_EQ(ConfidenceIntervalScreenLines(ci)[1].Text, "Where: F(n1, n2)  =  1.125  (Computed Value)");
+        EXPECT_EQ(ConfidenceIntervalPrintLines(ci)[6], "Confidence Interval =  +/-  5.000E-05");
         EXPECT_EQ(ConfidenceIntervalPrintBounds(ci),
                   expected > 0 ? "(5.5151, 5.5152)" : "(-5.5153, -5.5152)");
+        f.a.ErrorVariance = std::nextafter(4e-9, 0.0);
+        ci = ComputeConfidenceInterval(f.r, f.a, 60, expected);
+        EXPECT_EQ(ConfidenceIntervalPrintLines(ci)[6], "Confidence Interval =  +/-  4.999E-05");
+        EXPECT_EQ(ConfidenceIntervalPrintBounds(ci),
+                  expected > 0 ? "(5.5151, 5.5151)" : "(-5.5152, -5.5152)");
+        f.a.ErrorVariance = 4e-9;
     }
 }
 
@@ -178,8 +189,9 @@ TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {
     // A level of 0 is an interval of no width.
     ci = ComputeConfidenceInterval(f.r, f.a, 0, 5);
     ASSERT_TRUE(ci.Computed);
-    EXPECT_EQ(ci.CI, 0);
-    EXPECT_EQ(ci.LowValue, 5);
+    EXPECT_TRUE(ci.CI.IsZero());
+    EXPECT_EQ(ci.LowValue, ExactNumber(5));
+    EXPECT_EQ(ConfidenceIntervalPrintBounds(ci), "(5, 5)");
 
     // No error DOF: refused before the dialog, with the mode code recorded and the level cleared.
     f.r.ErrorDOF = 0;
@@ -261,10 +273,10 @@ TEST(OptimumChain, WorkedL8FromTheAnova) {
     const ConfidenceInterval ci = RunConfidenceInterval(e->r, e->a, state, 90, e->r.ExpectedResult);
     ASSERT_TRUE(ci.Computed);
     EXPECT_EQ(ci.FactorDOF, 3);
-    EXPECT_DOUBLE_EQ(ci.Ne, 2);
-    EXPECT_NEAR(ci.Ve, 10.1484375, 1e-9);
-    EXPECT_NEAR(ci.CI, 4.80220, 1e-4);
-    EXPECT_NEAR(ci.LowValue, 23 - 4.80220, 1e-4);
+    EXPECT_EQ(ci.Ne, ExactNumber(2));
+    EXPECT_EQ(ci.Ve, ExactNumber(649500) / ExactNumber(64000));  // 10.1484375 exactly
+    EXPECT_NEAR(ci.CI.ToDouble(), 4.80220, 1e-4);
+    EXPECT_NEAR(ci.LowValue.ToDouble(), 23 - 4.80220, 1e-4);
     EXPECT_EQ(e->a.ErrorVariance, veBefore);
 }
 

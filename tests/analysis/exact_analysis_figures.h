@@ -322,13 +322,19 @@ inline Rational OptimumFigures(const Model& m, const std::vector<int>& listed, c
     return Settled(expected);
 }
 
-// The confidence interval's half-width as the screen shows it: the single of sqrt(F Ve / Ne), Ne the
-// quotient of two singles as the interval keeps it, to three decimals rounded (four digits cut where three
+// The confidence interval's half-width as the screen shows it: sqrt(F Ve / Ne), F(1, fe) at 90% to fifty
+// digits and Ne = N r / (1 + factor DOF) exactly, to three decimals rounded (four digits cut where three
 // decimals would lose it).
 inline std::string IntervalText(const Rational& ve, int fe, int factorDof, int n, int r) {
-    const double fTable = boost::math::quantile(boost::math::fisher_f_distribution<double>(1, fe), 0.9);
-    const Rational ne = ExactOf(static_cast<float>(n * r) / static_cast<float>(1 + factorDof));
-    const Rational shown = AsSingleShows(SquareRoot(ExactOf(fTable) * ve / ne));
+    static std::map<int, Rational> quantiles;  // one a DOF: they take a while at fifty digits
+    auto f = quantiles.find(fe);
+    if (f == quantiles.end())
+        f = quantiles
+                .emplace(fe, RationalOf(boost::math::quantile(boost::math::fisher_f_distribution<Real>(1, fe),
+                                                              Real(9) / 10)))
+                .first;
+    const Rational ne(n * r, 1 + factorDof);
+    const Rational shown = SquareRoot(f->second * ve / ne);
     return GeneralText(Abs(shown) >= Rational(1, 10) ? RoundPlaces(shown, 3)
                                                      : FloorTo(shown, ShownPlaces(shown)));
 }
@@ -466,7 +472,7 @@ inline Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mai
         if (ci.Computed)
             for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci))
                 if (line.Text.rfind("Confidence Interval", 0) == 0)
-                    shown = CStr(Val(line.Text.substr(line.Text.find("+/-") + 3)));
+                    shown = GeneralText(DecimalOf(Strip(line.Text.substr(line.Text.find("+/-") + 3))), 60);
         f[stage + "interval"] = shown;
     }
     if (c.kind == Kind::SN && c.variant <= 1 && !pooled) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/optimum_fixture.h"
 #include "analysis/optimum_report_fixture.h"
 #include "analysis/quality_characteristic.h"
 #include "platform/print/recording_surface.h"
@@ -197,23 +198,21 @@ TEST(TransformPrintout, NominalPageInOrder) {
 
 TEST(ConfidenceIntervalPrintout, LinesAndBounds) {
     ReportFixture f(0);
-    ConfidenceInterval ci;
-    ci.Computed = true;
-    ci.CL = 90;
-    ci.DOF2 = 4;
-    ci.FRatio = 4.544770;
-    ci.Ve = 0.5;
-    ci.Ne = 1.8;
-    ci.CI = 1.1235f;
-    ci.Expected = 10;
+    // F(1, 4) at 90% = 4.544770, Ve = .5, Ne = 9 / 5: C.I. = sqrt(1.2624361) = 1.12358 about 10.
+    testing::OptimumFixture o;
+    for (int c = 1; c <= 4; ++c) o.Column(c, {1, 2, 3}, c > 2);
+    o.r.ErrorDOF = 4;
+    o.a.ErrorVariance = .5;
+    const ConfidenceInterval ci = ComputeConfidenceInterval(o.r, o.a, 90, 10);
+    ASSERT_TRUE(ci.Computed);
     PrintConfidenceInterval(f.printer, f.r, f.app, ci);
     EXPECT_NE(f.printer.FindText("Confidence Interval (C.I.)"), nullptr);
     const PrintRecord& first = f.Text("Expression :   C.I. = sqr ((F(1,n2) * Ve) / Ne)");
     EXPECT_NEAR(first.x1, 2.5, kTol);
     EXPECT_NEAR(first.y1, 1.5, kTol);
     EXPECT_EQ(first.font.Size, 12);
-    const PrintRecord& last = f.Text("Expected Results at Optimum  =  10  +/-  1.1235");
-    const PrintRecord& bounds = f.Text("(8.8765, 11.1235)");
+    const PrintRecord& last = f.Text("Expected Results at Optimum  =  10  +/-  1.12358");
+    const PrintRecord& bounds = f.Text("(8.8764, 11.1236)");
     EXPECT_NEAR(bounds.y1, last.y2, kTol);
     f.printer.SetScaleMode(vbInches);
     f.printer.SetFontName("Times New Roman");

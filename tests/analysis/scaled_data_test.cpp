@@ -100,7 +100,7 @@ Outcome Analyse(const Design& d, bool sn, double scale, double shift) {
     o.expected = e.r.ExpectedResult;
     const ConfidenceInterval ci = RunConfidenceInterval(e.r, e.a, state, 90, e.r.ExpectedResult);
     EXPECT_TRUE(ci.Computed) << d.name;
-    o.interval = ci.CI;
+    o.interval = ci.CI.ToDouble();
     return o;
 }
 

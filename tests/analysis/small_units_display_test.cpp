@@ -96,16 +96,16 @@ std::vector<Shown> Figures(Experiment& e) {
     EXPECT_TRUE(ci.Computed);
     const std::vector<DrawnLine> screen = ConfidenceIntervalScreenLines(ci);
     const std::vector<std::string> print = ConfidenceIntervalPrintLines(ci);
-    out.push_back({After(screen[3].Text, "= "), ci.Ve, Format(ci.Ve, "#####0.0####")});
-    out.push_back({After(screen[7].Text, "+/-  "), ci.CI, FormatSingle(ci.CI, "####.###")});
-    out.push_back({After(screen[8].Text, "+/-   "), ci.CI, FormatSingle(ci.CI, "####.###")});
-    out.push_back({After(screen[9].Text, "Low Value = "), ci.LowValue,
-                   FormatSingle(ci.LowValue, " ####.###") + ",   High Value"});
-    out.push_back({After(print[3], "= "), ci.Ve, Format(ci.Ve, "#####0.0#######")});
-    out.push_back({After(print[6], "+/-  "), ci.CI, FormatSingle(ci.CI, "####.#####")});
-    out.push_back(
-        {ConfidenceIntervalPrintBounds(ci).substr(1), ci.Expected - ci.CI,
-         Format(ci.Expected - ci.CI, "####.####") + ", " + Format(ci.Expected + ci.CI, "####.####") + ")"});
+    const double ve = ci.Ve.ToDouble(), half = ci.CI.ToDouble();
+    const double low = ci.LowValue.ToDouble(), high = ci.HighValue.ToDouble();
+    out.push_back({After(screen[3].Text, "= "), ve, Format(ve, "#####0.0####")});
+    out.push_back({After(screen[7].Text, "+/-  "), half, Format(half, "####.###")});
+    out.push_back({After(screen[8].Text, "+/-   "), half, Format(half, "####.###")});
+    out.push_back({After(screen[9].Text, "Low Value = "), low, Format(low, " ####.###") + ",   High Value"});
+    out.push_back({After(print[3], "= "), ve, Format(ve, "#####0.0#######")});
+    out.push_back({After(print[6], "+/-  "), half, Format(half, "####.#####")});
+    out.push_back({ConfidenceIntervalPrintBounds(ci).substr(1), low,
+                   Format(low, "####.####") + ", " + Format(high, "####.####") + ")"});
     return out;
 }
 

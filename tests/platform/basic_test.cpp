@@ -370,6 +370,39 @@ TEST(Conversions, SmallFiguresKeepTheirDigits) {
     EXPECT_EQ(FormatKeepingDigits(0.00421234, "#####0.0####"), "0.00421");
 }
 
+// An exact figure keeps its digits as a double's does, each decided on the exact value: the same texts where
+// the double holds the decimal, and where it does not, no hair taken for a boundary (a tenth less 1E-30 is
+// .09999), the rounding half away from zero of a figure beyond the double's digits and of a tie a double
+// cannot hold.
+TEST(Conversions, ExactFiguresKeepTheirDigits) {
+    for (double v : {1234.5678, 0.25, 0.0125678, 0.012, 0.00042, 0.000042, 0.0000099996, -0.00025000001,
+                     -0.0000042, -0.0123456, 0.0, 1e-30, -1.2345e-7})
+        for (const char* pattern : {"##,##0.000", "####.###", "#####0.0####", "####.#####"})
+            EXPECT_EQ(FormatKeepingDigits(ExactNumber::OfDecimal(v), pattern),
+                      FormatKeepingDigits(v, pattern))
+                << v << " in " << pattern;
+    const ExactNumber tenth = ExactNumber(1) / ExactNumber(10);
+    const ExactNumber hair = ExactNumber(1) / ExactNumber(BigInt::PowerOfTen(30), 1);
+    const ExactNumber big =
+        ExactNumber(BigInt::PowerOfTen(19), 1) * ExactNumber(12) + ExactNumber(3) / ExactNumber(4);
+    const struct {
+        ExactNumber value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {tenth - hair, "####.###", ".09999"},
+        {-(tenth - hair), "####.###", "-.1"},  // cut toward minus infinity onto -.1000
+        {tenth, "####.###", ".1"},
+        {hair * ExactNumber(12345678), "####.###", "1.234E-23"},
+        {big, "####.#####", "120000000000000000000.75"},
+        {big + hair, "0.0", "120000000000000000000.8"},
+        {ExactNumber(10005) / ExactNumber(10000), "0.000", "1.001"},
+        {-ExactNumber(10005) / ExactNumber(10000), "0.000", "-1.001"},
+        {ExactNumber(10005) / ExactNumber(10000) - hair, "0.000", "1.000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatKeepingDigits(c.value, c.pattern), c.text) << c.text;
+}
+
 // The noise of a figure computed from data of a size is a few units in the last place of that size, in every
 // routine that keeps digits: what it leaves of a zero is 0, a figure it leaves a hair below a boundary is on
 // it, and a real figure beyond it keeps its digits, however large the data.

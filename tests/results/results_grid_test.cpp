@@ -153,10 +153,12 @@ TEST(ResultGridKeys, EditBoxAndCountFilters) {
         {"1.5", '.', false, false},
         {"12", ' ', true, false},
         {"12", 'a', false, false},
-        {"123456789", '1', false, false},
+        // However long the text: a key dropped for the length would leave another number.
+        {"123456789", '1', true, true},
+        {"1234567890123", '0', true, true},
         {"123456789", 8, true, true},
         {"123456789", 127, true, true},
-        {"123", '4', true, false},
+        {"123", '4', true, true},
         {"", 'e', false, false},
         {"", '+', false, false},
     };
@@ -179,7 +181,8 @@ TEST(ResultGridKeys, ResultsTakeAnExponentOnceAfterADigitAndRefusalsSayWhy) {
         {"-", 'e', false, "follows the digits"},
         {"1e9", 'e', false, "once"},
         {"12345678", 'e', true, ""},
-        {"123456789", 'e', false, "at most 9 characters"},
+        {"123456789", 'e', true, ""},
+        {"1234567891", '9', true, ""},
         {"4", 'x', false,
          "The key \"x\" typed in trial 3, sample 2 was refused: a result is typed with digits"},
         {"4.5", '.', false, "one decimal point"},
@@ -189,7 +192,7 @@ TEST(ResultGridKeys, ResultsTakeAnExponentOnceAfterADigitAndRefusalsSayWhy) {
     for (const auto& c : cases) {
         EXPECT_EQ(ResultKeyAllowed(c.text, c.key), c.taken) << c.text << " + " << c.key;
         if (!c.taken) {
-            const std::string text = RefusedKeyText(c.text, c.key, 2, 1);
+            const std::string text = RefusedKeyText(c.key, 2, 1);
             EXPECT_NE(text.find(c.why), std::string::npos) << text;
         }
     }

@@ -95,6 +95,8 @@ TEST(ResultsReport, BlockWidthsHeadingsValuesAndContinuationTitles) {
 TEST(ResultsReport, ClosingPageTakesTheAnalysisValuesFromTheExperiment) {
     Report rep(32, 2);
     rep.r.AnalysisReady = -1;
+    rep.r.DataType = 12;
+    rep.a.AnalysisTrials = 32;
     rep.r.StandardAnalysis = -1;
     rep.r.StdDevAnalysis = 1;
     for (int t = 1; t <= 32; ++t) rep.r.TrialValue(t) = rep.r.ResultData(0, t) = t + 0.25f;
@@ -116,10 +118,27 @@ TEST(ResultsReport, ClosingPageTakesTheAnalysisValuesFromTheExperiment) {
     EXPECT_NEAR(t17->x1, 4.5, 1e-9);
     EXPECT_NE(find("32.25"), nullptr);
 
-    Report entry(5, 2);  // entry mode: trial numbers without values
-    entry.Print();
-    EXPECT_NE(entry.p.FindText("S/N Ratios of Experimental Trial Results"), nullptr);
-    EXPECT_EQ(entry.p.FindText("5.25"), nullptr);
+    // Results not analysed as they stand (entry mode, no analysis since the experiment was opened, or one
+    // begun from the Analysis menu and left before its values), the labels of an earlier analysis still set:
+    // the results screen shows no value column, and neither does the closing page; it says why, under the
+    // report's own title.
+    for (auto [dataType, ready] : {std::pair{0, 0}, {2, 0}, {3, 0}, {1, -1}, {0, -1}}) {
+        Report entry(5, 2);
+        entry.r.DataType = static_cast<int16_t>(dataType);
+        entry.r.AnalysisReady = static_cast<int16_t>(ready);
+        entry.r.StandardAnalysis = static_cast<int16_t>(dataType == 1 ? -1 : 0);
+        for (int t = 1; t <= 5; ++t) entry.r.TrialValue(t) = entry.r.ResultData(0, t) = t + 0.25f;
+        entry.Print();
+        const auto closing = entry.p.Texts(entry.p.PageCount());
+        std::set<std::string> printed;
+        for (const PrintRecord& t : closing) printed.insert(t.text);
+        EXPECT_TRUE(printed.count(kNoTrialValuesText)) << dataType << "/" << ready;
+        EXPECT_TRUE(printed.count("Experimental Trial Results")) << dataType << "/" << ready;
+        for (const char* analysis :
+             {"S/N Ratios of Experimental Trial Results", " S/N Ratio - DC", "S/N Ratio",
+              "Averages of Experimental Trial Results", " Averages", "Trial #", " 1", "1.25"})
+            EXPECT_FALSE(printed.count(analysis)) << dataType << "/" << ready << ": " << analysis;
+    }
 }
 
 // The closing page prints each trial's value as the results screen shows it (ShownTrialValueTexts), with Math
@@ -175,6 +194,8 @@ TEST(ResultsReport, EverySizePrintsInsideItsPagesWithoutOverprinting) {
     for (auto [trials, nr] : {std::pair{8, 3}, {18, 5}, {27, 12}, {54, 9}, {81, 40}, {81, 120}}) {
         Report rep(trials, nr);
         rep.r.AnalysisReady = -1;
+        rep.r.DataType = 2;
+        rep.a.AnalysisTrials = static_cast<int16_t>(trials);
         for (int t = 1; t <= trials; ++t) rep.r.TrialValue(t) = rep.r.ResultData(0, t) = -1234.567f;
         rep.Print();
         ExpectReadable(rep.p, std::to_string(trials) + "x" + std::to_string(nr));

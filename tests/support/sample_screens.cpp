@@ -26,11 +26,11 @@ void Keys(QWidget& form, const std::string& script) {
     ASSERT_NE(window, nullptr) << "the screen has no window";
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "the screen's window never became active";
     static const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}},      {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
-        {"S-Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},  {"Up", {Qt::Key_Up, Qt::NoModifier}},
-        {"Down", {Qt::Key_Down, Qt::NoModifier}},         {"Left", {Qt::Key_Left, Qt::NoModifier}},
-        {"Right", {Qt::Key_Right, Qt::NoModifier}},       {"C-Left", {Qt::Key_Left, Qt::ControlModifier}},
-        {"C-Right", {Qt::Key_Right, Qt::ControlModifier}}};
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},       {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"S-Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},   {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},          {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},        {"C-Left", {Qt::Key_Left, Qt::ControlModifier}},
+        {"C-Right", {Qt::Key_Right, Qt::ControlModifier}}, {"Esc", {Qt::Key_Escape, Qt::NoModifier}}};
     for (size_t i = 0; i < script.size(); ++i) {
         if (script[i] != '{') {
             QTest::keyClick(window, script[i]);

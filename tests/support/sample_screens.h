@@ -16,8 +16,8 @@ namespace kv::test {
 std::string SourceDir();
 
 // Keys as a keyboard gives them: to the window that has the keyboard, once it is active. "{Enter}", "{Tab}",
-// "{S-Tab}", "{Up}", "{Down}", "{Left}", "{Right}", "{C-Left}" and "{C-Right}" name keys; any other character
-// types itself.
+// "{S-Tab}", "{Up}", "{Down}", "{Left}", "{Right}", "{C-Left}", "{C-Right}" and "{Esc}" name keys; any other
+// character types itself.
 void Keys(QWidget& form, const std::string& script);
 
 class SampleScreenTest : public ScreenTest {

@@ -126,13 +126,14 @@ void OP00OptimumCI::Print_CL() {
 
 void OP00OptimumCI::CmdHelp_Click() { ShowScreenHelp(help::OP00OptimumCI); }
 
+// The back-transformation takes its S/N as a single: the one nearest the bound.
 void OP00OptimumCI::CmdTransformLow_Click() {
-    Ana.SNValue = ci_.LowValue;
+    Ana.SNValue = SaturatedSingle(ci_.LowValue.ToDouble());
     Forms::Get<OP03CITransfrmL>().Show(vbModal);
 }
 
 void OP00OptimumCI::CmdTransformHigh_Click() {
-    Ana.SNValue = ci_.HighValue;
+    Ana.SNValue = SaturatedSingle(ci_.HighValue.ToDouble());
     Forms::Get<OP03CITransfrmH>().Show(vbModal);
 }
 

@@ -172,7 +172,6 @@ void Comment::cmdOk_Click() {
 }
 
 void Comment::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     HourglassGuard hourglass(*this);
     ClosedByCode = -1;
     Hide();

@@ -585,7 +585,6 @@ void FactorGrid::cmdOk_Click() {
 void FactorGrid::RestoreEditedArray() { EndArrayEdit(Rec, true); }
 
 void FactorGrid::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     ClosedByCode = -1;
     Unload();
     if (Rec.EditMode != "EDIT") {

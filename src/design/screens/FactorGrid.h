@@ -16,6 +16,7 @@
 #include "platform/basic/table.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -24,7 +25,7 @@ class FactorGrid : public Form {
 
   public:
     DisplayGrid* FactGrid = nullptr;
-    QLineEdit* Text1 = nullptr;  // the edit box over the current cell
+    GridEditBox* Text1 = nullptr;  // the edit box over the current cell
     QScrollBar* MyVScroll1 = nullptr;
     QLabel* Label4 = nullptr;  // "Array Type:"
     QLabel* ArrayLabel = nullptr;

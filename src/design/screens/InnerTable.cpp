@@ -85,6 +85,8 @@ void InnerTable::CreateControls() {
     Text1->setFocusPolicy(Qt::ClickFocus);
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text1->setAcceptDrops(false);
+    // A level put back by Escape counts in its column's total again.
+    Text1->SetAfterUndo([this] { ShowColumnTotal(Text1->Col()); });
     // A pale ground shows where a typed digit goes.
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 192));
@@ -190,7 +192,11 @@ void InnerTable::Form_Load() {
     ArrayGrid->setFocus();
     Center();
     // The levels typed here reach the array by OK alone.
-    WatchTypedWork([this] { return GridEntries(*ArrayGrid); });
+    WatchTypedWork([this] {
+        return GridEntries(*ArrayGrid, -1, -1, {}, [](int, int, const std::string& text) {
+            return HeldNumber(WholeNumber(text), text);
+        });
+    });
     hourglass.Release();
     if (!arrays.message.empty()) MsgBox(arrays.message, vbOKOnly | vbExclamation, "Warning");
 }
@@ -312,6 +318,8 @@ void InnerTable::Move_Text_Box() {
     PlaceTwips(Text1, ArrayGrid->LeftTwips() + ArrayGrid->ColPos(TargetCol),
                ArrayGrid->TopTwips() + ArrayGrid->RowPos(TargetRow), ArrayGrid->ColWidth(TargetCol) + 30,
                ArrayGrid->RowHeight(TargetRow));
+    // The box serves its cell: Escape puts the level it opened with back there.
+    Text1->Bind(ArrayGrid, TargetRow, TargetCol);
     Text1->setText(ArrayGrid->Text());
     Text1->show();
     Text1->raise();
@@ -411,14 +419,12 @@ void InnerTable::ArrayGrid_KeyPress(int& keyAscii) {
         return;
     }
     const QString digit(QChar(static_cast<char16_t>(keyAscii)));
-    Text1->setText(digit);
+    Text1->TypeText(digit);
     BusyGuard busy(ArrayGridBusy);
     SavedCol = static_cast<int16_t>(ArrayGrid->Col());
     SavedRow = static_cast<int16_t>(ArrayGrid->Row());
-    int total = 0;
-    for (int t = 1; t <= ArrayRows; ++t) total += t == SavedRow ? keyAscii - '0' : CellLevel(t, SavedCol);
-    TotalGrid->SetTextMatrix(0, SavedCol, QString::number(total));
     ArrayGrid->SetText(digit);
+    ShowColumnTotal(SavedCol);
     if (ArrayRows == 8 && high && !HighLevel.HighLevelKnown) CheckForThree();
 }
 
@@ -428,9 +434,14 @@ void InnerTable::Text1_KeyPress(int& keyAscii) {
         return;
     }
     const QString digit(QChar(static_cast<char16_t>(keyAscii)));
-    Text1->clear();
     ArrayGrid->SetText(digit);
-    Text1->setText(digit);
+    Text1->TypeText(digit);
+}
+
+void InnerTable::ShowColumnTotal(int col) {
+    int total = 0;
+    for (int t = 1; t <= ArrayRows; ++t) total += CellLevel(t, col);
+    TotalGrid->SetTextMatrix(0, col, QString::number(total));
 }
 
 void InnerTable::CheckForThree() {
@@ -500,7 +511,6 @@ void InnerTable::CmdPrint_Click() {
 void InnerTable::CmdHelp_Click() { ShowScreenHelp(help::InnerTable); }
 
 void InnerTable::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     ClosedByCode = -1;
     Rec.WhichForm = EditorCancelTarget(Rec);
     Hide();

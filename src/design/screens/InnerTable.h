@@ -11,6 +11,7 @@
 #include "platform/basic/table.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -20,7 +21,7 @@ class InnerTable : public Form {
   public:
     DisplayGrid* ArrayGrid = nullptr;
     DisplayGrid* TotalGrid = nullptr;
-    QLineEdit* Text1 = nullptr;  // the overlay box on the current cell
+    GridEditBox* Text1 = nullptr;  // the overlay box on the current cell
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -49,6 +50,8 @@ class InnerTable : public Form {
     void ArrayGrid_KeyPress(int& keyAscii);
     void Text1_KeyPress(int& keyAscii);
     void CheckForThree();
+    // The column's total under the grid, from its cells as they read now.
+    void ShowColumnTotal(int col);
     void Move_Text_Box();
 
     void CmdResCol_Click();

@@ -348,7 +348,6 @@ void DC01PDiagram::cmdOk_Click() {
 // (results, the outer array, the old characteristic) back as it was, as the main screen loads, on Cancel and
 // the close box alike; its own screens all return here.
 void DC01PDiagram::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     roadStart_.reset();
     Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();

@@ -113,7 +113,6 @@ void DCDescriptions::cmdOk_Click() {
 }
 
 void DCDescriptions::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     Unload();
     Rec.WhichForm = ScreenCode::DC01PDiagram;
 }

@@ -16,6 +16,7 @@
 #include "dynamic/dynamic_setup.h"
 #include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/hourglass_guard.h"
@@ -216,7 +217,11 @@ void DCEntLevels::Form_Load() {
     SignalDescText->setFocus();
     // The descriptions and levels reach the experiment by OK alone.
     WatchTypedWork([this] {
-        std::vector<std::string> held = GridEntries(*SignalGrid, *SignalText);
+        // A signal level is the number OK reads.
+        std::vector<std::string> held =
+            GridEntries(*SignalGrid, *SignalText, [](int row, int, const std::string& text) {
+                return row >= 1 ? HeldNumber(WholeNumber(text), text) : text;
+            });
         const std::vector<std::string> noiseHeld = GridEntries(*NoiseGrid, *NoiseText);
         held.insert(held.end(), noiseHeld.begin(), noiseHeld.end());
         held.push_back(SignalDescText->text().toStdString());
@@ -379,7 +384,6 @@ void DCEntLevels::cmdOk_Click() {
 }
 
 void DCEntLevels::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     EditField = 0;
     Unload();
     Rec.WhichForm = ScreenCode::DC01PDiagram;

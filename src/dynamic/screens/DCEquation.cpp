@@ -110,7 +110,11 @@ void DCEquation::Form_Load() {
     }
     // The equation and its typed reference reach the experiment by OK alone.
     WatchTypedWork([this]() -> std::vector<std::string> {
-        if (OptRef->isChecked()) return {"reference", Combo1->currentText().toStdString()};
+        if (OptRef->isChecked()) {
+            // The reference is the number OK reads.
+            const std::string typed = Combo1->currentText().toStdString();
+            return {"reference", HeldNumber(WholeNumber(typed), typed)};
+        }
         return {OptLinear->isChecked() ? "linear" : OptZero->isChecked() ? "zero point" : ""};
     });
 }
@@ -160,7 +164,6 @@ void DCEquation::cmdOk_Click() {
 }
 
 void DCEquation::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     Unload();
     Rec.WhichForm = ScreenCode::DC01PDiagram;
 }

@@ -25,6 +25,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/print/surface.h"
 #include "platform/qt/busy_guard.h"
 #include "platform/qt/controls.h"
@@ -331,16 +332,22 @@ void R02EvalCrit::Form_Load() {
 
 // The criteria table and every reading of every trial, as Return would read them: the trial on show as its
 // grid holds it (a column is saved into the working copy once the box leaves it), the box's text in its cell.
+// The worst and best values, the weights and the readings are the numbers Return reads.
 std::vector<std::string> R02EvalCrit::HeldEntries() const {
-    std::vector<std::string> held = GridEntries(*DescGrid, *Text1);
-    const std::vector<std::string> shown = GridEntries(*ResultGrid, *Text1);
+    const auto number = [](const std::string& text) { return HeldNumber(WholeNumber(text), text); };
+    std::vector<std::string> held =
+        GridEntries(*DescGrid, *Text1, [&number](int, int col, const std::string& text) {
+            return col == kWorstCol || col == kBestCol || col == kWeightCol ? number(text) : text;
+        });
+    const std::vector<std::string> shown = GridEntries(
+        *ResultGrid, *Text1, [&number](int, int, const std::string& text) { return number(text); });
     for (int t = 1; t <= work_.NumTrials; ++t)
         for (int s = 1; s <= kMaxSamples; ++s)
             for (int k = 1; k <= kMaxCriteria; ++k) {
                 if (t == shownTrial_ && s <= ResultGrid->Cols() && k < ResultGrid->Rows())
                     held.push_back(shown[1 + static_cast<size_t>(k * ResultGrid->Cols() + s - 1)]);
                 else
-                    held.push_back(work_.ValuesArray(k, s, t));
+                    held.push_back(number(work_.ValuesArray(k, s, t)));
             }
     return held;
 }
@@ -597,6 +604,11 @@ bool R02EvalCrit::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
             if (Text1_KeyDown(ke->key(), ke->modifiers())) return true;
+            // Escape is a typed key here, refused with a beep as Enter is: it never leaves the screen.
+            if (ke->key() == Qt::Key_Escape) {
+                if (!Text1_KeyPress(27)) ShowRefusedKey(Text1, 27, {});
+                return true;
+            }
             const int key = KeyAsciiOf(ke);
             if (key != 0 && Text1_KeyPress(key)) return true;
             break;
@@ -838,7 +850,6 @@ void R02EvalCrit::cmdReturn_Click() {
 }
 
 void R02EvalCrit::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     Rec.WhichForm = ScreenCode::C00MainScreen;
     Unload();
 }

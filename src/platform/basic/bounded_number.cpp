@@ -30,19 +30,36 @@ double BoundUp(double v) {
     if (std::isnan(v) || v == kUnknownBound) return kUnknownBound;
     return NextUp(v);
 }
-// A sum or product of bounds of 0 is exact; any other is rounded up, also where it underflows to 0.
-double BoundSum(double a, double b) { return a == 0 && b == 0 ? 0.0 : BoundUp(a + b); }
-double BoundProduct(double a, double b) { return a == 0 || b == 0 ? 0.0 : BoundUp(a * b); }
 double BoundQuotient(double a, double b) {
     if (!(b > 0)) return kUnknownBound;
     return a == 0 ? 0.0 : BoundUp(a / b);
 }
 double BoundRoot(double a) { return a == 0 ? 0.0 : BoundUp(std::sqrt(a)); }
 
-double MagnitudeUp(const ExactNumber& x) { return x.IsZero() ? 0.0 : BoundUp(std::fabs(x.ToDouble())); }
+// From the leading 64 bits of each part, with no division of whole numbers: |x| lies within
+// [Ln / (Ld + 1), (Ln + 1) / Ld] x 2^(below n - below d), the ones only where bits follow the leading ones.
+double MagnitudeUp(const ExactNumber& x) {
+    if (x.IsZero()) return 0;
+    int belowN = 0, belowD = 0;
+    bool stickyN = false, stickyD = false;
+    const uint64_t n = x.Numerator().LeadingBits(belowN, stickyN);
+    const uint64_t d = x.Denominator().LeadingBits(belowD, stickyD);
+    double top = BoundUp(static_cast<double>(n));
+    if (stickyN) top = BoundUp(top + 1);
+    const double q = BoundUp(top / NextDown(static_cast<double>(d)));
+    const double v = std::ldexp(q, belowN - belowD);
+    return v == 0 ? std::numeric_limits<double>::denorm_min() : BoundUp(v);
+}
 double MagnitudeDown(const ExactNumber& x) {
-    const double d = std::fabs(x.ToDouble());
-    return d == 0 ? 0.0 : std::max(NextDown(d), 0.0);
+    if (x.IsZero()) return 0;
+    int belowN = 0, belowD = 0;
+    bool stickyN = false, stickyD = false;
+    const uint64_t n = x.Numerator().LeadingBits(belowN, stickyN);
+    const uint64_t d = x.Denominator().LeadingBits(belowD, stickyD);
+    double bottom = BoundUp(static_cast<double>(d));
+    if (stickyD) bottom = BoundUp(bottom + 1);
+    const double q = NextDown(NextDown(static_cast<double>(n)) / bottom);
+    return std::max(NextDown(std::ldexp(q, belowN - belowD)), 0.0);
 }
 
 // ---- Bounded figures

@@ -21,8 +21,9 @@ inline constexpr double kUnknownBound = std::numeric_limits<double>::infinity();
 inline bool BoundKnown(double bound) { return bound < kUnknownBound; }  // false for NaN too
 // The next double above v (as nextafter towards infinity); unknown for NaN and infinity.
 double BoundUp(double v);
-double BoundSum(double a, double b);
-double BoundProduct(double a, double b);
+// A sum or product of bounds of 0 is exact; any other is rounded up, also where it underflows to 0.
+inline double BoundSum(double a, double b) { return a == 0 && b == 0 ? 0.0 : BoundUp(a + b); }
+inline double BoundProduct(double a, double b) { return a == 0 || b == 0 ? 0.0 : BoundUp(a * b); }
 double BoundQuotient(double a, double b);  // unknown where b is not above 0
 double BoundRoot(double a);
 // A double not below |x|, and one not above it.

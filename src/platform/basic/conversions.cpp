@@ -596,6 +596,11 @@ std::string Format(const ExactNumber& v, const std::string& pattern) {
     return FormatDecimal(d, v.Sign() < 0, pattern, 15);
 }
 
+int PatternPlaces(const std::string& pattern) {
+    size_t last = 0;
+    return PatternDecimals(pattern, last);
+}
+
 std::string FormatSingle(float v, const std::string& pattern) {
     if (!std::isfinite(v)) return NonFinite(v);
     Decimal d = ToDecimal(std::fabs(v), 7);
@@ -905,9 +910,34 @@ int PatternDecimals(const std::string& pattern, size_t& last) {
 }
 }  // namespace
 
-std::string FormatKeepingDigits(double v, const std::string& pattern, double dataSize) {
+namespace {
+// A pattern with `wanted` decimal places of its own kind ('0' fixed, '#' where significant) in place of its
+// own.
+std::string WidenedPattern(const std::string& pattern, int wanted) {
     const size_t point = pattern.find('.');
     size_t last = std::string::npos;  // the pattern's last decimal place
+    const int decimals = PatternDecimals(pattern, last);
+    std::string wider = pattern;
+    if (last == std::string::npos)
+        wider.insert(point == std::string::npos ? wider.find_last_of("0#") + 1 : point + 1,
+                     std::string(point == std::string::npos ? "." : "") +
+                         std::string(static_cast<size_t>(wanted), '0'));
+    else
+        wider.insert(last + 1, static_cast<size_t>(wanted - decimals), pattern[last]);
+    return wider;
+}
+// The exponent form of kept digits, the mantissa with three decimals: "4.123E-05".
+std::string KeptExponentForm(bool negative, std::string digits, int exponent) {
+    digits.resize(static_cast<size_t>(kKeptDigits), '0');
+    std::string ex = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (ex.size() < 2) ex = "0" + ex;
+    return std::string(negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) +
+           (exponent < 0 ? "E-" : "E+") + ex;
+}
+}  // namespace
+
+std::string FormatKeepingDigits(double v, const std::string& pattern, double dataSize) {
+    size_t last = std::string::npos;
     const int decimals = PatternDecimals(pattern, last);
     // What the data's noise leaves of a zero is the zero the pattern shows.
     if (NoiseOfAZero(v, dataSize)) return Format(0, pattern);
@@ -916,27 +946,28 @@ std::string FormatKeepingDigits(double v, const std::string& pattern, double dat
     // power of ten may be cut onto it: its leading digit is the cut's).
     const double kept = CutToSignificant(v, kKeptDigits, dataSize);
     const int e = LeadingExponent(kept);
-    if (e >= -4) {
-        // More places of the pattern's own kind ('0' fixed, '#' where significant).
-        const int wanted = kKeptDigits - 1 - e;
-        std::string wider = pattern;
-        if (last == std::string::npos)
-            wider.insert(point == std::string::npos ? wider.find_last_of("0#") + 1 : point + 1,
-                         std::string(point == std::string::npos ? "." : "") +
-                             std::string(static_cast<size_t>(wanted), '0'));
-        else
-            wider.insert(last + 1, static_cast<size_t>(wanted - decimals), pattern[last]);
-        return Format(kept, wider);
-    }
-    // Exponent form, the mantissa with three decimals: the kept digits written out.
+    if (e >= -4) return Format(kept, WidenedPattern(pattern, kKeptDigits - 1 - e));
+    // Exponent form: the kept digits written out.
     char buf[32];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, kept, std::chars_format::scientific, kKeptDigits - 1);
     const std::string text(buf, res.ptr);
     const size_t at = text.find('e');
-    std::string ex = text.substr(at + 2);
-    if (ex.size() < 2) ex = "0" + ex;
-    return text.substr(0, at) + (text[at + 1] == '-' ? "E-" : "E+") + ex;
+    std::string digits;
+    for (size_t i = 0; i < at; ++i)
+        if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+    return KeptExponentForm(kept < 0, digits, std::stoi(text.substr(at + 1)));
+}
+
+std::string FormatKeepingDigits(const ExactNumber& v, const std::string& pattern) {
+    size_t last = std::string::npos;
+    const int decimals = PatternDecimals(pattern, last);
+    if (v.IsZero() || decimals + v.LeadingExponent() + 1 >= kFewestDigits) return Format(v, pattern);
+    const ExactNumber kept = v.FloorToPlaces(kKeptDigits - 1 - v.LeadingExponent());
+    const int e = kept.LeadingExponent();
+    if (e >= -4) return Format(kept, WidenedPattern(pattern, kKeptDigits - 1 - e));
+    const ExactDigits d = kept.DigitsTo(kKeptDigits - 1 - e);
+    return KeptExponentForm(d.negative, d.digits, e);
 }
 
 std::string TrimStr(const std::string& s) {

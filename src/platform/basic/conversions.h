@@ -74,6 +74,8 @@ std::string Format(double v, const std::string& pattern);
 std::string FormatSingle(float v, const std::string& pattern);
 // The same for an exact number: rounded from its exact digits, however many a double would not hold.
 std::string Format(const ExactNumber& v, const std::string& pattern);
+// The decimal places a pattern shows ("####.###": 3).
+int PatternPlaces(const std::string& pattern);
 
 // Reads a number at the start of `s` with no blanks inside: sign, digits, decimal point, exponent with E or
 // D, or a &H / &O prefix. Returns how many characters it took (0: no number there) and sets `out`. A
@@ -182,6 +184,9 @@ std::string CutKeepingDigitsWithin(double v, double noise);
 // and 4.123E-05. A figure within the noise of `dataSize` shows as the pattern's 0; the cut takes `dataSize`
 // as CutToDecimals does.
 std::string FormatKeepingDigits(double v, const std::string& pattern, double dataSize = 0);
+// The same for an exact figure, every digit decided on its exact value: Format where the pattern's decimals
+// keep three significant digits, else cut to four.
+std::string FormatKeepingDigits(const ExactNumber& v, const std::string& pattern);
 // The same for a single: FormatSingle where that keeps the figure.
 std::string FormatSingleKeepingDigits(float v, const std::string& pattern, double dataSize = 0);
 

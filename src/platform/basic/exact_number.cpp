@@ -410,19 +410,31 @@ double RoundedDouble(uint64_t q, bool sticky, int exponent) {
 
 }  // namespace
 
-double BigInt::ToDouble() const {
-    // Up to 64 bits the conversion itself rounds once.
-    if (Short())
-        return negative_ ? -static_cast<double>(ShortMagnitude()) : static_cast<double>(ShortMagnitude());
-    // Beyond: the leading 64 bits (within the top three limbs they start in), and whether any below is set.
-    const int below = BitLength() - 64;
+uint64_t BigInt::LeadingBits(int& below, bool& sticky) const {
+    if (Short()) {
+        below = 0;
+        sticky = false;
+        return ShortMagnitude();
+    }
+    // The leading 64 bits lie within the top three limbs they start in.
+    below = BitLength() - 64;
     const auto whole = static_cast<size_t>(below / 32);
     const int part = below % 32;
     UInt128 window = 0;
     for (size_t i = std::min(limbs_.size(), whole + 3); i-- > whole;) window = (window << 32) | limbs_[i];
-    bool sticky = (window & ((UInt128{1} << part) - 1)) != 0;
+    sticky = (window & ((UInt128{1} << part) - 1)) != 0;
     for (size_t i = 0; i < whole && !sticky; ++i) sticky = limbs_[i] != 0;
-    const double v = RoundedDouble(static_cast<uint64_t>(window >> part), sticky, below);
+    return static_cast<uint64_t>(window >> part);
+}
+
+double BigInt::ToDouble() const {
+    // Up to 64 bits the conversion itself rounds once.
+    if (Short())
+        return negative_ ? -static_cast<double>(ShortMagnitude()) : static_cast<double>(ShortMagnitude());
+    int below = 0;
+    bool sticky = false;
+    const uint64_t leading = LeadingBits(below, sticky);
+    const double v = RoundedDouble(leading, sticky, below);
     return negative_ ? -v : v;
 }
 
@@ -544,6 +556,16 @@ double ExactNumber::ToDouble() const {
     // 2^(bn - bd - 1) < |v| < 2^(bn - bd + 1): far beyond the doubles either way, it needs no division.
     if (bn - bd - 1 >= 1024) return negative ? -kLargest : kLargest;
     if (bn - bd + 1 <= -1075) return 0;
+    // Over a power of two (a figure held as a binary fraction): the numerator's leading bits, rounded once.
+    if (den_.TrailingZeroBits() == bd - 1) {
+        int below = 0;
+        bool sticky = false;
+        const uint64_t leading = num_.LeadingBits(below, sticky);
+        const double m = RoundedDouble(leading, sticky, below - (bd - 1));
+        if (m == 0) return 0;  // not -0
+        if (std::isinf(m)) return negative ? -kLargest : kLargest;
+        return negative ? -m : m;
+    }
     // Otherwise the quotient's leading 62 or 63 bits, floor(|v| x 2^scale), and whether a rest follows them,
     // rounded once where the double ends, whatever its range.
     const int scale = 62 - (bn - bd);
@@ -725,8 +747,21 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled) {
             const AtPlace p = atPlace(i);
             store->units[i] = BigInt(p.m) * BigInt::PowerOfTen(p.tens);
         }
+        KeepMedium(*store);
     }
     store_ = std::move(store);
+}
+
+void ExactUnits::KeepMedium(Store& store) {
+    BigInt::UInt128 magnitude = 0;
+    for (const BigInt& u : store.units)
+        if (u.BitLength() > kMediumBits) return;
+    store.mediumUnits.resize(store.units.size());
+    for (size_t i = 0; i < store.units.size(); ++i) {
+        store.units[i].MagnitudeFits128(magnitude);
+        const auto m = static_cast<BigInt::Int128>(magnitude);
+        store.mediumUnits[i] = store.units[i].Negative() ? -m : m;
+    }
 }
 
 namespace {
@@ -782,11 +817,12 @@ ExactUnits::ExactUnits(std::span<const ExactNumber> values) {
         }
     } else {
         denominator_ = BigInt::PowerOfTen(places).Shifted(bits);
-        for (size_t i = 0; i < size_; ++i)
-            if (!values[i].IsZero())
-                store->units[i] = (values[i].Numerator().ShiftedRight(scale[i].shared) *
-                                   BigInt::PowerOfTen(places - scale[i].tens))
-                                      .Shifted(bits - scale[i].twos);
+        for (size_t i = 0; i < size_; ++i) {
+            if (values[i].IsZero()) continue;
+            BigInt u = values[i].Numerator().ShiftedRight(scale[i].shared);
+            if (places != scale[i].tens) u *= BigInt::PowerOfTen(places - scale[i].tens);
+            store->units[i] = u.Shifted(bits - scale[i].twos);
+        }
     }
     // Every unit below 2^53: the quick road too.
     narrow_ = std::all_of(store->units.begin(), store->units.end(),
@@ -795,6 +831,8 @@ ExactUnits::ExactUnits(std::span<const ExactNumber> values) {
         store->narrowUnits.resize(size_);
         for (size_t i = 0; i < size_; ++i) store->narrowUnits[i] = store->units[i].ToInt64();
         store->units.clear();
+    } else {
+        KeepMedium(*store);
     }
     store_ = std::move(store);
 }

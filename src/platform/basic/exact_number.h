@@ -13,7 +13,8 @@
 namespace kv {
 
 // The limbs of a whole number's magnitude, lowest first: a few in place, more on the heap, so that numbers of
-// ordinary size (the sums and products of an analysis) never allocate.
+// ordinary size (the sums and products of an analysis, squares of figures held to some 120 bits) never
+// allocate.
 class Limbs {
   public:
     Limbs() = default;
@@ -65,7 +66,7 @@ class Limbs {
     friend bool operator==(const Limbs& a, const Limbs& b);
 
   private:
-    static constexpr size_t kInPlace = 6;
+    static constexpr size_t kInPlace = 10;
     void Reserve(size_t n);
     void CopyFrom(const Limbs& o);
     void MoveFrom(Limbs& o);
@@ -118,6 +119,10 @@ class BigInt {
 
     // The magnitude where it fits 128 bits.
     bool MagnitudeFits128(UInt128& magnitude) const;
+
+    // The magnitude's leading 64 bits (all of them up to 64): |value| = (leading + f) x 2^below, 0 <= f < 1,
+    // f above 0 exactly where `sticky`.
+    uint64_t LeadingBits(int& below, bool& sticky) const;
 
     std::string DigitsOfMagnitude() const;  // "0" for 0
     double ToDouble() const;                // the nearest double (a tie to even); beyond them infinity
@@ -221,6 +226,11 @@ class ExactUnits {
     size_t Size() const { return size_; }
     bool Narrow() const { return narrow_; }
     int64_t NarrowUnit(size_t i) const { return store_->narrowUnits[i]; }  // where Narrow()
+    // Where the units are not narrow but every one lies within 2^kMediumBits (figures the program derived,
+    // held to some hundred bits), they are kept in 128 bits as well.
+    static constexpr int kMediumBits = 100;
+    bool Medium() const { return !store_->mediumUnits.empty(); }
+    BigInt::Int128 MediumUnit(size_t i) const { return store_->mediumUnits[i]; }  // where Medium()
     BigInt Unit(size_t i) const { return narrow_ ? BigInt(store_->narrowUnits[i]) : store_->units[i]; }
     const BigInt& Denominator() const { return denominator_; }
     ExactNumber Value(size_t i) const { return {Unit(i), denominator_}; }
@@ -231,11 +241,13 @@ class ExactUnits {
     struct Store {
         std::vector<int64_t> narrowUnits;
         std::vector<BigInt> units;
+        std::vector<BigInt::Int128> mediumUnits;
     };
     size_t size_ = 0;
     bool narrow_ = true;
     static std::shared_ptr<const Store> NoUnits();
     void Take(std::span<const ScaledWhole> scaled);
+    static void KeepMedium(Store& store);
     std::shared_ptr<const Store> store_ = NoUnits();
     BigInt denominator_ = 1;
 };

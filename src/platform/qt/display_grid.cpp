@@ -707,11 +707,14 @@ DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows, int fixed
     return g;
 }
 
-std::vector<std::string> GridEntries(const DisplayGrid& grid, int row, int col, const QString& text) {
+std::vector<std::string> GridEntries(const DisplayGrid& grid, int row, int col, const QString& text,
+                                     const EntryReading& read) {
     std::vector<std::string> out{std::to_string(grid.Rows()) + "x" + std::to_string(grid.Cols())};
     for (int r = 0; r < grid.Rows(); ++r)
-        for (int c = 0; c < grid.Cols(); ++c)
-            out.push_back((r == row && c == col ? text : grid.TextMatrix(r, c)).toStdString());
+        for (int c = 0; c < grid.Cols(); ++c) {
+            const std::string cell = (r == row && c == col ? text : grid.TextMatrix(r, c)).toStdString();
+            out.push_back(read ? read(r, c, cell) : cell);
+        }
     return out;
 }
 

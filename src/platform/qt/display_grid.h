@@ -164,10 +164,15 @@ void SetFigureText(QLabel* label, const QString& text);
 // as a new grid has them until the screen sizes it.
 DisplayGrid* NewGrid(QWidget* parent, const char* name, int fixedRows = 0, int fixedCols = 0);
 
+// How a screen's typed work names a cell's text (row and column in the grid): a number cell as the value its
+// screen's accepting reads (HeldNumber of form.h), so that a number typed back in another form is no change.
+// None: every cell by its text.
+using EntryReading = std::function<std::string(int row, int col, const std::string& text)>;
+
 // What a screen holds in a grid, for its typed work (Form::WatchTypedWork): the grid's size, then every
-// cell's text row by row. The cell (row, col), when given, holds `text` instead: the edit box over it, typed
-// and not yet written back.
+// cell's text row by row, as `read` names it. The cell (row, col), when given, holds `text` instead: the edit
+// box over it, typed and not yet written back.
 std::vector<std::string> GridEntries(const DisplayGrid& grid, int row = -1, int col = -1,
-                                     const QString& text = {});
+                                     const QString& text = {}, const EntryReading& read = {});
 
 }  // namespace kv

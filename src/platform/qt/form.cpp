@@ -12,12 +12,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/basic/msgbox.h"
 #include "platform/basic/vb_error.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -328,6 +330,16 @@ bool Form::MayDropTypedWork() {
     return true;
 }
 
+std::string HeldNumber(const std::optional<double>& read, const std::string& text) {
+    // The marks keep a number apart from a text that spells it ("=5" typed is no number).
+    if (!read) return "'" + text;
+    // Zero of either sign is one value; any other in the fewest digits that read back as it.
+    const double v = *read == 0 ? 0.0 : *read;
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    return "=" + std::string(digits, end);
+}
+
 void Form::Center() {
     const QRect s = ScreenRect();
     const QRect f = frameGeometry();
@@ -389,6 +401,7 @@ void Form::reject() {
 }
 
 QAbstractButton* Form::EscapeButton() const {
+    if (noEscapeButton_) return nullptr;
     if (cancelButton_) return cancelButton_;
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (b->window() == this && b->isVisible() &&
@@ -399,7 +412,10 @@ QAbstractButton* Form::EscapeButton() const {
 
 void Form::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        // As in a spreadsheet: the cell being edited first goes back to what it held.
+        if (UndoOpenCellEdit(this)) return;
         if (QAbstractButton* cancel = EscapeButton(); cancel && cancel->isEnabled() && cancel->isVisible()) {
+            if (!MayDropTypedWork()) return;
             cancel->click();
             return;
         }

@@ -116,16 +116,22 @@ class Form : public QDialog {
     double Width() const;
     double Height() const;
     void Move(double left, double top, double width = -1, double height = -1);
-    // Enter clicks a default button (QPushButton::setDefault); Escape clicks the cancel button set here, or
-    // else the form's button captioned Cancel: on every form with a Cancel button Escape is that button.
+    // Enter clicks a default button (QPushButton::setDefault). Escape, a key pressed by a slip as often as on
+    // purpose, first puts back the edit of the cell open in a grid's edit box (UndoOpenCellEdit); pressed
+    // again, it clicks the cancel button set here, or else the form's button captioned Cancel, once the user
+    // has agreed to drop typed work it would drop (MayDropTypedWork).
     void SetCancelButton(QAbstractButton* b) { cancelButton_ = b; }
+    // A form whose Cancel button Escape does not press: its boxes refuse the key as they refuse any other.
+    void SetNoEscapeButton() { noEscapeButton_ = true; }
     QAbstractButton* EscapeButton() const;
 
     // --- Typed work not yet kept
     // A screen whose typed entries reach the experiment only through its accepting button (OK, Return) names
     // what it holds, as texts, once it is filled (at the end of Form_Load): that is what it opened with.
-    // Leaving it without accepting while it holds anything else asks first, with the default on the answer
-    // that keeps the work; typing a value and typing it back is no change.
+    // Leaving it by a slip (Escape, the close box) while it holds anything else asks first, with the default
+    // on the answer that keeps the work; its Cancel is the user's choice to drop it and asks nothing. Typing
+    // a value and typing it back is no change, and so is a number typed back in another form: a number entry
+    // is named by the value it reads as (HeldNumber), a text by its text.
     using HeldEntries = std::function<std::vector<std::string>()>;
     void WatchTypedWork(HeldEntries held);
     // What the screen holds now counts as kept (a step that stored it and left the screen open).
@@ -143,8 +149,8 @@ class Form : public QDialog {
     }
     bool TypedWorkChanged() const;
     // True when leaving loses nothing or the user chose to drop the changes; false when the user chose to
-    // stay (nothing changes). A screen's Cancel, which Escape presses, asks it first; the close box asks it
-    // before the unload handlers run; an unload by code (a screen closing another) never asks.
+    // stay (nothing changes). Escape asks it before it presses Cancel, and the close box before the unload
+    // handlers run; Cancel itself, an unload by code (a screen closing another) and OK never ask.
     bool MayDropTypedWork();
 
     // A hook that runs once a form is up modally, inside its own event loop (tests answer forms with it).
@@ -184,10 +190,16 @@ class Form : public QDialog {
     MousePointerKind mousePointer_ = vbDefault;
     std::vector<QObject*> baseChildren_;  // Qt's own children of the dialog, which Unload leaves alone
     QPointer<QAbstractButton> cancelButton_;
+    bool noEscapeButton_ = false;
     HeldEntries held_;
     std::optional<std::vector<std::string>> openedWith_;  // none: nothing it holds is kept
     std::optional<std::vector<std::string>> droppedAt_;   // what the user last chose to drop
 };
+
+// A number entry of typed work as the value it reads as (`read`, by the reader its screen's accepting uses),
+// so that 123450000 typed over "1.2345E+08" is no change; its text where it reads as no number (an empty
+// cell is not 0).
+std::string HeldNumber(const std::optional<double>& read, const std::string& text);
 
 // The question asked before typed work is dropped (No, the default, stays on the screen).
 inline constexpr const char* kDropChangesText =

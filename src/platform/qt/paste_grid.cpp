@@ -123,7 +123,7 @@ void PasteGrid::CommitEdit() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-std::vector<std::string> PasteGrid::Entries() const {
+std::vector<std::string> PasteGrid::Entries(const EntryReading& read) const {
     std::vector<std::string> out{std::to_string(rowCount()) + "x" + std::to_string(columnCount())};
     const auto* editor = state() == QAbstractItemView::EditingState && openCell_.isValid()
                              ? qobject_cast<const QLineEdit*>(openEditor_.data())
@@ -132,7 +132,8 @@ std::vector<std::string> PasteGrid::Entries() const {
         for (int c = 0; c < columnCount(); ++c) {
             const QTableWidgetItem* it = item(r, c);
             const bool editing = editor && openCell_.row() == r && openCell_.column() == c;
-            out.push_back((editing ? editor->text() : it ? it->text() : QString()).toStdString());
+            const std::string cell = (editing ? editor->text() : it ? it->text() : QString()).toStdString();
+            out.push_back(read ? read(r, c, cell) : cell);
         }
     return out;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/display_grid.h"
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -86,8 +88,9 @@ class PasteGrid : public QTableWidget {
     // text) in the editor. Pasting and reshaping do it themselves.
     void CommitEdit();
     // What a screen holds on the sheet, for its typed work (Form::WatchTypedWork): its size, then every
-    // cell's text row by row, a cell whose editor is open holding what the editor holds.
-    std::vector<std::string> Entries() const;
+    // cell's text row by row as `read` names it (EntryReading of display_grid.h), a cell whose editor is
+    // open holding what the editor holds.
+    std::vector<std::string> Entries(const EntryReading& read = {}) const;
 
     // Splits copied cells: rows end at CR LF or LF (a final line end adds no row), cells at tabs; a cell in
     // double quotes may hold tabs, line ends and doubled quotes, as spreadsheets write them.

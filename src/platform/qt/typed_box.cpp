@@ -1,5 +1,6 @@
 #include "platform/qt/typed_box.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -213,6 +214,38 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
 
 GridEditBox::GridEditBox(QWidget* parent) : QLineEdit(parent) {}
 
+void GridEditBox::setText(const QString& text) {
+    given_ = text;
+    QLineEdit::setText(text);
+}
+
+void GridEditBox::TypeText(const QString& text) {
+    QLineEdit::setText(text);
+    setModified(true);
+}
+
+bool GridEditBox::UndoEdit() {
+    if (!Edited()) return false;
+    setText(given_);
+    SelectWhole();
+    WriteBack();
+    if (afterUndo_) afterUndo_();
+    return true;
+}
+
+bool UndoOpenCellEdit(QWidget* form) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != form) return false;
+    // (The box is no QObject of its own kind: the line edits are looked at one by one.)
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+        auto* box = dynamic_cast<GridEditBox*>(edit);
+        if (!box || box->window() != form || !box->isVisible()) continue;
+        const bool keysHere = focus == box || (box->Grid() && box->Grid()->isAncestorOf(focus));
+        if (keysHere) return box->UndoEdit();
+    }
+    return false;
+}
+
 void GridEditBox::Bind(DisplayGrid* grid, int row, int col) {
     caretEditing_ = false;
     grid_ = grid;
@@ -297,9 +330,10 @@ bool GridEditBox::WriteBack() {
     return true;
 }
 
-std::vector<std::string> GridEntries(const DisplayGrid& grid, const GridEditBox& box) {
-    if (!box.Serves(&grid) || box.isHidden()) return GridEntries(grid);
-    return GridEntries(grid, box.Row(), box.Col(), box.TextWrittenBack());
+std::vector<std::string> GridEntries(const DisplayGrid& grid, const GridEditBox& box,
+                                     const EntryReading& read) {
+    if (!box.Serves(&grid) || box.isHidden()) return GridEntries(grid, -1, -1, {}, read);
+    return GridEntries(grid, box.Row(), box.Col(), box.TextWrittenBack(), read);
 }
 
 void GridEditBox::KeepTextAsFileDoes(KeptText kept) {

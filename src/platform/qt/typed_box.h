@@ -90,9 +90,29 @@ void ShowTextAsKeptOnLeaving(QLineEdit* box, KeptText kept);
 // The box serves one cell at a time: the cell it was opened on (or bound to). Its text goes back into that
 // cell and nowhere else, however the grid's current cell has moved since, so that nothing typed lands in a
 // cell the user did not type it in.
+//
+// Escape undoes the cell's edit, as in a spreadsheet (UndoOpenCellEdit): the box takes back the text the
+// screen last gave it (setText, clear, OpenOn, Reload: the cell's text as the box opened on it), and so does
+// its cell when the box serves one. What the user types, pastes or drops, and what TypeText puts in, is the
+// edit.
 class GridEditBox : public QLineEdit {
   public:
     explicit GridEditBox(QWidget* parent);
+
+    // The screen gives the box a text (a cell's, as the box comes to it): what Escape brings back. These hide
+    // QLineEdit's own, which the box's rules use to correct an edit without ending it.
+    void setText(const QString& text);
+    void clear() { setText(QString()); }
+    // Puts `text` in as an edit of the cell, as if typed (a screen whose keys go to its grid, the box showing
+    // the level typed there).
+    void TypeText(const QString& text);
+    // Whether the box holds other than what the screen last gave it.
+    bool Edited() const { return text() != given_; }
+    // Puts back what the screen last gave the box, into its cell too when it serves one, then runs what the
+    // screen adds (SetAfterUndo); false when there was no edit.
+    bool UndoEdit();
+    // What the screen does after an undo besides the box and its cell (a column total to bring up to date).
+    void SetAfterUndo(std::function<void()> after) { afterUndo_ = std::move(after); }
 
     // Lays the box over (row, col) of `grid`, a grid on the same screen (width and height in twips), takes
     // the cell's text, shows the box on top and serves that cell from now on.
@@ -133,15 +153,21 @@ class GridEditBox : public QLineEdit {
 
     bool caretEditing_ = false;
     KeptText kept_;
+    QString given_;
+    std::function<void()> afterUndo_;
 
     QPointer<DisplayGrid> grid_;
     int row_ = -1, col_ = -1;
 };
 
 GridEditBox* NewGridEditBox(QWidget* screen, BoxHolds holds, KeyRule accept, RefusalNote note = {});
+// Escape on `form`: the grid edit box the keys are in (it has the focus, or the grid it serves has) undoes
+// its cell's edit. False when there was none, for Escape to go on to the form's Cancel.
+bool UndoOpenCellEdit(QWidget* form);
 // What a screen holds in `grid` (GridEntries), the cell the box serves, while it is shown, holding what the
 // box would write back there.
-std::vector<std::string> GridEntries(const DisplayGrid& grid, const GridEditBox& box);
+std::vector<std::string> GridEntries(const DisplayGrid& grid, const GridEditBox& box,
+                                     const EntryReading& read = {});
 GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, PlacedKeyRule accept,
                                   PlacedRefusalNote note = {});
 

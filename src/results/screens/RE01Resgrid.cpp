@@ -99,7 +99,7 @@ void RE01Resgrid::CreateControls() {
     Text1 = NewGridEditBox(
         this, BoxHolds::NumberNamed([] { return ResultCellName(ResGrid.ResGridRow, ResGrid.ResGridCol); }),
         [](const QString& text, int key) { return ResultKeyAllowed(text.toStdString(), key); },
-        [this](const QString& text, int key) { return RefusedKeyNote(text, key); });
+        [this](const QString&, int key) { return RefusedKeyNote(key); });
     PasteBlocksIntoGrid(Text1, [this](const QString& text) { PasteBlock(text); });
     Text1->setFrame(true);
     QPalette p = Text1->palette();
@@ -360,9 +360,13 @@ void RE01Resgrid::Form_Load() {
         return;
     }
     Move_Text_Box(MainGrid->Row(), MainGrid->Col());
-    // Results typed here are kept by OK alone, and so are those a transfer pasted on the way here.
-    WatchTypedWork(
-        [this] { return GridEntries(*MainGrid, ResGrid.ResGridRow, ResGrid.ResGridCol, Text1->text()); });
+    // Results typed here are kept by OK alone, and so are those a transfer pasted on the way here. A result
+    // is the number OK reads.
+    WatchTypedWork([this] {
+        return GridEntries(
+            *MainGrid, ResGrid.ResGridRow, ResGrid.ResGridCol, Text1->text(),
+            [](int, int, const std::string& text) { return HeldNumber(ResultCellNumber(text), text); });
+    });
     if (ResGrid.BeforeTransfer) TypedWorkNotKept();
 }
 
@@ -490,9 +494,8 @@ void RE01Resgrid::Text1_LostFocus() {
     ShowAllResultsLine();
 }
 
-QString RE01Resgrid::RefusedKeyNote(const QString& kept, int key) const {
-    return QString::fromStdString(
-        RefusedKeyText(kept.toStdString(), key, ResGrid.ResGridRow, ResGrid.ResGridCol));
+QString RE01Resgrid::RefusedKeyNote(int key) const {
+    return QString::fromStdString(RefusedKeyText(key, ResGrid.ResGridRow, ResGrid.ResGridCol));
 }
 
 void RE01Resgrid::ShowAllResultsLine() {
@@ -523,7 +526,7 @@ bool RE01Resgrid::Text1_KeyPress(int key) {
         const QString kept = TextKeptByKey(Text1);
         if (ResultKeyAllowed(kept.toStdString(), key)) return false;
         // A refused key is heard and seen, so that "4x7" is not taken as 47 unnoticed.
-        ShowRefusedKey(Text1, RefusedKeyNote(kept, key));
+        ShowRefusedKey(Text1, RefusedKeyNote(key));
         return true;
     }
     const int row = MainGrid->Row(), col = MainGrid->Col();
@@ -822,7 +825,6 @@ void RE01Resgrid::LeaveWithoutNewResults() {
 }
 
 void RE01Resgrid::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     HourglassGuard hourglass(*this, HourglassGuard::FormAndScreen);
     // A transfer made on the way here is not kept either.
     RestoreResultsBeforeTransfer(Rec, ResGrid);

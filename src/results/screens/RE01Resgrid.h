@@ -83,7 +83,7 @@ class RE01Resgrid : public Form {
     void Text1_GotFocus();
     bool Text1_KeyPress(int key);  // true: the key is swallowed
     // The note of a refused key, for the line beside the grid: the key, the cell, and why.
-    QString RefusedKeyNote(const QString& kept, int key) const;
+    QString RefusedKeyNote(int key) const;
     bool Text1_KeyDown(int key, Qt::KeyboardModifiers shift);
     void MoveCurrentTo(int row, int col);
     void Text1_KeyUp();

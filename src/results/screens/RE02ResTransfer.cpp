@@ -121,7 +121,11 @@ void RE02ResTransfer::Form_Load() {
     xgdTransferData->setCurrentCell(0, 0);
     xgdTransferData->setFocus();
     // What is pasted or typed on the sheet reaches the results by Proceed alone.
-    WatchTypedWork([this] { return xgdTransferData->Entries(); });
+    // A pasted cell is the number Proceed reads (one blank, which keeps a result, is no number).
+    WatchTypedWork([this] {
+        return xgdTransferData->Entries(
+            [](int, int, const std::string& text) { return HeldNumber(ResultCellNumber(text), text); });
+    });
 }
 
 void RE02ResTransfer::cmdDummyData_Click() {
@@ -251,9 +255,6 @@ void RE02ResTransfer::cmdAcceptData_Click() {
     }
 }
 
-void RE02ResTransfer::cmdReturn_Click() {
-    if (!MayDropTypedWork()) return;
-    Unload();
-}
+void RE02ResTransfer::cmdReturn_Click() { Unload(); }
 
 }  // namespace kv

@@ -162,7 +162,7 @@ TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
         ASSERT_TRUE(w.CmdTransformLow->isEnabled());
         OnModal<OP03CITransfrmL>([&](OP03CITransfrmL& t) {
             Pump();
-            EXPECT_FLOAT_EQ(Ana.SNValue, w.Interval().LowValue);
+            EXPECT_FLOAT_EQ(Ana.SNValue, static_cast<float>(w.Interval().LowValue.ToDouble()));
             EXPECT_NEAR(LastNumber(t.Drawn().TextAt(1300)), 23.78125 - ci, 0.00005);
             t.CmdOk->click();
         });

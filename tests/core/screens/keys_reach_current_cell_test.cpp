@@ -145,7 +145,6 @@ TEST_F(KeysReachTheCurrentCell, OnEveryRoadIntoEveryGridTypedInto) {
         return [this, keys, typed](RE02ResTransfer& t) {
             Keys(t, keys);
             typed(t);
-            Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
             t.cmdReturn->click();
         };
     };

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,6 +23,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/screens/CA00QualChar.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/file_dialog_test_support.h"
@@ -57,6 +59,7 @@
 #include "platform/print/recording_surface.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_printer_surface.h"
+#include "results/results_report.h"
 #include "results/screens/RE01Resgrid.h"
 #include "results/screens/RE02ResTransfer.h"
 
@@ -881,6 +884,61 @@ TEST_F(MenusTest, ReportItemsPrintWithoutAQuestionAndAskForInitialsWhenWanted) {
     EXPECT_EQ(printer_.DocumentsEnded(), 0);
 }
 
+// Results not analysed as they stand print no per-trial column under the heading an earlier analysis left
+// (" S/N Ratio - DC" over empty values): the closing page says why. By the Report menu and by the results
+// screen's Print, after an analysis of another experiment and with the results taken up for entry.
+TEST_F(MenusTest, TheResultsReportOfResultsNotAnalysedListsNoPerTrialValues) {
+    const struct {
+        const char* name;
+        std::function<void()> print;
+    } roads[] = {
+        {"Report > Results", [] { Choose("MnuReport_Results"); }},
+        {"the results screen's Print",
+         [this] {
+             Choose("MnuEdit_Results");
+             RE01Resgrid& g = Next<RE01Resgrid>(ScreenCode::RE01Resgrid);
+             Boxes().Expect("Proceed with result print?", "", vbYes);
+             g.CmdPrint->click();
+             Boxes().Verify();
+             g.UnloadSilently();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        OpenSample("Molding.kvw");
+        // What a dynamic analysis of another experiment left in this run of the program.
+        Rec.DataType = 3;
+        Rec.DCDataType = 0;
+        Rec.StandardAnalysis = 0;
+        Rec.AnalysisReady = 0;
+        printer_.Clear();
+        road.print();
+        ASSERT_EQ(printer_.DocumentsEnded(), 1);
+        std::set<std::string> closing;
+        for (const PrintRecord& t : printer_.Texts(printer_.PageCount())) closing.insert(t.text);
+        EXPECT_TRUE(closing.count(kNoTrialValuesText));
+        for (const char* analysis :
+             {" S/N Ratio - DC", "S/N Ratios of Experimental Trial Results", "Trial #"})
+            EXPECT_FALSE(closing.count(analysis)) << analysis;
+        ShowMain();
+    }
+
+    // An analysis begun from the menu and left before its values: no column of figures never computed.
+    OpenSample("Piston.kvw");
+    Boxes().Expect("Your experimental results consist of multiple runs.", "", vbYes);
+    Choose("mnuAnl_StandAvg");
+    Boxes().Verify();
+    Next<CA00QualChar>(ScreenCode::CA00QualChar).CmdCancel->click();
+    Pump();
+    ShowMain();
+    printer_.Clear();
+    Choose("MnuReport_Results");
+    std::set<std::string> closing;
+    for (const PrintRecord& t : printer_.Texts(printer_.PageCount())) closing.insert(t.text);
+    EXPECT_TRUE(closing.count(kNoTrialValuesText));
+    EXPECT_FALSE(closing.count(" Averages"));
+}
+
 // ---------------------------------------------------------------- Options, Help and what is not there yet
 
 TEST_F(MenusTest, MathRoundingAndInitialsLastUntilTheProgramEnds) {
@@ -1009,7 +1067,7 @@ struct Question {
 struct RoadScreen {
     const char* name;
     ScreenCode code;
-    bool escapeCancels;  // Escape presses its Cancel (every screen of a road has one)
+    bool escapeCancels;  // Escape presses its Cancel (the criteria screen's box refuses it as a typed key)
     std::vector<const char*> via;
 };
 
@@ -1066,14 +1124,14 @@ const EraseRoad kRoads[] = {
      "MnuResult_Multi",
      Accepting::Criteria,
      {kTypedResults},
-     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     {"CriteriaOverCriteria",
      "Piston.kvw",
      true,
      "MnuResult_Multi",
      Accepting::Criteria,
      {{"OEC already created.  Do you wish to erase and start new?", "Previous OEC"}},
-     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     // Nothing to erase (the item is there only for criteria already made), but the screen edits them.
     {"EditCriteria",
      "Piston.kvw",
@@ -1081,7 +1139,7 @@ const EraseRoad kRoads[] = {
      "MnuEdit_EvalCrit",
      Accepting::Criteria,
      {},
-     {{"Criteria", ScreenCode::R02EvalCrit, true, {}}}},
+     {{"Criteria", ScreenCode::R02EvalCrit, false, {}}}},
     {"OuterArrayOverDynamic",
      "Sensor.kvw",
      false,

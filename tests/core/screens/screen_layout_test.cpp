@@ -87,6 +87,7 @@
 #include "core/screens/U01PrintSetup.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
+#include "design/auto/screens/AutoEntryScreen.h"
 #include "design/screens/CC02NoteCond.h"
 #include "design/screens/Colinter.h"
 #include "design/screens/Intertab.h"
@@ -96,6 +97,7 @@
 #include "learning/screens/SimDOE_L8Array.h"
 #include "learning/screens/text_screen_form.h"
 #include "oec/screens/H01Info.h"
+#include "oec/screens/R02EvalCrit.h"
 #include "oec/screens/R02TipsOEC.h"
 #include "oec/screens/R03DataEntry.h"
 #include "oec/screens/R03SelectColumns.h"
@@ -1259,14 +1261,21 @@ QAbstractButton* CancelButtonOf(Form& f) {
 }
 
 // Escape is Cancel on every form that has a Cancel button: each registered screen as the navigation loop
-// shows it, and every other form as its screen opens it.
+// shows it, and every other form as its screen opens it. Where a screen's own rule makes Escape a key its
+// boxes refuse, it presses nothing from them: the automatic design's factor sheets (no button answers it)
+// and the criteria screen's edit box.
 TEST_F(ScreenLayout, EscapeIsCancelOnEveryFormWithACancelButton) {
     std::set<std::string> checked;
     // On a form with a Cancel button, Escape typed as a keyboard types it presses that button, and so does
     // what Cancel does: from the control with the focus and from every box, table and text area a user can
     // type in. (The button's own handler is taken off for the count, so that the form stays for the next
     // press.)
-    const auto ExpectEscapePressesCancel = [&checked](Form& f, const std::string& setting) {
+    const auto refusedFrom = [](Form& f, const QWidget* w) {
+        if (dynamic_cast<AutoEntryScreen*>(&f)) return true;
+        if (auto* c = dynamic_cast<R02EvalCrit*>(&f)) return w == c->Text1;
+        return false;
+    };
+    const auto ExpectEscapePressesCancel = [&checked, &refusedFrom](Form& f, const std::string& setting) {
         QPointer<QAbstractButton> cancel = CancelButtonOf(f);
         if (!cancel) return;
         const std::string name = ClassOf(f);
@@ -1283,10 +1292,12 @@ TEST_F(ScreenLayout, EscapeIsCancelOnEveryFormWithACancelButton) {
         for (const QPointer<QWidget>& w : from) {
             if (!w || !cancel || !f.isVisible()) break;
             const int before = presses;
+            const bool refused = refusedFrom(f, w);
             QTest::keyClick(w, Qt::Key_Escape);
             Pump();
-            EXPECT_EQ(presses, before + 1)
-                << name << " (" << setting << "): Escape from " << NameOf(w) << " did not press Cancel";
+            EXPECT_EQ(presses, before + (refused ? 0 : 1))
+                << name << " (" << setting << "): Escape from " << NameOf(w)
+                << (refused ? " pressed Cancel" : " did not press Cancel");
         }
     };
     for (const char* sample : {"Molding.kvw", "Sensor.kvw"})

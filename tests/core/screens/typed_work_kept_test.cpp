@@ -1,7 +1,8 @@
-// Work typed on a screen that only its accepting button keeps is never dropped without a question: every such
-// screen, left by each way it has (its Cancel, Escape, its close box) while it holds a change, asks first,
-// and "No" (the default) keeps the user on the screen with every typed value; "Yes" leaves as Cancel does.
-// With nothing changed it closes at once.
+// Work typed on a screen that only its accepting button keeps is never dropped by a slip without a question:
+// every such screen, left by Escape or its close box while it holds a change, asks first, and "No" (the
+// default) keeps the user on the screen with every typed value; "Yes" leaves as Cancel does. Its Cancel is
+// the user's choice to drop the work and leaves at once, as it does with nothing changed. Where the screen's
+// own rule makes Escape a key its box refuses (the criteria screen), Escape leaves nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "dynamic/screens/DCEquation.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "platform/basic/msgbox.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/paste_grid.h"
 #include "results/screens/RE01Resgrid.h"
 #include "results/screens/RE02ResTransfer.h"
@@ -86,11 +88,14 @@ class TypedWorkTest : public test::SampleScreenTest {
 
 // A screen whose typed entries only its accepting button keeps: how a user gets to it, a change typed there
 // (or on the screens its buttons lead to and back), and that change as the screen holds it.
+// The change is made so that Escape meets it as work already in the screen's entries, not as the edit of the
+// cell still open (which its first Escape would undo, escape_undoes_cell_edit_test.cpp).
 struct Screen {
     const char* name;
     std::function<Form&(TypedWorkTest&)> open;
     std::function<void(TypedWorkTest&, Form&)> change;
     std::function<std::string(Form&)> held;
+    bool escapeRefused = false;  // Escape is a key its box refuses with a beep: the screen stays
 };
 
 std::function<void(TypedWorkTest&, Form&)> Typing(const char* keys) {
@@ -120,13 +125,15 @@ const Screen kScreens[] = {
          TypedWorkTest::OpenSample("Piston.kvw");
          return TypedWorkTest::Choose<RE01Resgrid>("MnuEdit_Results", ScreenCode::RE01Resgrid);
      },
-     Typing("77"), Holding<RE01Resgrid>([](RE01Resgrid& g) { return Text(g.Text1); })},
+     Typing("77{Enter}"),
+     Holding<RE01Resgrid>([](RE01Resgrid& g) { return g.MainGrid->TextMatrix(0, 0).toStdString(); })},
     {"FactorGrid",
      [](TypedWorkTest&) -> Form& {
          TypedWorkTest::OpenSample("Piston.kvw");
          return TypedWorkTest::Choose<FactorGrid>("MnuEdit_Factor", ScreenCode::FactorGrid);
      },
-     Typing("Speed"), Holding<FactorGrid>([](FactorGrid& g) { return Text(g.Text1); })},
+     Typing("Speed{Down}"),
+     Holding<FactorGrid>([](FactorGrid& g) { return g.FactGrid->TextMatrix(1, 1).toStdString(); })},
     {"FactorGridOfANewDesign",
      [](TypedWorkTest& t) -> Form& {
          TypedWorkTest::OpenSample("Piston.kvw");
@@ -137,15 +144,15 @@ const Screen kScreens[] = {
          TypedWorkTest::Pump();
          return TypedWorkTest::Next<FactorGrid>(ScreenCode::FactorGrid);
      },
-     Typing("Speed{Tab}Slow"), Holding<FactorGrid>([](FactorGrid& g) {
-         return g.FactGrid->TextMatrix(1, 1).toStdString() + "/" + Text(g.Text1);
+     Typing("Speed{Tab}Slow{Tab}"), Holding<FactorGrid>([](FactorGrid& g) {
+         return g.FactGrid->TextMatrix(1, 1).toStdString() + "/" + g.FactGrid->TextMatrix(1, 2).toStdString();
      })},
     {"ArrayEditor",
      [](TypedWorkTest&) -> Form& {
          TypedWorkTest::OpenSample("Piston.kvw");
          return TypedWorkTest::Choose<InnerTable>("MnuEdit_Inner", ScreenCode::InnerTable);
      },
-     Typing("2"),
+     Typing("2{Down}"),
      Holding<InnerTable>([](InnerTable& a) { return a.ArrayGrid->TextMatrix(1, 1).toStdString(); })},
     {"ProjectDescription",
      [](TypedWorkTest&) -> Form& {
@@ -159,7 +166,7 @@ const Screen kScreens[] = {
          t.Boxes().Expect("Previous results were NOT created using OEC.", "", vbYes);
          return TypedWorkTest::Choose<R02EvalCrit>("MnuResult_Multi", ScreenCode::R02EvalCrit);
      },
-     Typing("Bore"), Holding<R02EvalCrit>([](R02EvalCrit& c) { return Text(c.Text1); })},
+     Typing("Bore"), Holding<R02EvalCrit>([](R02EvalCrit& c) { return Text(c.Text1); }), true},
     {"SignalAndNoiseLevels", DynamicScreen<DCEntLevels>(ScreenCode::DCEntLevels), Typing(" in V"),
      Holding<DCEntLevels>([](DCEntLevels& l) { return Text(l.SignalDescText); })},
     {"SystemDescriptions", DynamicScreen<DCDescriptions>(ScreenCode::DCDescriptions),
@@ -247,18 +254,23 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.screen->name; }
 
 class LeavingTypedWork : public TypedWorkTest, public ::testing::WithParamInterface<Case> {};
 
-TEST_P(LeavingTypedWork, AsksFirstWithAChangeAndLeavesAtOnceWithout) {
+TEST_P(LeavingTypedWork, CancelDropsAndEscapeAndTheCloseBoxAskOnlyWithAChange) {
     const Screen& screen = *GetParam().screen;
     const Way way = GetParam().way;
+    const bool refused = way == Way::Escape && screen.escapeRefused;
 
-    // Nothing changed: it closes at once, as it always did.
+    // Nothing changed: it closes at once, as it always did (Escape, where the box refuses it, only beeps).
     Form& untouched = screen.open(*this);
     ASSERT_FALSE(HasFailure()) << "the screen did not open";
     Boxes().Verify();
     Boxes().Clear();
+    int beeps = ScreenBeepCount();
     Leave(untouched, way);
     EXPECT_TRUE(Boxes().Shown().empty()) << "asked with nothing changed: " << Boxes().Shown().front().text;
-    EXPECT_FALSE(untouched.IsLoaded());
+    EXPECT_EQ(untouched.IsLoaded(), refused);
+    if (refused) {
+        EXPECT_EQ(ScreenBeepCount(), beeps + 1) << "Escape is refused with a beep";
+    }
     // The road's other screens, left where that leaving put them, start afresh.
     Forms::DestroyAll();
     Pump();
@@ -271,7 +283,24 @@ TEST_P(LeavingTypedWork, AsksFirstWithAChangeAndLeavesAtOnceWithout) {
     Boxes().Clear();
     const std::string typed = screen.held(f);
 
-    // "No", the default: the user stays, and so does every typed value.
+    if (way == Way::Cancel) {
+        // Cancel is the user's choice: the work goes without a question.
+        Leave(f, way);
+        EXPECT_TRUE(Boxes().Shown().empty()) << "Cancel asked: " << Boxes().Shown().front().text;
+        EXPECT_FALSE(f.IsLoaded());
+        return;
+    }
+    if (refused) {
+        beeps = ScreenBeepCount();
+        Leave(f, way);
+        EXPECT_TRUE(Boxes().Shown().empty()) << "Escape asked: " << Boxes().Shown().front().text;
+        EXPECT_EQ(ScreenBeepCount(), beeps + 1);
+        ASSERT_TRUE(f.IsLoaded());
+        EXPECT_EQ(screen.held(f), typed);
+        return;
+    }
+
+    // A slip: "No", the default, and the user stays, and so does every typed value.
     Boxes().Expect(kDropChangesText, kDropChangesCaption, vbNo);
     Leave(f, way);
     Boxes().Verify();
@@ -281,7 +310,7 @@ TEST_P(LeavingTypedWork, AsksFirstWithAChangeAndLeavesAtOnceWithout) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(screen.held(f), typed);
 
-    // "Yes": it leaves as it did before, once asked.
+    // "Yes": it leaves as Cancel does, once asked.
     Boxes().Clear();
     Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     Leave(f, way);
@@ -304,8 +333,58 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LeavingTypedWork, ::testing::ValuesIn(EveryScreenEveryWay()), CaseName);
 
-// A screen that opens on work the screens before it made, which only its own accepting keeps, asks before it
-// drops that work too, nothing typed on it.
+// A number typed back in another form is no change: the entry is the value its screen's accepting reads, so
+// the close box leaves at once. (A text typed back alike is the same text: covered above by nothing typed.)
+TEST_F(TypedWorkTest, ANumberTypedBackInAnotherFormIsNoChange) {
+    const struct {
+        const char* name;
+        std::function<Form&()> open;
+        const char* keys;
+        std::function<std::string(Form&)> cell;
+        const char* typed;
+    } screens[] = {
+        {"a result shown as 1.2345E+08",
+         []() -> Form& {
+             OpenSample("Piston.kvw");
+             Rec.ResultData(1, 1) = 123450000.0f;
+             return Choose<RE01Resgrid>("MnuEdit_Results", ScreenCode::RE01Resgrid);
+         },
+         "123450000{Enter}",
+         [](Form& f) { return dynamic_cast<RE01Resgrid&>(f).MainGrid->TextMatrix(0, 0).toStdString(); },
+         "123450000"},
+        {"a signal level of 10",
+         []() -> Form& {
+             // The levels as stored, kept by the counts screen's OK.
+             OpenSample("Sensor.kvw");
+             Rec.EditMode = "EDIT";
+             Rec.AnalysisReady = 0;
+             Rec.DCKeepPrevious = -1;
+             Rec.PrevNumSignalLevels = Rec.NumSignalLevels;
+             Rec.PrevNumNoiseLevels = Rec.NumNoiseLevels;
+             Rec.WhichForm = ScreenCode::DCEntLevels;
+             return Next<DCEntLevels>(ScreenCode::DCEntLevels);
+         },
+         "{Tab}10.0{Tab}",
+         [](Form& f) { return dynamic_cast<DCEntLevels&>(f).SignalGrid->TextMatrix(1, 0).toStdString(); },
+         "10.0"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Form& f = screen.open();
+        ASSERT_FALSE(HasFailure());
+        Keys(f, screen.keys);
+        EXPECT_EQ(screen.cell(f), screen.typed) << "the value was not typed in its other form";
+        Boxes().Clear();
+        Leave(f, Way::CloseBox);
+        EXPECT_TRUE(Boxes().Shown().empty()) << "asked: " << Boxes().Shown().front().text;
+        EXPECT_FALSE(f.IsLoaded());
+        Forms::DestroyAll();
+        Pump();
+    }
+}
+
+// A screen that opens on work the screens before it made, which only its own accepting keeps, asks before a
+// slip drops that work too, nothing typed on it; its Cancel drops it.
 TEST_F(TypedWorkTest, WorkOfTheScreensBeforeIsNotKeptEither) {
     const struct {
         const char* name;
@@ -351,9 +430,14 @@ TEST_F(TypedWorkTest, WorkOfTheScreensBeforeIsNotKeptEither) {
         Leave(f, Way::Escape);
         Boxes().Verify();
         EXPECT_TRUE(f.isVisible());
-        Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
-        Leave(f, Way::Cancel);
+        Boxes().Expect(kDropChangesText, kDropChangesCaption, vbNo);
+        Leave(f, Way::CloseBox);
         Boxes().Verify();
+        EXPECT_TRUE(f.isVisible());
+        // Cancel drops it, as the user chose.
+        Boxes().Clear();
+        Leave(f, Way::Cancel);
+        EXPECT_TRUE(Boxes().Shown().empty());
         EXPECT_FALSE(f.IsLoaded());
         EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
     }

@@ -163,7 +163,6 @@ TEST_F(AutoDesignPaths, NoiseFactorsAfterTheReviewAndTheWayBackToIt) {
     // Cancel on each screen back to the start screen, which kept its option and its noise count.
     Click(Next<DA05NewPlacement>(ScreenCode::DA05NewPlacement).cmdCancel);
     Click(Next<DA03NewInteraction>(ScreenCode::DA03NewInteraction).cmdCancel);
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     Click(Next<DA03New2Lev>(ScreenCode::DA03New2Lev).cmdCancel);
     Boxes().Verify();
     DA01autodesign& start = Next<DA01autodesign>(ScreenCode::DA01autodesign);

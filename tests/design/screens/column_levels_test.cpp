@@ -261,7 +261,6 @@ TEST_F(ColumnLevelRoads, NewManualOuterArray) {
         ASSERT_EQ(g.ArrayLabel->text(), c.label);
         TypeRows(g, c.rows);
         ExpectRows(g, c.rows);
-        Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
         Click(g.cmdCancel);
         Boxes().Verify();
         Forms::DestroyAll();

@@ -138,8 +138,7 @@ TEST_F(DesignDialogs, ProjectDescriptionTextsAndType) {
     EXPECT_EQ(c.Text4->text().size(), 70);
     EXPECT_EQ(ScreenBeepCount(), beeps + 2);
 
-    // Cancel keeps the stored texts (the chosen type stays) and goes back to the factor grid.
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
+    // Cancel keeps the stored texts (the chosen type stays) and goes back to the factor grid, asking nothing.
     Click(c.CmdCancel);
     Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::FactorGrid);

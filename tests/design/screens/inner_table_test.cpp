@@ -268,7 +268,6 @@ TEST_F(ArrayEditor, WaysOut) {
     // Cancel on an array opened from the main screen goes back there, storing nothing.
     InnerTable& e = OpenStored("L4");
     TypeAt(e, 1, 1, '2');
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     Click(e.CmdCancel);
     Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);

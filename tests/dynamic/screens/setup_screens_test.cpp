@@ -316,7 +316,6 @@ TEST_F(DynamicSetupScreens, TheReferenceMustBeASignalLevelAndAStoredOneIsTakenBa
     Rec.WhichForm = ScreenCode::DCEquation;
     DCEquation& cancelled = Next<DCEquation>(ScreenCode::DCEquation);
     cancelled.OptLinear->click();
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     cancelled.CmdCancel->click();
     Boxes().Verify();
     EXPECT_EQ(Rec.DCEquationType, 2);
@@ -333,7 +332,6 @@ TEST_F(DynamicSetupScreens, DescriptionsShowInEveryModeAndOnlyOkStoresThem) {
         EXPECT_EQ(s.SymptomText->text(), "Drift in output") << mode;
         EXPECT_EQ(s.SystemText->text(), "Hall sensor") << mode;
         s.IntentText->setText("changed");
-        Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
         s.CmdCancel->click();
         Boxes().Verify();
         EXPECT_EQ(Rec.DCIntent, "Read the field") << mode;

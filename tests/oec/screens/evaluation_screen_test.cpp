@@ -214,7 +214,7 @@ TEST_F(EvalCritScreen, RefusalsKeepTheUserAndTheirTyping) {
     EXPECT_EQ(s.DescGrid->Row(), 2);
     EXPECT_EQ(s.DescGrid->Col(), 5);
 
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
+    // Cancel drops the work as chosen, asking nothing.
     s.cmdCancel->click();
     Boxes().Verify();
     EXPECT_FALSE(s.IsLoaded());
@@ -261,7 +261,6 @@ TEST_F(EvalCritScreen, DummyDataStaysOnTheScreenUntilReturn) {
     const std::string before = s.Work().ValuesArray(1, 2, 1);
     s.cmdResetData->click();
     EXPECT_EQ(s.Work().ValuesArray(1, 2, 1), before);
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     s.cmdCancel->click();
     Boxes().Verify();
     EXPECT_EQ(Rec.NumResultsPerTrial, 0);

@@ -253,7 +253,8 @@ TEST_F(FormTest, HourglassGuardPutsThePointersBackAsItGoes) {
     SetScreenMousePointer(vbDefault);
 }
 
-// A screen whose one box only its OK would keep; its close box is its Cancel, as on the screens.
+// A screen whose one box only its OK would keep; its close box is its Cancel, as on the screens, and its
+// Cancel drops the box's work as the user chose.
 class Sheet : public Form {
   public:
     QLineEdit* box = nullptr;
@@ -275,7 +276,6 @@ class Sheet : public Form {
         if (UnloadReason() == vbFormControlMenu) cmdCancel_Click();
     }
     void cmdCancel_Click() {
-        if (!MayDropTypedWork()) return;
         ++cancelled;
         Unload();
     }
@@ -292,8 +292,20 @@ void Leave(Sheet& s, Leaving way) {
     if (way == Leaving::CloseBox) s.close();
 }
 
-TEST_F(FormTest, TypedWorkIsDroppedOnlyAfterAQuestionWhoseDefaultKeepsIt) {
-    for (Leaving way : {Leaving::Cancel, Leaving::Escape, Leaving::CloseBox}) {
+// A slip (Escape, the close box) drops typed work only after a question whose default keeps it; Cancel, a
+// choice, drops it at once.
+TEST_F(FormTest, TypedWorkIsDroppedBySlipOnlyAfterAQuestionWhoseDefaultKeepsIt) {
+    {
+        Sheet& s = Forms::Get<Sheet>();
+        s.Show();
+        s.box->setText("typed");
+        EXPECT_TRUE(s.TypedWorkChanged());
+        Leave(s, Leaving::Cancel);
+        EXPECT_TRUE(Boxes().Shown().empty());
+        EXPECT_FALSE(s.IsLoaded());
+        EXPECT_EQ(s.cancelled, 1);
+    }
+    for (Leaving way : {Leaving::Escape, Leaving::CloseBox}) {
         SCOPED_TRACE(static_cast<int>(way));
         Sheet& s = Forms::Get<Sheet>();
         s.Show();
@@ -344,9 +356,22 @@ TEST_F(FormTest, NothingChangedOrKeptLeavesWithoutAQuestion) {
     s.Show();
     s.TypedWorkNotKept();
     Boxes().Expect(kDropChangesText, kDropChangesCaption, vbNo);
-    s.cmdCancel->click();
+    s.close();
     Boxes().Verify();
     EXPECT_TRUE(s.Visible());
+}
+
+// A number entry is named by its value: typed back in another form it is no change; an empty box is not 0,
+// and a text that spells a number's mark is no number.
+TEST(HeldNumbers, AValueInAnotherFormIsTheSameEntry) {
+    EXPECT_EQ(HeldNumber(1.2345E+08, "1.2345E+08"), HeldNumber(123450000.0, "123450000"));
+    EXPECT_EQ(HeldNumber(-0.0, "-0"), HeldNumber(0.0, "0"));
+    EXPECT_EQ(HeldNumber(0.1, ".1"), HeldNumber(0.1, "0.10"));
+    EXPECT_NE(HeldNumber(0.1, ".1"), HeldNumber(0.1000000000000001, "0.1000000000000001"));
+    EXPECT_NE(HeldNumber(std::nullopt, ""), HeldNumber(0.0, "0"));
+    EXPECT_NE(HeldNumber(std::nullopt, " "), HeldNumber(std::nullopt, ""));
+    EXPECT_NE(HeldNumber(std::nullopt, "=5"), HeldNumber(5.0, "5"));
+    EXPECT_EQ(HeldNumber(std::nullopt, "abc"), HeldNumber(std::nullopt, "abc"));
 }
 
 }  // namespace

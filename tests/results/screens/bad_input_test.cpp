@@ -47,6 +47,8 @@ struct TypedCase {
     bool notANumber = false;
     bool tooSmall = false;     // not 0, but below what a single holds: named, not kept as 0
     bool sevenDigits = false;  // more significant digits than a single keeps: kept to seven, and said at OK
+    const char* keptAs = "1E+09";
+    bool beyondRange = false;  // every key is taken, and the number beyond a result's range named at OK
 };
 
 TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
@@ -60,7 +62,9 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         {"3.4.5", "3.45", false, 3.45f},
         {"1,5", "15", false, 15},
         {"\xC3\xA9\xE2\x82\xAC", "", true, 0},
-        {std::string(10000, '9'), "999999999", false, 999999999.0f, false, false, true},
+        // A result takes every key typed: no key dropped for the length leaves another number.
+        {"9999999999", "9999999999", false, 1e10f, false, false, true, "1E+10"},
+        {std::string(10000, '9'), std::string(10000, '9'), false, 0, false, false, false, "", true},
         {"- 1e-30", "- 1e-30", false, -1e-30f},
         {"1e2e3", "1e23", false, 1e23f},
         {"-1e-50", "-1e-50", false, 0, false, true},
@@ -79,12 +83,13 @@ TEST_F(ResultsBadInput, TypedNonsenseIsFilteredAndStoredAsTheBoxShowsIt) {
         if (c.notANumber) Boxes().Expect(NotANumberResultText(0, 0, c.kept), kMissingResultsCaption, vbOK);
         if (c.tooSmall) Boxes().Expect(TooSmallResultText(0, 0, c.kept), kMissingResultsCaption, vbOK);
         if (c.sevenDigits)
-            Boxes().Expect("reads \"" + c.kept + "\" and is kept as 1E+09", kDigitsNotKeptCaption, vbOK);
+            Boxes().Expect("reads \"" + c.kept + "\" and is kept as " + c.keptAs, kDigitsNotKeptCaption,
+                           vbOK);
+        if (c.beyondRange) Boxes().Expect(BeyondRangeText(0, 0, c.kept), kMissingResultsCaption, vbOK);
         g.CmdOk->click();
         Boxes().Verify();
-        if (c.gap || c.notANumber || c.tooSmall) {
+        if (c.gap || c.notANumber || c.tooSmall || c.beyondRange) {
             EXPECT_EQ(Rec.NumResultsPerTrial, 0) << "nothing stored";
-            Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
             g.CmdCancel->click();
             Boxes().Verify();
             continue;

@@ -96,7 +96,8 @@ TEST_F(DummyData, DialogRefusesBadEntriesAndKeepsTheUserThere) {
         .Expect("The lower limit is larger than the upper limit. Please recheck and try again.", "Kestrava-4",
                 vbOK);
     OnModal<RT03DummyData>([](RT03DummyData& d) {
-        // Keys: letters are dropped (silently in the count), a fourth digit of the count is refused.
+        // Keys: letters are dropped (silently in the count); every digit is taken, however many, for OK to
+        // judge the whole (a dropped digit would make another number of it).
         const int beeps = ScreenBeepCount();
         d.SamplesText->clear();
         QTest::keyClicks(d.SamplesText, "1x50");
@@ -107,7 +108,10 @@ TEST_F(DummyData, DialogRefusesBadEntriesAndKeepsTheUserThere) {
         EXPECT_EQ(d.Text1->text(), "2");
         EXPECT_EQ(ScreenBeepCount(), beeps + 1);
         QTest::keyClicks(d.SamplesText, "9");
-        EXPECT_EQ(d.SamplesText->text(), "150");
+        EXPECT_EQ(d.SamplesText->text(), "1509");
+        QTest::keyClicks(d.Text1, "234500000");
+        EXPECT_EQ(d.Text1->text(), "2234500000") << "a tenth character of a value is taken";
+        d.Text1->setText("2");
 
         d.CmdOk->click();
         EXPECT_EQ(d.SamplesText->text(), "120") << "corrected into the range";

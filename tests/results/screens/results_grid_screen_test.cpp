@@ -23,6 +23,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/refused_key.h"
 #include "results/results_screen_fixture.h"
+#include "support/sample_screens.h"
 
 namespace kv {
 namespace {
@@ -170,10 +171,10 @@ TEST_F(ResultsGrid, TypingIsFilteredSilently) {
     Type(g, "12a.5.3x", 0);
     EXPECT_EQ(g.Text1->text(), "12.53") << "letters and a second point are dropped";
     g.Text1->clear();
-    Type(g, "-123456789", 0);
-    EXPECT_EQ(g.Text1->text(), "-12345678") << "nine characters at most";
+    Type(g, "-1234567890", 0);
+    EXPECT_EQ(g.Text1->text(), "-1234567890") << "every key is taken: OK judges the whole";
     QTest::keyClick(g.Text1, Qt::Key_Backspace);
-    EXPECT_EQ(g.Text1->text(), "-1234567");
+    EXPECT_EQ(g.Text1->text(), "-123456789");
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
@@ -237,7 +238,8 @@ TEST_P(LeavingEntry, StoresNothingAndLeavesTheCountAsTheResultsAre) {
     Rec.WhichForm = ScreenCode::RE01Resgrid;
     RE01Resgrid& g = OpenGrid();
     Type(g, "99");
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
+    // The close box asks, a slip; Cancel is the user's choice and does not.
+    if (!c.byCancel) Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     if (c.byCancel)
         g.CmdCancel->click();
     else
@@ -603,6 +605,37 @@ TEST_F(ResultsTyping, ARefusedKeyIsShownBesideTheGridAndAnExponentIsTakenWhole) 
     EXPECT_FLOAT_EQ(Rec.ResultData(1, 2), App.MathRounding != 0 ? 0.0f : 1.5e-6f);
 }
 
+// A result typed from a sheet with ten characters or more is taken whole, by keys sent to the window as a
+// keyboard types them: no key is dropped to leave a number ten times smaller, and OK stores what was typed.
+// Escape in the open cell first puts back what it held; a second Escape leaves, asking first for the results
+// typed before.
+TEST_F(ResultsTyping, EveryKeyOfALongResultIsTakenAndEscapeFirstUndoesTheCell) {
+    App.MathRounding = 0;  // stored as read, no note of a cut
+    StartNewEntry();
+    Rec.NumResultsPerTrial = 0;
+    Rec.WhichForm = ScreenCode::RE01Resgrid;
+    RE01Resgrid& g = OpenGrid();
+    test::Keys(g, "1234500000{Enter}-0.000012345{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}7{Enter}");
+    EXPECT_EQ(Cell(g, 0, 0), "1234500000");
+    EXPECT_EQ(Cell(g, 1, 0), "-0.000012345");
+    EXPECT_EQ(g.lblKeyRefused->text(), "") << "no key was refused";
+
+    ClickCell(g, 1, 0);
+    test::Keys(g, "99999{Esc}");
+    EXPECT_EQ(g.Text1->text(), "-0.000012345") << "Escape put back what the cell held";
+    EXPECT_TRUE(g.isVisible());
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbNo);
+    test::Keys(g, "{Esc}");
+    Boxes().Verify();
+    EXPECT_TRUE(g.isVisible());
+
+    g.CmdOk->click();
+    EXPECT_FALSE(g.IsLoaded());
+    ASSERT_EQ(Rec.NumResultsPerTrial, 1);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 1), 1234500000.0f);
+    EXPECT_FLOAT_EQ(Rec.ResultData(1, 2), -0.000012345f);
+}
+
 // A click on the box selects its text, as a click on any cell does, so that typing replaces it; a
 // double-click or F2 puts the caret inside to edit it.
 TEST_F(ResultsTyping, AClickOnTheBoxsCellSelectsItsTextAndOnlyADoubleClickEditsInside) {
@@ -626,7 +659,6 @@ TEST_F(ResultsTyping, AClickOnTheBoxsCellSelectsItsTextAndOnlyADoubleClickEditsI
     Type(g, "20", 0);
     EXPECT_EQ(g.Text1->text(), "20");
 
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     g.CmdCancel->click();
     Boxes().Verify();
 

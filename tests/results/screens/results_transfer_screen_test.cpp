@@ -80,7 +80,7 @@ TEST_F(Transfer, CancelChangesNothing) {
     const ExperimentRecord before = Rec;
     Rec.NumResultsPerTrial = 0;
     Rec.WhichForm = ScreenCode::C00MainScreen;
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
+    // Cancel/Return drops the sheet's work as chosen, asking nothing.
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         EXPECT_EQ(x.ResultsPerTrial(), 120);
         PasteCopied(x);
@@ -163,8 +163,7 @@ TEST_F(Transfer, ATextCellIsRefusedAndNamedAndNothingIsReplaced) {
                 vbOK)
         .ExpectInput(kColumnsPrompt, kColumnsTitle, "3")
         .Expect("Row 2, column C (trial 2, sample 3) holds \"12abc\", which is not a number.", "Kestrava-4",
-                vbOK)
-        .Expect(kDropChangesText, kDropChangesCaption, vbYes);
+                vbOK);
     OnModal<RE02ResTransfer>([](RE02ResTransfer& x) {
         PasteBlock(x, "abc\tabc\tabc\r\nabc\tabc\tabc\r\n");
         x.cmdAcceptData->click();
@@ -296,7 +295,6 @@ TEST_F(Transfer, CurrentResultsOverTheResultsGridAreWhatItShows) {
     Type(g, "4.250");
     Type(g, "-5.5");
     std::vector<std::string> sheet;
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     OnModal<RE02ResTransfer>([&sheet](RE02ResTransfer& x) {
         x.cmdCurrent->click();
         for (const auto& [row, col] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}}) {
@@ -326,7 +324,6 @@ TEST_F(Transfer, CancelOnTheResultsScreenThatFollowsPutsTheResultsBack) {
     ExpectCopiedStored();
     RE01Resgrid& g = OpenGrid();
     EXPECT_EQ(Cell(g, 0, 0), "11.5");
-    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     g.CmdCancel->click();
     Boxes().Verify();
     EXPECT_EQ(Rec.WhichForm, ScreenCode::C00MainScreen);
@@ -398,9 +395,9 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
     struct Road {
         const char* name;
         std::function<void(RE02ResTransfer&)> act;
-        const char* cellAfter;      // the edited cell once the command ran; nullptr: not looked at
-        bool asks = true;           // leaving the sheet then asks before its changes are dropped
-        int col = 1;                // of the edited cell, in row 2
+        const char* cellAfter;  // the edited cell once the command ran; nullptr: not looked at
+        bool asks = true;       // leaving the sheet then by its close box asks before its changes are dropped
+        int col = 1;            // of the edited cell, in row 2
         bool editedCurrent = true;  // the edited cell is the current one
     };
     const auto key = [](char k) {
@@ -421,7 +418,8 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
         {"a paste", [](RE02ResTransfer& x) { PasteCopied(x); }, "22"},
         {"a paste with the editor open on a cell outside the pasted block",
          [](RE02ResTransfer& x) { PasteCopied(x); }, "7.5", true, 7, false},
-        {"Cancel/Return", [](RE02ResTransfer& x) { x.cmdReturn->click(); }, nullptr},
+        // Cancel/Return is the user's choice: it drops what was typed without a question.
+        {"Cancel/Return", [](RE02ResTransfer& x) { x.cmdReturn->click(); }, nullptr, false},
         {"the close box", [](RE02ResTransfer& x) { x.close(); }, nullptr},
     };
     for (const Road& road : roads) {
@@ -437,7 +435,7 @@ TEST_F(Transfer, EveryCommandTakesWhatTheOpenCellEditorHolds) {
                 if (road.cellAfter) {
                     EXPECT_EQ(x.xgdTransferData->Value().toStdString(), road.cellAfter);
                 }
-                x.cmdReturn->click();
+                x.close();
             }
         });
         Forms::Get<RE02ResTransfer>().Show(vbModal);

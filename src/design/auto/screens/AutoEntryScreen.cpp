@@ -109,6 +109,8 @@ void AutoEntryScreen::CreateControls() {
     CmdOK = button("CmdOK", s.okCaption);
     CmdOK->setDefault(true);
     CmdCancel = button("CmdCancel", "&Cancel");
+    // Escape is no key here: the boxes refuse it as they refuse a comma, and it presses no button.
+    SetNoEscapeButton();
     CmdHelp = button("CmdHelp", "&Help");
     top += 120;
     CmdTest = button("CmdTest", "&Default Text");
@@ -254,6 +256,10 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
             if (Text1_KeyDown(box, ke->key())) return true;
+            if (ke->key() == Qt::Key_Escape) {
+                ShowRefusedKey(Text1[box], 27, {});
+                return true;
+            }
             const int key = KeyAsciiOf(ke);
             // Enter belongs to the default button; keys that type nothing to the box.
             if (key == 0 || key == 13) return false;

@@ -303,7 +303,6 @@ void DA01autodesign::cmdOk_Click() {
 }
 
 void DA01autodesign::cmdCancel_Click() {
-    if (!MayDropTypedWork()) return;
     ButtonsPressed = -1;
     Rec.NumTrials = Rec.NumColumns = Rec.NumResultsPerTrial = 0;
     Rec.NumOuterTrials = Rec.NumOuterColumns = 0;

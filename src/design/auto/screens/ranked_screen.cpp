@@ -18,7 +18,6 @@ void RankedScreen::BeginLoad() {
 }
 
 void RankedScreen::LeaveByCancel() {
-    if (!MayDropTypedWork()) return;
     ButtonsPressed = -1;
     Rec.WhichForm = cancelCode_;
     Unload();
