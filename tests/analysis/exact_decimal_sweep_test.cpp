@@ -1,57 +1,45 @@
-// The analysis chain against an exact computation on the decimals the results were typed as. Every figure the
-// screens show is compared as text with the exact figure cut as shown: per-trial values, level averages and
-// their differences, severity indices, the ANOVA table before and after pooling the factor of the smallest
-// sum of squares, the optimum's grand average, contributions, total and expected result, the confidence
-// interval and the back-transformation of an expected S/N. Nothing of the reference is taken from the
-// program: each per-trial value (average, deviation, S/N) is the exact one of its trial's decimals, carried
-// whole; level averages, sums of squares and every figure after them are exact, and each is cut toward minus
-// infinity at the places it is shown to.
+// The analysis chain against an exact computation on the decimals the results were typed as
+// (exact_analysis_figures.h): every figure the screens show is compared as text with the exact figure cut as
+// shown.
 //
 // Two sweeps: one of designs (L4 to L27) with 1 to 4 results per trial typed in 1 to 3 decimals near 1, 100
 // and 10000, as averages and as S/N ratios of every kind; and one of the ranges where figures have gone
 // wrong before: averages of many results near 2048-16384 and near a million, L32 and L64 two-level columns,
-// trials of equal results, smaller-is-better ratios of 60 to 120 dB, data the columns explain exactly, a
-// factor whose sum of squares is exactly 0, figures of 1E+10 and more, deviations of two results a trial
-// (whose sums of squares are exact: half those of the differences), S/N near -120 dB with a small spread,
-// means of 1E+12 to 1E+15 and means of more than a thousand results. A deviation or an S/N is held within
-// the bound of its own computation, and every figure taken from it is shown at the top of the interval
-// those bounds allow. Slices of data in eighths, whose
-// binary values are their decimals, check the reference itself, as do figures worked by hand.
+// trials of equal results (one trial of them in deviations of two and of three results a trial), S/N ratios
+// of exactly 0 dB, averages of one result a trial with results of 0, smaller-is-better ratios of 60 to 120
+// dB, data the columns explain exactly, a factor whose sum of squares is exactly 0, figures of 1E+10 and
+// more, deviations of two results a trial (whose sums of squares are exact: half those of the differences),
+// deviations of results from 1E+9 to 1E+15 with spreads of 1E+5 and more, S/N near -120 and +120 dB with a
+// small spread, means of 1E+12 to 1E+15 and means of more than a thousand results. A deviation or an S/N is
+// held within the bound of its own computation, and every figure taken from it is shown at the top of the
+// interval those bounds allow. A per-trial value of exactly 0 is 0 on both sides. Slices of data in
+// eighths, whose binary values are their decimals, check the reference itself, as do figures worked by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
-#include <boost/math/distributions/fisher_f.hpp>
 #include <cstdint>
-#include <cstdlib>
-#include <deque>
-#include <functional>
-#include <iostream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "analysis/anova.h"
-#include "analysis/back_transform.h"
-#include "analysis/confidence_interval.h"
-#include "analysis/expected_sn.h"
-#include "analysis/interaction_severity.h"
-#include "analysis/level_averages.h"
-#include "analysis/optimum.h"
-#include "analysis/pooling.h"
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
-#include "core/app_state.h"
 #include "core/sample_experiments.h"
+#include "exact_analysis_figures.h"
 #include "exact_decimal_reference.h"
 #include "exact_moments.h"
 #include "platform/basic/conversions.h"
 
 namespace kv::testing {
 namespace {
+
+using namespace exact_analysis;
 
 // Two-level arrays of 2^k trials: column j holds the parity of the basic factors its bits name, in the
 // standard order (1 = A, 2 = B, 3 = AB, 4 = C ...), so that the L8 built here is kL8.
@@ -86,12 +74,6 @@ std::vector<std::vector<uint8_t>> L27() {
     return rows;
 }
 
-struct Design {
-    std::string name;
-    std::vector<std::vector<uint8_t>> array;
-    std::vector<int> factors;  // the columns that carry factors; the others are marked unused
-};
-
 const std::vector<Design>& Designs() {
     static const std::vector<Design> designs = {
         {"L4", kL4, {1, 2}},
@@ -111,30 +93,6 @@ const Design& DesignNamed(const std::string& name) {
         if (name == d.name) return d;
     ADD_FAILURE() << "no design " << name;
     return Designs().front();
-}
-
-enum class Kind { Averages, Deviations, SN };
-
-// One experiment of the sweep.
-struct Case {
-    const Design* design = nullptr;
-    Kind kind = Kind::Averages;
-    uint8_t qc = kQCSmaller;
-    int variant =
-        0;  // nominal S/N: 1 about the target, 2 variance, 3 mean and variance, 4 mean and deviation
-    std::string target;                           // nominal S/N variant 1: the typed target
-    std::string what;                             // how the data were made
-    std::vector<std::vector<std::string>> typed;  // trials x results
-};
-
-std::string Describe(const Case& c) {
-    static const char* const kinds[] = {"averages", "deviations", "S/N"};
-    std::string s = c.design->name + " " + kinds[static_cast<int>(c.kind)] +
-                    (c.qc == kQCSmaller  ? " smaller"
-                     : c.qc == kQCBigger ? " bigger"
-                                         : " nominal");
-    if (c.variant) s += " variant " + std::to_string(c.variant);
-    return s + ", " + std::to_string(c.typed.front().size()) + " results " + c.what;
 }
 
 // A seeded generator of its own, the same on every platform.
@@ -198,518 +156,6 @@ void AveragesInSevenDigits(Units& units, int64_t unit) {
             if (Rational(Floor(scaled)) == scaled) break;
             ++trial.back();
         }
-}
-
-// ---- The reference ----
-
-using Figures = std::map<std::string, std::string>;
-
-std::string Col(int c) { return " c" + std::to_string(c); }
-
-// The per-trial value of a trial's typed results: their average, their standard deviation, or their S/N
-// ratio; nothing where the S/N has no value of its own (an MSD of exactly 0, which the floor takes).
-std::optional<Rational> TrialValue(const Case& c, const std::vector<Rational>& y) {
-    const int n = static_cast<int>(y.size());
-    if (c.kind == Kind::Averages) return Mean(y);
-    if (c.kind == Kind::Deviations) return SquareRoot(Squares(y) / (n - 1));
-    Rational msd = 0;
-    if (c.qc == kQCNominal && c.variant == 2) {
-        msd = Squares(y) / (n - 1);
-    } else if (c.qc == kQCNominal && c.variant == 3) {
-        const Rational ve = Squares(y) / (n - 1), m = Mean(y);
-        if (ve == 0) return std::nullopt;
-        const Rational nb2 = (n * m * m - ve) / (n * ve);
-        if (nb2 <= 0) return std::nullopt;
-        return Decibels(nb2);
-    } else if (c.qc == kQCNominal && c.variant == 4) {
-        const Rational ve = Squares(y) / (n - 1), m = Mean(y);
-        if (ve == 0 || m == 0) return std::nullopt;
-        return Decibels(m * m / ve);
-    } else {
-        const Rational target = c.target.empty() ? Rational(0) : DecimalOf(c.target);
-        for (const Rational& v : y)
-            msd += c.qc == kQCSmaller  ? Rational(v * v)
-                   : c.qc == kQCBigger ? Rational(1 / (v * v))
-                                       : Rational((v - target) * (v - target));
-        msd /= n;
-    }
-    if (msd == 0) return std::nullopt;
-    return Rational(-Decibels(msd));
-}
-
-struct Model {
-    const Case* c = nullptr;
-    int n = 0, r = 1;
-    std::vector<std::vector<Rational>> y;  // per trial: the values the ANOVA's sums of squares are taken of
-    std::vector<Rational> value;           // per trial: the per-trial value
-    std::vector<int> rows;                 // the factor columns: each keeps its row, whatever its sum
-    std::map<int, Rational> ss;
-    std::map<int, int> dof;
-    Rational st, se, grand;
-    int fe = 0;
-    std::map<int, std::vector<Rational>> levelMean;  // per column, levels 1..L (index 0 unused)
-};
-
-int Levels(const Design& d, int col) {
-    int l = 0;
-    for (const auto& row : d.array) l = std::max<int>(l, row[static_cast<size_t>(col - 1)]);
-    return l;
-}
-
-// The model of the per-trial values `value`, with `y` the values of each trial the total sum of squares is
-// taken of (the results themselves in an analysis of averages, else the per-trial value).
-Model Build(const Case& c, std::vector<std::vector<Rational>> y, std::vector<Rational> value) {
-    Model m;
-    m.c = &c;
-    m.n = static_cast<int>(value.size());
-    m.r = static_cast<int>(y.front().size());
-    m.y = std::move(y);
-    m.value = std::move(value);
-    Rational sum = 0;
-    for (const auto& row : m.y)
-        for (const auto& v : row) sum += v;
-    m.grand = sum / (m.n * m.r);
-    for (const auto& row : m.y)
-        for (const auto& v : row) m.st += (v - m.grand) * (v - m.grand);
-    const Design& d = *c.design;
-    int factorDof = 0;
-    Rational explained = 0;
-    for (int col : d.factors) {
-        const int levels = Levels(d, col);
-        std::vector<Rational> lm(static_cast<size_t>(levels) + 1);
-        std::vector<int> count(static_cast<size_t>(levels) + 1);
-        for (int t = 0; t < m.n; ++t) {
-            const int l = d.array[static_cast<size_t>(t)][static_cast<size_t>(col - 1)];
-            lm[static_cast<size_t>(l)] += m.value[static_cast<size_t>(t)];
-            ++count[static_cast<size_t>(l)];
-        }
-        Rational s = 0;
-        for (int l = 1; l <= levels; ++l) {
-            lm[static_cast<size_t>(l)] /= count[static_cast<size_t>(l)];
-            s += count[static_cast<size_t>(l)] * (lm[static_cast<size_t>(l)] - m.grand) *
-                 (lm[static_cast<size_t>(l)] - m.grand);
-        }
-        m.levelMean[col] = lm;
-        m.ss[col] = s * m.r;
-        m.dof[col] = levels - 1;
-        explained += m.ss[col];
-        factorDof += levels - 1;
-    }
-    for (const auto& [col, s] : m.ss) m.rows.push_back(col);  // in column order
-    m.se = m.st - explained;
-    m.fe = m.n * m.r - 1 - factorDof;
-    return m;
-}
-
-// The deviations of two results a trial, |a - b| / sqrt 2: every sum of squares is exactly half that of the
-// differences |a - b|, so the ANOVA's figures are exact rationals; the means are the differences' means
-// times sqrt(1/2), to forty-five digits. Nothing where a trial's results are equal (its value of 0 is
-// replaced).
-std::optional<Model> DeviationsOfTwo(const Case& c, const std::vector<std::vector<Rational>>& exact) {
-    if (c.kind != Kind::Deviations || exact.front().size() != 2) return std::nullopt;
-    std::vector<std::vector<Rational>> y;
-    std::vector<Rational> d;
-    for (const auto& trial : exact) {
-        d.push_back(Abs(trial[0] - trial[1]));
-        if (d.back() == 0) return std::nullopt;
-        y.push_back({d.back()});
-    }
-    Model m = Build(c, y, d);
-    const Rational half(1, 2), k = SquareRoot(half);
-    m.st *= half;
-    m.se *= half;
-    for (auto& [col, s] : m.ss) s *= half;
-    m.grand *= k;
-    for (Rational& v : m.value) v *= k;
-    for (auto& row : m.y)
-        for (Rational& v : row) v *= k;
-    for (auto& [col, means] : m.levelMean)
-        for (Rational& v : means) v *= k;
-    return m;
-}
-
-// The figures of the main effects and the interactions (read from the per-trial values).
-void MainEffectFigures(const Model& m, Figures& f) {
-    const Design& d = *m.c->design;
-    // The grid shows the single the record keeps of each per-trial value.
-    for (int t = 0; t < m.n; ++t)
-        f["trial value t" + std::to_string(t + 1)] =
-            GeneralText(AsSingleShows(m.value[static_cast<size_t>(t)]), 7);
-    for (int col : d.factors) {
-        const auto& lm = m.levelMean.at(col);
-        for (size_t l = 1; l < lm.size(); ++l)
-            f["level average" + Col(col) + " L" + std::to_string(l)] = ShownFigure(lm[l]);
-        // Averages shown to thousandths differ by the difference of the thousandths shown; in small units by
-        // the difference itself, cut.
-        const Rational a = lm[2], b = lm[1];
-        f["main effect L2-L1" + Col(col)] = Abs(a) < Rational(1, 10) || Abs(b) < Rational(1, 10)
-                                                ? ShownFigure(a - b)
-                                                : GeneralText(FloorTo(a, 3) - FloorTo(b, 3));
-    }
-    for (size_t i = 0; i < d.factors.size(); ++i)
-        for (size_t j = i + 1; j < d.factors.size(); ++j) {
-            const int c1 = d.factors[i], c2 = d.factors[j];
-            const int l1 = Levels(d, c1), l2 = Levels(d, c2);
-            Rational sum[5][5];
-            int count[5][5] = {};
-            for (int t = 0; t < m.n; ++t) {
-                const auto& row = d.array[static_cast<size_t>(t)];
-                sum[row[static_cast<size_t>(c1 - 1)]][row[static_cast<size_t>(c2 - 1)]] +=
-                    m.value[static_cast<size_t>(t)];
-                ++count[row[static_cast<size_t>(c1 - 1)]][row[static_cast<size_t>(c2 - 1)]];
-            }
-            Rational cell[5][5], hi, lo;
-            for (int a = 1; a <= l1; ++a)
-                for (int b = 1; b <= l2; ++b) {
-                    cell[a][b] = sum[a][b] / count[a][b];
-                    if ((a == 1 && b == 1) || cell[a][b] > hi) hi = cell[a][b];
-                    if ((a == 1 && b == 1) || cell[a][b] < lo) lo = cell[a][b];
-                }
-            const Rational dd = Abs((cell[2][1] - cell[1][1]) - (cell[2][2] - cell[1][2]));
-            const Rational range = hi == lo ? Rational(1, 10000) : Rational(hi - lo);
-            f["severity index" + Col(c1) + Col(c2)] = CutFigure(dd * 50 / range, 2);
-        }
-}
-
-// The optimum (the listed columns' best levels, contributions, grand average, total and expected result),
-// and the exact expected result. The total is the exact sum of the exact contributions.
-Rational OptimumFigures(const Model& m, const std::vector<int>& listed, const std::string& stage,
-                        Figures& f) {
-    const bool largest = m.c->kind == Kind::SN || m.c->qc == kQCBigger;
-    Rational total = 0;
-    for (int col : listed) {
-        const auto& lm = m.levelMean.at(col);
-        size_t best = 1;  // a tie keeps the lower level
-        for (size_t l = 2; l < lm.size(); ++l)
-            if (largest ? lm[l] > lm[best] : lm[l] < lm[best]) best = l;
-        f[stage + "optimum level" + Col(col)] = std::to_string(best);
-        const Rational contribution = lm[best] - m.grand;
-        f[stage + "contribution" + Col(col)] = ShownFigure(contribution);
-        total += contribution;
-    }
-    f[stage + "grand average"] = ShownFigure(m.grand);
-    f[stage + "total contribution"] = ShownFigure(total);
-    f[stage + "expected result"] = ShownFigure(m.grand + total);
-    return m.grand + total;
-}
-
-// The confidence interval's half-width as the screen shows it: sqrt(F Ve / Ne), F(1, fe) at 90% to fifty
-// digits and Ne = N r / (1 + factor DOF) exactly, to three decimals rounded (four digits cut where three
-// decimals would lose it).
-std::string IntervalText(const Rational& ve, int fe, int factorDof, int n, int r) {
-    static std::map<int, Rational> quantiles;  // one a DOF: they take a while at fifty digits
-    auto f = quantiles.find(fe);
-    if (f == quantiles.end())
-        f = quantiles
-                .emplace(fe, RationalOf(boost::math::quantile(boost::math::fisher_f_distribution<Real>(1, fe),
-                                                              Real(9) / 10)))
-                .first;
-    const Rational ne(n * r, 1 + factorDof);
-    const Rational shown = SquareRoot(f->second * ve / ne);
-    return GeneralText(Abs(shown) >= Rational(1, 10) ? RoundPlaces(shown, 3)
-                                                     : FloorTo(shown, ShownPlaces(shown)));
-}
-
-// The ANOVA table (before pooling, or after pooling `pooled`), the optimum and the interval. An error of
-// exactly 0 on DOF of its own (the columns explain the data) has no variance to test against: every F shows
-// "-----" with a note under the table, each S' is its S, the error's share is 0 and there is no interval.
-Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
-    const std::string stage = pooled ? "pooled " : "";
-    Rational se = m.se;
-    int fe = m.fe;
-    if (pooled) {
-        se += m.ss.at(pooled);
-        fe += m.dof.at(pooled);
-    }
-    const Rational ve = fe > 0 ? Rational(se / fe) : Rational(0);
-    Rational shownPercents = 0;
-    std::vector<int> listed;
-    int listedDof = 0;
-    std::string rows;
-    for (int col : m.rows) {
-        rows += Col(col);
-        const Rational s = m.ss.at(col);
-        const int dof = m.dof.at(col);
-        if (col == pooled) {
-            f[stage + "sum of squares" + Col(col)] = "(" + ShownFigure(s) + ")";
-            continue;
-        }
-        listed.push_back(col);
-        listedDof += dof;
-        f[stage + "sum of squares" + Col(col)] = ShownFigure(s);
-        f[stage + "variance" + Col(col)] = ShownFigure(s / dof);
-        if (fe >= 1) f[stage + "F" + Col(col)] = ve != 0 ? CutFigure(s / dof / ve, 3) : "-----";
-        Rational pure = s - dof * ve;
-        if (pure < 0) pure = 0;
-        f[stage + "pure sum" + Col(col)] = ShownFigure(pure);
-        const Rational percent = 100 * pure / m.st;
-        f[stage + "percent" + Col(col)] = CutFigure(percent, 3);
-        shownPercents += FloorTo(percent, 3);
-    }
-    f[stage + "rows"] = rows;
-    f[stage + "error DOF"] = std::to_string(fe);
-    f[stage + "note"] = fe > 0 && ve == 0 ? "Exact fit (error 0): pool for F" : "";
-    if (fe > 0) {
-        f[stage + "error sum of squares"] = ShownFigure(se);
-        f[stage + "error variance"] = ShownFigure(ve);
-        // The shown percents add up to 100 with the error's share; an error of 0 has none.
-        f[stage + "error percent"] = ve == 0 ? "0" : GeneralText(RoundSignificant(100 - shownPercents, 7), 7);
-        f[stage + "interval"] = ve == 0 ? "(none)" : IntervalText(ve, fe, listedDof, m.n, m.r);
-    }
-    f[stage + "total sum of squares"] = ShownFigure(m.st);
-    return OptimumFigures(m, listed, stage, f);
-}
-
-// The back-transformation of the expected S/N: the single it is held in, the MSD's single, its root (bigger
-// is better: of the reciprocal), rounded to three decimals as shown.
-std::string BackTransformText(const Rational& expected, uint8_t qc) {
-    // The expected S/N as the table carries it; the MSD as its single shows.
-    const Rational sn = expected;
-    const Real msd = boost::multiprecision::pow(Real(10), -RealOf(sn) / 10);
-    const Rational msdShown = AsSingleShows(RationalOf(msd));
-    const Rational y = SquareRoot(qc == kQCBigger ? Rational(1 / msdShown) : msdShown);
-    return GeneralText(Abs(y) >= Rational(1, 10) ? RoundPlaces(y, 3) : FloorTo(y, ShownPlaces(y)));
-}
-
-// ---- The program ----
-
-std::string Strip(const std::string& s) {
-    const size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
-Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mainEffects) {
-    Figures f;
-    const ExperimentRecord& r = e.r;
-    AnalysisState& a = e.a;
-    const std::string stage = pooled ? "pooled " : "";
-    if (mainEffects) {
-        for (int t = 1; t <= r.NumTrials; ++t)
-            f["trial value t" + std::to_string(t)] = CStrSingle(r.TrialValue(t));
-        static const AppState app;
-        for (size_t i = 0; i < c.design->factors.size(); ++i) {
-            const int col = c.design->factors[i];
-            for (int l = 1; l <= Levels(*c.design, col); ++l)
-                f["level average" + Col(col) + " L" + std::to_string(l)] = LevelValueText(r, a, col, l);
-            f["main effect L2-L1" + Col(col)] = Strip(LevelDifferenceText(r, a, col, 2, 1));
-            for (size_t j = i + 1; j < c.design->factors.size(); ++j) {
-                InteractionState s;
-                s.InterColumn1 = static_cast<int16_t>(col);
-                s.InterColumn2 = static_cast<int16_t>(c.design->factors[j]);
-                ComputeInteraction(r, app, a, s);
-                f["severity index" + Col(col) + Col(c.design->factors[j])] = CStr(s.SeverityIndex(0));
-            }
-        }
-    }
-    std::string rows;
-    for (int k = 1; k <= a.AnovaRowCount; ++k) {
-        const AnovaTableRow& row = a.AnovaTable(k);
-        const int col = row.Column;
-        rows += Col(col);
-        f[stage + "sum of squares" + Col(col)] = Strip(row.Text[kCellSumSq]);
-        if (row.Pooled) continue;
-        f[stage + "variance" + Col(col)] = Strip(row.Text[kCellVariance]);
-        if (r.ErrorDOF >= 1) f[stage + "F" + Col(col)] = Strip(row.Text[kCellFRatio]);
-        f[stage + "pure sum" + Col(col)] = Strip(row.Text[kCellPure]);
-        f[stage + "percent" + Col(col)] = Strip(row.Text[kCellPercent]);
-    }
-    f[stage + "rows"] = rows;
-    f[stage + "error DOF"] = Strip(a.ErrorText[kCellDOF]);
-    f[stage + "note"] = a.AnovaNote;
-    if (r.ErrorDOF > 0) {
-        f[stage + "error sum of squares"] = Strip(a.ErrorText[kCellSumSq]);
-        f[stage + "error variance"] = Strip(a.ErrorText[kCellVariance]);
-        f[stage + "error percent"] = Strip(a.ErrorText[kCellPercent]);
-    }
-    f[stage + "total sum of squares"] = Strip(a.TotSumText);
-
-    OptimumState state;
-    const OptimumTable t = LoadOptimum(e.r, a, state);
-    for (const OptimumRow& row : t.Rows) {
-        f[stage + "optimum level" + Col(row.Column)] = std::to_string(row.Level);
-        f[stage + "contribution" + Col(row.Column)] = Strip(row.ContributionText);
-    }
-    f[stage + "grand average"] = Strip(t.GrndAvgLabel);
-    f[stage + "total contribution"] = Strip(t.TotContrLabel);
-    f[stage + "expected result"] = Strip(t.ExpResLabel);
-    if (r.ErrorDOF > 0) {
-        const ConfidenceInterval ci = RunConfidenceInterval(e.r, a, state, 90, Val(t.ExpResLabel));
-        // A refused interval draws no lines: the screen shows the refusal's message instead.
-        std::string shown = "(none)";
-        if (ci.Computed)
-            for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci))
-                if (line.Text.rfind("Confidence Interval", 0) == 0)
-                    shown = GeneralText(DecimalOf(Strip(line.Text.substr(line.Text.find("+/-") + 3))), 60);
-        f[stage + "interval"] = shown;
-    }
-    if (c.kind == Kind::SN && c.variant <= 1 && !pooled) {
-        const BackTransform bt =
-            ComputeBackTransformOf(ExpectedSN(t), c.qc, static_cast<float>(Val(c.target)));
-        f["back-transformed result"] =
-            bt.Valid ? CStr(Val(FormatKeepingDigits(bt.Yexp, "#####0.0##"))) : "(invalid)";
-    }
-    return f;
-}
-
-// ---- The comparison ----
-
-struct Tally {
-    std::map<std::string, int> compared, mismatched;
-    std::map<std::string, std::vector<std::string>> examples;  // a few of each kind
-    int reported = 0;
-    std::string Summary() const {
-        std::string s;
-        for (const auto& [kind, n] : compared) {
-            auto it = mismatched.find(kind);
-            s += "  " + kind + ": " + std::to_string(it == mismatched.end() ? 0 : it->second) + " of " +
-                 std::to_string(n) + "\n";
-        }
-        for (const auto& [kind, list] : examples)
-            for (const std::string& example : list) s += "    " + example + "\n";
-        return s;
-    }
-    int Mismatches() const {
-        int n = 0;
-        for (const auto& [kind, k] : mismatched) n += k;
-        return n;
-    }
-};
-
-// The kind of a figure: its key without the column, level or trial it names ("pooled F c3" is "pooled F").
-std::string KindOf(const std::string& key) {
-    std::string kind, word;
-    auto take = [&] {
-        const bool names =
-            word.size() >= 2 && (word[0] == 'c' || word[0] == 't' || word[0] == 'L') &&
-            std::all_of(word.begin() + 1, word.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-        if (!word.empty() && !names) kind += (kind.empty() ? "" : " ") + word;
-        word.clear();
-    };
-    for (char ch : key) {
-        if (ch == ' ')
-            take();
-        else
-            word += ch;
-    }
-    take();
-    return kind;
-}
-
-// Every figure of `expected` against the program's; a figure the program does not show is a mismatch too.
-void Compare(const Figures& expected, const Figures& shown, const std::string& what, Tally& tally) {
-    for (const auto& [key, want] : expected) {
-        const std::string kind = KindOf(key);
-        ++tally.compared[kind];
-        auto it = shown.find(key);
-        const std::string got = it == shown.end() ? "(not shown)" : it->second;
-        if (got == want) continue;
-        ++tally.mismatched[kind];
-        const std::string line = what + ": " + key + " shows " + got + ", exact " + want;
-        if (tally.examples[kind].size() < 3) tally.examples[kind].push_back(line);
-        if (++tally.reported <= 12) ADD_FAILURE() << line;
-    }
-}
-
-// The experiment of a design, its unused columns marked. A record is large: the cases of a design share one,
-// each starting from a fresh analysis state (the analysis clears and rewrites what it computes).
-Experiment& ExperimentOf(const Design& d) {
-    static std::map<const Design*, std::unique_ptr<Experiment>> experiments;
-    auto& e = experiments[&d];
-    if (!e) {
-        e = std::make_unique<Experiment>(d.array);
-        for (int col = 1; col <= e->r.NumColumns; ++col)
-            if (std::find(d.factors.begin(), d.factors.end(), col) == d.factors.end()) e->MarkUnused(col);
-    }
-    *e->ana = AnalysisState();
-    return *e;
-}
-
-// The factor column of the smallest sum of squares, when only one has it; else 0.
-int SmallestFactor(const Model& m) {
-    int smallest = 0;
-    bool tie = false;
-    for (int col : m.rows) {
-        if (smallest && m.ss.at(col) == m.ss.at(smallest)) tie = true;
-        if (!smallest || m.ss.at(col) < m.ss.at(smallest)) {
-            smallest = col;
-            tie = false;
-        }
-    }
-    return tie ? 0 : smallest;
-}
-
-// Runs one case through the program and the reference and compares every figure, before and after pooling
-// the factor of the smallest sum of squares.
-void RunCase(const Case& c, Tally& tally) {
-    const std::string what = Describe(c);
-    std::vector<std::vector<float>> rows;
-    std::vector<std::vector<Rational>> exact;
-    std::vector<Rational> values;
-    for (const auto& trial : c.typed) {
-        std::vector<float> row;
-        std::vector<Rational> ex;
-        for (const std::string& s : trial) {
-            row.push_back(std::strtof(s.c_str(), nullptr));
-            ex.push_back(DecimalOf(s));
-        }
-        rows.push_back(row);
-        exact.push_back(ex);
-        const std::optional<Rational> v = TrialValue(c, ex);
-        ASSERT_TRUE(v) << what << ": the sweep's data give every trial a value of its own";
-        // A per-trial value of exactly 0 would stand for a level the column lacks: the record takes trial t's
-        // as t millionths instead, and every figure after it does too.
-        values.push_back(*v != 0 ? *v : Rational(static_cast<int>(values.size()) + 1, 1000000));
-    }
-    Experiment& e = ExperimentOf(*c.design);
-    e.Results(rows);
-    const bool sn = c.kind == Kind::SN;
-    e.r.StandardAnalysis = sn ? 0 : -1;
-    e.r.StdDevAnalysis = c.kind == Kind::Deviations ? 1 : 0;
-    e.r.DataType = sn ? 2 : c.kind == Kind::Deviations ? 12 : 1;
-    if (sn && c.qc == kQCNominal) e.a.NominalSNType = static_cast<int16_t>(c.variant);
-    BeginTrialValues(e.r, e.a);
-    const TrialValuesOutcome out =
-        ComputeTrialValues(e.r, e.a, c.qc, c.target.empty() ? 0.0f : static_cast<float>(Val(c.target)));
-    ASSERT_TRUE(out.ok) << what;
-    // A deviation or an S/N is held within its computation's own error: where the per-trial step gives no
-    // bound, four units in the value's last place and 1E-14 beside, more than a root or a logarithm of
-    // exact sums costs.
-    if (c.kind != Kind::Averages)
-        for (int t = 1; t <= e.r.NumTrials; ++t)
-            if (BoundedNumber& held = e.a.TrialValueHeld(t); held.error == 0) {
-                const double v = std::fabs(held.ToDouble());
-                held.error = 4 * (std::nextafter(v, 2 * v + 1) - v) + 1e-14;
-            }
-    ApplyEffectiveQC(e.r, e.a);
-    RunAnova(e);
-
-    std::vector<std::vector<Rational>> y;
-    if (c.kind == Kind::Averages) {
-        y = exact;
-    } else {
-        for (const Rational& v : values) y.push_back({v});
-    }
-    const Model model = DeviationsOfTwo(c, exact) ? *DeviationsOfTwo(c, exact) : Build(c, y, values);
-    Figures want;
-    MainEffectFigures(model, want);
-    const Rational expected = AnalysisFigures(model, 0, want);
-    if (sn && c.variant <= 1) want["back-transformed result"] = BackTransformText(expected, c.qc);
-    Compare(want, ProgramFigures(e, c, 0, true), what, tally);
-
-    if (const int pooled = model.rows.size() >= 2 ? SmallestFactor(model) : 0) {
-        Figures after;
-        AnalysisFigures(model, pooled, after);
-        PoolColumn(e.r, e.a, pooled);
-        Compare(after, ProgramFigures(e, c, pooled, false),
-                what + ", column " + std::to_string(pooled) + " pooled", tally);
-    }
-}
-
-void Report(const std::string& name, const Tally& tally) {
-    ::testing::Test::RecordProperty("mismatches", tally.Mismatches());
-    EXPECT_EQ(tally.Mismatches(), 0) << "figures shown differently from the exact decimal figure, by kind:\n"
-                                     << tally.Summary();
-    std::cout << name << ":\n" << tally.Summary();
 }
 
 // ---- The sweep of designs ----
@@ -799,27 +245,6 @@ INSTANTIATE_TEST_SUITE_P(Designs, ExactDecimalSweep, ::testing::ValuesIn(Slices(
 
 // ---- The ranges where figures have gone wrong ----
 
-// A design of its own (the factors of a worked case), kept for the experiments kept by design.
-const Design& DesignOf(const std::string& name, const std::vector<std::vector<uint8_t>>& array,
-                       const std::vector<int>& factors) {
-    static std::deque<Design> designs;
-    for (const Design& d : designs)
-        if (d.name == name && d.factors == factors) return d;
-    designs.push_back({name, array, factors});
-    return designs.back();
-}
-
-Case Make(const Design& d, Kind kind, uint8_t qc, std::vector<std::vector<std::string>> typed,
-          std::string what) {
-    Case c;
-    c.design = &d;
-    c.kind = kind;
-    c.qc = qc;
-    c.typed = std::move(typed);
-    c.what = std::move(what);
-    return c;
-}
-
 int64_t Unit(int decimals) { return static_cast<int64_t>(Pow10(decimals).convert_to<double>()); }
 
 std::string Near(int64_t units, int decimals) {
@@ -886,8 +311,8 @@ std::vector<Case> AveragesNearAMillion() {
 }
 
 // Cases drawn about a base of `magnitude` in `decimals` with the effects of the design sweep; with
-// `equal`, every trial's results (1) or every other trial's (2) are made equal. A nominal S/N is taken about
-// the base.
+// `equal`, every trial's results (1), every other trial's (2) or one drawn trial's (3) are made equal. A
+// nominal S/N is taken about the base.
 struct Drawn {
     const char* design;
     Kind kind;
@@ -903,13 +328,16 @@ std::vector<Case> DrawnCases(uint64_t seed, const std::vector<Drawn>& drawn) {
         const int64_t base = x.magnitude * Unit(x.decimals);
         const int64_t effect = std::clamp<int64_t>(base / 20, 3, 500);
         Units units = DrawUnits(d, rnd, x.results, base, effect, std::max<int64_t>(2, effect / 3));
+        const size_t one = x.equal == 3 ? static_cast<size_t>(rnd.Next(0, std::ssize(units) - 1)) : 0;
         for (size_t t = 0; t < units.size(); ++t)
-            if (x.equal == 1 || (x.equal == 2 && t % 2 == 0))
+            if (x.equal == 1 || (x.equal == 2 && t % 2 == 0) || (x.equal == 3 && t == one))
                 std::fill(units[t].begin(), units[t].end(), units[t].front());
-        Case c = Make(d, x.kind, x.qc, Typed(units, x.decimals),
-                      Near(base, x.decimals) + (x.equal == 1   ? ", every trial's equal"
-                                                : x.equal == 2 ? ", every other trial's equal"
-                                                               : ""));
+        Case c =
+            Make(d, x.kind, x.qc, Typed(units, x.decimals),
+                 Near(base, x.decimals) + (x.equal == 1   ? ", every trial's equal"
+                                           : x.equal == 2 ? ", every other trial's equal"
+                                           : x.equal == 3 ? ", trial " + std::to_string(one + 1) + "'s equal"
+                                                          : ""));
         if (x.qc == kQCNominal) {
             c.variant = 1;
             c.target = std::to_string(x.magnitude);
@@ -1107,23 +535,6 @@ std::vector<Case> DeviationsOfTwoResults() {
     return cases;
 }
 
-// Smaller is better with results near a million some hundreds apart: S/N near -120 dB with a small spread
-// (thousandths of a decibel), where the doubles of the S/N lie far nearer their exact values than a
-// boundary does.
-std::vector<Case> DecibelsNearMinus120() {
-    std::vector<Case> cases;
-    Random rnd(120);
-    int k = 0;
-    for (const char* name : {"L8", "L9", "L16", "L18"})
-        for (int results : {2, 3}) {
-            const Design& d = DesignNamed(name);
-            const Units units = DrawUnits(d, rnd, results, 1000000, 400 + 100 * k, 60);
-            cases.push_back(Make(d, Kind::SN, kQCSmaller, Typed(units, 0), "near 1000000, hundreds apart"));
-            ++k;
-        }
-    return cases;
-}
-
 // Averages of results of seven digits times 10^6 to 10^8: means of 1E+12 to 1E+15 with thirds and ninths.
 std::vector<Case> MeansOfTrillions() {
     std::vector<Case> cases;
@@ -1194,6 +605,154 @@ std::vector<Case> ScaledAndShifted() {
     return cases;
 }
 
+// One trial of equal results in standard deviations of two and of three results a trial: its deviation is
+// exactly 0, and 0 is what enters every figure (designs L4 to L27 in one to three decimals near 1, 10 and
+// 100; in ten-millionths, and below 0).
+std::vector<Case> OneTrialOfEqualResults() {
+    std::vector<Drawn> drawn;
+    int k = 0;
+    for (const char* name : {"L4", "L8", "L9", "L16", "L18", "L27"})
+        for (int results : {2, 3}) {
+            drawn.push_back({name, Kind::Deviations, k % 2 ? kQCSmaller : kQCBigger, results, 1 + k % 3,
+                             k / 3 % 3 == 0   ? 1
+                             : k / 3 % 3 == 1 ? 10
+                                              : 100,
+                             3});
+            ++k;
+        }
+    std::vector<Case> cases = DrawnCases(1226, drawn);
+    constexpr int64_t kAny = std::numeric_limits<int64_t>::min();
+    Random rnd(1227);
+    for (const auto& [name, results, base, decimals] :
+         {std::tuple<const char*, int, int64_t, int>{"L8", 2, 40, 7}, {"L9", 3, -100000, 2}}) {
+        const Design& d = DesignNamed(name);
+        Units units = DrawUnits(d, rnd, results, base, base < 0 ? 500 : 10, base < 0 ? 200 : 5, kAny);
+        auto& equal = units[static_cast<size_t>(rnd.Next(0, std::ssize(units) - 1))];
+        std::fill(equal.begin(), equal.end(), equal.front());
+        cases.push_back(Make(d, Kind::Deviations, kQCSmaller, Typed(units, decimals),
+                             UnitsText(base, decimals) + ", one trial's equal"));
+    }
+    return cases;
+}
+
+// S/N ratios of exactly 0 dB beside others drawn: an MSD of exactly 1 (smaller is better 1, 1; 1.4, .2;
+// .2, 1, 1.4; bigger is better 1, 1; nominal I 9, 11 about 10), a variance of 1 (nominal II 9, 10, 11), a
+// ratio of 1 (nominal III 1, 1, 4; nominal IV -1, 10, 12). The trial's S/N is exactly 0 in every figure. And
+// the exact fit of 1, 1 beside 10, 10 and 100, 100: 0, -20, -20 and -40 dB.
+std::vector<Case> DecibelsOfExactlyZero() {
+    const struct {
+        const char* design;
+        uint8_t qc;
+        int variant;
+        std::vector<const char*> zero;  // the results of the trial of 0 dB
+        int decimals, magnitude;        // the other trials' results: drawn about the magnitude
+    } table[] = {
+        {"L4", kQCSmaller, 0, {"1", "1"}, 1, 5},          {"L8", kQCSmaller, 0, {"1.4", ".2"}, 2, 3},
+        {"L9", kQCSmaller, 0, {".2", "1", "1.4"}, 1, 2},  {"L8", kQCBigger, 0, {"1", "1"}, 2, 4},
+        {"L16", kQCBigger, 0, {"1", "1", "1"}, 1, 2},     {"L9", kQCNominal, 1, {"9", "11"}, 1, 10},
+        {"L8", kQCNominal, 2, {"9", "10", "11"}, 2, 10},  {"L9", kQCNominal, 3, {"1", "1", "4"}, 1, 3},
+        {"L18", kQCNominal, 4, {"-1", "10", "12"}, 2, 5},
+    };
+    std::vector<Case> cases;
+    Random rnd(0);
+    for (const auto& x : table) {
+        const Design& d = DesignNamed(x.design);
+        const int64_t base = x.magnitude * Unit(x.decimals);
+        const int64_t effect = std::clamp<int64_t>(base / 20, 3, 500);
+        Units units = DrawUnits(d, rnd, static_cast<int>(x.zero.size()), base, effect, effect / 2 + 2);
+        // Equal results are the floor's where the MSD is taken about the mean.
+        for (auto& trial : units)
+            if (std::all_of(trial.begin(), trial.end(), [&](int64_t u) { return u == trial.front(); }))
+                ++trial.back();
+        std::vector<std::vector<std::string>> typed = Typed(units, x.decimals);
+        const size_t zero = static_cast<size_t>(rnd.Next(0, std::ssize(typed) - 1));
+        typed[zero].assign(x.zero.begin(), x.zero.end());
+        Case c = Make(d, Kind::SN, x.qc, typed,
+                      Near(base, x.decimals) + ", trial " + std::to_string(zero + 1) + " of 0 dB");
+        c.variant = x.variant;
+        if (x.variant == 1) c.target = std::to_string(x.magnitude);
+        cases.push_back(c);
+    }
+    cases.push_back(Make(DesignNamed("L4"), Kind::SN, kQCSmaller,
+                         {{"1", "1"}, {"10", "10"}, {"10", "10"}, {"100", "100"}},
+                         "1, 10, 10, 100: an exact fit of 0, -20, -20, -40 dB"));
+    return cases;
+}
+
+// Averages of one result a trial, some of them 0: a trial's value is its result, 0 included, in every
+// figure: in units, hundredths, millionths and ten-millionths, and about 0 beside negative results.
+std::vector<Case> OneResultWithZeros() {
+    constexpr int64_t kAny = std::numeric_limits<int64_t>::min();
+    const struct {
+        const char* design;
+        int64_t base, effect, noise;
+        int decimals, zeros;
+    } table[] = {
+        {"L4", 5, 3, 2, 0, 1},     {"L8", 300, 100, 50, 2, 2}, {"L9", 5, 3, 2, 6, 1},
+        {"L16", 40, 20, 10, 7, 3}, {"L18", 0, 300, 100, 1, 2}, {"L27", 1000, 400, 300, 3, 4},
+    };
+    std::vector<Case> cases;
+    Random rnd(1);
+    int k = 0;
+    for (const auto& x : table) {
+        const Design& d = DesignNamed(x.design);
+        Units units = DrawUnits(d, rnd, 1, x.base, x.effect, x.noise, x.base > 0 ? 1 : kAny);
+        for (int z = 0; z < x.zeros; ++z)
+            units[static_cast<size_t>(rnd.Next(0, std::ssize(units) - 1))] = {0};
+        cases.push_back(Make(d, Kind::Averages, k++ % 2 ? kQCSmaller : kQCBigger, Typed(units, x.decimals),
+                             "with zeros, " + UnitsText(x.base, x.decimals)));
+    }
+    return cases;
+}
+
+// Standard deviations of results from 1E+9 to 1E+15 with spreads of 1E+5 and more: seven digits times 10^3
+// to 10^9, two and three results a trial, so that the ANOVA's sums lie near 1E+10 to 1E+20 (shown in the
+// exponent form from 1E+15).
+std::vector<Case> DeviationsOfLargeResults(int lowest, int highest, uint64_t seed) {
+    std::vector<Case> cases;
+    Random rnd(seed);
+    const char* const designs[] = {"L4", "L8", "L9", "L16", "L18"};
+    int k = static_cast<int>(seed);
+    for (int power = lowest; power <= highest; ++power)
+        for (int results : {2, 3}) {
+            const Design& d = DesignNamed(designs[k % 5]);
+            const int64_t base = rnd.Next(1000000, 7000000);
+            const Units units = DrawUnits(d, rnd, results, base, rnd.Next(100, 5000), rnd.Next(100, 1000));
+            cases.push_back(Make(d, Kind::Deviations, k % 2 ? kQCSmaller : kQCBigger, Typed(units, -power),
+                                 "of seven digits times 1E+" + std::to_string(power)));
+            ++k;
+        }
+    return cases;
+}
+std::vector<Case> DeviationsOfBillions() { return DeviationsOfLargeResults(3, 5, 9); }
+std::vector<Case> DeviationsOfTrillions() { return DeviationsOfLargeResults(6, 7, 12); }
+std::vector<Case> DeviationsOfQuadrillions() { return DeviationsOfLargeResults(8, 9, 15); }
+
+// S/N near -120 and +120 dB with a small spread (thousandths of a decibel), where the doubles of the S/N lie
+// far nearer their exact values than a boundary does: smaller is better of results near a million and near
+// a millionth, bigger is better near a million and near a millionth, some hundreds of units of the seventh
+// digit apart. A single holds every seven digits from 1E-06 up to 1.9E-06, not below: the millionths lie
+// about 1.02E-06 (119.83 dB).
+std::vector<Case> DecibelsNear120(uint8_t qc, int decimals, uint64_t seed) {
+    std::vector<Case> cases;
+    Random rnd(seed);
+    const int64_t base = decimals > 0 ? 1020000 : 1000000;
+    int k = 0;
+    for (const char* name : {"L8", "L9", "L16", "L18"})
+        for (int results : {2, 3}) {
+            const Design& d = DesignNamed(name);
+            const Units units = DrawUnits(d, rnd, results, base, 400 + 100 * k, 60);
+            cases.push_back(
+                Make(d, Kind::SN, qc, Typed(units, decimals), "near " + UnitsText(base, decimals)));
+            ++k;
+        }
+    return cases;
+}
+std::vector<Case> DecibelsNearMinus120() { return DecibelsNear120(kQCSmaller, 0, 120); }
+std::vector<Case> SmallerNearPlus120() { return DecibelsNear120(kQCSmaller, 12, 121); }
+std::vector<Case> BiggerNearPlus120() { return DecibelsNear120(kQCBigger, 0, 122); }
+std::vector<Case> BiggerNearMinus120() { return DecibelsNear120(kQCBigger, 12, 123); }
+
 struct Range {
     const char* name;
     std::vector<Case> (*cases)();
@@ -1217,7 +776,13 @@ INSTANTIATE_TEST_SUITE_P(
         Range{"LargeFigures", LargeFigures}, Range{"DeviationsOfTwoResults", DeviationsOfTwoResults},
         Range{"DecibelsNearMinus120", DecibelsNearMinus120}, Range{"MeansOfTrillions", MeansOfTrillions},
         Range{"AveragesOfMoreThanAThousandResults", AveragesOfMoreThanAThousandResults},
-        Range{"ScaledAndShifted", ScaledAndShifted}),
+        Range{"ScaledAndShifted", ScaledAndShifted}, Range{"OneTrialOfEqualResults", OneTrialOfEqualResults},
+        Range{"DecibelsOfExactlyZero", DecibelsOfExactlyZero},
+        Range{"OneResultWithZeros", OneResultWithZeros}, Range{"DeviationsOfBillions", DeviationsOfBillions},
+        Range{"DeviationsOfTrillions", DeviationsOfTrillions},
+        Range{"DeviationsOfQuadrillions", DeviationsOfQuadrillions},
+        Range{"SmallerNearPlus120", SmallerNearPlus120}, Range{"BiggerNearPlus120", BiggerNearPlus120},
+        Range{"BiggerNearMinus120", BiggerNearMinus120}),
     [](const ::testing::TestParamInfo<Range>& range) { return std::string(range.param.name); });
 
 // The samples' data, every figure of them as averages and as S/N ratios: the piston rings' wear in tenths of
@@ -1335,12 +900,12 @@ TEST(ExactDecimalSweep, ReferenceCutsAndWritesFiguresAsWorkedByHand) {
         y.push_back({values.back()});
     }
     const Model m = Build(c, y, values);
-    EXPECT_EQ(m.st, DecimalOf("147.3046875"));
-    EXPECT_EQ(m.ss.at(1), DecimalOf("46.3203125"));
-    EXPECT_EQ(m.ss.at(2), DecimalOf("18.7578125"));
-    EXPECT_EQ(m.ss.at(4), DecimalOf("41.6328125"));
-    EXPECT_EQ(m.ss.at(7), DecimalOf("4.8828125"));
-    EXPECT_EQ(m.se, DecimalOf("35.7109375"));
+    EXPECT_EQ(m.st.value, DecimalOf("147.3046875"));
+    EXPECT_EQ(m.ss.at(1).value, DecimalOf("46.3203125"));
+    EXPECT_EQ(m.ss.at(2).value, DecimalOf("18.7578125"));
+    EXPECT_EQ(m.ss.at(4).value, DecimalOf("41.6328125"));
+    EXPECT_EQ(m.ss.at(7).value, DecimalOf("4.8828125"));
+    EXPECT_EQ(m.se.value, DecimalOf("35.7109375"));
     EXPECT_EQ(m.fe, 3);
     Figures f;
     AnalysisFigures(m, 0, f);
