@@ -23,8 +23,6 @@ float DeviationFromTarget(float y, float target) {
     return SaturatedSingle(DecimalOfSingle(y) - DecimalOfSingle(target));
 }
 
-constexpr double kShownSNPlace = 0.001;  // dB
-
 // A trial's results already in units where the analysis read them (the trial's first value at `first`), so
 // that each result's decimal is read once an analysis.
 struct TrialUnits {
@@ -141,35 +139,6 @@ std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, i
         t.msd = variant == 3 ? MSDOfSNRatio(-t.sn) : MSDOfSNRatio(t.sn);
     }
     return sn;
-}
-
-// Of the results of 0 an S/N analysis replaced, those of the trials whose S/N the replacement changes: the
-// S/N computed from the zeros as entered (the floors measured on those trials alike) has no value, or lies a
-// thousandth of a decibel or more (the last place an S/N is shown to) from the value `sn` holds. Bigger is
-// better has none: 1 / 0 squared is no MSD. Beside results in units, a replaced 0 of a few ten-millionths
-// changes no figure of the other characteristics; beside results in millionths it does. A trial that a floor
-// sets both with the values in place of its zeros and with the zeros as entered rests on the floor, not on
-// those values: the floor's notice names it.
-std::vector<ReplacedZero> ZerosThatChangeTheSN(std::vector<ReplacedZero> zeros, std::vector<double> data,
-                                               int nr, uint8_t qc, int16_t variant, double target,
-                                               const std::vector<TrialSN>& sn) {
-    for (const ReplacedZero& z : zeros) data[static_cast<size_t>(z.trial - 1) * nr + (z.sample - 1)] = 0;
-    const int nt = static_cast<int>(sn.size());
-    std::vector<bool> changed(static_cast<size_t>(nt) + 1, qc == kQCBigger);
-    if (qc != kQCBigger) {
-        SNFloors floors;
-        const std::vector<TrialSN> asEntered = ExperimentSN(data, nt, nr, qc, variant, target, floors);
-        for (const ReplacedZero& z : zeros) {
-            const TrialSN& was = asEntered[static_cast<size_t>(z.trial - 1)];
-            const TrialSN& is = sn[static_cast<size_t>(z.trial - 1)];
-            const double moved = std::fabs(was.sn - is.sn);
-            const bool setByTheFloor = is.Floored() && was.Floored();
-            changed[static_cast<size_t>(z.trial)] =
-                !setByTheFloor && (!was.defined || !(moved < kShownSNPlace));
-        }
-    }
-    std::erase_if(zeros, [&](const ReplacedZero& z) { return !changed[static_cast<size_t>(z.trial)]; });
-    return zeros;
 }
 
 }  // namespace
@@ -296,16 +265,14 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     const float shift = (standard && qc == kQCNominal) ? target : 0.0f;
     std::vector<ReplacedZero> replaced;
     for (int t = 1; t <= nt; ++t) {
-        // A trial of zeros has an MSD of 0 (smaller, nominal) that the floor takes, or a mean of 0 with no
-        // S/N: small values in place of its zeros would give it an S/N of theirs instead. Bigger is better
-        // has no S/N of a 0 at all, and takes them.
-        bool allZero = qc != kQCBigger;
-        for (int s = 1; s <= nr && allZero; ++s) allZero = DecimalOfSingle(r.ResultData(s, t)) == 0;
+        // A result of 0 is data wherever its square enters an MSD or a variance (smaller, nominal): it is
+        // taken as it is. Only bigger is better, whose MSD divides by each result squared, has no S/N of a 0
+        // at all, and takes a small value in its place.
         for (int s = 1; s <= nr; ++s) {
             const float y = r.ResultData(s, t);
             if (standard) {
                 cell(s, t) = shift != 0 ? DeviationFromTarget(y, shift) : y;
-            } else if (y == 0 && !allZero) {
+            } else if (y == 0 && qc == kQCBigger) {
                 cell(s, t) = ZeroResultReplacement(t, s, nt);
                 replaced.push_back({static_cast<int16_t>(t), static_cast<int16_t>(s), cell(s, t)});
             } else {
@@ -353,9 +320,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
         outcome.floored = FlooredSN();
         return outcome;
     }
-    if (!replaced.empty())
-        outcome.replacedZeros =
-            ZerosThatChangeTheSN(std::move(replaced), decimals, nr, qc, variant, targetDecimal, sn);
+    outcome.replacedZeros = std::move(replaced);
 
     // Commit.
     a.SelectedQC = qc;

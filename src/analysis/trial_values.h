@@ -1,8 +1,8 @@
 #pragma once
 // Per-trial analysis values: each trial's results reduced to one value (average, standard deviation or S/N
 // ratio), written to TrialValue and to sample 0 of ResultData. The entered results (samples 1..NR of
-// ResultData) are never changed: the zero replacement of an S/N analysis and the shift by the target of a
-// standard nominal analysis work on the analysis's own copy (AnalysisState::AnalysisData).
+// ResultData) are never changed: the zero replacement of a bigger-is-better analysis and the shift by the
+// target of a standard nominal analysis work on the analysis's own copy (AnalysisState::AnalysisData).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -82,10 +82,8 @@ struct TrialValuesOutcome {
     std::vector<int16_t> undefinedTrials;  // variant IV: trials whose standard deviation or mean is 0
     std::vector<int16_t> flooredTrials;    // S/N analysis: trials whose S/N a floor set (see SNFloors)
     FlooredSN floored;                     // the same, with what each floor took and why
-    // S/N analysis: the results of 0 of every trial whose S/N the replacement changes (bigger is better
-    // always: 0 has no S/N there; the others where the zeros as entered give no S/N, or one a thousandth of
-    // a decibel or more away, as beside results in millionths), trial by trial. A trial whose S/N the floor
-    // sets, with the replaced values and with the zeros alike, is not among them: it is a floored trial.
+    // Bigger is better: the results of 0, which have no S/N there, and the small values taken in their
+    // place, trial by trial. Every other S/N takes a 0 as it is.
     std::vector<ReplacedZero> replacedZeros;
 };
 

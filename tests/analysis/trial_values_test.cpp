@@ -211,6 +211,8 @@ TEST(TrialValues, DeviationsFromTheTargetAreTheDecimalDifferences) {
     EXPECT_EQ(Round3(e.r.TrialValue(1)), 1.333f);  // (3.8 + .4 - .2) / 3
 }
 
+// A result of 0 is data for smaller is better (its square enters the MSD as 0); bigger is better, which
+// divides by it, takes a small value in its place, in the analysis's copy only.
 TEST(TrialValues, ZeroResultsAreReplacedInTheCopyOnly) {
     Experiment e(kL8);
     std::vector<std::vector<float>> rows(8, std::vector<float>{2, 3, 4, 5});
@@ -220,20 +222,25 @@ TEST(TrialValues, ZeroResultsAreReplacedInTheCopyOnly) {
     e.r.StandardAnalysis = 0;
     BeginTrialValues(e.r, e.a);
     ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+    EXPECT_EQ(e.a.AnalysisData(1, 1), 0.0f);
+    EXPECT_EQ(e.a.AnalysisData(4, 8), 0.0f);
+    // Trial 1: MSD = (0 + 9 + 16 + 25) / 4 = 12.5 exactly.
+    EXPECT_NEAR(e.a.TrialValueHeld(1).ToDouble(), -10 * std::log10(12.5), 1e-13);
+    EXPECT_NEAR(e.a.MSDValue, 29.0 / 4, 1e-5);  // the last trial: (4 + 9 + 16 + 0) / 4
+
+    BeginTrialValues(e.r, e.a);
+    const TrialValuesOutcome bigger = ComputeTrialValues(e.r, e.a, kQCBigger);
+    ASSERT_TRUE(bigger.ok);
     // (t * NumTrials + s) * 0.0000001: 9e-7 and 6.8e-6
     EXPECT_FLOAT_EQ(e.a.AnalysisData(1, 1), 9e-7f);
     EXPECT_FLOAT_EQ(e.a.AnalysisData(4, 8), 6.8e-6f);
-    EXPECT_EQ(e.r.ResultData(1, 1), 0.0f);
-    EXPECT_EQ(e.r.ResultData(4, 8), 0.0f);
+    EXPECT_EQ(bigger.replacedZeros.size(), 2u);
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(e.r.ResultData(s, t), rows[t - 1][s - 1]);
-    // Trial 1: MSD = (0 + 9 + 16 + 25) / 4 = 12.5 (the replaced zero adds nothing visible).
-    EXPECT_NEAR(e.r.TrialValue(1), -10 * std::log10(12.5), 1e-4);
-    EXPECT_NEAR(e.a.MSDValue, 29.0 / 4, 1e-5);  // the last trial: (4 + 9 + 16 + 0) / 4
 }
 
-// A result of 0 is replaced for every S/N; the user is told of those whose figure the replacement makes: all
-// of bigger is better, and the others where the zeros as entered have no S/N or a different one.
+// A result of 0 is replaced for bigger is better alone, and the user is told of each; every other S/N takes
+// it as it is.
 TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
     const struct {
         const char* name;
@@ -258,14 +265,14 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
          0,
          0,
          {{0, 2e-6f}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
-         {{1, 1}}},
+         {}},
         {"nominal_I_in_units", kQCNominal, 1, 10, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
         {"nominal_I_about_0_in_millionths",
          kQCNominal,
          1,
          0,
          {{0, 2e-6f}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
-         {{1, 1}}},
+         {}},
         {"nominal_II_in_units", kQCNominal, 2, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
         {"nominal_III_in_units", kQCNominal, 3, 0, {{0, 2, 3}, {1, 2, 4}, {3, 4, 6}, {5, 6, 9}}, {}},
         // A trial of zeros whose S/N the floor sets, whatever small values stand in for them: the floor's
@@ -283,7 +290,7 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
           {0.06f, 0.07f},
           {0.05f, 0.07f},
           {0.06f, 0.08f}},
-         {{2, 1}},
+         {},
          {1}},
         // A trial of zeros is taken as it is, beside results in millionths too: its MSD of 0 meets the floor.
         {"smaller_trial_of_zeros_in_millionths",
