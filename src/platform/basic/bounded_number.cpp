@@ -38,28 +38,36 @@ double BoundRoot(double a) { return a == 0 ? 0.0 : BoundUp(std::sqrt(a)); }
 
 // From the leading 64 bits of each part, with no division of whole numbers: |x| lies within
 // [Ln / (Ld + 1), (Ln + 1) / Ld] x 2^(below n - below d), the ones only where bits follow the leading ones.
+namespace {
+
+struct LeadingParts {
+    double n = 0, d = 0;  // the leading bits, each as the double nearest it
+    bool restN = false, restD = false;
+    int below = 0;
+};
+LeadingParts LeadingPartsOf(const ExactNumber& x) {
+    LeadingParts p;
+    int belowN = 0, belowD = 0;
+    p.n = static_cast<double>(x.Numerator().LeadingBits(belowN, p.restN));
+    p.d = static_cast<double>(x.Denominator().LeadingBits(belowD, p.restD));
+    p.below = belowN - belowD;
+    return p;
+}
+
+}  // namespace
+
 double MagnitudeUp(const ExactNumber& x) {
     if (x.IsZero()) return 0;
-    int belowN = 0, belowD = 0;
-    bool stickyN = false, stickyD = false;
-    const uint64_t n = x.Numerator().LeadingBits(belowN, stickyN);
-    const uint64_t d = x.Denominator().LeadingBits(belowD, stickyD);
-    double top = BoundUp(static_cast<double>(n));
-    if (stickyN) top = BoundUp(top + 1);
-    const double q = BoundUp(top / NextDown(static_cast<double>(d)));
-    const double v = std::ldexp(q, belowN - belowD);
+    const LeadingParts p = LeadingPartsOf(x);
+    const double top = p.restN ? BoundUp(BoundUp(p.n) + 1) : BoundUp(p.n);
+    const double v = std::ldexp(BoundUp(top / NextDown(p.d)), p.below);
     return v == 0 ? std::numeric_limits<double>::denorm_min() : BoundUp(v);
 }
 double MagnitudeDown(const ExactNumber& x) {
     if (x.IsZero()) return 0;
-    int belowN = 0, belowD = 0;
-    bool stickyN = false, stickyD = false;
-    const uint64_t n = x.Numerator().LeadingBits(belowN, stickyN);
-    const uint64_t d = x.Denominator().LeadingBits(belowD, stickyD);
-    double bottom = BoundUp(static_cast<double>(d));
-    if (stickyD) bottom = BoundUp(bottom + 1);
-    const double q = NextDown(NextDown(static_cast<double>(n)) / bottom);
-    return std::max(NextDown(std::ldexp(q, belowN - belowD)), 0.0);
+    const LeadingParts p = LeadingPartsOf(x);
+    const double bottom = p.restD ? BoundUp(BoundUp(p.d) + 1) : BoundUp(p.d);
+    return std::max(NextDown(std::ldexp(NextDown(NextDown(p.n) / bottom), p.below)), 0.0);
 }
 
 // ---- Bounded figures
