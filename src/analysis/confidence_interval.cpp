@@ -7,6 +7,7 @@
 #include "analysis/f_distribution.h"
 #include "analysis/f_distribution_exact.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 
 namespace kv {
@@ -186,21 +187,22 @@ CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, O
     return {};
 }
 
-bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected, int key) {
-    const bool hasPoint = text.find('.') != std::string::npos;
+bool ConfidenceLevelKeyAccepted(const std::string& text, int key) {
     const bool editKey = key == 8 || key == 127;
-    if (text.size() > 1 && !hasPoint && key != '.' && !editKey) return false;
-    if (!wholeTextSelected && text.size() >= 5) return false;
-    if (text.size() > 5 && !editKey) return false;
     if (!((key >= '0' && key <= '9') || key == '.' || key == ' ' || editKey)) return false;
-    if (key == '.' && hasPoint) return false;
-    if (WholeNumber(text).value_or(0) >= 100) return false;
-    return true;
+    return !(key == '.' && text.find('.') != std::string::npos);
 }
 
 Figure ConfidenceLevelFromText(const std::string& text) {
     Figure f = TypedNumber(kConfidenceLevelCaption, text);
-    if (!f.refused) f.value = SaturatedSingle(f.value);
+    if (f.refused) return f;
+    f.value = SaturatedSingle(f.value);
+    if (f.value >= 100) {
+        f.refused = true;
+        f.message = std::string(kConfidenceLevelCaption) + ": " + QuotedTyped(text) +
+                    " is too large: a confidence level is a percent below 100. Enter a smaller level.";
+        f.value = 0;
+    }
     return f;
 }
 

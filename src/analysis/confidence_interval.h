@@ -52,14 +52,15 @@ struct ConfidenceInterval {
 // message.
 CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, OptimumState& o);
 
-// The confidence-level box's key filter, judged on the text before the key is added: at most two digits
-// before the point, at most five characters unless the whole text is selected (typing then replaces it), one
-// point, a value below 100. Keys: characters, 8 backspace, 127.
-bool ConfidenceLevelKeyAccepted(const std::string& text, bool wholeTextSelected, int key);
+// The confidence-level box's key filter, judged on the text before the key is added: digits, blanks and one
+// point, however many (keys: characters, 8 backspace, 127). A key dropped for the length would leave another
+// level ("99.995" as 99.99, "955" as 95), so OK judges the whole text, the range included.
+bool ConfidenceLevelKeyAccepted(const std::string& text, int key);
 
 // The level the dialog's OK hands on: the whole text read as a number (TypedNumber), in single precision (a
 // pasted number beyond the single range stays beyond the valid levels rather than becoming infinite). An
-// empty box or a text that is no number ("9 5", ".") is refused, naming the box.
+// empty box, a text that is no number ("9 5", ".") and a level not below 100 as the single holds it ("100",
+// "99.999999") are refused, naming the box.
 Figure ConfidenceLevelFromText(const std::string& text);
 inline constexpr const char* kConfidenceLevelCaption = "Confidence Level (C.L.)";
 

@@ -143,9 +143,8 @@ std::string ProjectQCLabel(int16_t projectQCType) {
     }
 }
 
-bool TargetKeyAccepted(const std::string& text, int key) {
+bool TargetKeyAccepted(const std::string&, int key) {
     if (key == 8 || key == 127) return true;
-    if (text.size() > 8) return false;
     return (key >= '0' && key <= '9') || key == '-' || key == '.' || key == ' ';
 }
 

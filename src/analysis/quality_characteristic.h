@@ -68,8 +68,9 @@ inline constexpr const char* kNominalWithStdDevText =
     "trial "
     "results. Select either Smaller or Bigger QC for analysis.";
 
-// The target box takes digits, "-", ".", blanks, Backspace (8) and Delete (127), and no more than nine
-// characters: once it holds more than eight, only Backspace and Delete get through.
+// The target box takes digits, "-", ".", blanks, Backspace (8) and Delete (127), however many: a key dropped
+// for the length would leave another target ("1234500000" as 123450000), so OK reads the whole text
+// (ReadTargetText).
 bool TargetKeyAccepted(const std::string& text, int key);
 
 // A typed target. Blanks are ignored; what is left must be one number from start to end, within single

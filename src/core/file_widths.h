@@ -19,6 +19,5 @@ inline constexpr size_t NoiseLevelDesc = 9;    // NoiseLevelDesc(c, 1..4)
 inline constexpr size_t SignalName = 30;      // SignalName, the signal factor's description
 inline constexpr size_t NoiseName = 30;       // NoiseName, the noise factor's description
 inline constexpr size_t NoiseLevelName = 15;  // NoiseLevelName(j)
-inline constexpr size_t SignalValueText = 9;  // a signal value as typed
 
 }  // namespace kv::file_width

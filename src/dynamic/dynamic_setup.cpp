@@ -45,14 +45,11 @@ std::string SignalLevelName(int level) { return "Signal level " + std::to_string
 
 bool SignalValueKeyAccepted(const std::string& text, int key) {
     if (key == kBackspace) return true;
-    if (text.size() >= file_width::SignalValueText) return false;
     if (key == kDelete || (key >= '0' && key <= '9')) return true;
     return key == '.' && text.find('.') == std::string::npos;
 }
 
-std::string SignalValueKeyRefusal(const std::string& text, int key) {
-    if (text.size() >= file_width::SignalValueText)
-        return "a signal level takes at most " + std::to_string(file_width::SignalValueText) + " characters";
+std::string SignalValueKeyRefusal(const std::string&, int key) {
     if (key == '.') return "a signal level has one decimal point";
     return "a signal level is a number typed with digits and one decimal point";
 }

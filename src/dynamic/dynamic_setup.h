@@ -33,7 +33,8 @@ struct DynamicCounts {
 DynamicCounts CountsWithinRanges(int signalLevels, int noiseLevels, int perCell);
 
 // Key rules of the set-up boxes, judged on the text before the key (key: the character code; 8 backspace).
-// A signal value: digits and one decimal point, at most 9 characters.
+// A signal value: digits and one decimal point, however many (a key dropped for the length would leave
+// another level, "1234500000" as 123450000; OK and the equation's OK read the whole text).
 bool SignalValueKeyAccepted(const std::string& text, int key);
 // A factor description (30 characters) or a noise level name (15): the experiment file's key rule
 // (FileTextKeyAccepted) for the printable codes 32..126 but "*"; the file keeps a comma. `before` and

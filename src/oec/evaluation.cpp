@@ -470,13 +470,12 @@ std::string EditKeyRefusal(int column, const std::string& before, const std::str
                 return "a description is typed with letters, digits and blanks";
             keys.width = 19;
             break;
+        // A value takes as many characters as are typed: a key dropped for the length would leave another
+        // number ("1234500000" as 123450000, a weight of 12345.6 as 12345), so Return judges the whole text.
         case kWorstCol:
         case kBestCol:
-        case -1:
-            keys.width = 9;
-            break;
         case kWeightCol:
-            keys.width = 5;
+        case -1:
             break;
         default:
             return {};

@@ -173,9 +173,10 @@ RangeCheck CheckSampleRange(const std::string& startText, const std::string& end
 // The keys the floating edit box takes: over column 1, 2, 3 or 5 of the criteria table, or over a readings
 // cell (column -1). `before` and `after` are the box's text in front of and behind the place the key goes.
 // A description takes letters, digits and blanks, the other cells digits, blanks and one decimal point; all
-// keep to the experiment file's key rule (no blank at the start) with a width of one character more than the
-// cell's limit (description 18, worst and best 8, weight 4, readings 8), the blanks around the text aside.
-// Backspace (8) and 127 always pass. EditKeyRefusal says why a key is refused (empty when it is taken).
+// keep to the experiment file's key rule (no blank at the start). A description keeps to a width of 19, the
+// blanks around it aside; a value (worst, best, weight, a reading) takes every key typed, for Return to judge
+// the whole text. Backspace (8) and 127 always pass. EditKeyRefusal says why a key is refused (empty when it
+// is taken).
 bool EditKeyAccepted(int column, const std::string& before, const std::string& after, int key);
 std::string EditKeyRefusal(int column, const std::string& before, const std::string& after, int key);
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
-constexpr size_t kMaxBoxLength = 7;
 
 std::string Named(const char* caption) { return TrimStr(caption) + ": "; }
 
@@ -100,15 +99,12 @@ std::string LossConstantRefusal(double cost, double tolerance, const LossConstan
 
 bool LossKeyAccepted(const std::string& text, int key) {
     if (key == kBackspace || key == kDelete) return true;
-    if (text.size() >= kMaxBoxLength) return false;
     const bool allowed = (key >= '0' && key <= '9') || key == '-' || key == '.' || key == ' ';
     if (!allowed) return false;
     return !(key == '.' && text.find('.') != std::string::npos);
 }
 
-std::string LossKeyRefusal(const std::string& text, int key) {
-    if (text.size() >= kMaxBoxLength)
-        return "a value here takes at most " + std::to_string(kMaxBoxLength) + " characters";
+std::string LossKeyRefusal(const std::string&, int key) {
     if (key == '.') return "a number has one decimal point";
     return "a value here is typed with digits, the minus sign and one decimal point";
 }

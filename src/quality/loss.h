@@ -45,9 +45,9 @@ inline constexpr SmallestTaken kNominalLossBoxesTake[] = {
     {}, kTakesAboveZero, kTakesZeroOrMore, kTakesZeroOrMore, {}, {}};
 inline constexpr SmallestTaken kGeneralLossBoxesTake[] = {kTakesZeroOrMore, kTakesZeroOrMore, {}, {}};
 
-// The key rule of the loss input boxes for a typed character code on the box's current text: at most 7
-// characters (Backspace and Delete always pass), only digits, "-", ".", blank, Backspace and Delete, and one
-// "." at most.
+// The key rule of the loss input boxes for a typed character code on the box's current text: only digits,
+// "-", ".", blank, Backspace and Delete, and one "." at most, however many are typed. A key dropped for the
+// length would leave another number ("12345670" as 1234567), so OK reads each box's whole text.
 bool LossKeyAccepted(const std::string& text, int key);
 // Why that rule refuses a key, for the note that shows the refusal.
 std::string LossKeyRefusal(const std::string& text, int key);

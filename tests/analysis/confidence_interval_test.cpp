@@ -210,33 +210,42 @@ TEST(ConfidenceInterval, RefusesInsteadOfInventingValues) {
 }
 
 TEST(ConfidenceLevelBox, KeyFilter) {
-    // Typing into an emptied box, one key at a time.
+    // Typing into an emptied box, one key at a time: every key of the rule is taken, however many, so that
+    // no dropped key leaves another level (99.995 as 99.99, 955 as 95); OK judges the whole text.
     std::string text;
-    for (char k : std::string("99.99")) {
-        ASSERT_TRUE(ConfidenceLevelKeyAccepted(text, text.empty(), k)) << text << k;
+    for (char k : std::string("99.995")) {
+        ASSERT_TRUE(ConfidenceLevelKeyAccepted(text, k)) << text << k;
         text += k;
     }
-    EXPECT_EQ(text, "99.99");
+    EXPECT_EQ(text, "99.995");
     struct Case {
         const char* text;
-        bool whole;
         int key;
         bool accepted;
     } cases[] = {
-        {"99.99", false, '1', false},  // a sixth character
-        {"99.99", false, 8, false},    // five characters, not all selected: even backspace
-        {"99.99", true, '7', true},    // the whole text selected: typing replaces it
-        {"10", false, '0', false},     // no third digit before the point: 100 cannot be typed
-        {"10", false, '.', true},     {"9.5", false, '.', false},  // a second point
-        {"9", false, 'a', false},     {"9", false, ' ', true},    {"9", false, 8, true},
+        {"99.99", '1', true},                       // a sixth character
+        {"99.99", 8, true},   {"10", '0', true},    // 100 is typed, for OK to refuse
+        {"10", '.', true},    {"9.5", '.', false},  // a second point
+        {"9", 'a', false},    {"9", '-', false},   {"9", ' ', true}, {"9", 8, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ConfidenceLevelKeyAccepted(c.text, c.whole, c.key), c.accepted) << c.text << " " << c.key;
+        EXPECT_EQ(ConfidenceLevelKeyAccepted(c.text, c.key), c.accepted) << c.text << " " << c.key;
     EXPECT_EQ(ConfidenceLevelFromText("95.5").value, 95.5f);
+    EXPECT_EQ(ConfidenceLevelFromText("99.995").value, 99.995f);
     EXPECT_EQ(ConfidenceLevelFromText("").message,
               "Confidence Level (C.L.): the box is empty. Enter a number.");
     EXPECT_EQ(ConfidenceLevelFromText("9 5").message,
               "Confidence Level (C.L.): \"9 5\" is not a number. Enter a number.");
+    // A level of 100 or more, also one that the single holds as 100, is refused by the box's name.
+    for (const char* high : {"100", "955", "99.999999", "1000000000000"}) {
+        const Figure f = ConfidenceLevelFromText(high);
+        EXPECT_TRUE(f.refused) << high;
+        EXPECT_EQ(f.message,
+                  std::string("Confidence Level (C.L.): \"") + high +
+                      "\" is too large: a confidence level is a percent below 100. Enter a smaller "
+                      "level.");
+    }
+    EXPECT_FALSE(ConfidenceLevelFromText("99.99999").refused) << "below 100 as the single holds it";
 }
 
 // The whole chain on a worked L8 of S/N values (bigger is better): level averages and ANOVA as the screens

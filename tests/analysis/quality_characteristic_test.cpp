@@ -34,15 +34,16 @@ TEST(TargetText, NumbersAreReadAndAnythingElseIsRefused) {
     }
 }
 
-TEST(TargetText, KeyFilterTakesNumberCharactersUpToNine) {
+// However many: a key dropped for the length would leave another target (1234500000 as 123450000).
+TEST(TargetText, KeyFilterTakesNumberCharactersHoweverMany) {
     struct Case {
         const char* text;
         int key;
         bool accepted;
     } cases[] = {
-        {"", '7', true},           {"", '-', true},        {"", '.', true},          {"", ' ', true},
-        {"", 'a', false},          {"", 'e', false},       {"", '+', false},         {"12345678", '9', true},
-        {"123456789", '0', false}, {"123456789", 8, true}, {"123456789", 127, true}, {"", 8, true},
+        {"", '7', true},          {"", '-', true},        {"", '.', true},          {"", ' ', true},
+        {"", 'a', false},         {"", 'e', false},       {"", '+', false},         {"12345678", '9', true},
+        {"123456789", '0', true}, {"123456789", 8, true}, {"123456789", 127, true}, {"", 8, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TargetKeyAccepted(c.text, c.key), c.accepted) << '"' << c.text << "\" + " << c.key;

@@ -38,9 +38,9 @@ TEST(DynamicTexts, KeyRulesHoldTheBoxesToWhatTheFileKeeps) {
         int key;
         bool accepted;
     } values[] = {
-        {"12", '5', true},      {"12", '.', true},         {"1.2", '.', false},  // one decimal point
-        {"12", '-', false},                                                      // values are not negative
-        {"12", 'e', false},     {"123456789", '1', false},                       // nine characters at most
+        {"12", '5', true},      {"12", '.', true},        {"1.2", '.', false},  // one decimal point
+        {"12", '-', false},                                                     // values are not negative
+        {"12", 'e', false},     {"123456789", '1', true},                       // as many as are typed
         {"123456789", 8, true},
     };
     for (const auto& c : values)

@@ -218,9 +218,9 @@ TEST(LossBoxes, KeyRule) {
         int key;
         bool accepted;
     } cases[] = {
-        {"", '7', true},        {"123456", '7', true}, {"1234567", '8', false}, {"1234567", 8, true},
-        {"1234567", 127, true}, {"1.5", '.', false},   {"15", '.', true},       {"-2", '-', true},
-        {"2", ' ', true},       {"2", 'e', false},     {"2", 13, false},        {"2", 22, false},
+        {"", '7', true},        {"123456", '7', true}, {"1234567", '8', true}, {"1234567", 8, true},
+        {"1234567", 127, true}, {"1.5", '.', false},   {"15", '.', true},      {"-2", '-', true},
+        {"2", ' ', true},       {"2", 'e', false},     {"2", 13, false},       {"2", 22, false},
         {"2", 3, false},        {"2", ',', false},
     };
     for (const Case& c : cases)

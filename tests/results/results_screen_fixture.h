@@ -18,6 +18,18 @@
 
 namespace kv::test {
 
+// The results grid over the piston-ring experiment as Edit > Results opens it (fresh grid state).
+inline RE01Resgrid& OpenPistonResultsForEdit() {
+    ResGrid = ResultsGridState();
+    BuildPistonExperiment(Rec);
+    Rec.CurrentFileName = "Piston.kvw";
+    Rec.EditMode = "EDIT";
+    Rec.AnalysisReady = 0;
+    RE01Resgrid& g = Forms::Get<RE01Resgrid>();
+    g.Show();
+    return g;
+}
+
 class ResultsScreenTest : public ScreenTest {
   protected:
     void SetUp() override {

@@ -41,10 +41,9 @@ void Op01ConfLev::CreateControls() {
     Text1->setObjectName("Text1");
     PlaceTwips(Text1, 3300, 200, 900, 345);
     Text1->installEventFilter(this);
-    KeepInsertionsToKeyRule(Text1, BoxHolds::Number(kConfidenceLevelCaption),
-                            [](const QString& text, int key) {
-                                return ConfidenceLevelKeyAccepted(text.toStdString(), text.isEmpty(), key);
-                            });
+    KeepInsertionsToKeyRule(
+        Text1, BoxHolds::Number(kConfidenceLevelCaption),
+        [](const QString& text, int key) { return ConfidenceLevelKeyAccepted(text.toStdString(), key); });
     Label2 = NewLabel(this, "Label2", "%", 4260, 240, 240, 285);
     Label3 = NewLabel(this, "Label3", kExplanation, 240, 720, 4320, 1440);
     Label3->setWordWrap(true);
@@ -71,9 +70,7 @@ void Op01ConfLev::Form_Load() {
 bool Op01ConfLev::Text1_KeyPress(int keyAscii) {
     const std::string text = Text1->text().toStdString();
     HasPoint = text.find('.') != std::string::npos ? -1 : 0;
-    const bool whole = text.empty() ||
-                       (Text1->selectionStart() == 0 && Text1->selectedText().size() == Text1->text().size());
-    if (ConfidenceLevelKeyAccepted(text, whole, keyAscii)) return true;
+    if (ConfidenceLevelKeyAccepted(text, keyAscii)) return true;
     ShowRefusedKey(Text1, keyAscii, {});
     return false;
 }

@@ -13,6 +13,7 @@
 #include "design/screens/design_controls.h"
 #include "design/screens/factor_grid_rows.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/hourglass_guard.h"
 #include "platform/qt/refused_key.h"
@@ -25,6 +26,11 @@ bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 bool IsEraseKey(int key) { return key == 8 || key == 127; }
 
 int BoxNumber(const QLineEdit* box) { return box->text().isEmpty() ? 0 : box->text().toInt(); }
+
+// A column number has two digits at most (63 is the last column), and its box keeps to them: the digits go
+// into the interaction column's name as typed, which the file keeps to its width.
+constexpr int kColumnDigits = 2;
+constexpr const char* kTwoDigitsText = "a column number has at most two digits";
 
 }  // namespace
 
@@ -77,9 +83,12 @@ void Intertab::CreateControls() {
     for (QLineEdit* box : {Text1, Text2}) {
         box->installEventFilter(this);
         // A paste keeps to the rule of typed keys, whole or not at all: digits only, two at most.
-        KeepInsertionsToKeyRule(
-            box, BoxHolds::Number(box == Text1 ? "Column # of A" : "Column # of B"),
-            [](const QString& text, int key) { return text.size() < 2 && IsDigitKey(key); });
+        KeepInsertionsToKeyRule(box, BoxHolds::Number(BoxName(box)), [](const QString& text, int key) {
+            return text.size() < kColumnDigits && IsDigitKey(key);
+        });
+        // A new text, typed or emptied, is the number the box holds again.
+        connect(box, &QLineEdit::textChanged, this,
+                [this, box] { droppedNote_[box == Text1 ? 0 : 1].clear(); });
     }
     connect(CmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -90,6 +99,12 @@ void Intertab::Form_Load() {
     Center();
     ClosedByCode = 0;
     inLostFocus_ = false;
+    droppedNote_[0].clear();
+    droppedNote_[1].clear();
+}
+
+const char* Intertab::BoxName(const QLineEdit* box) const {
+    return box == Text1 ? "Column # of A" : "Column # of B";
 }
 
 // The array's own column count: a new L-64 design takes columns up to 63 before anything is stored.
@@ -118,11 +133,26 @@ bool Intertab::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Intertab::Box_KeyPress(QLineEdit* box, int& keyAscii) {
-    const bool accepted = IsEraseKey(keyAscii) || (box->text().size() < 2 && IsDigitKey(keyAscii));
-    if (!accepted) {
+    const bool full = box->text().size() >= kColumnDigits;
+    const bool accepted = IsEraseKey(keyAscii) || (!full && IsDigitKey(keyAscii));
+    if (accepted) return;
+    if (full && IsDigitKey(keyAscii)) {
+        // The box no longer holds the number typed ("123" leaves "12"): seen now, and refused by OK.
+        ShowRefusedKey(box, keyAscii, kTwoDigitsText);
+        droppedNote_[box == Text1 ? 0 : 1] =
+            std::string(BoxName(box)) + ": " + QuotedTyped(box->text().toStdString()) +
+            " is not the number typed. " + KeyRefusedText(keyAscii, kTwoDigitsText) +
+            " Type the column number again.";
+    } else {
         ShowRefusedKey(box, keyAscii, {});
-        keyAscii = 0;
     }
+    keyAscii = 0;
+}
+
+std::string Intertab::DroppedDigitRefusal() const {
+    for (const std::string& note : droppedNote_)
+        if (!note.empty()) return note;
+    return {};
 }
 
 void Intertab::Box_GotFocus(QLineEdit* box) {
@@ -169,6 +199,11 @@ void Intertab::cmdOk_Click() {
                 "arrays.");
         else
             CloseDialog();
+        return;
+    }
+    // A placement never takes a column other than the one typed.
+    if (const std::string dropped = DroppedDigitRefusal(); checked && !dropped.empty()) {
+        refuse(dropped);
         return;
     }
     // A column beyond the array, looked up or typed, is refused while a placement is asked for.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "platform/qt/form.h"
 
@@ -44,7 +45,15 @@ class Intertab : public Form {
     void Box_GotFocus(QLineEdit* box);
     void Box_LostFocus(QLineEdit* box);
     void CloseDialog();
+    // A box's name, as its refusals name it.
+    const char* BoxName(const QLineEdit* box) const;
+    // The refusal of OK while a box holds other than what was typed in it: a digit was dropped beyond its
+    // two (see droppedNote_); empty when none was.
+    std::string DroppedDigitRefusal() const;
     bool inLostFocus_ = false;
+    // Per box (Text1, Text2), the note of a digit it refused for the length since its text last changed:
+    // what it holds is then not the number typed, and OK refuses to place it.
+    std::string droppedNote_[2];
 };
 
 }  // namespace kv

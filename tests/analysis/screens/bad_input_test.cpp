@@ -214,7 +214,7 @@ TEST_P(TypedLevel, TheConfidenceLevelDialogHandsOnALevelTheIntervalJudges) {
     const float level = static_cast<float>(typed.value);
     EXPECT_FALSE(std::isnan(level));
     // The key filter looks at the text in the box, whatever reached it.
-    ASSERT_NO_THROW(ConfidenceLevelKeyAccepted(GetParam().text, true, '.'));
+    ASSERT_NO_THROW(ConfidenceLevelKeyAccepted(GetParam().text, '.'));
 
     auto e = testing::WorkedL8();
     testing::RunAnova(*e);

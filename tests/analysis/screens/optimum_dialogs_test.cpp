@@ -103,24 +103,31 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
     EXPECT_EQ(Rec.OptPrintRows(1).LevelText, "   2");
 }
 
-// Typing into the level box: the whole default is replaced, at most two digits before the point, one
-// point, five characters; OK hands the level on, Cancel -1.
+// Typing into the level box: the whole default is replaced, digits and one point, as many as are typed; OK
+// hands the level on, or refuses one of 100 or more naming the box; Cancel -1.
 TEST_F(OptimumDialogs, ConfidenceLevelBoxFiltersItsKeys) {
     OnModal<Op01ConfLev>([](Op01ConfLev& d) {
         EXPECT_EQ(d.Text1->text(), "90.00");
         EXPECT_EQ(d.Text1->selectedText(), "90.00");
-        QTest::keyClicks(d.Text1, "9x9..9999");
-        EXPECT_EQ(d.Text1->text(), "99.99");
+        QTest::keyClicks(d.Text1, "9x9..9995");
+        EXPECT_EQ(d.Text1->text(), "99.9995");
         d.cmdOk->click();
     });
     Forms::Get<Op01ConfLev>().Show(vbModal);
-    EXPECT_FLOAT_EQ(Opt.CIConfidenceLevel, 99.99f);
+    EXPECT_FLOAT_EQ(Opt.CIConfidenceLevel, 99.9995f);
 
+    Boxes().Expect(
+        "Confidence Level (C.L.): \"100\" is too large: a confidence level is a percent below 100. Enter a "
+        "smaller level.",
+        "Invalid", vbOK);
     OnModal<Op01ConfLev>([](Op01ConfLev& d) {
         EXPECT_EQ(d.Text1->text(), "90.00") << "every opening starts from the default";
         d.Text1->clear();
         QTest::keyClicks(d.Text1, "100");
-        EXPECT_EQ(d.Text1->text(), "10");
+        EXPECT_EQ(d.Text1->text(), "100");
+        d.cmdOk->click();
+        EXPECT_TRUE(d.isVisible()) << "the user stays with the level as typed";
+        EXPECT_EQ(d.Text1->text(), "100");
         d.cmdCancel->click();
     });
     Forms::Get<Op01ConfLev>().Show(vbModal);

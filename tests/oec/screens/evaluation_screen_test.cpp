@@ -471,7 +471,7 @@ TEST_F(EvalCritScreen, PastedTextKeepsToTheKeyRules) {
     } cases[] = {
         {false, 3, 1, "Salt-level #2", "Saltlevel 2"},
         {false, 3, 2, "-1.5.0", ""},
-        {false, 3, 5, "12.55555", ""},  // one character beyond the weight's four
+        {false, 3, 5, "12.55555", "12.55555"},  // a weight takes every key, for Return to judge
         {false, 3, 5, "12.55", "12.55"},
         {true, 1, 0, "7a.2", ""},
         {true, 1, 0, "7.2", "7.2"},

@@ -72,13 +72,13 @@ TEST_F(LossScreens, TypedKeysKeepToTheRule) {
     L01CompLossNom& in = NominalInput();
     const int beeps = ScreenBeepCount();
     Retype(in.txtUnitsProd, "1234567");
-    QTest::keyClicks(in.txtUnitsProd, "8");  // an eighth character
-    EXPECT_EQ(Text(in.txtUnitsProd), "1234567");
+    QTest::keyClicks(in.txtUnitsProd, "8");  // an eighth character is taken: OK reads the whole text
+    EXPECT_EQ(Text(in.txtUnitsProd), "12345678");
     QTest::keyClick(in.txtUnitsProd, Qt::Key_Backspace);
-    EXPECT_EQ(Text(in.txtUnitsProd), "123456");
+    EXPECT_EQ(Text(in.txtUnitsProd), "1234567");
     Retype(in.txtCostProd, "4.5.x");  // the second point and the letter are refused
     EXPECT_EQ(Text(in.txtCostProd), "4.5");
-    EXPECT_EQ(ScreenBeepCount() - beeps, 3);
+    EXPECT_EQ(ScreenBeepCount() - beeps, 2);
 }
 
 // A box that holds no number, or a value the estimate cannot take, is refused by the box's name; the user

@@ -11,13 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -28,26 +24,29 @@
 #include "analysis/screens/NominalVal.h"
 #include "analysis/screens/Op01ConfLev.h"
 #include "core/experiment_record.h"
-#include "core/sample_experiments.h"
 #include "core/screens/shared_state.h"
 #include "design/screens/Intertab.h"
 #include "dynamic/screens/DCEntLevels.h"
 #include "dynamic/screens/DCEquation.h"
 #include "oec/evaluation.h"
 #include "oec/screens/R02EvalCrit.h"
-#include "platform/basic/msgbox.h"
 #include "platform/basic/typed_numbers.h"
 #include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 #include "quality/screens/L01CompLossNom.h"
 #include "quality/screens/L02CompLossGen.h"
 #include "results/results_grid.h"
+#include "results/results_screen_fixture.h"
 #include "results/screens/RE01Resgrid.h"
 #include "results/screens/RT03DummyData.h"
+#include "support/number_boxes.h"
 #include "support/screen_test.h"
 
 namespace kv {
 namespace {
+
+using test::NumberBoxes;
+using test::SourcesWithNumberBoxes;
 
 const char* const kPasted[] = {"12abc", "1,5", "1e3", "1-37"};
 
@@ -110,52 +109,7 @@ ScreenRow CriteriaRow(const char* screen, bool reading) {
             [] { Forms::Unload<R02EvalCrit>(); }};
 }
 
-class NumberBoxPastes : public test::ScreenTest {
-  protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        oldMsg_ = SetMsgBoxHandler([this](const std::string& text, int, const std::string& caption) {
-            shown_.push_back(caption + ": " + text);
-            return vbOK;
-        });
-    }
-    void TearDown() override {
-        SetMsgBoxHandler(oldMsg_);
-        ScreenTest::TearDown();
-    }
-
-    // The number boxes of a form that a paste can reach.
-    static std::vector<QLineEdit*> NumberBoxes(QWidget* form) {
-        std::vector<QLineEdit*> boxes;
-        for (QLineEdit* box : form->findChildren<QLineEdit*>())
-            if (HeldToKeyRule(box) && !NumberBoxName(box).empty() && box->isVisible() && !box->isReadOnly())
-                boxes.push_back(box);
-        return boxes;
-    }
-
-    std::vector<std::string> shown_;
-
-  private:
-    MsgBoxHandler oldMsg_;
-};
-
-std::string SourceDir() {
-    const char* root = std::getenv("KV_SOURCE_DIR");
-    return root && *root ? root : ".";
-}
-
-// The source files that make a number box.
-std::set<std::string> SourcesWithNumberBoxes() {
-    std::set<std::string> files;
-    QDirIterator it(QString::fromStdString(SourceDir() + "/src"), {"*.cpp"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("BoxHolds::Number"))
-            files.insert(QFileInfo(f).fileName().toStdString());
-    }
-    return files;
-}
+using NumberBoxPastes = test::NumberBoxSweep;
 
 TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
     const std::vector<ScreenRow> rows = {
@@ -244,16 +198,7 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
          [] { Forms::Unload<DCEntLevels>(); }},
         {"Results grid",
          {"RE01Resgrid.cpp"},
-         [] {
-             ResGrid = ResultsGridState();
-             BuildPistonExperiment(Rec);
-             Rec.CurrentFileName = "Piston.kvw";
-             Rec.EditMode = "EDIT";
-             Rec.AnalysisReady = 0;
-             RE01Resgrid& g = Forms::Get<RE01Resgrid>();
-             g.Show();
-             return &g;
-         },
+         [] { return &test::OpenPistonResultsForEdit(); },
          [] {
              const float before = Rec.ResultData(1, 1);
              Forms::Get<RE01Resgrid>().CmdOk->click();
