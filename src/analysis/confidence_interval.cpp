@@ -53,7 +53,7 @@ ExactNumber Root(const ExactNumber& q, int bits, bool above) {
     const BigInt scaled = q.Numerator() * BigInt::PowerOfTwo(2 * bits);
     BigInt rest;
     BigInt whole = BigInt::Divide(scaled, q.Denominator(), rest);
-    BigInt root = WholeSquareRoot(whole);
+    BigInt root = BigInt::FloorSquareRoot(whole);
     if (above && (!rest.IsZero() || root * root != whole)) root += BigInt(1);
     return {root, BigInt::PowerOfTwo(bits)};
 }

@@ -15,7 +15,7 @@ BigInt FloorDiv(const BigInt& a, const BigInt& b) { return BigInt::FloorDivide(a
 BigInt CeilDiv(const BigInt& a, const BigInt& b) { return -BigInt::FloorDivide(-a, b); }
 
 BigInt CeilSquareRoot(const BigInt& v) {
-    BigInt r = WholeSquareRoot(v);
+    BigInt r = BigInt::FloorSquareRoot(v);
     if (r * r < v) r += BigInt(1);
     return r;
 }
@@ -40,9 +40,11 @@ class Fixed {
     // The square root of num / den.
     Span RootOfRatio(const BigInt& num, const BigInt& den) const {
         const BigInt scaled = num * one_ * one_;
-        return {WholeSquareRoot(FloorDiv(scaled, den)), CeilSquareRoot(CeilDiv(scaled, den))};
+        return {BigInt::FloorSquareRoot(FloorDiv(scaled, den)), CeilSquareRoot(CeilDiv(scaled, den))};
     }
-    Span Root(const Span& a) const { return {WholeSquareRoot(a.lo * one_), CeilSquareRoot(a.hi * one_)}; }
+    Span Root(const Span& a) const {
+        return {BigInt::FloorSquareRoot(a.lo * one_), CeilSquareRoot(a.hi * one_)};
+    }
     Span Times(const Span& a, const Span& b) const {
         return {FloorDiv(a.lo * b.lo, one_), CeilDiv(a.hi * b.hi, one_)};
     }
@@ -200,21 +202,6 @@ FOneQuantile Bisected(int n, const ExactNumber& p, int bits) {
 }
 
 }  // namespace
-
-BigInt WholeSquareRoot(const BigInt& v) {
-    if (v.Sign() <= 0) return BigInt();
-    // A start at or above the root, from the leading hundred bits or so in a double, raised a little beyond
-    // that double's error; Newton's steps then come down to the root and stop there.
-    const int shift = std::max(0, (v.BitLength() - 100) & ~1);
-    const BigInt top = shift > 0 ? FloorDiv(v, BigInt::PowerOfTwo(shift)) : v;
-    const double guess = std::sqrt(top.ToDouble()) * (1 + 0x1p-40) + 2;
-    BigInt x = BigInt(static_cast<int64_t>(guess)).Shifted(shift / 2);
-    for (;;) {
-        const BigInt y = FloorDiv(x + FloorDiv(v, x), BigInt(2));
-        if (y >= x) return x;
-        x = y;
-    }
-}
 
 int CompareFOneProbability(int n, const ExactNumber& c, const ExactNumber& p) { return Compare(n, c, p); }
 

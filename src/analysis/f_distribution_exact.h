@@ -12,9 +12,6 @@
 
 namespace kv {
 
-// The largest whole number whose square is not above v (v >= 0; 0 for a negative v).
-BigInt WholeSquareRoot(const BigInt& v);
-
 // The sign of P(F(1, n) <= c) - p for a rational c and 0 <= p < 1, n >= 1: -1 where F(1, n)'s quantile at
 // p lies above c, 0 where it is c, 1 where it lies below. Exact: the quantile is c only where both are the
 // same number (a level of 50 on one DOF gives 1; on even DOF the quantile is algebraic and may be rational).

@@ -36,7 +36,7 @@ ExactNumber ExactOf(const Real& v) {
     return {BigOf(whole) * BigInt::PowerOfTwo(-bits), BigInt(1)};
 }
 
-TEST(WholeSquareRoot, MatchesMultiprecisionOnHostileOperands) {
+TEST(FloorSquareRoot, MatchesMultiprecisionOnHostileOperands) {
     std::vector<Whole> operands;
     for (int bits : {1,   2,   31,  32,  33,  52,  53,  54,  63,  64,  65,  95,  96,  97,
                      100, 101, 127, 128, 129, 191, 192, 193, 200, 255, 256, 257, 500, 1023}) {
@@ -57,9 +57,9 @@ TEST(WholeSquareRoot, MatchesMultiprecisionOnHostileOperands) {
     for (int v = 0; v <= 1000; ++v) operands.push_back(v);
     for (const Whole& v : operands) {
         const Whole root = boost::multiprecision::sqrt(v);
-        ASSERT_EQ(WholeOf(WholeSquareRoot(BigOf(v))), root) << v;
+        ASSERT_EQ(WholeOf(BigInt::FloorSquareRoot(BigOf(v))), root) << v;
     }
-    EXPECT_TRUE(WholeSquareRoot(BigInt(-4)).IsZero());
+    EXPECT_TRUE(BigInt::FloorSquareRoot(BigInt(-4)).IsZero());
 }
 
 struct QuantileCase {

@@ -288,6 +288,18 @@ TEST_P(WholeNumbersAgainstBoost, EveryOperationOnHostileOperands) {
 }
 INSTANTIATE_TEST_SUITE_P(Slices, WholeNumbersAgainstBoost, ::testing::Range(0, kSlices));
 
+// The whole square root of hostile operands, of squares and of their neighbours.
+TEST_P(WholeNumbersAgainstBoost, FloorSquareRoots) {
+    for (int i = 0; i < 100 && !HasFatalFailure(); ++i) {
+        const Big a = Magnitude(Hostile(rng)), r = Magnitude(Hostile(rng, 6));
+        for (const Big& v : {a, Big(r * r), Big(r * r - 1), Big(r * r + 1)}) {
+            if (v < 0) continue;
+            ASSERT_EQ(Theirs(BigInt::FloorSquareRoot(Ours(v))), boost::multiprecision::sqrt(v)) << v;
+        }
+    }
+    EXPECT_TRUE(BigInt::FloorSquareRoot(BigInt(-4)).IsZero());
+}
+
 TEST(WholeNumberPowersAgainstBoost, TenAndTwo) {
     // Those of ten are kept as they are made, up to 10^699; beyond, made again.
     for (int k : {0, 1, 9, 10, 19, 20, 38, 39, 96, 699, 700, 701, 750}) {

@@ -362,6 +362,20 @@ BigInt BigInt::Gcd(BigInt a, BigInt b) {
     return a;
 }
 
+BigInt BigInt::FloorSquareRoot(const BigInt& v) {
+    if (v.Sign() <= 0) return BigInt();
+    // A start at or above the root, from the leading hundred bits or so in a double, raised a little beyond
+    // that double's error; Newton's steps then come down to the root and stop there.
+    const int shift = std::max(0, (v.BitLength() - 100) & ~1);
+    const double guess = std::sqrt(v.ShiftedRight(shift).ToDouble()) * (1 + 0x1p-40) + 2;
+    BigInt x = BigInt(static_cast<int64_t>(guess)).Shifted(shift / 2), rest;
+    for (;;) {
+        const BigInt y = Divide(x + Divide(v, x, rest), BigInt(2), rest);
+        if (y >= x) return x;
+        x = y;
+    }
+}
+
 std::strong_ordering operator<=>(const BigInt& a, const BigInt& b) {
     if (a.Sign() != b.Sign()) return a.Sign() <=> b.Sign();
     const int m = BigInt::CompareMagnitude(a, b);

@@ -113,6 +113,8 @@ class BigInt {
     // The largest whole number not above n / d (d not 0).
     static BigInt FloorDivide(const BigInt& n, const BigInt& d);
     static BigInt Gcd(BigInt a, BigInt b);
+    // The largest whole number whose square is not above v (0 for a negative v).
+    static BigInt FloorSquareRoot(const BigInt& v);
 
     friend bool operator==(const BigInt& a, const BigInt& b) = default;
     friend std::strong_ordering operator<=>(const BigInt& a, const BigInt& b);

@@ -105,16 +105,6 @@ U128 SquareRootFloor(U128 hi, U128 lo) {
     return s;
 }
 
-BigInt SquareRootFloor(const BigInt& n) {
-    // Newton's steps from 2^ceil(bits / 2), which is not below the root, until they stop falling.
-    BigInt s = BigInt::PowerOfTwo((n.BitLength() + 1) / 2), rest;
-    for (;;) {
-        BigInt next = BigInt::Divide(s + BigInt::Divide(n, s, rest), BigInt(2), rest);
-        if (next >= s) return s;
-        s = std::move(next);
-    }
-}
-
 // floor(a x 2^scale / b) of a, b > 0, where the caller's scale keeps it in [2^125, 2^128); `exact` says
 // whether it is a x 2^scale / b itself.
 U128 FloorScaled(U128 a, U128 b, int scale, bool& exact) {
@@ -230,7 +220,7 @@ std::optional<ExactNumber> RationalRoot(const BigInt& num, const BigInt& den) {
                      kSquareModuli))
         return std::nullopt;
     const BigInt p = num * den;
-    const BigInt t = SquareRootFloor(p);
+    const BigInt t = BigInt::FloorSquareRoot(p);
     if (t * t != p) return std::nullopt;
     return ExactNumber(t, den).Reduced();
 }
