@@ -243,11 +243,6 @@ BoundedNumber PooledErrorSum(const ExperimentRecord& r, const AnalysisState& a) 
     return se;
 }
 
-// A figure over a whole number of DOF, its bound with it.
-BoundedNumber Over(const BoundedNumber& v, int d) {
-    return {v.held / ExactNumber(d), BoundProduct(v.error / d, 1 + 0x1p-50)};
-}
-
 }  // namespace
 
 BoundedNumber ErrorVarianceExact(const ExperimentRecord& r, const AnalysisState& a) {

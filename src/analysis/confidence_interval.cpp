@@ -50,12 +50,7 @@ std::string ExactFigure(const ExactNumber& v, const std::string& pattern) {
 
 // sqrt(q) of q >= 0 in whole numbers of 2^-bits, taken down (up: `above`).
 ExactNumber Root(const ExactNumber& q, int bits, bool above) {
-    const BigInt scaled = q.Numerator() * BigInt::PowerOfTwo(2 * bits);
-    BigInt rest;
-    BigInt whole = BigInt::Divide(scaled, q.Denominator(), rest);
-    BigInt root = BigInt::FloorSquareRoot(whole);
-    if (above && (!rest.IsZero() || root * root != whole)) root += BigInt(1);
-    return {root, BigInt::PowerOfTwo(bits)};
+    return {RootOfRatio(q.Numerator(), q.Denominator(), bits, above), BigInt::PowerOfTwo(bits)};
 }
 // The bits of 2^-bits that hold sqrt(q) to a relative 2^-(relative + 8) or finer.
 int RootBits(const ExactNumber& q, int relative) {

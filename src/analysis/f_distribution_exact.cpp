@@ -39,8 +39,7 @@ class Fixed {
     }
     // The square root of num / den.
     Span RootOfRatio(const BigInt& num, const BigInt& den) const {
-        const BigInt scaled = num * one_ * one_;
-        return {BigInt::FloorSquareRoot(FloorDiv(scaled, den)), CeilSquareRoot(CeilDiv(scaled, den))};
+        return {kv::RootOfRatio(num, den, bits_, false), kv::RootOfRatio(num, den, bits_, true)};
     }
     Span Root(const Span& a) const {
         return {BigInt::FloorSquareRoot(a.lo * one_), CeilSquareRoot(a.hi * one_)};
@@ -202,6 +201,11 @@ FOneQuantile Bisected(int n, const ExactNumber& p, int bits) {
 }
 
 }  // namespace
+
+BigInt RootOfRatio(const BigInt& num, const BigInt& den, int bits, bool up) {
+    const BigInt scaled = num.Shifted(2 * bits);
+    return up ? CeilSquareRoot(CeilDiv(scaled, den)) : BigInt::FloorSquareRoot(FloorDiv(scaled, den));
+}
 
 int CompareFOneProbability(int n, const ExactNumber& c, const ExactNumber& p) { return Compare(n, c, p); }
 

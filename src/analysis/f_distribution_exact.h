@@ -24,4 +24,8 @@ struct FOneQuantile {
 };
 FOneQuantile QuantileOfFOne(int n, const ExactNumber& p, int bits);
 
+// The square root of num / den (at least 0, den above 0) in whole numbers of 2^-bits: the largest not above
+// it, or (`up`) the smallest not below it.
+BigInt RootOfRatio(const BigInt& num, const BigInt& den, int bits, bool up);
+
 }  // namespace kv

@@ -30,6 +30,27 @@ struct TrialUnits {
     size_t first = 0;
 };
 
+// The trial's results in units: those the analysis read, or, without them, the trial's own.
+class UnitsInHand {
+  public:
+    UnitsInHand(std::span<const double> y, const TrialUnits& given)
+        : own_(given.units != nullptr ? ExactUnits() : ExactUnits(std::vector<double>(y.begin(), y.end()))),
+          units_(given.units != nullptr ? *given.units : own_),
+          first_(given.units != nullptr ? given.first : 0),
+          end_(first_ + y.size()) {}
+    UnitsInHand(const UnitsInHand&) = delete;
+    UnitsInHand& operator=(const UnitsInHand&) = delete;
+    const ExactUnits& Units() const { return units_; }
+    // The trial's results are units [First(), End()).
+    size_t First() const { return first_; }
+    size_t End() const { return end_; }
+
+  private:
+    ExactUnits own_;
+    const ExactUnits& units_;
+    size_t first_, end_;
+};
+
 DecimalMoments MomentsOf(std::span<const double> y, const TrialUnits& u, bool deviations = true) {
     return u.units != nullptr ? MomentsOfUnits(*u.units, u.first, y.size(), deviations)
                               : MomentsOfDecimals(y, deviations);
@@ -45,21 +66,19 @@ ExactNumber MeanSquareOf(std::span<const double> y, double centre, const TrialUn
 // down to a binary place at which the largest keeps some 130 bits, so that the mean lies within one unit of
 // that place of its exact value (exactly on it where no division leaves a rest).
 BoundedNumber MeanInverseSquare(std::span<const double> y, const TrialUnits& given) {
-    const ExactUnits own =
-        given.units != nullptr ? ExactUnits() : ExactUnits(std::vector<double>(y.begin(), y.end()));
-    const ExactUnits& units = given.units != nullptr ? *given.units : own;
-    const size_t first = given.units != nullptr ? given.first : 0;
+    const UnitsInHand in(y, given);
+    const ExactUnits& units = in.Units();
     int fewest = 0;
-    for (size_t i = first; i < first + y.size(); ++i) {
+    for (size_t i = in.First(); i < in.End(); ++i) {
         const int bits = units.Unit(i).BitLength();
-        fewest = i == first ? bits : std::min(fewest, bits);
+        fewest = i == in.First() ? bits : std::min(fewest, bits);
     }
     const BigInt d2 = units.Denominator() * units.Denominator();
     const int k = 130 - d2.BitLength() + 2 * fewest;
     const BigInt numerator = k >= 0 ? d2.Shifted(k) : d2;
     BigInt sum;
     bool exact = true;
-    for (size_t i = first; i < first + y.size(); ++i) {
+    for (size_t i = in.First(); i < in.End(); ++i) {
         const BigInt u = units.Unit(i);
         BigInt rest;
         sum += BigInt::Divide(numerator, k >= 0 ? u * u : (u * u).Shifted(-k), rest);
@@ -80,14 +99,11 @@ struct NB2Figure {
 };
 NB2Figure NominalIIIRatio(std::span<const double> y, const TrialUnits& given) {
     NB2Figure f;
-    // The ratio is the same in any units: those the analysis read, or the trial's own.
-    const ExactUnits own =
-        given.units != nullptr ? ExactUnits() : ExactUnits(std::vector<double>(y.begin(), y.end()));
-    const ExactUnits& units = given.units != nullptr ? *given.units : own;
-    const size_t first = given.units != nullptr ? given.first : 0;
+    // The ratio is the same in any units.
+    const UnitsInHand in(y, given);
     BigInt sum, squares;
-    for (size_t i = first; i < first + y.size(); ++i) {
-        const BigInt u = units.Unit(i);
+    for (size_t i = in.First(); i < in.End(); ++i) {
+        const BigInt u = in.Units().Unit(i);
         sum += u;
         squares += u * u;
     }

@@ -397,7 +397,6 @@ DCTrialResult ComputeDCTrial(const DynamicSetup& setup, const TrialSampleValues&
     t.ValueDefined = v && std::fabs(value) <= std::numeric_limits<float>::max();
     if (t.ValueDefined) t.Held = *v;
     t.Value = t.ValueDefined ? value : 0.0;
-    t.ValueError = t.ValueDefined ? v->error : 0;
     return t;
 }
 

@@ -94,10 +94,9 @@ struct DCTrialResult {
     // The value is a floor: the trial is perfect and its S/N by the chosen definition would be infinite.
     bool ValueFloored = false;
     // The value far beyond a double (Value is its double), with a bound on its distance from the exact
-    // value of its definition on the decimals of the samples and signal values (ValueError, 0 where the
-    // value is undefined).
+    // value of its definition on the decimals of the samples and signal values (0 with the value where that
+    // is undefined).
     BoundedNumber Held;
-    double ValueError = 0;
     double MeanResponse = 0;    // ybar, over every sample of the trial
     double SignalOffset = 0;    // M0
     double ResponseOffset = 0;  // the fitted response at M0: 0, yref or ybar

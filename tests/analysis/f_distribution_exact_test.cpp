@@ -1,8 +1,9 @@
-// The whole square root and F(1, n) decided exactly, against Boost: Boost.Multiprecision's root of whole
-// numbers on operands of runs of ones and zeros about the limbs' edges, and Boost.Math's F quantile at fifty
-// digits, with the brackets proved about it and the comparisons a hair either side of it, on levels from
-// 1E-07 to .9999999 and one to a thousand and one degrees of freedom; the rational quantiles (one DOF at 50%,
-// two DOF at any level, four at 68.75%) compare as equal.
+// The whole square root (of whole numbers, and of ratios in whole numbers of 2^-bits, down and up) and F(1,
+// n) decided exactly, against Boost: Boost.Multiprecision's root of whole numbers on operands of runs of ones
+// and zeros about the limbs' edges, and Boost.Math's F quantile at fifty digits, with the brackets proved
+// about it and the comparisons a hair either side of it, on levels from 1E-07 to .9999999 and one to a
+// thousand and one degrees of freedom; the rational quantiles (one DOF at 50%, two DOF at any level, four
+// at 68.75%) compare as equal.
 #include "analysis/f_distribution_exact.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ ExactNumber ExactOf(const Real& v) {
     return {BigOf(whole) * BigInt::PowerOfTwo(-bits), BigInt(1)};
 }
 
-TEST(FloorSquareRoot, MatchesMultiprecisionOnHostileOperands) {
+TEST(WholeSquareRoots, MatchMultiprecisionOnHostileOperands) {
     std::vector<Whole> operands;
     for (int bits : {1,   2,   31,  32,  33,  52,  53,  54,  63,  64,  65,  95,  96,  97,
                      100, 101, 127, 128, 129, 191, 192, 193, 200, 255, 256, 257, 500, 1023}) {
@@ -58,6 +59,18 @@ TEST(FloorSquareRoot, MatchesMultiprecisionOnHostileOperands) {
     for (const Whole& v : operands) {
         const Whole root = boost::multiprecision::sqrt(v);
         ASSERT_EQ(WholeOf(BigInt::FloorSquareRoot(BigOf(v))), root) << v;
+        // The root of v / den in whole numbers of 2^-bits, taken down and up: the whole numbers d and u with
+        // d^2 den <= v 4^bits < (d + 1)^2 den and (u - 1)^2 den < v 4^bits <= u^2 den.
+        for (const Whole& den : {Whole(1), Whole(3), (Whole(1) << 32) + 1, (Whole(1) << 97) - 1})
+            for (int bits : {0, 7, 64}) {
+                const Whole x = v << (2 * bits);
+                const Whole down = WholeOf(RootOfRatio(BigOf(v), BigOf(den), bits, false));
+                const Whole up = WholeOf(RootOfRatio(BigOf(v), BigOf(den), bits, true));
+                ASSERT_TRUE(down * down * den <= x && (down + 1) * (down + 1) * den > x)
+                    << v << " / " << den << " at " << bits << " bits: " << down;
+                ASSERT_TRUE(up * up * den >= x && (up == 0 || (up - 1) * (up - 1) * den < x))
+                    << v << " / " << den << " at " << bits << " bits: " << up;
+            }
     }
     EXPECT_TRUE(BigInt::FloorSquareRoot(BigInt(-4)).IsZero());
 }

@@ -221,16 +221,16 @@ TEST(DynamicValueBounds, HoldTheExactValueWithinAFewUlps) {
                 if (w.kind == Want::Undefined) continue;
                 EXPECT_EQ(t.ValueFloored, w.kind == Want::Perfect);
                 if (w.kind == Want::Perfect) perfect.push_back(static_cast<int16_t>(k + 1));
-                ASSERT_TRUE(std::isfinite(t.ValueError) && t.ValueError >= 0) << t.ValueError;
+                ASSERT_TRUE(std::isfinite(t.Held.error) && t.Held.error >= 0) << t.Held.error;
                 const Rational v = w.kind == Want::Perfect ? floor : w.value;
-                EXPECT_LE(Abs(RationalOf(t.Held.held) - v), ExactOf(t.ValueError))
-                    << t.Value << " beside " << v.convert_to<double>() << ", bound " << t.ValueError;
+                EXPECT_LE(Abs(RationalOf(t.Held.held) - v), ExactOf(t.Held.error))
+                    << t.Value << " beside " << v.convert_to<double>() << ", bound " << t.Held.error;
                 // A chain of a dozen roundings (the slope and its square, Ve, their quotient) and a
                 // logarithm: the bound stays within 48 units in the last place of the value (of 1 dB for a
                 // ratio below it); a floor adds one rounding to the bound of the value it is measured from.
                 const bool logarithm = definition != kDCBeta && definition != kDCSigma;
-                EXPECT_LE(t.ValueError, 48 * Ulp(logarithm ? std::max(std::fabs(t.Value), 1.0) : t.Value))
-                    << t.Value << ", bound " << t.ValueError;
+                EXPECT_LE(t.Held.error, 48 * Ulp(logarithm ? std::max(std::fabs(t.Value), 1.0) : t.Value))
+                    << t.Value << ", bound " << t.Held.error;
                 // A perfect trial ranks first: above every value of its own, or below for 10 log Ve.
                 if (!t.ValueFloored) continue;
                 for (const DCTrialResult& other : s.DCAnovaTable) {
@@ -249,7 +249,7 @@ TEST(DynamicValueBounds, HoldTheExactValueWithinAFewUlps) {
             for (int k = 1; k <= trials; ++k) {
                 EXPECT_EQ(as.TrialValueHeld(k).held, s.DCAnovaTable.at(static_cast<size_t>(k - 1)).Held.held);
                 EXPECT_EQ(as.TrialValueHeld(k).error,
-                          s.DCAnovaTable.at(static_cast<size_t>(k - 1)).ValueError);
+                          s.DCAnovaTable.at(static_cast<size_t>(k - 1)).Held.error);
             }
         }
     }
