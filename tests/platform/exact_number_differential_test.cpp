@@ -301,8 +301,8 @@ TEST_P(WholeNumbersAgainstBoost, FloorSquareRoots) {
 }
 
 TEST(WholeNumberPowersAgainstBoost, TenAndTwo) {
-    // Those of ten are kept as they are made, up to 10^699; beyond, made again.
-    for (int k : {0, 1, 9, 10, 19, 20, 38, 39, 96, 699, 700, 701, 750}) {
+    // Those of ten are kept as they are made, up to 10^699; beyond, made again by squarings of 10^700.
+    for (int k : {0, 1, 9, 10, 19, 20, 38, 39, 96, 699, 700, 701, 750, 1399, 1400, 2100, 2801, 5000}) {
         EXPECT_EQ(Theirs(BigInt::PowerOfTen(k)),
                   boost::multiprecision::pow(Big(10), static_cast<unsigned>(k)))
             << k;

@@ -92,9 +92,13 @@ BigInt BigInt::PowerOfTen(int k) {
         while (static_cast<int>(powers.size()) <= k) powers.push_back(powers.back() * BigInt(10));
         return powers[static_cast<size_t>(k)];
     }
-    BigInt p = PowerOfTen(kKept - 1);
-    for (int i = kKept - 1; i < k; ++i) p *= BigInt(10);
-    return p;
+    // Beyond, a kept one times a power of 10^kKept made by squarings, not a product for every ten.
+    BigInt power = PowerOfTen(k % kKept), square = PowerOfTen(kKept - 1) * BigInt(10);
+    for (int n = k / kKept; n != 0; n >>= 1) {
+        if ((n & 1) != 0) power *= square;
+        if (n > 1) square *= square;
+    }
+    return power;
 }
 
 BigInt BigInt::PowerOfTwo(int k) { return BigInt(1).Shifted(std::max(k, 0)); }

@@ -306,18 +306,6 @@ U128 TwiceAtanhLog10e(U128 z, int shift) {
     return MultiplyHigh(p, Constant(kLog10E));
 }
 
-// 10^k (k >= 0): the powers the decimals use are kept; a far one is made by squarings, not k products.
-BigInt PowerOfTen(int k) {
-    constexpr int kKept = 600;
-    if (k < kKept) return BigInt::PowerOfTen(k);
-    BigInt power = BigInt::PowerOfTen(k % kKept), square = BigInt::PowerOfTen(kKept);
-    for (int n = k / kKept; n != 0; n >>= 1) {
-        if ((n & 1) != 0) power *= square;
-        if (n > 1) square *= square;
-    }
-    return power;
-}
-
 // Where 10^k lies within a millionth of the value: whether x is 10^k exactly.
 bool IsPowerOfTen(const BigInt& num, const BigInt& den, double value, int64_t& k) {
     const double nearest = std::nearbyint(value);
@@ -326,7 +314,7 @@ bool IsPowerOfTen(const BigInt& num, const BigInt& den, double value, int64_t& k
     // 10^|k| has more than 3|k| + 1 bits: the bit lengths rule out the far powers before they are made.
     const int64_t bits = num.BitLength() - den.BitLength();
     if ((k >= 0 ? bits : -bits) + 1 < 3 * (k >= 0 ? k : -k)) return false;
-    const BigInt power = PowerOfTen(static_cast<int>(k >= 0 ? k : -k));
+    const BigInt power = BigInt::PowerOfTen(static_cast<int>(k >= 0 ? k : -k));
     return k >= 0 ? den * power == num : num * power == den;
 }
 
