@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/precise_functions.h"
@@ -10,31 +9,6 @@
 namespace kv {
 
 // ---- Bounds
-
-namespace {
-
-// The next double up or down by the bits: bounds are summed and multiplied on every step of an analysis.
-double NextUp(double v) {
-    if (v == 0) return std::numeric_limits<double>::denorm_min();
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits = v > 0 ? bits + 1 : bits - 1;
-    std::memcpy(&v, &bits, sizeof bits);
-    return v;
-}
-double NextDown(double v) { return -NextUp(-v); }
-
-}  // namespace
-
-double BoundUp(double v) {
-    if (std::isnan(v) || v == kUnknownBound) return kUnknownBound;
-    return NextUp(v);
-}
-double BoundQuotient(double a, double b) {
-    if (!(b > 0)) return kUnknownBound;
-    return a == 0 ? 0.0 : BoundUp(a / b);
-}
-double BoundRoot(double a) { return a == 0 ? 0.0 : BoundUp(std::sqrt(a)); }
 
 // From the leading 64 bits of each part, with no division of whole numbers: |x| lies within
 // [Ln / (Ld + 1), (Ln + 1) / Ld] x 2^(below n - below d), the ones only where bits follow the leading ones.

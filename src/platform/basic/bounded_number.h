@@ -2,30 +2,20 @@
 // A figure beside a bound on how far its own exact value may lie from what is held, and the cut that shows
 // it. The analysis holds every figure exactly (a fraction of whole numbers); a figure taken from values the
 // program derived (a deviation, an S/N, a dynamic figure: a root or a logarithm is not a fraction) carries
-// the bound of those values' own computation through every step. This is the one kind of bounded figure and
-// the one rule by which bounds are computed: each step's bound, a double, is rounded up to the next double,
+// the bound of those values' own computation through every step. This is the one kind of bounded figure; its
+// bounds follow the one rule of bound_rule.h: each step's bound, a double, is rounded up to the next double,
 // so that it still bounds.
 //
 // A bound of 0 is a figure exact as held, and stays 0 through sums and products: a figure exact by
 // construction gets no allowance. An unknown bound (infinite: an error that could not be decided) decides
 // nothing: the interval holds every value, 0 and every tie included, and stays unknown through every step.
-#include <limits>
-
+#include "platform/basic/bound_rule.h"
 #include "platform/basic/exact_number.h"
 
 namespace kv {
 
-// ---- Bounds (non-negative doubles, rounded up)
+// ---- Bounds of exact numbers
 
-inline constexpr double kUnknownBound = std::numeric_limits<double>::infinity();
-inline bool BoundKnown(double bound) { return bound < kUnknownBound; }  // false for NaN too
-// The next double above v (as nextafter towards infinity); unknown for NaN and infinity.
-double BoundUp(double v);
-// A sum or product of bounds of 0 is exact; any other is rounded up, also where it underflows to 0.
-inline double BoundSum(double a, double b) { return a == 0 && b == 0 ? 0.0 : BoundUp(a + b); }
-inline double BoundProduct(double a, double b) { return a == 0 || b == 0 ? 0.0 : BoundUp(a * b); }
-double BoundQuotient(double a, double b);  // unknown where b is not above 0
-double BoundRoot(double a);
 // A double not below |x|, and one not above it.
 double MagnitudeUp(const ExactNumber& x);
 double MagnitudeDown(const ExactNumber& x);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/basic/bound_rule.h"
+
 namespace kv {
 
 namespace {
@@ -16,11 +18,6 @@ namespace {
 // whose every cut is counted in the bound.
 using U128 = BigInt::UInt128;
 using Int128 = BigInt::Int128;
-
-constexpr double kInfinite = std::numeric_limits<double>::infinity();
-// A bound summed in double makes a few roundings of its own, each a share 2^-53 of it: this much wider covers
-// them.
-constexpr double kWidening = 1 + 0x1p-50;
 
 constexpr U128 Bit(int k) { return U128{1} << k; }
 uint64_t High(U128 v) { return static_cast<uint64_t>(v >> 64); }
@@ -167,7 +164,7 @@ ExactNumber Dyadic(const BigInt& q, int k) {
 // is taken.
 double ScaledUp(double m, int k) {
     const double v = std::ldexp(m, k);
-    if (v < std::numeric_limits<double>::min()) return std::nextafter(v, kInfinite);
+    if (v < std::numeric_limits<double>::min()) return BoundUp(v);
     return v;
 }
 
@@ -328,7 +325,7 @@ PreciseValue LogNearOne(const BigInt& num, const BigInt& den) {
     const BigInt whole = WholeOf(t);
     const int places = z.scale - 1;
     return {Dyadic(difference.Negative() ? -whole : whole, places),
-            ScaledUp((static_cast<double>(t) * kSeriesShare + 1) * kWidening, -places)};
+            ScaledUp(BoundSum(BoundProduct(BoundUp(static_cast<double>(t)), kSeriesShare), 1), -places)};
 }
 
 }  // namespace
@@ -349,12 +346,12 @@ PreciseValue PreciseSqrt(const ExactNumber& x) {
     const int places = 64 + scale / 2;
     // In units of 2^-places the root lies in [sqrt(m 2^128), sqrt((m + 1) 2^128)): from s, below 1 for the
     // floor of the root and at most 2^128 / (2 sqrt(m 2^128)) <= 2^127 / s for the cut of x 2^scale.
-    const double units = exact ? 1 : 1 + 0x1p127 / static_cast<double>(s);
-    return {Dyadic(WholeOf(s), places), ScaledUp(units * kWidening, -places)};
+    const double units = exact ? 1 : BoundSum(1, BoundQuotient(0x1p127, NextDown(static_cast<double>(s))));
+    return {Dyadic(WholeOf(s), places), ScaledUp(units, -places)};
 }
 
 PreciseValue PreciseLog10(const ExactNumber& x) {
-    if (x.Sign() <= 0) return {ExactNumber(), kInfinite};
+    if (x.Sign() <= 0) return {ExactNumber(), kUnknownBound};
     const BigInt& num = x.Numerator();
     const BigInt& den = x.Denominator();
     // x = m 2^e, m = q / 2^126 in [1, 2) (cut below 2^-126), and a_j = 1 + j/64 the nearest point of the
@@ -384,9 +381,10 @@ PreciseValue PreciseLog10(const ExactNumber& x) {
     // In units of 2^-128: log10 2 and log10 a_j, half a unit each (log10 2 e times); the cut of m, log10(1 +
     // 2^-126) <= 1.7372 units; the cut of the series' term to units, 1, and its own error, a share
     // kSeriesShare of it and one unit of T (below 2^-5 units).
-    const double error = 0.5 * std::fabs(e) + 0.5 + (m.exact ? 0 : 1.7372) + 1 +
-                         (static_cast<double>(fraction) + 1) * kSeriesShare + 0x1p-5;
-    return {ExactNumber(units, kUnit), ScaledUp(error * kWidening, -128)};
+    const double table = BoundSum(BoundSum(0.5 * std::fabs(e), 0.5), m.exact ? 0 : 1.7372);
+    const double series = BoundSum(
+        BoundSum(1, BoundProduct(BoundSum(BoundUp(static_cast<double>(fraction)), 1), kSeriesShare)), 0x1p-5);
+    return {ExactNumber(units, kUnit), ScaledUp(BoundSum(table, series), -128)};
 }
 
 ExactNumber PreciseLog10Constant(int j) {
