@@ -249,6 +249,32 @@ float ZeroResultReplacement(int t, int s, int numTrials) {
     return static_cast<float>((static_cast<double>(t) * numTrials + s) * 0.0000001);
 }
 
+namespace {
+
+AnalysisState::ValuesSource ValuesSourceOf(const ExperimentRecord& r) {
+    AnalysisState::ValuesSource s{r.DataType,
+                                  r.StandardAnalysis,
+                                  r.StdDevAnalysis,
+                                  r.DCDataType,
+                                  std::clamp<int>(r.NumTrials, 0, kMaxTrials),
+                                  std::clamp<int>(r.NumResultsPerTrial, 0, kMaxSamples),
+                                  {}};
+    s.results.reserve(static_cast<size_t>(s.trials) * static_cast<size_t>(s.samples));
+    for (int t = 1; t <= s.trials; ++t)
+        for (int k = 1; k <= s.samples; ++k) s.results.push_back(r.ResultData(k, t));
+    return s;
+}
+
+}  // namespace
+
+void KeepValuesSource(const ExperimentRecord& r, AnalysisState& a) {
+    a.ValuesComputedFrom = ValuesSourceOf(r);
+}
+
+bool ValuesStandForResults(const ExperimentRecord& r, const AnalysisState& a) {
+    return a.ValuesComputedFrom == ValuesSourceOf(r);
+}
+
 void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
     const int nt = r.NumTrials, nr = r.NumResultsPerTrial;
     std::vector<double> results;
@@ -372,6 +398,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     if (!standard) r.DataType = StaticDataType(r.DataType);
     r.AnalysisReady = -1;
     r.EditMode = "EDIT";
+    KeepValuesSource(r, a);
     outcome.ok = true;
     return outcome;
 }

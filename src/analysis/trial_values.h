@@ -55,6 +55,13 @@ float ZeroResultReplacement(int t, int s, int numTrials);
 // decimals, into ResultGrandMean and ResultStdDev; clears ResultBackup over the results and TargetEntered.
 // Runs first when an analysis starts, before any dialog.
 void BeginTrialValues(ExperimentRecord& r, AnalysisState& a);
+
+// Keeps, beside the per-trial values just computed (here, and by the dynamic analysis), what they were
+// computed from: the kind of analysis and the results.
+void KeepValuesSource(const ExperimentRecord& r, AnalysisState& a);
+// Whether the per-trial values stand for the results as they are now, by the analysis the record names:
+// false once a result has changed, or another analysis was chosen, since they were computed.
+bool ValuesStandForResults(const ExperimentRecord& r, const AnalysisState& a);
 // The mean of the per-trial values of trials 1..trials as the analysis takes it (ReadAnalysedTrials), kept
 // in the analysis exactly and as its double and single.
 void SetTrialValueMean(const ExperimentRecord& r, AnalysisState& a, int trials);

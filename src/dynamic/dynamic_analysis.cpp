@@ -503,6 +503,7 @@ DynamicHandOn HandDynamicValuesOn(ExperimentRecord& r, AnalysisState& a, const D
     // Their mean as the optimum takes its grand average from them, one value a trial.
     SetTrialValueMean(r, a, trials);
     r.AnalysisReady = -1;
+    KeepValuesSource(r, a);
     h.ok = true;
     return h;
 }

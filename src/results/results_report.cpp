@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "analysis/shown_values.h"
+#include "analysis/trial_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/report_frame.h"
@@ -138,11 +139,10 @@ ResultsClosingPage MakeResultsClosingPage(const ExperimentRecord& r, const Analy
                                           const AppState& app) {
     ResultsClosingPage page;
     // The results screen's view mode marks the analysis values in view, but the Analysis menu sets it as it
-    // opens an analysis, before any value is computed: values stand only where an analysis chose its kind
-    // since the experiment was opened (DataType) and, for a static analysis, computed them for these trials
-    // (a dynamic one hands them on with its kind).
-    page.Analysed =
-        r.AnalysisReady == -1 && r.DataType != 0 && (r.DataType == 3 || a.AnalysisTrials == r.NumTrials);
+    // opens an analysis, before any value is computed: values stand only where an analysis computed them
+    // from these results, by the kind of analysis the record names now (one begun and left since, or a
+    // result changed since, leaves none).
+    page.Analysed = r.AnalysisReady == -1 && r.DataType != 0 && ValuesStandForResults(r, a);
     if (!page.Analysed) {
         page.Title = kTitle;
         page.Note = kNoTrialValuesText;

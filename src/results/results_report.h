@@ -23,9 +23,10 @@ double ResultsTableHeight(int rows);
 
 // The closing page's texts: the column heading and one value per trial as the results screen's value column
 // shows it (ShownTrialValueTexts). Without an analysis of the results as they stand (the analysis values
-// not ready: none run since the experiment was opened, one begun and left before its values, or the results
-// taken up again for entry) the screen shows no such column, and the page shows none either: no heading of
-// an analysis over empty or uncomputed values, only a line that says why.
+// not ready: none run since the experiment was opened, one begun and left before its values, the results
+// taken up again for entry, or changed since the values were computed: ValuesStandForResults) the screen
+// shows no such column, and the page shows none either: no heading of an analysis over empty, uncomputed
+// or other results' values, only a line that says why.
 struct ResultsClosingPage {
     bool Analysed = false;
     std::string Title;    // "Averages of ..." or "S/N Ratios of Experimental Trial Results"

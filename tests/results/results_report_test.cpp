@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -100,6 +101,7 @@ TEST(ResultsReport, ClosingPageTakesTheAnalysisValuesFromTheExperiment) {
     rep.r.StandardAnalysis = -1;
     rep.r.StdDevAnalysis = 1;
     for (int t = 1; t <= 32; ++t) rep.r.TrialValue(t) = rep.r.ResultData(0, t) = t + 0.25f;
+    KeepValuesSource(rep.r, rep.a);  // the values as an analysis of these results leaves them
     rep.Print();
     const int last = rep.p.PageCount();
     const auto texts = rep.p.Texts(last);
@@ -167,6 +169,38 @@ TEST(ResultsReport, ClosingPagePrintsTheValuesTheScreenShows) {
         for (const PrintRecord& t : rep.p.Texts(rep.p.PageCount()))
             if (t.text.find('.') != std::string::npos) printed.push_back(t.text);
         EXPECT_EQ(printed, averages) << "the closing page, in trial order";
+    }
+}
+
+// The values an analysis computed stand for the results it read, by its kind: once a result changes, or the
+// Analysis menu names another kind (begun and left before its values), the closing page lists none of them,
+// as it lists them again when the results are those analysed.
+TEST(ResultsReport, ClosingPageListsValuesOnlyWhileTheyStandForTheResults) {
+    Report rep(4, 3);
+    rep.r.StandardAnalysis = -1;
+    rep.r.DataType = 1;
+    BeginTrialValues(rep.r, rep.a);
+    ASSERT_TRUE(ComputeTrialValues(rep.r, rep.a, 2, 0).ok);
+    const ResultsClosingPage analysed = MakeResultsClosingPage(rep.r, rep.a, rep.app);
+    ASSERT_TRUE(analysed.Analysed);
+    const struct {
+        const char* name;
+        std::function<void(ExperimentRecord&)> change;
+    } changes[] = {
+        {"a result typed over", [](ExperimentRecord& r) { r.ResultData(2, 3) += 1; }},
+        {"a result added", [](ExperimentRecord& r) { r.NumResultsPerTrial = 4; }},
+        {"an S/N analysis begun", [](ExperimentRecord& r) { r.DataType = 2, r.StandardAnalysis = 0; }},
+        {"a deviation analysis begun", [](ExperimentRecord& r) { r.DataType = 12, r.StdDevAnalysis = 1; }},
+    };
+    for (const auto& c : changes) {
+        ExperimentRecord before = rep.r;
+        c.change(rep.r);
+        const ResultsClosingPage page = MakeResultsClosingPage(rep.r, rep.a, rep.app);
+        EXPECT_FALSE(page.Analysed) << c.name;
+        EXPECT_TRUE(page.Values.empty()) << c.name;
+        EXPECT_EQ(page.Note, kNoTrialValuesText) << c.name;
+        rep.r = before;
+        EXPECT_EQ(MakeResultsClosingPage(rep.r, rep.a, rep.app).Values, analysed.Values) << c.name;
     }
 }
 

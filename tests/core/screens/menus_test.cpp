@@ -23,7 +23,9 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/analysis_state.h"
 #include "analysis/screens/CA00QualChar.h"
+#include "analysis/trial_values.h"
 #include "core/app_state.h"
 #include "core/experiment_file.h"
 #include "core/file_dialog_test_support.h"
@@ -923,20 +925,35 @@ TEST_F(MenusTest, TheResultsReportOfResultsNotAnalysedListsNoPerTrialValues) {
         ShowMain();
     }
 
-    // An analysis begun from the menu and left before its values: no column of figures never computed.
+    // An analysis of averages begun from the menu and left before its values, then Report > Results: the
+    // closing page lists no averages and says why.
+    const auto beginLeaveAndReport = [&] {
+        Boxes().Expect("Your experimental results consist of multiple runs.", "", vbYes);
+        Choose("mnuAnl_StandAvg");
+        Boxes().Verify();
+        Next<CA00QualChar>(ScreenCode::CA00QualChar).CmdCancel->click();
+        Pump();
+        ShowMain();
+        printer_.Clear();
+        Choose("MnuReport_Results");
+        std::set<std::string> closing;
+        for (const PrintRecord& t : printer_.Texts(printer_.PageCount())) closing.insert(t.text);
+        EXPECT_TRUE(closing.count(kNoTrialValuesText));
+        EXPECT_FALSE(closing.count(" Averages"));
+    };
+    // No column of figures never computed.
     OpenSample("Piston.kvw");
-    Boxes().Expect("Your experimental results consist of multiple runs.", "", vbYes);
-    Choose("mnuAnl_StandAvg");
-    Boxes().Verify();
-    Next<CA00QualChar>(ScreenCode::CA00QualChar).CmdCancel->click();
-    Pump();
-    ShowMain();
-    printer_.Clear();
-    Choose("MnuReport_Results");
-    std::set<std::string> closing;
-    for (const PrintRecord& t : printer_.Texts(printer_.PageCount())) closing.insert(t.text);
-    EXPECT_TRUE(closing.count(kNoTrialValuesText));
-    EXPECT_FALSE(closing.count(" Averages"));
+    beginLeaveAndReport();
+    // Averages computed, a result then typed over (Edit > Results, OK): the values on hand are those of the
+    // results before, and are not listed.
+    OpenSample("Piston.kvw");
+    Rec.DataType = 1;
+    Rec.StandardAnalysis = -1;
+    BeginTrialValues(Rec, Ana);
+    ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 2).ok);
+    Rec.ResultData(1, 1) = 30;
+    Rec.AnalysisReady = 0;
+    beginLeaveAndReport();
 }
 
 // ---------------------------------------------------------------- Options, Help and what is not there yet
