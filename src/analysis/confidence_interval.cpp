@@ -242,7 +242,9 @@ ConfidenceInterval IntervalAbout(const ExperimentRecord& r, const AnalysisState&
     ci.CL = confidencePercent;
     ci.DOF1 = 1;
     ci.DOF2 = r.ErrorDOF;
-    ci.Ve = ErrorVarianceExact(r, a).held;
+    // Ve as the ANOVA shows it: the top of its interval, so that a variance of deviations exactly 1.25E-05
+    // shows so here too (its bound is far below any place either shows).
+    ci.Ve = ErrorVarianceExact(r, a).Top();
     ci.FactorDOF = EstimateFactorDOF(r, a);
     ci.Ne = EffectiveReplications(r, a, ci.FactorDOF);
 

@@ -58,7 +58,8 @@ const WorkedCase kWorkedCases[] = {
       {"pooled sum of squares c1", "(1.25E-05)"},
       {"pooled error variance", "1.25E-05"},
       {"pooled F c2", "25"},
-      {"pooled F c3", "9"}}},
+      {"pooled F c3", "9"},
+      {"pooled interval error variance", "1.25E-05"}}},
     // Differences .2, .4, 0, .6: level sums .6 and .6 of column 1 (S exactly 0), S2 = .8^2 / 8 = .08, S3 =
     // .4^2 / 8 = .02 of a total (.56 - .36) / 2 = .1: 20 percent. Pooling column 1 leaves an error of 0.
     {"DeviationsOfEqualResultsOnABoundary",

@@ -386,6 +386,13 @@ inline Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
         // The shown percents add up to 100 with the error's share; an error of 0 has none.
         f[stage + "error percent"] = ve == 0 ? "0" : GeneralText(RoundSignificant(100 - shownPercents, 7), 7);
         f[stage + "interval"] = ve == 0 ? "(none)" : IntervalText(ve, fe, listedDof, m.n, m.r);
+        // The interval's Ve line: five places rounded, or four significant digits cut where five places keep
+        // fewer than three, of Ve as the ANOVA cuts it (the top of its interval).
+        const Rational top = TopOf(error);
+        if (ve != 0)
+            f[stage + "interval error variance"] = GeneralText(
+                LeadingExponent(top) >= -3 ? RoundPlaces(top, 5) : FloorTo(top, 3 - LeadingExponent(top)),
+                60);
     }
     f[stage + "total sum of squares"] = ShownHeld(m.st);
     return OptimumFigures(m, listed, stage, f);
@@ -471,9 +478,13 @@ inline Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mai
         // A refused interval draws no lines: the screen shows the refusal's message instead.
         std::string shown = "(none)";
         if (ci.Computed)
-            for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci))
+            for (const DrawnLine& line : ConfidenceIntervalScreenLines(ci)) {
                 if (line.Text.rfind("Confidence Interval", 0) == 0)
                     shown = GeneralText(DecimalOf(Strip(line.Text.substr(line.Text.find("+/-") + 3))), 60);
+                if (line.Text.find("Error Variance") != std::string::npos)
+                    f[stage + "interval error variance"] =
+                        GeneralText(DecimalOf(Strip(line.Text.substr(line.Text.rfind('=') + 1))), 60);
+            }
         f[stage + "interval"] = shown;
     }
     if (c.kind == Kind::SN && c.variant <= 1 && !pooled) {
