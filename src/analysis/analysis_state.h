@@ -88,12 +88,12 @@ struct AnalysisState {
     int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
     int16_t AnalysisTrials = 0;   // trials in AnalysisData
     // What the per-trial values were computed from (KeepValuesSource): the kind of analysis and the results
-    // as they were. The values stand for the results only while both are still the same.
+    // as they were. The values stand for the results only while both are still the same (the results read
+    // as the decimals they show, as the analysis reads them).
     struct ValuesSource {
         int dataType = 0, standardAnalysis = 0, stdDevAnalysis = 0, dcDataType = 0;
         int trials = 0, samples = 0;
         std::vector<float> results;  // samples 1..samples of trials 1..trials, trial by trial
-        bool operator==(const ValuesSource&) const = default;
     };
     ValuesSource ValuesComputedFrom;
 
