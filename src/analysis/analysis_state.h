@@ -88,14 +88,15 @@ struct AnalysisState {
     int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
     int16_t AnalysisTrials = 0;   // trials in AnalysisData
     // What the per-trial values were computed from (KeepValuesSource): the kind of analysis and the results
-    // as they were. The values stand for the results only while both are still the same (the results read
-    // as the decimals they show, as the analysis reads them).
-    struct ValuesSource {
+    // as they were (a copy of ResultData). The values stand for the results only while both are still the
+    // same (the results read as the decimals they show, as the analysis reads them).
+    struct ValuesKind {
         int dataType = 0, standardAnalysis = 0, stdDevAnalysis = 0, dcDataType = 0;
         int trials = 0, samples = 0;
-        std::vector<float> results;  // samples 1..samples of trials 1..trials, trial by trial
+        bool operator==(const ValuesKind&) const = default;
     };
-    ValuesSource ValuesComputedFrom;
+    ValuesKind ValuesComputedAs;
+    Table2<float> ValuesComputedFrom;
 
     // --- Main effects
     Table2<int16_t> LevelCount;  // (column 1..63, level 1..4): trials of the column at the level

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "analysis/exact_decimals.h"
@@ -252,41 +251,31 @@ float ZeroResultReplacement(int t, int s, int numTrials) {
 
 namespace {
 
-// The kind of analysis the record names and the size of its results, without the results.
-AnalysisState::ValuesSource KindOf(const ExperimentRecord& r) {
+// The kind of analysis the record names and the size of its results.
+AnalysisState::ValuesKind KindOf(const ExperimentRecord& r) {
     return {r.DataType,
             r.StandardAnalysis,
             r.StdDevAnalysis,
             r.DCDataType,
             std::clamp<int>(r.NumTrials, 0, kMaxTrials),
-            std::clamp<int>(r.NumResultsPerTrial, 0, kMaxSamples),
-            {}};
+            std::clamp<int>(r.NumResultsPerTrial, 0, kMaxSamples)};
 }
 
 }  // namespace
 
 void KeepValuesSource(const ExperimentRecord& r, AnalysisState& a) {
-    AnalysisState::ValuesSource s = KindOf(r);
-    s.results.reserve(static_cast<size_t>(s.trials) * static_cast<size_t>(s.samples));
-    for (int t = 1; t <= s.trials; ++t)
-        for (int k = 1; k <= s.samples; ++k) {
-            const float kept = r.ResultData(k, t);  // kept as it is, read as its decimal below
-            s.results.push_back(kept);
-        }
-    a.ValuesComputedFrom = std::move(s);
+    a.ValuesComputedAs = KindOf(r);
+    a.ValuesComputedFrom = r.ResultData;
 }
 
 bool ValuesStandForResults(const ExperimentRecord& r, const AnalysisState& a) {
-    const AnalysisState::ValuesSource& was = a.ValuesComputedFrom;
-    const AnalysisState::ValuesSource now = KindOf(r);
-    if (std::tie(was.dataType, was.standardAnalysis, was.stdDevAnalysis, was.dcDataType, was.trials,
-                 was.samples) != std::tie(now.dataType, now.standardAnalysis, now.stdDevAnalysis,
-                                          now.dcDataType, now.trials, now.samples))
-        return false;
-    size_t i = 0;
+    const AnalysisState::ValuesKind now = KindOf(r);
+    if (!(a.ValuesComputedAs == now)) return false;
     for (int t = 1; t <= now.trials; ++t)
         for (int k = 1; k <= now.samples; ++k)
-            if (DecimalOfSingle(was.results[i++]) != DecimalOfSingle(r.ResultData(k, t))) return false;
+            if (!a.ValuesComputedFrom.InBounds(k, t) ||
+                DecimalOfSingle(a.ValuesComputedFrom(k, t)) != DecimalOfSingle(r.ResultData(k, t)))
+                return false;
     return true;
 }
 
