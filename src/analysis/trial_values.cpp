@@ -269,12 +269,13 @@ void KeepValuesSource(const ExperimentRecord& r, AnalysisState& a) {
 }
 
 bool ValuesStandForResults(const ExperimentRecord& r, const AnalysisState& a) {
+    // Equal kinds name the same number of trials and results: the copy was taken of that many (a kind never
+    // kept names none).
     const AnalysisState::ValuesKind now = KindOf(r);
     if (!(a.ValuesComputedAs == now)) return false;
     for (int t = 1; t <= now.trials; ++t)
         for (int k = 1; k <= now.samples; ++k)
-            if (!a.ValuesComputedFrom.InBounds(k, t) ||
-                DecimalOfSingle(a.ValuesComputedFrom(k, t)) != DecimalOfSingle(r.ResultData(k, t)))
+            if (DecimalOfSingle(a.ValuesComputedFrom(k, t)) != DecimalOfSingle(r.ResultData(k, t)))
                 return false;
     return true;
 }
