@@ -183,8 +183,8 @@ TEST(BoundedNumbers, DerivedFiguresHoldTheImageOfTheirWholeInterval) {
         if (c.f == Derived::Root) ends = {sqrt(std::max(low, Float(0))), sqrt(high)};
         if (c.f == Derived::Logarithm) ends = {log10(low), log10(high)};
         if (c.f == Derived::Power)
-            for (const Float x : {low, high})
-                for (const Float k : {Float(c.k) - Float(c.kError), Float(c.k) + Float(c.kError)})
+            for (const Float& x : {low, high})
+                for (const Float& k : {Float(c.k) - Float(c.kError), Float(c.k) + Float(c.kError)})
                     ends.push_back(pow(x, k));
         const Float held = FloatOf(r.held), bottom = FloatOf(r.Bottom()), top = FloatOf(r.Top());
         Float reach = 0;
