@@ -94,6 +94,19 @@ ifneq ($(other_makefiles),)
 $(error make test reads no makefile but this one, not $(other_makefiles): a .IGNORE in it would ignore the errors of every stage)
 endif
 endif
+# The name of a variable of the command line (of MAKEFLAGS or GNUMAKEFLAGS too) is make text as well, which make
+# expands before it reads this file and which leaves nothing the guard could see: '$(eval test: override
+# SHELL:=/bin/true)X=1' leaves X=1 and gives the test target a SHELL of its own, which beats this file's global
+# one (a pattern's, '%: override SHELL:=...', too), so that no stage would run and make would pass; a JOBS of
+# the target's own ('$(eval test: override JOBS:=1 exit 0;)X=1') would end two stages' lines before their
+# commands. A target's own variable beats every other, and of two made override on one target the later holds:
+# so every target whose recipe is a stage of the gate is given here its shell, its flags and JOBS. The values
+# are written into the assignment by $(eval), as text: a target's := is expanded among that target's own
+# variables, where $(JOBS) would be the one the command line gave it.
+override gate_targets := test deps format-check
+$(eval $(gate_targets): override SHELL := /bin/sh)
+$(eval $(gate_targets): override .SHELLFLAGS := -c)
+$(eval $(gate_targets): override JOBS := $(JOBS))
 # shell_word <text>: the text as one word of the shell, whatever it holds (a path with a blank or a quote).
 override shell_word = '$(subst ','\'',$(1))'
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")

@@ -1,11 +1,15 @@
 // Bounded figures: the one rule by which bounds round up, an unknown bound that decides nothing, the bounds
-// the arithmetic carries, and the cut that shows only the places an interval decides.
+// the arithmetic and the derived figures carry, and the cut that shows only the places an interval decides.
 #include "platform/basic/bounded_number.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace kv {
@@ -105,6 +109,93 @@ TEST(BoundedNumbers, ArithmeticBoundsEveryValueOfItsOperands) {
         }
     // A divisor whose interval holds 0 leaves the quotient unknown.
     EXPECT_FALSE((cases[0] / BoundedNumber{Fraction(1, 10000), 1e-3}).Known());
+}
+
+// The root, the logarithm and the power carry their input's bound: each result's interval holds the exact
+// image of the whole interval of its input, taken at the interval's ends by a reference of 320 bits that
+// takes nothing from the code, and is no wider than a few times the image's reach from the value held. The
+// inputs' errors are near their values (or, for the logarithm, the interval is narrow beside its slope), so
+// that a bound taken on the wrong side of the interval or from a wrong constant (ln 10 as 2.31) falls short
+// of the image.
+using Float = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<
+    320, boost::multiprecision::digit_base_2, void, int32_t, -100000, 100000>>;
+
+Float FloatOf(const ExactNumber& x) {
+    using Whole = boost::multiprecision::cpp_int;
+    const Float magnitude =
+        Float(Whole(x.Numerator().DigitsOfMagnitude())) / Float(Whole(x.Denominator().DigitsOfMagnitude()));
+    return x.Sign() < 0 ? Float(-magnitude) : magnitude;
+}
+ExactNumber Decimal(int64_t digits, int exponent) {
+    return exponent >= 0 ? ExactNumber(BigInt(digits) * BigInt::PowerOfTen(exponent), BigInt(1))
+                         : ExactNumber(BigInt(digits), BigInt::PowerOfTen(-exponent));
+}
+
+enum class Derived { Root, Logarithm, Power };
+struct DerivedCase {
+    std::string name;
+    Derived f;
+    BoundedNumber input;
+    double k = 0, kError = 0;  // the power's exponent and its own error
+    bool known = true;         // false where the result must decide nothing
+};
+
+TEST(BoundedNumbers, DerivedFiguresHoldTheImageOfTheirWholeInterval) {
+    const std::vector<DerivedCase> cases{
+        {"root of 4 +- 3.9", Derived::Root, {ExactNumber(4), 3.9}},
+        {"root of 1E-20 +- 9E-21", Derived::Root, {Decimal(1, -20), 9e-21}},
+        {"root of 2/3 +- .6", Derived::Root, {Fraction(2, 3), .6}},
+        {"root of 1E+30 +- 9.99E+29", Derived::Root, {Decimal(1, 30), 9.99e29}},
+        // The interval reaches below 0: the image is the root of its part from 0.
+        {"root of 4 +- 5", Derived::Root, {ExactNumber(4), 5}},
+        {"log of 1.001 +- .001", Derived::Logarithm, {Decimal(1001, -3), .001}},
+        {"log of 10 +- .001", Derived::Logarithm, {ExactNumber(10), .001}},
+        {"log of 1E-20 +- 9E-21", Derived::Logarithm, {Decimal(1, -20), 9e-21}},
+        {"log of 1E+200 +- 9E+199", Derived::Logarithm, {Decimal(1, 200), 9e199}},
+        {"log of 5 +- 5", Derived::Logarithm, {ExactNumber(5), 5}, 0, 0, false},
+        {"log of 5 +- 7", Derived::Logarithm, {ExactNumber(5), 7}, 0, 0, false},
+        {"power .5 of 4 +- 3.9", Derived::Power, {ExactNumber(4), 3.9}, .5},
+        {"power .25 of 1E-20 +- 9E-21", Derived::Power, {Decimal(1, -20), 9e-21}, .25},
+        {"power 1 of 1/3 +- .3", Derived::Power, {Fraction(1, 3), .3}, 1},
+        {"power .276 of 1E+20 +- 9E+19", Derived::Power, {Decimal(1, 20), 9e19}, .276, 0x1p-55},
+        // The exponent's own error beside the input's, and alone where it moves the power many times over.
+        {"power .7 +- .001 of 7 +- .001", Derived::Power, {ExactNumber(7), .001}, .7, .001},
+        {"power .5 +- .1 of 1E-20", Derived::Power, {Decimal(1, -20), 0}, .5, .1},
+        {"power .5 of 5 +- 5", Derived::Power, {ExactNumber(5), 5}, .5, 0, false},
+        // The bound holds for exponents up to 1 (the slope steepest at the interval's low end) only.
+        {"power 2 of 4 +- 3.9", Derived::Power, {ExactNumber(4), 3.9}, 2, 0, false},
+        {"power -1 of 4 +- 3.9", Derived::Power, {ExactNumber(4), 3.9}, -1, 0, false},
+    };
+    for (const DerivedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BoundedNumber r = c.f == Derived::Root        ? Sqrt(c.input)
+                                : c.f == Derived::Logarithm ? Log10(c.input)
+                                                            : Power(c.input, c.k, c.kError);
+        if (!c.known) {
+            EXPECT_FALSE(r.Known());
+            continue;
+        }
+        ASSERT_TRUE(r.Known());
+        // The function is monotone in its input (and the power in its exponent): the image's ends are its
+        // values at the ends of the intervals.
+        const Float low = FloatOf(c.input.Bottom()), high = FloatOf(c.input.Top());
+        std::vector<Float> ends;
+        if (c.f == Derived::Root) ends = {sqrt(std::max(low, Float(0))), sqrt(high)};
+        if (c.f == Derived::Logarithm) ends = {log10(low), log10(high)};
+        if (c.f == Derived::Power)
+            for (const Float& x : {low, high})
+                for (const Float& k : {Float(c.k) - Float(c.kError), Float(c.k) + Float(c.kError)})
+                    ends.push_back(pow(x, k));
+        const Float held = FloatOf(r.held), bottom = FloatOf(r.Bottom()), top = FloatOf(r.Top());
+        Float reach = 0;
+        for (const Float& e : ends) {
+            const Float share = abs(e) * ldexp(Float(1), -300);  // the reference's own error
+            EXPECT_LE(bottom, e + share) << "below the interval: " << e.str(20);
+            EXPECT_GE(top, e - share) << "above the interval: " << e.str(20);
+            reach = std::max(reach, Float(abs(e - held)));
+        }
+        EXPECT_LE(Float(r.error), 8 * reach) << "reach " << reach.str(10);
+    }
 }
 
 // The cut of a bounded figure: 0 where its interval holds 0; the top's cut where the interval is narrower

@@ -139,11 +139,14 @@ BoundedNumber Power(const BoundedNumber& a, double k, double kError) {
     // x^k with 0 < k <= 1 has its steepest slope, k x^(k - 1), at the low end of the interval.
     const double byValue =
         BoundProduct(BoundQuotient(BoundProduct(k, error), low), BoundUp(std::pow(low, k)));
-    // The exponent's own error moves X^k by the share |dk ln X| (times e^|dk ln X|, below 1 + 2 |dk ln X|).
+    // The exponent's own error moves X^k by the share e^s - 1 of s = |dk ln X|, at most s e^s: e^s is below
+    // 1 + 2s while s is 1 or less, and beyond it is taken from the library's exponential with the allowance
+    // of its power below (an exponent whose error moves the power many times over is still bounded).
     const double shift =
         BoundProduct(kError, BoundUp(std::max(std::fabs(std::log(low)), std::fabs(std::log(high)))));
-    const double byExponent =
-        BoundProduct(BoundProduct(BoundUp(std::pow(high, k)), shift), BoundSum(1, BoundProduct(2, shift)));
+    const double growth = shift <= 1 ? BoundSum(1, BoundProduct(2, shift))
+                                     : BoundProduct(BoundUp(std::exp(shift)), BoundSum(1, 0x1p-50));
+    const double byExponent = BoundProduct(BoundProduct(BoundUp(std::pow(high, k)), shift), growth);
     // The library's power lies within two units in the last place of its exact value; twice that is allowed.
     const double library =
         BoundSum(BoundProduct(0x1p-50, std::fabs(z)), std::numeric_limits<double>::denorm_min());
