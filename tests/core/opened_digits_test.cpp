@@ -29,6 +29,14 @@ std::string Replaced(std::string bytes, const std::string& from, const std::stri
     return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
 }
 
+// What a reading counted: the results not kept as written among those looked at, and the other values.
+void ExpectCounted(const ReadOutcome& read, int notKept, int checked, int values) {
+    EXPECT_TRUE(read) << read.reason;
+    EXPECT_EQ(read.digits.count, notKept);
+    EXPECT_EQ(read.digits.checked, checked);
+    EXPECT_EQ(read.values.count, values);
+}
+
 // The fixtures hold an L4 of three results per trial, in the current layout and in the older one: trial 1
 // 3000000001.5, 3000000002 and 3000000003.5 (each kept as 3E+09, so the trial's deviation would be 0),
 // trial 2 1.5773503 (kept as 1.57735), 1.25 and 2 (kept as written), trial 3 9090709000 (seven digits that
@@ -42,10 +50,7 @@ TEST(ExperimentFileDigits, ResultsWithMoreDigitsAreKeptCountedAndTheFirstNamedWi
         WriteBytes(path, bytes);
         auto r = FreshRecord();
         const OpenOutcome read = OpenPath(*r, path);
-        ASSERT_TRUE(read) << read.reason;
-        EXPECT_EQ(read.digits.count, 5);
-        EXPECT_EQ(read.digits.checked, 12);
-        EXPECT_EQ(read.values.count, 0);
+        ExpectCounted(read, 5, 12, 0);
         EXPECT_EQ(
             NotKeptOnOpenText(read),
             "5 of the 12 results cannot be kept as written: a result holds about seven significant "
@@ -129,10 +134,7 @@ TEST(ExperimentFileDigits, DynamicResultsTheReferenceAndTheCriteriaAreToldTooBut
                                           "\r\n 15.0000001 \r\n"),
                                  "\r\n 2.6 \r\n", "\r\n 2.60000001 \r\n"));
     const OpenOutcome read = OpenPath(*FreshRecord(), dynamic);
-    ASSERT_TRUE(read) << read.reason;
-    EXPECT_EQ(read.digits.count, 1);
-    EXPECT_EQ(read.digits.checked, 8);
-    EXPECT_EQ(read.values.count, 1);
+    ExpectCounted(read, 1, 8, 1);
     EXPECT_EQ(
         NotKeptOnOpenText(read),
         "1 of the 8 results cannot be kept as written: a result holds about seven significant digits, and "
@@ -150,8 +152,7 @@ TEST(ExperimentFileDigits, DynamicResultsTheReferenceAndTheCriteriaAreToldTooBut
                                  " 1 ,Burr height, .1000000001 , 50.0000001 , 2 , 100 "),
                         "\r\n 1.5 \r\n 7 \r\n", "\r\n 1.50000001 \r\n 7 \r\n"));
     const OpenOutcome oec = OpenPath(*FreshRecord(), criteria);
-    ASSERT_TRUE(oec) << oec.reason;
-    EXPECT_EQ(oec.digits.count, 0) << "sample 0 is no result";
+    ExpectCounted(oec, 0, 8, 2);  // sample 0 is no result
     EXPECT_EQ(NotKeptOnOpenText(oec),
               "2 other values cannot be kept as written: each holds about seven significant digits, and is "
               "kept as the nearest figure it can hold. The first, Criteria #1 Best Value, reads "

@@ -20,8 +20,6 @@
 namespace kv {
 namespace {
 
-using TargetDigits = test::AnalysisScreenTest;
-
 std::string TargetNotice(const std::string& typed, const std::string& kept) {
     return "The target cannot be kept as typed: it holds about seven significant digits, and is kept as the "
            "nearest figure it can hold. It reads \"" +
@@ -30,37 +28,37 @@ std::string TargetNotice(const std::string& typed, const std::string& kept) {
            "results and the target in other units, or less a value common to all of them.";
 }
 
+class TargetDigits : public test::AnalysisScreenTest {
+  protected:
+    // The nominal QC with `typed` as its target (after the variant dialog's OK, for an S/N analysis): the
+    // notice of it kept as `kept`, once, and the analysis goes on to the results.
+    void TypeTarget(bool variants, const std::string& typed, const std::string& kept) {
+        Rec.QCType = 1;
+        CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
+        if (variants) OnModal<CA00TargetForm>([](CA00TargetForm& d) { d.CmdOk->click(); });
+        OnModal<NominalVal>([typed](NominalVal& d) {
+            QTest::keyClicks(d.Text1, QString::fromStdString(typed));
+            d.CmdOk->click();
+        });
+        Boxes().Expect(TargetNotice(typed, kept), kDigitsNotKeptCaption, vbOK);
+        qc.CmdOk->click();
+        EXPECT_TRUE(ModalActionsDone());
+        Boxes().Verify();
+        EXPECT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
+    }
+};
+
 TEST_F(TargetDigits, AStandardNominalTargetIsToldAndTakenAsKept) {
     StartStandardAnalysis(false);
-    Rec.QCType = 1;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
-    OnModal<NominalVal>([](NominalVal& d) {
-        QTest::keyClicks(d.Text1, "12345678901");
-        d.CmdOk->click();
-    });
-    Boxes().Expect(TargetNotice("12345678901", "1.234568E+10"), kDigitsNotKeptCaption, vbOK);
-    qc.CmdOk->click();
-    EXPECT_TRUE(ModalActionsDone());
-    Boxes().Verify();
-    EXPECT_EQ(Boxes().Shown().size(), 1u);
-    EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
+    TypeTarget(false, "12345678901", "1.234568E+10");
     EXPECT_EQ(Rec.TargetValue, 12345678901.0f);
     EXPECT_EQ(Ana.StdAnalysisTarget, 12345678901.0f);
 }
 
 TEST_F(TargetDigits, TheTargetOfVariantOneIsToldTheSameWay) {
     StartSNAnalysis();
-    Rec.QCType = 1;
-    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
-    OnModal<CA00TargetForm>([](CA00TargetForm& d) { d.CmdOk->click(); });
-    OnModal<NominalVal>([](NominalVal& d) {
-        QTest::keyClicks(d.Text1, "1.5773503");
-        d.CmdOk->click();
-    });
-    Boxes().Expect(TargetNotice("1.5773503", "1.57735"), kDigitsNotKeptCaption, vbOK);
-    qc.CmdOk->click();
-    EXPECT_TRUE(ModalActionsDone());
-    Boxes().Verify();
+    TypeTarget(true, "1.5773503", "1.57735");
     EXPECT_EQ(Ana.NominalSNTypeShown, 1);
     EXPECT_EQ(Rec.TargetValue, 1.5773503f);
 }

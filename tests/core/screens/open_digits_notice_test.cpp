@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "core/experiment_file.h"
@@ -24,6 +25,8 @@ struct RoadCase {
     Road road;
     const char* file;
 };
+
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenDigitsNotice : public test::FileDialogTest, public ::testing::WithParamInterface<RoadCase> {};
 
