@@ -1,5 +1,5 @@
-// Every road that opens an experiment tells once, after the screen shows it, of results the file holds with
-// more digits than a result keeps: the last used file at start-up, File > Open of a .KVW and of an older
+// Every road that opens an experiment tells once, when the main screen holds it, of results the file holds
+// with more digits than a result keeps: the last used file at start-up, File > Open of a .KVW and of an older
 // .KV4 file, and a recent-file entry. The file on disk stays as it was.
 #include <gtest/gtest.h>
 
