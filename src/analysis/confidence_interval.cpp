@@ -191,11 +191,17 @@ bool ConfidenceLevelKeyAccepted(const std::string& text, int key) {
 Figure ConfidenceLevelFromText(const std::string& text) {
     Figure f = TypedNumber(kConfidenceLevelCaption, text);
     if (f.refused) return f;
+    const double typed = f.value;
     f.value = SaturatedSingle(f.value);
     if (f.value >= 100) {
         f.refused = true;
-        f.message = std::string(kConfidenceLevelCaption) + ": " + QuotedTyped(text) +
-                    " is too large: a confidence level is a percent below 100. Enter a smaller level.";
+        // A level typed below 100 that the single holds as 100 is not too large: its digits are too many.
+        f.message =
+            std::string(kConfidenceLevelCaption) + ": " + QuotedTyped(text) +
+            (typed < 100 ? " is kept as 100, as a level holds about seven significant digits, and a "
+                           "confidence level is a percent below 100. Enter a level of at most 99.99999."
+                         : " is too large: a confidence level is a percent below 100. Enter a smaller "
+                           "level.");
         f.value = 0;
     }
     return f;

@@ -148,7 +148,7 @@ bool TargetKeyAccepted(const std::string&, int key) {
     return (key >= '0' && key <= '9') || key == '-' || key == '.' || key == ' ';
 }
 
-TargetTextKind ReadTargetText(const std::string& text, float& value) {
+TargetTextKind ReadTargetText(const std::string& text, float& value, double* typed) {
     std::string packed;
     for (char ch : text)
         if (ch != ' ') packed += ch;
@@ -163,6 +163,7 @@ TargetTextKind ReadTargetText(const std::string& text, float& value) {
     if (used != packed.size() || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
         return TargetTextKind::NotANumber;
     value = static_cast<float>(v);
+    if (typed) *typed = v;
     return TargetTextKind::Number;
 }
 

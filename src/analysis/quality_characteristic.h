@@ -74,9 +74,10 @@ inline constexpr const char* kNominalWithStdDevText =
 bool TargetKeyAccepted(const std::string& text, int key);
 
 // A typed target. Blanks are ignored; what is left must be one number from start to end, within single
-// precision, or the text is refused (a stray "-" or "1-2" is not quietly read as 0 or 1).
+// precision, or the text is refused (a stray "-" or "1-2" is not quietly read as 0 or 1). `typed`, when
+// given, takes the decimal typed, of which the single `value` keeps about seven significant digits.
 enum class TargetTextKind { Empty, Number, NotANumber };
-TargetTextKind ReadTargetText(const std::string& text, float& value);
+TargetTextKind ReadTargetText(const std::string& text, float& value, double* typed = nullptr);
 
 inline constexpr const char* kTargetNotNumberText =
     "The nominal/target value must be a number, such as 12.5 or -0.25. Please correct it.";

@@ -310,11 +310,13 @@ float ReadSingle(TextFileReader& in) {
     return static_cast<float>(v);
 }
 
-float ReadResult(TextFileReader& in) {
+float ReadResult(TextFileReader& in, DigitsNotKept& digits, int trial, int sample) {
     const double v = in.InputNumber();
     if (FitOfResult(v) == ResultFit::TooSmall) throw TooSmallResult();
     if (FitOfResult(v) == ResultFit::TooLarge) RaiseError(kErrOverflow);
-    return static_cast<float>(v);
+    const auto kept = static_cast<float>(v);
+    digits.Check(v, kept, in.LastNumberText(), trial, sample);
+    return kept;
 }
 
 double ReadDouble(TextFileReader& in) {
@@ -354,10 +356,10 @@ void StoreArraySizes(ExperimentRecord& r, const int16_t* header) {
     r.HeaderReserved3 = header[9];
 }
 
-void ReadStandardResults(ExperimentRecord& r, TextFileReader& in) {
+void ReadStandardResults(ExperimentRecord& r, TextFileReader& in, DigitsNotKept& digits) {
     for (int t = 1; t <= r.NumTrials; ++t)
-        for (int s = 0; s <= r.NumResultsPerTrial; ++s)
-            r.ResultData(s, t) = s == 0 ? ReadSingle(in) : ReadResult(in);  // sample 0 is no result
+        for (int s = 0; s <= r.NumResultsPerTrial; ++s)  // sample 0 is no result: every analysis computes it
+            r.ResultData(s, t) = s == 0 ? ReadSingle(in) : ReadResult(in, digits, t, s);
 }
 
 void ReadControlFactorsToInnerArray(ExperimentRecord& r, TextFileReader& in) {
@@ -427,7 +429,15 @@ std::string ExperimentFileBytes(ExperimentRecord& r) {
 // ---------------------------------------------------------------- the reader of the current version
 
 ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in) {
-    return ReadGuarded(in, [&] {
+    DigitsNotKept digits;
+    ValuesNotKept values;
+    // A value other than a result, named as a message names it, read as a single.
+    const auto single = [&](const std::string& name) {
+        const float kept = ReadSingle(in);
+        values.Check(name, Val(in.LastNumberText()), kept, in.LastNumberText());
+        return kept;
+    };
+    ReadOutcome outcome = ReadGuarded(in, [&] {
         int16_t h[14];
         for (int16_t& v : h) v = ReadInt16(in);
         // Every size is checked before any of them is stored.
@@ -462,15 +472,15 @@ ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in) {
                  {&r.NoiseName, &r.DCSymptom, &r.DCResponse, &r.DCIntent, &r.DCPerceived, &r.DCSystem})
                 *s = ReadText(in);
             r.DCEquationType = ReadByte(in);
-            if (r.DCEquationType == 2) r.DCReference = ReadSingle(in);
+            if (r.DCEquationType == 2) r.DCReference = single("the reference signal value");
         }
 
         if (r.NumResultsPerCell != 0) {
             const int samples = DynamicSampleCount(r);
             for (int t = 1; t <= r.NumTrials; ++t)
-                for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadResult(in);
+                for (int s = 1; s <= samples; ++s) r.ResultData(s, t) = ReadResult(in, digits, t, s);
         } else if (r.NumResultsPerTrial != 0) {
-            ReadStandardResults(r, in);
+            ReadStandardResults(r, in, digits);
         }
         if (r.NumResultsPerCell == 0 && setAside != 0) r.NumResultsPerCell = setAside;
 
@@ -486,16 +496,20 @@ ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in) {
                 OECCriterionRec cr;
                 cr.Used = ReadByte(in);
                 cr.Description = ReadText(in);
-                cr.Best = ReadSingle(in);
-                cr.Worst = ReadSingle(in);
+                const std::string criterion = "Criteria #" + std::to_string(k);
+                cr.Best = single(criterion + " Best Value");
+                cr.Worst = single(criterion + " Worst Value");
                 cr.QC = ReadByte(in);
-                cr.Weight = ReadSingle(in);
+                cr.Weight = single(criterion + " Rel Wt");
                 r.OECCriterion(k) = cr;
             }
         } else {
             r.OECActive = 0;
         }
     });
+    outcome.digits = digits;
+    outcome.values = values;
+    return outcome;
 }
 
 // ---------------------------------------------------------------- the opener
@@ -531,6 +545,17 @@ ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path) {
     }
     outcome.path = path;
     return outcome;
+}
+
+std::string NotKeptOnOpenText(const ReadOutcome& outcome) {
+    if (outcome.digits.count == 0 && outcome.values.count == 0) return {};
+    std::string text;
+    if (outcome.digits.count > 0)
+        text = DigitsNotKeptText(outcome.digits, outcome.digits.checked, "written") + "\n\n";
+    if (outcome.values.count > 0)
+        text += ValuesNotKeptText(outcome.values, "other values", "written") + "\n\n";
+    return text + "The file " + FileNameOf(outcome.path) +
+           " is left as it is: saving the experiment writes these values as they are kept.";
 }
 
 OpenOutcome Readkv4(ExperimentRecord& r, ExperimentRecord& scratch) {

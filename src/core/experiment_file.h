@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/experiment_record.h"
+#include "core/kept_digits.h"
 
 namespace kv {
 
@@ -27,6 +28,11 @@ struct ReadOutcome {
     bool ok = true;
     std::string path;    // the file the reader was given
     std::string reason;  // when refused: a sentence saying why
+    // What an experiment file holds that the record keeps other than as written, as the nearest figures a
+    // single holds: results with more digits than a result keeps, and the other values kept as singles (the
+    // reference signal value, the criteria's values). The file is not changed; the caller tells.
+    DigitsNotKept digits{};
+    ValuesNotKept values{};
     explicit operator bool() const { return ok; }
     static ReadOutcome Refused(std::string path, std::string reason) {
         return {false, std::move(path), std::move(reason)};
@@ -80,6 +86,12 @@ ReadOutcome KVWRead(ExperimentRecord& r, TextFileReader& in);
 // asks for. Nothing is shown; the caller places the record and tells a refusal.
 ReadOutcome ReadExperimentFile(ExperimentRecord& r, const std::string& path);
 
+// The notice of an experiment read with values kept other than as written (the outcome's digits and
+// values), for the screen to show once when the file is opened: the results first, then the other values,
+// and that the file is left as it is while a save writes the values as they are kept. Empty when every value
+// is kept as written.
+std::string NotKeptOnOpenText(const ReadOutcome& outcome);
+
 // Opens an experiment: chooses the file (the last used one at start-up, else OpenedPath or CurrentDir and
 // CurrentFileName) and reads it into `scratch`, a record of the caller's that is overwritten (the record is
 // large: a caller that opens often keeps one rather than building it each time). Only a complete read
@@ -126,9 +138,10 @@ int16_t ReadInt16(TextFileReader& in);
 int16_t ReadCount(TextFileReader& in, int lo, int hi);
 uint8_t ReadByte(TextFileReader& in);
 float ReadSingle(TextFileReader& in);
-// A measured result: a single as ReadSingle reads it, and a value other than 0 below the smallest normal
-// single refuses the file with its line rather than being kept as 0 or a figure without its digits.
-float ReadResult(TextFileReader& in);
+// A measured result of trial `trial`, sample `sample`: a single as ReadSingle reads it, and a value other
+// than 0 below the smallest normal single refuses the file with its line rather than being kept as 0 or a
+// figure without its digits. One kept other than as written is counted in `digits`.
+float ReadResult(TextFileReader& in, DigitsNotKept& digits, int trial, int sample);
 double ReadDouble(TextFileReader& in);
 std::string ReadText(TextFileReader& in);
 void CheckCount(int value, int lo, int hi);  // raises error 9 outside lo..hi
@@ -144,7 +157,7 @@ void StoreArraySizes(ExperimentRecord& r, const int16_t* header);
 
 // The parts of the layout that both readers share, from the results to the outer array. The sizes in the
 // record must already be checked.
-void ReadStandardResults(ExperimentRecord& r, TextFileReader& in);
+void ReadStandardResults(ExperimentRecord& r, TextFileReader& in, DigitsNotKept& digits);
 void ReadControlFactorsToInnerArray(ExperimentRecord& r, TextFileReader& in);
 void ReadNoiseFactorsAndOuterArray(ExperimentRecord& r, TextFileReader& in);
 

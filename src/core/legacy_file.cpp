@@ -6,7 +6,8 @@
 namespace kv {
 
 ReadOutcome initread(ExperimentRecord& r, TextFileReader& in) {
-    return ReadGuarded(in, [&] {
+    DigitsNotKept digits;
+    ReadOutcome outcome = ReadGuarded(in, [&] {
         int16_t v[10];
         for (int16_t& x : v) x = ReadInt16(in);
         CheckArraySizes(v);
@@ -14,10 +15,12 @@ ReadOutcome initread(ExperimentRecord& r, TextFileReader& in) {
         r.OldHeaderField7 = v[5];
         r.OldHeaderField8 = v[6];
 
-        if (r.NumResultsPerTrial != 0) ReadStandardResults(r, in);
+        if (r.NumResultsPerTrial != 0) ReadStandardResults(r, in, digits);
         ReadControlFactorsToInnerArray(r, in);
         ReadNoiseFactorsAndOuterArray(r, in);
     });
+    outcome.digits = digits;
+    return outcome;
 }
 
 }  // namespace kv

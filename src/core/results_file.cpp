@@ -592,33 +592,6 @@ ReadOutcome ReadResultsFile(const std::string& path, ResultsFileTable& table) {
     return done;
 }
 
-void DigitsNotKept::Check(double read, float keptAs, const std::string& readText, int trialNo, int sampleNo) {
-    if (DecimalOfSingle(keptAs) == read) return;
-    if (count++ > 0) return;
-    trial = trialNo;
-    sample = sampleNo;
-    text = readText;
-    kept = keptAs;
-}
-
-std::string DigitsNotKeptReason() {
-    return "a result holds about seven significant digits, and is kept as the nearest figure it can hold.";
-}
-
-std::string DigitsNotKeptAdvice() {
-    return "Results that differ only beyond their seventh significant digit are kept, and analysed, as "
-           "equal: "
-           "to keep their differences, enter each in other units or less a value common to all.";
-}
-
-std::string DigitsNotKeptText(const DigitsNotKept& d, int total, const std::string& given) {
-    // "Seven digits" alone would be untrue of a figure of seven that a single cannot hold (9090709000).
-    return std::to_string(d.count) + " of the " + std::to_string(total) + " results cannot be kept as " +
-           given + ": " + DigitsNotKeptReason() + " The first, in trial " + std::to_string(d.trial) +
-           ", sample " + std::to_string(d.sample) + ", reads " + QuotedTyped(d.text) + " and is kept as " +
-           CStrSingle(d.kept) + ". " + DigitsNotKeptAdvice();
-}
-
 void StoreImportedResults(ExperimentRecord& r, const ResultsFileTable& table) {
     const int16_t kept = r.NumResultsPerTrial;
     reset_results(r);

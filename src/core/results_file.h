@@ -6,6 +6,7 @@
 
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
+#include "core/kept_digits.h"
 
 namespace kv {
 
@@ -27,27 +28,6 @@ inline constexpr const char* kTooSmallResultText =
 inline constexpr const char* kTooLargeResultText =
     "which is too large to be kept as a result (a result lies within about 3.4E+38 either side of 0). "
     "Please correct it and try again.";
-
-// A result is kept as a single, which holds about seven significant digits: a decimal with more (123456701,
-// .12345678), and some of seven that a single cannot hold (9090709000 is kept as 9.09071E+09), are kept as
-// the nearest figure it holds, and results that differ only beyond their seventh digit are kept as equal.
-// Counts the results a reading kept other than as read, and names the first of them.
-struct DigitsNotKept {
-    int count = 0;
-    int trial = 0, sample = 0;  // of the first, counted from 1
-    std::string text;           // the first as it was read
-    float kept = 0;             // and as it is kept
-    // A result read as the decimal `read` (its text `text`) and kept as `kept`.
-    void Check(double read, float kept, const std::string& text, int trial, int sample);
-};
-// What the user is told once such results are stored: how many of the `total` stored cannot be kept as
-// `given` ("typed", "written"), the first as read and as kept, and how to keep their differences.
-std::string DigitsNotKeptText(const DigitsNotKept& d, int total, const std::string& given = "typed");
-// Why a result is kept other than as read, and how to keep it: the sentences of DigitsNotKeptText around
-// its first value, for a message that tells more.
-std::string DigitsNotKeptReason();
-std::string DigitsNotKeptAdvice();
-inline constexpr const char* kDigitsNotKeptCaption = "Seven Significant Digits";
 
 // A results file as read: `rows` trials of `cols` values, row by row, and the values it holds with more
 // digits than a result keeps.

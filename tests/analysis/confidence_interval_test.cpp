@@ -236,14 +236,19 @@ TEST(ConfidenceLevelBox, KeyFilter) {
               "Confidence Level (C.L.): the box is empty. Enter a number.");
     EXPECT_EQ(ConfidenceLevelFromText("9 5").message,
               "Confidence Level (C.L.): \"9 5\" is not a number. Enter a number.");
-    // A level of 100 or more, also one that the single holds as 100, is refused by the box's name.
-    for (const char* high : {"100", "955", "99.999999", "1000000000000"}) {
-        const Figure f = ConfidenceLevelFromText(high);
-        EXPECT_TRUE(f.refused) << high;
-        EXPECT_EQ(f.message,
-                  std::string("Confidence Level (C.L.): \"") + high +
-                      "\" is too large: a confidence level is a percent below 100. Enter a smaller "
-                      "level.");
+    // A level of 100 or more is refused by the box's name; one below 100 that the single holds as 100 is
+    // refused for its digits, never called too large.
+    const std::string tooLarge =
+        " is too large: a confidence level is a percent below 100. Enter a smaller level.";
+    const std::string kept100 =
+        " is kept as 100, as a level holds about seven significant digits, and a confidence level is a "
+        "percent below 100. Enter a level of at most 99.99999.";
+    for (const auto& [typed, why] :
+         {std::pair{"100", tooLarge}, std::pair{"955", tooLarge}, std::pair{"1000000000000", tooLarge},
+          std::pair{"99.999999", kept100}, std::pair{"99.9999999999", kept100}}) {
+        const Figure f = ConfidenceLevelFromText(typed);
+        EXPECT_TRUE(f.refused) << typed;
+        EXPECT_EQ(f.message, std::string("Confidence Level (C.L.): \"") + typed + "\"" + why);
     }
     EXPECT_FALSE(ConfidenceLevelFromText("99.99999").refused) << "below 100 as the single holds it";
 }

@@ -6,6 +6,7 @@
 #include "analysis/quality_characteristic.h"
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
+#include "core/kept_digits.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/shared_state.h"
@@ -83,6 +84,10 @@ void NominalVal::cmdCancel_Click() {
 
 void NominalVal::CmdHelp_Click() { ShowScreenHelp(help::NominalVal); }
 
+std::string TargetNotKeptText(const std::string& text, double typed, float kept) {
+    return TypedValueNotKeptText("the target", text, typed, kept, kTargetNotKeptAdvice);
+}
+
 bool AskTargetValue(float& target) {
     for (;;) {
         Ana.TargetEntered = 0;
@@ -90,13 +95,19 @@ bool AskTargetValue(float& target) {
         dialog.Show(vbModal);
         if (Ana.TargetEntered != -1 || !dialog.IsLoaded()) return false;
         float value = 0;
-        switch (ReadTargetText(dialog.Text1->text().toStdString(), value)) {
+        double typed = 0;
+        const std::string text = dialog.Text1->text().toStdString();
+        switch (ReadTargetText(text, value, &typed)) {
             case TargetTextKind::Empty:
                 continue;
             case TargetTextKind::NotANumber:
                 MsgBox(kTargetNotNumberText, vbOKOnly | vbExclamation, kTargetNotNumberCaption);
                 continue;
             case TargetTextKind::Number:
+                // The target is kept as a single: told, as a result is, when it keeps fewer digits than
+                // typed.
+                if (const std::string notice = TargetNotKeptText(text, typed, value); !notice.empty())
+                    MsgBox(notice, vbOKOnly | vbInformation, kDigitsNotKeptCaption);
                 target = value;
                 return true;
         }

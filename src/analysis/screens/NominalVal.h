@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "platform/qt/form.h"
 
@@ -36,7 +37,14 @@ class NominalVal : public Form {
 };
 
 // Shows the target dialog until it holds a number or is cancelled: an empty text shows it again, a text that
-// is not a number is refused with a notice first. True with the value read; false when cancelled.
+// is not a number is refused with a notice first. True with the value read; false when cancelled. A target
+// typed with more digits than a single keeps is taken as kept, and the user is told so first.
 bool AskTargetValue(float& target);
+
+// The notice of a target typed as `text` (the decimal `typed`) and kept as `kept`; empty when kept as typed.
+std::string TargetNotKeptText(const std::string& text, double typed, float kept);
+inline constexpr const char* kTargetNotKeptAdvice =
+    "The results are measured from the target as it is kept: to keep all of its digits, enter the results "
+    "and the target in other units, or less a value common to all of them.";
 
 }  // namespace kv

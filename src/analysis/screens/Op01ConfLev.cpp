@@ -1,14 +1,18 @@
 #include "analysis/screens/Op01ConfLev.h"
 
 #include <QKeyEvent>
+#include <optional>
+#include <string>
 
 #include "analysis/confidence_interval.h"
 #include "analysis/optimum.h"
 #include "core/help_contexts.h"
+#include "core/kept_digits.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
@@ -18,6 +22,7 @@ namespace kv {
 namespace {
 
 constexpr const char* kDefaultLevel = "90.00";
+constexpr const char* kLevelNotKeptThen = "The interval is computed at the level as it is kept.";
 
 const char* const kExplanation =
     "Confidence Iinterval (C.I.) is the expected variation of the mean performance at the optimum condition "
@@ -85,7 +90,8 @@ bool Op01ConfLev::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Op01ConfLev::cmdOk_Click() {
-    const Figure level = ConfidenceLevelFromText(Text1->text().toStdString());
+    const std::string text = Text1->text().toStdString();
+    const Figure level = ConfidenceLevelFromText(text);
     if (level.refused) {
         // The dialog stays, with the text as it was, for the user to correct it or cancel.
         MsgBox(level.message, vbOKOnly | vbExclamation, "Invalid");
@@ -93,6 +99,12 @@ void Op01ConfLev::cmdOk_Click() {
         return;
     }
     Opt.CIConfidenceLevel = static_cast<float>(level.value);
+    // The level is kept as a single: told, as a result is, when it keeps fewer digits than typed.
+    if (const std::optional<double> typed = WholeNumber(text))
+        if (const std::string notice = TypedValueNotKeptText("the confidence level", text, *typed,
+                                                             Opt.CIConfidenceLevel, kLevelNotKeptThen);
+            !notice.empty())
+            MsgBox(notice, vbOKOnly | vbInformation, kDigitsNotKeptCaption);
     Unload();
 }
 

@@ -1,6 +1,7 @@
 #include "core/screens/C00MainScreen.h"
 
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/app_state.h"
 #include "core/experiment_file.h"
@@ -308,7 +309,9 @@ void C00MainScreen::Form_Load() {
     step([this] {
         for (QScrollBar* b : {VScroll1, VScroll2, HScroll1, HScroll2}) b->setValue(0);
     });
-    step([this] {
+    // The file read at start-up, whose values kept other than as written are told once the screen is ready.
+    std::optional<OpenOutcome> opened;
+    step([this, &opened] {
         if (Rec.OpenLastUsedFile == -1) {
             Label12->setStyleSheet("color: black;");
             Label12->show();
@@ -318,6 +321,7 @@ void C00MainScreen::Form_Load() {
             const OpenOutcome read = OpenExperiment();
             ShowOpened(read);
             if (!read) TellNotOpened(read, false);
+            opened = read;
             Rec.OpenLastUsedFile = 0;
         } else {
             // A screen that saved a file of another kind (the conditions' text files) may have left that
@@ -334,6 +338,9 @@ void C00MainScreen::Form_Load() {
     });
     step([this] { Center(); });
     step([&hourglass] { hourglass.Release(); });
+    step([&opened] {
+        if (opened) TellNotKept(*opened);
+    });
     step([] {
         for (const SizeWarning& w : MainScreenSizeWarnings(Rec))
             MsgBox(w.text, vbCritical | vbOKOnly, w.caption);

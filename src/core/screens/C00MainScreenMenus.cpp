@@ -450,6 +450,7 @@ void C00MainScreen::MnuFile_Open_Click() {
     if (!read) return TellNotOpened(read, true);
     SetInvalidMenuDim();
     lblResType->setVisible(Rec.OECActive == -1);
+    TellNotKept(read);
 }
 
 void C00MainScreen::MnuFile_File_Click(int16_t index) {
@@ -468,6 +469,7 @@ void C00MainScreen::MnuFile_File_Click(int16_t index) {
     if (!read) return TellNotOpened(read, true);
     // The main screen may have been unloaded meanwhile (a failure message cannot do that, but be safe).
     if (IsLoaded()) lblResType->setVisible(Rec.OECActive == -1);
+    TellNotKept(read);
 }
 
 void C00MainScreen::MnuFile_save_Click() {

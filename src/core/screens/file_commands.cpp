@@ -68,6 +68,12 @@ void TellNotOpened(const ReadOutcome& outcome, bool keptOpen) {
     MsgBox(NotOpenedMessage(outcome, keptOpen), vbOKOnly | vbExclamation, kProgramTitle);
 }
 
+void TellNotKept(const ReadOutcome& outcome) {
+    if (!outcome) return;
+    const std::string text = NotKeptOnOpenText(outcome);
+    if (!text.empty()) MsgBox(text, vbOKOnly | vbInformation, kDigitsNotKeptCaption);
+}
+
 bool ImportResults(ExperimentRecord& r, const std::string& path) {
     r.CurrentFileName = FileNameOf(r.CurrentFilePath);
     ResultsFileTable table;

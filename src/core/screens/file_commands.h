@@ -32,6 +32,10 @@ bool SaveExperimentAs();
 // Tells the user in one message that a file could not be opened and why; `keptOpen`: the experiment that
 // was open stays.
 void TellNotOpened(const ReadOutcome& outcome, bool keptOpen);
+// Tells the user once, after an experiment was opened from a file, of the values the experiment keeps other
+// than the file writes them (NotKeptOnOpenText); nothing when every value is kept as written or the file was
+// not opened.
+void TellNotKept(const ReadOutcome& outcome);
 
 // Results > Import: reads the results file at `path`, asks whether to cut a file larger than the experiment,
 // tells of one smaller, and stores the results. Any refusal is told in one message and leaves the results as

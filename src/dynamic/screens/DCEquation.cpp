@@ -1,9 +1,13 @@
 #include "dynamic/screens/DCEquation.h"
 
 #include <QLineEdit>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/experiment_record.h"
 #include "core/help_contexts.h"
+#include "core/kept_digits.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/screen_help.h"
@@ -11,6 +15,7 @@
 #include "core/screens/shared_state.h"
 #include "dynamic/dynamic_setup.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/typed_numbers.h"
 #include "platform/qt/controls.h"
@@ -20,6 +25,30 @@
 namespace kv {
 
 KV_REGISTER_SCREEN(ScreenCode::DCEquation, DCEquation);
+
+namespace {
+
+// The reference is kept as a single: the other level that the figure it shows stands as near to as to its
+// own, if any.
+std::optional<int> ReferenceNotToldApart(const ExperimentRecord& r, int level, float kept) {
+    // The analysis and the file find the level again as the one nearest the figure the single shows.
+    const double shown = DecimalOfSingle(kept);
+    const double own = std::fabs(r.SignalValue(level) - shown);
+    for (int i = 1; i <= r.NumSignalLevels && r.SignalValue.InBounds(i); ++i)
+        if (i != level && r.SignalValue(i) != kSignalUnset && std::fabs(r.SignalValue(i) - shown) <= own)
+            return i;
+    return std::nullopt;
+}
+
+std::string ReferenceNotToldApartText(const std::string& typed, float kept, int other, double otherValue) {
+    return DigitsNotKeptReason("The reference point") + " Typed as " + QuotedTyped(typed) +
+           ", it is kept as " + CStrSingle(kept) + ", which cannot be told from signal level " +
+           std::to_string(other) + " (" + TrimVar(otherValue) +
+           "). To refer to this level, enter the signal values in other units, or less a value common to all "
+           "of them, so that they differ within their first seven significant digits.";
+}
+
+}  // namespace
 
 void DCEquation::CreateControls() {
     SetCaption("Dynamic Response Equation Selection" + std::string(68, ' ') + "Kestrava-4 (DCEquation)");
@@ -151,6 +180,11 @@ void DCEquation::cmdOk_Click() {
         }
         type = 2;
         reference = static_cast<float>(Rec.SignalValue(*level));
+        if (const std::optional<int> other = ReferenceNotToldApart(Rec, *level, reference)) {
+            MsgBox(ReferenceNotToldApartText(text, reference, *other, Rec.SignalValue(*other)), vbExclamation,
+                   kDigitsNotKeptCaption);
+            return;
+        }
     }
     if (type == 0) {
         MsgBox("One of the three equations must be selected in order to proceed.", vbCritical, kProgramTitle);

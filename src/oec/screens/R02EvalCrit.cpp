@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/file_text_keys.h"
+#include "core/kept_digits.h"
 #include "core/report_frame.h"
 #include "core/screen_codes.h"
 #include "core/screens/PictureForm.h"
@@ -837,9 +839,33 @@ bool R02EvalCrit::Evaluate(OecWork& w, const char* weightCaption, Evaluation& e)
     return e.ok;
 }
 
+std::string CriteriaNotKeptText(const CriteriaTable& table) {
+    ValuesNotKept values;
+    for (int k = 1; k <= kMaxCriteria; ++k) {
+        if (!table.Used(k)) continue;
+        const OECCriterionRec kept = CriterionOfRow(table, k);
+        for (const auto& [col, single] : {std::pair{kWorstCol, kept.Worst}, std::pair{kBestCol, kept.Best},
+                                          std::pair{kWeightCol, kept.Weight}}) {
+            const std::string& text = table.cell(k, col);
+            if (const std::optional<double> typed = WholeNumber(text))
+                values.Check(CriteriaValueName(k, col), *typed, single, text);
+        }
+    }
+    if (values.count == 0) return {};
+    return ValuesNotKeptText(values, "criteria values", "typed") + " " + kCriteriaNotKeptThen;
+}
+
+namespace {
+void TellCriteriaNotKept(const CriteriaTable& table) {
+    if (const std::string notice = CriteriaNotKeptText(table); !notice.empty())
+        MsgBox(notice, vbOKOnly | vbInformation, kDigitsNotKeptCaption);
+}
+}  // namespace
+
 void R02EvalCrit::cmdReturn_Click() {
     Evaluation e;
     if (!Evaluate(work_, "Invalid Relative Weight", e)) return;
+    TellCriteriaNotKept(Criteria());
     WriteEvaluation(work_, e, Rec);
     ForgetWorkBeforeErase();
     // Results made anew: an analysis of the old ones no longer stands.
@@ -871,6 +897,7 @@ void R02EvalCrit::CmdPrint_Click() {
     OecWork copy = work_;
     Evaluation e;
     if (!Evaluate(copy, "Relative Weight Not Valid", e)) return;
+    TellCriteriaNotKept(Criteria());
     CriteriaReportInput in{&copy.CriteriaArray, &copy.ValuesArray, &copy.OECValues,     e.numCriteria,
                            copy.NumTrials,      e.lastSample,      Rec.CurrentFileName, App.UserInitials};
     std::string failure;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <string>
 
 #include "oec/evaluation.h"
 #include "platform/qt/display_grid.h"
@@ -117,5 +118,12 @@ class R02EvalCrit : public Form {
     int shownTrial_ = 1;
     bool ready_ = false;
 };
+
+// The used criteria's Worst Value, Best Value and Rel Wt that are kept as singles with fewer digits than
+// typed, the first named (ValuesNotKeptText), and that the evaluations take them as kept; empty when every
+// value is kept as typed. Return and Print tell it once.
+std::string CriteriaNotKeptText(const CriteriaTable& table);
+inline constexpr const char* kCriteriaNotKeptThen =
+    "The evaluations are computed from the values as they are kept.";
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/vb_error.h"
@@ -372,9 +373,10 @@ double TextFileReader::InputNumber() {
         field = l.substr(col_, end - col_);
         AfterField(end, true);
     }
-    if (field.empty()) return 0;
+    number_ = std::move(field);
+    if (number_.empty()) return 0;
     double v = 0;
-    if (ScanNumber(field, v) != field.size()) RaiseError(kErrTypeMismatch);
+    if (ScanNumber(number_, v) != number_.size()) RaiseError(kErrTypeMismatch);
     return v;
 }
 

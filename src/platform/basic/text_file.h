@@ -73,6 +73,9 @@ class TextFileReader {
     // For a number, blanks and line ends before it are skipped and a blank ends it like a comma, so values
     // separated by commas, blanks or line breaks read alike ("1 2,3" gives 1, 2 and 3).
     double InputNumber();
+    // The text of the number InputNumber read last, as the file holds it (without quotes or blanks), for a
+    // message that quotes it.
+    const std::string& LastNumberText() const { return number_; }
     // Line number (1-based) of the field or line read last, for messages.
     int LineNumber() const { return line_; }
 
@@ -85,6 +88,7 @@ class TextFileReader {
     size_t col_ = 0;  // position within lines_[row_] for fields
     bool midLine_ = false;
     int line_ = 0;
+    std::string number_;
 };
 
 // Collects lines in memory and writes them in one piece: to a temporary file beside the target, flushed,

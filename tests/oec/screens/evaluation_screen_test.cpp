@@ -9,6 +9,7 @@
 #include "core/experiment_file.h"
 #include "core/experiment_record.h"
 #include "core/file_test_support.h"
+#include "core/kept_digits.h"
 #include "core/menu_commands.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
@@ -388,6 +389,34 @@ TEST_F(EvalCritScreen, PrintComputesInItsOwnCopy) {
     Boxes().Expect("The Overall Evaluation Criteria report could not be printed", "Print", vbOK);
     s.cmdPrint->click();
     Boxes().Verify();
+}
+
+// The criteria's values are kept as singles: a value typed with more digits than a single keeps is told,
+// the first named, by Print and by Return alike, and the evaluations and the record take it as kept.
+TEST_F(EvalCritScreen, CriteriaValuesKeptWithFewerDigitsAreToldByPrintAndReturn) {
+    RecordingPrinter paper;
+    Rec.NumTrials = 1;
+    R02EvalCrit& s = Open();
+    Criterion(s, 1, "Length", "0.123456789", "1234567.89", 1, "100");
+    Reading(s, 1, 0, "1000");
+    s.SetResultsCount(1);
+    const std::string notice =
+        "2 criteria values cannot be kept as typed: each holds about seven significant digits, and is kept "
+        "as "
+        "the nearest figure it can hold. The first, Criteria #1 Worst Value, reads \"0.123456789\" and is "
+        "kept as .1234568. The evaluations are computed from the values as they are kept.";
+    Boxes().Expect("Print?", "Print Confirmation", vbYes);
+    Boxes().Expect(notice, kDigitsNotKeptCaption, vbOK);
+    s.cmdPrint->click();
+    Boxes().Verify();
+    EXPECT_EQ(paper.printer.DocumentsEnded(), 1);
+    Boxes().Expect(notice, kDigitsNotKeptCaption, vbOK);
+    s.cmdReturn->click();
+    Boxes().Verify();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_EQ(Rec.OECCriterion(1).Worst, 0.123456789f);
+    EXPECT_EQ(Rec.OECCriterion(1).Best, 1234567.89f);
+    EXPECT_EQ(Rec.OECCriterion(1).Weight, 100.0f);
 }
 
 TEST_F(EvalCritScreen, OuterArrayBoundsTheSamples) {
