@@ -19,11 +19,12 @@ namespace {
 
 constexpr const char* kFactorLetters = "ABCDEFG";
 
-// One box's number, as a single.
-bool ReadBox(const std::string& text, float& out) {
+// One box's number, as a single; `name` names it where the single does not keep it as typed.
+bool ReadBox(const std::string& text, float& out, const std::string& name, ValuesNotKept& notKept) {
     double v = 0;
     if (!ReadTypedSingle(text, v)) return false;
     out = static_cast<float>(v);
+    notKept.Check(name, v, out, TrimStr(text));
     return true;
 }
 
@@ -52,20 +53,27 @@ std::string ConditionPart(const SimRow& row) {
 std::string ReadSimInputs(const SimInputTexts& texts, SimInputs& out) {
     SimInputs read;
     for (int k = 0; k < 7; ++k)
-        if (!ReadBox(texts.K[static_cast<size_t>(k)], read.K[static_cast<size_t>(k)]))
+        if (!ReadBox(texts.K[static_cast<size_t>(k)], read.K[static_cast<size_t>(k)],
+                     "the constant K" + std::to_string(k + 1), read.notKept))
             return "The constant K" + std::to_string(k + 1) +
                    " is not a number: " + QuotedTyped(texts.K[static_cast<size_t>(k)]) +
                    ". Please enter a number and compute again.";
     for (int level = 1; level <= 2; ++level)
         for (size_t f = 0; f < 7; ++f) {
             const std::string& text = level == 1 ? texts.Level1[f] : texts.Level2[f];
-            if (!ReadBox(text, level == 1 ? read.Level1[f] : read.Level2[f]))
+            if (!ReadBox(text, level == 1 ? read.Level1[f] : read.Level2[f],
+                         "level-" + std::to_string(level) + " of factor " + kFactorLetters[f], read.notKept))
                 return "Level-" + std::to_string(level) + " of factor " + kFactorLetters[f] +
                        " is not a number: " + QuotedTyped(text) +
                        ". Please enter a number and compute again.";
         }
     out = read;
     return "";
+}
+
+std::string SimInputsNotKeptText(const SimInputs& in) {
+    const std::string text = ValuesNotKeptText(in.notKept, "values", "typed");
+    return text.empty() ? text : text + " The simulation computes with the figures kept.";
 }
 
 double SimEquationValue(SimEquation eq, const SimInputs& in, const std::array<double, 7>& v) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kept_digits.h"
 #include "learning/l8_layout.h"
 
 namespace kv {
@@ -17,10 +18,12 @@ enum class SimEquation { GeneralPolynomial, Linear, Quadratic, CubicHyperbolic, 
 // precision first, or from Y as computed.
 enum class SimListed { Y, SNOfRoundedY, SNOfY };
 
-// The typed inputs, as single-precision numbers: K1..K7 in K[0..6], level 1 and level 2 of A..G.
+// The typed inputs, as single-precision numbers: K1..K7 in K[0..6], level 1 and level 2 of A..G, and those a
+// single keeps other than as typed (the first named), which the user is told of.
 struct SimInputs {
     std::array<float, 7> K{};
     std::array<float, 7> Level1{}, Level2{};
+    ValuesNotKept notKept;
 };
 
 // The texts of the boxes, in the same order.
@@ -31,6 +34,8 @@ struct SimInputTexts {
 // Reads the boxes: each must hold one number (blanks around it allowed) within the single-precision range.
 // Answers "" or the message naming the first box that does not.
 std::string ReadSimInputs(const SimInputTexts& texts, SimInputs& out);
+// The notice of the typed values a single keeps other than as typed; "" when every one is kept as typed.
+std::string SimInputsNotKeptText(const SimInputs& in);
 
 // Y for one combination: `value[0..6]` the current values of A..G. Computed in double; NaN or an infinity
 // when the equation is undefined there.

@@ -219,6 +219,40 @@ TEST(Simulation, EqualValuesKeepTheEarliestRowAsMaximumAndMinimum) {
     EXPECT_EQ(l.MinRow, 1);
 }
 
+TEST(Simulation, ValuesASingleCannotKeepAreToldNamingTheFirst) {
+    struct Case {
+        const char* k2;
+        const char* level1C;
+        const char* notice;  // "" when every value is kept as typed
+    } cases[] = {
+        {"1.5", "2.25", ""},
+        {"1.2345678", "2.25",
+         "The constant K2 cannot be kept as typed: it holds about seven significant digits, and is kept as "
+         "the "
+         "nearest figure it can hold. It reads \"1.2345678\" and is kept as 1.234568. The simulation "
+         "computes "
+         "with the figures kept."},
+        {"9090709000", "100000001",
+         "2 values cannot be kept as typed: each holds about seven significant digits, and is kept as the "
+         "nearest figure it can hold. The first, the constant K2, reads \"9090709000\" and is kept as "
+         "9.09071E+09. The simulation computes with the figures kept."},
+        {" 3 ", "100000001",
+         "Level-1 of factor C cannot be kept as typed: it holds about seven significant digits, and is kept "
+         "as "
+         "the nearest figure it can hold. It reads \"100000001\" and is kept as 1E+08. The simulation "
+         "computes "
+         "with the figures kept."},
+    };
+    for (const Case& c : cases) {
+        SimInputTexts texts = DefaultTexts();
+        texts.K[1] = c.k2;
+        texts.Level1[2] = c.level1C;
+        SimInputs in;
+        ASSERT_EQ(ReadSimInputs(texts, in), "") << c.k2;
+        EXPECT_EQ(SimInputsNotKeptText(in), c.notice) << c.k2 << " " << c.level1C;
+    }
+}
+
 TEST(Simulation, RefusalsNameTheBoxOrTheRow) {
     SimInputs in;
     SimInputTexts bad = DefaultTexts();

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/kept_digits.h"
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 
@@ -154,6 +155,8 @@ std::optional<SimListing> ComputeListingFromBoxes(const SimulationBoxes& boxes, 
         MsgBox(problem, vbOKOnly | vbExclamation);
         return std::nullopt;
     }
+    if (const std::string notice = SimInputsNotKeptText(inputs); !notice.empty())
+        MsgBox(notice, vbOKOnly | vbInformation, kDigitsNotKeptCaption);
     SimListing listing = ComputeSimListing(inputs, eq, listed, layout, titleCaption);
     if (!listing.Problem.empty()) {
         MsgBox(listing.Problem, vbOKOnly | vbExclamation);
