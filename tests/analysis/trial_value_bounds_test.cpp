@@ -291,7 +291,7 @@ TEST(SNFloors, APerfectTrialRanksFirst) {
     EXPECT_EQ(e.a.TrialValueHeld(8).held, e.a.TrialValueHeld(7).held + ExactNumber(70));
     for (int t = 1; t <= 7; ++t)
         EXPECT_GT(e.a.TrialValueHeld(8).ToDouble(), e.a.TrialValueHeld(t).ToDouble()) << t;
-    EXPECT_TRUE(out.replacedZeros.empty()) << "the replaced zeros of trial 7 move its S/N by nothing shown";
+    EXPECT_TRUE(out.floored.zeroResult.empty()) << "the zeros of trial 7 are data for smaller is better";
     ComputeLevelAverages(e.r, e.a);
     for (int c = 1; c <= 7; ++c) {
         const int best = e.Level(c, 8), other = 3 - best;
