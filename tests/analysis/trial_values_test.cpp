@@ -213,6 +213,17 @@ TEST(TrialValues, DeviationsFromTheTargetAreTheDecimalDifferences) {
     EXPECT_EQ(Round3(e.r.TrialValue(1)), 1.333f);  // (3.8 + .4 - .2) / 3
 }
 
+// An S/N analysis of the results `rows` for a QC and nominal variant, as the quality-characteristic screen
+// runs it.
+TrialValuesOutcome AnalyseSN(Experiment& e, const std::vector<std::vector<float>>& rows, uint8_t qc,
+                             int16_t variant = 0, float target = 0) {
+    e.Results(rows);
+    e.r.StandardAnalysis = 0;
+    e.a.NominalSNType = variant;
+    BeginTrialValues(e.r, e.a);
+    return ComputeTrialValues(e.r, e.a, qc, target);
+}
+
 // A result of 0 stays in the analysis's copy as typed. For smaller is better it is data (its square enters
 // the MSD as 0); for bigger is better 1/0^2 is infinite, and every trial holding a 0 takes the one figure 70
 // dB below the lowest trial without one, whichever trial and sample holds it.
@@ -222,12 +233,9 @@ TEST(TrialValues, AResultOfZeroIsKeptAsTyped) {
     rows[0][0] = 0;  // trial 1 sample 1
     rows[7][3] = 0;  // trial 8 sample 4
     rows[4] = {20, 30, 40, 50};
-    e.Results(rows);
-    e.r.StandardAnalysis = 0;
     for (uint8_t qc : {kQCSmaller, kQCBigger}) {
         SCOPED_TRACE(static_cast<int>(qc));
-        BeginTrialValues(e.r, e.a);
-        const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, qc);
+        const TrialValuesOutcome out = AnalyseSN(e, rows, qc);
         ASSERT_TRUE(out.ok);
         for (int t = 1; t <= 8; ++t)
             for (int s = 1; s <= 4; ++s) {
@@ -301,11 +309,7 @@ TEST(TrialValues, TrialsOfAZeroAreNamedWithTheFigureTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Experiment e(kL4);
-        e.Results(c.rows);
-        e.r.StandardAnalysis = 0;
-        e.a.NominalSNType = c.variant;
-        BeginTrialValues(e.r, e.a);
-        const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, c.qc, c.target);
+        const TrialValuesOutcome out = AnalyseSN(e, c.rows, c.qc, c.variant, c.target);
         ASSERT_TRUE(out.ok);
         EXPECT_EQ(out.floored.zeroResult, c.zeroResult);
         EXPECT_EQ(out.flooredTrials, c.floored);
@@ -315,10 +319,7 @@ TEST(TrialValues, TrialsOfAZeroAreNamedWithTheFigureTaken) {
 
     // The trials 1 and 4 both hold (0, 5): one figure, 70 dB below trial 2's 1, 2 (MSD .625, 2.0412 dB).
     Experiment e(kL4);
-    e.Results({{0, 5}, {1, 2}, {3, 4}, {0, 5}});
-    e.r.StandardAnalysis = 0;
-    BeginTrialValues(e.r, e.a);
-    const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCBigger);
+    const TrialValuesOutcome out = AnalyseSN(e, {{0, 5}, {1, 2}, {3, 4}, {0, 5}}, kQCBigger);
     ASSERT_TRUE(out.ok);
     EXPECT_NEAR(e.a.TrialValueHeld(2).ToDouble(), -10 * std::log10(.625), 1e-13);
     EXPECT_EQ(e.a.TrialValueHeld(1).held, e.a.TrialValueHeld(4).held);
@@ -330,10 +331,8 @@ TEST(TrialValues, TrialsOfAZeroAreNamedWithTheFigureTaken) {
         "deviations are infinite and their S/N ratios would be minus infinity. For this analysis they "
         "are taken as -67.959 dB, 70 dB below the lowest S/N ratio of the other trials (2.041 dB, trial "
         "2), so that they rank below every other trial.");
-    e.Results({{1, 2}, {3, 4}, {0, 5}, {5, 6}});
-    BeginTrialValues(e.r, e.a);
     EXPECT_EQ(
-        FlooredSNMessage(ComputeTrialValues(e.r, e.a, kQCBigger).floored),
+        FlooredSNMessage(AnalyseSN(e, {{1, 2}, {3, 4}, {0, 5}, {5, 6}}, kQCBigger).floored),
         "The results of trial 3 hold a 0: 1/Y^2 of a 0 is infinite, so its mean squared deviation is "
         "infinite and its S/N ratio would be minus infinity. For this analysis it is taken as -67.959 "
         "dB, 70 dB below the lowest S/N ratio of the other trials (2.041 dB, trial 1), so that it ranks "
@@ -379,12 +378,8 @@ TEST(TrialValues, AnSNWithoutAValueStopsWithNothingWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Experiment e(kL4);
-        e.Results(c.rows);
-        e.r.StandardAnalysis = 0;
-        e.a.NominalSNType = c.variant;
         for (int t = 1; t <= 4; ++t) e.r.ResultData(0, t) = e.r.TrialValue(t) = -5;
-        BeginTrialValues(e.r, e.a);
-        const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, c.qc);
+        const TrialValuesOutcome out = AnalyseSN(e, c.rows, c.qc, c.variant);
         EXPECT_FALSE(out.ok);
         EXPECT_EQ(out.undefinedTrials, c.undefined);
         EXPECT_EQ(out.noTrialWithoutZero, c.noTrialWithoutZero);
