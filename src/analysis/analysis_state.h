@@ -73,8 +73,8 @@ struct AnalysisState {
     double SNValueCarried = 0;  // an S/N handed to a transformation, as carried (SNValue its single)
     double SumAccumulator = 0;  // scratch sum of the last trial (MSD sum, or squared deviations for IV)
     Table<float> OuterRunSum;   // 1..81: sum of each trial's results (standard analysis)
-    // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData with zero
-    // results replaced (S/N) or shifted by the target (standard nominal). The entered results never change;
+    // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData, shifted by
+    // the target in a standard nominal analysis, else as typed. The entered results never change;
     // the results grid in view mode and the ANOVA of averages read this copy.
     Table2<float> AnalysisData;  // (sample 1..120, trial 1..81)
     // The decimals of the copy, read once for the steps of the analysis that read it, and the same in blocks

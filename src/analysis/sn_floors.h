@@ -7,6 +7,9 @@
 // trial has an S/N of its own they are 70 and -70 dB. A nominal III trial without a ratio (NB2 of 0 or below)
 // ranks last: its ratio is the same in any unit, so it is taken as -70 dB wherever that lies below every
 // trial with an S/N of its own, and 70 dB below the lowest of them only where they reach down to -70 dB.
+// A bigger-is-better trial holding a result of 0 (1/Y^2 infinite) is worse than every trial without one, and
+// all such trials are equally bad: each is taken 70 dB below the lowest of the trials without a 0, a margin
+// the same in every unit, so that the analysis gives the same F and choices on the results in any unit.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,9 +23,10 @@ inline constexpr int64_t kSNFloorMargin = 70;  // dB
 
 // How a trial's S/N came about.
 enum class SNKind {
-    Own,      // its own formula
-    Perfect,  // an MSD or a variance of 0: the floor on the side of the best
-    NoRatio,  // nominal III, NB2 of 0 or below: the floor on the side of the worst
+    Own,         // its own formula
+    Perfect,     // an MSD or a variance of 0: the floor on the side of the best
+    NoRatio,     // nominal III, NB2 of 0 or below: the floor on the side of the worst
+    ZeroResult,  // bigger is better with a result of 0: the bottom floor, below every other trial
 };
 
 // The S/N the floors give, each with the trial it is measured from (0 where no trial has an S/N of its own)

@@ -151,7 +151,9 @@ std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, i
     floors = FloorsOf(own);
     for (TrialSN& t : sn) {
         if (t.kind == SNKind::Own) continue;
-        SetSN(t, t.kind == SNKind::Perfect ? floors.top : floors.noRatio);
+        SetSN(t, t.kind == SNKind::Perfect   ? floors.top
+                 : t.kind == SNKind::NoRatio ? floors.noRatio
+                                             : floors.bottom);
         t.msd = variant == 3 ? MSDOfSNRatio(-t.sn) : MSDOfSNRatio(t.sn);
     }
     return sn;
@@ -210,7 +212,7 @@ TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, in
     }
 
     BoundedNumber msd;
-    bool perfect = false, noRatio = false;
+    bool perfect = false, noRatio = false, zeroResult = false;
     if (nominalType == 3) {
         const NB2Figure f = NominalIIIRatio(y, u);
         perfect = f.noVariance && !f.noRatio;
@@ -220,34 +222,29 @@ TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, in
         msd = {moments.VarianceExact(), 0};  // Ve', not floored
         perfect = msd.held.IsZero();
     } else if (qc == kQCBigger) {
-        // 1 / 0 squared is no MSD.
-        if (std::any_of(y.begin(), y.end(), [](double v) { return v == 0; })) {
-            out.defined = false;
-            return out;
-        }
-        msd = MeanInverseSquare(y, u);
+        // 1 / 0 squared is infinite: the trial is worse than every trial without a 0, whatever its other
+        // results, and it ranks below them by the floor.
+        zeroResult = std::any_of(y.begin(), y.end(), [](double v) { return v == 0; });
+        if (!zeroResult) msd = MeanInverseSquare(y, u);
     } else {
         msd = {MeanSquareOf(y, qc == kQCSmaller ? 0.0 : target, u), 0};
         perfect = msd.held.IsZero();
     }
-    out.sumAccumulator =
-        nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : msd.ToDouble() * n;
-    if (perfect || noRatio) {
-        out.kind = perfect ? SNKind::Perfect : SNKind::NoRatio;
-        SetSN(out, perfect ? floors.top : floors.noRatio);
+    if (perfect || noRatio || zeroResult) {
+        out.kind = perfect ? SNKind::Perfect : noRatio ? SNKind::NoRatio : SNKind::ZeroResult;
+        SetSN(out, perfect ? floors.top : noRatio ? floors.noRatio : floors.bottom);
         out.msd = nominalType == 3 ? MSDOfSNRatio(-out.sn) : MSDOfSNRatio(out.sn);
+        out.sumAccumulator = nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : out.msd * n;
         return out;
     }
+    out.sumAccumulator =
+        nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : msd.ToDouble() * n;
     out.msd = msd.ToDouble();
     SetSN(out, nominalType == 3 ? -SNRatioOfMSD(msd) : SNRatioOfMSD(msd));
     return out;
 }
 
 }  // namespace
-
-float ZeroResultReplacement(int t, int s, int numTrials) {
-    return static_cast<float>((static_cast<double>(t) * numTrials + s) * 0.0000001);
-}
 
 namespace {
 
@@ -310,23 +307,13 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     std::vector<float> data(static_cast<size_t>(nt) * nr);
     auto cell = [&](int s, int t) -> float& { return data[static_cast<size_t>(t - 1) * nr + (s - 1)]; };
     const float shift = (standard && qc == kQCNominal) ? target : 0.0f;
-    std::vector<ReplacedZero> replaced;
-    for (int t = 1; t <= nt; ++t) {
-        // A result of 0 is data wherever its square enters an MSD or a variance (smaller, nominal): it is
-        // taken as it is. Only bigger is better, whose MSD divides by each result squared, has no S/N of a 0
-        // at all, and takes a small value in its place.
+    // A result of 0 is kept as typed: it is data wherever its square enters an MSD or a variance, and a
+    // bigger-is-better trial that holds one ranks below the others by the floor (ExperimentSN).
+    for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) {
             const float y = r.ResultData(s, t);
-            if (standard) {
-                cell(s, t) = shift != 0 ? DeviationFromTarget(y, shift) : y;
-            } else if (y == 0 && qc == kQCBigger) {
-                cell(s, t) = ZeroResultReplacement(t, s, nt);
-                replaced.push_back({static_cast<int16_t>(t), static_cast<int16_t>(s), cell(s, t)});
-            } else {
-                cell(s, t) = y;
-            }
+            cell(s, t) = shift != 0 ? DeviationFromTarget(y, shift) : y;
         }
-    }
     // Every figure is computed on the decimals the copy shows, read once.
     const std::vector<double>& decimals = a.AnalysisDecimals.Of(data);
     const ExactUnits& units = a.AnalysisDecimals.Units();
@@ -357,17 +344,20 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
             if (x.Floored()) outcome.flooredTrials.push_back(static_cast<int16_t>(t));
             if (x.kind == SNKind::Perfect) outcome.floored.perfect.push_back(static_cast<int16_t>(t));
             if (x.kind == SNKind::NoRatio) outcome.floored.noRatio.push_back(static_cast<int16_t>(t));
+            if (x.kind == SNKind::ZeroResult) outcome.floored.zeroResult.push_back(static_cast<int16_t>(t));
             values[t] = x.value;
         }
         outcome.floored.qc = qc;
         outcome.floored.variant = variant;
+        // Trials of a 0 rank below the others: with no other trial there is nothing to rank them below.
+        outcome.noTrialWithoutZero = !outcome.floored.zeroResult.empty() &&
+                                     outcome.floored.zeroResult.size() == static_cast<size_t>(nt);
     }
-    if (!outcome.undefinedTrials.empty()) {
+    if (!outcome.undefinedTrials.empty() || outcome.noTrialWithoutZero) {
         outcome.flooredTrials.clear();
         outcome.floored = FlooredSN();
         return outcome;
     }
-    outcome.replacedZeros = std::move(replaced);
 
     // Commit.
     a.SelectedQC = qc;
@@ -395,7 +385,7 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     SetTrialValueMean(r, a, nt);
     if (!standard) {
         const TrialSN& last = sn.back();
-        a.MSDValue = static_cast<float>(last.msd);
+        a.MSDValue = SaturatedSingle(last.msd);
         a.SNValue = static_cast<float>(last.sn);
         a.SumAccumulator = last.sumAccumulator;
     }
@@ -408,30 +398,10 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     return outcome;
 }
 
-std::string ReplacedZerosMessage(const std::vector<ReplacedZero>& zeros) {
-    if (zeros.empty()) return "";
-    // A long list of places would make a box higher than the screen: the first ones, then how many more.
-    constexpr size_t kPlacesNamed = 10;
-    std::vector<int16_t> trials;
-    std::string places;
-    for (size_t i = 0; i < zeros.size(); ++i) {
-        const ReplacedZero& z = zeros[i];
-        if (trials.empty() || trials.back() != z.trial) trials.push_back(z.trial);
-        if (i >= kPlacesNamed) continue;
-        if (!places.empty()) places += "; ";
-        places += "trial " + std::to_string(z.trial) + ", sample " + std::to_string(z.sample) + ": " +
-                  CStrSingle(z.value);
-    }
-    if (zeros.size() > kPlacesNamed)
-        places += "; and " + std::to_string(zeros.size() - kPlacesNamed) + " more";
-    const bool many = zeros.size() > 1;
-    return std::string(
-               many ? "Results of 0 have no S/N ratio of their own: for this analysis each was replaced "
-                      "by a small value of its own ("
-                    : "A result of 0 has no S/N ratio of its own: for this analysis it was replaced by "
-                      "a small value (") +
-           places + "). The S/N ratio" + (trials.size() > 1 ? "s of " : " of ") + TrialList(trials) +
-           " rest" + (trials.size() > 1 ? "" : "s") + " on " + (many ? "those values." : "that value.");
+std::string NoTrialWithoutZeroMessage() {
+    return "Every trial holds a result of 0. Bigger is better takes 1/Y^2 of each result, which a 0 makes "
+           "infinite: a trial with a 0 ranks below every trial without one, and no trial is left without a 0 "
+           "to rank it against. Correct the results, or select another QC for this analysis.";
 }
 
 std::string UndefinedSNMessage(const std::vector<int16_t>& trials) {
@@ -460,6 +430,15 @@ std::string FlooredSNMessage(const FlooredSN& f) {
                       : "their mean is too small beside their variance, or they are all 0), so its S/N ratio "
                         "has no value.") +
                 FloorTakenText(f.floors, FloorTaken::NoRatio, many, false);
+    }
+    if (!f.zeroResult.empty()) {
+        const bool many = f.zeroResult.size() > 1;
+        if (!text.empty()) text += " ";
+        text += "The results of " + TrialList(f.zeroResult) + (many ? " each hold" : " hold") +
+                " a 0: 1/Y^2 of a 0 is infinite, so " +
+                (many ? "their mean squared deviations are infinite and their S/N ratios would be"
+                      : "its mean squared deviation is infinite and its S/N ratio would be") +
+                " minus infinity." + FloorTakenText(f.floors, FloorTaken::Bottom, many, false);
     }
     return text;
 }

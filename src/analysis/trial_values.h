@@ -1,8 +1,8 @@
 #pragma once
 // Per-trial analysis values: each trial's results reduced to one value (average, standard deviation or S/N
 // ratio), written to TrialValue and to sample 0 of ResultData. The entered results (samples 1..NR of
-// ResultData) are never changed: the zero replacement of a bigger-is-better analysis and the shift by the
-// target of a standard nominal analysis work on the analysis's own copy (AnalysisState::AnalysisData).
+// ResultData) are never changed: the shift by the target of a standard nominal analysis works on the
+// analysis's own copy (AnalysisState::AnalysisData), which keeps every other result as it was typed.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,7 +28,8 @@ struct TrialSN {
     // decimals (0 where that is exact: the logarithm of a power of ten).
     BoundedNumber value;
     double sumAccumulator = 0;  // MSD sum, or for variant IV the sum of squared deviations
-    bool defined = true;        // false: variant IV with a standard deviation or mean of 0
+    bool defined = true;        // false: variant IV with a standard deviation or mean of 0, or a result
+                                // that is no number
     SNKind kind = SNKind::Own;
     bool Floored() const { return kind != SNKind::Own; }
 };
@@ -42,14 +43,10 @@ BoundedNumber TrialMeanBounded(std::span<const double> y);
 BoundedNumber TrialStdDevBounded(std::span<const double> y);
 
 // S/N of one trial's results for a QC and nominal variant (0 = I). `target` is used by variant I only.
-// The results are taken as they are: zero replacement is the caller's (ComputeTrialValues does it).
+// The results are taken as they are; a bigger-is-better trial holding a 0 is of kind ZeroResult.
 // A floored trial takes the floors given; alone, a trial has no other to be measured from (70 or -70 dB).
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
                        const SNFloors& floors = SNFloors());
-
-// The replacement of an exact zero result of trial t, sample s in an S/N analysis (single precision):
-// (t * numTrials + s) * 0.0000001, so that no two replaced results are equal.
-float ZeroResultReplacement(int t, int s, int numTrials);
 
 // Mean and standard deviation of all entered results (samples 1..NR of trials 1..NumTrials), cut to three
 // decimals, into ResultGrandMean and ResultStdDev; clears ResultBackup over the results and TargetEntered.
@@ -66,21 +63,15 @@ bool ValuesStandForResults(const ExperimentRecord& r, const AnalysisState& a);
 // in the analysis exactly and as its double and single.
 void SetTrialValueMean(const ExperimentRecord& r, AnalysisState& a, int trials);
 
-// A result of 0 that an S/N analysis took as ZeroResultReplacement in its place.
-struct ReplacedZero {
-    int16_t trial = 0;
-    int16_t sample = 0;
-    float value = 0;
-};
-
 // The trials of an S/N analysis that the floors ranked, for the notice that says what was taken and why.
 struct FlooredSN {
     uint8_t qc = 0;
     int16_t variant = 0;
-    std::vector<int16_t> perfect;  // taken as floors.top
-    std::vector<int16_t> noRatio;  // taken as floors.noRatio
+    std::vector<int16_t> perfect;     // taken as floors.top
+    std::vector<int16_t> noRatio;     // taken as floors.noRatio
+    std::vector<int16_t> zeroResult;  // bigger is better, a result of 0: taken as floors.bottom
     SNFloors floors;
-    bool Empty() const { return perfect.empty() && noRatio.empty(); }
+    bool Empty() const { return perfect.empty() && noRatio.empty() && zeroResult.empty(); }
 };
 
 // What ComputeTrialValues did.
@@ -89,9 +80,8 @@ struct TrialValuesOutcome {
     std::vector<int16_t> undefinedTrials;  // variant IV: trials whose standard deviation or mean is 0
     std::vector<int16_t> flooredTrials;    // S/N analysis: trials whose S/N a floor set (see SNFloors)
     FlooredSN floored;                     // the same, with what each floor took and why
-    // Bigger is better: the results of 0, which have no S/N there, and the small values taken in their
-    // place, trial by trial. Every other S/N takes a 0 as it is.
-    std::vector<ReplacedZero> replacedZeros;
+    // Bigger is better: every trial holds a result of 0, so no trial is left to rank them against.
+    bool noTrialWithoutZero = false;
 };
 
 // Computes the per-trial values of the analysis chosen in the record (StandardAnalysis, StdDevAnalysis) for
@@ -102,15 +92,15 @@ struct TrialValuesOutcome {
 // MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT", and beside each value
 // (TrialValueHeld) the value held exactly or far beyond a double, with a bound on its distance from the exact
 // value of its formula on the decimals of the analysis's copy of the results. When variant IV has
-// no defined S/N for some trial nothing of the values is written and the trials are listed.
+// no defined S/N for some trial nothing of the values is written and the trials are listed; nor when every
+// trial of a bigger-is-better analysis holds a result of 0 (noTrialWithoutZero).
 TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uint8_t qc, float target = 0);
-
-// The notice, given once, of the results of 0 an S/N analysis replaced: the trials and samples, and the value
-// used in place of each.
-std::string ReplacedZerosMessage(const std::vector<ReplacedZero>& zeros);
 
 // The notice for an undefined variant-IV S/N, naming the trials.
 std::string UndefinedSNMessage(const std::vector<int16_t>& trials);
+
+// The refusal of a bigger-is-better analysis in which every trial holds a result of 0.
+std::string NoTrialWithoutZeroMessage();
 
 // The notice for S/N ratios the floors set: which trials, why, the value taken and what it is measured from.
 std::string FlooredSNMessage(const FlooredSN& floored);

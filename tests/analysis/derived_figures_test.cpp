@@ -3,7 +3,9 @@
 // used to replace in every figure; results in millionths, where that stand-in outweighed the data and chose
 // the worse level; results in the trillions, whose sums of squares are whole; S/N ratios whose level
 // averages are equal exactly (a sum of squares of exactly 0 from logarithms); a nominal IV trial of exactly
-// 0 dB with a result of 0, which is data there; S/N ratios near 80 dB whose F lies a hair below a boundary.
+// 0 dB with a result of 0, which is data there; S/N ratios near 80 dB whose F lies a hair below a boundary;
+// bigger is better with results of 0, whose trials rank 70 dB below the others, with the same F, percents,
+// pooling and optimum in any unit.
 // The figures named are worked by hand on the decimals typed where they are rational (half the squares of the
 // differences, for deviations of two results a trial) and checked against the exact reference where they are
 // not; every other figure of the case (results screen, main effects, ANOVA before and after pooling, optimum,
@@ -11,12 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "analysis/anova.h"
+#include "analysis/optimum.h"
+#include "analysis/pooling.h"
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
 #include "exact_analysis_figures.h"
@@ -25,6 +30,31 @@ namespace kv::testing {
 namespace {
 
 using namespace exact_analysis;
+
+// Bigger is better on an L8 with a result of 0 in trial 3. Column 1 multiplies the results by 10000 (80 dB),
+// column 2 by 100: beside a trial 70 dB below the others only so strong a factor stays unpooled.
+const std::vector<std::vector<std::string>> kL8WithAZero = {{"1.12", "1.05", "1.21"},
+                                                            {"2.05", "2.31", "2.18"},
+                                                            {"0", "103", "108"},
+                                                            {"198", "205", "211"},
+                                                            {"10400", "10700", "10300"},
+                                                            {"19800", "20500", "20200"},
+                                                            {"1010000", "990000", "1020000"},
+                                                            {"2080000", "2130000", "2110000"}};
+
+// Its figures in every unit.
+const std::map<std::string, std::string> kL8WithAZeroFigures = {
+    {"F c1", "15.179"}, {"percent c1", "68.074"}, {"F c2", ".203"},          {"percent c2", "0"},
+    {"F c4", "1.466"},  {"percent c4", "2.241"},  {"optimum level c1", "2"}, {"pooled F c1", "18.955"}};
+
+// The same results times 10^exponent, as typed.
+std::vector<std::vector<std::string>> Times(const std::vector<std::vector<std::string>>& typed,
+                                            int exponent) {
+    std::vector<std::vector<std::string>> scaled = typed;
+    for (auto& trial : scaled)
+        for (std::string& y : trial) y += "E" + std::to_string(exponent);
+    return scaled;
+}
 
 struct WorkedCase {
     const char* name;
@@ -179,6 +209,38 @@ const WorkedCase kWorkedCases[] = {
       {"9910.04", "10038.68", "9915.55", "9921.97"}},
      1,
      {{"F c1", "2630367.022"}}},
+    // Trials 1 and 4 both hold 0 and 5: one figure for both, 70 dB below trial 2's 1, 2 (MSD .625, 2.0412
+    // dB, as worked by hand for bigger is better), whatever their trial numbers.
+    {"BiggerWithTwoTrialsOfAZero",
+     &kL4,
+     {1, 2},
+     Kind::SN,
+     kQCBigger,
+     {{"0", "5"}, {"1", "2"}, {"3", "4"}, {"0", "5"}},
+     0,
+     {{"trial value t2", "2.0412"},
+      {"results screen t2", "2.041"},
+      {"trial value t1", "-67.9588"},
+      {"results screen t1", "-67.959"},
+      {"trial value t4", "-67.9588"},
+      {"results screen t4", "-67.959"}}},
+    // The L8 with a result of 0 as typed and in billionths: the same F and percents, every figure exact.
+    {"BiggerWithAResultOfZero",
+     &kL8,
+     {1, 2, 4, 7},
+     Kind::SN,
+     kQCBigger,
+     kL8WithAZero,
+     2,
+     kL8WithAZeroFigures},
+    {"BiggerWithAResultOfZeroInBillionths",
+     &kL8,
+     {1, 2, 4, 7},
+     Kind::SN,
+     kQCBigger,
+     Times(kL8WithAZero, -9),
+     2,
+     kL8WithAZeroFigures},
 };
 
 class DerivedFigures : public ::testing::TestWithParam<WorkedCase> {};
@@ -208,6 +270,67 @@ INSTANTIATE_TEST_SUITE_P(Worked, DerivedFigures, ::testing::ValuesIn(kWorkedCase
                          [](const ::testing::TestParamInfo<WorkedCase>& c) {
                              return std::string(c.param.name);
                          });
+
+// Bigger is better on an L8 with one result of 0 (trial 3): the trial ranks 70 dB below the lowest trial
+// without a 0, a margin the same in every unit, so the results as typed, ten times, a thousand times and a
+// billionth of them give the same F and percent of every column before and after Auto Pool, the same columns
+// pooled and the same optimum levels.
+TEST(ResultOfZero, TheAnalysisIsTheSameInAnyUnit) {
+    struct Shown {
+        std::vector<std::string> f, percent, pooledF, pooledPercent;
+        std::vector<int> pooled, levels;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto analyse = [&](int exponent) {
+        Shown shown;
+        Experiment e(kL8);
+        for (int c : {3, 5, 6}) e.MarkUnused(c);
+        std::vector<std::vector<float>> rows;
+        for (const auto& trial : Times(kL8WithAZero, exponent)) {
+            rows.emplace_back();
+            for (const std::string& y : trial) rows.back().push_back(std::strtof(y.c_str(), nullptr));
+        }
+        e.Results(rows);
+        e.r.StandardAnalysis = 0;
+        e.r.DataType = 2;
+        BeginTrialValues(e.r, e.a);
+        const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCBigger);
+        EXPECT_TRUE(out.ok);
+        EXPECT_EQ(out.floored.zeroResult, std::vector<int16_t>{3});
+        EXPECT_EQ(e.a.TrialValueHeld(3).held, e.a.TrialValueHeld(1).held - ExactNumber(70))
+            << "trial 1 is the lowest of the others";
+        ApplyEffectiveQC(e.r, e.a);
+        RunAnova(e);
+        const auto cells = [&](std::vector<std::string>& f, std::vector<std::string>& p) {
+            for (int k = 1; k <= e.a.AnovaRowCount; ++k) {
+                f.push_back(e.a.AnovaTable(k).Text[kCellFRatio]);
+                p.push_back(e.a.AnovaTable(k).Text[kCellPercent]);
+            }
+        };
+        cells(shown.f, shown.percent);
+        shown.pooled = AutoPool(e.r, e.a, 90.0).pooled;
+        cells(shown.pooledF, shown.pooledPercent);
+        OptimumState state;
+        for (const OptimumRow& row : LoadOptimum(e.r, e.a, state).Rows) shown.levels.push_back(row.Level);
+        return shown;
+    };
+    const Shown base = analyse(0);
+    ASSERT_EQ(base.f.size(), 4u);
+    // Column 1 stays, at F 16.119 against the pooled error, and its level 2 is the optimum.
+    EXPECT_EQ(base.pooled, (std::vector<int>{2, 4, 7}));
+    EXPECT_EQ(base.pooledF.front(), "16.119 ");
+    EXPECT_EQ(base.levels, std::vector<int>{2});
+    for (int exponent : {1, 3, -9}) {
+        SCOPED_TRACE("x1E" + std::to_string(exponent));
+        const Shown o = analyse(exponent);
+        EXPECT_EQ(o.f, base.f);
+        EXPECT_EQ(o.percent, base.percent);
+        EXPECT_EQ(o.pooled, base.pooled);
+        EXPECT_EQ(o.pooledF, base.pooledF);
+        EXPECT_EQ(o.pooledPercent, base.pooledPercent);
+        EXPECT_EQ(o.levels, base.levels);
+    }
+}
 
 }  // namespace
 }  // namespace kv::testing

@@ -86,7 +86,8 @@ inline std::string OnAGrid(const std::string& text) {
 }
 
 // The per-trial value of a trial's typed results: their average, their standard deviation, or their S/N
-// ratio; nothing where the S/N has no value of its own (an MSD of exactly 0, which the floor takes).
+// ratio; nothing where the S/N has no value of its own (an MSD of exactly 0, or bigger is better with a
+// result of 0: the floors take those).
 inline std::optional<Rational> TrialValue(const Case& c, const std::vector<Rational>& y) {
     const int n = static_cast<int>(y.size());
     if (c.kind == Kind::Averages) return Mean(y);
@@ -106,6 +107,7 @@ inline std::optional<Rational> TrialValue(const Case& c, const std::vector<Ratio
         return Decibels(m * m / ve);
     } else {
         const Rational target = c.target.empty() ? Rational(0) : DecimalOf(c.target);
+        if (c.qc == kQCBigger && std::find(y.begin(), y.end(), Rational(0)) != y.end()) return std::nullopt;
         for (const Rational& v : y)
             msd += c.qc == kQCSmaller  ? Rational(v * v)
                    : c.qc == kQCBigger ? Rational(1 / (v * v))
@@ -595,13 +597,14 @@ struct CaseFigures {
 
 // Runs one case through the program and the reference. Each per-trial value is the program's own, held with
 // the bound of its own computation; a value of exactly 0 (a deviation of equal results, an S/N of exactly 0
-// dB, a result of 0) is 0 on both sides.
+// dB, a result of 0) is 0 on both sides. A bigger-is-better trial holding a result of 0 has no S/N of its
+// own: it is taken 70 dB below the lowest S/N of the trials without a 0.
 inline CaseFigures AnalyseCase(const Case& c) {
     CaseFigures f;
     f.what = Describe(c);
     std::vector<std::vector<float>> rows;
     std::vector<std::vector<Rational>> exact;
-    std::vector<Rational> values;
+    std::vector<std::optional<Rational>> own;
     for (const auto& trial : c.typed) {
         std::vector<float> row;
         std::vector<Rational> ex;
@@ -617,12 +620,19 @@ inline CaseFigures AnalyseCase(const Case& c) {
         }
         rows.push_back(row);
         exact.push_back(ex);
-        const std::optional<Rational> v = TrialValue(c, ex);
-        if (!v) {
+        own.push_back(TrialValue(c, ex));
+    }
+    std::optional<Rational> lowest;
+    for (const std::optional<Rational>& v : own)
+        if (v && (!lowest || *v < *lowest)) lowest = *v;
+    std::vector<Rational> values;
+    for (const std::optional<Rational>& v : own) {
+        const bool belowTheOthers = c.kind == Kind::SN && c.qc == kQCBigger && lowest;
+        if (!v && !belowTheOthers) {
             ADD_FAILURE() << f.what << ": the sweep's data give every trial a value of its own";
             return f;
         }
-        values.push_back(*v);
+        values.push_back(v ? *v : Rational(*lowest - 70));
     }
     Experiment& e = ExperimentOf(*c.design);
     e.Results(rows);

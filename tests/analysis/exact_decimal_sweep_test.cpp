@@ -10,7 +10,8 @@
 // dB, data the columns explain exactly, a factor whose sum of squares is exactly 0, figures of 1E+10 and
 // more, deviations of two results a trial (whose sums of squares are exact: half those of the differences),
 // deviations of results from 1E+9 to 1E+15 with spreads of 1E+5 and more, S/N near -120 and +120 dB with a
-// small spread, means of 1E+12 to 1E+15 and means of more than a thousand results. A deviation or an S/N is
+// small spread, means of 1E+12 to 1E+15 and means of more than a thousand results, bigger is better with
+// results of 0 in four units. A deviation or an S/N is
 // held within the bound of its own computation, and every figure taken from it is shown at the top of the
 // interval those bounds allow. A per-trial value of exactly 0 is 0 on both sides. Slices of data in
 // eighths, whose binary values are their decimals, check the reference itself, as do figures worked by hand.
@@ -753,6 +754,36 @@ std::vector<Case> SmallerNearPlus120() { return DecibelsNear120(kQCSmaller, 12, 
 std::vector<Case> BiggerNearPlus120() { return DecibelsNear120(kQCBigger, 0, 122); }
 std::vector<Case> BiggerNearMinus120() { return DecibelsNear120(kQCBigger, 12, 123); }
 
+// Bigger is better with results of 0: a trial holding one (a single 0, or a trial of zeros) ranks 70 dB below
+// the lowest trial without one, whatever its number and the units. One to four such trials among drawn
+// results, each data set typed as drawn, ten times, a thousand times and a billionth of it.
+std::vector<Case> BiggerWithResultsOfZero() {
+    const struct {
+        const char* design;
+        int results, zeros;
+        int64_t base;
+    } table[] = {{"L4", 2, 2, 50},  {"L8", 3, 1, 300},   {"L9", 2, 2, 1200},
+                 {"L16", 3, 3, 45}, {"L18", 2, 1, 8000}, {"L27", 3, 4, 600}};
+    std::vector<Case> cases;
+    Random rnd(81);
+    for (const auto& x : table) {
+        const Design& d = DesignNamed(x.design);
+        Units units = DrawUnits(d, rnd, x.results, x.base, x.base / 4, x.base / 8 + 1);
+        for (int z = 0; z < x.zeros; ++z) {
+            auto& trial = units[static_cast<size_t>(rnd.Next(0, std::ssize(units) - 1))];
+            if (z % 2)
+                std::fill(trial.begin(), trial.end(), 0);
+            else
+                trial[static_cast<size_t>(rnd.Next(0, std::ssize(trial) - 1))] = 0;
+        }
+        for (int decimals : {0, -1, -3, 9})
+            cases.push_back(Make(d, Kind::SN, kQCBigger, Typed(units, decimals),
+                                 "near " + std::to_string(x.base) + " times 1E" + std::to_string(-decimals) +
+                                     ", " + std::to_string(x.zeros) + " zeros planted"));
+    }
+    return cases;
+}
+
 struct Range {
     const char* name;
     std::vector<Case> (*cases)();
@@ -782,7 +813,8 @@ INSTANTIATE_TEST_SUITE_P(
         Range{"DeviationsOfTrillions", DeviationsOfTrillions},
         Range{"DeviationsOfQuadrillions", DeviationsOfQuadrillions},
         Range{"SmallerNearPlus120", SmallerNearPlus120}, Range{"BiggerNearPlus120", BiggerNearPlus120},
-        Range{"BiggerNearMinus120", BiggerNearMinus120}),
+        Range{"BiggerNearMinus120", BiggerNearMinus120},
+        Range{"BiggerWithResultsOfZero", BiggerWithResultsOfZero}),
     [](const ::testing::TestParamInfo<Range>& range) { return std::string(range.param.name); });
 
 // The samples' data, every figure of them as averages and as S/N ratios: the piston rings' wear in tenths of

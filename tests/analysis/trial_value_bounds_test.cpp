@@ -1,10 +1,11 @@
 // Each per-trial value beside the bound on its own computation's error, against a fifty-digit computation on
 // the decimals of the analysis's copy of the results: the exact value lies within the bound, and the bound is
 // a few units in the value's last place. And the floors that rank a trial whose S/N has no finite value: a
-// perfect trial above every other, a nominal III trial without a ratio below, each exactly at the figure its
-// notice names.
+// perfect trial above every other, a nominal III trial without a ratio and a bigger-is-better trial of a 0
+// below, each exactly at the figure its notice names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -37,17 +38,21 @@ struct BoundCase {
 // The decimal a single shows, as the analysis reads its copy of the results.
 Rational Shown(float v) { return AsSingleShows(ExactOf(static_cast<double>(v))); }
 
-// The trial's value by the textbook formulas, or none where its S/N has no finite value (an MSD or variance
-// of 0, an NB2 of 0 or below): `perfect` tells which floor takes it.
-std::optional<Rational> Exact(const BoundCase& c, const std::vector<Rational>& y, bool& perfect) {
+// Which floor takes a trial whose S/N has no finite value: above the highest (an MSD or variance of 0), at
+// -70 dB or below the lowest (an NB2 of 0 or below), 70 dB below the lowest (bigger is better with a 0).
+enum class Floor { Top, NoRatio, Bottom };
+
+// The trial's value by the textbook formulas, or none where its S/N has no finite value; `floor` then tells
+// which floor takes it.
+std::optional<Rational> Exact(const BoundCase& c, const std::vector<Rational>& y, Floor& floor) {
     const int n = static_cast<int>(y.size());
-    perfect = false;
+    floor = Floor::NoRatio;
     if (c.kind == Kind::Average) return Mean(y);
     if (c.kind == Kind::Deviation) return SquareRoot(Variance(y));
     if (c.variant == 4) return Decibels(Mean(y) * Mean(y) / Variance(y));
     if (c.variant == 3) {
         const Rational ve = Variance(y), ssm = n * Mean(y) * Mean(y);
-        if (ve == 0 && ssm != 0) perfect = true;
+        if (ve == 0 && ssm != 0) floor = Floor::Top;
         if (ve == 0) return std::nullopt;
         const Rational nb2 = (ssm - ve) / (n * ve);
         if (nb2 <= 0) return std::nullopt;
@@ -58,12 +63,18 @@ std::optional<Rational> Exact(const BoundCase& c, const std::vector<Rational>& y
         msd = Variance(y);
     } else {
         const Rational target = c.qc == kQCNominal ? DecimalOf(c.target) : Rational(0);
+        if (c.qc == kQCBigger && std::find(y.begin(), y.end(), Rational(0)) != y.end()) {
+            floor = Floor::Bottom;
+            return std::nullopt;
+        }
         for (const Rational& v : y)
             msd += c.qc == kQCBigger ? Rational(1 / (v * v)) : Rational((v - target) * (v - target));
         msd /= n;
     }
-    perfect = msd == 0;
-    if (perfect) return std::nullopt;
+    if (msd == 0) {
+        floor = Floor::Top;
+        return std::nullopt;
+    }
     return Rational(-Decibels(msd));
 }
 
@@ -235,13 +246,13 @@ TEST_P(TrialValueBound, HoldsTheExactValueWithinAFewUlps) {
     ASSERT_TRUE(ComputeTrialValues(e.r, e.a, c.qc, target).ok);
 
     std::vector<std::optional<Rational>> exact;
-    std::vector<bool> perfect;
+    std::vector<Floor> taken;
     for (int t = 1; t <= 4; ++t) {
         std::vector<Rational> y;
         for (int s = 1; s <= e.r.NumResultsPerTrial; ++s) y.push_back(Shown(e.a.AnalysisData(s, t)));
-        bool p = false;
-        exact.push_back(Exact(c, y, p));
-        perfect.push_back(p);
+        Floor f = Floor::NoRatio;
+        exact.push_back(Exact(c, y, f));
+        taken.push_back(f);
     }
     // A trial without a finite S/N stands 70 dB beyond the others' exact extremes.
     std::optional<Rational> highest, lowest;
@@ -252,10 +263,12 @@ TEST_P(TrialValueBound, HoldsTheExactValueWithinAFewUlps) {
         }
     for (int t = 1; t <= 4; ++t) {
         SCOPED_TRACE("trial " + std::to_string(t));
-        Rational reference = exact[t - 1] ? *exact[t - 1]
-                             : perfect[t - 1]
-                                 ? (highest ? Rational(*highest + 70) : Rational(70))
-                                 : (lowest && *lowest <= -70 ? Rational(*lowest - 70) : Rational(-70));
+        const Floor f = taken[t - 1];
+        Rational reference = exact[t - 1]      ? *exact[t - 1]
+                             : f == Floor::Top ? (highest ? Rational(*highest + 70) : Rational(70))
+                             : f == Floor::Bottom || (lowest && *lowest <= -70)
+                                 ? (lowest ? Rational(*lowest - 70) : Rational(-70))
+                                 : Rational(-70);
         const BoundedNumber& value = e.a.TrialValueHeld(t);
         const double held = value.ToDouble(), bound = value.error;
         ASSERT_TRUE(std::isfinite(bound) && bound >= 0) << bound;
@@ -291,7 +304,7 @@ TEST(SNFloors, APerfectTrialRanksFirst) {
     EXPECT_EQ(e.a.TrialValueHeld(8).held, e.a.TrialValueHeld(7).held + ExactNumber(70));
     for (int t = 1; t <= 7; ++t)
         EXPECT_GT(e.a.TrialValueHeld(8).ToDouble(), e.a.TrialValueHeld(t).ToDouble()) << t;
-    EXPECT_TRUE(out.replacedZeros.empty()) << "the replaced zeros of trial 7 move its S/N by nothing shown";
+    EXPECT_TRUE(out.floored.zeroResult.empty()) << "the zeros of trial 7 are data for smaller is better";
     ComputeLevelAverages(e.r, e.a);
     for (int c = 1; c <= 7; ++c) {
         const int best = e.Level(c, 8), other = 3 - best;

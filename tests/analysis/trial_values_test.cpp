@@ -1,5 +1,5 @@
-// Per-trial values: every S/N formula and nominal variant, the floors, the standard analyses, the zero
-// replacement and the shift by the target, which must leave the entered results as they were.
+// Per-trial values: every S/N formula and nominal variant, the floors, the standard analyses, the results of
+// 0 and the shift by the target, which must leave the entered results as they were.
 #include "analysis/trial_values.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,8 @@ const SNCase kSNCases[] = {
     {"bigger_large_units", {1e5, 1e5}, kQCBigger, 0, 0, 100.0},
     // III with equal results: Ve = 0, a perfect trial, alone: 70
     {"nominal_III_equal", {5, 5, 5}, kQCNominal, 3, 0, 70.0, true},
+    // Bigger with a result of 0: 1/0^2 is infinite; alone, it has no other to be ranked below: -70
+    {"bigger_with_a_zero", {0, 2}, kQCBigger, 0, 0, -70.0, true},
 };
 
 class SNFormula : public ::testing::TestWithParam<SNCase> {};
@@ -211,88 +213,90 @@ TEST(TrialValues, DeviationsFromTheTargetAreTheDecimalDifferences) {
     EXPECT_EQ(Round3(e.r.TrialValue(1)), 1.333f);  // (3.8 + .4 - .2) / 3
 }
 
-// A result of 0 is data for smaller is better (its square enters the MSD as 0); bigger is better, which
-// divides by it, takes a small value in its place, in the analysis's copy only.
-TEST(TrialValues, ZeroResultsAreReplacedInTheCopyOnly) {
+// An S/N analysis of the results `rows` for a QC and nominal variant, as the quality-characteristic screen
+// runs it.
+TrialValuesOutcome AnalyseSN(Experiment& e, const std::vector<std::vector<float>>& rows, uint8_t qc,
+                             int16_t variant = 0, float target = 0) {
+    e.Results(rows);
+    e.r.StandardAnalysis = 0;
+    e.a.NominalSNType = variant;
+    BeginTrialValues(e.r, e.a);
+    return ComputeTrialValues(e.r, e.a, qc, target);
+}
+
+// A result of 0 stays in the analysis's copy as typed. For smaller is better it is data (its square enters
+// the MSD as 0); for bigger is better 1/0^2 is infinite, and every trial holding a 0 takes the one figure 70
+// dB below the lowest trial without one, whichever trial and sample holds it.
+TEST(TrialValues, AResultOfZeroIsKeptAsTyped) {
     Experiment e(kL8);
     std::vector<std::vector<float>> rows(8, std::vector<float>{2, 3, 4, 5});
     rows[0][0] = 0;  // trial 1 sample 1
     rows[7][3] = 0;  // trial 8 sample 4
-    e.Results(rows);
-    e.r.StandardAnalysis = 0;
-    BeginTrialValues(e.r, e.a);
-    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
-    EXPECT_EQ(e.a.AnalysisData(1, 1), 0.0f);
-    EXPECT_EQ(e.a.AnalysisData(4, 8), 0.0f);
-    // Trial 1: MSD = (0 + 9 + 16 + 25) / 4 = 12.5 exactly.
-    EXPECT_NEAR(e.a.TrialValueHeld(1).ToDouble(), -10 * std::log10(12.5), 1e-13);
-    EXPECT_NEAR(e.a.MSDValue, 29.0 / 4, 1e-5);  // the last trial: (4 + 9 + 16 + 0) / 4
-
-    BeginTrialValues(e.r, e.a);
-    const TrialValuesOutcome bigger = ComputeTrialValues(e.r, e.a, kQCBigger);
-    ASSERT_TRUE(bigger.ok);
-    // (t * NumTrials + s) * 0.0000001: 9e-7 and 6.8e-6
-    EXPECT_FLOAT_EQ(e.a.AnalysisData(1, 1), 9e-7f);
-    EXPECT_FLOAT_EQ(e.a.AnalysisData(4, 8), 6.8e-6f);
-    EXPECT_EQ(bigger.replacedZeros.size(), 2u);
-    for (int t = 1; t <= 8; ++t)
-        for (int s = 1; s <= 4; ++s) EXPECT_EQ(e.r.ResultData(s, t), rows[t - 1][s - 1]);
+    rows[4] = {20, 30, 40, 50};
+    for (uint8_t qc : {kQCSmaller, kQCBigger}) {
+        SCOPED_TRACE(static_cast<int>(qc));
+        const TrialValuesOutcome out = AnalyseSN(e, rows, qc);
+        ASSERT_TRUE(out.ok);
+        for (int t = 1; t <= 8; ++t)
+            for (int s = 1; s <= 4; ++s) {
+                EXPECT_EQ(e.r.ResultData(s, t), rows[t - 1][s - 1]);
+                EXPECT_EQ(e.a.AnalysisData(s, t), rows[t - 1][s - 1]);
+            }
+        if (qc == kQCSmaller) {
+            EXPECT_TRUE(out.floored.Empty());
+            // Trial 1: MSD = (0 + 9 + 16 + 25) / 4 = 12.5 exactly.
+            EXPECT_NEAR(e.a.TrialValueHeld(1).ToDouble(), -10 * std::log10(12.5), 1e-13);
+            EXPECT_NEAR(e.a.MSDValue, 29.0 / 4, 1e-5);  // the last trial: (4 + 9 + 16 + 0) / 4
+            continue;
+        }
+        EXPECT_EQ(out.floored.zeroResult, (std::vector<int16_t>{1, 8}));
+        EXPECT_EQ(out.flooredTrials, (std::vector<int16_t>{1, 8}));
+        // The lowest of the others is trial 2 (2, 3, 4, 5: MSD (1/4 + 1/9 + 1/16 + 1/25) / 4), not trial 5,
+        // ten times larger and 20 dB higher.
+        const double msd = (1.0 / 4 + 1.0 / 9 + 1.0 / 16 + 1.0 / 25) / 4;
+        EXPECT_NEAR(e.a.TrialValueHeld(2).ToDouble(), -10 * std::log10(msd), 1e-13);
+        EXPECT_NEAR(e.a.TrialValueHeld(5).ToDouble(), -10 * std::log10(msd) + 20, 1e-13);
+        EXPECT_EQ(out.floored.floors.bottomFrom, 2);
+        for (int t : {1, 8}) {
+            EXPECT_EQ(e.a.TrialValueHeld(t).held, e.a.TrialValueHeld(2).held - ExactNumber(70)) << t;
+            EXPECT_EQ(e.r.TrialValue(t), e.r.TrialValue(1)) << t;
+        }
+    }
 }
 
-// A result of 0 is replaced for bigger is better alone, and the user is told of each; every other S/N takes
-// it as it is.
-TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
+// The trials of a 0 are named once, with the figure taken and what it is measured from; several trials of a
+// 0, whether one result or all of them, take the same figure. Every other S/N takes a 0 as it is, and only a
+// trial of zeros there is perfect.
+TEST(TrialValues, TrialsOfAZeroAreNamedWithTheFigureTaken) {
     const struct {
         const char* name;
         uint8_t qc;
         int16_t variant;
         float target;
         std::vector<std::vector<float>> rows;
-        std::vector<std::pair<int16_t, int16_t>> listed;  // (trial, sample)
-        std::vector<int16_t> floored = {};                // the trials the floor's notice names
+        std::vector<int16_t> zeroResult;  // the trials taken below the others
+        std::vector<int16_t> floored;     // every trial a floor's notice names
     } cases[] = {
-        // Trial 3 lies far from the replaced zeros' S/N, but its MSD is no 0: it keeps its own figure.
-        {"bigger", kQCBigger, 0, 0, {{0, 2}, {1, 0}, {3, 4}, {0, 0}}, {{1, 1}, {2, 2}, {4, 1}, {4, 2}}},
+        {"bigger", kQCBigger, 0, 0, {{0, 2}, {1, 0}, {3, 4}, {0, 0}}, {1, 2, 4}, {1, 2, 4}},
         {"bigger_in_millions",
          kQCBigger,
          0,
          0,
          {{0, 2e6f}, {1e6f, 2e6f}, {3e6f, 4e6f}, {5e6f, 6e6f}},
-         {{1, 1}}},
-        {"smaller_in_units", kQCSmaller, 0, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
+         {1},
+         {1}},
+        {"smaller_in_units", kQCSmaller, 0, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}, {}},
         {"smaller_in_millionths",
          kQCSmaller,
          0,
          0,
          {{0, 2e-6f}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
-         {}},
-        {"nominal_I_in_units", kQCNominal, 1, 10, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
-        {"nominal_I_about_0_in_millionths",
-         kQCNominal,
-         1,
-         0,
-         {{0, 2e-6f}, {1e-6f, 2e-6f}, {3e-6f, 4e-6f}, {5e-6f, 6e-6f}},
-         {}},
-        {"nominal_II_in_units", kQCNominal, 2, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}},
-        {"nominal_III_in_units", kQCNominal, 3, 0, {{0, 2, 3}, {1, 2, 4}, {3, 4, 6}, {5, 6, 9}}, {}},
-        // A trial of zeros whose S/N the floor sets, whatever small values stand in for them: the floor's
-        // notice names it, the zeros' does not. Beside results in millionths the values themselves make it.
-        {"smaller_trial_of_zeros", kQCSmaller, 0, 0, {{0, 0}, {1, 2}, {3, 4}, {5, 6}}, {}, {1}},
-        {"smaller_trial_of_zeros_beside_a_zero_in_hundred_thousandths",
-         kQCSmaller,
-         0,
-         0,
-         {{0, 0},
-          {0, 5e-5f},
-          {0.05f, 0.06f},
-          {0.07f, 0.08f},
-          {0.04f, 0.05f},
-          {0.06f, 0.07f},
-          {0.05f, 0.07f},
-          {0.06f, 0.08f}},
          {},
-         {1}},
-        // A trial of zeros is taken as it is, beside results in millionths too: its MSD of 0 meets the floor.
+         {}},
+        {"nominal_I_in_units", kQCNominal, 1, 10, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}, {}},
+        {"nominal_II_in_units", kQCNominal, 2, 0, {{0, 2}, {1, 2}, {3, 4}, {5, 6}}, {}, {}},
+        {"nominal_III_in_units", kQCNominal, 3, 0, {{0, 2, 3}, {1, 2, 4}, {3, 4, 6}, {5, 6, 9}}, {}, {}},
+        // A trial of zeros is perfect where the MSD squares the results, beside millionths too.
         {"smaller_trial_of_zeros_in_millionths",
          kQCSmaller,
          0,
@@ -304,47 +308,35 @@ TEST(TrialValues, ZerosThatMakeAnSNAreListedWithTheValueUsed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Experiment e(c.rows.size() == 8 ? kL8 : kL4);
-        e.Results(c.rows);
-        e.r.StandardAnalysis = 0;
-        e.a.NominalSNType = c.variant;
-        BeginTrialValues(e.r, e.a);
-        const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, c.qc, c.target);
+        Experiment e(kL4);
+        const TrialValuesOutcome out = AnalyseSN(e, c.rows, c.qc, c.variant, c.target);
         ASSERT_TRUE(out.ok);
-        std::vector<std::pair<int16_t, int16_t>> listed;
-        for (const ReplacedZero& z : out.replacedZeros) {
-            listed.emplace_back(z.trial, z.sample);
-            EXPECT_EQ(z.value, ZeroResultReplacement(z.trial, z.sample, static_cast<int>(c.rows.size())));
-            EXPECT_EQ(z.value, e.a.AnalysisData(z.sample, z.trial)) << "the value the S/N was computed from";
-        }
-        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(out.floored.zeroResult, c.zeroResult);
         EXPECT_EQ(out.flooredTrials, c.floored);
+        for (int16_t t : c.zeroResult)
+            EXPECT_EQ(e.a.TrialValueHeld(t).held, out.floored.floors.bottom.held) << t;
     }
 
-    // One notice for all of them, naming each place and the value used there.
+    // The trials 1 and 4 both hold (0, 5): one figure, 70 dB below trial 2's 1, 2 (MSD .625, 2.0412 dB).
     Experiment e(kL4);
-    e.Results({{0, 2}, {1, 0}, {3, 4}, {0, 0}});
-    e.r.StandardAnalysis = 0;
-    BeginTrialValues(e.r, e.a);
-    const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCBigger);
-    EXPECT_LT(e.r.TrialValue(1), -100) << "the figure the replacement makes";
+    const TrialValuesOutcome out = AnalyseSN(e, {{0, 5}, {1, 2}, {3, 4}, {0, 5}}, kQCBigger);
+    ASSERT_TRUE(out.ok);
+    EXPECT_NEAR(e.a.TrialValueHeld(2).ToDouble(), -10 * std::log10(.625), 1e-13);
+    EXPECT_EQ(e.a.TrialValueHeld(1).held, e.a.TrialValueHeld(4).held);
+    EXPECT_EQ(e.r.TrialValue(1), e.r.TrialValue(4));
+    EXPECT_NEAR(e.r.TrialValue(1), -10 * std::log10(.625) - 70, 1e-4);
     EXPECT_EQ(
-        ReplacedZerosMessage(out.replacedZeros),
-        "Results of 0 have no S/N ratio of their own: for this analysis each was replaced by a small value "
-        "of its own (trial 1, sample 1: 5E-07; trial 2, sample 2: 1E-06; trial 4, sample 1: 1.7E-06; "
-        "trial 4, sample 2: 1.8E-06). The S/N ratios of trials 1, 2, 4 rest on those values.");
-    // A trial of many zeros: the first ten places, then how many more, and every trial.
-    std::vector<ReplacedZero> many;
-    for (int16_t s = 1; s <= 12; ++s) many.push_back({2, s, ZeroResultReplacement(2, s, 8)});
-    many.push_back({7, 1, ZeroResultReplacement(7, 1, 8)});
-    const std::string text = ReplacedZerosMessage(many);
-    EXPECT_NE(text.find("trial 2, sample 10: 2.6E-06; and 3 more). The S/N ratios of trials 2, 7 rest"),
-              std::string::npos)
-        << text;
-    EXPECT_EQ(text.find("sample 11"), std::string::npos);
-    EXPECT_EQ(ReplacedZerosMessage({{3, 2, 1.4e-6f}}),
-              "A result of 0 has no S/N ratio of its own: for this analysis it was replaced by a small value "
-              "(trial 3, sample 2: 1.4E-06). The S/N ratio of trial 3 rests on that value.");
+        FlooredSNMessage(out.floored),
+        "The results of trials 1, 4 each hold a 0: 1/Y^2 of a 0 is infinite, so their mean squared "
+        "deviations are infinite and their S/N ratios would be minus infinity. For this analysis they "
+        "are taken as -67.959 dB, 70 dB below the lowest S/N ratio of the other trials (2.041 dB, trial "
+        "2), so that they rank below every other trial.");
+    EXPECT_EQ(
+        FlooredSNMessage(AnalyseSN(e, {{1, 2}, {3, 4}, {0, 5}, {5, 6}}, kQCBigger).floored),
+        "The results of trial 3 hold a 0: 1/Y^2 of a 0 is infinite, so its mean squared deviation is "
+        "infinite and its S/N ratio would be minus infinity. For this analysis it is taken as -67.959 "
+        "dB, 70 dB below the lowest S/N ratio of the other trials (2.041 dB, trial 1), so that it ranks "
+        "below every other trial.");
 }
 
 // After a dynamic analysis the quality-characteristic screen computes static S/N ratios: the data type and
@@ -368,24 +360,38 @@ TEST(TrialValues, StaticSNAfterADynamicAnalysisIsLabelledStatic) {
     EXPECT_EQ(e.r.DataType, 1);
 }
 
-TEST(TrialValues, UndefinedVariantIVStopsWithNothingWritten) {
-    Experiment e(kL4);
-    // Trial 2 of equal results, trial 3 of zeros (taken as they are: no small values stand in for them),
-    // trial 4 of mean 0.
-    e.Results({{9, 11}, {5, 5}, {0, 0}, {-3, 3}});
-    e.r.StandardAnalysis = 0;
-    e.a.NominalSNType = 4;
-    for (int t = 1; t <= 4; ++t) e.r.ResultData(0, t) = e.r.TrialValue(t) = -5;
-    BeginTrialValues(e.r, e.a);
-    TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, kQCNominal);
-    EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.undefinedTrials, (std::vector<int16_t>{2, 3, 4}));
-    for (int t = 1; t <= 4; ++t) {
-        EXPECT_EQ(e.r.TrialValue(t), -5);
-        EXPECT_EQ(e.r.ResultData(0, t), -5);
+// An S/N without a value stops the analysis with nothing written: variant IV of equal results (trial 2), of
+// zeros (trial 3) or of mean 0 (trial 4); bigger is better where every trial holds a 0, in one result or in
+// all, so that no trial is left to rank them against.
+TEST(TrialValues, AnSNWithoutAValueStopsWithNothingWritten) {
+    const struct {
+        const char* name;
+        uint8_t qc;
+        int16_t variant;
+        std::vector<std::vector<float>> rows;
+        std::vector<int16_t> undefined;
+        bool noTrialWithoutZero;
+    } cases[] = {
+        {"variant IV", kQCNominal, 4, {{9, 11}, {5, 5}, {0, 0}, {-3, 3}}, {2, 3, 4}, false},
+        {"bigger, every trial a 0", kQCBigger, 0, {{0, 2}, {3, 0}, {0, 0}, {0, 1e-6f}}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Experiment e(kL4);
+        for (int t = 1; t <= 4; ++t) e.r.ResultData(0, t) = e.r.TrialValue(t) = -5;
+        const TrialValuesOutcome out = AnalyseSN(e, c.rows, c.qc, c.variant);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.undefinedTrials, c.undefined);
+        EXPECT_EQ(out.noTrialWithoutZero, c.noTrialWithoutZero);
+        EXPECT_TRUE(out.floored.Empty());
+        for (int t = 1; t <= 4; ++t) {
+            EXPECT_EQ(e.r.TrialValue(t), -5);
+            EXPECT_EQ(e.r.ResultData(0, t), -5);
+            EXPECT_EQ(e.a.AnalysisData(1, t), 0) << "no copy of the results taken";
+        }
+        EXPECT_EQ(e.r.AnalysisReady, 0);
     }
-    EXPECT_EQ(e.r.AnalysisReady, 0);
-    EXPECT_NE(UndefinedSNMessage(out.undefinedTrials).find("trials 2, 3, 4"), std::string::npos);
+    EXPECT_NE(UndefinedSNMessage({2, 3, 4}).find("trials 2, 3, 4"), std::string::npos);
 }
 
 TEST(TrialValues, SNAnalysisOfAllTrialsMatchesOneTrialAtATime) {

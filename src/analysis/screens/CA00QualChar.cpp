@@ -194,12 +194,11 @@ void CA00QualChar::cmdOk_Click() {
         if (!outcome.undefinedTrials.empty())
             MsgBox(UndefinedSNMessage(outcome.undefinedTrials), vbOKOnly | vbExclamation,
                    kUndefinedSNCaption);
+        if (outcome.noTrialWithoutZero)
+            MsgBox(NoTrialWithoutZeroMessage(), vbOKOnly | vbExclamation, kUndefinedSNCaption);
         return;
     }
-    // The values stand; the user learns once which of them rest on results of 0 replaced, and once which
-    // of them a floor set.
-    if (!outcome.replacedZeros.empty())
-        MsgBox(ReplacedZerosMessage(outcome.replacedZeros), vbOKOnly | vbInformation, kUndefinedSNCaption);
+    // The values stand; the user learns once which of them a floor set, and why.
     if (!outcome.floored.Empty())
         MsgBox(FlooredSNMessage(outcome.floored), vbOKOnly | vbInformation, kUndefinedSNCaption);
     Hide();

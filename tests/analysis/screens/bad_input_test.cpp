@@ -56,6 +56,12 @@ std::vector<std::vector<float>> Scaled(float k) {
     return rows;
 }
 
+// A result of 0 in trial 3 beside the others: bigger is better takes that trial 70 dB below the lowest.
+std::vector<std::vector<float>> WithAZero(std::vector<std::vector<float>> rows) {
+    rows[2][1] = 0;
+    return rows;
+}
+
 const DataCase kDataCases[] = {
     {"AllEqual", Filled(5)},
     {"AllZero", Filled(0)},
@@ -63,6 +69,8 @@ const DataCase kDataCases[] = {
     {"Huge", Scaled(1e30f)},
     {"HugeNegative", Scaled(-1e30f)},
     {"Tiny", Scaled(1e-30f)},
+    {"AZeroBesideTheSmallest", WithAZero(Scaled(1e-38f))},
+    {"AZeroBesideTheLargest", WithAZero(Scaled(FLT_MAX / 12))},
     {"EdgeOfSingle", Filled(FLT_MAX)},
     {"EdgeOfSingleSpread", Scaled(FLT_MAX / 12)},
     {"BothEdgesOfSingle", std::vector<std::vector<float>>(8, {FLT_MAX, -FLT_MAX, FLT_MAX})},
@@ -113,12 +121,17 @@ TEST_P(ChainOnHostileData, ShowsNumbersOrAMessageAndKeepsTheResults) {
     EXPECT_NUMBER_TEXT(AllResultsText(ShownResultsMean(e.a), ShownResultsDeviation(e.a)), "all results");
     const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, an.qc, target);
     if (!out.ok) {
-        // Only a trial whose S/N is undefined may stop the analysis, and it says so.
+        // Only a trial whose S/N is undefined, or bigger is better with a 0 in every trial, may stop the
+        // analysis, and it says so.
+        if (out.noTrialWithoutZero) {
+            EXPECT_EQ(an.qc, kQCBigger);
+            return;
+        }
         ASSERT_FALSE(out.undefinedTrials.empty());
         EXPECT_FALSE(UndefinedSNMessage(out.undefinedTrials).empty());
         return;
     }
-    // The entered results are what the user typed (zeros are replaced only in the analysis's own copy).
+    // The entered results are what the user typed.
     for (int t = 1; t <= 8; ++t)
         for (int s = 1; s <= 3; ++s) ASSERT_EQ(e.r.ResultData(s, t), data.rows[t - 1][s - 1]);
     for (int t = 1; t <= 8; ++t) ASSERT_TRUE(std::isfinite(e.r.TrialValue(t))) << "trial " << t;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/analysis_screen_fixture.h"
 #include "analysis/quality_characteristic.h"
@@ -256,24 +257,48 @@ TEST_F(QualChar, VariantTwoTellsOnceWhatTheFloorTookForTrialsOfEqualResults) {
     EXPECT_EQ(Rec.TrialValue(8), Rec.TrialValue(1));
 }
 
-// Bigger is better on results of 0: each is replaced so that the S/N has a figure at all, and the screen
-// says once which trials rest on what; the entered results stay 0 and the analysis goes on.
-TEST_F(QualChar, BiggerIsBetterTellsOnceWhichZerosWereReplacedAndByWhat) {
+// Bigger is better on results of 0: 1/0^2 is infinite, so trials 3 and 5 rank below every other trial, both
+// 70 dB below the lowest of the others (trial 1, MSD 1: 0 dB). The screen says so once, and the results
+// grid, which shows the results the analysis worked on, still shows the zeros typed.
+TEST_F(QualChar, BiggerIsBetterTellsOnceWhichTrialsOfAZeroRankLast) {
     StartSNAnalysis();
     Rec.ResultData(2, 3) = 0;
     Rec.ResultData(1, 5) = Rec.ResultData(3, 5) = 0;
     CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
     qc.OptBigger->click();
     Boxes().Expect(
-        "Results of 0 have no S/N ratio of their own: for this analysis each was replaced by a small "
-        "value of its own (trial 3, sample 2: 2.6E-06; trial 5, sample 1: 4.1E-06; trial 5, sample "
-        "3: 4.3E-06). The S/N ratios of trials 3, 5 rest on those values.",
+        "The results of trials 3, 5 each hold a 0: 1/Y^2 of a 0 is infinite, so their mean squared "
+        "deviations "
+        "are infinite and their S/N ratios would be minus infinity. For this analysis they are taken as -70 "
+        "dB, 70 dB below the lowest S/N ratio of the other trials (0 dB, trial 1), so that they rank below "
+        "every other trial.",
         "S/N Analysis", vbOK);
     qc.CmdOk->click();
     EXPECT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
-    EXPECT_LT(Rec.TrialValue(3), -100);
-    EXPECT_EQ(Rec.ResultData(2, 3), 0.0f);
+    EXPECT_EQ(Rec.TrialValue(3), -70.0f);
+    EXPECT_EQ(Rec.TrialValue(5), -70.0f);
+    for (auto [s, t] : {std::pair{2, 3}, std::pair{1, 5}, std::pair{3, 5}}) {
+        EXPECT_EQ(Rec.ResultData(s, t), 0.0f);
+        EXPECT_EQ(ResultCellText(ViewedResult(Rec, Ana, s, t), true), "0");
+    }
+}
+
+// Where every trial holds a 0 no trial is left to rank them below: the analysis is refused with the reason,
+// nothing is computed, and the user stays on the screen.
+TEST_F(QualChar, BiggerIsBetterWithAZeroInEveryTrialIsRefused) {
+    StartSNAnalysis();
+    for (int t = 1; t <= 8; ++t) Rec.ResultData(1 + t % 3, t) = 0;
+    Rec.TrialValue(2) = 42;
+    CA00QualChar& qc = ShowByCode<CA00QualChar>(ScreenCode::CA00QualChar);
+    qc.OptBigger->click();
+    Boxes().Expect(NoTrialWithoutZeroMessage(), "S/N Analysis", vbOK);
+    qc.CmdOk->click();
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_TRUE(qc.isVisible());
+    EXPECT_EQ(Rec.WhichForm, ScreenCode::CA00QualChar);
+    EXPECT_EQ(Rec.AnalysisReady, 0);
+    EXPECT_EQ(Rec.TrialValue(2), 42);
 }
 
 // Smaller is better on a trial of zeros: a perfect trial, whose S/N the floor takes 70 dB above the best of
