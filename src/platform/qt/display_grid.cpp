@@ -295,8 +295,9 @@ QString FigureThatFits(const QString& text, const std::function<bool(const QStri
         if (end > first + 1) shown += '.' + digits.mid(first + 1, end - first - 1);
         return shown + 'E' + (exponentNegative ? '-' : '+') + exponent;
     };
-    // A form with more digits is never narrower, so the most digits that fit are found by doubling the count
-    // until a form does not fit, then halving between: only forms about as long as the one shown are made.
+    // A form with more digits is never narrower, and `fits` (a width within a room) takes a form wherever it
+    // takes a wider one: the most digits that fit are found by doubling the count until a form does not fit,
+    // then halving between, so only forms about as long as the one shown are made.
     QString shown = form(1);
     if (!fits(shown)) return shown;
     qsizetype fitting = 1, failing = 0;
