@@ -131,7 +131,8 @@ TEST(FigureThatFits, MeasuresOnlyFormsAboutAsLongAsTheOneShown) {
         if (t != figure) measured += t.size();
         return t.size() <= 20 || measured > kMeasuredAtMost;
     };
-    EXPECT_EQ(FigureThatFits(figure, fits).toStdString(), ("7." + Repeated('7', 9) + "E+1048575").toStdString());
+    EXPECT_EQ(FigureThatFits(figure, fits).toStdString(),
+              ("7." + Repeated('7', 9) + "E+1048575").toStdString());
     EXPECT_LE(measured, kMeasuredAtMost);
 }
 
