@@ -136,19 +136,35 @@ std::vector<std::string> LinesWithin(const Surface& p, const std::string& text, 
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string::npos || p.TextWidth(text) <= room) return {text};
     const std::string indent = text.substr(0, start);
+    const double indentWidth = p.TextWidth(indent);
     std::vector<std::string> lines;
     std::string line = indent;
+    // The line's width is the sum of its pieces', each measured once as it comes: a long text costs its
+    // length, not its length times the lines'.
+    double width = indentWidth;
+    constexpr double kTie = 1e-9;
     // Words keep the blanks between them as the text has them, within a line.
     for (size_t i = start, gapStart = start; i < text.size();) {
         const size_t end = std::min(text.find(' ', i), text.size());
         const std::string word = text.substr(i, end - i);
-        const std::string longer =
-            line.size() > indent.size() ? line + text.substr(gapStart, i - gapStart) + word : line + word;
-        if (line.size() > indent.size() && p.TextWidth(longer) > room) {
-            lines.push_back(line);
-            line = indent + word;
+        if (line.size() == indent.size()) {
+            line += word;
+            width += p.TextWidth(word);
         } else {
-            line = longer;
+            const std::string piece = text.substr(gapStart, end - gapStart);  // the blanks before, the word
+            const double pieceWidth = p.TextWidth(piece);
+            // The parts' widths may sum to other last bits than the whole's: on a near tie the line is
+            // measured whole.
+            const double joined = width + pieceWidth;
+            const bool tie = std::fabs(joined - room) <= kTie * std::fabs(room);
+            if (tie ? p.TextWidth(line + piece) > room : joined > room) {
+                lines.push_back(line);
+                line = indent + word;
+                width = indentWidth + p.TextWidth(word);
+            } else {
+                line += piece;
+                width += pieceWidth;
+            }
         }
         gapStart = end;
         i = std::min(text.find_first_not_of(' ', end), text.size());

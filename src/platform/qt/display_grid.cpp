@@ -5,8 +5,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
+#include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"
 #include "platform/qt/form.h"
 
@@ -59,20 +61,67 @@ int ShiftState(Qt::KeyboardModifiers m) {
     return v;
 }
 
+// The beginning of `text` (never half of a character beyond the basic plane) wider than `most` pixels in
+// `metrics`, measured at lengths doubling from a few characters, with its width; the whole text where no
+// shorter beginning is. A text is taken never to be narrower than its beginning: a beginning counts as wider
+// only by a margin of the widest glyph, which covers a last character shaped otherwise once the text goes
+// on. So a text of a million characters is judged by about as many of them as the room could hold.
+struct Beginning {
+    QString text;
+    int width = 0;
+};
+Beginning BeginningWiderThan(const QFontMetrics& metrics, const QString& text, int most) {
+    constexpr qsizetype kFirstLength = 32;
+    const int margin = std::max(0, metrics.maxWidth());
+    for (qsizetype length = kFirstLength; length < text.size(); length *= 2) {
+        const qsizetype cut = text[length - 1].isHighSurrogate() ? length + 1 : length;
+        if (cut >= text.size()) break;
+        QString beginning = text.left(cut);
+        const int width = metrics.horizontalAdvance(beginning);
+        if (width - margin > most) return {std::move(beginning), width};
+    }
+    return {text, metrics.horizontalAdvance(text)};
+}
+
+// The width of `text` where it is at most `most` pixels; above `most` where the text is wider.
+int WidthUpTo(const QFontMetrics& metrics, const QString& text, int most) {
+    return BeginningWiderThan(metrics, text, most).width;
+}
+
 // Whether a cell shows the whole of `text`, as the style draws it: within the margins it keeps on either side
 // when it shortens a text that does not fit; without shortening (ElideNone), anywhere inside the cell, where
-// the text stands as its alignment puts it and the cell cuts off what lies beyond its edges.
+// the text stands as its alignment puts it and the cell cuts off what lies beyond its edges. A text wider
+// than the cell is shown whole by neither, so it is measured no further than the cell's width; and the style,
+// which lays out the whole text of the option it is given to find the room, is given no more of it either.
 bool ShowsWhole(const QStyleOptionViewItem& opt, const QString& text) {
     const QWidget* w = opt.widget;
     QStyle* style = w ? w->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    QStyleOptionViewItem measured = opt;
+    Beginning beginning = BeginningWiderThan(QFontMetrics(opt.font), text, opt.rect.width());
+    const int needs = beginning.width;
+    measured.text = std::move(beginning.text);
     const QRect room =
-        style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(margin, 0, -margin, 0);
-    const int needs = QFontMetrics(opt.font).horizontalAdvance(text);
+        style->subElementRect(QStyle::SE_ItemViewItemText, &measured, w).adjusted(margin, 0, -margin, 0);
     if (opt.textElideMode != Qt::ElideNone) return needs <= room.width();
     const QRect drawn = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignHorizontal_Mask,
                                             QSize(needs, room.height()), room);
     return drawn.left() >= opt.rect.left() && drawn.right() <= opt.rect.right();
+}
+
+// A cell's or a label's tip: the whole text, a long one as a message quotes it (its beginning and its
+// length), so that no tip grows with what it shows.
+QString TipText(const QString& whole) {
+    constexpr qsizetype kWholeTip = 256;
+    if (whole.size() <= kWholeTip) return whole;
+    return QString::fromStdString(TextInMessage(whole.toStdString()));
+}
+
+bool HoldsLineBreak(const QString& text) {
+    for (const QChar c : text)
+        if (c == '\n' || c == '\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return true;
+    return false;
 }
 
 // Draws a cell whose text is too wide so that no part of it is lost on the left: a figure in E notation that
@@ -81,6 +130,15 @@ class CellDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void Prepare(QStyleOptionViewItem* opt, const QModelIndex& index) const { initStyleOption(opt, index); }
+
+    // A sheet's cell takes all that is pasted into it: a line edit keeps 32767 characters and drops the rest
+    // unseen, which would leave another number.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) box->setMaxLength(std::numeric_limits<int>::max());
+        return editor;
+    }
 
   protected:
     void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
@@ -106,6 +164,11 @@ class CellDelegate : public QStyledItemDelegate {
         }
         opt->displayAlignment = (opt->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
         if (opt->textElideMode != Qt::ElideNone) opt->textElideMode = Qt::ElideRight;
+        // The style lays out all it is given: a long text is given from its first character only as far as
+        // is wider than the cell, which shows the same, shortened or cut at the cell's edge.
+        Beginning beginning = BeginningWiderThan(QFontMetrics(opt->font), opt->text, opt->rect.width());
+        if (beginning.text.size() < opt->text.size() && !HoldsLineBreak(beginning.text))
+            opt->text = std::move(beginning.text);
     }
 
     bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -115,7 +178,7 @@ class CellDelegate : public QStyledItemDelegate {
             initStyleOption(&opt, index);
             const QString whole = index.data(Qt::DisplayRole).toString();
             if (opt.text != whole || !ShowsWhole(opt, whole)) {
-                QToolTip::showText(e->globalPos(), whole, view);
+                QToolTip::showText(e->globalPos(), TipText(whole), view);
                 return true;
             }
         }
@@ -126,41 +189,140 @@ class CellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 bool IsFigureText(const QString& text) {
-    static const QRegularExpression figure(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
-    return figure.match(text).hasMatch();
+    // Read in one pass: blanks, a sign, digits with a point, an exponent, blanks. (A pattern with a choice of
+    // where its digits end tries every split of a long run of digits before it says no.)
+    const auto blank = [](QChar c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    const auto digit = [](QChar c) { return c >= '0' && c <= '9'; };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto digitsFrom = [&] {
+        const qsizetype start = i;
+        while (i < n && digit(text[i])) ++i;
+        return i - start;
+    };
+    while (i < n && blank(text[i])) ++i;
+    if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+    qsizetype figures = digitsFrom();
+    if (i < n && text[i] == '.') {
+        ++i;
+        figures += digitsFrom();
+    }
+    if (figures == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+        if (digitsFrom() == 0) return false;
+    }
+    while (i < n && blank(text[i])) ++i;
+    return i == n;
 }
+
+namespace {
+
+// The digits of a whole number (no sign, no leading zero) moved by `by`, which is smaller in size: an
+// exponent too long for any whole-number type keeps its every digit.
+QString MovedBy(QString digits, qint64 by) {
+    quint64 rest = by < 0 ? 0 - static_cast<quint64>(by) : static_cast<quint64>(by);
+    for (qsizetype i = digits.size() - 1; i >= 0 && rest > 0; --i) {
+        const int d = digits[i].digitValue();
+        const int step = static_cast<int>(rest % 10);
+        rest /= 10;
+        int v = by < 0 ? d - step : d + step;
+        if (v < 0) {
+            v += 10;
+            ++rest;
+        } else if (v > 9) {
+            v -= 10;
+            ++rest;
+        }
+        digits[i] = QChar('0' + v);
+    }
+    if (rest > 0) digits.prepend(QString::number(rest));
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == '0') ++first;
+    return digits.mid(first);
+}
+
+}  // namespace
 
 QString FigureThatFits(const QString& text, const std::function<bool(const QString&)>& fits) {
     if (fits(text) || !IsFigureText(text)) return text;
     const QString t = text.trimmed();
     const bool negative = t.startsWith('-');
-    const qsizetype e = t.indexOf(QRegularExpression("[eE]"));
-    const QString mantissa = t.mid(negative || t.startsWith('+') ? 1 : 0,
-                                   (e < 0 ? t.size() : e) - (negative || t.startsWith('+') ? 1 : 0));
-    // The digits without the point, and the power of ten of the first of them.
+    const qsizetype signs = negative || t.startsWith('+') ? 1 : 0;
+    const qsizetype e = std::max(t.indexOf('e'), t.indexOf('E'));
+    const qsizetype mantissaEnd = e < 0 ? t.size() : e;
+    // The digits without the point, from the first that is not 0, and the power of ten of that one: the
+    // exponent written, moved by where the point stands.
+    const QString mantissa = t.mid(signs, mantissaEnd - signs);
     qsizetype point = mantissa.indexOf('.');
     if (point < 0) point = mantissa.size();
-    QString digits = QString(mantissa).remove('.');
-    long exponent = (e < 0 ? 0 : t.mid(e + 1).toLong()) + static_cast<long>(point) - 1;
-    while (!digits.isEmpty() && digits.front() == '0') {
-        digits.remove(0, 1);
-        --exponent;
+    const QString digits = QString(mantissa).remove('.');
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == '0') ++first;
+    if (first == digits.size()) return QStringLiteral("0");
+    const qint64 moved = static_cast<qint64>(point) - 1 - static_cast<qint64>(first);
+    bool exponentNegative = false;
+    QString exponent;
+    {
+        QString written = e < 0 ? QStringLiteral("0") : t.mid(e + 1);
+        bool writtenNegative = written.startsWith('-');
+        if (writtenNegative || written.startsWith('+')) written.remove(0, 1);
+        qsizetype lead = 0;
+        while (lead + 1 < written.size() && written[lead] == '0') ++lead;
+        written.remove(0, lead);
+        constexpr qsizetype kExactDigits = 17;  // with `moved`, within a 64-bit whole number
+        if (written.size() <= kExactDigits) {
+            const qint64 sum = (writtenNegative ? -written.toLongLong() : written.toLongLong()) + moved;
+            exponentNegative = sum < 0;
+            exponent = QString::number(sum < 0 ? 0 - static_cast<quint64>(sum) : static_cast<quint64>(sum));
+        } else {
+            // Far beyond the text's length: the sign is the written one's.
+            exponentNegative = writtenNegative;
+            exponent = MovedBy(written, writtenNegative ? -moved : moved);
+        }
+        if (exponent.size() < 2) exponent.prepend('0');
     }
-    if (digits.isEmpty()) return QStringLiteral("0");
-    QString shortest;
-    for (qsizetype n = digits.size(); n >= 1; --n) {
-        QString kept = digits.left(n);
-        while (kept.size() > 1 && kept.back() == '0') kept.chop(1);
-        QString form = negative ? QStringLiteral("-") : QString();
-        form += kept.front();
-        if (kept.size() > 1) form += "." + kept.mid(1);
-        form += QStringLiteral("E%1%2")
-                    .arg(QChar(exponent < 0 ? '-' : '+'))
-                    .arg(std::labs(exponent), 2, 10, QChar('0'));
-        if (fits(form)) return form;
-        shortest = form;
+    const qsizetype count = digits.size() - first;
+    // The figure by its first n digits, the zeros at their end dropped.
+    const auto form = [&](qsizetype n) {
+        qsizetype end = first + n;
+        while (end > first + 1 && digits[end - 1] == '0') --end;
+        QString shown = negative ? QStringLiteral("-") : QString();
+        shown += digits[first];
+        if (end > first + 1) shown += '.' + digits.mid(first + 1, end - first - 1);
+        return shown + 'E' + (exponentNegative ? '-' : '+') + exponent;
+    };
+    // A form with more digits is never narrower, and `fits` (a width within a room) takes a form wherever it
+    // takes a wider one: the most digits that fit are found by doubling the count until a form does not fit,
+    // then halving between, so only forms about as long as the one shown are made.
+    QString shown = form(1);
+    if (!fits(shown)) return shown;
+    qsizetype fitting = 1, failing = 0;
+    for (qsizetype n = 2;; n *= 2) {
+        const qsizetype tried = std::min(n, count);
+        QString f = form(tried);
+        if (!fits(f)) {
+            failing = tried;
+            break;
+        }
+        fitting = tried;
+        shown = std::move(f);
+        if (tried == count) return shown;
     }
-    return shortest;
+    while (failing - fitting > 1) {
+        const qsizetype middle = fitting + (failing - fitting) / 2;
+        QString f = form(middle);
+        if (fits(f)) {
+            fitting = middle;
+            shown = std::move(f);
+        } else {
+            failing = middle;
+        }
+    }
+    return shown;
 }
 
 void UseGridCells(QTableWidget* table) { table->setItemDelegate(new CellDelegate(table)); }
@@ -191,9 +353,9 @@ void SetFigureText(QLabel* label, const QString& text) {
     const QFontMetrics fm = label->fontMetrics();
     const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
     const QString shown =
-        FigureThatFits(text, [&](const QString& t) { return fm.horizontalAdvance(t) <= room; });
+        FigureThatFits(text, [&](const QString& t) { return WidthUpTo(fm, t, room) <= room; });
     label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
+    label->setToolTip(shown == text ? QString() : TipText(text));
 }
 
 // The forms run-time's conversion, in whole twips; the grid uses one scale for both directions.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -65,14 +66,15 @@ class KeptTextOnLeaving : public QObject {
 
 // A rule that judges the whole text, told where the character goes.
 PlacedKeyRule Placed(KeyRule accept) {
+    // A paste at the end of the box, the usual one, is judged on the text already joined.
     return [accept = std::move(accept)](const QString& before, const QString& after, int key) {
-        return accept(before + after, key);
+        return accept(after.isEmpty() ? before : before + after, key);
     };
 }
 PlacedRefusalNote Placed(RefusalNote note) {
     if (!note) return {};
     return [note = std::move(note)](const QString& before, const QString& after, int key) {
-        return note(before + after, key);
+        return note(after.isEmpty() ? before : before + after, key);
     };
 }
 
@@ -139,6 +141,11 @@ void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, Ref
 void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule accept,
                                    PlacedRefusalNote note) {
     const HeldToRule* rule = new HeldToRule(box, std::move(holds));
+    // A line edit keeps 32767 characters and drops the rest of a paste unseen, which would leave another
+    // number: a number box takes all that comes in, for its reading to judge.
+    constexpr int kLineEditLength = 32767;
+    if (rule->Holds().HoldsNumbers() && box->maxLength() == kLineEditLength)
+        box->setMaxLength(std::numeric_limits<int>::max());
     const KeyBeingTyped* typing = new KeyBeingTyped(box);
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal. Whether the
@@ -171,17 +178,18 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
             // A typed key the box's rule refuses is dropped as in a text box, with its own note.
             const bool typed = typing->Typed(inserted);
             const std::string number = typed ? std::string() : rule->Holds().NumberName();
-            QString kept;
+            // The text in front of each character: what the box keeps of the edit so far, grown a character
+            // at a time, so that a long paste costs no more than its length here.
+            QString front = now.left(head);
             QString firstNote;
             std::vector<std::string> left;  // the characters left out, each once
             bool refused = false;
             for (qsizetype i = 0; i < inserted.size(); ++i) {
                 // An emoji's two halves stand or fall together.
                 const qsizetype n = inserted[i].isHighSurrogate() && i + 1 < inserted.size() ? 2 : 1;
-                const QString front = now.left(head) + kept;
                 const int key = inserted[i].unicode();
                 if (accept(front, back, key)) {
-                    kept += inserted.mid(i, n);
+                    front += QStringView(inserted).mid(i, n);
                 } else if (!number.empty()) {
                     // Nothing of it goes in: the box is as it was, the cursor where the paste ended.
                     box->setText(was);
@@ -200,9 +208,9 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
                 i += n - 1;
             }
             if (!refused) return;
-            const QString held = now.left(head) + kept + back;
+            const QString held = front + back;
             box->setText(held);
-            box->setCursorPosition(static_cast<int>(head + kept.size()));
+            box->setCursorPosition(static_cast<int>(front.size()));
             box->setModified(true);
             // A paste that lost characters says which, and what the box holds, as a number box's refusal
             // does.

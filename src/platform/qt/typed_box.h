@@ -43,6 +43,8 @@ class BoxHolds {
     static BoxHolds NumberNamed(std::function<std::string()> name) { return BoxHolds(std::move(name)); }
     // The name of the number the box holds now; empty for text.
     std::string NumberName() const { return name_ ? name_() : std::string(); }
+    // Whether the box holds a number, always or by turns.
+    bool HoldsNumbers() const { return static_cast<bool>(name_); }
 
   private:
     explicit BoxHolds(std::function<std::string()> name) : name_(std::move(name)) {}

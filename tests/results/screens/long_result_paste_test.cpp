@@ -1,0 +1,61 @@
+// A figure of many digits pasted into the results grid, as Edit > Results takes it: the cell keeps every
+// digit, shows the figure by its first ones at once, and OK names it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTest>
+
+#include "results/results_screen_fixture.h"
+
+namespace kv {
+namespace {
+
+using LongResultPaste = test::ResultsScreenTest;
+
+constexpr qsizetype kMillion = 1048576;
+// Far beyond what the old painter took (minutes for 20,000 digits), a few seconds' margin over what the
+// sanitizers need for a million.
+constexpr qint64 kAtOnceMs = 10000;
+
+QString Sevens(qsizetype n) { return QString(n, QChar('7')); }
+
+TEST_F(LongResultPaste, AMillionDigitsPastedIntoACellPaintAtOnceAndOkNamesThem) {
+    RE01Resgrid& g = test::OpenPistonResultsForEdit();
+
+    // One figure on the clipboard goes into the open cell; Return moves on and the cell shows the figure.
+    const QString typed = Sevens(20000);
+    QApplication::clipboard()->setText(typed);
+    QTest::keyClick(g.Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g.Text1->text(), typed) << "every digit pasted is in the box";
+    QTest::keyClick(g.Text1, Qt::Key_Return);
+    EXPECT_EQ(g.MainGrid->TextMatrix(0, 0), typed);
+    const QString shown = g.MainGrid->CellOption(0, 0).text;
+    EXPECT_TRUE(shown.startsWith("7.7")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("E+19999")) << shown.toStdString();
+
+    // A block of two cells, the first of a million digits, goes into the cells from the current one.
+    QElapsedTimer clock;
+    clock.start();
+    QApplication::clipboard()->setText(Sevens(kMillion) + "\r\n5\r\n");
+    QTest::keyClick(g.Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g.MainGrid->TextMatrix(1, 0).size(), kMillion);
+    EXPECT_EQ(g.MainGrid->TextMatrix(2, 0), "5");
+    EXPECT_TRUE(g.MainGrid->CellOption(1, 0).text.endsWith("E+1048575"));
+    QTest::keyClick(g.Text1, Qt::Key_Return);
+    EXPECT_FALSE(g.grab().isNull());
+    EXPECT_LT(clock.elapsed(), kAtOnceMs);
+
+    // OK names the first figure no result can be, by its first digits and its length, and stays.
+    Boxes().Expect("The result of trial 1, sample 1 (" + Sevens(32).toStdString() +
+                       "...[20000 characters]) lies beyond the range",
+                   "", vbOK);
+    g.CmdOk->click();
+    Boxes().Verify();
+    EXPECT_TRUE(g.isVisible());
+}
+
+}  // namespace
+}  // namespace kv
