@@ -373,8 +373,11 @@ double TextFileReader::InputNumber() {
         AfterField(end, true);
     }
     if (field.empty()) return 0;
+    // The whole field first: a number beyond the range that letters follow is no number, not one too large.
     double v = 0;
-    if (ScanNumber(field, v) != field.size()) RaiseError(kErrTypeMismatch);
+    bool beyondRange = false;
+    if (ScanNumber(field, v, beyondRange) != field.size()) RaiseError(kErrTypeMismatch);
+    if (beyondRange) RaiseError(kErrOverflow);
     return v;
 }
 
