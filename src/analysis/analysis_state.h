@@ -54,10 +54,11 @@ struct AnalysisState {
     int16_t TargetEntered = 0;    // hand-shake of the target and variant dialogs: -1 confirmed, 0 cancelled
     uint8_t SelectedQC = 0;       // QC taken at OK: 1 nominal, 2 smaller, 3 bigger
     float StdAnalysisTarget = 0;  // target typed for a standard nominal analysis (results shifted by it)
-    float ResultGrandMean = 0;    // mean of all entered results, cut (Round3KeepingDigits)
+    float ResultGrandMean = 0;    // mean of all entered results, cut (CutBoundedKeepingDigits)
     float ResultStdDev = 0;       // their standard deviation (n - 1), cut the same way
-    // The same two uncut, for the results screen's label: on results in thousandths the cut loses them.
-    double ResultGrandMeanUncut = 0, ResultStdDevUncut = 0;
+    // The same two as taken on the results' decimals (ResultsFiguresOf): the mean exactly, the deviation with
+    // its bound. Every screen and page shows them cut from here (ShownResultsFigures).
+    BoundedNumber ResultGrandMeanHeld, ResultStdDevHeld;
     // 1..81: each per-trial value as computed, which the record keeps as a single (TrialValue and sample 0
     // of ResultData) for the file and the grid. It belongs to the record's value while that is its single.
     // An average is held exactly; a figure the analysis derived (an S/N, a standard deviation, a dynamic

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/analysis_state.h"
+#include "analysis/exact_decimals.h"
 #include "analysis/level_averages.h"
 #include "core/experiment_record.h"
 #include "platform/basic/conversions.h"
@@ -15,13 +16,13 @@ namespace {
 // The significant digits a double holds of a figure.
 constexpr int kDoubleDigits = 15;
 
-// The analysis keeps each figure of all results twice: as it took it, and as a single cut for the record's
-// readers. The first belongs to the second while that is its single; a single set otherwise (by hand, by an
-// older road) is read as the decimal it shows.
-double OwnOrSingle(double taken, float single) {
-    const bool own = std::isfinite(taken) && (SaturatedSingle(Round3KeepingDigits(taken)) == single ||
-                                              SaturatedSingle(taken) == single);
-    return own ? taken : DecimalOfSingle(single);
+// The analysis keeps each figure of all results twice: as it took it, and as a single of its cut for the
+// record's readers. The first belongs to the second while that is its single; a single set otherwise (by
+// hand, by an older road) is read as the decimal it shows.
+BoundedNumber OwnOrSingle(const BoundedNumber& taken, float single) {
+    const bool own = SaturatedSingle(CutBoundedKeepingDigits(taken).value) == single ||
+                     SaturatedSingle(taken.ToDouble()) == single;
+    return own ? taken : BoundedNumber{ExactNumber::OfDecimal(DecimalOfSingle(single)), 0};
 }
 
 }  // namespace
@@ -69,19 +70,28 @@ std::string ShownGrandAverageText(const ExperimentRecord& r, const AnalysisState
     return AnalysisFigureText(mean, cut);
 }
 
+ResultsFigures ResultsFiguresOf(std::span<const double> decimals) {
+    const DecimalMoments all = MomentsOfDecimals(decimals);
+    return {BoundedNumber{all.meanExact, 0}, Sqrt(BoundedNumber{all.VarianceExact(), 0})};
+}
+
+ResultsFigures ShownResultsFigures(const AnalysisState& a) {
+    const float mean = a.ResultGrandMean;
+    const float deviation = a.ResultStdDev;
+    return {OwnOrSingle(a.ResultGrandMeanHeld, mean), OwnOrSingle(a.ResultStdDevHeld, deviation)};
+}
+
 double ShownResultsMean(const AnalysisState& a) {
-    const float single = a.ResultGrandMean;
-    return OwnOrSingle(a.ResultGrandMeanUncut, single);
+    return CutBoundedKeepingDigits(ShownResultsFigures(a).mean).value;
 }
 
 double ShownResultsDeviation(const AnalysisState& a) {
-    const float single = a.ResultStdDev;
-    return OwnOrSingle(a.ResultStdDevUncut, single);
+    return CutBoundedKeepingDigits(ShownResultsFigures(a).deviation).value;
 }
 
 void SetShownResultsDeviation(AnalysisState& a, double sd) {
-    a.ResultStdDevUncut = sd;
-    a.ResultStdDev = SaturatedSingle(Round3KeepingDigits(sd));
+    a.ResultStdDevHeld = {ExactNumber::OfDecimal(sd), 0};
+    a.ResultStdDev = SaturatedSingle(CutBoundedKeepingDigits(a.ResultStdDevHeld).value);
 }
 
 std::string AnalysisFigureStr(const BoundedNumber& v, bool cut) {

@@ -4,6 +4,7 @@
 // Every screen and page reads them here, one function a quantity, from what the analysis computed: never
 // through the single the record or the analysis keeps of it, whose seven digits read 1000001.5 and 1000002.5
 // alike and 1234567.5 as 1234568.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,25 @@ std::string ShownGrandAverageText(const AnalysisState& a, bool cut);
 // AnalysisFigureText writes it.
 std::string ShownGrandAverageText(const ExperimentRecord& r, const AnalysisState& a, int trials, bool cut);
 
-// The average and the standard deviation (divisor n - 1) of all results, as the analysis took them on the
-// results' decimals, uncut; the analysis's singles of them where they hold something else (set by hand).
+// The average and the standard deviation (divisor n - 1) of results, taken on their decimals: the mean an
+// exact fraction, the deviation the root of their exact variance, far beyond a double, with its bound (0 for
+// equal results). The one road of these two figures: the analysis takes them so of the stored results
+// (BeginTrialValues), the results screen of the cells it holds; each is shown cut from here
+// (CutBoundedKeepingDigits), so that 694.7209999947 shows 694.72 wherever it is shown, never the 694.721 of
+// a double's root and cut.
+struct ResultsFigures {
+    BoundedNumber mean, deviation;
+};
+ResultsFigures ResultsFiguresOf(std::span<const double> decimals);
+// The two figures of all results as the analysis took them; the decimal of the analysis's single of either
+// where that holds something else (set by hand, or by an older road).
+ResultsFigures ShownResultsFigures(const AnalysisState& a);
+// Each as every screen and page shows it, the double nearest its cut (three decimals, or four significant
+// digits below .1): the variation screens take these.
 double ShownResultsMean(const AnalysisState& a);
 double ShownResultsDeviation(const AnalysisState& a);
 // Puts a deviation of all results in place of the analysis's (the variation screen's assumed deviation and
-// its floor), for every reader of it.
+// its floor), taken as the decimal it reads as, for every reader of it.
 void SetShownResultsDeviation(AnalysisState& a, double sd);
 
 // An average or a per-trial value of the analysis as a figure, the Str form without its leading blank: with

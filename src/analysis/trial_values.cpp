@@ -9,6 +9,7 @@
 #include "analysis/exact_decimals.h"
 #include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
+#include "analysis/shown_values.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 
@@ -283,14 +284,13 @@ void BeginTrialValues(ExperimentRecord& r, AnalysisState& a) {
     results.reserve(static_cast<size_t>(std::max(nt, 0)) * static_cast<size_t>(std::max(nr, 0)));
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) results.push_back(DecimalOfSingle(r.ResultData(s, t)));
-    double size = 0;
-    for (double y : results) size = std::max(size, std::fabs(y));
-    // Both taken exactly on the decimals; the singles the quality screens read are cut from them.
-    const DecimalMoments all = MomentsOfDecimals(results);
-    a.ResultGrandMeanUncut = all.mean;
-    a.ResultStdDevUncut = std::sqrt(all.Variance());
-    a.ResultGrandMean = SaturatedSingle(Round3KeepingDigits(all.mean, size));
-    a.ResultStdDev = SaturatedSingle(Round3KeepingDigits(a.ResultStdDevUncut, size));
+    // Both on the one road of these figures, which every screen and page shows them from; the singles the
+    // record's readers take are their cuts.
+    const ResultsFigures all = ResultsFiguresOf(results);
+    a.ResultGrandMeanHeld = all.mean;
+    a.ResultStdDevHeld = all.deviation;
+    a.ResultGrandMean = SaturatedSingle(CutBoundedKeepingDigits(all.mean).value);
+    a.ResultStdDev = SaturatedSingle(CutBoundedKeepingDigits(all.deviation).value);
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) r.ResultBackup(s, t) = 0;
     a.TargetEntered = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/exact_decimals.h"
+#include "analysis/shown_values.h"
 #include "core/experiment_record.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
@@ -122,12 +123,14 @@ Figure OverallAverage(const ExperimentRecord& r) {
         f.message = " Bad Vlaues of Ne or Nr " + Str(r.NumTrials) + "  " + Str(r.NumResultsPerTrial);
         return f;
     }
-    // On the decimals: results of 100000.1 and 100000.2 average 100000.15, not a unit below it.
+    // On the decimals: results of 100000.1 and 100000.2 average 100000.15, not a unit below it. Cut on the
+    // road of the line on all results, which shows it: a double's cut could lift an average a hair below a
+    // boundary onto it.
     std::vector<double> results;
     results.reserve(static_cast<size_t>(nt) * static_cast<size_t>(nr));
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) results.push_back(ResultOf(r, s, t));
-    f.value = MeanOfDecimals(results);
+    f.value = CutBoundedKeepingDigits(ResultsFiguresOf(results).mean).value;
     return f;
 }
 

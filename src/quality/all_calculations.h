@@ -60,8 +60,9 @@ double PercentReductionFromSN(double sn1, double sn2, double& tenfold);
 // The same, leaving the tenfold value in the record's VarSavingsPct.
 double PercentReductionFromSN(double sn1, double sn2, VariationRecord& v);
 
-// Average of samples 1..NumResultsPerTrial of trials 1..NumTrials. With no trials or no results the average
-// is 0 and the message names the two counts.
+// Average of samples 1..NumResultsPerTrial of trials 1..NumTrials, as the line on all results shows it
+// (ResultsFiguresOf, cut: three decimals, or four significant digits below .1). With no trials or no results
+// the average is 0 and the message names the two counts.
 Figure OverallAverage(const ExperimentRecord& r);
 
 // S/N (dB) of all raw results for the characteristic `qc` (a record text): the MSD about `target` for

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/exact_decimals.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/shown_values.h"
 #include "core/results_file.h"
@@ -88,13 +87,17 @@ std::string AdviceText() {
 }
 
 namespace {
-// A figure of the label, cut as every figure of the analysis is (the optimum's grand average): to three
-// decimals, or with its digits in small units; never rounded to a single's seven digits.
-std::string LabelFigure(double v) { return (v < 0 ? "" : " ") + FigureOnAGrid(CutKeepingDigits(v)); }
+// A figure of the label, cut from its exact value (at the top of its interval) as every figure of the
+// analysis is: to three decimals, or with its digits in small units; never rounded to a single's seven
+// digits, nor onto a boundary its value does not reach. The blank of the sign place before one not negative.
+std::string LabelFigure(const BoundedNumber& v) {
+    const std::string cut = CutBoundedKeepingDigits(v).text;
+    return (cut.starts_with('-') ? "" : " ") + FigureOnAGrid(cut);
+}
 }  // namespace
 
-std::string AllResultsText(double mean, double stdDev) {
-    return "(All results: Avg.= " + LabelFigure(mean) + ",  StDev.= " + LabelFigure(stdDev) + ")";
+std::string AllResultsText(const ResultsFigures& all) {
+    return "(All results: Avg.= " + LabelFigure(all.mean) + ",  StDev.= " + LabelFigure(all.deviation) + ")";
 }
 
 std::string NominalText(float target) {
@@ -308,10 +311,7 @@ std::string GridResultsText(const CellText& cell, int rows, int cols, bool cut) 
     if (values.empty()) return {};
     // Taken as the analysis takes the stored results (BeginTrialValues), so that the line shows what the
     // results screen shows once they are stored.
-    const DecimalMoments all = MomentsOfDecimals(values);
-    const double mean = all.mean, sd = std::sqrt(all.Variance());
-    if (!std::isfinite(mean) || !std::isfinite(sd)) return {};
-    return AllResultsText(mean, sd);
+    return AllResultsText(ResultsFiguresOf(values));
 }
 
 std::optional<std::string> NegativeResultNotice(const ExperimentRecord& r) {

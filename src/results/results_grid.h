@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/analysis_state.h"
+#include "analysis/shown_values.h"
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/results_file.h"
@@ -92,9 +93,11 @@ float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample
 
 // Captions and labels.
 std::string ResultsGridCaption();
-std::string AdviceText();                                // the view mode's notes beside the buttons
-std::string AllResultsText(double mean, double stdDev);  // "(All results: Avg.= 12.5,  StDev.= .5)"
-std::string NominalText(float target);                   // "Nominal = 12.5" / "Nominal Arbitrary "
+std::string AdviceText();  // the view mode's notes beside the buttons
+// "(All results: Avg.=  12.5,  StDev.=  0.5)": the figures of all results (ResultsFiguresOf) cut on their
+// one road, the results screen's in both modes and the printed results' alike.
+std::string AllResultsText(const ResultsFigures& all);
+std::string NominalText(float target);  // "Nominal = 12.5" / "Nominal Arbitrary "
 // (The data-type and QC labels are the analysis's: DataTypeText and QualityCharacteristicText in
 // analysis/quality_characteristic.h.)
 // The heading of the per-trial value column, which the results report prints too.

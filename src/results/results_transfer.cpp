@@ -29,17 +29,14 @@ ColumnsAnswer ReadColumnsAnswer(const std::string& answer) {
     ColumnsAnswer a;
     if (answer.empty() || answer == "Cancel") return a;
     const std::string t = TrimStr(answer);
+    // The whole answer first: a number beyond any range that letters follow is no number.
     double v = 0;
-    try {
-        if (t.empty() || ScanNumber(t, v) != t.size()) {
-            a.kind = ColumnsAnswerKind::NotANumber;
-            return a;
-        }
-    } catch (const VbError&) {  // a number beyond any range
-        a.kind = ColumnsAnswerKind::OutOfRange;
+    bool beyondRange = false;
+    if (t.empty() || ScanNumber(t, v, beyondRange) != t.size()) {
+        a.kind = ColumnsAnswerKind::NotANumber;
         return a;
     }
-    if (v < 1 || v > kTransferMaxColumns) {
+    if (beyondRange || v < 1 || v > kTransferMaxColumns) {
         a.kind = ColumnsAnswerKind::OutOfRange;
         return a;
     }
@@ -56,12 +53,11 @@ std::optional<double> ResultCellNumber(const std::string& text) {
     for (char ch : text)
         if (ch != ' ') compact += ch;
     if (compact.empty()) return std::nullopt;
+    // The whole text first ("1e400x" is no number), then its size.
     double v = 0;
-    try {
-        if (ScanNumber(compact, v) != compact.size()) return std::nullopt;
-    } catch (const VbError&) {  // digits beyond any number's range
-        return compact[0] == '-' ? -DBL_MAX : DBL_MAX;
-    }
+    bool beyondRange = false;
+    if (ScanNumber(compact, v, beyondRange) != compact.size()) return std::nullopt;
+    if (beyondRange) return compact[0] == '-' ? -DBL_MAX : DBL_MAX;
     return v;
 }
 

@@ -4,19 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis_fixture.h"
+#include "exact_decimal_reference.h"
+#include "exact_moments.h"
 #include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
 
 using testing::Experiment;
+using testing::GeneralText;
 using testing::kL4;
 using testing::kL8;
+using testing::Pow10;
+using testing::Rational;
+using testing::ShownFigure;
+using testing::SquareRoot;
 
 // A whole number of halves as a decimal text, worked on integers: 2000003 halves is "1000001.5".
 std::string Halves(long long halves) { return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : ""); }
@@ -111,12 +119,53 @@ TEST(ShownValues, TheGrandAverageIsCutFromItsExactMean) {
     }
 }
 
+// The figures of all results on their one road, against fractions and a fifty-digit root of the decimals:
+// deviations a hair below a boundary (694.7209999947..., 647.2949999978...) stay below it, equal results
+// deviate by exactly 0 and a root on a boundary shows it, and random decimals of seven digits, shifted far
+// from 0 or scaled to the ends of a single's range, show the exact figures cut.
+TEST(ShownValues, FiguresOfAllResultsAreTheExactOnesCut) {
+    const struct {
+        std::vector<double> y;
+        const char *mean, *deviation;
+    } cases[] = {{{0, 584.006, 866.505, 1670.851}, "780.34", "694.72"},
+                 {{0, 674.982, 189.172, 1451.097}, "578.812", "647.294"},
+                 {{-1.2345, -1.2345, -1.2345}, "-1.235", "0"},
+                 {{-1.1, 0, 1.1}, "0", "1.1"} /* a variance of 1.21, whose double lies below it */,
+                 {{3e38, 3e38}, "3E+38", "0"},
+                 {{1.5e-37, 1.5e-37, 1.5e-37, 1.6e-37}, "1.525E-37", "5E-39"}};
+    for (const auto& c : cases) {
+        const ResultsFigures f = ResultsFiguresOf(c.y);
+        EXPECT_EQ(CutBoundedKeepingDigits(f.mean).text, c.mean) << c.mean;
+        EXPECT_EQ(CutBoundedKeepingDigits(f.deviation).text, c.deviation) << c.deviation;
+    }
+    std::mt19937_64 gen(4);
+    for (int k = 0; k < 300; ++k) {
+        const int64_t base = k % 3 == 0 ? 0 : 5000000, spread = k % 3 == 2 ? 40 : 4999999;
+        const int exponent = static_cast<int>(gen() % 80) - 43;  // 1E-43 to 1E+36 a unit
+        const size_t n = 2 + gen() % 40;
+        std::vector<double> y;
+        std::vector<Rational> exact;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t u =
+                base - spread + static_cast<int64_t>(gen() % static_cast<uint64_t>(2 * spread + 1));
+            const std::string text = GeneralText(Rational(testing::BigInt(u)) * Pow10(exponent));
+            y.push_back(Val(text));
+            exact.push_back(testing::DecimalOf(text));
+        }
+        const ResultsFigures f = ResultsFiguresOf(y);
+        EXPECT_EQ(CutBoundedKeepingDigits(f.mean).text, ShownFigure(testing::Mean(exact))) << k;
+        EXPECT_EQ(CutBoundedKeepingDigits(f.deviation).text,
+                  ShownFigure(SquareRoot(testing::Variance(exact))))
+            << k;
+    }
+}
+
 // The figures of all results are the analysis's while its singles are theirs; a single set by hand (an
 // older road, a test) is read as the decimal it shows; a deviation put in place of the analysis's is every
 // reader's.
 TEST(ShownValues, AllResultsFiguresAreTheAnalysissOwnOrTheSinglesSetInTheirPlace) {
     AnalysisState a;
-    a.ResultGrandMeanUncut = 1234567.5;
+    a.ResultGrandMeanHeld = {ExactNumber::OfDecimal(1234567.5), 0};
     a.ResultGrandMean = SaturatedSingle(Round3KeepingDigits(1234567.5));
     EXPECT_EQ(ShownResultsMean(a), 1234567.5);
     a.ResultGrandMean = 70;

@@ -147,7 +147,8 @@ TEST(ThreeSigma, SidesAndImprovedAverage) {
 
 TEST(AllResults, AverageAndItsRefusalWithoutCounts) {
     const std::vector<double> data = {9.5, 8.3, 8.6, 9.2, 9.6, 10.0, 8.8, 9.3};
-    EXPECT_NEAR(OverallAverage(WithResults(data, 2)).value, 9.1625, 1e-6);
+    EXPECT_EQ(OverallAverage(WithResults(data, 2)).value, 9.162)
+        << "9.1625 cut, as the line on all results shows it";
     const Figure shifted = OverallAverage(WithResults(Transformed(data, 1, 1e6), 4));
     EXPECT_TRUE(shifted.message.empty());
     EXPECT_NEAR(shifted.value, 1e6 + 9.1625, 0.1);  // single-precision results of a plant's size

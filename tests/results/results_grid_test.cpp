@@ -21,6 +21,11 @@ std::unique_ptr<ExperimentRecord> L8() {
     return r;
 }
 
+// The line on all results of figures given as decimals (each double as the decimal it reads as).
+std::string LineOf(double mean, double sd) {
+    return AllResultsText({{ExactNumber::OfDecimal(mean), 0}, {ExactNumber::OfDecimal(sd), 0}});
+}
+
 // A grid of cells by (row, col); a cell not set is empty.
 struct Cells {
     std::map<std::pair<int, int>, std::string> text;
@@ -82,17 +87,16 @@ TEST(ResultGridTexts, NumbersAndLabels) {
     EXPECT_EQ(ResultCellText(-1.2345f, true), "-1.235");
     EXPECT_EQ(ResultCellText(-1.2345f, false), "-1.2345");
 
-    EXPECT_EQ(AllResultsText(12.5f, 0.5f), "(All results: Avg.=  12.5,  StDev.=  0.5)");
-    EXPECT_EQ(AllResultsText(-0.5f, 0), "(All results: Avg.= -0.5,  StDev.=  0)");
+    EXPECT_EQ(LineOf(12.5f, 0.5f), "(All results: Avg.=  12.5,  StDev.=  0.5)");
+    EXPECT_EQ(LineOf(-0.5f, 0), "(All results: Avg.= -0.5,  StDev.=  0)");
     // Cut to three decimals, unless results in small units would lose their digits to the cut.
-    EXPECT_EQ(AllResultsText(12.3456, 1.2345678), "(All results: Avg.=  12.345,  StDev.=  1.234)");
-    EXPECT_EQ(AllResultsText(0.0125312, 0.00084321), "(All results: Avg.=  0.01253,  StDev.=  0.0008432)");
+    EXPECT_EQ(LineOf(12.3456, 1.2345678), "(All results: Avg.=  12.345,  StDev.=  1.234)");
+    EXPECT_EQ(LineOf(0.0125312, 0.00084321), "(All results: Avg.=  0.01253,  StDev.=  0.0008432)");
     EXPECT_EQ(NominalText(0), "Nominal Arbitrary ");
     EXPECT_EQ(NominalText(12.5f), "Nominal =  12.5");
     EXPECT_EQ(NominalText(-0.25f), "Nominal = -0.25");
     // The figures the analysis uses, cut as the optimum's are: never rounded to a single's seven digits.
-    EXPECT_EQ(AllResultsText(13271.6195, 1179535.9612),
-              "(All results: Avg.=  13271.619,  StDev.=  1179535.961)");
+    EXPECT_EQ(LineOf(13271.6195, 1179535.9612), "(All results: Avg.=  13271.619,  StDev.=  1179535.961)");
     EXPECT_EQ(ResultsGridCaption().size(), 20u + 104u + 24u);
 }
 
@@ -339,15 +343,15 @@ TEST(ResultGridTexts, AllResultsLineDescribesTheCells) {
     cells.text[{0, 0}] = "1000001";
     cells.text[{1, 0}] = "1000003";
     cells.text[{0, 5}] = "1000002";
-    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(1000002, 1));
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), LineOf(1000002, 1));
     cells.text = {{{0, 0}, "12.5"}};
-    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(12.5, 0));
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), LineOf(12.5, 0));
     // Read as OK stores them: cut when rounding is on.
     cells.text = {{{0, 0}, "2.71828"}, {{1, 0}, "2.71828"}};
-    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, true), AllResultsText(2.718, 0));
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, true), LineOf(2.718, 0));
     // Billions as the grid shows them (seven digits), not as their singles' binary values.
     cells.text = {{{0, 0}, "1234567000"}, {{1, 0}, "1234568000"}, {{2, 0}, "1234569000"}};
-    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), AllResultsText(1234568000, 1000));
+    EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), LineOf(1234568000, 1000));
     cells.text[{2, 0}] = "1e99";
     EXPECT_EQ(GridResultsText(cells.Reader(), 8, 120, false), "")
         << "no figures from a number that cannot be kept";

@@ -167,7 +167,8 @@ TEST(ResultsReport, ClosingPagePrintsTheValuesTheScreenShows) {
         rep.Print();
         std::vector<std::string> printed;
         for (const PrintRecord& t : rep.p.Texts(rep.p.PageCount()))
-            if (t.text.find('.') != std::string::npos) printed.push_back(t.text);
+            if (t.text.find('.') != std::string::npos && !t.text.starts_with("(All results:"))
+                printed.push_back(t.text);
         EXPECT_EQ(printed, averages) << "the closing page, in trial order";
     }
 }

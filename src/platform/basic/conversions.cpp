@@ -239,7 +239,15 @@ std::string LayOut(const Decimal& rounded, const Pattern& pat) {
 // or a radix prefix &H / &O. Returns the characters used (0 when no number starts there); `out` gets the
 // value. A magnitude beyond the double range raises error 6.
 size_t ScanNumber(const std::string& s, double& out) {
+    bool beyondRange = false;
+    const size_t used = ScanNumber(s, out, beyondRange);
+    if (beyondRange) RaiseError(kErrOverflow);
+    return used;
+}
+
+size_t ScanNumber(const std::string& s, double& out, bool& beyondRange) {
     out = 0;
+    beyondRange = false;
     size_t i = 0;
     const size_t n = s.size();
     if (n >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
@@ -257,10 +265,12 @@ size_t ScanNumber(const std::string& s, double& out) {
                 d = c - 'A' + 10;
             else
                 break;
-            acc = acc * (hex ? 16 : 8) + static_cast<uint64_t>(d);
-            if (acc > 0xFFFFFFFFull) RaiseError(kErrOverflow);
+            // Past 32 bits the digits are still read, for the extent of the number.
+            if (!beyondRange) acc = acc * (hex ? 16 : 8) + static_cast<uint64_t>(d);
+            beyondRange = beyondRange || acc > 0xFFFFFFFFull;
         }
         if (j == 2) return 0;
+        if (beyondRange) return j;
         // Up to four hex digits make a 16-bit number, more a 32-bit one, both with the sign in the top bit.
         out = acc <= 0xFFFF ? static_cast<double>(static_cast<int16_t>(acc))
                             : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(acc)));
@@ -301,7 +311,10 @@ size_t ScanNumber(const std::string& s, double& out) {
         if (first != std::string::npos) {
             const long mag =
                 first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
-            if (mag + ex > 0) RaiseError(kErrOverflow);
+            if (mag + ex > 0) {
+                beyondRange = true;
+                return i;
+            }
         }
         v = first != std::string::npos ? std::numeric_limits<double>::denorm_min() : 0;
     }

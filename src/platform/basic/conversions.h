@@ -81,6 +81,10 @@ int PatternPlaces(const std::string& pattern);
 // D, or a &H / &O prefix. Returns how many characters it took (0: no number there) and sets `out`. A
 // magnitude beyond the double range raises error 6; one below it gives the smallest double of its sign.
 size_t ScanNumber(const std::string& s, double& out);
+// The same, telling a magnitude beyond the double range in `beyondRange` (`out` then 0) instead of raising,
+// with the characters of the whole number taken: a reader can judge the whole text before its size ("1e400x"
+// is no number; "1e400" is one too large).
+size_t ScanNumber(const std::string& s, double& out, bool& beyondRange);
 
 // A double as a single; beyond the single range (an infinity included) it keeps its sign at the largest
 // single rather than becoming infinite.

@@ -375,8 +375,11 @@ double TextFileReader::InputNumber() {
     }
     number_ = std::move(field);
     if (number_.empty()) return 0;
+    // The whole field first: a number beyond the range that letters follow is no number, not one too large.
     double v = 0;
-    if (ScanNumber(number_, v) != number_.size()) RaiseError(kErrTypeMismatch);
+    bool beyondRange = false;
+    if (ScanNumber(number_, v, beyondRange) != number_.size()) RaiseError(kErrTypeMismatch);
+    if (beyondRange) RaiseError(kErrOverflow);
     return v;
 }
 

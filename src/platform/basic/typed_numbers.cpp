@@ -5,7 +5,6 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/basic/key_text.h"
-#include "platform/basic/vb_error.h"
 
 namespace kv {
 
@@ -20,11 +19,9 @@ std::string SmallestTakenAdvice(const SmallestTaken& takes) {
 std::optional<double> WholeNumber(const std::string& text) {
     const std::string t = TrimStr(text);
     double v = 0;
-    try {
-        if (t.empty() || ScanNumber(t, v) != t.size() || !std::isfinite(v)) return std::nullopt;
-    } catch (const VbError&) {
+    bool beyondRange = false;
+    if (t.empty() || ScanNumber(t, v, beyondRange) != t.size() || beyondRange || !std::isfinite(v))
         return std::nullopt;
-    }
     return v;
 }
 
@@ -33,19 +30,19 @@ Figure TypedNumber(const std::string& caption, const std::string& text, const Sm
     const std::string t = TrimStr(text);
     const std::string box = TrimStr(caption);
     const std::string quoted = QuotedTyped(t);
-    size_t used = 0;
-    try {
-        used = t.empty() ? 0 : ScanNumber(t, f.value);
-    } catch (const VbError&) {
-        used = 0;
-        f.message = box + ": " + quoted + " is too large. Enter a smaller number.";
-    }
-    if (t.empty() || used != t.size() || !std::isfinite(f.value)) {
+    // The whole text is judged first: a number beyond the range that letters follow ("1e400x") is no number,
+    // and only a whole one is too large.
+    bool beyondRange = false;
+    const size_t used = t.empty() ? 0 : ScanNumber(t, f.value, beyondRange);
+    if (t.empty() || used != t.size() || beyondRange || !std::isfinite(f.value)) {
         f.refused = true;
         f.value = 0;
-        if (f.message.empty())
-            f.message = t.empty() ? box + ": the box is empty. Enter a number."
-                                  : box + ": " + quoted + " is not a number. Enter a number.";
+        if (t.empty())
+            f.message = box + ": the box is empty. Enter a number.";
+        else if (used != t.size())
+            f.message = box + ": " + quoted + " is not a number. Enter a number.";
+        else
+            f.message = box + ": " + quoted + " is too large. Enter a smaller number.";
     } else if (BelowFullPrecision(f.value)) {
         // Such a value keeps only a few of its digits, and every figure from it is off by as much.
         f.refused = true;

@@ -245,9 +245,7 @@ void RE01Resgrid::Form_Load() {
     // 4. - 5. In view mode what the analysis just found of all results; in entry mode the line describes the
     // cells themselves once they are filled (the last analysis may be of another experiment, or of results
     // changed since). And the nominal value.
-    lblAvgStDev->setText(
-        view ? QString::fromStdString(AllResultsText(ShownResultsMean(Ana), ShownResultsDeviation(Ana)))
-             : QString());
+    lblAvgStDev->setText(view ? QString::fromStdString(AllResultsText(ShownResultsFigures(Ana))) : QString());
     lblKeyRefused->clear();
     lblKeyRefused->setVisible(!view);
     lblNominal->setVisible(Rec.QCType == 1);

@@ -2,11 +2,14 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <string>
+#include <vector>
 
 #include "core/experiment_record.h"
 #include "core/screens/PictureForm.h"
 #include "core/screens/shared_state.h"
 #include "platform/basic/msgbox.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
@@ -85,6 +88,16 @@ void RT03DummyData::Form_Load() {
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     SetSampleCount(DummyStartCount(Rec));
+    // The three boxes reach the results grid only through OK: a slip (Escape, the close box) asks before it
+    // drops a change, Cancel drops it as the user chose. Each box is named by the value OK reads of it.
+    WatchTypedWork([this] {
+        std::vector<std::string> held;
+        for (const QLineEdit* box : {SamplesText, Text1, Text2}) {
+            const std::string text = box->text().toStdString();
+            held.push_back(HeldNumber(WholeNumber(text), text));
+        }
+        return held;
+    });
 }
 
 int RT03DummyData::SampleCount() const { return -VScroll1->value(); }

@@ -118,7 +118,7 @@ TEST_P(ChainOnHostileData, ShowsNumbersOrAMessageAndKeepsTheResults) {
     const float target = an.qc == kQCNominal ? 2.0f : 0.0f;
 
     BeginTrialValues(e.r, e.a);
-    EXPECT_NUMBER_TEXT(AllResultsText(ShownResultsMean(e.a), ShownResultsDeviation(e.a)), "all results");
+    EXPECT_NUMBER_TEXT(AllResultsText(ShownResultsFigures(e.a)), "all results");
     const TrialValuesOutcome out = ComputeTrialValues(e.r, e.a, an.qc, target);
     if (!out.ok) {
         // Only a trial whose S/N is undefined, or bigger is better with a 0 in every trial, may stop the

@@ -37,6 +37,7 @@
 #include "platform/qt/paste_grid.h"
 #include "results/screens/RE01Resgrid.h"
 #include "results/screens/RE02ResTransfer.h"
+#include "results/screens/RT03DummyData.h"
 #include "support/sample_screens.h"
 
 namespace kv {
@@ -119,6 +120,17 @@ std::function<Form&(TypedWorkTest&)> DynamicScreen(ScreenCode code) {
     };
 }
 
+// The results grid's Dummy Data box over Piston, its largest value in the keyboard's hands.
+RT03DummyData& OpenDummyData() {
+    TypedWorkTest::OpenSample("Piston.kvw");
+    auto& d = Forms::Get<RT03DummyData>();
+    d.Show();
+    d.Text2->setFocus();
+    d.Text2->selectAll();
+    TypedWorkTest::Pump();
+    return d;
+}
+
 const Screen kScreens[] = {
     {"ResultsGrid",
      [](TypedWorkTest&) -> Form& {
@@ -195,6 +207,9 @@ const Screen kScreens[] = {
      },
      Typing("5{Enter}"),
      Holding<RE02ResTransfer>([](RE02ResTransfer& t) { return Sheet(t.xgdTransferData, 0, 0); })},
+    // The dummy-data box over the results grid: its three number boxes reach the grid only through its OK.
+    {"DummyData", [](TypedWorkTest&) -> Form& { return OpenDummyData(); }, Typing("250"),
+     Holding<RT03DummyData>([](RT03DummyData& d) { return Text(d.Text2); })},
     {"RankedDesignFactors",
      [](TypedWorkTest& t) -> Form& {
          DA01autodesign& d = t.AutomaticDesign();
@@ -352,6 +367,8 @@ TEST_F(TypedWorkTest, ANumberTypedBackInAnotherFormIsNoChange) {
          "123450000{Enter}",
          [](Form& f) { return dynamic_cast<RE01Resgrid&>(f).MainGrid->TextMatrix(0, 0).toStdString(); },
          "123450000"},
+        {"a largest dummy value of 100", []() -> Form& { return OpenDummyData(); }, "100.0",
+         [](Form& f) { return Text(dynamic_cast<RT03DummyData&>(f).Text2); }, "100.0"},
         {"a signal level of 10",
          []() -> Form& {
              // The levels as stored, kept by the counts screen's OK.

@@ -74,11 +74,14 @@ TEST_F(DummyData, TheCloseBoxIsCancel) {
         for (int s = 0; s < 2; ++s) g.MainGrid->SetTextMatrix(t, s, "");
     g.Text1->clear();
 
+    // A changed entry: the close box asks first, and Yes leaves as Cancel does.
+    Boxes().Expect(kDropChangesText, kDropChangesCaption, vbYes);
     OnModal<RT03DummyData>([](RT03DummyData& d) {
         d.SamplesText->setText("4");
         d.close();
     });
     g.CmdTest->click();
+    Boxes().Verify();
     EXPECT_EQ(ResGrid.DummySamples, 0);
     for (int t = 0; t < 8; ++t)
         for (int s = 0; s < 4; ++s) EXPECT_EQ(Cell(g, t, s), "") << t << "," << s;

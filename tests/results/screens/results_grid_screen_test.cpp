@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "analysis/quality_characteristic.h"
+#include "analysis/screens/CA00QualChar.h"
 #include "analysis/shown_values.h"
 #include "analysis/trial_values.h"
 #include "core/experiment_file.h"
@@ -695,6 +696,47 @@ TEST_F(ResultsTyping, AClickOnTheBoxsCellSelectsItsTextAndOnlyADoubleClickEditsI
     QTest::keyClick(e.Text1, Qt::Key_F2);
     Type(e, "7", Qt::Key_Down);
     EXPECT_EQ(Cell(e, 0, 1), "110057");
+}
+
+// Two sets of results whose deviations lie a hair below a boundary (694.7209999947... and 647.2949999978...):
+// the line on all results shows their exact figures cut while they are typed, and the same in the view of the
+// analysis the quality-characteristic screen runs on them.
+TEST_F(ResultsGrid, TheLineOnAllResultsShowsTheExactDeviationTypedAndAnalysed) {
+    const struct {
+        const char* typed[4];
+        const char* line;
+    } cases[] = {
+        {{"0", "584.006", "866.505", "1670.851"}, "(All results: Avg.=  780.34,  StDev.=  694.72)"},
+        {{"0", "674.982", "189.172", "1451.097"}, "(All results: Avg.=  578.812,  StDev.=  647.294)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Rec.NumTrials = 4;
+        StartNewEntry();
+        RE01Resgrid& g = OpenGrid();
+        for (const char* y : c.typed) Type(g, y);
+        EXPECT_EQ(g.lblAvgStDev->text().toStdString(), c.line) << "while typing";
+        g.CmdOk->click();
+        ASSERT_FALSE(g.IsLoaded());
+        ASSERT_EQ(Rec.NumResultsPerTrial, 1);
+
+        // Analysis > Standard Analysis > Averages, smaller is better.
+        Rec.StandardAnalysis = -1;
+        Rec.StdDevAnalysis = 0;
+        Rec.DataType = 1;
+        Rec.WhichForm = ScreenCode::CA00QualChar;
+        CaseForms();
+        CA00QualChar& qc = Forms::Get<CA00QualChar>();
+        ASSERT_TRUE(qc.isVisible());
+        qc.OptSmaller->click();
+        qc.CmdOk->click();
+        ASSERT_EQ(Rec.WhichForm, ScreenCode::RE01Resgrid);
+        CaseForms();
+        RE01Resgrid& view = Forms::Get<RE01Resgrid>();
+        ASSERT_TRUE(view.isVisible());
+        EXPECT_EQ(view.lblAvgStDev->text().toStdString(), c.line) << "in the analysis's view";
+        Forms::DestroyAll();
+        Pump();
+    }
 }
 
 TEST_F(ResultsTyping, ANewEmptyGridShowsNoFiguresOfAnEarlierExperiment) {

@@ -188,12 +188,16 @@ TEST_F(TransformScreens, TheAllResultsLineDescribesTheOpenExperimentAndFollowsAT
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) q += (Rec.ResultData(s, t) - mean) * (Rec.ResultData(s, t) - mean);
     const double sd = std::sqrt(q / (nt * nr - 1));
+    // The line of those figures, each as the decimal it reads as.
+    const auto line = [](double m, double d) {
+        return AllResultsText({{ExactNumber::OfDecimal(m), 0}, {ExactNumber::OfDecimal(d), 0}});
+    };
     ASSERT_TRUE(WriteExperimentFile(Rec, second));
 
     // The first experiment analysed, then the second opened and Edit > Results chosen.
     BuildPistonExperiment(Rec);
     BeginTrialValues(Rec, Ana);
-    const std::string first = AllResultsText(Ana.ResultGrandMeanUncut, Ana.ResultStdDevUncut);
+    const std::string first = AllResultsText(ShownResultsFigures(Ana));
     Rec.UseOpenedPath = -1;
     Rec.OpenedPath = second;
     ASSERT_TRUE(Readkv4(Rec, *std::make_unique<ExperimentRecord>()));
@@ -202,19 +206,19 @@ TEST_F(TransformScreens, TheAllResultsLineDescribesTheOpenExperimentAndFollowsAT
     CaseForms();
     RE01Resgrid& g = Forms::Get<RE01Resgrid>();
     ASSERT_TRUE(g.isVisible());
-    EXPECT_EQ(g.lblAvgStDev->text().toStdString(), AllResultsText(mean, sd));
+    EXPECT_EQ(g.lblAvgStDev->text().toStdString(), line(mean, sd));
     EXPECT_NE(g.lblAvgStDev->text().toStdString(), first);
 
     // Doubled by the typed multiplier: so are both figures.
     ChooseMultiplier("2");
     g.CmdTrans->click();
     Boxes().Verify();
-    EXPECT_EQ(g.lblAvgStDev->text().toStdString(), AllResultsText(2 * mean, 2 * sd));
+    EXPECT_EQ(g.lblAvgStDev->text().toStdString(), line(2 * mean, 2 * sd));
     // A result typed over another: the line follows it as the box leaves the cell.
     g.Text1->setFocus();
     QTest::keyClicks(g.Text1, "0");
     QTest::keyClick(g.Text1, Qt::Key_Return);
-    EXPECT_NE(g.lblAvgStDev->text().toStdString(), AllResultsText(2 * mean, 2 * sd));
+    EXPECT_NE(g.lblAvgStDev->text().toStdString(), line(2 * mean, 2 * sd));
 }
 
 TEST_F(TransformScreens, DoubleClickOnAnOptionDoesWhatOkDoes) {

@@ -37,8 +37,9 @@
 namespace kv {
 namespace {
 
-// Texts that are not one number, whatever number they begin with, and texts that are one.
-const char* const kNotANumber[] = {"1-37", "12abc", "1e", "--1", "1,5"};
+// Texts that are not one number, whatever number they begin with (one beyond the doubles too), and texts
+// that are one.
+const char* const kNotANumber[] = {"1-37", "12abc", "1e", "--1", "1,5", "1e400x", "1e+400e"};
 const char* const kWhole[] = {" 5 ", "1E-37", "0.5"};
 
 // What a box did with a text: whether its value was taken, and the message shown ("" for none).
