@@ -87,8 +87,7 @@ std::string ResultCellText(float v, bool cut);
 // too.)
 
 // What a view-mode cell shows: the results the analysis worked on (its own copy, which holds the deviations
-// from the target of a standard nominal analysis and the replaced zeros of an S/N analysis) when that copy
-// covers the grid, else the stored results.
+// from the target of a standard nominal analysis) when that copy covers the grid, else the stored results.
 float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial);
 
 // Captions and labels.
