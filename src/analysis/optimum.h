@@ -117,8 +117,7 @@ inline bool BackTransformMeaningful(const AnalysisState& a) {
     return standard(a.NominalSNTypeShown) && standard(a.NominalSNType);
 }
 inline constexpr const char* kNoBackTransformNote =
-    "Not offered: this nominal S/N (III or IV) is a ratio of the mean to the variation, which has no value "
-    "in QC units.";
+    "Not offered: nominal S/N III and IV are ratios, with no value in QC units.";
 
 // The quality characteristic after a load: dynamic Beta data are bigger-is-better, dynamic Sigma data
 // smaller-is-better.

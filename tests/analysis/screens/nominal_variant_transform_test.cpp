@@ -59,25 +59,28 @@ class NominalVariantTransform : public test::OptimumScreenTest {
         Boxes().Verify();
     }
 
-    // The screen of the optimum's S/N: the target, the derivation, the pair; its page the same.
-    void ExpectTheOptimumsPair(TransformScreen& t) {
+    // A screen's derivation of its S/N (as its S/N line and its MSD show them), the result line and the pair
+    // about the grand average, 10, with the target on the heading's line; its page the same.
+    void ExpectThePair(TransformScreen& t, const std::string& sn, const std::string& msd,
+                       const std::string& result, const std::string& pair) {
         Pump();  // drawn when it becomes active
         const DrawnText& d = t.Drawn();
-        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 40.0");
+        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = " + sn);
         ASSERT_NE(d.Find("Target Value : Yo = "), nullptr);
         ASSERT_NE(d.Find("10"), nullptr);
         EXPECT_EQ(d.Find("10")->Y, 1000);
-        EXPECT_NE(d.Find(" or   MSD = 10^[ -(S/N)/10 ]  = 0.0001"), nullptr);
+        const std::string msdLine = " or   MSD = 10^[ -(S/N)/10 ]  = " + msd;
+        const std::string resultLine = "       Yexp = " + result + " units of QC";
+        EXPECT_NE(d.Find(msdLine), nullptr) << msdLine;
         EXPECT_NE(d.Find(" or   Yexp = Y0 +/- SQR(MSD) "), nullptr);
-        EXPECT_NE(d.Find("       Yexp = 10.0 +/- 0.01 units of QC"), nullptr);
-        EXPECT_EQ(DrawnPair(d), "(9.99, 10.01)");
+        EXPECT_NE(d.Find(resultLine), nullptr) << resultLine;
+        EXPECT_EQ(DrawnPair(d), pair);
         EXPECT_EQ(Text(t.QCLabel->text()), " Nominal is the Best-II");
 
         PrintPage(t);
         EXPECT_EQ(paper_.PageCount(), 1);
-        for (const char* line : {"Target Value : Yo = ", "10", " or   MSD = 10^[ -(S/N)/10 ]  = 0.0001",
-                                 "       Yexp = 10.0 +/- 0.01 units of QC", "(9.99, 10.01)",
-                                 "       (Based on S/N = 40.0 at optimum)"})
+        for (const std::string& line : {std::string("Target Value : Yo = "), std::string("10"), msdLine,
+                                        resultLine, pair, "       (Based on S/N = " + sn + " at optimum)"})
             EXPECT_NE(paper_.FindText(line), nullptr) << line;
     }
 
@@ -91,15 +94,18 @@ TEST_F(NominalVariantTransform, OptimumAndEstimateShowThePairOnScreenAndPage) {
     ASSERT_TRUE(s.CmdTrans->isEnabled());
     EXPECT_EQ(s.Text2->toPlainText().indexOf("Transform:"), -1) << "no note where Transform is offered";
     OnModal<OP03OptTransform>([this](OP03OptTransform& t) {
-        ExpectTheOptimumsPair(t);
+        ExpectThePair(t, "40.0", "0.0001", "10.0 +/- 0.01", "(9.99, 10.01)");
         t.CmdOk->click();
     });
     s.CmdTrans->click();
 
+    // A1 B2 (20 dB): MSD .01, Yexp .1.
     OnModal<Op01Estimate>([this](Op01Estimate& e) {
         ASSERT_TRUE(e.CmdTrans->isEnabled());
+        QTest::keyClick(e.InputText, '1');
+        EXPECT_EQ(Text(e.ExpResLabel->text()), " 20");
         OnModal<Op02EstTransform>([this](Op02EstTransform& t) {
-            ExpectTheOptimumsPair(t);
+            ExpectThePair(t, "20.0", "0.01", "10.0 +/- 0.1", "(9.9, 10.1)");
             t.CmdOk->click();
         });
         e.CmdTrans->click();
