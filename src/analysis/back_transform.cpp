@@ -17,13 +17,14 @@ double Shown(float v) { return std::isfinite(v) ? DecimalOfSingle(v) : v; }
 TransformTarget TargetOfSingle(float targetValue) { return {Shown(targetValue), TrimVarSingle(targetValue)}; }
 
 TransformTarget TransformTargetOf(const ExperimentRecord& r, const AnalysisState& a) {
+    const double target = DecimalOfSingle(r.TargetValue);
     // The grand average stands in the target's place while TargetValue is the one the optimum's load put
     // there.
-    if (a.NominalSNTypeShown > 1 && r.TargetValue == a.ResultGrandMean) {
+    if (a.NominalSNTypeShown > 1 && target == DecimalOfSingle(a.ResultGrandMean)) {
         const double mean = ShownResultsMean(a);
         if (std::isfinite(mean)) return {Round3KeepingDigits(mean), TrimStr(CutKeepingDigits(mean))};
     }
-    return TargetOfSingle(r.TargetValue);
+    return {target, TrimVar(target)};
 }
 
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue) {
