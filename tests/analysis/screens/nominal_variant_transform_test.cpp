@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "analysis/nominal_variant_fixture.h"
 #include "analysis/optimum_screen_fixture.h"
@@ -57,6 +58,18 @@ class NominalVariantTransform : public test::OptimumScreenTest {
         Boxes().Expect("Print?", "Print Confirmation", vbYes);
         t.CmdPrint->click();
         Boxes().Verify();
+    }
+
+    // The interval at a level typed into the level box; `action` answers its screen once it is drawn.
+    void OnInterval(const char* level, const std::function<void(OP00OptimumCI&)>& action) {
+        OnModal<Op01ConfLev>([level](Op01ConfLev& d) {
+            QTest::keyClicks(d.Text1, level);
+            d.cmdOk->click();
+        });
+        OnModal<OP00OptimumCI>([action](OP00OptimumCI& w) {
+            Pump();  // drawn when it becomes active
+            action(w);
+        });
     }
 
     // A screen's derivation of its S/N (as its S/N line and its MSD show them), the result line and the pair
@@ -118,12 +131,7 @@ TEST_F(NominalVariantTransform, OptimumAndEstimateShowThePairOnScreenAndPage) {
 // Each bound of the interval is an S/N whose pair is 10 -/+ 10^(-bound / 20), on its screen and its page.
 TEST_F(NominalVariantTransform, ConfidenceBoundsShowTheirPairsOnScreenAndPage) {
     OP00Optimum& s = Open();
-    OnModal<Op01ConfLev>([](Op01ConfLev& d) {
-        QTest::keyClicks(d.Text1, "90");
-        d.cmdOk->click();
-    });
-    OnModal<OP00OptimumCI>([this](OP00OptimumCI& w) {
-        Pump();
+    OnInterval("90", [this](OP00OptimumCI& w) {
         ASSERT_TRUE(w.CmdTransformLow->isEnabled());
         ASSERT_TRUE(w.CmdTransformHigh->isEnabled());
         EXPECT_FALSE(w.LblTransformNote->isVisible());
@@ -154,12 +162,7 @@ TEST_F(NominalVariantTransform, ConfidenceBoundsShowTheirPairsOnScreenAndPage) {
 // A level of 99.99, which the screen's "##.#" would round to 100, shows as typed on the screen and the page.
 TEST_F(NominalVariantTransform, ConfidenceLevelShowsAsTyped) {
     OP00Optimum& s = Open();
-    OnModal<Op01ConfLev>([](Op01ConfLev& d) {
-        QTest::keyClicks(d.Text1, "99.99");
-        d.cmdOk->click();
-    });
-    OnModal<OP00OptimumCI>([this](OP00OptimumCI& w) {
-        Pump();
+    OnInterval("99.99", [this](OP00OptimumCI& w) {
         EXPECT_EQ(w.Drawn().TextAt(2500), "Confidence Level      =  99.99");
         paper_.Clear();
         Boxes().Expect("Print?", "Print Confirmation", vbYes);
@@ -187,9 +190,7 @@ TEST_F(NominalVariantTransform, RatiosStayRefusedWithTheNote) {
             e.CmdOk->click();
         });
         s.CmdEstimate->click();
-        OnModal<Op01ConfLev>([](Op01ConfLev& d) { d.cmdOk->click(); });
-        OnModal<OP00OptimumCI>([](OP00OptimumCI& w) {
-            Pump();
+        OnInterval("90", [](OP00OptimumCI& w) {
             EXPECT_FALSE(w.CmdTransformLow->isEnabled());
             EXPECT_FALSE(w.CmdTransformHigh->isEnabled());
             EXPECT_TRUE(w.LblTransformNote->isVisible());
