@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/shown_values.h"
+#include "core/experiment_record.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
 
@@ -12,6 +14,19 @@ namespace {
 double Shown(float v) { return std::isfinite(v) ? DecimalOfSingle(v) : v; }
 }  // namespace
 
+TransformTarget TargetOfSingle(float targetValue) { return {Shown(targetValue), TrimVarSingle(targetValue)}; }
+
+TransformTarget TransformTargetOf(const ExperimentRecord& r, const AnalysisState& a) {
+    const double target = DecimalOfSingle(r.TargetValue);
+    // The grand average stands in the target's place while TargetValue is the one the optimum's load put
+    // there.
+    if (a.NominalSNTypeShown > 1 && target == DecimalOfSingle(a.ResultGrandMean)) {
+        const double mean = ShownResultsMean(a);
+        if (std::isfinite(mean)) return {Round3KeepingDigits(mean), TrimStr(CutKeepingDigits(mean))};
+    }
+    return {target, TrimVar(target)};
+}
+
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue) {
     // The S/N as it shows: an S/N of 20.1 is 20.1, not the single's 20.1000004.
     BackTransform bt = ComputeBackTransformOf(Shown(snValue), qcType, targetValue);
@@ -20,12 +35,16 @@ BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetVa
 }
 
 BackTransform ComputeBackTransformOf(double sn, uint8_t qcType, float targetValue) {
+    return ComputeBackTransformOf(sn, qcType, TargetOfSingle(targetValue));
+}
+
+BackTransform ComputeBackTransformOf(double sn, uint8_t qcType, const TransformTarget& target) {
     BackTransform bt;
     bt.SN = sn;
     bt.SNValue = SaturatedSingle(sn);
     bt.QCType = qcType;
     bt.Nominal = qcType != 2 && qcType != 3;
-    bt.TargetValue = targetValue;
+    bt.Target = target;
 
     bt.MSDValue = static_cast<float>(MSDOfSNRatio(sn));
     // The result rests on the MSD as shown: the single held for .01 is .009999999776, whose root is not .1.
@@ -39,15 +58,18 @@ BackTransform ComputeBackTransformOf(double sn, uint8_t qcType, float targetValu
     }
     bt.Yexp = qcType == 3 ? std::sqrt(1 / msd) : std::sqrt(msd);
     if (bt.Nominal) {
-        const double target = Shown(targetValue);
-        bt.Low = target - bt.Yexp;
-        bt.High = target + bt.Yexp;
+        bt.Low = target.Value - bt.Yexp;
+        bt.High = target.Value + bt.Yexp;
     }
     return bt;
 }
 
 BackTransform RunBackTransform(AnalysisState& a, double sn, uint8_t qcType, float targetValue) {
-    BackTransform bt = ComputeBackTransformOf(sn, qcType, targetValue);
+    return RunBackTransform(a, sn, qcType, TargetOfSingle(targetValue));
+}
+
+BackTransform RunBackTransform(AnalysisState& a, double sn, uint8_t qcType, const TransformTarget& target) {
+    BackTransform bt = ComputeBackTransformOf(sn, qcType, target);
     a.SNValue = bt.SNValue;
     a.MSDValue = bt.MSDValue;
     return bt;
@@ -69,7 +91,7 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
     t.Heading = "Estimate of expected results from S/N ratio ";
     if (bt.Nominal) {
         t.TargetCaption = "Target Value : Yo = ";
-        t.TargetText = TrimVarSingle(bt.TargetValue);
+        t.TargetText = bt.Target.Text;
     }
     const bool snShown = std::isfinite(bt.SN);
     t.SNLine = b7 + "S/N   =  -10 Log (MSD)" + (snShown ? "   = " + Format(bt.SN, "###0.0###") : "");
@@ -103,10 +125,11 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
     if (!bt.Valid) {
         t.ResultLine = b7 + bt.Message;
     } else if (bt.Nominal) {
-        t.ResultLine = t.PairIndent + FormatSingleKeepingDigits(bt.TargetValue, "#####0.0##") + " +/- " +
+        const double target = bt.Target.Value;
+        t.ResultLine = t.PairIndent + FormatKeepingDigits(target, "#####0.0##") + " +/- " +
                        FormatKeepingDigits(bt.Yexp, "#####0.0##") + " units of QC";
-        t.PairLine = "(" + FormatKeepingDigits(bt.Low, "#####0.0##", Shown(bt.TargetValue)) + ", " +
-                     FormatKeepingDigits(bt.High, "#####0.0##", Shown(bt.TargetValue)) + ")";
+        t.PairLine = "(" + FormatKeepingDigits(bt.Low, "#####0.0##", target) + ", " +
+                     FormatKeepingDigits(bt.High, "#####0.0##", target) + ")";
     } else {
         t.ResultLine = t.PairIndent + FormatKeepingDigits(bt.Yexp, "#####0.0##") + " QC units";
     }

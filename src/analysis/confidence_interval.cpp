@@ -309,6 +309,16 @@ ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const Analys
     return ci;
 }
 
+std::string ConfidenceLevelText(float level, const std::string& pattern) {
+    // The decimal the interval takes (IntervalAbout), to as many places as it has.
+    const double decimal = DecimalOfSingle(level);
+    const int places = PatternPlaces(pattern), own = -DecimalDigitsOf(decimal).exponent;
+    const std::string widened =
+        own > places ? pattern + std::string(static_cast<size_t>(own - places), '#') : pattern;
+    const std::string text = WithoutTrailingPoint(Format(ExactNumber::OfDecimal(decimal), widened));
+    return text.empty() ? "0" : text;
+}
+
 std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& ci) {
     const std::string indent = Blanks(13);
     const std::string half = IntervalFigure(ci, CIFigure::HalfWidth, "####.###");
@@ -320,7 +330,7 @@ std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& c
         {1800, indent + "Ve  =     Error Variance  = " + FormatKeepingDigits(ci.Ve, "#####0.0####")},
         {2000, indent + "Ne  =    Effective Number of Replications = " + Format(ci.Ne, "###0.0#")},
         {2200, indent + "[Factor DOF's Included in the Estimate    = " + Format(ci.FactorDOF, "##0") + "]"},
-        {2500, "Confidence Level      =  " + WithoutTrailingPoint(FormatSingle(ci.CL, "##.#"))},
+        {2500, "Confidence Level      =  " + ConfidenceLevelText(ci.CL, "##.#")},
         {2700, "Confidence Interval  =  +/-  " + half},
         {3100,
          "Expected Results at Optimum  =  " + ExactFigure(ci.Expected, "####.###") + "   +/-   " + half},
@@ -339,7 +349,7 @@ std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& 
         indent + "n1  = " + Format(ci.DOF1, "#0") + "  n2 = error DOF = " + Format(ci.DOF2, "#0"),
         indent + "Ve  =  Error Variance = " + FormatKeepingDigits(ci.Ve, "#####0.0#######"),
         indent + "Ne  =  Effective Number of Replications = " + Format(ci.Ne, "###0.0####"),
-        "Confidence Level       =  " + WithoutTrailingPoint(FormatSingle(ci.CL, "##.###")),
+        "Confidence Level       =  " + ConfidenceLevelText(ci.CL, "##.###"),
         "Confidence Interval =  +/-  " + half,
         std::string(kCIPrintBoundsIndent) + ExactFigure(ci.Expected, "####.####") + "  +/-  " + half,
     };

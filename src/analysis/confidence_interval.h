@@ -85,6 +85,10 @@ ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const Analys
 ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
                                          float confidencePercent, const BoundedNumber& expected);
 
+// The confidence level in a pattern of the screen ("##.#") or the page ("##.###"), as the level the interval
+// is computed at: where the pattern would round it to another level (99.99 to 100), with its own digits.
+std::string ConfidenceLevelText(float level, const std::string& pattern);
+
 // The lines the confidence-interval screen draws, each at x = 400 twips and its y; the last line has y 0: it
 // goes on the next text line at x = 400 + the width of "Balnks " in the screen's font.
 struct DrawnLine {

@@ -109,12 +109,15 @@ struct OptimumTable {
     std::string FirstFactorCell() const { return Rows.empty() ? kNoOptimumText : Rows.front().FactorText; }
 };
 
-// The back-transformation undoes S/N = -10 log(MSD) only; the nominal variants II to IV are not of that form.
+// The back-transformation undoes S/N = -10 log(MSD): the S/N of every characteristic, and of the nominal
+// variants I (MSD about the target) and II (MSD = Ve', the variance about the trial's own mean). Variants III
+// and IV are +10 log of the mean against the variation, a ratio with no value in units.
 inline bool BackTransformMeaningful(const AnalysisState& a) {
-    return a.NominalSNTypeShown <= 1 && a.NominalSNType <= 1;
+    const auto standard = [](int16_t variant) { return variant >= 0 && variant <= 2; };
+    return standard(a.NominalSNTypeShown) && standard(a.NominalSNType);
 }
 inline constexpr const char* kNoBackTransformNote =
-    "Not offered: this nominal S/N is not -10 Log(MSD), so it has no value in QC units.";
+    "Not offered: nominal S/N III and IV are ratios, with no value in QC units.";
 
 // The quality characteristic after a load: dynamic Beta data are bigger-is-better, dynamic Sigma data
 // smaller-is-better.

@@ -7,6 +7,11 @@
 #include <cmath>
 #include <memory>
 
+#include "analysis/confidence_interval.h"
+#include "analysis/expected_sn.h"
+#include "analysis/nominal_variant_fixture.h"
+#include "analysis/optimum.h"
+
 namespace kv {
 namespace {
 
@@ -139,6 +144,92 @@ TEST(BackTransform, AnMSDNoSingleHoldsIsWrittenAsItsPowerOfTen) {
     const BackTransformTexts none = BackTransformLines(ComputeBackTransform(INFINITY, 2, 0));
     for (const std::string* line : {&none.SNLine, &none.MSDLine, &none.ResultLine, &none.BasedOnLine})
         EXPECT_EQ(line->find("Inf"), std::string::npos) << *line;
+}
+
+// Variant II (-10 log Ve') is turned back as variant I is, about the grand average of all results, which the
+// optimum's load puts in the place of the target the variant does not take: the L8 worked by hand expects
+// 40 dB at A2 B2, so MSD = .0001, Yexp = .01 and the pair is (9.99, 10.01) about 10. The estimate and the
+// interval offer it too; the ratios of variants III and IV stay refused on all three, with the note.
+TEST(BackTransform, NominalVariantTwoIsTurnedBackAboutTheGrandAverage) {
+    const auto e = testing::NominalVariantL8(2);
+    ASSERT_NE(e, nullptr);
+    auto o = std::make_unique<OptimumState>();
+    const OptimumTable t = LoadOptimum(e->r, e->a, *o);
+    EXPECT_EQ(t.ExpResLabel, "40");
+    EXPECT_EQ(t.QCLabel, " Nominal is the Best-II");
+    EXPECT_TRUE(t.TransformEnabled);
+    EXPECT_EQ(t.TransformNote, "");
+    EXPECT_EQ(e->r.TargetValue, 10.0f);
+
+    const BackTransform bt =
+        ComputeBackTransformOf(ExpectedSN(t), e->r.QCType, TransformTargetOf(e->r, e->a));
+    ASSERT_TRUE(bt.Valid);
+    EXPECT_TRUE(bt.Nominal);
+    EXPECT_FLOAT_EQ(bt.MSDValue, 1e-4f);
+    const BackTransformTexts x = BackTransformLines(bt);
+    EXPECT_EQ(x.TargetText, "10");
+    EXPECT_EQ(x.SNLine, "       S/N   =  -10 Log (MSD)   = 40.0");
+    EXPECT_EQ(x.MSDLine, " or   MSD = 10^[ -(S/N)/10 ]  = 0.0001");
+    EXPECT_EQ(x.FormulaLine, " or   Yexp = Y0 +/- SQR(MSD) ");
+    EXPECT_EQ(x.ResultLine, "       Yexp = 10.0 +/- 0.01 units of QC");
+    EXPECT_EQ(x.PairLine, "(9.99, 10.01)");
+    EXPECT_EQ(x.BasedOnLine, "       (Based on S/N = 40.0 at optimum)");
+
+    EXPECT_TRUE(LoadEstimate(e->r, e->a).TransformEnabled);
+    EXPECT_TRUE(ComputeConfidenceInterval(e->r, e->a, 90, o->ExpectedResultExact).TransformEnabled);
+
+    for (const int16_t ratio : {3, 4}) {
+        SCOPED_TRACE(ratio);
+        e->a.NominalSNType = e->a.NominalSNTypeShown = ratio;
+        for (const OptimumTable& refused : {LoadOptimum(e->r, e->a, *o), LoadEstimate(e->r, e->a)}) {
+            EXPECT_FALSE(refused.TransformEnabled);
+            EXPECT_EQ(refused.TransformNote, kNoBackTransformNote);
+        }
+        EXPECT_FALSE(ComputeConfidenceInterval(e->r, e->a, 90, o->ExpectedResultExact).TransformEnabled);
+    }
+}
+
+// Which S/N the Transform buttons offer: every one of the form -10 log(MSD); a variant the program does not
+// know is not taken for one.
+TEST(BackTransform, OfferedForTheStandardFormOnly) {
+    const struct {
+        int16_t variant;
+        bool offered;
+    } cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {-1, false}};
+    auto a = std::make_unique<AnalysisState>();
+    for (const auto& c : cases) {
+        a->NominalSNType = a->NominalSNTypeShown = c.variant;
+        EXPECT_EQ(BackTransformMeaningful(*a), c.offered) << c.variant;
+        // Either of the two standing for a ratio refuses it.
+        a->NominalSNType = 3;
+        EXPECT_FALSE(BackTransformMeaningful(*a)) << c.variant;
+    }
+    EXPECT_EQ(std::string(kNoBackTransformNote).find("-10 Log"), std::string::npos)
+        << "variant II is of that form";
+}
+
+// The pair's centre keeps every digit of the grand average the all-results line shows: results 12345.67 and
+// 12345.68 average 12345.675, whose single shows 12345.68. A target typed for variant I is taken as typed.
+TEST(BackTransform, TheGrandAverageInTheTargetsPlaceKeepsItsDigits) {
+    testing::Experiment e(testing::kL4);
+    e.Results(
+        {{12345.67f, 12345.68f}, {12345.67f, 12345.68f}, {12345.67f, 12345.68f}, {12345.67f, 12345.68f}});
+    BeginTrialValues(e.r, e.a);
+    e.a.NominalSNType = e.a.NominalSNTypeShown = 2;
+    e.r.TargetValue = e.a.ResultGrandMean;  // as the optimum's load sets it
+    const TransformTarget mean = TransformTargetOf(e.r, e.a);
+    EXPECT_EQ(mean.Value, 12345.675);
+    EXPECT_EQ(mean.Text, "12345.675");
+    const BackTransformTexts x = BackTransformLines(ComputeBackTransformOf(20, 1, mean));
+    EXPECT_EQ(x.TargetText, "12345.675");
+    EXPECT_EQ(x.ResultLine, "       Yexp = 12345.675 +/- 0.1 units of QC");
+    EXPECT_EQ(x.PairLine, "(12345.575, 12345.775)");
+
+    e.a.NominalSNType = e.a.NominalSNTypeShown = 1;
+    e.r.TargetValue = 12.5f;
+    const TransformTarget typed = TransformTargetOf(e.r, e.a);
+    EXPECT_EQ(typed.Value, 12.5);
+    EXPECT_EQ(typed.Text, "12.5");
 }
 
 }  // namespace

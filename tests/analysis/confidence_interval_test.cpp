@@ -253,6 +253,45 @@ TEST(ConfidenceLevelBox, KeyFilter) {
     EXPECT_FALSE(ConfidenceLevelFromText("99.99999").refused) << "below 100 as the single holds it";
 }
 
+// The confidence level line shows the level the interval is computed at, as typed: the screen's "##.#" and
+// the page's "##.###" where they show it, its own digits where they would round it to another level (99.99
+// to 100, 95.55 to 95.6); a whole number keeps no point after it.
+TEST(ConfidenceLevelLine, ShowsTheLevelAsTyped) {
+    const struct {
+        const char* typed;
+        const char* shown;  // on the screen and the page alike
+    } cases[] = {
+        {"90.00", "90"},
+        {"95.5", "95.5"},
+        {"99.99", "99.99"},
+        {"99.95", "99.95"},
+        {"95.55", "95.55"},
+        {"99.9995", "99.9995"},
+        {"99.99999", "99.99999"},
+        {"70.125", "70.125"},
+        {".5", ".5"},
+        {"0", "0"},
+    };
+    for (const auto& c : cases) {
+        const Figure level = ConfidenceLevelFromText(c.typed);
+        ASSERT_FALSE(level.refused) << c.typed;
+        const float cl = static_cast<float>(level.value);
+        EXPECT_EQ(ConfidenceLevelText(cl, "##.#"), c.shown) << c.typed;
+        EXPECT_EQ(ConfidenceLevelText(cl, "##.###"), c.shown) << c.typed;
+    }
+
+    // On the screen and the page of an interval computed at 99.99 (the search takes F at 99.99, not 100).
+    OptimumFixture f;
+    for (int c = 1; c <= 4; ++c) f.Column(c, {1, 2, 3}, c > 1);
+    f.r.ErrorDOF = 1;
+    f.a.ErrorVariance = 0.01;
+    const ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, 99.99f, 40);
+    ASSERT_TRUE(ci.Computed);
+    EXPECT_EQ(ci.Probability, ExactNumber(9999) / ExactNumber(10000));
+    EXPECT_EQ(ConfidenceIntervalScreenLines(ci)[6].Text, "Confidence Level      =  99.99");
+    EXPECT_EQ(ConfidenceIntervalPrintLines(ci)[5], "Confidence Level       =  99.99");
+}
+
 // The whole chain on a worked L8 of S/N values (bigger is better): level averages and ANOVA as the screens
 // run them, column 7 pooled, then the optimum, the estimate and the interval. Worked by hand: grand average
 // 134.25 / 8 = 16.78125; optimum levels 2, 1, 2 of columns 1, 2, 4 with contributions 2.40625, 1.53125,

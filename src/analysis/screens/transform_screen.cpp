@@ -140,7 +140,7 @@ void TransformScreen::Draw() {
     drawn_.Text(kLeft, 1000, heading);
     drawn_.Line(kLeft, 1000 + h, kLeft + w, 1000 + h);
 
-    bt_ = RunBackTransform(Ana, SourceSN(), Rec.QCType, Rec.TargetValue);
+    bt_ = RunBackTransform(Ana, SourceSN(), Rec.QCType, TransformTargetOf(Rec, Ana));
     const BackTransformTexts t = BackTransformLines(bt_);
     if (bt_.Nominal) {
         const double x = kLeft + w + 100;
@@ -186,7 +186,7 @@ void TransformScreen::CmdPrint_Click() {
 
 void TransformScreen::PrintTransform() {
     // The S/N as it stands at the moment of printing.
-    const BackTransform bt = RunBackTransform(Ana, SourceSN(), Rec.QCType, Rec.TargetValue);
+    const BackTransform bt = RunBackTransform(Ana, SourceSN(), Rec.QCType, TransformTargetOf(Rec, Ana));
     PrintOnProgramPrinter("Transformation",
                           [bt](Surface& printer) { kv::PrintTransform(printer, Rec, App, bt); });
 }
