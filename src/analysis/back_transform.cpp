@@ -21,8 +21,9 @@ TransformTarget TransformTargetOf(const ExperimentRecord& r, const AnalysisState
     // The grand average stands in the target's place while TargetValue is the one the optimum's load put
     // there.
     if (a.NominalSNTypeShown > 1 && target == DecimalOfSingle(a.ResultGrandMean)) {
-        const double mean = ShownResultsMean(a);
-        if (std::isfinite(mean)) return {Round3KeepingDigits(mean), TrimStr(CutKeepingDigits(mean))};
+        // As the all-results line shows it: one figure, one cut.
+        const CutNumber mean = CutBoundedKeepingDigits(ShownResultsFigures(a).mean);
+        if (std::isfinite(mean.value)) return {mean.value, TrimStr(mean.text)};
     }
     return {target, TrimVar(target)};
 }

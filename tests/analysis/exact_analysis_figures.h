@@ -489,7 +489,7 @@ inline Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mai
             }
         f[stage + "interval"] = shown;
     }
-    if (c.kind == Kind::SN && c.variant <= 1 && !pooled) {
+    if (c.kind == Kind::SN && c.variant <= 2 && !pooled) {
         const BackTransform bt =
             ComputeBackTransformOf(ExpectedSN(t), c.qc, static_cast<float>(Val(c.target)));
         f["back-transformed result"] =
@@ -662,7 +662,7 @@ inline CaseFigures AnalyseCase(const Case& c) {
                             : Build(c, y, values, c.kind == Kind::Averages ? 0.0 : DigitsError(values));
     MainEffectFigures(model, f.want);
     const Rational expected = AnalysisFigures(model, 0, f.want);
-    if (sn && c.variant <= 1) f.want["back-transformed result"] = BackTransformText(expected, c.qc);
+    if (sn && c.variant <= 2) f.want["back-transformed result"] = BackTransformText(expected, c.qc);
     f.shown = ProgramFigures(e, c, 0, true);
 
     f.pooled = model.rows.size() >= 2 ? SmallestFactor(model) : 0;
