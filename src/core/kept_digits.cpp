@@ -23,9 +23,35 @@ std::string SentenceStart(std::string text) {
 
 bool SingleKeeps(double given, float kept) { return DecimalOfSingle(kept) == given; }
 
-void DigitsNotKept::Check(double read, float keptAs, const std::string& readText, int trialNo, int sampleNo) {
+int SignificantDigitsOf(const std::string& text) {
+    int digits = 0, zerosAfter = 0;
+    bool started = false;
+    for (const char c : text) {
+        if (c == 'e' || c == 'E') break;
+        if (c < '0' || c > '9') continue;
+        if (c == '0') {
+            if (started) ++zerosAfter;
+            continue;
+        }
+        // Zeros between digits count; those at the end do not.
+        digits += started ? zerosAfter + 1 : 1;
+        zerosAfter = 0;
+        started = true;
+    }
+    return digits;
+}
+
+bool KeptAsGiven(double given, float kept, const std::string& text) {
+    // A decimal of more significant digits than the shortest that reads back as a single (nine at most) is
+    // never the decimal the single shows, though the double it reads as may be: "1.00000000000000000001" is
+    // the double 1.
+    return SingleKeeps(given, kept) && SignificantDigitsOf(text) <= 9;
+}
+
+void DigitsNotKept::Check(double read, float keptAs, const std::string& readText, int trialNo, int sampleNo,
+                          bool textIsRead) {
     ++checked;
-    if (SingleKeeps(read, keptAs)) return;
+    if (textIsRead ? KeptAsGiven(read, keptAs, readText) : SingleKeeps(read, keptAs)) return;
     if (count++ > 0) return;
     trial = trialNo;
     sample = sampleNo;
@@ -53,7 +79,7 @@ std::string DigitsNotKeptText(const DigitsNotKept& d, int total, const std::stri
 
 void ValuesNotKept::Check(const std::string& valueName, double given, float keptAs,
                           const std::string& givenText) {
-    if (SingleKeeps(given, keptAs)) return;
+    if (KeptAsGiven(given, keptAs, givenText)) return;
     if (count++ > 0) return;
     name = valueName;
     text = givenText;

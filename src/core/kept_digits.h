@@ -14,6 +14,12 @@ inline constexpr const char* kDigitsNotKeptCaption = "Seven Significant Digits";
 // Whether the single `kept` holds `given` as the decimal it shows (DecimalOfSingle), which is the figure
 // every computation takes of it.
 bool SingleKeeps(double given, float kept);
+// The significant digits of a number's text: those of its mantissa from the first digit other than 0 to the
+// last (blanks, signs and the point aside; the exponent not counted).
+int SignificantDigitsOf(const std::string& text);
+// Whether the single `kept` holds the decimal `text` (read as the double `given`) as typed or read: the
+// double alone cannot tell a decimal of more than its digits from the one it is read as.
+bool KeptAsGiven(double given, float kept, const std::string& text);
 
 // A result is kept as a single, and results that differ only beyond their seventh digit are kept as equal.
 // Counts the results a reading kept other than as read, and names the first of them.
@@ -23,8 +29,10 @@ struct DigitsNotKept {
     int trial = 0, sample = 0;  // of the first, counted from 1
     std::string text;           // the first as it was read
     float kept = 0;             // and as it is kept
-    // A result read as the decimal `read` (its text `text`) and kept as `kept`.
-    void Check(double read, float kept, const std::string& text, int trial, int sample);
+    // A result read as the decimal `read` (its text `text`) and kept as `kept`. `textIsRead`: `read` is the
+    // text's own value (not a cut of it, as Math Rounding makes), so the text's digits are judged too.
+    void Check(double read, float kept, const std::string& text, int trial, int sample,
+               bool textIsRead = true);
 };
 // What the user is told once such results are stored: how many of the `total` stored cannot be kept as
 // `given` ("typed", "written"), the first as read and as kept, and how to keep their differences.

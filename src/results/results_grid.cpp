@@ -214,7 +214,7 @@ ResultsAcceptance AcceptResultGrid(ExperimentRecord& r, const AppState& app, con
             const double read = ResultCellNumber(text).value_or(0);
             const double cutRead = cut ? CutResult(read) : read;
             const int notKept = a.digits.count;
-            a.digits.Check(cutRead, r.ResultData(s, t), text, t, s);
+            a.digits.Check(cutRead, r.ResultData(s, t), text, t, s, cutRead == read);
             const bool cutChanged = cutRead != read;
             if ((cutChanged || a.digits.count > notKept) && a.firstRow < 0) {
                 a.firstRow = t - 1;
