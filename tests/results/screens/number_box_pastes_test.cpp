@@ -261,7 +261,8 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
 }
 
 // A paste of a million digits is judged as one of a few is, taken whole or refused whole, and at once: the
-// box's rule sees the text through what the box keeps of it as the paste goes in. A rule that read the whole
+// box's rule sees the text through what the box keeps of it as the paste goes in. The screen reads what it
+// took at once too. A rule that read the whole
 // text for every character would take a day for the million: the sweep stops at the first paste over its
 // bound, 32,768 digits before the million, which that road takes well over a minute for.
 TEST_F(NumberBoxPastes, AMillionDigitsPastedAreJudgedAsAFewAtOnce) {
@@ -303,8 +304,19 @@ TEST_F(NumberBoxPastes, AMillionDigitsPastedAreJudgedAsAFewAtOnce) {
                     takesFew = taken;
                 else
                     EXPECT_EQ(taken, takesFew) << "judged otherwise than a few digits";
-                row.close();
                 ASSERT_LT(ms, p.mostMs) << "the paste took " << ms << " ms";
+                // The screen's reading of so many digits refuses them as it refuses a number too large,
+                // naming the box, as soon.
+                if (taken && row.read && p.digits > pastes[0].digits) {
+                    const std::string name = NumberBoxName(box);
+                    shown_.clear();
+                    clock.restart();
+                    EXPECT_FALSE(row.read());
+                    EXPECT_LT(clock.elapsed(), p.mostMs) << "the reading took " << clock.elapsed() << " ms";
+                    ASSERT_FALSE(shown_.empty()) << "refused without a word";
+                    EXPECT_NE(shown_.front().find(name), std::string::npos) << shown_.front();
+                }
+                row.close();
             }
         }
     }
