@@ -143,7 +143,7 @@ std::string ProjectQCLabel(int16_t projectQCType) {
     }
 }
 
-bool TargetKeyAccepted(const std::string&, int key) {
+bool TargetKeyAccepted(const TextAroundKey&, int key) {
     if (key == 8 || key == 127) return true;
     return (key >= '0' && key <= '9') || key == '-' || key == '.' || key == ' ';
 }

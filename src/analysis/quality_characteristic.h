@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/basic/text_around_key.h"
+
 namespace kv {
 
 struct ExperimentRecord;
@@ -71,7 +73,7 @@ inline constexpr const char* kNominalWithStdDevText =
 // The target box takes digits, "-", ".", blanks, Backspace (8) and Delete (127), however many: a key dropped
 // for the length would leave another target ("1234500000" as 123450000), so OK reads the whole text
 // (ReadTargetText).
-bool TargetKeyAccepted(const std::string& text, int key);
+bool TargetKeyAccepted(const TextAroundKey& text, int key);
 
 // A typed target. Blanks are ignored; what is left must be one number from start to end, within single
 // precision, or the text is refused (a stray "-" or "1-2" is not quietly read as 0 or 1). `typed`, when

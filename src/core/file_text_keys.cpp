@@ -4,8 +4,7 @@
 
 namespace kv {
 
-std::string FileTextKeyRefusal(const std::string& before, const std::string& after, int key,
-                               const FileTextKeys& keys) {
+std::string FileTextKeyRefusal(const TextAroundKey& text, int key, const FileTextKeys& keys) {
     if (key == 8 || key == 127) return {};
     if (key < 32) return "a text takes no control key";
     if (key > 126 && (keys.asciiOnly || !HasCp1252Form(static_cast<char32_t>(key))))
@@ -13,25 +12,18 @@ std::string FileTextKeyRefusal(const std::string& before, const std::string& aft
                               : "the experiment file cannot hold this character";
     if (key == '"') return "the experiment file cannot hold the double quote in a text";
     if (key == ',' && !keys.commaKept) return "the experiment file ends a text at a comma";
-    if (key == ' ' && before.find_first_not_of(' ') == std::string::npos)
+    if (key == ' ' && text.BlankBefore())
         return "the experiment file drops the blanks at the start of a text";
-    if (keys.width == 0) return {};
-    std::string left = before;
-    AppendUtf8(left, static_cast<char32_t>(key));
-    left += after;
     // The file keeps the text without the blanks around it.
-    left.erase(left.find_last_not_of(' ') + 1);
-    left.erase(0, left.find_first_not_of(' '));
-    if (Utf8Length(left) > keys.width)
+    if (keys.width != 0 && text.CharactersKeptWith(key) > keys.width)
         return "this text takes at most " + std::to_string(keys.width) + " characters";
     return {};
 }
 
 std::string FileKeptText(const std::string& text) { return TrimBlanksAndTabs(text); }
 
-bool FileTextKeyAccepted(const std::string& before, const std::string& after, int key,
-                         const FileTextKeys& keys) {
-    return key >= 0 && FileTextKeyRefusal(before, after, key, keys).empty();
+bool FileTextKeyAccepted(const TextAroundKey& text, int key, const FileTextKeys& keys) {
+    return key >= 0 && FileTextKeyRefusal(text, key, keys).empty();
 }
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/basic/text_around_key.h"
+
 namespace kv {
 
 struct FileTextKeys {
@@ -13,16 +15,14 @@ struct FileTextKeys {
     bool asciiOnly = false;  // the printable codes 32..126 only
 };
 
-// `before` and `after` are the box's text (UTF-8) in front of and behind the place the key goes, the selected
-// text it replaces taken out; `key` is the character code (8 Backspace and 127 Delete always pass). Refused:
+// `text` is the box's text around the place the key goes, the selected text it replaces taken out; `key` is
+// the character code (8 Backspace and 127 Delete always pass). Refused:
 // a control code, a character the Windows-1252 file has no form for, the double quote (the file turns it into
 // an apostrophe), a comma where the file ends an item at it, a blank at the start of the text (the file drops
 // it), and a key that makes the text longer than the width.
-bool FileTextKeyAccepted(const std::string& before, const std::string& after, int key,
-                         const FileTextKeys& keys);
+bool FileTextKeyAccepted(const TextAroundKey& text, int key, const FileTextKeys& keys);
 // Why that rule refuses the key (empty when it takes it), for the note that shows the refusal.
-std::string FileTextKeyRefusal(const std::string& before, const std::string& after, int key,
-                               const FileTextKeys& keys);
+std::string FileTextKeyRefusal(const TextAroundKey& text, int key, const FileTextKeys& keys);
 
 // A text as the experiment file gives it back: without the blanks around it. The keys above keep a typed text
 // from starting with a blank, but deleting a word or the end of a text can leave blanks at either end; a box

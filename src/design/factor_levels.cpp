@@ -88,31 +88,31 @@ size_t FactorCellWidth(int gridCol, bool outer) {
     return gridCol == kLevel1Col ? file_width::LevelDesc1 : 13;
 }
 
-std::string FactorKeyRefusal(const std::string& before, const std::string& after, int key, size_t width) {
+std::string FactorKeyRefusal(const TextAroundKey& text, int key, size_t width) {
     FileTextKeys keys;
     keys.width = width;
     keys.asciiOnly = true;
-    return FileTextKeyRefusal(before, after, key, keys);
+    return FileTextKeyRefusal(text, key, keys);
 }
 
-bool FactorKeyAccepted(const std::string& before, const std::string& after, int key, size_t width) {
-    return key >= 0 && FactorKeyRefusal(before, after, key, width).empty();
+bool FactorKeyAccepted(const TextAroundKey& text, int key, size_t width) {
+    return key >= 0 && FactorKeyRefusal(text, key, width).empty();
 }
 
-std::string CommentKeyRefusal(const std::string& before, const std::string& after, int key) {
+std::string CommentKeyRefusal(const TextAroundKey& text, int key) {
     // Control keys reach the box, which types none of them (Return presses the default button).
     const bool control = key >= 0 && key < 32;
     if (!control) {
-        std::string why = FileTextKeyRefusal(before, after, key, {});
+        std::string why = FileTextKeyRefusal(text, key, {});
         if (!why.empty()) return why;
     }
-    if (Utf8Length(before) + Utf8Length(after) > 70 && key != 8 && key != 127)
+    if (text.Characters() > 70 && key != 8 && key != 127)
         return "a line of the project description takes at most 71 characters";
     return {};
 }
 
-bool CommentKeyAccepted(const std::string& before, const std::string& after, int key) {
-    return key >= 0 && CommentKeyRefusal(before, after, key).empty();
+bool CommentKeyAccepted(const TextAroundKey& text, int key) {
+    return key >= 0 && CommentKeyRefusal(text, key).empty();
 }
 
 std::string GridLevelText(const std::string& stored, int level, bool outer) {

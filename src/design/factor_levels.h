@@ -9,6 +9,7 @@
 
 #include "core/experiment_record.h"
 #include "platform/basic/table.h"
+#include "platform/basic/text_around_key.h"
 
 namespace kv {
 
@@ -38,15 +39,15 @@ size_t FactorCellWidth(int gridCol, bool outer);
 
 // The edit box's key filter: the experiment file's key rule (FileTextKeyAccepted) for the printable codes
 // 32..126 but the comma, with `width` characters at most.
-bool FactorKeyAccepted(const std::string& before, const std::string& after, int key, size_t width);
+bool FactorKeyAccepted(const TextAroundKey& text, int key, size_t width);
 // Why that rule refuses the key (empty when it takes it).
-std::string FactorKeyRefusal(const std::string& before, const std::string& after, int key, size_t width);
+std::string FactorKeyRefusal(const TextAroundKey& text, int key, size_t width);
 // Limit of the project description's boxes: a key other than Backspace and Delete is refused when the box
 // already holds more than 70 characters; otherwise the experiment file's key rule without a width (control
 // keys pass to the box).
-bool CommentKeyAccepted(const std::string& before, const std::string& after, int key);
+bool CommentKeyAccepted(const TextAroundKey& text, int key);
 // Why that rule refuses the key (empty when it takes it), for the note that shows the refusal.
-std::string CommentKeyRefusal(const std::string& before, const std::string& after, int key);
+std::string CommentKeyRefusal(const TextAroundKey& text, int key);
 
 // A stored level description as the grid shows it when an experiment is edited.
 std::string GridLevelText(const std::string& stored, int level, bool outer);

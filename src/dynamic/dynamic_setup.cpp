@@ -17,13 +17,13 @@ constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 
 // A name of the set-up: the file's key rule on the keyboard's standard characters, and no "*".
-std::string NameKeyRefusal(const std::string& before, const std::string& after, int key, size_t width) {
+std::string NameKeyRefusal(const TextAroundKey& text, int key, size_t width) {
     if (key == '*') return "a name is typed with printable characters other than \"*\" and the double quote";
     FileTextKeys keys;
     keys.width = width;
     keys.commaKept = true;
     keys.asciiOnly = true;
-    return FileTextKeyRefusal(before, after, key, keys);
+    return FileTextKeyRefusal(text, key, keys);
 }
 
 }  // namespace
@@ -43,41 +43,41 @@ DynamicCounts CountsWithinRanges(int signalLevels, int noiseLevels, int perCell)
 
 std::string SignalLevelName(int level) { return "Signal level " + std::to_string(level); }
 
-bool SignalValueKeyAccepted(const std::string& text, int key) {
+bool SignalValueKeyAccepted(const TextAroundKey& text, int key) {
     if (key == kBackspace) return true;
     if (key == kDelete || (key >= '0' && key <= '9')) return true;
-    return key == '.' && text.find('.') == std::string::npos;
+    return key == '.' && !text.Holds('.');
 }
 
-std::string SignalValueKeyRefusal(const std::string&, int key) {
+std::string SignalValueKeyRefusal(const TextAroundKey&, int key) {
     if (key == '.') return "a signal level has one decimal point";
     return "a signal level is a number typed with digits and one decimal point";
 }
 
-std::string DescriptionKeyRefusal(const std::string& before, const std::string& after, int key) {
-    return NameKeyRefusal(before, after, key, file_width::SignalName);
+std::string DescriptionKeyRefusal(const TextAroundKey& text, int key) {
+    return NameKeyRefusal(text, key, file_width::SignalName);
 }
 
-std::string NoiseLevelKeyRefusal(const std::string& before, const std::string& after, int key) {
-    return NameKeyRefusal(before, after, key, file_width::NoiseLevelName);
+std::string NoiseLevelKeyRefusal(const TextAroundKey& text, int key) {
+    return NameKeyRefusal(text, key, file_width::NoiseLevelName);
 }
 
-bool DescriptionKeyAccepted(const std::string& before, const std::string& after, int key) {
-    return key >= 0 && DescriptionKeyRefusal(before, after, key).empty();
+bool DescriptionKeyAccepted(const TextAroundKey& text, int key) {
+    return key >= 0 && DescriptionKeyRefusal(text, key).empty();
 }
 
-bool NoiseLevelKeyAccepted(const std::string& before, const std::string& after, int key) {
-    return key >= 0 && NoiseLevelKeyRefusal(before, after, key).empty();
+bool NoiseLevelKeyAccepted(const TextAroundKey& text, int key) {
+    return key >= 0 && NoiseLevelKeyRefusal(text, key).empty();
 }
 
-std::string SystemTextKeyRefusal(const std::string& before, const std::string& after, int key) {
+std::string SystemTextKeyRefusal(const TextAroundKey& text, int key) {
     FileTextKeys keys;
     keys.commaKept = true;
-    return FileTextKeyRefusal(before, after, key, keys);
+    return FileTextKeyRefusal(text, key, keys);
 }
 
-bool SystemTextKeyAccepted(const std::string& before, const std::string& after, int key) {
-    return key >= 0 && SystemTextKeyRefusal(before, after, key).empty();
+bool SystemTextKeyAccepted(const TextAroundKey& text, int key) {
+    return key >= 0 && SystemTextKeyRefusal(text, key).empty();
 }
 
 std::vector<std::string> SignalCellsToShow(const ExperimentRecord& r, bool keepPrevious, int previousCount) {

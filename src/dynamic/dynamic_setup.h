@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/text_around_key.h"
+
 namespace kv {
 
 struct ExperimentRecord;
@@ -32,22 +34,21 @@ struct DynamicCounts {
 // hold anything), the results per cell last, within the limit of the other two.
 DynamicCounts CountsWithinRanges(int signalLevels, int noiseLevels, int perCell);
 
-// Key rules of the set-up boxes, judged on the text before the key (key: the character code; 8 backspace).
+// Key rules of the set-up boxes, judged on the text around the key (key: the character code; 8 backspace).
 // A signal value: digits and one decimal point, however many (a key dropped for the length would leave
 // another level, "1234500000" as 123450000; OK and the equation's OK read the whole text).
-bool SignalValueKeyAccepted(const std::string& text, int key);
+bool SignalValueKeyAccepted(const TextAroundKey& text, int key);
 // A factor description (30 characters) or a noise level name (15): the experiment file's key rule
-// (FileTextKeyAccepted) for the printable codes 32..126 but "*"; the file keeps a comma. `before` and
-// `after`: the text in front of and behind the place the key goes.
-bool DescriptionKeyAccepted(const std::string& before, const std::string& after, int key);
-bool NoiseLevelKeyAccepted(const std::string& before, const std::string& after, int key);
+// (FileTextKeyAccepted) for the printable codes 32..126 but "*"; the file keeps a comma.
+bool DescriptionKeyAccepted(const TextAroundKey& text, int key);
+bool NoiseLevelKeyAccepted(const TextAroundKey& text, int key);
 // The five texts of the system description: the experiment file's key rule without a length limit.
-bool SystemTextKeyAccepted(const std::string& before, const std::string& after, int key);
+bool SystemTextKeyAccepted(const TextAroundKey& text, int key);
 // Why those rules refuse a key, for the note that shows the refusal.
-std::string SignalValueKeyRefusal(const std::string& text, int key);
-std::string DescriptionKeyRefusal(const std::string& before, const std::string& after, int key);
-std::string NoiseLevelKeyRefusal(const std::string& before, const std::string& after, int key);
-std::string SystemTextKeyRefusal(const std::string& before, const std::string& after, int key);
+std::string SignalValueKeyRefusal(const TextAroundKey& text, int key);
+std::string DescriptionKeyRefusal(const TextAroundKey& text, int key);
+std::string NoiseLevelKeyRefusal(const TextAroundKey& text, int key);
+std::string SystemTextKeyRefusal(const TextAroundKey& text, int key);
 
 // The levels screen's cells when it opens: the stored levels when the previous ones are kept (up to the
 // smaller of the previous and the new count; a signal level without a value shows empty), else empty.

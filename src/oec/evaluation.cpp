@@ -459,7 +459,7 @@ void FillSelectedReadings(const CriteriaTable& table, OecWork& w, int start, int
             }
 }
 
-std::string EditKeyRefusal(int column, const std::string& before, const std::string& after, int key) {
+std::string EditKeyRefusal(int column, const TextAroundKey& text, int key) {
     const bool erase = key == 8 || key == 127;
     const bool digit = key >= '0' && key <= '9';
     FileTextKeys keys;
@@ -482,12 +482,12 @@ std::string EditKeyRefusal(int column, const std::string& before, const std::str
     }
     if (column != kDescCol && !erase && !digit && key != ' ' && key != '.')
         return "a value is typed with digits and one decimal point";
-    if (key == '.' && (before + after).find('.') != std::string::npos) return "a value has one decimal point";
-    return FileTextKeyRefusal(before, after, key, keys);
+    if (key == '.' && text.Holds('.')) return "a value has one decimal point";
+    return FileTextKeyRefusal(text, key, keys);
 }
 
-bool EditKeyAccepted(int column, const std::string& before, const std::string& after, int key) {
-    return EditKeyRefusal(column, before, after, key).empty();
+bool EditKeyAccepted(int column, const TextAroundKey& text, int key) {
+    return EditKeyRefusal(column, text, key).empty();
 }
 
 RangeCheck CheckSampleRange(const std::string& startText, const std::string& endText, int n,

@@ -11,6 +11,7 @@
 
 #include "core/experiment_record.h"
 #include "platform/basic/table.h"
+#include "platform/basic/text_around_key.h"
 
 namespace kv {
 
@@ -171,14 +172,14 @@ RangeCheck CheckSampleRange(const std::string& startText, const std::string& end
                             int16_t numOuterTrials);
 
 // The keys the floating edit box takes: over column 1, 2, 3 or 5 of the criteria table, or over a readings
-// cell (column -1). `before` and `after` are the box's text in front of and behind the place the key goes.
+// cell (column -1). `text` is the box's text around the place the key goes.
 // A description takes letters, digits and blanks, the other cells digits, blanks and one decimal point; all
 // keep to the experiment file's key rule (no blank at the start). A description keeps to a width of 19, the
 // blanks around it aside; a value (worst, best, weight, a reading) takes every key typed, for Return to judge
 // the whole text. Backspace (8) and 127 always pass. EditKeyRefusal says why a key is refused (empty when it
 // is taken).
-bool EditKeyAccepted(int column, const std::string& before, const std::string& after, int key);
-std::string EditKeyRefusal(int column, const std::string& before, const std::string& after, int key);
+bool EditKeyAccepted(int column, const TextAroundKey& text, int key);
+std::string EditKeyRefusal(int column, const TextAroundKey& text, int key);
 
 // Texts of the criteria checks and of Return and the buttons.
 std::string EqualValuesText(int k);

@@ -97,14 +97,14 @@ std::string LossConstantRefusal(double cost, double tolerance, const LossConstan
            toleranceText + why + (beyond ? "Enter a smaller cost." : "Enter a larger cost.");
 }
 
-bool LossKeyAccepted(const std::string& text, int key) {
+bool LossKeyAccepted(const TextAroundKey& text, int key) {
     if (key == kBackspace || key == kDelete) return true;
     const bool allowed = (key >= '0' && key <= '9') || key == '-' || key == '.' || key == ' ';
     if (!allowed) return false;
-    return !(key == '.' && text.find('.') != std::string::npos);
+    return !(key == '.' && text.Holds('.'));
 }
 
-std::string LossKeyRefusal(const std::string&, int key) {
+std::string LossKeyRefusal(const TextAroundKey&, int key) {
     if (key == '.') return "a number has one decimal point";
     return "a value here is typed with digits, the minus sign and one decimal point";
 }

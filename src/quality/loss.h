@@ -4,6 +4,7 @@
 // of what was typed, the two estimates and the texts that show them.
 #include <string>
 
+#include "platform/basic/text_around_key.h"
 #include "quality/all_calculations.h"
 
 namespace kv {
@@ -48,9 +49,9 @@ inline constexpr SmallestTaken kGeneralLossBoxesTake[] = {kTakesZeroOrMore, kTak
 // The key rule of the loss input boxes for a typed character code on the box's current text: only digits,
 // "-", ".", blank, Backspace and Delete, and one "." at most, however many are typed. A key dropped for the
 // length would leave another number ("12345670" as 1234567), so OK reads each box's whole text.
-bool LossKeyAccepted(const std::string& text, int key);
+bool LossKeyAccepted(const TextAroundKey& text, int key);
 // Why that rule refuses a key, for the note that shows the refusal.
-std::string LossKeyRefusal(const std::string& text, int key);
+std::string LossKeyRefusal(const TextAroundKey& text, int key);
 
 // Why an estimate cannot take the inputs of the record, naming the box: a tolerance that is not above 0, a
 // cost, a volume or a current loss below 0, an S/N whose MSD or losses lie beyond the doubles. Empty when it

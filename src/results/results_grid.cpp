@@ -113,21 +113,20 @@ std::string TrialValueHeading(const ExperimentRecord& r) {
 std::string SampleHeading(int sample) { return "Sample# " + std::to_string(sample); }
 std::string TrialHeading(int trial) { return "Trial# " + std::to_string(trial); }
 
-bool EntryKeyAllowed(const std::string& text, int key) {
+bool EntryKeyAllowed(const TextAroundKey& text, int key) {
     const bool erase = key == 8 || key == 127;
     const bool digit = key >= '0' && key <= '9';
     if (!(digit || key == '-' || key == '.' || key == ' ' || erase)) return false;
-    return !(key == '.' && text.find('.') != std::string::npos);
+    return !(key == '.' && text.Holds('.'));
 }
 
-bool CountKeyAllowed(const std::string&, int key) {
+bool CountKeyAllowed(const TextAroundKey&, int key) {
     return key == 8 || key == 127 || (key >= '0' && key <= '9');
 }
 
-bool ResultKeyAllowed(const std::string& text, int key) {
+bool ResultKeyAllowed(const TextAroundKey& text, int key) {
     if (key != 'e' && key != 'E') return EntryKeyAllowed(text, key);
-    return text.find_first_of("0123456789") != std::string::npos &&
-           text.find_first_of("eE") == std::string::npos;
+    return text.HoldsAnyOf("0123456789") && !text.HoldsAnyOf("eE");
 }
 
 std::string RefusedKeyText(int key, int row, int col) {

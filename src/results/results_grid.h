@@ -13,6 +13,7 @@
 #include "core/app_state.h"
 #include "core/experiment_record.h"
 #include "core/results_file.h"
+#include "platform/basic/text_around_key.h"
 
 namespace kv {
 
@@ -109,14 +110,14 @@ std::string TrialHeading(int trial);
 // take digits, "-", ".", blank, backspace and delete, and at most one ".". They take as many as are typed: a
 // key dropped for the length would leave another number ("1234500000" read as 123450000), so the whole text
 // is judged when it is read (OK, the dialog's OK), as a pasted one is.
-bool EntryKeyAllowed(const std::string& text, int key);
+bool EntryKeyAllowed(const TextAroundKey& text, int key);
 // The dummy-data sample count: digits, backspace and delete, as many as are typed (its OK refuses a count
 // out of range; a dropped digit would make 1000 a count of 100).
-bool CountKeyAllowed(const std::string& text, int key);
+bool CountKeyAllowed(const TextAroundKey& text, int key);
 // A results cell takes the keys of EntryKeyAllowed and, once, an exponent "e" or "E" after a digit, so that a
 // number typed in exponent form ("1.5e-6") is taken whole rather than losing its "e" and joining its exponent
 // to its digits ("1e99" is not 199).
-bool ResultKeyAllowed(const std::string& text, int key);
+bool ResultKeyAllowed(const TextAroundKey& text, int key);
 // Why a results cell (row, col from 0) refuses a key, for the line beside the grid:
 // 'The key "x" typed in trial 1, sample 1 was refused: ...'.
 std::string RefusedKeyText(int key, int row, int col);

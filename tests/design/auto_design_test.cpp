@@ -558,18 +558,18 @@ TEST(AutoDesignEntry, DefaultTextsFitTheirBoxesAndStayPrintable) {
 }
 
 TEST(AutoDesignEntry, KeysCompletenessDefaultsAndNoiseFactors) {
-    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(16, 'a'), "", 'b', 17));
-    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(17, 'a'), "", 'b', 17));
-    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(8, 'a'), "a", 'b', 9));
-    EXPECT_TRUE(AutoEntryKeyAccepted(std::string(17, 'a'), "", 8, 17));
-    EXPECT_FALSE(AutoEntryKeyAccepted(std::string(9, 'a'), "", 'b', 9));
-    EXPECT_FALSE(AutoEntryKeyAccepted("", "", ',', 17));
-    EXPECT_FALSE(AutoEntryKeyAccepted("", "", 27, 17));
-    EXPECT_FALSE(AutoEntryKeyAccepted("", "", 200, 17));
-    EXPECT_FALSE(AutoEntryKeyAccepted("", "", '"', 17));
+    EXPECT_TRUE(AutoEntryKeyAccepted({std::string(16, 'a'), ""}, 'b', 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted({std::string(17, 'a'), ""}, 'b', 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted({std::string(8, 'a'), "a"}, 'b', 9));
+    EXPECT_TRUE(AutoEntryKeyAccepted({std::string(17, 'a'), ""}, 8, 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted({std::string(9, 'a'), ""}, 'b', 9));
+    EXPECT_FALSE(AutoEntryKeyAccepted({"", ""}, ',', 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted({"", ""}, 27, 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted({"", ""}, 200, 17));
+    EXPECT_FALSE(AutoEntryKeyAccepted({"", ""}, '"', 17));
     // The file drops blanks in front of a text; one inside it stays.
-    EXPECT_FALSE(AutoEntryKeyAccepted("", "", ' ', 9));
-    EXPECT_TRUE(AutoEntryKeyAccepted("a", "", ' ', 9));
+    EXPECT_FALSE(AutoEntryKeyAccepted({"", ""}, ' ', 9));
+    EXPECT_TRUE(AutoEntryKeyAccepted({"a", ""}, ' ', 9));
 
     Table2<std::string> t(0, 12, 0, 3);
     FillDefaultEntries(t, 2, 4, 4);

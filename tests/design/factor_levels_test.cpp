@@ -335,19 +335,19 @@ TEST(FactorKeys, CellsStopAtWhatTheFileKeepsAndTakeNoComma) {
         {"ab", "", '"', 17, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FactorKeyAccepted(c.before, c.after, c.key, c.width), c.accepted)
+        EXPECT_EQ(FactorKeyAccepted({c.before, c.after}, c.key, c.width), c.accepted)
             << "'" << c.before << "' + " << c.key << " + '" << c.after << "' width " << c.width;
 }
 
 TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesWhatTheFileChanges) {
-    EXPECT_TRUE(CommentKeyAccepted(std::string(70, 'a'), "", 'b'));
-    EXPECT_FALSE(CommentKeyAccepted(std::string(71, 'a'), "", 'b'));
-    EXPECT_FALSE(CommentKeyAccepted(std::string(60, 'a'), std::string(11, 'a'), 'b'));
-    EXPECT_TRUE(CommentKeyAccepted(std::string(71, 'a'), "", 8));
-    EXPECT_FALSE(CommentKeyAccepted("", "", ','));
-    EXPECT_FALSE(CommentKeyAccepted("Title ", "", '"'));
-    EXPECT_FALSE(CommentKeyAccepted("", "Title", ' '));
-    EXPECT_TRUE(CommentKeyAccepted("Title", "", ' '));
+    EXPECT_TRUE(CommentKeyAccepted({std::string(70, 'a'), ""}, 'b'));
+    EXPECT_FALSE(CommentKeyAccepted({std::string(71, 'a'), ""}, 'b'));
+    EXPECT_FALSE(CommentKeyAccepted({std::string(60, 'a'), std::string(11, 'a')}, 'b'));
+    EXPECT_TRUE(CommentKeyAccepted({std::string(71, 'a'), ""}, 8));
+    EXPECT_FALSE(CommentKeyAccepted({"", ""}, ','));
+    EXPECT_FALSE(CommentKeyAccepted({"Title ", ""}, '"'));
+    EXPECT_FALSE(CommentKeyAccepted({"", "Title"}, ' '));
+    EXPECT_TRUE(CommentKeyAccepted({"Title", ""}, ' '));
     // Each refusal says why, as the other boxes' notes do.
     const struct {
         std::string before;
@@ -360,8 +360,8 @@ TEST(FactorKeys, ProjectDescriptionStopsAtSeventyOneCharactersAndRefusesWhatTheF
         {"", ' ', "drops the blanks at the start"},
     };
     for (const auto& r : refusals)
-        EXPECT_NE(CommentKeyRefusal(r.before, "", r.key).find(r.why), std::string::npos) << r.why;
-    EXPECT_EQ(CommentKeyRefusal("Title", "", ' '), "");
+        EXPECT_NE(CommentKeyRefusal(r.before, r.key).find(r.why), std::string::npos) << r.why;
+    EXPECT_EQ(CommentKeyRefusal("Title", ' '), "");
 }
 
 TEST(StoredTexts, MarkersOfOlderFilesShowAsTheGridsMarkers) {

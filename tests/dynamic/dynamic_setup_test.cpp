@@ -47,7 +47,7 @@ TEST(DynamicTexts, KeyRulesHoldTheBoxesToWhatTheFileKeeps) {
         EXPECT_EQ(SignalValueKeyAccepted(c.text, c.key), c.accepted) << c.text << c.key;
 
     // The texts: `before` and `after` the place the key goes.
-    using Rule = bool (*)(const std::string&, const std::string&, int);
+    using Rule = bool (*)(const TextAroundKey&, int);
     struct Case {
         Rule rule;
         std::string before, after;
@@ -82,11 +82,10 @@ TEST(DynamicTexts, KeyRulesHoldTheBoxesToWhatTheFileKeeps) {
         {SystemTextKeyAccepted, std::string(200, 'x'), "", 'y', true},  // no length limit
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.rule(c.before, c.after, c.key), c.accepted)
+        EXPECT_EQ(c.rule({c.before, c.after}, c.key), c.accepted)
             << c.before << "|" << c.after << " + " << c.key;
-    EXPECT_EQ(SystemTextKeyRefusal("Drift ", "", 0x2713), "the experiment file cannot hold this character");
-    EXPECT_EQ(DescriptionKeyRefusal("", "", ' '),
-              "the experiment file drops the blanks at the start of a text");
+    EXPECT_EQ(SystemTextKeyRefusal("Drift ", 0x2713), "the experiment file cannot hold this character");
+    EXPECT_EQ(DescriptionKeyRefusal("", ' '), "the experiment file drops the blanks at the start of a text");
 }
 
 TEST(DynamicLevels, EmptyCellsAreRefusedFallingValuesAskedAndEqualOnesPass) {

@@ -177,7 +177,7 @@ TEST(Evaluation, EditBoxKeys) {
         {kUsedCol, "", '?', true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EditKeyAccepted(c.column, c.text, "", c.key), c.accepted)
+        EXPECT_EQ(EditKeyAccepted(c.column, c.text, c.key), c.accepted)
             << "column " << c.column << " \"" << c.text << "\" key " << c.key;
 }
 

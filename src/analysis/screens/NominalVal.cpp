@@ -28,9 +28,7 @@ void NominalVal::CreateControls() {
     Text1->setObjectName("Text1");
     PlaceTwips(Text1, 240, 600, 2055, 345);
     Text1->installEventFilter(this);
-    KeepInsertionsToKeyRule(
-        Text1, BoxHolds::Number(kTargetNotNumberCaption),
-        [](const QString& text, int key) { return TargetKeyAccepted(text.toStdString(), key); });
+    KeepInsertionsToKeyRule(Text1, BoxHolds::Number(kTargetNotNumberCaption), TargetKeyAccepted);
     Label2 = NewLabel(this, "Label2", "A-101", 3840, 1740, 660, 255);
 
     CmdOk = new QPushButton("&OK", this);

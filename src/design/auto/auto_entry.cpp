@@ -19,10 +19,10 @@ size_t AutoEntryLimit(int kind, bool noise) {
     return kind == 1 ? file_width::LevelDesc1 : kFreeLevelTextLimit;
 }
 
-bool AutoEntryKeyAccepted(const std::string& before, const std::string& after, int key, size_t limit) {
+bool AutoEntryKeyAccepted(const TextAroundKey& text, int key, size_t limit) {
     if (key == 8 || key == 127) return true;
-    if (Utf8Length(before) + Utf8Length(after) >= limit) return false;
-    return FactorKeyAccepted(before, after, key, limit);
+    if (text.Characters() >= limit) return false;
+    return FactorKeyAccepted(text, key, limit);
 }
 
 bool AutoEntriesComplete(const Table2<std::string>& table, int n, int k) {

@@ -10,6 +10,7 @@
 #include "core/experiment_record.h"
 #include "design/auto/auto_design_state.h"
 #include "platform/basic/table.h"
+#include "platform/basic/text_around_key.h"
 
 namespace kv {
 
@@ -22,10 +23,10 @@ inline constexpr const char* kEntriesIncompleteMessage = " All the factors and l
 size_t AutoEntryLimit(int kind, bool noise);
 inline constexpr size_t kFreeLevelTextLimit = 10;
 
-// Whether a typed key enters a box whose text is `before` and `after` the place the key goes (without what
-// the key replaces) and whose limit is `limit`: `key` is the character code (8 Backspace, 127 Delete). Once
+// Whether a typed key enters a box whose text around the place the key goes is `text` (without what the key
+// replaces) and whose limit is `limit`: `key` is the character code (8 Backspace, 127 Delete). Once
 // the text is full only those two pass; otherwise what the factor grid's cells take.
-bool AutoEntryKeyAccepted(const std::string& before, const std::string& after, int key, size_t limit);
+bool AutoEntryKeyAccepted(const TextAroundKey& text, int key, size_t limit);
 
 // Whether every text of lines 0..n-1, columns 0..k-1 is filled (blanks count as filled).
 bool AutoEntriesComplete(const Table2<std::string>& table, int n, int k);

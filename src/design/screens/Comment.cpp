@@ -60,13 +60,11 @@ void Comment::CreateControls() {
         // Pasted or dropped text keeps to the rule of typed keys, and line breaks and tabs stay out.
         KeepInsertionsToPlacedKeyRule(
             box, BoxHolds::Text(),
-            [](const QString& before, const QString& after, int key) {
-                return key >= 32 && key != 127 &&
-                       CommentKeyAccepted(before.toStdString(), after.toStdString(), key);
+            [](const TextAroundKey& text, int key) {
+                return key >= 32 && key != 127 && CommentKeyAccepted(text, key);
             },
-            [](const QString& before, const QString& after, int key) {
-                return QString::fromStdString(
-                    KeyRefusedText(key, CommentKeyRefusal(before.toStdString(), after.toStdString(), key)));
+            [](const TextAroundKey& text, int key) {
+                return QString::fromStdString(KeyRefusedText(key, CommentKeyRefusal(text, key)));
             });
         ShowTextAsKeptOnLeaving(box, FileKeptText);
         *boxes[i] = box;
@@ -142,8 +140,8 @@ bool Comment::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
         const TextAroundKey around = TextAroundTypedKey(box);
-        if (key != 0 && !CommentKeyAccepted(around.before, around.after, key)) {
-            ShowRefusedKey(box, key, CommentKeyRefusal(around.before, around.after, key));
+        if (key != 0 && !CommentKeyAccepted(around, key)) {
+            ShowRefusedKey(box, key, CommentKeyRefusal(around, key));
             return true;
         }
     }

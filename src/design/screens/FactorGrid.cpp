@@ -76,15 +76,14 @@ void FactorGrid::CreateControls() {
 
     Text1 = NewGridEditBox(
         this, BoxHolds::Text(),
-        [this](const QString& text, int key) {
+        [this](const TextAroundKey& text, int key) {
             // Pasted or dropped text is judged as if it went at the end of the box.
-            return FactorKeyAccepted(text.toStdString(), {}, key,
-                                     FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));
+            return FactorKeyAccepted(text, key, FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"));
         },
-        [this](const QString& text, int key) {
+        [this](const TextAroundKey& text, int key) {
             return QString::fromStdString(KeyRefusedText(
-                key, FactorKeyRefusal(text.toStdString(), {}, key,
-                                      FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))));
+                key,
+                FactorKeyRefusal(text, key, FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))));
         });
     ShowTextAsKeptOnLeaving(Text1, FileKeptText);
     QPalette p = Text1->palette();
@@ -435,8 +434,7 @@ bool FactorGrid::eventFilter(QObject* watched, QEvent* e) {
 void FactorGrid::Text1_KeyPress(int& keyAscii) {
     // A key replaces the selected text (a new cell's text is selected when the box arrives).
     const TextAroundKey around = TextAroundTypedKey(Text1);
-    if (!FactorKeyAccepted(around.before, around.after, keyAscii,
-                           FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))) {
+    if (!FactorKeyAccepted(around, keyAscii, FactorCellWidth(FactGrid->Col(), Rec.EditArray != "INNER"))) {
         ShowRefusedKey(Text1, keyAscii, {});
         keyAscii = 0;
     }

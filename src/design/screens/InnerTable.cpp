@@ -79,7 +79,8 @@ void InnerTable::CreateControls() {
     // Digits reach the box only through its key filter: text pasted, cut, dropped or undone into it would go
     // back into the grid unchecked (a level of 12, an empty cell) and from there into the experiment. So the
     // box takes nothing by itself.
-    Text1 = NewGridEditBox(this, BoxHolds::Number("The level"), [](const QString&, int) { return false; });
+    Text1 =
+        NewGridEditBox(this, BoxHolds::Number("The level"), [](const TextAroundKey&, int) { return false; });
     Text1->setReadOnly(true);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFocusPolicy(Qt::ClickFocus);

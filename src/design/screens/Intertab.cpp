@@ -83,8 +83,8 @@ void Intertab::CreateControls() {
     for (QLineEdit* box : {Text1, Text2}) {
         box->installEventFilter(this);
         // A paste keeps to the rule of typed keys, whole or not at all: digits only, two at most.
-        KeepInsertionsToKeyRule(box, BoxHolds::Number(BoxName(box)), [](const QString& text, int key) {
-            return text.size() < kColumnDigits && IsDigitKey(key);
+        KeepInsertionsToKeyRule(box, BoxHolds::Number(BoxName(box)), [](const TextAroundKey& text, int key) {
+            return text.Characters() < kColumnDigits && IsDigitKey(key);
         });
         // A new text, typed or emptied, is the number the box holds again.
         connect(box, &QLineEdit::textChanged, this,

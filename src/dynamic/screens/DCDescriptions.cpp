@@ -50,13 +50,8 @@ void DCDescriptions::CreateControls() {
         (*r.box)->setObjectName(r.boxName);
         PlaceTwips(*r.box, 240, y + 285, 7300, 315);
         KeepInsertionsToPlacedKeyRule(
-            *r.box, BoxHolds::Text(),
-            [](const QString& before, const QString& after, int key) {
-                return SystemTextKeyAccepted(before.toStdString(), after.toStdString(), key);
-            },
-            [](const QString& before, const QString& after, int key) {
-                return QString::fromStdString(KeyRefusedText(
-                    key, SystemTextKeyRefusal(before.toStdString(), after.toStdString(), key)));
+            *r.box, BoxHolds::Text(), SystemTextKeyAccepted, [](const TextAroundKey& text, int key) {
+                return QString::fromStdString(KeyRefusedText(key, SystemTextKeyRefusal(text, key)));
             });
         ShowTextAsKeptOnLeaving(*r.box, FileKeptText);
         y += 720;

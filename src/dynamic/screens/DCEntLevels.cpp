@@ -37,14 +37,8 @@ std::string S(const QString& q) { return q.toStdString(); }
 // The note of a refused key, made from the rule's reason.
 template <typename Reason>
 RefusalNote NoteOf(Reason why) {
-    return [why](const QString& t, int key) {
-        return QString::fromStdString(KeyRefusedText(key, why(S(t), key)));
-    };
-}
-template <typename Reason>
-PlacedRefusalNote PlacedNoteOf(Reason why) {
-    return [why](const QString& before, const QString& after, int key) {
-        return QString::fromStdString(KeyRefusedText(key, why(S(before), S(after), key)));
+    return [why](const TextAroundKey& t, int key) {
+        return QString::fromStdString(KeyRefusedText(key, why(t, key)));
     };
 }
 
@@ -52,12 +46,8 @@ QLineEdit* NewNameBox(QWidget* parent, const char* name, double top) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     PlaceTwips(box, 2400, top, 4200, kEditorHeight);
-    KeepInsertionsToPlacedKeyRule(
-        box, BoxHolds::Text(),
-        [](const QString& before, const QString& after, int key) {
-            return DescriptionKeyAccepted(S(before), S(after), key);
-        },
-        PlacedNoteOf(DescriptionKeyRefusal));
+    KeepInsertionsToPlacedKeyRule(box, BoxHolds::Text(), DescriptionKeyAccepted,
+                                  NoteOf(DescriptionKeyRefusal));
     ShowTextAsKeptOnLeaving(box, FileKeptText);
     return box;
 }
@@ -103,18 +93,13 @@ void DCEntLevels::CreateControls() {
     NoiseScroll->setObjectName("NoiseScroll");
 
     // The cell editors are built after the grids so that they lie above them.
-    SignalText = NewGridEditBox(
-        this, BoxHolds::NumberNamed([this] { return SignalLevelName(SignalText->Col() + 1); }),
-        [](const QString& t, int key) { return SignalValueKeyAccepted(S(t), key); },
-        NoteOf(SignalValueKeyRefusal));
+    SignalText =
+        NewGridEditBox(this, BoxHolds::NumberNamed([this] { return SignalLevelName(SignalText->Col() + 1); }),
+                       SignalValueKeyAccepted, NoteOf(SignalValueKeyRefusal));
     SignalText->setObjectName("SignalText");
     SignalText->setFrame(true);
-    NoiseText = NewPlacedGridEditBox(
-        this, BoxHolds::Text(),
-        [](const QString& before, const QString& after, int key) {
-            return NoiseLevelKeyAccepted(S(before), S(after), key);
-        },
-        PlacedNoteOf(NoiseLevelKeyRefusal));
+    NoiseText =
+        NewPlacedGridEditBox(this, BoxHolds::Text(), NoiseLevelKeyAccepted, NoteOf(NoiseLevelKeyRefusal));
     NoiseText->setObjectName("NoiseText");
     NoiseText->KeepTextAsFileDoes(FileKeptText);
     NoiseText->setFrame(true);

@@ -94,9 +94,8 @@ void DCEquation::CreateControls() {
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     PlaceTwips(Combo1, 4440, 3600, 1800, 330);
-    KeepInsertionsToKeyRule(
-        Combo1->lineEdit(), BoxHolds::Number(kReferenceValueCaption),
-        [](const QString& t, int key) { return SignalValueKeyAccepted(t.toStdString(), key); });
+    KeepInsertionsToKeyRule(Combo1->lineEdit(), BoxHolds::Number(kReferenceValueCaption),
+                            SignalValueKeyAccepted);
 
     CmdOk = NewButton(this, "CmdOk", "&OK", 3840, 4320, 1335, 435);
     CmdCancel = NewButton(this, "CmdCancel", "&Cancel", 5400, 4320, 1335, 435);

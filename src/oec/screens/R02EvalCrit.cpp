@@ -200,14 +200,14 @@ void R02EvalCrit::CreateControls() {
             if (EditInDescGrid != 0) return CriteriaValueName(DescEditRow, DescEditCol);
             return ReadingName(ResultGrid->Row(), ResultGrid->Col() + 1, shownTrial_);
         }),
-        [this](const QString& before, const QString& after, int key) {
+        [this](const TextAroundKey& text, int key) {
             if (EditInDescGrid == 0 && DescGrid->TextMatrix(ResultGrid->Row(), kUsedCol) != kUsedMark)
                 return false;
-            return EditKeyAccepted(EditInDescGrid == 0 ? -1 : DescEditCol, S(before), S(after), key);
+            return EditKeyAccepted(EditInDescGrid == 0 ? -1 : DescEditCol, text, key);
         },
-        [this](const QString& before, const QString& after, int key) {
-            return QString::fromStdString(KeyRefusedText(
-                key, EditKeyRefusal(EditInDescGrid == 0 ? -1 : DescEditCol, S(before), S(after), key)));
+        [this](const TextAroundKey& text, int key) {
+            return QString::fromStdString(
+                KeyRefusedText(key, EditKeyRefusal(EditInDescGrid == 0 ? -1 : DescEditCol, text, key)));
         });
     PasteBlocksIntoGrid(Text1, [this](const QString& text) { PasteBlock(text); });
     Text1->setFrame(true);
@@ -688,7 +688,7 @@ bool R02EvalCrit::Text1_KeyPress(int key) {
     }
     const int column = EditInDescGrid == 0 ? -1 : DescEditCol;
     const TextAroundKey around = TextAroundTypedKey(Text1);
-    const std::string why = EditKeyRefusal(column, around.before, around.after, key);
+    const std::string why = EditKeyRefusal(column, around, key);
     if (why.empty()) return false;
     ShowRefusedKey(Text1, key, why);
     return true;
@@ -735,8 +735,9 @@ void R02EvalCrit::PasteBlock(const QString& text) {
                 return;
             }
             QString held;
+            TextAroundKey around;  // held, as the rule reads it
             for (const QChar ch : reading) {
-                const std::string why = EditKeyRefusal(-1, S(held), {}, ch.unicode());
+                const std::string why = EditKeyRefusal(-1, around, ch.unicode());
                 if (!why.empty()) {
                     MsgBox("The cell pasted into " + name(i, j) + " holds \"" + TextInMessage(S(reading)) +
                                "\", which is not a reading: " + KeyRefusedText(ch.unicode(), why) +
@@ -745,6 +746,7 @@ void R02EvalCrit::PasteBlock(const QString& text) {
                     return;
                 }
                 held += ch;
+                TakeText(around, QStringView(&ch, 1));
             }
             cells.emplace_back(r, c, held);
         }

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <algorithm>
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/basic/key_text.h"
@@ -31,6 +31,23 @@ TextAroundKey TextAroundTypedKey(const QLineEdit* box) {
         text.remove(at, box->selectedText().size());
     }
     return {text.left(at).toStdString(), text.mid(at).toStdString()};
+}
+
+namespace {
+
+TextStretch StretchOf(QStringView text) { return TextStretch(text.toUtf8().toStdString()); }
+
+}  // namespace
+
+void TakeText(TextAroundKey& text, QStringView piece) {
+    for (qsizetype j = 0; j < piece.size(); ++j) {
+        if (piece[j].isHighSurrogate() && j + 1 < piece.size() && piece[j + 1].isLowSurrogate()) {
+            text.Take(QChar::surrogateToUcs4(piece[j], piece[j + 1]));
+            ++j;
+        } else {
+            text.Take(piece[j].isSurrogate() ? char32_t{QChar::ReplacementCharacter} : piece[j].unicode());
+        }
+    }
 }
 
 QString ShowTextAsKept(QLineEdit* box, const KeptText& kept) {
@@ -64,18 +81,15 @@ class KeptTextOnLeaving : public QObject {
     KeptText kept_;
 };
 
-// A rule that judges the whole text, told where the character goes.
-PlacedKeyRule Placed(KeyRule accept) {
-    // A paste at the end of the box, the usual one, is judged on the text already joined.
-    return [accept = std::move(accept)](const QString& before, const QString& after, int key) {
-        return accept(after.isEmpty() ? before : before + after, key);
+// A rule that judges the whole text, told where the character goes: it is given the text joined.
+KeyRule Joined(KeyRule accept) {
+    return [accept = std::move(accept)](const TextAroundKey& text, int key) {
+        return accept(text.Joined(), key);
     };
 }
-PlacedRefusalNote Placed(RefusalNote note) {
+RefusalNote Joined(RefusalNote note) {
     if (!note) return {};
-    return [note = std::move(note)](const QString& before, const QString& after, int key) {
-        return note(after.isEmpty() ? before : before + after, key);
-    };
+    return [note = std::move(note)](const TextAroundKey& text, int key) { return note(text.Joined(), key); };
 }
 
 }  // namespace
@@ -109,7 +123,7 @@ class HeldToRule : public QObject {
 class KeyBeingTyped : public QObject {
   public:
     explicit KeyBeingTyped(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
-    bool Typed(const QString& inserted) const { return !text_.isEmpty() && inserted == text_; }
+    bool Typed(QStringView inserted) const { return !text_.isEmpty() && inserted == text_; }
 
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -135,11 +149,10 @@ std::string NumberBoxName(const QLineEdit* box) {
 }
 
 void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note) {
-    KeepInsertionsToPlacedKeyRule(box, std::move(holds), Placed(std::move(accept)), Placed(std::move(note)));
+    KeepInsertionsToPlacedKeyRule(box, std::move(holds), Joined(std::move(accept)), Joined(std::move(note)));
 }
 
-void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule accept,
-                                   PlacedRefusalNote note) {
+void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note) {
     const HeldToRule* rule = new HeldToRule(box, std::move(holds));
     // A line edit keeps 32767 characters and drops the rest of a paste unseen, which would leave another
     // number: a number box takes all that comes in, for its reading to judge.
@@ -170,45 +183,49 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule
             while (tail < now.size() - head && tail < was.size() - head &&
                    now[now.size() - 1 - tail] == was[was.size() - 1 - tail])
                 ++tail;
-            const QString inserted = now.mid(head, now.size() - head - tail);
-            const QString back = now.right(tail);
-            const auto noteOn = [&](const QString& front, int key) {
-                return note ? note(front, back, key) : QString::fromStdString(KeyRefusedText(key, {}));
+            const QStringView inserted = QStringView(now).mid(head, now.size() - head - tail);
+            const QStringView back = QStringView(now).right(tail);
+            // The text around each character: what the box keeps of the edit so far in front of it, grown a
+            // character at a time, and the text behind it. No rule reads more of it than a few facts kept
+            // as it grows, so that a long paste costs no more than its length here.
+            TextAroundKey around(StretchOf(QStringView(now).left(head)), StretchOf(back));
+            const auto noteOn = [&](int key) {
+                return note ? note(around, key) : QString::fromStdString(KeyRefusedText(key, {}));
             };
             // A typed key the box's rule refuses is dropped as in a text box, with its own note.
             const bool typed = typing->Typed(inserted);
             const std::string number = typed ? std::string() : rule->Holds().NumberName();
-            // The text in front of each character: what the box keeps of the edit so far, grown a character
-            // at a time, so that a long paste costs no more than its length here.
             QString front = now.left(head);
             QString firstNote;
             std::vector<std::string> left;  // the characters left out, each once
+            std::set<std::string> leftOnce;
             bool refused = false;
             for (qsizetype i = 0; i < inserted.size(); ++i) {
                 // An emoji's two halves stand or fall together.
                 const qsizetype n = inserted[i].isHighSurrogate() && i + 1 < inserted.size() ? 2 : 1;
                 const int key = inserted[i].unicode();
-                if (accept(front, back, key)) {
-                    front += QStringView(inserted).mid(i, n);
+                if (accept(around, key)) {
+                    front += inserted.mid(i, n);
+                    TakeText(around, inserted.mid(i, n));
                 } else if (!number.empty()) {
                     // Nothing of it goes in: the box is as it was, the cursor where the paste ended.
                     box->setText(was);
                     box->setCursorPosition(static_cast<int>(was.size() - tail));
                     box->setModified(wasModified);
                     before->modified = wasModified;
-                    ShowRefusedKey(box, QString::fromStdString(PasteRefusedText(
-                                            number, now.toStdString(), noteOn(front, key).toStdString())));
+                    ShowRefusedKey(box, QString::fromStdString(PasteRefusedText(number, now.toStdString(),
+                                                                                noteOn(key).toStdString())));
                     return;
                 } else {
-                    if (!refused) firstNote = noteOn(front, key);
+                    if (!refused) firstNote = noteOn(key);
                     refused = true;
-                    const std::string c = inserted.mid(i, n).toStdString();
-                    if (std::find(left.begin(), left.end(), c) == left.end()) left.push_back(c);
+                    const std::string c = inserted.mid(i, n).toString().toStdString();
+                    if (leftOnce.insert(c).second) left.push_back(c);
                 }
                 i += n - 1;
             }
             if (!refused) return;
-            const QString held = front + back;
+            const QString held = front + back.toString();
             box->setText(held);
             box->setCursorPosition(static_cast<int>(front.size()));
             box->setModified(true);
@@ -354,8 +371,7 @@ void GridEditBox::Reload() {
     if (CellExists()) setText(grid_->TextMatrix(row_, col_));
 }
 
-GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, PlacedKeyRule accept,
-                                  PlacedRefusalNote note) {
+GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, KeyRule accept, RefusalNote note) {
     auto* box = new GridEditBox(screen);
     box->setObjectName("Text1");
     box->setFrame(false);
@@ -363,15 +379,15 @@ GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, PlacedKeyRule
     box->installEventFilter(screen);
     KeepInsertionsToPlacedKeyRule(
         box, std::move(holds),
-        [accept = std::move(accept)](const QString& before, const QString& after, int key) {
-            return key >= 32 && key != 127 && accept(before, after, key);
+        [accept = std::move(accept)](const TextAroundKey& text, int key) {
+            return key >= 32 && key != 127 && accept(text, key);
         },
         std::move(note));
     return box;
 }
 
 GridEditBox* NewGridEditBox(QWidget* screen, BoxHolds holds, KeyRule accept, RefusalNote note) {
-    return NewPlacedGridEditBox(screen, std::move(holds), Placed(std::move(accept)), Placed(std::move(note)));
+    return NewPlacedGridEditBox(screen, std::move(holds), Joined(std::move(accept)), Joined(std::move(note)));
 }
 
 }  // namespace kv

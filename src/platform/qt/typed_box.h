@@ -4,6 +4,10 @@
 // character the user's edit inserts is put to `accept` (the box's text so far without what the edit replaced,
 // the character's code; an emoji comes as its first half) in turn. Texts set by code are not judged.
 //
+// The rule sees the text through a TextAroundKey, which the box keeps as the edit's characters go in: a rule
+// asks it only what it answers at once, so that an edit of any length (a million pasted digits) is judged in
+// a time that grows with its length alone.
+//
 // What a refused character does depends on what the box holds (BoxHolds):
 // - a text box (a name, a description: text that goes to the file as text) drops the refused characters and
 //   keeps the rest, and the refusal is heard and seen once (ShowRefusedKey) with the note `note` gives for
@@ -24,14 +28,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/text_around_key.h"
 #include "platform/qt/display_grid.h"
 
 class QWidget;
 
 namespace kv {
 
-using KeyRule = std::function<bool(const QString& text, int key)>;
-using RefusalNote = std::function<QString(const QString& text, int key)>;
+using KeyRule = std::function<bool(const TextAroundKey& text, int key)>;
+using RefusalNote = std::function<QString(const TextAroundKey& text, int key)>;
 
 // What a box held to a key rule holds: text, or a number named as its refusals on reading name it ("Smallest
 // value"). A box that holds either by turns (a grid's edit box over text and number columns) answers the
@@ -51,13 +56,11 @@ class BoxHolds {
     std::function<std::string()> name_;
 };
 
+// The rule is told nothing of where a character goes: it judges it at the end of the whole text (Joined).
 void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note = {});
 
 // The same with a rule told where each character goes: the text in front of it and the text behind it.
-using PlacedKeyRule = std::function<bool(const QString& before, const QString& after, int key)>;
-using PlacedRefusalNote = std::function<QString(const QString& before, const QString& after, int key)>;
-void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, PlacedKeyRule accept,
-                                   PlacedRefusalNote note = {});
+void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note = {});
 
 // Whether `box` is held to a key rule, and the name of the number it holds now (empty for a text box or a
 // box held to none): every screen's number boxes can be found and swept by it.
@@ -66,11 +69,11 @@ std::string NumberBoxName(const QLineEdit* box);
 
 // What a box holds once a typed key has replaced its selected text: the text a key rule judges the key by.
 QString TextKeptByKey(const QLineEdit* box);
-// The same split at the place the key goes: the text in front of it and behind it (UTF-8).
-struct TextAroundKey {
-    std::string before, after;
-};
+// The same split at the place the key goes: the text in front of it and behind it.
 TextAroundKey TextAroundTypedKey(const QLineEdit* box);
+// Puts `piece` in front of the key, as the box's text counts it once joined (a surrogate pair is one
+// character, a lone half the replacement character): for a rule judging a text a character at a time.
+void TakeText(TextAroundKey& text, QStringView piece);
 
 // A box whose text goes to a file that gives it back changed (the experiment file drops the blanks around a
 // text, which deleting a word can leave) shows the text as the file will keep it once the user leaves the
@@ -170,7 +173,6 @@ bool UndoOpenCellEdit(QWidget* form);
 // box would write back there.
 std::vector<std::string> GridEntries(const DisplayGrid& grid, const GridEditBox& box,
                                      const EntryReading& read = {});
-GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, PlacedKeyRule accept,
-                                  PlacedRefusalNote note = {});
+GridEditBox* NewPlacedGridEditBox(QWidget* screen, BoxHolds holds, KeyRule accept, RefusalNote note = {});
 
 }  // namespace kv

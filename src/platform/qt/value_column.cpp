@@ -32,7 +32,7 @@ ValueColumn::ValueColumn(QWidget* screen, const char* gridName, const QString& h
     // Any text goes in, as pasted: the screen reads each cell whole.
     edit_ = NewGridEditBox(screen,
                            BoxHolds::NumberNamed([this] { return "Row " + std::to_string(edit_->Row()); }),
-                           [](const QString&, int) { return true; });
+                           [](const TextAroundKey&, int) { return true; });
     edit_->setAlignment(Qt::AlignRight);
     edit_->installEventFilter(this);
     PasteBlocksIntoGrid(edit_, [this](const QString& text) { PasteColumn(text); });

@@ -43,12 +43,10 @@ QLineEdit* NewLossBox(Form* screen, const char* name, const QString& caption, co
     box->setObjectName(name);
     PlaceTwips(box, left, top - 30, 1500, 345);
     box->installEventFilter(new LossKeyFilter(box));
-    KeepInsertionsToKeyRule(
-        box, BoxHolds::Number(caption.trimmed().toStdString()),
-        [](const QString& t, int key) { return LossKeyAccepted(t.toStdString(), key); },
-        [](const QString& t, int key) {
-            return QString::fromStdString(KeyRefusedText(key, LossKeyRefusal(t.toStdString(), key)));
-        });
+    KeepInsertionsToKeyRule(box, BoxHolds::Number(caption.trimmed().toStdString()), LossKeyAccepted,
+                            [](const TextAroundKey& t, int key) {
+                                return QString::fromStdString(KeyRefusedText(key, LossKeyRefusal(t, key)));
+                            });
     return box;
 }
 

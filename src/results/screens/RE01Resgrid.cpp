@@ -98,8 +98,7 @@ void RE01Resgrid::CreateControls() {
     // What a paste or a drop brings in keeps to the same rule as typing, and a refusal shows the same way.
     Text1 = NewGridEditBox(
         this, BoxHolds::NumberNamed([] { return ResultCellName(ResGrid.ResGridRow, ResGrid.ResGridCol); }),
-        [](const QString& text, int key) { return ResultKeyAllowed(text.toStdString(), key); },
-        [this](const QString&, int key) { return RefusedKeyNote(key); });
+        ResultKeyAllowed, [this](const TextAroundKey&, int key) { return RefusedKeyNote(key); });
     PasteBlocksIntoGrid(Text1, [this](const QString& text) { PasteBlock(text); });
     Text1->setFrame(true);
     QPalette p = Text1->palette();

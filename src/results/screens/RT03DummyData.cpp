@@ -22,11 +22,10 @@ namespace {
 // A box whose typed keys are filtered by the dialog's key handler with `accept`; what is pasted or dropped
 // is held to the same rule, taken whole or not at all. `caption` names the box.
 QLineEdit* NumberBox(QWidget* parent, const char* name, const char* caption, const QString& text,
-                     bool (*accept)(const std::string&, int)) {
+                     bool (*accept)(const TextAroundKey&, int)) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
-    KeepInsertionsToKeyRule(box, BoxHolds::Number(caption),
-                            [accept](const QString& t, int key) { return accept(t.toStdString(), key); });
+    KeepInsertionsToKeyRule(box, BoxHolds::Number(caption), accept);
     return box;
 }
 

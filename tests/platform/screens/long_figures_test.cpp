@@ -228,7 +228,7 @@ TEST(LongFigures, AMillionDigitsPaintAtOnceInACellALabelAndASheet) {
 // limit of 32767 characters would leave another number (a million zeros after the point and a 1 read as 0).
 TEST(LongFigures, APasteOfAnyLengthGoesIntoANumberBoxWhole) {
     const QString tiny = "0." + Repeated('0', 40000) + "1";
-    const auto digitsAndPoint = [](const QString&, int key) {
+    const auto digitsAndPoint = [](const TextAroundKey&, int key) {
         return (key >= '0' && key <= '9') || key == '.';
     };
     QElapsedTimer clock;

@@ -57,5 +57,40 @@ TEST_F(LongResultPaste, AMillionDigitsPastedIntoACellPaintAtOnceAndOkNamesThem) 
     EXPECT_TRUE(g.isVisible());
 }
 
+// The same figure pasted into the open cell by Ctrl+V, as the user pastes it, and Return: the cell's key rule
+// judges the paste in a time that grows with its length alone (a rule reading the whole text for every
+// character took minutes for 32,768 digits and a day for a million), Return writes it into the cell, which
+// shows it in E notation, and what reads the cell on the way (the line of all results, the typed work
+// Escape asks about, OK naming the figure) comes back at once too.
+TEST_F(LongResultPaste, AMillionDigitsPastedIntoTheOpenCellComeBackAtOnceOnReturn) {
+    RE01Resgrid& g = test::OpenPistonResultsForEdit();
+    for (const qsizetype digits : {qsizetype{32768}, kMillion}) {
+        SCOPED_TRACE(std::to_string(digits) + " digits");
+        QElapsedTimer clock;
+        clock.start();
+        QApplication::clipboard()->setText(Sevens(digits));
+        g.Text1->selectAll();
+        QTest::keyClick(g.Text1, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(g.Text1->text().size(), digits) << "every digit pasted is in the box";
+        QTest::keyClick(g.Text1, Qt::Key_Return);
+        EXPECT_FALSE(g.grab().isNull());
+        ASSERT_LT(clock.elapsed(), kAtOnceMs);
+        EXPECT_EQ(g.MainGrid->TextMatrix(0, 0).size(), digits);
+        const QString shown = g.MainGrid->CellOption(0, 0).text;
+        EXPECT_TRUE(shown.startsWith("7.77") && shown.endsWith("E+" + QString::number(digits - 1)))
+            << shown.toStdString();
+        EXPECT_EQ(g.lblAvgStDev->text(), "") << "no line while a cell holds no result";
+        EXPECT_TRUE(g.TypedWorkChanged());
+        Boxes().Expect("The result of trial 1, sample 1 (" + Sevens(32).toStdString() + "...[" +
+                           std::to_string(digits) + " characters]) lies beyond the range",
+                       "", vbOK);
+        g.CmdOk->click();
+        Boxes().Verify();
+        EXPECT_LT(clock.elapsed(), kAtOnceMs);
+        // Back in the cell for the next paste.
+        g.MainGrid->SetRow(0);
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -109,10 +110,13 @@ ScreenRow CriteriaRow(const char* screen, bool reading) {
             [] { Forms::Unload<R02EvalCrit>(); }};
 }
 
-using NumberBoxPastes = test::NumberBoxSweep;
+class NumberBoxPastes : public test::NumberBoxSweep {
+  protected:
+    std::vector<ScreenRow> Rows();
+};
 
-TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
-    const std::vector<ScreenRow> rows = {
+std::vector<ScreenRow> NumberBoxPastes::Rows() {
+    return {
         {"Optimum > C.I.: confidence level",
          {"Op01ConfLev.cpp"},
          [] {
@@ -208,9 +212,11 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
         CriteriaRow("Criteria screen: Worst Value", false),
         CriteriaRow("Criteria screen: a reading", true),
     };
+}
 
+TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
     std::set<std::string> swept(std::begin(kNotSwept), std::end(kNotSwept));
-    for (const ScreenRow& row : rows) {
+    for (const ScreenRow& row : Rows()) {
         swept.insert(row.sources.begin(), row.sources.end());
         SCOPED_TRACE(row.screen);
         const size_t boxes = NumberBoxes(row.open()).size();
@@ -252,6 +258,68 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
 
     for (const std::string& file : SourcesWithNumberBoxes())
         EXPECT_TRUE(swept.count(file)) << file << " makes a number box that no row sweeps";
+}
+
+// A paste of a million digits is judged as one of a few is, taken whole or refused whole, and at once: the
+// box's rule sees the text through what the box keeps of it as the paste goes in. The screen reads what it
+// took at once too. A rule that read the whole
+// text for every character would take a day for the million: the sweep stops at the first paste over its
+// bound, 32,768 digits before the million, which that road takes well over a minute for.
+TEST_F(NumberBoxPastes, AMillionDigitsPastedAreJudgedAsAFewAtOnce) {
+    struct Paste {
+        qsizetype digits;
+        qint64 mostMs;  // generous for the sanitizers
+    };
+    const Paste pastes[] = {{3, 5000}, {32768, 5000}, {1048576, 20000}};
+    // What a paste of the box's text over it leaves: whether the box took it whole.
+    const auto pasteInto = [](QLineEdit* box, const QString& pasted) {
+        const QString before = box->text();
+        QGuiApplication::clipboard()->setText(pasted);
+        box->selectAll();
+        box->paste();
+        if (box->text() == before) {
+            const QLabel* note = RefusedKeyNote(box);
+            EXPECT_TRUE(note && note->text().startsWith(QString::fromStdString(NumberBoxName(box)) +
+                                                        ": nothing was pasted"))
+                << "refused without a note naming the box";
+            return false;
+        }
+        EXPECT_TRUE(box->text() == pasted) << "neither taken whole nor refused whole";
+        return true;
+    };
+    for (const ScreenRow& row : Rows()) {
+        SCOPED_TRACE(row.screen);
+        const size_t boxes = NumberBoxes(row.open()).size();
+        row.close();
+        for (size_t i = 0; i < boxes; ++i) {
+            bool takesFew = false;
+            for (const Paste& p : pastes) {
+                QLineEdit* box = NumberBoxes(row.open()).at(i);
+                SCOPED_TRACE("box \"" + NumberBoxName(box) + "\", " + std::to_string(p.digits) + " digits");
+                QElapsedTimer clock;
+                clock.start();
+                const bool taken = pasteInto(box, QString(p.digits, '1'));
+                const qint64 ms = clock.elapsed();
+                if (p.digits == pastes[0].digits)
+                    takesFew = taken;
+                else
+                    EXPECT_EQ(taken, takesFew) << "judged otherwise than a few digits";
+                ASSERT_LT(ms, p.mostMs) << "the paste took " << ms << " ms";
+                // The screen's reading of so many digits refuses them as it refuses a number too large,
+                // naming the box, as soon.
+                if (taken && row.read && p.digits > pastes[0].digits) {
+                    const std::string name = NumberBoxName(box);
+                    shown_.clear();
+                    clock.restart();
+                    EXPECT_FALSE(row.read());
+                    EXPECT_LT(clock.elapsed(), p.mostMs) << "the reading took " << clock.elapsed() << " ms";
+                    ASSERT_FALSE(shown_.empty()) << "refused without a word";
+                    EXPECT_NE(shown_.front().find(name), std::string::npos) << shown_.front();
+                }
+                row.close();
+            }
+        }
+    }
 }
 
 // The note of a refused paste lies over what is below the box: a click on it goes through to the box under

@@ -74,12 +74,11 @@ void AutoEntryScreen::CreateControls() {
         box->setMaxLength(static_cast<int>(limit));
         KeepInsertionsToKeyRule(
             box, BoxHolds::Text(),
-            [limit](const QString& text, int key) {
-                return key >= 32 && key != 127 && AutoEntryKeyAccepted(text.toStdString(), {}, key, limit);
+            [limit](const TextAroundKey& text, int key) {
+                return key >= 32 && key != 127 && AutoEntryKeyAccepted(text, key, limit);
             },
-            [limit](const QString& text, int key) {
-                return QString::fromStdString(
-                    KeyRefusedText(key, FactorKeyRefusal(text.toStdString(), {}, key, limit)));
+            [limit](const TextAroundKey& text, int key) {
+                return QString::fromStdString(KeyRefusedText(key, FactorKeyRefusal(text, key, limit)));
             });
         ShowTextAsKeptOnLeaving(box, FileKeptText);
         Text1.push_back(box);
@@ -265,8 +264,7 @@ bool AutoEntryScreen::eventFilter(QObject* watched, QEvent* e) {
             if (key == 0 || key == 13) return false;
             // A key typed over a selection replaces it.
             const TextAroundKey around = TextAroundTypedKey(Text1[box]);
-            if (!AutoEntryKeyAccepted(around.before, around.after, key,
-                                      AutoEntryLimit(box % K(), layout_.noise))) {
+            if (!AutoEntryKeyAccepted(around, key, AutoEntryLimit(box % K(), layout_.noise))) {
                 ShowRefusedKey(Text1[box], key, {});
                 return true;
             }

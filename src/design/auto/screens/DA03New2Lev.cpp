@@ -37,9 +37,9 @@ size_t CellWidth(int column) {
     return column == kName ? file_width::FactorName : column == kLevel1 ? file_width::LevelDesc1 : 0;
 }
 
-std::string CellKeyRefusal(int column, const QString& before, const QString& after, int key) {
+std::string CellKeyRefusal(int column, const TextAroundKey& text, int key) {
     const size_t width = CellWidth(column);
-    return FactorKeyRefusal(before.toStdString(), after.toStdString(), key, width == 0 ? SIZE_MAX : width);
+    return FactorKeyRefusal(text, key, width == 0 ? SIZE_MAX : width);
 }
 
 // Typing into a cell stops at what the experiment file keeps of its text, and no cell takes what the file
@@ -55,12 +55,11 @@ class FileWidthCells : public QStyledItemDelegate {
             if (CellWidth(column) != 0) box->setMaxLength(static_cast<int>(CellWidth(column)));
             KeepInsertionsToPlacedKeyRule(
                 box, BoxHolds::Text(),
-                [column](const QString& before, const QString& after, int key) {
-                    return CellKeyRefusal(column, before, after, key).empty();
+                [column](const TextAroundKey& text, int key) {
+                    return CellKeyRefusal(column, text, key).empty();
                 },
-                [column](const QString& before, const QString& after, int key) {
-                    return QString::fromStdString(
-                        KeyRefusedText(key, CellKeyRefusal(column, before, after, key)));
+                [column](const TextAroundKey& text, int key) {
+                    return QString::fromStdString(KeyRefusedText(key, CellKeyRefusal(column, text, key)));
                 });
         }
         return editor;
@@ -83,12 +82,15 @@ QString BlockHeldToKeyRule(const QString& text, int firstColumn, QString& note) 
         QStringList kept;
         for (int j = 0; j < cells.size(); ++j) {
             QString held;
+            TextAroundKey around;  // held, as the rule reads it
             for (const QChar ch : cells[j].trimmed()) {
-                const std::string why = CellKeyRefusal(firstColumn + j, held, {}, ch.unicode());
-                if (why.empty())
+                const std::string why = CellKeyRefusal(firstColumn + j, around, ch.unicode());
+                if (why.empty()) {
                     held += ch;
-                else if (note.isEmpty())
+                    TakeText(around, QStringView(&ch, 1));
+                } else if (note.isEmpty()) {
                     note = QString::fromStdString(KeyRefusedText(ch.unicode(), why));
+                }
             }
             kept << held;
         }
