@@ -50,6 +50,16 @@ void TakeText(TextAroundKey& text, QStringView piece) {
     }
 }
 
+EditedSpan EditBetween(const QString& was, const QString& now) {
+    qsizetype head = 0;
+    while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < now.size() - head && tail < was.size() - head &&
+           now[now.size() - 1 - tail] == was[was.size() - 1 - tail])
+        ++tail;
+    return {head, tail};
+}
+
 QString ShowTextAsKept(QLineEdit* box, const KeptText& kept) {
     const QString text = box->text();
     const QString shown = QString::fromStdString(kept(text.toStdString()));
@@ -177,12 +187,8 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accep
             const QString now = box->text();
             const QString was = before->text;
             const bool wasModified = before->modified;
-            qsizetype head = 0;
-            while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
-            qsizetype tail = 0;
-            while (tail < now.size() - head && tail < was.size() - head &&
-                   now[now.size() - 1 - tail] == was[was.size() - 1 - tail])
-                ++tail;
+            const EditedSpan edit = EditBetween(was, now);
+            const qsizetype head = edit.head, tail = edit.tail;
             const QStringView inserted = QStringView(now).mid(head, now.size() - head - tail);
             const QStringView back = QStringView(now).right(tail);
             // The text around each character: what the box keeps of the edit so far in front of it, grown a

@@ -71,6 +71,13 @@ std::string NumberBoxName(const QLineEdit* box);
 QString TextKeptByKey(const QLineEdit* box);
 // The same split at the place the key goes: the text in front of it and behind it.
 TextAroundKey TextAroundTypedKey(const QLineEdit* box);
+// Where an edit changed a box's text: the longest head and tail the texts before and after it share, which
+// it kept (an insertion whose ends match the text beside it is seen where that text ends: " a" put in front
+// of " a" is seen behind it).
+struct EditedSpan {
+    qsizetype head = 0, tail = 0;
+};
+EditedSpan EditBetween(const QString& was, const QString& now);
 // Puts `piece` in front of the key, as the box's text counts it once joined (a surrogate pair is one
 // character, a lone half the replacement character): for a rule judging a text a character at a time.
 void TakeText(TextAroundKey& text, QStringView piece);

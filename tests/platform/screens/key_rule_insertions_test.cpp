@@ -42,17 +42,10 @@ std::vector<QString> Pieces(const QString& text) {
     return pieces;
 }
 
-// Whether a box, which sees the text before an edit and after it, finds the edit where it was made: it takes
-// the longest head and tail the two texts share as what the edit kept, so that an insertion whose ends match
-// the text beside it is seen elsewhere (" a" put in front of " a" is seen behind it), on either road alike.
+// Whether a box, which sees the text before an edit and after it, finds the edit where it was made, so that
+// its rule judges the characters where they went.
 bool SeenWhereMade(const QString& was, qsizetype at, qsizetype replaced, const QString& inserted) {
-    const QString now = was.left(at) + inserted + was.mid(at + replaced);
-    qsizetype head = 0;
-    while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < now.size() - head && tail < was.size() - head &&
-           now[now.size() - 1 - tail] == was[was.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = EditBetween(was, was.left(at) + inserted + was.mid(at + replaced));
     return head == at && tail == was.size() - at - replaced;
 }
 

@@ -214,6 +214,15 @@ std::vector<ScreenRow> NumberBoxPastes::Rows() {
     };
 }
 
+// Pastes `pasted` over a box's whole text: whether the box changed.
+bool PasteOverText(QLineEdit* box, const QString& pasted) {
+    const QString before = box->text();
+    QGuiApplication::clipboard()->setText(pasted);
+    box->selectAll();
+    box->paste();
+    return box->text() != before;
+}
+
 TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
     std::set<std::string> swept(std::begin(kNotSwept), std::end(kNotSwept));
     for (const ScreenRow& row : Rows()) {
@@ -227,11 +236,7 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
                 QLineEdit* box = NumberBoxes(row.open()).at(i);
                 const std::string name = NumberBoxName(box);
                 SCOPED_TRACE("box \"" + name + "\", pasted \"" + pasted + "\"");
-                const QString before = box->text();
-                QGuiApplication::clipboard()->setText(pasted);
-                box->selectAll();
-                box->paste();
-                if (box->text() == before) {
+                if (!PasteOverText(box, pasted)) {
                     const QLabel* note = RefusedKeyNote(box);
                     ASSERT_NE(note, nullptr);
                     EXPECT_EQ(
@@ -273,11 +278,7 @@ TEST_F(NumberBoxPastes, AMillionDigitsPastedAreJudgedAsAFewAtOnce) {
     const Paste pastes[] = {{3, 5000}, {32768, 5000}, {1048576, 20000}};
     // What a paste of the box's text over it leaves: whether the box took it whole.
     const auto pasteInto = [](QLineEdit* box, const QString& pasted) {
-        const QString before = box->text();
-        QGuiApplication::clipboard()->setText(pasted);
-        box->selectAll();
-        box->paste();
-        if (box->text() == before) {
+        if (!PasteOverText(box, pasted)) {
             const QLabel* note = RefusedKeyNote(box);
             EXPECT_TRUE(note && note->text().startsWith(QString::fromStdString(NumberBoxName(box)) +
                                                         ": nothing was pasted"))
