@@ -182,10 +182,10 @@ CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, O
     return {};
 }
 
-bool ConfidenceLevelKeyAccepted(const std::string& text, int key) {
+bool ConfidenceLevelKeyAccepted(const TextAroundKey& text, int key) {
     const bool editKey = key == 8 || key == 127;
     if (!((key >= '0' && key <= '9') || key == '.' || key == ' ' || editKey)) return false;
-    return !(key == '.' && text.find('.') != std::string::npos);
+    return !(key == '.' && text.Holds('.'));
 }
 
 Figure ConfidenceLevelFromText(const std::string& text) {

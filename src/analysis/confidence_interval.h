@@ -10,6 +10,7 @@
 #include "analysis/optimum.h"
 #include "core/experiment_record.h"
 #include "platform/basic/exact_number.h"
+#include "platform/basic/text_around_key.h"
 #include "platform/basic/typed_numbers.h"
 
 namespace kv {
@@ -55,7 +56,7 @@ CIMessage BeginConfidenceInterval(const ExperimentRecord& r, AnalysisState& a, O
 // The confidence-level box's key filter, judged on the text before the key is added: digits, blanks and one
 // point, however many (keys: characters, 8 backspace, 127). A key dropped for the length would leave another
 // level ("99.995" as 99.99, "955" as 95), so OK judges the whole text, the range included.
-bool ConfidenceLevelKeyAccepted(const std::string& text, int key);
+bool ConfidenceLevelKeyAccepted(const TextAroundKey& text, int key);
 
 // The level the dialog's OK hands on: the whole text read as a number (TypedNumber), in single precision (a
 // pasted number beyond the single range stays beyond the valid levels rather than becoming infinite). An

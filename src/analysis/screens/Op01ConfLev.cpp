@@ -46,13 +46,7 @@ void Op01ConfLev::CreateControls() {
     Text1->setObjectName("Text1");
     PlaceTwips(Text1, 3300, 200, 900, 345);
     Text1->installEventFilter(this);
-    KeepInsertionsToKeyRule(Text1, BoxHolds::Number(kConfidenceLevelCaption),
-                            [](const TextAroundKey& text, int key) {
-                                // The level's rule reads its text for a decimal point alone: it is given one
-                                // that holds a point or none, so that a long paste is not copied for every
-                                // character.
-                                return ConfidenceLevelKeyAccepted(text.Holds('.') ? "." : "", key);
-                            });
+    KeepInsertionsToKeyRule(Text1, BoxHolds::Number(kConfidenceLevelCaption), ConfidenceLevelKeyAccepted);
     Label2 = NewLabel(this, "Label2", "%", 4260, 240, 240, 285);
     Label3 = NewLabel(this, "Label3", kExplanation, 240, 720, 4320, 1440);
     Label3->setWordWrap(true);
