@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "platform/basic/key_text.h"
 #include "platform/basic/vb_error.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 
 namespace kv {
@@ -136,7 +136,7 @@ class CellDelegate : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* box = qobject_cast<QLineEdit*>(editor)) box->setMaxLength(std::numeric_limits<int>::max());
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) TakeTextOfAnyLength(box);
         return editor;
     }
 

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -153,6 +152,33 @@ const HeldToRule* RuleOf(const QLineEdit* box) {
 
 bool HeldToKeyRule(const QLineEdit* box) { return RuleOf(box) != nullptr; }
 
+namespace {
+
+// Every line edit, as it is first shown, takes a paste of any length (TakeTextOfAnyLength), unless a key
+// rule holds it as a text box: a box that no rule holds may be given a number to read.
+class NumberBoxesTakeAnyLength : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Polish) return false;
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            const HeldToRule* rule = RuleOf(box);
+            if (!rule || rule->Holds().HoldsNumbers()) TakeTextOfAnyLength(box);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void LetNumberBoxesTakeAnyLength() {
+    static bool installed = false;
+    if (!installed) qApp->installEventFilter(new NumberBoxesTakeAnyLength(qApp));
+    installed = true;
+}
+
 std::string NumberBoxName(const QLineEdit* box) {
     const HeldToRule* rule = RuleOf(box);
     return rule ? rule->Holds().NumberName() : std::string();
@@ -164,11 +190,7 @@ void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, Ref
 
 void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note) {
     const HeldToRule* rule = new HeldToRule(box, std::move(holds));
-    // A line edit keeps 32767 characters and drops the rest of a paste unseen, which would leave another
-    // number: a number box takes all that comes in, for its reading to judge.
-    constexpr int kLineEditLength = 32767;
-    if (rule->Holds().HoldsNumbers() && box->maxLength() == kLineEditLength)
-        box->setMaxLength(std::numeric_limits<int>::max());
+    if (rule->Holds().HoldsNumbers()) TakeTextOfAnyLength(box);
     const KeyBeingTyped* typing = new KeyBeingTyped(box);
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal. Whether the

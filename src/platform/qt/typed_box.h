@@ -65,6 +65,10 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accep
 // Whether `box` is held to a key rule, and the name of the number it holds now (empty for a text box or a
 // box held to none): every screen's number boxes can be found and swept by it.
 bool HeldToKeyRule(const QLineEdit* box);
+// From here on, every line edit of the program takes a paste of any length (TakeTextOfAnyLength of
+// controls.h) as it is first shown, unless a key rule holds it as a text box: a box held to no rule may be
+// read as a number (the loss, capability and variation screens' boxes).
+void LetNumberBoxesTakeAnyLength();
 std::string NumberBoxName(const QLineEdit* box);
 
 // What a box holds once a typed key has replaced its selected text: the text a key rule judges the key by.
