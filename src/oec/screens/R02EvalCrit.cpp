@@ -409,11 +409,20 @@ void R02EvalCrit::CalcPercent() {
 
 void R02EvalCrit::GetOverAllQC() { lblOverall->setText(OverallQCCaption(OverallQC(Criteria()))); }
 
+namespace {
+void TellCriteriaNotKept(const CriteriaTable& table) {
+    if (const std::string notice = CriteriaNotKeptText(table); !notice.empty())
+        MsgBox(notice, vbOKOnly | vbInformation, kDigitsNotKeptCaption);
+}
+}  // namespace
+
 bool R02EvalCrit::CheckBestWorst() {
     DataValid = -1;
     const CriteriaCheck check = kv::CheckBestWorst(Criteria());
     if (check.ok) return true;
     DataValid = 0;
+    // A Best and a Worst Value typed apart that are kept as equal: what is kept is told before the refusal.
+    if (check.message == EqualValuesText(check.row)) TellCriteriaNotKept(Criteria());
     MsgBox(check.message, vbOKOnly);
     SetCell(DescGrid, check.row, kWeightCol);
     const bool order =
@@ -856,13 +865,6 @@ std::string CriteriaNotKeptText(const CriteriaTable& table) {
     if (values.count == 0) return {};
     return ValuesNotKeptText(values, "criteria values", "typed") + " " + kCriteriaNotKeptThen;
 }
-
-namespace {
-void TellCriteriaNotKept(const CriteriaTable& table) {
-    if (const std::string notice = CriteriaNotKeptText(table); !notice.empty())
-        MsgBox(notice, vbOKOnly | vbInformation, kDigitsNotKeptCaption);
-}
-}  // namespace
 
 void R02EvalCrit::cmdReturn_Click() {
     Evaluation e;

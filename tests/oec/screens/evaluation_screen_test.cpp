@@ -419,6 +419,33 @@ TEST_F(EvalCritScreen, CriteriaValuesKeptWithFewerDigitsAreToldByPrintAndReturn)
     EXPECT_EQ(Rec.OECCriterion(1).Weight, 100.0f);
 }
 
+// A Best and a Worst Value typed apart beyond a single's digits are kept as equal: the criterion is refused
+// as before, and the user is first told what is kept, rather than that the values typed were equal.
+TEST_F(EvalCritScreen, BestAndWorstTypedApartButKeptEqualAreToldBeforeTheRefusal) {
+    Rec.NumTrials = 1;
+    R02EvalCrit& s = Open();
+    Criterion(s, 1, "Length", "3000000001.5", "3000000010", 1, "100");
+    const auto expectNoticeThenRefusal = [this] {
+        Boxes().Expect(
+            "2 criteria values cannot be kept as typed: each holds about seven significant digits, and is "
+            "kept "
+            "as the nearest figure it can hold. The first, Criteria #1 Worst Value, reads \"3000000001.5\" "
+            "and "
+            "is kept as 3E+09.",
+            kDigitsNotKeptCaption, vbOK);
+        Boxes().Expect(EqualValuesText(1), kProgramTitle, vbOK);
+    };
+    // Entering a reading checks the criteria, and so does Return.
+    expectNoticeThenRefusal();
+    Reading(s, 1, 0, "3000000005");
+    Boxes().Verify();
+    s.SetResultsCount(1);
+    expectNoticeThenRefusal();
+    s.cmdReturn->click();
+    Boxes().Verify();
+    EXPECT_TRUE(s.IsLoaded());
+}
+
 TEST_F(EvalCritScreen, OuterArrayBoundsTheSamples) {
     Rec.NumOuterTrials = 8;
     R02EvalCrit& s = Open();
