@@ -264,5 +264,25 @@ TEST(LongFigures, APasteOfAnyLengthGoesIntoANumberBoxWhole) {
     EXPECT_LT(clock.elapsed(), kAtOnceMs);
 }
 
+// A box that no key rule holds (the loss, capability and variation screens' boxes, read as numbers when their
+// screen computes) takes a paste of any length as it is shown, so that "1" and 40,000 zeros with "e-40000"
+// is not cut at 32767 characters to a number of another size; a box held to a text rule keeps the line
+// edit's limit, and one whose screen sets a length keeps that.
+TEST(LongFigures, ABoxNoRuleHoldsTakesAPasteOfAnyLengthOnceShown) {
+    const QString one = "1" + Repeated('0', 40000) + "e-40000";
+    QWidget screen;
+    auto* plain = new QLineEdit(&screen);
+    auto* name = new QLineEdit(&screen);
+    KeepInsertionsToKeyRule(name, BoxHolds::Text(), [](const TextAroundKey&, int) { return true; });
+    auto* initials = new QLineEdit(&screen);
+    initials->setMaxLength(10);
+    screen.show();
+    QApplication::clipboard()->setText(one);
+    plain->paste();
+    EXPECT_EQ(plain->text(), one);
+    EXPECT_EQ(name->maxLength(), 32767) << "a text box keeps the line edit's limit";
+    EXPECT_EQ(initials->maxLength(), 10);
+}
+
 }  // namespace
 }  // namespace kv
