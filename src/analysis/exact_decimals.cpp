@@ -15,9 +15,11 @@ ExactNumber DecimalMoments::VarianceExact() const {
 
 namespace {
 
-// Deviations in units up to this size keep the sum of their squares over every result of an experiment
-// (at most 9720, below 2^14) within 127 bits.
+// Deviations in units up to this size keep the sum of their squares within 127 bits over up to
+// kMostNarrowSquares values: every result of an experiment (at most 9720); the moments of a pasted column of
+// a hundred thousand, whose deviations are n-fold, sum in BigInt.
 constexpr Int128 kLargestDeviation = static_cast<Int128>(1) << 56;
+constexpr size_t kMostNarrowSquares = (size_t{1} << 15) - 1;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ DecimalMoments MomentsOfUnits(const ExactUnits& units, size_t first, size_t coun
         m.mean = m.meanExact.ToDouble();
         if (!deviations) return m;
         Int128 squares = 0;
-        bool fits = true;
+        bool fits = count <= kMostNarrowSquares;
         for (size_t i = first; i < end && fits; ++i) {
             const Int128 z = n * static_cast<Int128>(units.NarrowUnit(i)) - sum;
             fits = z <= kLargestDeviation && z >= -kLargestDeviation;

@@ -71,8 +71,11 @@ std::string ShownGrandAverageText(const ExperimentRecord& r, const AnalysisState
 }
 
 ResultsFigures ResultsFiguresOf(std::span<const double> decimals) {
-    const DecimalMoments all = MomentsOfDecimals(decimals);
-    return {BoundedNumber{all.meanExact, 0}, Sqrt(BoundedNumber{all.VarianceExact(), 0})};
+    return ResultsFiguresOf(MomentsOfDecimals(decimals));
+}
+
+ResultsFigures ResultsFiguresOf(const DecimalMoments& moments) {
+    return {BoundedNumber{moments.meanExact, 0}, Sqrt(BoundedNumber{moments.VarianceExact(), 0})};
 }
 
 ResultsFigures ShownResultsFigures(const AnalysisState& a) {

@@ -14,6 +14,7 @@ namespace kv {
 
 struct ExperimentRecord;
 struct AnalysisState;
+struct DecimalMoments;
 
 // The per-trial values of trials 1..trials (trial t at t - 1), as the analysis computed and reads them
 // (TrialAnalysisValues): the record's single where nothing else is known of a value (a file loaded).
@@ -40,6 +41,9 @@ struct ResultsFigures {
     BoundedNumber mean, deviation;
 };
 ResultsFigures ResultsFiguresOf(std::span<const double> decimals);
+// The same of moments already taken of the decimals (MomentsOfDecimals, MomentsOfUnits), for a reader that
+// needs their sums too: the population statistics' total sum of squares is their squared deviations.
+ResultsFigures ResultsFiguresOf(const DecimalMoments& moments);
 // The two figures of all results as the analysis took them; the decimal of the analysis's single of either
 // where that holds something else (set by hand, or by an older road).
 ResultsFigures ShownResultsFigures(const AnalysisState& a);

@@ -46,6 +46,7 @@ double CutIndex(double v, int decimals) { return CutKeepingFigures(v, decimals);
 
 std::string PlainCut3(double v) { return WithZeroBeforePoint(CutKeepingDigits(v)); }
 std::string PlainCut3(const ExactNumber& v) { return WithZeroBeforePoint(CutExactKeepingDigits(v).text); }
+std::string PlainCut3(const BoundedNumber& v) { return WithZeroBeforePoint(CutBoundedKeepingDigits(v).text); }
 
 std::string TypedTextOf(double v, const std::string& typed) { return typed.empty() ? CStr(v) : typed; }
 

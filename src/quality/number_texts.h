@@ -2,6 +2,7 @@
 // How the loss and population screens write and cut their numbers.
 #include <string>
 
+#include "platform/basic/bounded_number.h"
 #include "platform/basic/exact_number.h"
 #include "platform/basic/typed_numbers.h"
 #include "quality/all_calculations.h"
@@ -34,8 +35,10 @@ double CutIndex(double v, int decimals);
 // A figure cut to three decimals for a display in plain form, or to four significant digits where that cut
 // would lose it (a standard deviation of 0.0000123): CutKeepingDigits with a zero before the point.
 std::string PlainCut3(double v);
-// The same of an exact figure, cut from its exact value.
+// The same of an exact figure, cut from its exact value, and of a figure with a bound, cut from the top of
+// its interval (0 where the interval holds 0).
 std::string PlainCut3(const ExactNumber& v);
+std::string PlainCut3(const BoundedNumber& v);
 
 // The text a value was typed as, for a message to quote; where the text was not kept (empty), the value as
 // CStr writes it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "analysis/exact_decimals.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/msgbox.h"
 #include "quality/all_calculations.h"
@@ -17,6 +18,7 @@ bool Empty(const std::string& s) { return s.empty(); }
 
 std::string FigureText(double v) { return std::isfinite(v) ? PlainCut3(v) : kPopulationNotCalculated; }
 std::string FigureText(const ExactNumber& v) { return PlainCut3(v); }
+std::string FigureText(const BoundedNumber& v) { return PlainCut3(v); }
 
 }  // namespace
 
@@ -26,41 +28,37 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
     s.N = static_cast<int>(y.size());
     if (y.empty()) return s;
     const double n = static_cast<double>(y.size());
-    // The values' decimals are taken as typed, as whole units u of one place (the nominal's too): with S the
-    // sum of the units, the mean is S / n, the total sum of squares sum (n u - S)^2 / n^2, the correction
-    // factor S^2 / n, each exact, so that the spread of data far from 0 keeps every digit it has
-    // (1700000000.001, .002 and .003 deviate by .001).
+    // The values' decimals are taken as typed, as whole units u of one place (the nominal's too). The
+    // average, the deviation and the total sum of squares (the squared deviations) are taken of them on the
+    // road every figure of typed values takes, the correction factor is n times the squared mean: all exact
+    // but the root, so that the spread of data far from 0 keeps every digit it has (1700000000.001, .002 and
+    // .003 deviate by .001).
     std::vector<double> values = y;
     values.push_back(nominal);
     const ExactUnits units(values);
-    const BigInt count(static_cast<int64_t>(y.size()));
-    const BigInt squaredPlace = units.Denominator() * units.Denominator();
-    BigInt sum, squares, offsetSquares;
+    const DecimalMoments moments = MomentsOfUnits(units, 0, y.size());
+    s.Figures = ResultsFiguresOf(moments);
+    s.TotalSSExact = moments.squaredDeviationsExact;
+    s.CorrectionFactorExact =
+        moments.meanExact * moments.meanExact * ExactNumber(static_cast<int64_t>(y.size()));
+    // The MSDs of smaller and nominal: the mean square of the units, and of their offsets from the nominal.
+    const BigInt msdDenominator =
+        BigInt(static_cast<int64_t>(y.size())) * units.Denominator() * units.Denominator();
+    BigInt squares, offsetSquares;
     const BigInt target = units.Unit(y.size());
     double inverse = 0;
     for (size_t i = 0; i < y.size(); ++i) {
         const BigInt u = units.Unit(i);
-        sum += u;
         squares += u * u;
         const BigInt offset = u - target;
         offsetSquares += offset * offset;
         if (y[i] == 0 && s.ZeroRow == 0) s.ZeroRow = static_cast<int>(i) + 1;
         if (y[i] != 0) inverse += 1 / (y[i] * y[i]);
     }
-    BigInt deviations;
-    for (size_t i = 0; i < y.size(); ++i) {
-        const BigInt z = count * units.Unit(i) - sum;
-        deviations += z * z;
-    }
-    s.AverageExact = ExactNumber(sum, count * units.Denominator());
-    s.TotalSSExact = ExactNumber(deviations, count * count * squaredPlace);
-    s.CorrectionFactorExact = ExactNumber(sum * sum, count * squaredPlace);
     const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
-    s.Average = s.AverageExact.ToDouble();
+    s.Average = s.Figures.mean.ToDouble();
     s.HasStdDev = y.size() >= 2;
-    s.StdDev = s.HasStdDev
-                   ? std::sqrt((s.TotalSSExact / ExactNumber(static_cast<int64_t>(y.size()) - 1)).ToDouble())
-                   : 0;
+    s.StdDev = s.HasStdDev ? s.Figures.deviation.ToDouble() : 0;
     s.Range = DifferenceOfDecimals(*hi, *lo);
     s.TotalSS = s.TotalSSExact.ToDouble();
     s.CorrectionFactor = s.CorrectionFactorExact.ToDouble();
@@ -71,11 +69,11 @@ PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, P
             break;
         case PopulationQC::Smaller:
             // The mean of the squares.
-            s.MSDExact = ExactNumber(squares, count * squaredPlace);
+            s.MSDExact = ExactNumber(squares, msdDenominator);
             break;
         case PopulationQC::Nominal:
             // The mean of the squared offsets from the nominal.
-            s.MSDExact = ExactNumber(offsetSquares, count * squaredPlace);
+            s.MSDExact = ExactNumber(offsetSquares, msdDenominator);
             break;
     }
     if (s.MSDExact) s.MSD = s.MSDExact->ToDouble();
@@ -107,8 +105,8 @@ PopulationTexts PopulationStatisticsTexts(const PopulationStatistics& s, Populat
     PopulationTexts t;
     t.QC = PopulationQCText(qc);
     // Every figure is taken on the values' decimals, so none carries the noise of the data's size.
-    t.Average = FigureText(s.AverageExact);
-    t.StdDev = s.HasStdDev ? FigureText(s.StdDev) : kPopulationNotCalculated;
+    t.Average = FigureText(s.Figures.mean);
+    t.StdDev = s.HasStdDev ? FigureText(s.Figures.deviation) : kPopulationNotCalculated;
     t.Range = FigureText(s.Range);
     t.MSDZero = s.MSD == 0 && !(qc == PopulationQC::Bigger && s.ZeroRow != 0);
     if (s.MSD == 0 || !std::isfinite(s.MSD)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/shown_values.h"
 #include "platform/basic/exact_number.h"
 
 namespace kv {
@@ -25,17 +26,21 @@ struct PopulationStatistics {
     double CorrectionFactor = 0;  // (sum y)^2 / n
     double TotalSS = 0;           // sum y^2 - (sum y)^2 / n
     int ZeroRow = 0;              // the first value of 0 (from 1): bigger is better has no MSD then
+    // The average and the standard deviation as every figure of typed values is taken (ResultsFiguresOf):
+    // the exact mean and the root of the exact variance, with its bound. The texts are cut from these.
+    ResultsFigures Figures;
     // The figures that are fractions of the decimals typed, exactly: the texts are cut from these. The MSD
     // of bigger is better (a sum of 1/y^2) has none.
-    ExactNumber AverageExact, CorrectionFactorExact, TotalSSExact;
+    ExactNumber CorrectionFactorExact, TotalSSExact;
     std::optional<ExactNumber> MSDExact;
 };
 
 // The mean, the sums of squares and the MSD of smaller and nominal are taken exactly on the decimals the
 // values read as, each double one rounding of its exact value: data shifted far from 0 keep their spread,
-// and data whose decimals average 0 average exactly 0. The values (and the nominal) are of the sizes
-// ReadPopulationValues takes. Bigger is better has no MSD (0, and ZeroRow names
-// the value) when a value is 0. Needs one value at least.
+// and data whose decimals average 0 average exactly 0. The deviation is the root of the exact variance, as
+// the line on all results takes it: 0, 584.006, 866.505 and 1670.851 deviate by 694.7209999947..., shown
+// 694.72 on both screens. The values (and the nominal) are of the sizes ReadPopulationValues takes. Bigger
+// is better has no MSD (0, and ZeroRow names the value) when a value is 0. Needs one value at least.
 PopulationStatistics ComputePopulationStatistics(const std::vector<double>& y, PopulationQC qc,
                                                  double nominal);
 

@@ -29,10 +29,6 @@ constexpr float kGap = 0.5f;
 constexpr float kPageBottom = 10.2f;
 constexpr const char* kTitle = "Experimental Trial Results";
 constexpr const char* kContinued = "Experimental Trial Results (cont.)";
-// On the closing page, in twips: the middle of its one column (3 to 5.5 inches) or of its two (1.5 to 7),
-// and the height of the line on all results, between the title and the columns' headings (2 inches).
-constexpr double kColumnsCentre = 6120;
-constexpr double kAllResultsTop = 2160;
 
 struct Measures {
     double textHeight = 0, sampleWidth = 0, trialWidth = 0;
@@ -100,8 +96,6 @@ void PrintClosingPage(Surface& p, const Layout& l) {
         p.Print(page.Note);
         return;
     }
-    // The line on all results, centred over the columns, as the screen shows it under its grid.
-    PrintCentredAt(p, kColumnsCentre, kAllResultsTop, page.AllResults);
     const int rows = static_cast<int>(page.Values.size());
     struct Column {
         double left, end;
@@ -159,7 +153,6 @@ ResultsClosingPage MakeResultsClosingPage(const ExperimentRecord& r, const Analy
     page.Caption = TrialValueHeading(r);
     const int trials = std::clamp<int>(r.NumTrials, 0, 81);
     page.Values = ShownTrialValueTexts(r, a, trials, app.MathRounding != 0);
-    page.AllResults = AllResultsText(ShownResultsFigures(a));
     return page;
 }
 

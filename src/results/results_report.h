@@ -22,19 +22,17 @@ inline constexpr int kReportRowsPerPass = 32;
 double ResultsTableHeight(int rows);
 
 // The closing page's texts: the column heading and one value per trial as the results screen's value column
-// shows it (ShownTrialValueTexts), above them the line on all results the screen shows under its grid
-// (AllResultsText of ShownResultsFigures). Without an analysis of the results as they stand (the analysis
-// values not ready: none run since the experiment was opened, one begun and left before its values, the
-// results taken up again for entry, or changed since the values were computed: ValuesStandForResults) the
-// screen shows no such column, and the page shows none either: no heading of an analysis over empty,
-// uncomputed or other results' values, only a line that says why.
+// shows it (ShownTrialValueTexts); the line on all results stays the screen's own. Without an analysis of
+// the results as they stand (the analysis values not ready: none run since the experiment was opened, one
+// begun and left before its values, the results taken up again for entry, or changed since the values were
+// computed: ValuesStandForResults) the screen shows no such column, and the page shows none either: no
+// heading of an analysis over empty, uncomputed or other results' values, only a line that says why.
 struct ResultsClosingPage {
     bool Analysed = false;
     std::string Title;    // "Averages of ..." or "S/N Ratios of Experimental Trial Results"
     std::string Caption;  // the value column's heading
     std::vector<std::string> Values;
-    std::string AllResults;  // "(All results: Avg.= ...,  StDev.= ...)"
-    std::string Note;        // without an analysis: kNoTrialValuesText
+    std::string Note;  // without an analysis: kNoTrialValuesText
 };
 inline constexpr const char* kNoTrialValuesText =
     "There are no per-trial values to list: these results have not been analysed as they stand.";

@@ -75,6 +75,20 @@ TEST(ExactDecimals, BeyondWholeUnitsTheMeanIsStillExact) {
     EXPECT_EQ(MomentsOfDecimals(values, false).mean, 6172839450.650001);
 }
 
+// A pasted column of a hundred thousand values (the population screens take that many), half 0 and half a
+// whole number whose deviations from the mean lie just within the quick road's bound: the squared
+// deviations, 10^5 (D/2)^2, are exact, where a 128-bit sum of their n^2-fold squares would overflow.
+TEST(ExactDecimals, AHundredThousandValuesKeepTheirSquaredDeviationsExact) {
+    const int64_t half = 720575940379;  // D / 2, with 50000 D just below 2^56
+    std::vector<double> values(100000, 0);
+    for (size_t i = 0; i < values.size(); i += 2) values[i] = static_cast<double>(2 * half);
+    const DecimalMoments m = MomentsOfDecimals(values);
+    EXPECT_EQ(m.mean, static_cast<double>(half));
+    const Int128 squares = static_cast<Int128>(100000) * half * half;
+    EXPECT_EQ(m.squaredDeviations, static_cast<double>(squares));
+    EXPECT_EQ(m.squaredDeviationsExact.ToDouble(), static_cast<double>(squares));
+}
+
 TEST(ExactDecimals, GroupMeansOfBlocksAreMeansOfEveryValue) {
     // Three blocks of two: 1000.001, 1000.002 | 1000.002, 1000.001 | 1000.002, 1000.002; blocks 1 and 3 in
     // group 1: (4000.007) / 4 = 1000.00175; block 2 alone in group 2.

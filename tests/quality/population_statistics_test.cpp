@@ -307,6 +307,10 @@ TEST(PopulationStatistics, ASmallSpreadOfLargeDataShowsTheExactDecimalCut) {
          "0.002645",
          "0.005",
          "1.4E-05"},
+        // Deviations a hair below a boundary: 694.7209999947... and 647.2949999978..., not the 694.721 and
+        // 647.295 of a double's root.
+        {{0, 584.006, 866.505, 1670.851}, "780.34", "694.72", "1670.851", "1447911.803"},
+        {{0, 674.982, 189.172, 1451.097}, "578.812", "647.294", "1451.097", "1256972.451"},
     };
     for (const auto& c : seen) {
         const PopulationTexts t =

@@ -2,7 +2,8 @@
 // mean and the root of the variance taken exactly on the decimals the results show (ResultsFiguresOf), cut
 // from there. Every road that shows them is held to it, and to an independent exact computation (fractions,
 // the root to fifty digits) of the decimals typed: the results screen's cells while they are typed, the
-// analysis's figures once they are stored (its results view and the variation screens), the printed page.
+// analysis's figures once they are stored (its results view and the variation screens). The printed results
+// list the trials' values alone: the line is not on their closing page.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,7 +64,7 @@ std::string ReferenceLine(const std::vector<std::string>& typed) {
 struct Roads {
     std::string typing;    // the results screen while the cells are typed
     std::string analysis;  // the analysis's figures of the stored results: its results view
-    std::string page;      // the printed closing page, as recorded
+    std::string page;      // a line on all results on the printed closing page (there is none)
     double variationMean = 0, variationDeviation = 0, resetAverage = 0;  // Variation Reduction's figures
 };
 Roads RoadsOf(const std::vector<std::string>& typed, int trials) {
@@ -111,7 +112,7 @@ void ExpectEveryRoadShows(const std::vector<std::string>& typed, int trials, con
     const Roads roads = RoadsOf(typed, trials);
     EXPECT_EQ(roads.typing, line) << "the results screen while typing";
     EXPECT_EQ(roads.analysis, line) << "the analysis's results view";
-    EXPECT_EQ(roads.page, line) << "the printed page";
+    EXPECT_EQ(roads.page, "") << "the printed page lists the trials' values alone";
     const auto figure = [&line](const char* after, char end) {
         const size_t at = line.find(after) + std::string(after).size();
         return CutKeepingFigures(std::stod(line.substr(at, line.find(end, at) - at)), 3);

@@ -146,7 +146,7 @@ TEST(ResultsReport, ClosingPageTakesTheAnalysisValuesFromTheExperiment) {
 // The closing page prints each trial's value as the results screen shows it (ShownTrialValueTexts), with Math
 // Rounding on and off: an L8 of two results a trial, 1000000 + {1,2 | 4,3 | 6,9 | 8,7 | 2,3 | 9,8 | 5,6 |
 // 3,4}, whose averages the singles of the record read 1000002, 1000004, 1000008, 1000008 ..., and 1000007.5
-// and 1000008.5 alike.
+// and 1000008.5 alike. Nothing else on it holds a figure: the line on all results is the screen's alone.
 TEST(ResultsReport, ClosingPagePrintsTheValuesTheScreenShows) {
     const int y[8][2] = {{1, 2}, {4, 3}, {6, 9}, {8, 7}, {2, 3}, {9, 8}, {5, 6}, {3, 4}};
     const std::vector<std::string> averages = {"1000001.5", "1000003.5", "1000007.5", "1000007.5",
@@ -167,9 +167,8 @@ TEST(ResultsReport, ClosingPagePrintsTheValuesTheScreenShows) {
         rep.Print();
         std::vector<std::string> printed;
         for (const PrintRecord& t : rep.p.Texts(rep.p.PageCount()))
-            if (t.text.find('.') != std::string::npos && !t.text.starts_with("(All results:"))
-                printed.push_back(t.text);
-        EXPECT_EQ(printed, averages) << "the closing page, in trial order";
+            if (t.text.find('.') != std::string::npos) printed.push_back(t.text);
+        EXPECT_EQ(printed, averages) << "the closing page, in trial order, and nothing beside them";
     }
 }
 
