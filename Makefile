@@ -94,16 +94,15 @@ override other_makefiles := $(strip $(if $(value MAKEFILES),MAKEFILES=$(value MA
 override caller_names := BASH_ENV ENV PATH SHELLOPTS BASHOPTS
 override not_callers := $(strip $(foreach v,$(caller_names) $(filter BASH_FUNC_%,$(.VARIABLES)),$(if \
   $(filter environment%,$(origin $v)),,$(if $(filter PATH,$v)$(filter-out undefined,$(origin $v)),$v))))
-# Each of those the environment gives is handed to every stage again below, as make text: one holding a line
-# break, or a backslash before a #, make text cannot hold as it stands.
+# Each of those is handed to every stage again below, as make text: one holding a line break, or a backslash
+# before a #, make text cannot hold as it stands.
 override hash := \#
 override define line_break
 
 
 endef
 override unkept_text = $(findstring $(line_break),$1)$(findstring \$(hash),$1)
-override unkept_callers := $(strip $(foreach v,$(caller_names),$(if $(filter environment%,$(origin $v)),$(if \
-  $(call unkept_text,$(value $v)),$v))))
+override unkept_callers := $(strip $(foreach v,$(caller_names),$(if $(call unkept_text,$(value $v)),$v)))
 ifneq ($(findstring i,$(make_letters)),)
 override gate_refusal := make test runs without -i (--ignore-errors, also in MAKEFLAGS or GNUMAKEFLAGS): with it a stage that fails would not fail the test
 else ifneq ($(findstring n,$(make_letters))$(findstring t,$(make_letters)),)
@@ -113,7 +112,7 @@ override gate_refusal := make test reads no makefile but this one, not $(other_m
 else ifneq ($(not_callers),)
 override gate_refusal := make test takes $(firstword $(not_callers)) from the environment only (its origin is $(origin $(firstword $(not_callers)))): it decides how a stage's bash starts, or which bash and tools run, before the stage's first line
 else ifneq ($(unkept_callers),)
-override gate_refusal := make test takes no $(firstword $(unkept_callers)) of the environment that holds a line break or a backslash before a $(hash): the Makefile could not hand it to the stages as it stands
+override gate_refusal := make test takes no $(firstword $(unkept_callers)) that holds a line break or a backslash before a $(hash): the Makefile could not hand it to the stages as it stands
 else
 override gate_refusal :=
 endif
@@ -141,11 +140,12 @@ $(eval $(gate_targets): override .SHELLFLAGS := -c)
 $(eval $(gate_targets): override JOBS := $(JOBS))
 # Such text can give those targets, or a pattern, an exported BASH_ENV, ENV, PATH, SHELLOPTS or BASHOPTS of its
 # own too ('$(eval test: export BASH_ENV:=exits-0)X=1'), which would reach every stage as the command line's
-# would: each target is given the environment's again, exported, or an empty one where the environment has none
-# (an empty one acts as none does). A target's own variable hides a pattern's in a recipe's environment only
-# where it is exported itself. Make text of the value's own (a $, a #) is written so that it stays text.
+# would: each target is given the global one again, exported (where test is made, the environment's: any other
+# is refused above), or an empty one where there is none (an empty one acts as none does). A target's own
+# variable hides a pattern's in a recipe's environment only where it is exported itself. Make text of the
+# value's own (a $, a #) is written so that it stays text.
 override make_text_of = $$()$(subst $(hash),\$(hash),$(subst $$,$$$$,$1))$$()
-$(foreach v,$(filter-out $(unkept_callers),$(caller_names)),$(if $(filter environment%,$(origin $v)),$(eval \
+$(foreach v,$(filter-out $(unkept_callers),$(caller_names)),$(if $(filter-out undefined,$(origin $v)),$(eval \
   $(gate_targets): export override $v := $(call make_text_of,$(value $v))),$(if $(filter-out PATH,$v),$(eval \
   $(gate_targets): export override $v :=))))
 # shell_word <text>: the text as one word of the shell, whatever it holds (a path with a blank or a quote).
