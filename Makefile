@@ -15,10 +15,10 @@
 # file's: so the guard's variables are `override` (make_letters=- beside i would hide the -i), and the recipes
 # run in /bin/sh -c whatever was passed (SHELL=/bin/true or .SHELLFLAGS='-c true' would run no stage and
 # pass). Whether test is made is make's own to say, not a variable's: the guard is the first prerequisite of
-# the test target (test-guard, below), which make reaches whenever it makes test, whatever MAKECMDGOALS says. What make runs before it
-# reads this file is out of its reach: the make text of an --eval or of MAKEFILES could take away what the
-# guard reads (--eval='override MAKEFLAGS:=' beside -i). The guard refuses either as long as it sees it;
-# .ci/run, which runs make with neither, judges every run.
+# the test target (test-guard, below), which make reaches whenever it makes test, whatever MAKECMDGOALS says.
+# What make runs before it reads this file is out of its reach: the make text of an --eval or of MAKEFILES
+# could take away what the guard reads (--eval='override MAKEFLAGS:=' beside -i). The guard refuses either as
+# long as it sees it; .ci/run, which runs make with neither, judges every run.
 # A variable of the command line given with := or ::= (of MAKEFLAGS or GNUMAKEFLAGS too) is make text that
 # make expands before it reads this file: 'X:=$(eval test: override SHELL:=/bin/true)' leaves X empty and
 # gives the test target a SHELL that beats this file's; such an eval could as well make .IGNORE or take away
@@ -201,7 +201,8 @@ format-check: deps
 # goal named as make was given it, or one that MAKECMDGOALS no longer names, or the default goal a makefile read
 # before this one chose), and whatever the goals' variable says. Its one line is expanded before it would run
 # and stops make, whatever -i, -k, -n or -t say ($(error) is no failure of a command: make ends at once, in
-# failure); the + runs it under -n and -t too, which run no other line. Without a refusal it has no line.
+# failure); the + runs it under -n and -t too, which run no other line. Without a refusal it has no line; with
+# one, the line stops make whatever a variable of test-guard's own (make text of a name) makes of the message.
 test-guard:
 ifneq ($(gate_refusal),)
 	+@$(error $(gate_refusal))
