@@ -11,9 +11,13 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -285,6 +289,97 @@ TEST(PreciseFunctions, LogConstantsToTheirLastBit) {
         EXPECT_EQ(RationalOf(PreciseLog10Constant(j)), Rational(nearest.convert_to<Int>(), Power(2, 128)))
             << j;
     }
+}
+
+// The two inner steps at their own layer, against Boost on the whole numbers themselves.
+using U128 = BigInt::UInt128;
+Int IntOf(U128 v) { return (Int(static_cast<uint64_t>(v >> 64)) << 64) | Int(static_cast<uint64_t>(v)); }
+U128 U128Of(const Int& v) {
+    return (U128{static_cast<uint64_t>(v >> 64)} << 64) | static_cast<uint64_t>(v & 0xffffffffffffffffu);
+}
+
+// The long division of 256 bits by 128, at the limbs' edges: divisors of one and two 64-bit digits, with and
+// without their top bit, high halves from 0 to the largest below the divisor, low halves of every pattern.
+TEST(PreciseFunctions, DivisionOf256BitsByBoost) {
+    std::mt19937_64 random(31);
+    const U128 top = ~U128{0};
+    const auto randomBelow = [&](U128 d) { return U128Of((Int(random()) << 64 | Int(random())) % IntOf(d)); };
+    std::vector<U128> divisors = {1,
+                                  2,
+                                  3,
+                                  U128{1} << 63,
+                                  ~uint64_t{0},
+                                  U128{1} << 64,
+                                  (U128{1} << 64) + 1,
+                                  (U128{1} << 127) - 1,
+                                  U128{1} << 127,
+                                  (U128{1} << 127) + 1,
+                                  top - 1,
+                                  top};
+    for (int bits : {33, 65, 100, 127, 128}) divisors.push_back(U128Of(RandomWhole(random, bits)));
+    for (const U128 d : divisors)
+        for (const U128 hi : {U128{0}, U128{1}, d / 2, d - 1, randomBelow(d)}) {
+            if (hi >= d) continue;
+            for (const U128 lo : {U128{0}, U128{1}, U128{~uint64_t{0}}, U128{1} << 64, top,
+                                  U128Of(RandomWhole(random, 128))}) {
+                U128 rest = 0;
+                const U128 q = PreciseDivide256(hi, lo, d, rest);
+                const Int n = (IntOf(hi) << 128) | IntOf(lo);
+                EXPECT_EQ(IntOf(q), n / IntOf(d)) << n << " / " << IntOf(d);
+                EXPECT_EQ(IntOf(rest), n % IntOf(d)) << n << " / " << IntOf(d);
+            }
+        }
+}
+
+// 2 atanh(z) log10 e within its stated error, from z at its largest (2^-8) to far below a double's reach.
+TEST(PreciseFunctions, SeriesStepByBoost) {
+    std::mt19937_64 random(57);
+    static const Float ln10 = log(Float(10));
+    const U128 least = U128{1} << 126, most = (U128{1} << 127) - 1;
+    std::vector<std::pair<U128, int>> cases = {{least, 134}};
+    for (int shift : {135, 136, 140, 150, 191, 192, 193, 255, 256, 257, 300, 1000, 5000})
+        for (const U128 z : {least, least + 1, most, U128Of(RandomWhole(random, 127))})
+            cases.push_back({z, shift});
+    for (const auto& [z, shift] : cases) {
+        const U128 t = PreciseTwiceAtanhLog10e(z, shift);
+        const Float x = ldexp(Float(IntOf(z)), -shift);
+        const Float reference =
+            boost::math::log1p(2 * x / (1 - x)) / ln10;  // 2 atanh x = log((1 + x) / (1 - x))
+        // In units of 2^(1 - shift).
+        const Float units = ldexp(reference, shift - 1), got = Float(IntOf(t));
+        const Float allowed = 1 + got * ldexp(Float(11), -128) + units * kReferenceShare;
+        EXPECT_LE(abs(got - units), allowed) << "z = " << IntOf(z) << " x 2^-" << shift;
+    }
+}
+
+// Each step refuses, by its name, what its proof does not cover: a caller's fault fails there rather than as
+// a shift or an index beyond its words.
+TEST(PreciseFunctions, InnerStepsRefuseByName) {
+    const U128 least = U128{1} << 126, top = ~U128{0};
+    const auto refused = [](const std::string& step, const std::function<void()>& call,
+                            const std::string& what) {
+        try {
+            call();
+            ADD_FAILURE() << step << " took " << what;
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(step + ": ", 0), 0u) << e.what();
+        }
+    };
+    const std::vector<std::tuple<U128, U128, U128>> divisions = {
+        {0, 5, 0}, {0, 0, 0}, {1, 0, 1}, {7, top, 7}, {U128{1} << 127, 0, 3}, {top, top, top}};
+    for (const auto& [hi, lo, d] : divisions) {
+        U128 rest = 0;
+        refused(
+            "Divide256", [&] { PreciseDivide256(hi, lo, d, rest); },
+            "hi " + IntOf(hi).str() + ", d " + IntOf(d).str());
+    }
+    const std::vector<std::pair<U128, int>> series = {
+        {least - 1, 140}, {U128{1} << 127, 140}, {0, 140},   {top, 200},
+        {least, 133},     {least + 1, 134},      {least, 0}, {least, -7}};
+    for (const auto& [z, shift] : series)
+        refused(
+            "TwiceAtanhLog10e", [&] { PreciseTwiceAtanhLog10e(z, shift); },
+            "z " + IntOf(z).str() + " x 2^-" + std::to_string(shift));
 }
 
 }  // namespace

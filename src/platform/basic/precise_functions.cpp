@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/basic/bound_rule.h"
@@ -18,6 +20,13 @@ namespace {
 // whose every cut is counted in the bound.
 using U128 = BigInt::UInt128;
 using Int128 = BigInt::Int128;
+
+// A step given what its proof does not cover is a fault of the code, not of the data: it stops by its name
+// (the program's trap reports the text) rather than return a figure beside a bound that no longer holds, or
+// shift and index beyond its words, which only a sanitizer would catch, and without saying where.
+[[noreturn, gnu::cold, gnu::noinline]] void Unproved(const char* step, const std::string& what) {
+    throw std::logic_error(std::string(step) + ": " + what);
+}
 
 constexpr U128 Bit(int k) { return U128{1} << k; }
 uint64_t High(U128 v) { return static_cast<uint64_t>(v >> 64); }
@@ -68,12 +77,17 @@ uint64_t DivideStep(U128& r, uint64_t u, U128 d) {
 
 // The quotient of hi x 2^128 + lo by d, for hi < d (the quotient is then below 2^128), and the remainder.
 U128 Divide256(U128 hi, U128 lo, U128 d, U128& rest) {
+    if (d == 0) Unproved("Divide256", "a divisor of 0");
+    if (hi >= d)
+        Unproved("Divide256", "a quotient of 2^128 or more (the high half is not below the divisor)");
     const int shift = 128 - BitLength(d);
     if (shift != 0) {
         d <<= shift;
         hi = (hi << shift) | (lo >> (128 - shift));
         lo <<= shift;
     }
+    // Each step's digit is exact only for a divisor whose top bit is set, and a remainder below it.
+    if (d >> 127 == 0 || hi >= d) Unproved("Divide256", "the divisor was not normalised");
     const uint64_t upper = DivideStep(hi, High(lo), d);
     const uint64_t lower = DivideStep(hi, Low(lo), d);
     rest = hi >> shift;
@@ -285,6 +299,13 @@ constexpr auto kOddReciprocals = [] {
 constexpr double kSeriesShare = 11 * 0x1p-128;
 
 U128 TwiceAtanhLog10e(U128 z, int shift) {
+    // The shares below are counted for Z in [2^126, 2^127) (Z's own cut; p kept within 128 bits) and for z at
+    // most 2^-8 (w at most 2^-16: no more terms than the reciprocals hold, and w's cut a shift of 12 or
+    // more).
+    if (z >> 126 != 1 || shift < 134 || (shift == 134 && z != Bit(126)))
+        Unproved("TwiceAtanhLog10e", "z = Z x 2^-" + std::to_string(shift) + " with Z of " +
+                                         std::to_string(BitLength(z)) +
+                                         " bits, where Z must lie in [2^126, 2^127) and z at most 2^-8");
     U128 hi = 0, lo = 0;
     Multiply(z, z, hi, lo);
     // w = z^2 in units of 2^-128: z^2 x 2^(128 - 2 shift), a cut of the product's top half.
@@ -386,6 +407,13 @@ PreciseValue PreciseLog10(const ExactNumber& x) {
         BoundSum(1, BoundProduct(BoundSum(BoundUp(static_cast<double>(fraction)), 1), kSeriesShare)), 0x1p-5);
     return {ExactNumber(units, kUnit), ScaledUp(BoundSum(table, series), -128)};
 }
+
+BigInt::UInt128 PreciseDivide256(BigInt::UInt128 hi, BigInt::UInt128 lo, BigInt::UInt128 d,
+                                 BigInt::UInt128& rest) {
+    return Divide256(hi, lo, d, rest);
+}
+
+BigInt::UInt128 PreciseTwiceAtanhLog10e(BigInt::UInt128 z, int shift) { return TwiceAtanhLog10e(z, shift); }
 
 ExactNumber PreciseLog10Constant(int j) {
     if (j < 0 || j > 65) return {};

@@ -32,4 +32,14 @@ PreciseValue PreciseLog10(const ExactNumber& x);
 // (j = 64 is log10 2) and, for j = 65, log10 e. Shown for their check against an independent computation.
 ExactNumber PreciseLog10Constant(int j);
 
+// The two inner steps of 128 bits the root and the logarithm stand on, shown for their checks against an
+// independent computation. Each checks on entry what its proof takes for granted and throws std::logic_error
+// naming itself where that does not hold, so that a fault of a caller stops there, by name.
+// The quotient of hi x 2^128 + lo by d (d > 0, hi < d: the quotient lies below 2^128) and its remainder.
+BigInt::UInt128 PreciseDivide256(BigInt::UInt128 hi, BigInt::UInt128 lo, BigInt::UInt128 d,
+                                 BigInt::UInt128& rest);
+// 2 atanh(z) log10 e for z = Z x 2^-shift, Z in [2^126, 2^127) and z at most 2^-8: T with the value
+// T x 2^(1 - shift), within (1 + 11 x 2^-128 x T) x 2^(1 - shift) of it.
+BigInt::UInt128 PreciseTwiceAtanhLog10e(BigInt::UInt128 z, int shift);
+
 }  // namespace kv
