@@ -154,12 +154,20 @@ void TransformScreen::Draw() {
     const std::pair<double, const std::string*> lines[] = {
         {0, &t.SNLine},          {apart, &t.MSDLine},     {near, &t.WhereLine},   {near, &t.DefinitionLine},
         {apart, &t.AverageLine}, {apart, &t.FormulaLine}, {apart, &t.UnitsLine1}, {near, &t.UnitsLine2},
-        {apart, &t.ResultLine},
     };
     double y = 1300;
     for (const auto& [gap, text] : lines) {
         y += gap;
         drawn_.Text(kLeft, y, *text);
+    }
+    // The result line (a refusal's sentence may be long) goes on over further lines within the room the
+    // window leaves it, left of the explanation box where there is one.
+    const double right = (design_.Explanation.empty() ? design_.Width : design_.ExplanationLeft) - 120;
+    const auto width = [&font](const std::string& text) { return TextWidthTwips(font, text); };
+    y += apart - h;
+    for (const std::string& part : LinesWithin(width, t.ResultLine, right - kLeft)) {
+        y += h;
+        drawn_.Text(kLeft, y, part);
     }
     if (bt_.Nominal) {
         // The pair and the last line follow the result line by text lines.
