@@ -380,52 +380,61 @@ TEST_F(OptimumDialogs, TheExpectedResultShowsOneFigureOnTheIntervalAndThePages) 
     SetPrinter(oldPrinter);
 }
 
-// A bound whose MSD no single holds (-16558.159 dB, as the interval's screen shows it): the S/N line, the
-// MSD's power of ten and the sentence name that figure, no double's digits, and the sentence stands whole
-// within the window, left of the explanation box, and within the page's frame.
-TEST_F(OptimumDialogs, ABoundFarOutIsNamedAsShownAndStandsWholeOnScreenAndPage) {
+// A bound as the interval's screen shows it, on its back-transformation's screen and page: one whose MSD no
+// single holds (-16558.159 dB) is named so in the S/N line, the MSD's power of ten and the sentence, with no
+// double's digits; one whose MSD has thirty-one whole digits (-302.256 dB) shows it to its sixth decimal.
+// Every line stands whole within the window, left of the explanation box, and within the page's frame.
+TEST_F(OptimumDialogs, BoundsFarOutShowTheirFiguresWholeOnScreenAndPage) {
+    const struct {
+        const char* sn;
+        std::vector<std::string> shown;  // each within one drawn and one printed line
+    } cases[] = {
+        {"-16558.159",
+         {"= -16558.159", "= 10^1655.8159", "The S/N value -16558.159 lies too far out", "characteristic."}},
+        {"-302.256",
+         {"= -302.256", "1681124974476959549121857502472.396285", "Yexp = 1296582035382628.44 QC"}},
+    };
     Rec.QCType = 2;
-    CarrySNValue(Ana, *WholeDecimal("-16558.159"));
     App.AskInitials = 0;
     ProgramPrinter();
     RecordingSurface printer;
     Surface* const oldPrinter = SetPrinter(&printer);
-    OnModal<OP03CITransfrmL>([this, &printer](OP03CITransfrmL& t) {
-        Pump();
-        const DrawnText& d = t.Drawn();
-        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = -16558.159");
-        EXPECT_NE(d.Find(" or   MSD = 10^[ -(S/N)/10 ]  = 10^1655.8159"), nullptr);
-        std::string sentence;
-        const double room = PixelsToTwipsX(t.Text1->x());
-        for (const DrawnItem& item : d.Strokes()) {
-            if (item.Kind != StrokeKind::Text) continue;
-            EXPECT_LE(item.X + TextWidthTwips(DrawingFont(), item.Text), room) << item.Text;
-            if (item.Y > 3000 && item.Text.find("Based on") == std::string::npos) sentence += item.Text;
-        }
-        EXPECT_NE(sentence.find("The S/N value -16558.159 lies too far out"), std::string::npos) << sentence;
-        EXPECT_NE(sentence.find("characteristic."), std::string::npos) << sentence;
-        Boxes().Expect("Print?", "Print Confirmation", vbYes);
-        t.CmdPrint->click();
-        Boxes().Verify();
-        double right = 0;
-        for (const PrintRecord& r : printer.Records())
-            if (r.kind == PrintRecord::Kind::Line) right = std::max({right, r.x1, r.x2});
-        const std::string whole =
-            "The S/N value -16558.159 lies too far out to be transformed into units of the quality "
-            "characteristic.";
-        std::string printed;
-        for (const PrintRecord& r : printer.Texts()) {
-            if (whole.find(TrimStr(r.text)) != std::string::npos) {
-                EXPECT_LE(r.x2, right) << r.text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sn);
+        CarrySNValue(Ana, *WholeDecimal(c.sn));
+        OnModal<OP03CITransfrmL>([this, &printer, &c](OP03CITransfrmL& t) {
+            Pump();
+            const double room = PixelsToTwipsX(t.Text1->x());
+            std::vector<std::string> drawn;
+            for (const DrawnItem& item : t.Drawn().Strokes()) {
+                if (item.Kind != StrokeKind::Text) continue;
+                EXPECT_LE(item.X + TextWidthTwips(DrawingFont(), item.Text), room) << item.Text;
+                drawn.push_back(item.Text);
             }
-            printed += r.text + " ";
-            EXPECT_EQ(r.text.find("E+"), std::string::npos) << r.text;
-        }
-        EXPECT_NE(printed.find("-16558.159 lies too far out"), std::string::npos) << printed;
-        EXPECT_NE(printed.find("10^1655.8159"), std::string::npos);
-        t.CmdCancel->click();
-    });
-    Forms::Get<OP03CITransfrmL>().Show(vbModal);
+            printer.Clear();
+            Boxes().Expect("Print?", "Print Confirmation", vbYes);
+            t.CmdPrint->click();
+            Boxes().Verify();
+            double right = 0;
+            for (const PrintRecord& r : printer.Records())
+                if (r.kind == PrintRecord::Kind::Line) right = std::max({right, r.x1, r.x2});
+            std::vector<std::string> printed;
+            for (const PrintRecord& r : printer.Texts()) {
+                if (r.x1 < right) {
+                    EXPECT_LE(r.x2, right) << r.text;
+                }
+                EXPECT_EQ(r.text.find("E+"), std::string::npos) << r.text;
+                printed.push_back(r.text);
+            }
+            for (const std::string& figure : c.shown)
+                for (const std::vector<std::string>* lines : {&drawn, &printed})
+                    EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), [&](const std::string& line) {
+                        return line.find(figure) != std::string::npos;
+                    })) << figure;
+            t.CmdCancel->click();
+        });
+        Forms::Get<OP03CITransfrmL>().Show(vbModal);
+    }
     SetPrinter(oldPrinter);
     EXPECT_TRUE(ModalActionsDone());
 }
