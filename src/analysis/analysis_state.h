@@ -71,9 +71,9 @@ struct AnalysisState {
     double TrialValueMeanExact = 0;       // the same as the analysis takes it (ReadAnalysedTrials), uncut
     BoundedNumber TrialValueMeanBounded;  // and exactly, with its bound: the figure shown is cut from it
     float MSDValue = 0, SNValue = 0;      // MSD and S/N of the last trial computed (S/N analysis)
-    double SNValueCarried = 0;  // an S/N handed to a transformation, as carried (SNValue its single)
-    double SumAccumulator = 0;  // scratch sum of the last trial (MSD sum, or squared deviations for IV)
-    Table<float> OuterRunSum;   // 1..81: sum of each trial's results (standard analysis)
+    ExactNumber SNValueCarried;  // an S/N handed to a transformation, as carried (SNValue its single)
+    double SumAccumulator = 0;   // scratch sum of the last trial (MSD sum, or squared deviations for IV)
+    Table<float> OuterRunSum;    // 1..81: sum of each trial's results (standard analysis)
     // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData, shifted by
     // the target in a standard nominal analysis, else as typed. The entered results never change;
     // the results grid in view mode and the ANOVA of averages read this copy.

@@ -1,20 +1,57 @@
 #include "analysis/back_transform.h"
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
+#include "analysis/decided_figure.h"
 #include "analysis/shown_values.h"
 #include "core/experiment_record.h"
 #include "core/sn_ratio.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 
 namespace {
 // A single as the decimal it shows; beyond the range a single shows as a number, its own value.
 double Shown(float v) { return std::isfinite(v) ? DecimalOfSingle(v) : v; }
+
+// A figure of the back-transformation, exactly: base + sign x 10^exponent. The MSD is 10^(-S/N / 10), the
+// expected value 10^(-/+S/N / 20), the pair the target -/+ 10^(-S/N / 20).
+struct PowerFigure {
+    ExactNumber base;
+    int sign = 1;
+    ExactNumber exponent;
+};
+
+// The figure in a pattern, every digit decided on its exact value: 10^y held between fractions taken to
+// more bits until they decide it.
+std::string PowerFigureText(const PowerFigure& f, const std::string& pattern) {
+    return DecidedFigure(
+        [&f](int bits) {
+            const Bracket p = PowerOfTen(f.exponent, bits);
+            return f.sign > 0 ? Bracket{f.base + p.low, f.base + p.high}
+                              : Bracket{f.base - p.high, f.base - p.low};
+        },
+        pattern);
+}
+
+// The S/N as its lines show it: the decimal it was taken as, with its own digits.
+std::string SNText(const BackTransform& bt, const std::string& pattern) {
+    return DecimalFigure(bt.SN, pattern);
+}
+constexpr const char* kSNPattern = "###0.0###";
+constexpr const char* kBasedOnPattern = "####0.0##";
+
+// The exponent of the MSD: -S/N / 10.
+ExactNumber MSDExponent(const BackTransform& bt) { return -bt.SN / ExactNumber(10); }
+
 }  // namespace
 
-TransformTarget TargetOfSingle(float targetValue) { return {Shown(targetValue), TrimVarSingle(targetValue)}; }
+TransformTarget TargetOfSingle(float targetValue) {
+    return {ExactNumber::OfDecimal(Shown(targetValue)), TrimVarSingle(targetValue)};
+}
 
 TransformTarget TransformTargetOf(const ExperimentRecord& r, const AnalysisState& a) {
     const double target = DecimalOfSingle(r.TargetValue);
@@ -23,67 +60,80 @@ TransformTarget TransformTargetOf(const ExperimentRecord& r, const AnalysisState
     if (a.NominalSNTypeShown > 1 && target == DecimalOfSingle(a.ResultGrandMean)) {
         // As the all-results line shows it: one figure, one cut.
         const CutNumber mean = CutBoundedKeepingDigits(ShownResultsFigures(a).mean);
-        if (std::isfinite(mean.value)) return {mean.value, TrimStr(mean.text)};
+        const std::optional<ExactNumber> shown = WholeDecimal(mean.text);
+        if (std::isfinite(mean.value) && shown) return {*shown, TrimStr(mean.text)};
     }
-    return {target, TrimVar(target)};
+    // The target typed, as its single's general text gives it.
+    return {ExactNumber::OfDecimal(target), TrimVarSingle(r.TargetValue)};
 }
 
 BackTransform ComputeBackTransform(float snValue, uint8_t qcType, float targetValue) {
+    if (!std::isfinite(snValue)) {
+        BackTransform bt;
+        bt.HasSN = false;
+        bt.Valid = false;
+        bt.SNValue = snValue;
+        bt.QCType = qcType;
+        bt.Nominal = qcType != 2 && qcType != 3;
+        bt.Target = TargetOfSingle(targetValue);
+        bt.Message =
+            "The S/N value lies too far out to be transformed into units of the quality characteristic.";
+        return bt;
+    }
     // The S/N as it shows: an S/N of 20.1 is 20.1, not the single's 20.1000004.
-    BackTransform bt = ComputeBackTransformOf(Shown(snValue), qcType, targetValue);
+    BackTransform bt = ComputeBackTransformOf(ExactNumber::OfDecimal(Shown(snValue)), qcType, targetValue);
     bt.SNValue = snValue;
     return bt;
 }
 
-BackTransform ComputeBackTransformOf(double sn, uint8_t qcType, float targetValue) {
+BackTransform ComputeBackTransformOf(const ExactNumber& sn, uint8_t qcType, float targetValue) {
     return ComputeBackTransformOf(sn, qcType, TargetOfSingle(targetValue));
 }
 
-BackTransform ComputeBackTransformOf(double sn, uint8_t qcType, const TransformTarget& target) {
+BackTransform ComputeBackTransformOf(const ExactNumber& sn, uint8_t qcType, const TransformTarget& target) {
     BackTransform bt;
     bt.SN = sn;
-    bt.SNValue = SaturatedSingle(sn);
+    const double near = sn.ToDouble();
+    bt.SNValue = SaturatedSingle(near);
     bt.QCType = qcType;
     bt.Nominal = qcType != 2 && qcType != 3;
     bt.Target = target;
 
-    bt.MSDValue = static_cast<float>(MSDOfSNRatio(sn));
-    // The result rests on the MSD as shown: the single held for .01 is .009999999776, whose root is not .1.
-    const double msd = Shown(bt.MSDValue);
+    // The record's single of the MSD; the figures shown are decided on the exact MSD (BackTransformLines).
+    const double msd = MSDOfSNRatio(near);
+    bt.MSDValue = msd <= FLT_MAX ? static_cast<float>(msd) : std::numeric_limits<float>::infinity();
     // 10^x is never 0: an MSD of 0 is one too small for a single, from which no expected value follows.
-    if (!std::isfinite(msd) || msd == 0) {
+    if (!std::isfinite(bt.MSDValue) || bt.MSDValue == 0) {
         bt.Valid = false;
-        bt.Message = "The S/N value " + (std::isfinite(sn) ? CStr(sn) + " " : std::string()) +
-                     "lies too far out to be transformed into units of the quality characteristic.";
+        bt.Message = "The S/N value " + SNText(bt, kSNPattern) +
+                     " lies too far out to be transformed into units of the quality characteristic.";
         return bt;
     }
-    bt.Yexp = qcType == 3 ? std::sqrt(1 / msd) : std::sqrt(msd);
+    bt.Yexp = std::sqrt(qcType == 3 ? 1 / msd : msd);
     if (bt.Nominal) {
-        bt.Low = target.Value - bt.Yexp;
-        bt.High = target.Value + bt.Yexp;
+        bt.Low = target.Value.ToDouble() - bt.Yexp;
+        bt.High = target.Value.ToDouble() + bt.Yexp;
     }
     return bt;
 }
 
-BackTransform RunBackTransform(AnalysisState& a, double sn, uint8_t qcType, float targetValue) {
-    return RunBackTransform(a, sn, qcType, TargetOfSingle(targetValue));
-}
-
-BackTransform RunBackTransform(AnalysisState& a, double sn, uint8_t qcType, const TransformTarget& target) {
+BackTransform RunBackTransform(AnalysisState& a, const ExactNumber& sn, uint8_t qcType,
+                               const TransformTarget& target) {
     BackTransform bt = ComputeBackTransformOf(sn, qcType, target);
     a.SNValue = bt.SNValue;
     a.MSDValue = bt.MSDValue;
     return bt;
 }
 
-void CarrySNValue(AnalysisState& a, double sn) {
+void CarrySNValue(AnalysisState& a, const ExactNumber& sn) {
     a.SNValueCarried = sn;
-    a.SNValue = SaturatedSingle(sn);
+    a.SNValue = SaturatedSingle(sn.ToDouble());
 }
 
-double CarriedSNValue(const AnalysisState& a) {
+ExactNumber CarriedSNValue(const AnalysisState& a) {
     const float single = a.SNValue;
-    return SaturatedSingle(a.SNValueCarried) == single ? a.SNValueCarried : Shown(single);
+    return SaturatedSingle(a.SNValueCarried.ToDouble()) == single ? a.SNValueCarried
+                                                                  : ExactNumber::OfDecimal(Shown(single));
 }
 
 BackTransformTexts BackTransformLines(const BackTransform& bt) {
@@ -94,14 +144,15 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
         t.TargetCaption = "Target Value : Yo = ";
         t.TargetText = bt.Target.Text;
     }
-    const bool snShown = std::isfinite(bt.SN);
-    t.SNLine = b7 + "S/N   =  -10 Log (MSD)" + (snShown ? "   = " + Format(bt.SN, "###0.0###") : "");
+    t.SNLine = b7 + "S/N   =  -10 Log (MSD)" + (bt.HasSN ? "   = " + SNText(bt, kSNPattern) : "");
     t.MSDLine = " or   MSD = 10^[ -(S/N)/10 ]";
-    // An MSD no single holds is written as the power of ten it is, never as Inf or 0.
+    // The MSD rounded once from its exact value; one no single holds is written as the power of ten it is,
+    // never as Inf or 0.
+    const ExactNumber x = MSDExponent(bt);
     if (bt.Valid)
-        t.MSDLine += "  = " + FormatSingleKeepingDigits(bt.MSDValue, "#0.0#####");
-    else if (snShown)
-        t.MSDLine += "  = 10^" + CStr(-bt.SN / 10);
+        t.MSDLine += "  = " + PowerFigureText({ExactNumber(), 1, x}, "#0.0#####");
+    else if (bt.HasSN)
+        t.MSDLine += "  = 10^" + DecimalFigure(x, "0.#");
     t.WhereLine = " where ";
     switch (bt.QCType) {
         case 2:
@@ -126,15 +177,20 @@ BackTransformTexts BackTransformLines(const BackTransform& bt) {
     if (!bt.Valid) {
         t.ResultLine = b7 + bt.Message;
     } else if (bt.Nominal) {
-        const double target = bt.Target.Value;
-        t.ResultLine = t.PairIndent + FormatKeepingDigits(target, "#####0.0##") + " +/- " +
-                       FormatKeepingDigits(bt.Yexp, "#####0.0##") + " units of QC";
-        t.PairLine = "(" + FormatKeepingDigits(bt.Low, "#####0.0##", target) + ", " +
-                     FormatKeepingDigits(bt.High, "#####0.0##", target) + ")";
+        // The deviation 10^(-S/N / 20) and the pair about the target, each from the exact MSD.
+        const ExactNumber& target = bt.Target.Value;
+        const ExactNumber half = x / ExactNumber(2);
+        const char* pattern = "#####0.0##";
+        t.ResultLine = t.PairIndent + PatternFigure(target, pattern) + " +/- " +
+                       PowerFigureText({ExactNumber(), 1, half}, pattern) + " units of QC";
+        t.PairLine = "(" + PowerFigureText({target, -1, half}, pattern) + ", " +
+                     PowerFigureText({target, 1, half}, pattern) + ")";
     } else {
-        t.ResultLine = t.PairIndent + FormatKeepingDigits(bt.Yexp, "#####0.0##") + " QC units";
+        // sqrt(MSD) = 10^(-S/N / 20); bigger is better sqrt(1 / MSD) = 10^(S/N / 20).
+        const ExactNumber half = (bt.QCType == 3 ? -x : x) / ExactNumber(2);
+        t.ResultLine = t.PairIndent + PowerFigureText({ExactNumber(), 1, half}, "#####0.0##") + " QC units";
     }
-    if (snShown) t.BasedOnLine = b7 + "(Based on S/N = " + Format(bt.SN, "####0.0##") + " at optimum)";
+    if (bt.HasSN) t.BasedOnLine = b7 + "(Based on S/N = " + SNText(bt, kBasedOnPattern) + " at optimum)";
     return t;
 }
 

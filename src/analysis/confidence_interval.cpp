@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/anova.h"
+#include "analysis/decided_figure.h"
 #include "analysis/f_distribution.h"
 #include "analysis/f_distribution_exact.h"
 #include "platform/basic/conversions.h"
@@ -36,17 +37,6 @@ CIMessage Refuse(ConfidenceInterval& ci, const char* text, int style, const char
 }
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
-// A figure in a pattern of the interval's, without the point a whole number would keep ("1000002", not
-// "1000002.").
-std::string WithoutTrailingPoint(std::string text) {
-    const size_t last = text.find_last_of("0123456789.");
-    if (last != std::string::npos && text[last] == '.') text.erase(last, 1);
-    return text;
-}
-std::string ExactFigure(const ExactNumber& v, const std::string& pattern) {
-    return WithoutTrailingPoint(FormatKeepingDigits(v, pattern));
-}
 
 // sqrt(q) of q >= 0 in whole numbers of 2^-bits, taken down (up: `above`).
 ExactNumber Root(const ExactNumber& q, int bits, bool above) {
@@ -102,9 +92,6 @@ int CompareFigure(const ConfidenceInterval& ci, const IntervalPart& part, const 
 }
 
 // Where the figure lies, from where F lies.
-struct Bracket {
-    ExactNumber low, high;
-};
 Bracket BracketOf(const ConfidenceInterval& ci, const IntervalPart& part, const ExactNumber& fLow,
                   const ExactNumber& fHigh, int bits) {
     if (part.side == 0) return {fLow, fHigh};
@@ -114,30 +101,6 @@ Bracket BracketOf(const ConfidenceInterval& ci, const IntervalPart& part, const 
     const ExactNumber low = Root(qLow, rootBits, false), high = Root(qHigh, rootBits, true);
     if (part.side > 0) return {part.offset + low, part.offset + high};
     return {part.offset - high, part.offset - low};
-}
-
-// BigInt::FloorDivide of an exact number: the whole number not above it.
-BigInt Floor(const ExactNumber& v) { return BigInt::FloorDivide(v.Numerator(), v.Denominator()); }
-
-// A number that every rounding and cut to `places` or fewer decimals takes as they take the figure: the
-// figure itself where it is a multiple of the grid 10^-places / 2, else a number strictly between the same
-// two neighbours of the grid. The figure lies within b, which holds at most a few points of the grid;
-// `compare` places it against each of them exactly.
-template <typename Compare>
-ExactNumber Representative(const Bracket& b, const ExactNumber& spacing, const Compare& compare) {
-    BigInt first = -Floor(-b.low / spacing), last = Floor(b.high / spacing);
-    if (first > last) return (b.low + b.high) / ExactNumber(2);
-    while (first <= last) {
-        const BigInt middle = BigInt::FloorDivide(first + last, BigInt(2));
-        const ExactNumber point = ExactNumber(middle, 1) * spacing;
-        const int side = compare(point);
-        if (side == 0) return point;
-        if (side > 0)
-            first = middle + BigInt(1);
-        else
-            last = middle - BigInt(1);
-    }
-    return (ExactNumber(last, 1) + ExactNumber(1) / ExactNumber(2)) * spacing;
 }
 
 // A bracket so wide that it cannot decide is narrowed by F taken to twice the bits, up to this many.
@@ -158,15 +121,12 @@ std::string IntervalFigure(const ConfidenceInterval& ci, CIFigure figure, const 
         if (b.low.Sign() > 0 || b.high.Sign() < 0) {
             // The grid of every place the pattern rounds at or cuts to: half its last place, and down to
             // beyond the fourth significant digit of the smallest value the bracket allows.
-            const ExactNumber& nearest = b.low.Sign() > 0 ? b.low : b.high;
-            const int grid = std::max(places, 3 - nearest.LeadingExponent()) + 2;
-            const ExactNumber spacing =
-                ExactNumber(1) / (ExactNumber(2) * ExactNumber(BigInt::PowerOfTen(grid), 1));
-            if (b.high - b.low < spacing) return ExactFigure(Representative(b, spacing, compare), pattern);
+            const ExactNumber spacing = DecidingSpacing(b.low.Sign() > 0 ? b.low : -b.high, places);
+            if (b.high - b.low < spacing) return PatternFigure(Representative(b, spacing, compare), pattern);
         } else if (compare(ExactNumber()) == 0) {
-            return ExactFigure(ExactNumber(), pattern);
+            return PatternFigure(ExactNumber(), pattern);
         }
-        if (bits >= kMostBits) return ExactFigure((b.low + b.high) / ExactNumber(2), pattern);
+        if (bits >= kMostBits) return PatternFigure((b.low + b.high) / ExactNumber(2), pattern);
         const FOneQuantile q = QuantileOfFOne(ci.DOF2, ci.Probability, 2 * bits);
         fLow = q.Low;
         fHigh = q.High;
@@ -232,10 +192,9 @@ ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const An
     return IntervalAbout(r, a, confidencePercent, ExactNumber::OfDecimal(expected));
 }
 
-// The interval is centred on the optimum's expected result itself, exactly; the patterns round it.
 ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
-                                             float confidencePercent, const BoundedNumber& expected) {
-    return IntervalAbout(r, a, confidencePercent, expected.held);
+                                             float confidencePercent, const ExactNumber& expected) {
+    return IntervalAbout(r, a, confidencePercent, expected);
 }
 
 namespace {
@@ -297,11 +256,11 @@ ConfidenceInterval IntervalAbout(const ExperimentRecord& r, const AnalysisState&
 
 ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
                                          float confidencePercent, double expected) {
-    return RunConfidenceInterval(r, a, o, confidencePercent, BoundedNumber{ExactNumber::OfDecimal(expected)});
+    return RunConfidenceInterval(r, a, o, confidencePercent, ExactNumber::OfDecimal(expected));
 }
 
 ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
-                                         float confidencePercent, const BoundedNumber& expected) {
+                                         float confidencePercent, const ExactNumber& expected) {
     o.CIStatus = 0;
     ConfidenceInterval ci = ComputeConfidenceInterval(r, a, confidencePercent, expected);
     o.CIFactorDOF = ci.FactorDOF;
@@ -310,13 +269,8 @@ ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const Analys
 }
 
 std::string ConfidenceLevelText(float level, const std::string& pattern) {
-    // The decimal the interval takes (IntervalAbout), to as many places as it has.
-    const double decimal = DecimalOfSingle(level);
-    const int places = PatternPlaces(pattern), own = -DecimalDigitsOf(decimal).exponent;
-    const std::string widened =
-        own > places ? pattern + std::string(static_cast<size_t>(own - places), '#') : pattern;
-    const std::string text = WithoutTrailingPoint(Format(ExactNumber::OfDecimal(decimal), widened));
-    return text.empty() ? "0" : text;
+    // The decimal the interval takes (IntervalAbout).
+    return DecimalFigure(ExactNumber::OfDecimal(DecimalOfSingle(level)), pattern);
 }
 
 std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& ci) {
@@ -333,9 +287,9 @@ std::vector<DrawnLine> ConfidenceIntervalScreenLines(const ConfidenceInterval& c
         {2500, "Confidence Level      =  " + ConfidenceLevelText(ci.CL, "##.#")},
         {2700, "Confidence Interval  =  +/-  " + half},
         {3100,
-         "Expected Results at Optimum  =  " + ExactFigure(ci.Expected, "####.###") + "   +/-   " + half},
-        {0, "( Low Value = " + IntervalFigure(ci, CIFigure::Low, " ####.###") +
-                ",   High Value = " + IntervalFigure(ci, CIFigure::High, " ####.###") + " )"},
+         "Expected Results at Optimum  =  " + DecimalFigure(ci.Expected, "####.###") + "   +/-   " + half},
+        {0, "( Low Value = " + IntervalFigure(ci, CIFigure::Low, kCIScreenBoundPattern) +
+                ",   High Value = " + IntervalFigure(ci, CIFigure::High, kCIScreenBoundPattern) + " )"},
     };
 }
 
@@ -351,8 +305,15 @@ std::vector<std::string> ConfidenceIntervalPrintLines(const ConfidenceInterval& 
         indent + "Ne  =  Effective Number of Replications = " + Format(ci.Ne, "###0.0####"),
         "Confidence Level       =  " + ConfidenceLevelText(ci.CL, "##.###"),
         "Confidence Interval =  +/-  " + half,
-        std::string(kCIPrintBoundsIndent) + ExactFigure(ci.Expected, "####.####") + "  +/-  " + half,
+        std::string(kCIPrintBoundsIndent) + DecimalFigure(ci.Expected, "####.####") + "  +/-  " + half,
     };
+}
+
+ExactNumber BoundAsShown(const ConfidenceInterval& ci, bool high) {
+    // The pattern's places without its leading blank, which a negative bound shows after its minus sign.
+    const std::optional<ExactNumber> shown = WholeDecimal(
+        IntervalFigure(ci, high ? CIFigure::High : CIFigure::Low, TrimStr(kCIScreenBoundPattern)));
+    return shown ? *shown : ExactNumber();
 }
 
 std::string ConfidenceIntervalPrintBounds(const ConfidenceInterval& ci) {

@@ -39,9 +39,9 @@ struct ConfidenceInterval {
     int16_t FactorDOF = 0;  // degrees of freedom of the columns in the estimate
     ExactNumber Ne;         // effective number of replications, exactly
     // The half-width of the interval, sqrt(F Ve / Ne), and its bounds Expected - CI and Expected + CI (the
-    // expected result as the optimum shows it, exactly): each held far beyond any place a pattern shows.
-    // The screen and the printout decide every digit they show of F, the half-width and the bounds on the
-    // exact values, from F's bracket, Ve, Ne and the expected result.
+    // expected result as the optimum screen's label shows it, the decimal its caption writes): each held far
+    // beyond any place a pattern shows. The screen and the printout decide every digit they show of F, the
+    // half-width and the bounds on the exact values, from F's bracket, Ve, Ne and the expected result.
     ExactNumber CI;
     ExactNumber Expected;
     ExactNumber LowValue, HighValue;
@@ -71,24 +71,30 @@ int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a);
 // Effective number of replications N x r / (1 + factor DOF), r being the values per trial the ANOVA used.
 ExactNumber EffectiveReplications(const ExperimentRecord& r, const AnalysisState& a, int16_t factorDOF);
 
-// Computes the interval around `expected` (the optimum screen passes the number its expected-result label
-// shows) at `confidencePercent`, without touching any shared state.
+// Computes the interval around `expected` at `confidencePercent`, without touching any shared state. The
+// optimum screen passes the expected result as its label shows it (ExpectedResultShown), so that the
+// interval is centred on the figure the user sees there; a double is taken as the decimal it reads as.
+ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
+                                             float confidencePercent, const ExactNumber& expected);
 ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
                                              float confidencePercent, double expected);
-// The same around the optimum's exact expected result.
-ConfidenceInterval ComputeConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a,
-                                             float confidencePercent, const BoundedNumber& expected);
 
 // The confidence-interval screen's load: computes and records the outcome (CIStatus 1.11 when computed, else
 // 0; CIFactorDOF).
 ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
                                          float confidencePercent, double expected);
 ConfidenceInterval RunConfidenceInterval(const ExperimentRecord& r, const AnalysisState& a, OptimumState& o,
-                                         float confidencePercent, const BoundedNumber& expected);
+                                         float confidencePercent, const ExactNumber& expected);
 
 // The confidence level in a pattern of the screen ("##.#") or the page ("##.###"), as the level the interval
-// is computed at: where the pattern would round it to another level (99.99 to 100), with its own digits.
+// is computed at: where the pattern would round it to another level (99.99 to 100), with its own digits
+// (DecimalFigure). The expected result shows so on the screen and the page too.
 std::string ConfidenceLevelText(float level, const std::string& pattern);
+
+// The pattern of the bounds on the screen, and a bound as the screen shows it (the decimal of its text): the
+// S/N its back-transformation starts from, so that the bound shows one figure there and here.
+inline constexpr const char* kCIScreenBoundPattern = " ####.###";
+ExactNumber BoundAsShown(const ConfidenceInterval& ci, bool high);
 
 // The lines the confidence-interval screen draws, each at x = 400 twips and its y; the last line has y 0: it
 // goes on the next text line at x = 400 + the width of "Balnks " in the screen's font.

@@ -1,14 +1,12 @@
 #include "analysis/expected_sn.h"
 
-#include <cfloat>
-#include <cmath>
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 
-double ExpectedSN(const OptimumTable& t) {
-    const double v = t.ExpectedResult;
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0;
-    return v;
+ExactNumber ExpectedResultShown(const std::string& caption) {
+    const std::optional<ExactNumber> shown = WholeDecimal(caption);
+    return shown ? *shown : ExactNumber();
 }
 
 }  // namespace kv

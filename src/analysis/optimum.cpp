@@ -652,9 +652,15 @@ OptimumTable ComputeOptimumTable(const ExperimentRecord& r, const AnalysisState&
     t.FileLabel = UCase(r.CurrentFileName);
     t.DataLabel = AnalysisDataLabel(r.DataType, r.DCDataType);
     t.QCLabel = AnalysisQCLabel(qc, a.NominalSNTypeShown);
-    // The back-transformation undoes only the standard S/N = -10 log(MSD).
+    // The back-transformation undoes only the standard S/N = -10 log(MSD). The optimum screen offers it for
+    // the nominal variant I alone; the estimate (and the interval) offer variant II too.
     t.TransformEnabled = r.DataType == 2 && BackTransformMeaningful(a);
     if (r.DataType == 2 && !t.TransformEnabled) t.TransformNote = kNoBackTransformNote;
+    if (kind == OptimumScreenKind::Optimum && t.TransformEnabled &&
+        (a.NominalSNTypeShown > 1 || a.NominalSNType > 1)) {
+        t.TransformEnabled = false;
+        t.TransformNote = kOptimumVariantTwoTransformNote;
+    }
     if (kind == OptimumScreenKind::Optimum) t.VariationEnabled = r.DataType == 2;
 
     FindOptimumLevels(r, a, t);
@@ -677,7 +683,6 @@ OptimumTable LoadOptimum(ExperimentRecord& r, const AnalysisState& a, OptimumSta
     o.TotalContribution = t.TotalContribution;
     o.OptRowCount = t.OptRowCount();
     r.ExpectedResult = t.ExpectedResult;
-    o.ExpectedResultExact = t.ExpectedResultExact;
     return t;
 }
 

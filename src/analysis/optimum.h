@@ -26,9 +26,7 @@ struct OptimumState {
     Table<double> Contribution;    // 1..63: level average at the optimum level minus OptCurrentSN, not cut
     double OptCurrentSN = 0;       // grand average the contributions are measured from
     double TotalContribution = 0;  // sum of the listed contributions, exact on their decimals, not cut
-    BoundedNumber
-        ExpectedResultExact;  // the expected result exactly, as the record's ExpectedResult holds it
-    int16_t OptRowCount = 0;  // listed factors
+    int16_t OptRowCount = 0;       // listed factors
     // (ExpectedResult lives in the experiment record.)
 
     float CIConfidenceLevel = 0;  // level chosen in the dialog; -1 = cancelled
@@ -118,6 +116,8 @@ inline bool BackTransformMeaningful(const AnalysisState& a) {
 }
 inline constexpr const char* kNoBackTransformNote =
     "Not offered: nominal S/N III and IV are ratios, with no value in QC units.";
+inline constexpr const char* kOptimumVariantTwoTransformNote =
+    "Not offered on this screen for nominal S/N II; the Estimate and C.I. screens offer it.";
 
 // The quality characteristic after a load: dynamic Beta data are bigger-is-better, dynamic Sigma data
 // smaller-is-better.

@@ -133,10 +133,15 @@ double SizeThatFits(Surface& p, const std::string& text, double room) {
 }
 
 std::vector<std::string> LinesWithin(const Surface& p, const std::string& text, double room) {
+    return LinesWithin([&p](const std::string& s) { return p.TextWidth(s); }, text, room);
+}
+
+std::vector<std::string> LinesWithin(const std::function<double(const std::string&)>& textWidth,
+                                     const std::string& text, double room) {
     const size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos || p.TextWidth(text) <= room) return {text};
+    if (start == std::string::npos || textWidth(text) <= room) return {text};
     const std::string indent = text.substr(0, start);
-    const double indentWidth = p.TextWidth(indent);
+    const double indentWidth = textWidth(indent);
     std::vector<std::string> lines;
     std::string line = indent;
     // The line's width is the sum of its pieces', each measured once as it comes: a long text costs its
@@ -149,18 +154,18 @@ std::vector<std::string> LinesWithin(const Surface& p, const std::string& text, 
         const std::string word = text.substr(i, end - i);
         if (line.size() == indent.size()) {
             line += word;
-            width += p.TextWidth(word);
+            width += textWidth(word);
         } else {
             const std::string piece = text.substr(gapStart, end - gapStart);  // the blanks before, the word
-            const double pieceWidth = p.TextWidth(piece);
+            const double pieceWidth = textWidth(piece);
             // The parts' widths may sum to other last bits than the whole's: on a near tie the line is
             // measured whole.
             const double joined = width + pieceWidth;
             const bool tie = std::fabs(joined - room) <= kTie * std::fabs(room);
-            if (tie ? p.TextWidth(line + piece) > room : joined > room) {
+            if (tie ? textWidth(line + piece) > room : joined > room) {
                 lines.push_back(line);
                 line = indent + word;
-                width = indentWidth + p.TextWidth(word);
+                width = indentWidth + textWidth(word);
             } else {
                 line += piece;
                 width += pieceWidth;

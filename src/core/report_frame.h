@@ -71,6 +71,9 @@ double SizeThatFits(Surface& printer, const std::string& text, double room);
 // A text of a report body broken at its blanks into lines no wider than `room` in the current units and font;
 // later lines keep the first one's leading blanks. A word wider than the room stands whole on its own line.
 std::vector<std::string> LinesWithin(const Surface& printer, const std::string& text, double room);
+// The same in any font: `textWidth` measures a text in the units of `room` (a screen's drawing font).
+std::vector<std::string> LinesWithin(const std::function<double(const std::string&)>& textWidth,
+                                     const std::string& text, double room);
 
 // A number of the analysis reports: "##,##0.000", right-aligned in a field of ten characters. A longer text
 // is kept whole rather than cut to the field.

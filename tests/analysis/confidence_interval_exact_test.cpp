@@ -20,12 +20,15 @@
 
 #include "analysis/anova.h"
 #include "analysis/confidence_interval.h"
+#include "analysis/expected_sn.h"
 #include "analysis/optimum.h"
 #include "analysis/optimum_fixture.h"
 #include "analysis/pooling.h"
 #include "analysis/trial_values.h"
 #include "analysis_fixture.h"
+#include "core/sample_experiments.h"
 #include "exact_decimal_reference.h"
+#include "platform/basic/conversions.h"
 
 namespace kv {
 namespace {
@@ -94,14 +97,6 @@ struct Truth {
 
 // ---- The comparison ----
 
-std::string Between(const std::string& text, const std::string& before, const std::string& after) {
-    const size_t from = text.find(before);
-    if (from == std::string::npos) return "(missing)";
-    const size_t start = from + before.size();
-    const size_t end = after.empty() ? std::string::npos : text.find(after, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 // The number a figure's text shows; nothing for a text that is none (Inf, NaN, a bare point).
 std::optional<Rational> NumberOf(const std::string& text) {
     std::string t;
@@ -126,6 +121,18 @@ struct Tally {
         if (examples.size() < 12)
             examples.push_back(what + " " + kind + ": \"" + text + "\", exactly " +
                                ref::GeneralText(expected, 60) + " (" + ref::GeneralText(exact, 60) + ")");
+    }
+    // A decimal the interval takes as shown elsewhere (the expected result as its label shows it): all of its
+    // digits.
+    void CheckTaken(const std::string& kind, const std::string& text, const Rational& decimal,
+                    const std::string& what) {
+        ++compared[kind];
+        const std::optional<Rational> shown = NumberOf(text);
+        if (shown && *shown == decimal) return;
+        ++wrong[kind];
+        if (examples.size() < 12)
+            examples.push_back(what + " " + kind + ": \"" + text + "\", taken as " +
+                               ref::GeneralText(decimal, 60));
     }
     int Wrong() const {
         int n = 0;
@@ -153,22 +160,24 @@ void CompareFigures(const ConfidenceInterval& ci, const Truth& t, const std::str
     const std::vector<DrawnLine> screen = ConfidenceIntervalScreenLines(ci);
     const std::vector<std::string> print = ConfidenceIntervalPrintLines(ci);
     const std::string bounds = ConfidenceIntervalPrintBounds(ci);
-    tally.Check("F (screen)", Between(screen[1].Text, "=  ", "  (Computed"), f, 3, what);
-    tally.Check("Ve (screen)", Between(screen[3].Text, "Variance  = ", ""), t.ve, 5, what);
-    tally.Check("Ne (screen)", Between(screen[4].Text, "Replications = ", ""), t.ne, 2, what);
-    tally.Check("C.I. (screen)", Between(screen[7].Text, "+/-  ", ""), half, 3, what);
-    tally.Check("expected (screen)", Between(screen[8].Text, "Optimum  =  ", "   +/-"), t.expected, 3, what);
-    tally.Check("C.I. beside it (screen)", Between(screen[8].Text, "+/-   ", ""), half, 3, what);
-    tally.Check("low (screen)", Between(screen[9].Text, "Low Value = ", ","), low, 3, what);
-    tally.Check("high (screen)", Between(screen[9].Text, "High Value = ", " )"), high, 3, what);
-    tally.Check("F (page)", Between(print[1], "Value of F = ", ""), f, 3, what);
-    tally.Check("Ve (page)", Between(print[3], "Variance = ", ""), t.ve, 8, what);
-    tally.Check("Ne (page)", Between(print[4], "Replications = ", ""), t.ne, 5, what);
-    tally.Check("C.I. (page)", Between(print[6], "+/-  ", ""), half, 5, what);
-    tally.Check("expected (page)", Between(print[7], "Optimum  =  ", "  +/-"), t.expected, 4, what);
-    tally.Check("C.I. beside it (page)", Between(print[7], "+/-  ", ""), half, 5, what);
-    tally.Check("low (page)", Between(bounds, "(", ", "), low, 4, what);
-    tally.Check("high (page)", Between(bounds, ", ", ")"), high, 4, what);
+    tally.Check("F (screen)", ref::TextBetween(screen[1].Text, "=  ", "  (Computed"), f, 3, what);
+    tally.Check("Ve (screen)", ref::TextBetween(screen[3].Text, "Variance  = ", ""), t.ve, 5, what);
+    tally.Check("Ne (screen)", ref::TextBetween(screen[4].Text, "Replications = ", ""), t.ne, 2, what);
+    tally.Check("C.I. (screen)", ref::TextBetween(screen[7].Text, "+/-  ", ""), half, 3, what);
+    tally.CheckTaken("expected (screen)", ref::TextBetween(screen[8].Text, "Optimum  =  ", "   +/-"),
+                     t.expected, what);
+    tally.Check("C.I. beside it (screen)", ref::TextBetween(screen[8].Text, "+/-   ", ""), half, 3, what);
+    tally.Check("low (screen)", ref::TextBetween(screen[9].Text, "Low Value = ", ","), low, 3, what);
+    tally.Check("high (screen)", ref::TextBetween(screen[9].Text, "High Value = ", " )"), high, 3, what);
+    tally.Check("F (page)", ref::TextBetween(print[1], "Value of F = ", ""), f, 3, what);
+    tally.Check("Ve (page)", ref::TextBetween(print[3], "Variance = ", ""), t.ve, 8, what);
+    tally.Check("Ne (page)", ref::TextBetween(print[4], "Replications = ", ""), t.ne, 5, what);
+    tally.Check("C.I. (page)", ref::TextBetween(print[6], "+/-  ", ""), half, 5, what);
+    tally.CheckTaken("expected (page)", ref::TextBetween(print[7], "Optimum  =  ", "  +/-"), t.expected,
+                     what);
+    tally.Check("C.I. beside it (page)", ref::TextBetween(print[7], "+/-  ", ""), half, 5, what);
+    tally.Check("low (page)", ref::TextBetween(bounds, "(", ", "), low, 4, what);
+    tally.Check("high (page)", ref::TextBetween(bounds, ", ", ")"), high, 4, what);
 }
 
 // The reference's own F against Boost.Math's quantile, at fifty digits, where the sweep uses it.
@@ -204,10 +213,10 @@ std::string TypedText(int64_t m, int exponent) {
     return (m < 0 ? "-" : "") + s;
 }
 
-// The ANOVA of all results, the pooled columns in the error, and the expected result of bigger is better,
-// exactly: Ve = (ST - the unpooled factors' S) / fe, E = the grand average plus each unpooled factor's best
-// level average less it.
-Truth DesignTruth(const Design& d, int exponent, const std::vector<int>& pooled) {
+// The ANOVA of all results, the pooled columns in the error, and the expected result of bigger is better
+// (or smaller), exactly: Ve = (ST - the unpooled factors' S) / fe, E = the grand average plus each unpooled
+// factor's best level average less it.
+Truth DesignTruth(const Design& d, int exponent, const std::vector<int>& pooled, bool smaller = false) {
     const std::vector<std::vector<uint8_t>>& array = *d.array;
     const int trials = static_cast<int>(array.size()), r = static_cast<int>(d.m.front().size());
     std::vector<Rational> sums(static_cast<size_t>(trials));
@@ -236,7 +245,7 @@ Truth DesignTruth(const Design& d, int exponent, const std::vector<int>& pooled)
         for (const auto& [l, v] : level) {
             s += v.first * v.first / (v.second * r);
             const Rational mean = v.first / (v.second * r);
-            if (first || mean > best) best = mean;
+            if (first || (smaller ? mean < best : mean > best)) best = mean;
             first = false;
         }
         error -= s;
@@ -265,13 +274,15 @@ void CompareDesign(const Design& d, int exponent, const std::vector<int>& pooled
     ASSERT_TRUE(ref::AnalyseAverages(e, rows, kQCBigger));
     for (int c : pooled) PoolColumn(e.r, e.a, c);
     OptimumState state;
-    LoadOptimum(e.r, e.a, state);
+    const OptimumTable table = LoadOptimum(e.r, e.a, state);
     Truth truth = DesignTruth(d, exponent, pooled);
     ASSERT_EQ(e.r.ErrorDOF, truth.n);
+    // The interval is centred on the expected result as the label shows it: the exact one cut.
+    truth.expected = ref::DecimalOf(ref::ShownFigure(truth.expected));
     for (const char* level : levels) {
         truth.p = ref::DecimalOf(level) / 100;
         const ConfidenceInterval ci =
-            RunConfidenceInterval(e.r, e.a, state, std::stof(level), state.ExpectedResultExact);
+            RunConfidenceInterval(e.r, e.a, state, std::stof(level), ExpectedResultShown(table.ExpResLabel));
         CompareFigures(ci, truth,
                        std::string(d.name) + " at 1E" + std::to_string(exponent) + ", " +
                            std::to_string(pooled.size()) + " pooled, " + level + "%",
@@ -318,6 +329,77 @@ TEST(ConfidenceIntervalExact, DesignsInMillionthsToHundredsOfBillions) {
         for (int exponent : {-10, 0, 6})
             for (const std::vector<int>& pooled : poolings[i])
                 CompareDesign(designs[i], exponent, pooled, {"90", "95", "99.5", "70.25"}, tally);
+    EXPECT_EQ(tally.Wrong(), 0) << tally.Summary();
+}
+
+// The interval is centred on the expected result as the optimum's label shows it, on the screen and the page,
+// and its bounds follow from that figure: the piston rings' wear as averages, smaller is better (12.0916...
+// shows 12.091, which a rounding of the exact value would show as 12.092), and an L4 of averages 10, 12, 14
+// and 17.9304 with column 3 pooled (17.4478 shows 17.447, not 17.448).
+TEST(ConfidenceIntervalExact, CentredOnTheExpectedResultAsItsLabelShowsIt) {
+    std::vector<std::vector<int64_t>> wear;
+    {
+        ExperimentRecord piston;
+        BuildPistonExperiment(piston);
+        for (int t = 1; t <= 8; ++t) {
+            wear.emplace_back();
+            for (int k = 1; k <= 3; ++k) {
+                const Rational tenths = ref::DecimalOf(CStrSingle(piston.ResultData(k, t))) * 10;
+                wear.back().push_back(numerator(tenths).convert_to<int64_t>());
+            }
+        }
+    }
+    const struct {
+        Design design;
+        int exponent;
+        bool smaller;
+        std::vector<int> pooled;
+        const char* label;
+    } cases[] = {
+        {{"Piston", &ref::kL8, {7}, wear}, -1, true, {}, "12.091"},
+        {{"L4 of averages", &ref::kL4, {}, {{100000}, {120000}, {140000}, {179304}}},
+         -4,
+         false,
+         {3},
+         "17.447"},
+    };
+    Tally tally;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design.name);
+        ref::Experiment e(*c.design.array);
+        if (std::string(c.design.name) == "Piston") {
+            BuildPistonExperiment(e.r);
+            e.r.StandardAnalysis = -1;
+            e.r.DataType = 1;
+            BeginTrialValues(e.r, e.a);
+            ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCSmaller).ok);
+            ref::RunAnova(e);
+        } else {
+            std::vector<std::vector<float>> rows;
+            for (const auto& trial : c.design.m) rows.push_back({std::stof(TypedText(trial[0], c.exponent))});
+            ASSERT_TRUE(ref::AnalyseAverages(e, rows, kQCBigger));
+        }
+        for (int col : c.pooled) PoolColumn(e.r, e.a, col);
+        OptimumState state;
+        const OptimumTable table = LoadOptimum(e.r, e.a, state);
+        EXPECT_EQ(table.ExpResLabel, c.label);
+        Truth truth = DesignTruth(c.design, c.exponent, c.pooled, c.smaller);
+        ASSERT_EQ(e.r.ErrorDOF, truth.n);
+        EXPECT_EQ(ref::ShownFigure(truth.expected), c.label) << "the label is the exact expected result cut";
+        EXPECT_NE(Shown(truth.expected, 3), ref::DecimalOf(c.label))
+            << "a rounding would show another figure";
+        truth.expected = ref::DecimalOf(c.label);
+        for (const char* level : {"90", "95", "99"}) {
+            truth.p = ref::DecimalOf(level) / 100;
+            const ConfidenceInterval ci = RunConfidenceInterval(e.r, e.a, state, std::stof(level),
+                                                                ExpectedResultShown(table.ExpResLabel));
+            CompareFigures(ci, truth, std::string(c.design.name) + " at " + level + "%", tally);
+            EXPECT_EQ(ref::TextBetween(ConfidenceIntervalScreenLines(ci)[8].Text, "Optimum  =  ", "   +/-"),
+                      c.label);
+            EXPECT_EQ(ref::TextBetween(ConfidenceIntervalPrintLines(ci)[7], "Optimum  =  ", "  +/-"),
+                      c.label);
+        }
+    }
     EXPECT_EQ(tally.Wrong(), 0) << tally.Summary();
 }
 
@@ -382,8 +464,7 @@ TEST(ConfidenceIntervalExact, SweepFromMillionthsToTrillionsScaledAndShifted) {
         t.expected = e.Exact();
         const char* level = levels[rng() % std::size(levels)];
         t.p = ref::DecimalOf(level) / 100;
-        const ConfidenceInterval ci =
-            ComputeConfidenceInterval(f.r, f.a, std::stof(level), BoundedNumber{e.Held(), 0});
+        const ConfidenceInterval ci = ComputeConfidenceInterval(f.r, f.a, std::stof(level), e.Held());
         CompareFigures(
             ci, t, "case " + std::to_string(k) + " (" + std::to_string(t.n) + " DOF, " + level + "%)", tally);
     }

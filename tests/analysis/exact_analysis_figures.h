@@ -400,15 +400,14 @@ inline Rational AnalysisFigures(const Model& m, int pooled, Figures& f) {
     return OptimumFigures(m, listed, stage, f);
 }
 
-// The back-transformation of the expected S/N: the single it is held in, the MSD's single, its root (bigger
-// is better: of the reciprocal), rounded to three decimals as shown.
-inline std::string BackTransformText(const Rational& expected, uint8_t qc) {
-    // The expected S/N as the table carries it; the MSD as its single shows.
-    const Rational sn = expected;
-    const Real msd = boost::multiprecision::pow(Real(10), -RealOf(sn) / 10);
-    const Rational msdShown = AsSingleShows(RationalOf(msd));
-    const Rational y = SquareRoot(qc == kQCBigger ? Rational(1 / msdShown) : msdShown);
-    return GeneralText(Abs(y) >= Rational(1, 10) ? RoundPlaces(y, 3) : FloorTo(y, ShownPlaces(y)));
+// The back-transformation of the expected S/N as its label shows it: the root of the MSD 10^(-S/N / 10)
+// (bigger is better: of its reciprocal) taken at fifty digits, rounded to three decimals as shown.
+inline std::string BackTransformText(const std::string& label, uint8_t qc) {
+    const Rational sn = DecimalOf(label);
+    const Real y = boost::multiprecision::pow(Real(10), (qc == kQCBigger ? RealOf(sn) : -RealOf(sn)) / 20);
+    const Rational shown = RationalOf(y);
+    return GeneralText(Abs(shown) >= Rational(1, 10) ? RoundPlaces(shown, 3)
+                                                     : FloorTo(shown, ShownPlaces(shown)));
 }
 
 // ---- The program ----
@@ -476,7 +475,8 @@ inline Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mai
     f[stage + "total contribution"] = Strip(t.TotContrLabel);
     f[stage + "expected result"] = Strip(t.ExpResLabel);
     if (r.ErrorDOF > 0) {
-        const ConfidenceInterval ci = RunConfidenceInterval(e.r, a, state, 90, Val(t.ExpResLabel));
+        const ConfidenceInterval ci =
+            RunConfidenceInterval(e.r, a, state, 90, ExpectedResultShown(t.ExpResLabel));
         // A refused interval draws no lines: the screen shows the refusal's message instead.
         std::string shown = "(none)";
         if (ci.Computed)
@@ -490,10 +490,13 @@ inline Figures ProgramFigures(Experiment& e, const Case& c, int pooled, bool mai
         f[stage + "interval"] = shown;
     }
     if (c.kind == Kind::SN && c.variant <= 2 && !pooled) {
-        const BackTransform bt =
-            ComputeBackTransformOf(ExpectedSN(t), c.qc, static_cast<float>(Val(c.target)));
-        f["back-transformed result"] =
-            bt.Valid ? CStr(Val(FormatKeepingDigits(bt.Yexp, "#####0.0##"))) : "(invalid)";
+        const BackTransform bt = ComputeBackTransformOf(ExpectedResultShown(t.ExpResLabel), c.qc,
+                                                        static_cast<float>(Val(c.target)));
+        // The expected value as its line shows it (nominal is best: the deviation after "+/- ").
+        const std::string line = BackTransformLines(bt).ResultLine;
+        const size_t at =
+            line.find("+/- ") != std::string::npos ? line.find("+/- ") + 4 : line.find("= ") + 2;
+        f["back-transformed result"] = bt.Valid ? CStr(Val(line.substr(at))) : "(invalid)";
     }
     return f;
 }
@@ -661,8 +664,9 @@ inline CaseFigures AnalyseCase(const Case& c) {
                             ? *DeviationsOfTwo(c, exact)
                             : Build(c, y, values, c.kind == Kind::Averages ? 0.0 : DigitsError(values));
     MainEffectFigures(model, f.want);
-    const Rational expected = AnalysisFigures(model, 0, f.want);
-    if (sn && c.variant <= 2) f.want["back-transformed result"] = BackTransformText(expected, c.qc);
+    AnalysisFigures(model, 0, f.want);
+    if (sn && c.variant <= 2)
+        f.want["back-transformed result"] = BackTransformText(f.want.at("expected result"), c.qc);
     f.shown = ProgramFigures(e, c, 0, true);
 
     f.pooled = model.rows.size() >= 2 ? SmallestFactor(model) : 0;

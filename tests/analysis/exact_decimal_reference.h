@@ -42,6 +42,16 @@ inline BigInt Floor(const Rational& v) {
     return q;
 }
 
+// The text of a line the program wrote between two others ("" for `after`: to its end), where a figure
+// stands; "(missing)" where `before` is not there.
+inline std::string TextBetween(const std::string& line, const std::string& before, const std::string& after) {
+    const size_t from = line.find(before);
+    if (from == std::string::npos) return "(missing)";
+    const size_t start = from + before.size();
+    const size_t end = after.empty() ? std::string::npos : line.find(after, start);
+    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 // A typed decimal text ("-12.345", "1.23E-06") as its exact value.
 inline Rational DecimalOf(const std::string& text) {
     std::string digits;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "analysis/exact_decimal_reference.h"
 #include "platform/basic/bounded_number.h"
 #include "platform/basic/exact_number.h"
+#include "platform/basic/typed_numbers.h"
 
 namespace kv {
 namespace {
@@ -470,6 +472,82 @@ TEST(DoublesAsExactNumbers, BinaryAndDecimalValuesOfHostileDoubles) {
     for (const double x : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
         EXPECT_TRUE(ExactNumber::OfDecimal(x).IsZero());
         EXPECT_TRUE(ExactNumber::OfBinary(x).IsZero());
+    }
+}
+
+// A decimal text read whole (WholeDecimal) against Boost's value of its digits: up to sixty significant
+// digits (runs of nines and zeros, and the digits of 2^32k - 1, 2^32k and 2^32k + 1, at the limb
+// boundaries), leading and trailing zeros, a point anywhere or none, an exponent after E or D; texts that
+// are no number whole, sixty-one significant digits and exponents beyond the doubles give nothing.
+TEST(DecimalTextsAgainstBoost, ReadWholeToTheirLastDigit) {
+    Rng rng(1655);
+    for (int k = 0; k < 3000; ++k) {
+        std::string digits;
+        switch (rng() % 4) {
+            case 0: {
+                const Big b = (Big(1) << (32 * (1 + static_cast<int>(rng() % 6)))) +
+                              Big(static_cast<int>(rng() % 3)) - 1;
+                digits = b.str();
+                break;
+            }
+            case 1:
+                digits = std::string(1 + rng() % 60, rng() % 2 == 0 ? '9' : '0');
+                digits.front() = '9';
+                break;
+            default:
+                for (size_t n = 1 + rng() % 60; n > 0; --n) digits += static_cast<char>('0' + rng() % 10);
+        }
+        if (digits.size() > 58) digits.resize(58);
+        // Up to two zeros either side, which are no significant digits before the first and are after it.
+        const std::string body = std::string(rng() % 3, '0') + digits + std::string(rng() % 3, '0');
+        const size_t point = rng() % (body.size() + 1);
+        const int exponent = rng() % 3 == 0 ? static_cast<int>(rng() % 120) - 60 : 0;
+        std::string text = body.substr(0, point) + "." + body.substr(point);
+        if (exponent != 0) text += (rng() % 2 == 0 ? "E" : "d") + std::to_string(exponent);
+        const bool negative = rng() % 2 == 0;
+        if (negative) text.insert(0, "-");
+        text = std::string(rng() % 2, ' ') + text + std::string(rng() % 2, ' ');
+        // Boost reads a leading 0 as octal: the digits from the first that is not 0.
+        const size_t first = body.find_first_not_of('0');
+        const Big units(first == std::string::npos ? std::string("0") : body.substr(first));
+        const int scale = exponent - static_cast<int>(body.size() - point);
+        Rational want =
+            scale >= 0 ? Rational(units * boost::multiprecision::pow(Big(10), static_cast<unsigned>(scale)))
+                       : Rational(units, boost::multiprecision::pow(Big(10), static_cast<unsigned>(-scale)));
+        if (negative) want = -want;
+        const std::optional<ExactNumber> read = WholeDecimal(text);
+        ASSERT_TRUE(read.has_value()) << '"' << text << '"';
+        EXPECT_EQ(Theirs(*read), want) << '"' << text << '"';
+    }
+    const struct {
+        const char* text;
+        const char* value;  // "" for nothing
+    } edges[] = {
+        {"&H1F", "31"},
+        {"+.5", "1/2"},
+        {"5.", "5"},
+        {"-0", "0"},
+        {"0.000", "0"},
+        {"1D-3", "1/1000"},
+        {"1-37", ""},
+        {"", ""},
+        {".", ""},
+        {"1e", ""},
+        {"1e400", ""},
+        {"12.091 dB", ""},
+        {"--1", ""},
+        {"123456789012345678901234567890123456789012345678901234567890",
+         "123456789012345678901234567890123456789012345678901234567890"},
+        {"1234567890123456789012345678901234567890123456789012345678901", ""},
+        {"0.0000000000000000000000000000000000000000001", "1/10000000000000000000000000000000000000000000"}};
+    for (const auto& e : edges) {
+        const std::optional<ExactNumber> read = WholeDecimal(e.text);
+        if (*e.value == 0) {
+            EXPECT_FALSE(read.has_value()) << e.text;
+        } else {
+            ASSERT_TRUE(read.has_value()) << e.text;
+            EXPECT_EQ(Theirs(*read), Rational(e.value)) << e.text;
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "analysis/screens/OP00OptimumCI.h"
 
 #include "analysis/analysis_state.h"
+#include "analysis/back_transform.h"
+#include "analysis/expected_sn.h"
 #include "analysis/optimum.h"
 #include "analysis/optimum_report.h"
+#include "analysis/screens/OP00Optimum.h"
 #include "analysis/screens/OP03CITransfrmH.h"
 #include "analysis/screens/OP03CITransfrmL.h"
 #include "analysis/screens/optimum_screen_support.h"
@@ -66,10 +69,12 @@ void OP00OptimumCI::Form_Load() {
     CmdPrint->setVisible(true);
     CmdPrint->setEnabled(true);
     drawn_.Clear();
-    // The interval is centred on the expected result as the optimum screen shows it.
-    ci_ = Opt.ExpectedResultExact.held.ToDouble() == Rec.ExpectedResult
-              ? RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Opt.ExpectedResultExact)
-              : RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, Rec.ExpectedResult);
+    // The interval is centred on the expected result as the optimum screen's label shows it.
+    auto* optimum = Forms::Find<OP00Optimum>();
+    const ExactNumber expected = optimum && optimum->IsLoaded()
+                                     ? ExpectedResultShown(optimum->ExpResLabel->text().toStdString())
+                                     : ExactNumber();
+    ci_ = RunConfidenceInterval(Rec, Ana, Opt, Opt.CIConfidenceLevel, expected);
     if (!ci_.Computed) {
         MsgBox(ci_.Refusal.Text, ci_.Refusal.Style | vbOKOnly, ci_.Refusal.Caption);
         return;
@@ -126,14 +131,14 @@ void OP00OptimumCI::Print_CL() {
 
 void OP00OptimumCI::CmdHelp_Click() { ShowScreenHelp(help::OP00OptimumCI); }
 
-// The back-transformation takes the bound as the interval carries it (SNValue keeps its single).
+// The back-transformation takes the bound as this screen shows it (SNValue keeps its single).
 void OP00OptimumCI::CmdTransformLow_Click() {
-    CarrySNValue(Ana, ci_.LowValue.ToDouble());
+    CarrySNValue(Ana, BoundAsShown(ci_, false));
     Forms::Get<OP03CITransfrmL>().Show(vbModal);
 }
 
 void OP00OptimumCI::CmdTransformHigh_Click() {
-    CarrySNValue(Ana, ci_.HighValue.ToDouble());
+    CarrySNValue(Ana, BoundAsShown(ci_, true));
     Forms::Get<OP03CITransfrmH>().Show(vbModal);
 }
 

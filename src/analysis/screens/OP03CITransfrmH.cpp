@@ -35,6 +35,6 @@ TransformScreenDesign Design() {
 OP03CITransfrmH::OP03CITransfrmH() : TransformScreen(Design()) {}
 
 // The confidence-interval screen sets the bound before it shows this screen.
-double OP03CITransfrmH::SourceSN() const { return CarriedSNValue(Ana); }
+ExactNumber OP03CITransfrmH::SourceSN() const { return CarriedSNValue(Ana); }
 
 }  // namespace kv

@@ -9,7 +9,7 @@ class OP03CITransfrmH : public TransformScreen {
     OP03CITransfrmH();
 
   protected:
-    double SourceSN() const override;
+    ExactNumber SourceSN() const override;
 };
 
 }  // namespace kv

@@ -39,6 +39,6 @@ TransformScreenDesign Design() {
 OP03CITransfrmL::OP03CITransfrmL() : TransformScreen(Design()) {}
 
 // The confidence-interval screen sets the bound before it shows this screen.
-double OP03CITransfrmL::SourceSN() const { return CarriedSNValue(Ana); }
+ExactNumber OP03CITransfrmL::SourceSN() const { return CarriedSNValue(Ana); }
 
 }  // namespace kv

@@ -9,7 +9,7 @@ class OP03CITransfrmL : public TransformScreen {
     OP03CITransfrmL();
 
   protected:
-    double SourceSN() const override;
+    ExactNumber SourceSN() const override;
 };
 
 }  // namespace kv

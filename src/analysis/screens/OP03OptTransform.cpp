@@ -22,10 +22,10 @@ TransformScreenDesign Design() {
 
 OP03OptTransform::OP03OptTransform() : TransformScreen(Design()) {}
 
-double OP03OptTransform::SourceSN() const {
+ExactNumber OP03OptTransform::SourceSN() const {
     auto* optimum = Forms::Find<OP00Optimum>();
-    if (!optimum || !optimum->IsLoaded()) return 0;
-    return ExpectedSN(optimum->Table());
+    if (!optimum || !optimum->IsLoaded()) return {};
+    return ExpectedResultShown(optimum->ExpResLabel->text().toStdString());
 }
 
 }  // namespace kv

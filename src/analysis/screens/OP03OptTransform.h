@@ -9,7 +9,7 @@ class OP03OptTransform : public TransformScreen {
     OP03OptTransform();
 
   protected:
-    double SourceSN() const override;
+    ExactNumber SourceSN() const override;
 };
 
 }  // namespace kv

@@ -26,10 +26,10 @@ TransformScreenDesign Design() {
 
 Op02EstTransform::Op02EstTransform() : TransformScreen(Design()) {}
 
-double Op02EstTransform::SourceSN() const {
+ExactNumber Op02EstTransform::SourceSN() const {
     auto* estimate = Forms::Find<Op01Estimate>();
-    if (!estimate || !estimate->IsLoaded()) return 0;
-    return ExpectedSN(estimate->Table());
+    if (!estimate || !estimate->IsLoaded()) return {};
+    return ExpectedResultShown(estimate->ExpResLabel->text().toStdString());
 }
 
 }  // namespace kv

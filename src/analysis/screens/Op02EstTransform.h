@@ -9,7 +9,7 @@ class Op02EstTransform : public TransformScreen {
     Op02EstTransform();
 
   protected:
-    double SourceSN() const override;
+    ExactNumber SourceSN() const override;
 };
 
 }  // namespace kv

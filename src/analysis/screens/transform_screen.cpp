@@ -149,24 +149,33 @@ void TransformScreen::Draw() {
                     ToRgb(design_.TargetColor));
     }
     // Each line below the one before by its gap (a line within a group, a wider one between groups), never
-    // by less than the font's own line, so that no two lines overlap in a larger font.
+    // by less than the font's own line, so that no two lines overlap in a larger font. A line wider than the
+    // room the window leaves it, left of the explanation box where there is one (a figure of many digits, a
+    // refusal's sentence), goes on over further lines at its blanks, and the lines below move down.
     const double near = std::max(200.0, h), apart = std::max(300.0, h + 100);
+    const double right = (design_.Explanation.empty() ? design_.Width : design_.ExplanationLeft) - 120;
+    const auto width = [&font](const std::string& text) { return TextWidthTwips(font, text); };
+    double y = 1300;
+    const auto draw = [&](double gap, double left, const std::string& text) {
+        y += gap - h;
+        for (const std::string& part : LinesWithin(width, text, right - left)) {
+            y += h;
+            drawn_.Text(left, y, part);
+        }
+    };
     const std::pair<double, const std::string*> lines[] = {
-        {0, &t.SNLine},          {apart, &t.MSDLine},     {near, &t.WhereLine},   {near, &t.DefinitionLine},
+        {h, &t.SNLine},          {apart, &t.MSDLine},     {near, &t.WhereLine},   {near, &t.DefinitionLine},
         {apart, &t.AverageLine}, {apart, &t.FormulaLine}, {apart, &t.UnitsLine1}, {near, &t.UnitsLine2},
         {apart, &t.ResultLine},
     };
-    double y = 1300;
-    for (const auto& [gap, text] : lines) {
-        y += gap;
-        drawn_.Text(kLeft, y, *text);
-    }
+    y -= h;
+    for (const auto& [gap, text] : lines) draw(gap, kLeft, *text);
     if (bt_.Nominal) {
         // The pair and the last line follow the result line by text lines.
-        if (!t.PairLine.empty()) drawn_.Text(kLeft + TextWidthTwips(font, t.PairIndent), y + h, t.PairLine);
-        drawn_.Text(kLeft, y + 2 * h, t.BasedOnLine);
+        if (!t.PairLine.empty()) draw(h, kLeft + TextWidthTwips(font, t.PairIndent), t.PairLine);
+        draw(t.PairLine.empty() ? 2 * h : h, kLeft, t.BasedOnLine);
     } else {
-        drawn_.Text(kLeft, y + apart, t.BasedOnLine);
+        draw(apart, kLeft, t.BasedOnLine);
     }
     update();
 }

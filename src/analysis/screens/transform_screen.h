@@ -58,9 +58,9 @@ class TransformScreen : public Form {
 
   protected:
     explicit TransformScreen(TransformScreenDesign design);
-    // The S/N to transform, as it was carried: the optimum and estimate screens read their table's expected
-    // result each time.
-    virtual double SourceSN() const = 0;
+    // The S/N to transform, as the screen it comes from shows it: the optimum and estimate screens' expected
+    // result as their label shows it, read each time; a bound of the interval as its screen showed it.
+    virtual ExactNumber SourceSN() const = 0;
 
     void CreateControls() override;
     void Form_Load() override;

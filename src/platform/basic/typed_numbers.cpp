@@ -25,6 +25,48 @@ std::optional<double> WholeNumber(const std::string& text) {
     return v;
 }
 
+std::optional<ExactNumber> WholeDecimal(const std::string& text) {
+    const std::optional<double> number = WholeNumber(text);
+    if (!number) return std::nullopt;
+    const std::string t = TrimStr(text);
+    // A hexadecimal or octal number is a whole number, which its double holds.
+    if (t.front() == '&') return ExactNumber::OfBinary(*number);
+    // The grammar is WholeNumber's: a sign, digits with at most one point, an exponent after E or D.
+    size_t i = 0;
+    const bool negative = t[i] == '-';
+    if (t[i] == '-' || t[i] == '+') ++i;
+    BigInt units;
+    size_t significant = 0;
+    int places = 0;
+    bool afterPoint = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        if (afterPoint) ++places;
+        if (significant == 0 && c == '0') continue;
+        if (++significant > kMostDecimalDigits) return std::nullopt;
+        units = units * BigInt(10) + BigInt(c - '0');
+    }
+    long exponent = 0;
+    if (i < t.size()) {
+        // The exponent is within the doubles' range, as WholeNumber found; its digits are few.
+        size_t j = i + 1;
+        const bool down = t[j] == '-';
+        if (t[j] == '-' || t[j] == '+') ++j;
+        for (; j < t.size() && exponent < 100000; ++j) exponent = exponent * 10 + (t[j] - '0');
+        if (down) exponent = -exponent;
+    }
+    // Beyond the doubles' range at either end is no figure shown; WholeNumber keeps the tiny ones.
+    const long scale = exponent - places;
+    if (units.IsZero()) return ExactNumber();
+    if (scale < -400 || scale > 400) return std::nullopt;
+    return ExactNumber::OfUnits(negative ? -units : units, static_cast<int>(-scale));
+}
+
 Figure TypedNumber(const std::string& caption, const std::string& text, const SmallestTaken& takes) {
     Figure f;
     const std::string t = TrimStr(text);

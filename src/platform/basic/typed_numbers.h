@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/basic/exact_number.h"
+
 namespace kv {
 
 // A computed figure and what the caller must tell the user about it. A message with `refused` false is a
@@ -50,6 +52,13 @@ Figure TypedNumber(const std::string& caption, const std::string& text, const Sm
 // an empty text, text that is no number and a magnitude beyond the doubles. For readers with checks of
 // their own on the size of a value (the population column).
 std::optional<double> WholeNumber(const std::string& text);
+
+// The same number as the decimal its digits write, exactly, however many a double would not keep: for a
+// figure the program shows and another screen takes as shown ("98240838.123456789" is that, not the double
+// nearest it). Nothing where WholeNumber gives nothing, and for more than kMostDecimalDigits significant
+// digits, more than any figure shown holds.
+inline constexpr size_t kMostDecimalDigits = 60;
+std::optional<ExactNumber> WholeDecimal(const std::string& text);
 
 // Several boxes read in turn as TypedNumber reads one, each into its value: the message of the first box
 // that holds no number (the values after it untouched), or empty when every box holds one.

@@ -101,30 +101,37 @@ class NominalVariantTransform : public test::OptimumScreenTest {
     Surface* previous_ = nullptr;
 };
 
-TEST_F(NominalVariantTransform, OptimumAndEstimateShowThePairOnScreenAndPage) {
+// The optimum screen keeps its Transform off for the variants II to IV and says where II is offered; the
+// estimate offers it.
+TEST_F(NominalVariantTransform, EstimateShowsThePairOnScreenAndPageTheOptimumDoesNotOfferIt) {
     OP00Optimum& s = Open();
     EXPECT_EQ(Text(s.ExpResLabel->text()), "40");
-    ASSERT_TRUE(s.CmdTrans->isEnabled());
-    EXPECT_EQ(s.Text2->toPlainText().indexOf("Transform:"), -1) << "no note where Transform is offered";
-    OnModal<OP03OptTransform>([this](OP03OptTransform& t) {
-        ExpectThePair(t, "40.0", "0.0001", "10.0 +/- 0.01", "(9.99, 10.01)");
-        t.CmdOk->click();
-    });
-    s.CmdTrans->click();
+    EXPECT_FALSE(s.CmdTrans->isEnabled());
+    EXPECT_EQ(Text(s.CmdTrans->toolTip()), kOptimumVariantTwoTransformNote);
+    EXPECT_NE(s.Text2->toPlainText().indexOf(kOptimumVariantTwoTransformNote), -1);
 
-    // A1 B2 (20 dB): MSD .01, Yexp .1.
-    OnModal<Op01Estimate>([this](Op01Estimate& e) {
-        ASSERT_TRUE(e.CmdTrans->isEnabled());
-        QTest::keyClick(e.InputText, '1');
-        EXPECT_EQ(Text(e.ExpResLabel->text()), " 20");
-        OnModal<Op02EstTransform>([this](Op02EstTransform& t) {
-            ExpectThePair(t, "20.0", "0.01", "10.0 +/- 0.1", "(9.9, 10.1)");
-            t.CmdOk->click();
+    // At the optimum's levels (40 dB: MSD .0001, Yexp .01), and at A1 B2 (20 dB: MSD .01, Yexp .1).
+    const struct {
+        char key;  // typed into the first row, 0 for none
+        const char *label, *sn, *msd, *result, *pair;
+    } levels[] = {{0, "40", "40.0", "0.0001", "10.0 +/- 0.01", "(9.99, 10.01)"},
+                  {'1', " 20", "20.0", "0.01", "10.0 +/- 0.1", "(9.9, 10.1)"}};
+    for (const auto& l : levels) {
+        OnModal<Op01Estimate>([this, &l](Op01Estimate& e) {
+            ASSERT_TRUE(e.CmdTrans->isEnabled());
+            EXPECT_EQ(e.Text1->toPlainText().indexOf("Transform:"), -1)
+                << "no note where Transform is offered";
+            if (l.key != 0) QTest::keyClick(e.InputText, l.key);
+            EXPECT_EQ(Text(e.ExpResLabel->text()), l.label);
+            OnModal<Op02EstTransform>([this, &l](Op02EstTransform& t) {
+                ExpectThePair(t, l.sn, l.msd, l.result, l.pair);
+                t.CmdOk->click();
+            });
+            e.CmdTrans->click();
+            e.CmdOk->click();
         });
-        e.CmdTrans->click();
-        e.CmdOk->click();
-    });
-    s.CmdEstimate->click();
+        s.CmdEstimate->click();
+    }
     EXPECT_TRUE(ModalActionsDone());
 }
 

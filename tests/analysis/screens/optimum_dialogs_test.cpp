@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
+#include "analysis/back_transform.h"
 #include "analysis/optimum_screen_fixture.h"
 #include "analysis/pooling.h"
 #include "analysis/screens/OP00OptimumCI.h"
@@ -13,8 +17,11 @@
 #include "analysis/screens/Op01ConfLev.h"
 #include "analysis/screens/Op01Estimate.h"
 #include "analysis/screens/Op02EstTransform.h"
+#include "analysis/trial_values.h"
+#include "core/sample_experiments.h"
 #include "core/screens/shared_state.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/typed_numbers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/drawn_text.h"
@@ -28,6 +35,8 @@ namespace kv {
 namespace {
 
 using OptimumDialogs = test::OptimumScreenTest;
+
+std::string Trim(const std::string& s) { return TrimStr(s); }
 
 // The number after the last "=" or "+/-" of a drawn line.
 double LastNumber(const std::string& line) {
@@ -70,11 +79,11 @@ TEST_F(OptimumDialogs, EstimateAtAChosenConditionLeavesTheOptimumAsItWas) {
         EXPECT_EQ(Text(e.TotContrLabel->text()), " 1.406");
         EXPECT_EQ(Text(e.ExpResLabel->text()), " 18.187");
 
-        // Its back-transformation starts from its own expected result, with the digits the label cuts off.
+        // Its back-transformation starts from its own expected result as its label shows it.
         OnModal<Op02EstTransform>([](Op02EstTransform& t) {
             Pump();  // drawn when it becomes active
-            EXPECT_EQ(t.Result().SNValue, 18.1875f);
-            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = 18.1875");
+            EXPECT_EQ(t.Result().SNValue, 18.187f);
+            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = 18.187");
             t.CmdOk->click();
         });
         e.CmdTrans->click();
@@ -136,7 +145,8 @@ TEST_F(OptimumDialogs, ConfidenceLevelBoxFiltersItsKeys) {
 
 #ifdef KV_HAVE_BOOST_MATH
 // At 95 %: F(1, 3) from the F distribution, Ve = 35.7109375 / 3, Ne = 8 / (1 + 4); the interval is centred on
-// the expected result of the optimum (23.78125). The low bound goes to its back-transformation.
+// the expected result as the optimum's label shows it (23.781, of 23.78125). The low bound goes to its
+// back-transformation as this screen shows it.
 TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
     OP00Optimum& s = Open();
     const double ve = Ana.ErrorVariance;
@@ -164,13 +174,15 @@ TEST_F(OptimumDialogs, ConfidenceIntervalFromTheOptimumScreen) {
         EXPECT_GT(bounds.X, 400);
         EXPECT_GT(bounds.Y, 3100);
         EXPECT_NE(bounds.Text.find("Low Value = "), std::string::npos);
-        EXPECT_NEAR(Val(bounds.Text.substr(bounds.Text.find('=') + 1)), 23.78125 - ci, 0.0005);
+        const std::string low =
+            bounds.Text.substr(bounds.Text.find('=') + 1, bounds.Text.find(',') - bounds.Text.find('=') - 1);
+        EXPECT_NEAR(Val(low), 23.781 - ci, 0.0005);
 
         ASSERT_TRUE(w.CmdTransformLow->isEnabled());
         OnModal<OP03CITransfrmL>([&](OP03CITransfrmL& t) {
             Pump();
-            EXPECT_FLOAT_EQ(Ana.SNValue, static_cast<float>(w.Interval().LowValue.ToDouble()));
-            EXPECT_NEAR(LastNumber(t.Drawn().TextAt(1300)), 23.78125 - ci, 0.00005);
+            EXPECT_EQ(Ana.SNValue, static_cast<float>(Val(low)));
+            EXPECT_EQ(t.Drawn().TextAt(1300), "       S/N   =  -10 Log (MSD)   = " + Trim(low));
             t.CmdOk->click();
         });
         w.CmdTransformLow->click();
@@ -211,18 +223,18 @@ TEST_F(OptimumDialogs, ConfidenceIntervalRefusals) {
     EXPECT_TRUE(ModalActionsDone());
 }
 
-// The optimum's Transform turns the expected S/N the optimum computed into units, with the digits its label
-// cuts off: bigger is better, y = 10^(S/N / 20). For a nominal characteristic the target stands on the
+// The optimum's Transform turns the expected S/N into units as the optimum's label shows it (23.781, of
+// 23.78125): bigger is better, y = 10^(S/N / 20). For a nominal characteristic the target stands on the
 // heading's line, in white.
-TEST_F(OptimumDialogs, OptimumTransformStartsFromTheComputedExpectedResult) {
+TEST_F(OptimumDialogs, OptimumTransformStartsFromTheLabelsFigure) {
     OP00Optimum& s = Open();
     ASSERT_TRUE(s.CmdTrans->isEnabled());
     OnModal<OP03OptTransform>([](OP03OptTransform& t) {
         Pump();
         const DrawnText& d = t.Drawn();
         EXPECT_EQ(d.TextAt(1000), "Estimate of expected results from S/N ratio ");
-        EXPECT_EQ(t.Result().SNValue, 23.78125f);
-        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.7813");
+        EXPECT_EQ(t.Result().SNValue, 23.781f);
+        EXPECT_EQ(d.TextAt(1300), "       S/N   =  -10 Log (MSD)   = 23.781");
         // The lines under the S/N line, in order, each at least a line of the font below the one before.
         std::vector<const Stroke*> lines;
         for (const Stroke& k : d.Strokes())
@@ -232,7 +244,7 @@ TEST_F(OptimumDialogs, OptimumTransformStartsFromTheComputedExpectedResult) {
             EXPECT_GE(lines[i]->Y - lines[i - 1]->Y, TextHeightTwips(DrawingFont())) << lines[i]->Text;
         EXPECT_EQ(lines[1]->Text, " where ");
         EXPECT_EQ(lines[2]->Text, "       MSD = [(1/y1)^2 + (1/y2)^2 + ... + (1/yn)^2] / n");
-        EXPECT_NEAR(Val(lines[7]->Text.substr(14)), std::pow(10.0, 23.78125 / 20), 0.0005);
+        EXPECT_NEAR(Val(lines[7]->Text.substr(14)), std::pow(10.0, 23.781 / 20), 0.0005);
         EXPECT_EQ(lines[8]->Text, "       (Based on S/N = 23.781 at optimum)");
         EXPECT_TRUE(t.CmdPrint->isEnabled());
         t.CmdOk->click();
@@ -287,6 +299,142 @@ TEST_F(OptimumDialogs, ABoundBeyondWhatAnMSDHoldsIsWrittenWithoutInfinity) {
         t.CmdCancel->click();
     });
     Forms::Get<OP03CITransfrmL>().Show(vbModal);
+    SetPrinter(oldPrinter);
+    EXPECT_TRUE(ModalActionsDone());
+}
+
+// An analysis of averages as the screens leave it: the sample's piston rings' wear, smaller is better, or an
+// L4 of averages 10, 12, 14 and 17.9304, bigger is better, with column 3 pooled.
+void AnalyseForTheScreens(bool piston) {
+    const auto made = std::make_unique<testing::Experiment>(piston ? testing::kL8 : testing::kL4);
+    testing::Experiment& e = *made;
+    if (piston)
+        BuildPistonExperiment(e.r);
+    else
+        e.Results({{10}, {12}, {14}, {17.9304f}});
+    e.r.CurrentFileName = piston ? "Piston.kvw" : "Shafts.kvw";
+    e.r.StandardAnalysis = -1;
+    e.r.DataType = 1;
+    e.r.QCType = piston ? 2 : 3;
+    BeginTrialValues(e.r, e.a);
+    ASSERT_TRUE(ComputeTrialValues(e.r, e.a, e.r.QCType).ok);
+    testing::RunAnova(e);
+    if (!piston) PoolColumn(e.r, e.a, 3);
+    Rec = e.r;
+    Ana = e.a;
+    StoreAnovaForPrinting(Rec, Ana);
+}
+
+// The expected result shows one figure on the optimum screen, the interval's screen and page and the optimum
+// report: 12.091 on the pistons (exactly 12.0916...), 17.447 on the L4 (17.4478), each of which a rounding
+// would show as another figure. The interval's bounds are centred on it.
+TEST_F(OptimumDialogs, TheExpectedResultShowsOneFigureOnTheIntervalAndThePages) {
+    App.AskInitials = 0;
+    ProgramPrinter();  // installed once; the recording printer takes its place
+    RecordingSurface paper;
+    Surface* const oldPrinter = SetPrinter(&paper);
+    for (const auto& [piston, label] : {std::pair{true, "12.091"}, std::pair{false, "17.447"}}) {
+        SCOPED_TRACE(label);
+        AnalyseForTheScreens(piston);
+        OP00Optimum& s = Open();
+        ASSERT_EQ(Text(s.ExpResLabel->text()), label);
+        OnModal<Op01ConfLev>([](Op01ConfLev& d) {
+            QTest::keyClicks(d.Text1, "90");
+            d.cmdOk->click();
+        });
+        OnModal<OP00OptimumCI>([&](OP00OptimumCI& w) {
+            Pump();  // drawn when it becomes active
+            const std::string line = w.Drawn().TextAt(3100);
+            EXPECT_EQ(line.rfind("Expected Results at Optimum  =  " + std::string(label) + "   +/-   ", 0),
+                      0u)
+                << line;
+            const std::string half = line.substr(line.rfind(' ') + 1);
+            // The bounds are the label's figure -/+ the interval, as the screen shows them.
+            EXPECT_EQ(w.Interval().Expected, ExactNumber::OfDecimal(Val(label)));
+            const std::string bounds = w.Drawn().Strokes().back().Text;
+            EXPECT_NEAR(Val(bounds.substr(bounds.find('=') + 1)), Val(label) - Val(half), 0.0015) << bounds;
+            paper.Clear();
+            Boxes().Expect("Print?", "Print Confirmation", vbYes);
+            w.CmdPrint->click();
+            Boxes().Verify();
+            bool printed = false;
+            for (const PrintRecord& r : paper.Texts())
+                printed |=
+                    r.text.rfind("Expected Results at Optimum  =  " + std::string(label) + "  +/-  ", 0) == 0;
+            EXPECT_TRUE(printed) << "the page shows the label's figure";
+            w.cmdOk->click();
+        });
+        s.CmdCi->click();
+        ASSERT_TRUE(ModalActionsDone());
+
+        paper.Clear();
+        Boxes().Expect("Print?", "Print Confirmation", vbYes);
+        s.CmdPrint->click();
+        Boxes().Verify();
+        const std::vector<PrintRecord> report = paper.Texts();
+        EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const PrintRecord& r) {
+            return TrimStr(r.text) == label;
+        })) << "the optimum report's expected result";
+        s.CmdMain->click();
+    }
+    SetPrinter(oldPrinter);
+}
+
+// A bound as the interval's screen shows it, on its back-transformation's screen and page: one whose MSD no
+// single holds (-16558.159 dB) is named so in the S/N line, the MSD's power of ten and the sentence, with no
+// double's digits; one whose MSD has thirty-one whole digits (-302.256 dB) shows it to its sixth decimal.
+// Every line stands whole within the window, left of the explanation box, and within the page's frame.
+TEST_F(OptimumDialogs, BoundsFarOutShowTheirFiguresWholeOnScreenAndPage) {
+    const struct {
+        const char* sn;
+        std::vector<std::string> shown;  // each within one drawn and one printed line
+    } cases[] = {
+        {"-16558.159",
+         {"= -16558.159", "= 10^1655.8159", "The S/N value -16558.159 lies too far out", "characteristic."}},
+        {"-302.256",
+         {"= -302.256", "1681124974476959549121857502472.396285", "Yexp = 1296582035382628.44 QC"}},
+    };
+    Rec.QCType = 2;
+    App.AskInitials = 0;
+    ProgramPrinter();
+    RecordingSurface printer;
+    Surface* const oldPrinter = SetPrinter(&printer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sn);
+        CarrySNValue(Ana, *WholeDecimal(c.sn));
+        OnModal<OP03CITransfrmL>([this, &printer, &c](OP03CITransfrmL& t) {
+            Pump();
+            const double room = PixelsToTwipsX(t.Text1->x());
+            std::vector<std::string> drawn;
+            for (const DrawnItem& item : t.Drawn().Strokes()) {
+                if (item.Kind != StrokeKind::Text) continue;
+                EXPECT_LE(item.X + TextWidthTwips(DrawingFont(), item.Text), room) << item.Text;
+                drawn.push_back(item.Text);
+            }
+            printer.Clear();
+            Boxes().Expect("Print?", "Print Confirmation", vbYes);
+            t.CmdPrint->click();
+            Boxes().Verify();
+            double right = 0;
+            for (const PrintRecord& r : printer.Records())
+                if (r.kind == PrintRecord::Kind::Line) right = std::max({right, r.x1, r.x2});
+            std::vector<std::string> printed;
+            for (const PrintRecord& r : printer.Texts()) {
+                if (r.x1 < right) {
+                    EXPECT_LE(r.x2, right) << r.text;
+                }
+                EXPECT_EQ(r.text.find("E+"), std::string::npos) << r.text;
+                printed.push_back(r.text);
+            }
+            for (const std::string& figure : c.shown)
+                for (const std::vector<std::string>* lines : {&drawn, &printed})
+                    EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), [&](const std::string& line) {
+                        return line.find(figure) != std::string::npos;
+                    })) << figure;
+            t.CmdCancel->click();
+        });
+        Forms::Get<OP03CITransfrmL>().Show(vbModal);
+    }
     SetPrinter(oldPrinter);
     EXPECT_TRUE(ModalActionsDone());
 }
