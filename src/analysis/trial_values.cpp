@@ -309,7 +309,10 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     std::vector<float> data(static_cast<size_t>(nt) * nr);
     auto cell = [&](int s, int t) -> float& { return data[static_cast<size_t>(t - 1) * nr + (s - 1)]; };
     for (int t = 1; t <= nt; ++t)
-        for (int s = 1; s <= nr; ++s) cell(s, t) = r.ResultData(s, t);
+        for (int s = 1; s <= nr; ++s) {
+            const float y = r.ResultData(s, t);
+            cell(s, t) = y;
+        }
     // A standard nominal analysis takes each result less the target as the box keeps it: 23.8 less 20 is
     // 3.8, and 1.0019 less 3000 is -2998.9981, exactly on their decimals (a single's difference would be
     // -2998.998 and move every figure taken from it).
