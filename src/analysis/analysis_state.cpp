@@ -5,7 +5,7 @@ namespace kv {
 AnalysisState::AnalysisState() {
     OuterRunSum.ReDim(1, kMaxTrials);
     TrialValueHeld.ReDim(1, kMaxTrials);
-    AnalysisData.ReDim(1, kMaxSamples, 1, kMaxTrials);
+    AnalysisResults.ReDim(1, kMaxSamples, 1, kMaxTrials);
     LevelCount.ReDim(1, kMaxColumns, 1, kMaxLevels);
     LevelMeanExact.ReDim(1, kMaxColumns, 1, kMaxLevels);
     ColumnLevels.ReDim(1, kMaxColumns);

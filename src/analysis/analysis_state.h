@@ -74,20 +74,23 @@ struct AnalysisState {
     ExactNumber SNValueCarried;  // an S/N handed to a transformation, as carried (SNValue its single)
     double SumAccumulator = 0;   // scratch sum of the last trial (MSD sum, or squared deviations for IV)
     Table<float> OuterRunSum;    // 1..81: sum of each trial's results (standard analysis)
-    // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData, shifted by
-    // the target in a standard nominal analysis, else as typed. The entered results never change;
-    // the results grid in view mode and the ANOVA of averages read this copy.
-    Table2<float> AnalysisData;  // (sample 1..120, trial 1..81)
-    // The decimals of the copy, read once for the steps of the analysis that read it, and the same in blocks
-    // of a trial each (ReadAnalysedTrials), kept with the decimals they were taken from.
+    // The results the analysis worked on: a copy of samples 1..AnalysisSamples of ResultData as they were
+    // typed, taken less AnalysisTarget (a standard nominal analysis's target, else 0). The entered results
+    // never change. The copy less the target is carried exactly on the decimals (AnalysedResult): a result
+    // less a far target can need more digits than a single or a double holds. The results grid in view mode
+    // and the ANOVA of averages read it.
+    Table2<float> AnalysisResults;  // (sample 1..120, trial 1..81)
+    float AnalysisTarget = 0;
+    // The decimals of the copy less the target, read once for the steps of the analysis that read it, and
+    // the same in blocks of a trial each (ReadAnalysedTrials), kept with the reading they were taken of.
     mutable SinglesAsDecimals AnalysisDecimals;
     mutable ValueBlocks AnalysisBlocks;
-    mutable std::vector<double> AnalysisBlocksOf;
+    mutable uint64_t AnalysisBlocksRead = 0;
     // The derived per-trial values in blocks (ReadAnalysedTrials), kept with the values they were taken of.
     mutable ValueBlocks DerivedBlocks;
     mutable std::vector<BoundedNumber> DerivedBlocksOf;
-    int16_t AnalysisSamples = 0;  // samples per trial in AnalysisData (NR when the values were computed)
-    int16_t AnalysisTrials = 0;   // trials in AnalysisData
+    int16_t AnalysisSamples = 0;  // samples per trial in AnalysisResults (NR when the values were computed)
+    int16_t AnalysisTrials = 0;   // trials in AnalysisResults
     // What the per-trial values were computed from (KeepValuesSource): the kind of analysis and the results
     // as they were (a copy of ResultData). The values stand for the results only while both are still the
     // same (the results read as the decimals they show, as the analysis reads them).

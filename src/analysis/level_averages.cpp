@@ -39,14 +39,39 @@ bool DerivedTrialValues(const ExperimentRecord& r) {
     return r.StandardAnalysis == 0 || r.StdDevAnalysis == 1;
 }
 
+namespace {
+
+// The analysis's copy of trials 1..trials, `samples` a trial, less its target, read into AnalysisDecimals
+// (once: a run read before is kept).
+const ExactUnits& ReadAnalysisCopy(const AnalysisState& a, int trials, int samples) {
+    std::vector<float> copy;
+    copy.reserve(static_cast<size_t>(std::max(trials, 0) * std::max(samples, 0)));
+    for (int t = 1; t <= trials; ++t)
+        for (int j = 1; j <= samples; ++j) {
+            const float y = a.AnalysisResults(j, t);
+            copy.push_back(y);
+        }
+    const float target = a.AnalysisTarget;
+    a.AnalysisDecimals.Of(copy, target);
+    return a.AnalysisDecimals.Units();
+}
+
+}  // namespace
+
+const ExactUnits& AnalysedResults(const AnalysisState& a) {
+    return ReadAnalysisCopy(a, std::clamp<int>(a.AnalysisTrials, 0, kMaxTrials),
+                            std::clamp<int>(a.AnalysisSamples, 0, kMaxSamples));
+}
+
 AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState& a, int trials) {
     AnalysedTrials x;
     trials = std::clamp(trials, 0, kMaxTrials);
     x.values.reserve(static_cast<size_t>(trials));
     const bool derived = DerivedTrialValues(r);
-    // A derived value (a deviation, an S/N) is held as the analysis computed it, far beyond its double, with
-    // the bound of its computation (unknown where that could not be decided); a value read back from a single
-    // is the decimal it shows.
+    // A value is held as the analysis computed it: a derived one (a deviation, an S/N) far beyond its double,
+    // with the bound of its computation (unknown where that could not be decided), an average exactly (a
+    // mean of results less a far target has more digits than a double holds); a value read back from a
+    // single is the decimal it shows.
     std::vector<BoundedNumber> held;
     held.reserve(static_cast<size_t>(trials));
     bool computed = true;  // every value is the one the analysis computed
@@ -57,7 +82,7 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
         const bool own = SaturatedSingle(exact) == kept;
         computed = computed && own;
         x.values.push_back(own ? exact : DecimalOfSingle(kept));
-        if (derived) held.push_back(own ? value : BoundedNumber{ExactNumber::OfDecimal(x.values.back()), 0});
+        held.push_back(own ? value : BoundedNumber{ExactNumber::OfDecimal(x.values.back()), 0});
     }
     const int perTrial = AnovaResultsPerTrial(r, a);
     if (derived) {
@@ -74,22 +99,19 @@ AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState
         return x;
     }
     if (!computed || perTrial < 2 || trials < 1) {
-        x.blocks = ValueBlocks(x.values, 1);
+        // Averages and decimals are exact: taken whole, whatever their digits.
+        std::vector<ExactNumber> exact;
+        exact.reserve(held.size());
+        for (const BoundedNumber& v : held) exact.push_back(v.held);
+        x.blocks = ValueBlocks(ExactUnits(std::span<const ExactNumber>(exact)), 1);
         return x;
     }
-    // The averages of results still in hand: the results themselves, read once an analysis.
-    std::vector<float> copy;
-    copy.reserve(static_cast<size_t>(trials * perTrial));
-    for (int t = 1; t <= trials; ++t)
-        for (int j = 1; j <= perTrial; ++j) {
-            const float y = a.AnalysisData(j, t);
-            copy.push_back(y);
-        }
-    const std::vector<double>& decimals = a.AnalysisDecimals.Of(copy);
-    if (decimals != a.AnalysisBlocksOf || a.AnalysisBlocks.Blocks() != trials ||
+    // The averages of results still in hand: the results themselves less the target, read once an analysis.
+    ReadAnalysisCopy(a, trials, perTrial);
+    if (a.AnalysisDecimals.Reads() != a.AnalysisBlocksRead || a.AnalysisBlocks.Blocks() != trials ||
         a.AnalysisBlocks.PerBlock() != perTrial) {
         a.AnalysisBlocks = ValueBlocks(a.AnalysisDecimals.Units(), perTrial);
-        a.AnalysisBlocksOf = decimals;
+        a.AnalysisBlocksRead = a.AnalysisDecimals.Reads();
     }
     x.perTrial = perTrial;
     x.blocks = a.AnalysisBlocks;

@@ -35,6 +35,10 @@ struct AnalysedTrials {
     ValueBlocks blocks;          // the values analysed, one block a trial
 };
 AnalysedTrials ReadAnalysedTrials(const ExperimentRecord& r, const AnalysisState& a, int trials);
+// The results the analysis worked on (AnalysisResults, trials 1..AnalysisTrials of AnalysisSamples each) less
+// its target, exactly: sample s of trial t is unit (t - 1) x AnalysisSamples + s - 1. The view of the results
+// shows them from here, as the figures are taken from them.
+const ExactUnits& AnalysedResults(const AnalysisState& a);
 // Its per-trial values alone.
 std::vector<double> TrialAnalysisValues(const ExperimentRecord& r, const AnalysisState& a, int trials);
 // Whether the analysis's per-trial values are figures it derived (deviations, S/N ratios, dynamic figures),

@@ -17,13 +17,6 @@ namespace kv {
 
 namespace {
 
-// A result less the target as the decimal numbers they were typed as: 23.8 less 20 is 3.8, where the
-// difference of the two singles (3.7999992) would be cut to 3.799 wherever three decimals are shown.
-// Near the edges of the single range the difference may lie beyond it; it then stays at the largest single.
-float DeviationFromTarget(float y, float target) {
-    return SaturatedSingle(DecimalOfSingle(y) - DecimalOfSingle(target));
-}
-
 // A trial's results already in units where the analysis read them (the trial's first value at `first`), so
 // that each result's decimal is read once an analysis.
 struct TrialUnits {
@@ -121,6 +114,18 @@ void SetSN(TrialSN& out, const BoundedNumber& sn) {
     out.sn = sn.ToDouble();
 }
 
+// A trial without an S/N of its own takes the floor of its kind: its S/N, the MSD that S/N stands for and
+// the MSD sum, set here alone once the floors are known.
+void TakeFloor(TrialSN& t, const SNFloors& floors, int16_t nominalType, size_t n) {
+    SetSN(t, t.kind == SNKind::Perfect   ? floors.top
+             : t.kind == SNKind::NoRatio ? floors.noRatio
+                                         : floors.bottom);
+    t.msd = nominalType == 3 ? MSDOfSNRatio(-t.sn) : MSDOfSNRatio(t.sn);
+    // Nominal II and III sum the squared deviations about the mean, which are the trial's own.
+    t.sumAccumulator =
+        nominalType == 2 || nominalType == 3 ? t.squaredDeviations : t.msd * static_cast<double>(n);
+}
+
 }  // namespace
 
 void SetTrialValueMean(const ExperimentRecord& r, AnalysisState& a, int trials) {
@@ -131,8 +136,9 @@ void SetTrialValueMean(const ExperimentRecord& r, AnalysisState& a, int trials) 
 
 namespace {
 
+// A trial's own S/N; a trial without one is only marked by its kind, for TakeFloor.
 TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, int16_t nominalType,
-                  double target, const SNFloors& floors);
+                  double target);
 
 // Every trial's S/N, and the floors measured from those whose S/N is their own. `units`, where given, are
 // the decimals' units.
@@ -143,20 +149,15 @@ std::vector<TrialSN> ExperimentSN(const std::vector<double>& decimals, int nt, i
     for (int t = 1; t <= nt; ++t) {
         const size_t first = static_cast<size_t>(t - 1) * nr;
         sn.push_back(TrialSNOf(std::span<const double>(&decimals[first], static_cast<size_t>(nr)),
-                               {units, first}, qc, variant, target, SNFloors()));
+                               {units, first}, qc, variant, target));
     }
     std::vector<std::optional<BoundedNumber>> own;
     for (const TrialSN& t : sn)
         own.push_back(t.kind == SNKind::Own && t.defined ? std::optional<BoundedNumber>(t.value)
                                                          : std::nullopt);
     floors = FloorsOf(own);
-    for (TrialSN& t : sn) {
-        if (t.kind == SNKind::Own) continue;
-        SetSN(t, t.kind == SNKind::Perfect   ? floors.top
-                 : t.kind == SNKind::NoRatio ? floors.noRatio
-                                             : floors.bottom);
-        t.msd = variant == 3 ? MSDOfSNRatio(-t.sn) : MSDOfSNRatio(t.sn);
-    }
+    for (TrialSN& t : sn)
+        if (t.Floored()) TakeFloor(t, floors, variant, static_cast<size_t>(nr));
     return sn;
 }
 
@@ -176,13 +177,15 @@ BoundedNumber TrialStdDevBounded(std::span<const double> y) {
 
 TrialSN ComputeTrialSN(std::span<const double> y, uint8_t qc, int16_t nominalType, double target,
                        const SNFloors& floors) {
-    return TrialSNOf(y, {}, qc, nominalType, target, floors);
+    TrialSN t = TrialSNOf(y, {}, qc, nominalType, target);
+    if (t.Floored()) TakeFloor(t, floors, nominalType, y.size());
+    return t;
 }
 
 namespace {
 
 TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, int16_t nominalType,
-                  double target, const SNFloors& floors) {
+                  double target) {
     TrialSN out;
     const double n = static_cast<double>(y.size());
     // A result that is no number has no decimal to take the sums on.
@@ -196,12 +199,13 @@ TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, in
     // logarithm is taken far beyond a double (exactly where the ratio is a power of ten).
     // The moments serve the nominal variants II to IV alone.
     const DecimalMoments moments = nominalType >= 2 ? MomentsOf(y, u) : DecimalMoments();
+    out.squaredDeviations = moments.squaredDeviations;
 
     if (nominalType == 4) {
         // Mean against standard deviation about the mean; no floor, so a trial whose results are all equal
         // or whose mean is 0 has no value. (mean / s)^2 is the exact ratio of the mean squared to the
         // variance.
-        out.sumAccumulator = moments.squaredDeviations;
+        out.sumAccumulator = out.squaredDeviations;
         const ExactNumber variance = moments.VarianceExact();
         if (variance.IsZero() || moments.meanExact.IsZero()) {
             out.defined = false;
@@ -233,13 +237,9 @@ TrialSN TrialSNOf(std::span<const double> y, const TrialUnits& u, uint8_t qc, in
     }
     if (perfect || noRatio || zeroResult) {
         out.kind = perfect ? SNKind::Perfect : noRatio ? SNKind::NoRatio : SNKind::ZeroResult;
-        SetSN(out, perfect ? floors.top : noRatio ? floors.noRatio : floors.bottom);
-        out.msd = nominalType == 3 ? MSDOfSNRatio(-out.sn) : MSDOfSNRatio(out.sn);
-        out.sumAccumulator = nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : out.msd * n;
         return out;
     }
-    out.sumAccumulator =
-        nominalType == 2 || nominalType == 3 ? moments.squaredDeviations : msd.ToDouble() * n;
+    out.sumAccumulator = nominalType == 2 || nominalType == 3 ? out.squaredDeviations : msd.ToDouble() * n;
     out.msd = msd.ToDouble();
     SetSN(out, nominalType == 3 ? -SNRatioOfMSD(msd) : SNRatioOfMSD(msd));
     return out;
@@ -303,19 +303,22 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     r.QCType = qc;
     if (nt < 1 || nr < 1) return outcome;
 
-    // The analysis's copy of the results, prepared before anything shared is written.
+    // The analysis's copy of the results, prepared before anything shared is written. A result of 0 is kept
+    // as typed: it is data wherever its square enters an MSD or a variance, and a bigger-is-better trial that
+    // holds one ranks below the others by the floor (ExperimentSN).
     std::vector<float> data(static_cast<size_t>(nt) * nr);
     auto cell = [&](int s, int t) -> float& { return data[static_cast<size_t>(t - 1) * nr + (s - 1)]; };
-    const float shift = (standard && qc == kQCNominal) ? target : 0.0f;
-    // A result of 0 is kept as typed: it is data wherever its square enters an MSD or a variance, and a
-    // bigger-is-better trial that holds one ranks below the others by the floor (ExperimentSN).
     for (int t = 1; t <= nt; ++t)
         for (int s = 1; s <= nr; ++s) {
             const float y = r.ResultData(s, t);
-            cell(s, t) = shift != 0 ? DeviationFromTarget(y, shift) : y;
+            cell(s, t) = y;
         }
-    // Every figure is computed on the decimals the copy shows, read once.
-    const std::vector<double>& decimals = a.AnalysisDecimals.Of(data);
+    // A standard nominal analysis takes each result less the target as the box keeps it: 23.8 less 20 is
+    // 3.8, and 1.0019 less 3000 is -2998.9981, exactly on their decimals (a single's difference would be
+    // -2998.998 and move every figure taken from it).
+    const float shift = (standard && qc == kQCNominal) ? target : 0.0f;
+    // Every figure is computed on the decimals the copy shows less the target, read once.
+    const std::vector<double>& decimals = a.AnalysisDecimals.Of(data, shift);
     const ExactUnits& units = a.AnalysisDecimals.Units();
     const double targetDecimal = DecimalOfSingle(target);
 
@@ -367,11 +370,12 @@ TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uin
     }
     a.AnalysisSamples = static_cast<int16_t>(nr);
     a.AnalysisTrials = static_cast<int16_t>(nt);
+    a.AnalysisTarget = shift;
     // The record keeps each per-trial value as a single, for the file and the grid; the analysis reads the
     // value itself (TrialAnalysisValues).
     for (int t = 1; t <= nt; ++t) {
         for (int s = 1; s <= nr; ++s) {
-            a.AnalysisData(s, t) = cell(s, t);
+            a.AnalysisResults(s, t) = cell(s, t);
             // Whoever copies the backup into the results after a standard nominal analysis copies the
             // entered results onto themselves.
             if (standard && qc == kQCNominal) r.ResultBackup(s, t) = r.ResultData(s, t);

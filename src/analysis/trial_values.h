@@ -1,8 +1,8 @@
 #pragma once
 // Per-trial analysis values: each trial's results reduced to one value (average, standard deviation or S/N
 // ratio), written to TrialValue and to sample 0 of ResultData. The entered results (samples 1..NR of
-// ResultData) are never changed: the shift by the target of a standard nominal analysis works on the
-// analysis's own copy (AnalysisState::AnalysisData), which keeps every other result as it was typed.
+// ResultData) are never changed: the analysis keeps its own copy of them (AnalysisState::AnalysisResults),
+// which a standard nominal analysis reads less the target, exactly on their decimals.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,9 +27,10 @@ struct TrialSN {
     // The S/N far beyond a double, with a bound on its distance from the exact value of its formula on the
     // decimals (0 where that is exact: the logarithm of a power of ten).
     BoundedNumber value;
-    double sumAccumulator = 0;  // MSD sum, or for variant IV the sum of squared deviations
-    bool defined = true;        // false: variant IV with a standard deviation or mean of 0, or a result
-                                // that is no number
+    double sumAccumulator = 0;     // MSD sum, or for variants II to IV the sum of squared deviations
+    double squaredDeviations = 0;  // about the trial's mean (nominal II to IV; 0 otherwise)
+    bool defined = true;           // false: variant IV with a standard deviation or mean of 0, or a result
+                                   // that is no number
     SNKind kind = SNKind::Own;
     bool Floored() const { return kind != SNKind::Own; }
 };
@@ -88,12 +89,12 @@ struct TrialValuesOutcome {
 // the quality characteristic `qc` (1 nominal, 2 smaller, 3 bigger), which becomes QCType. For the nominal QC:
 // in a standard analysis `target` shifts the results (StdAnalysisTarget and TargetValue take it); in an S/N
 // analysis a.NominalSNType picks the variant and `target` is the target of variant I (TargetValue takes it).
-// On success writes AnalysisData, TrialValue, sample 0 of ResultData, TrialValueMean, OuterRunSum,
-// MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT", and beside each value
-// (TrialValueHeld) the value held exactly or far beyond a double, with a bound on its distance from the exact
-// value of its formula on the decimals of the analysis's copy of the results. When variant IV has
-// no defined S/N for some trial nothing of the values is written and the trials are listed; nor when every
-// trial of a bigger-is-better analysis holds a result of 0 (noTrialWithoutZero).
+// On success writes AnalysisResults and AnalysisTarget, TrialValue, sample 0 of ResultData, TrialValueMean,
+// OuterRunSum, MSDValue/SNValue/SumAccumulator, SelectedQC, AnalysisReady = -1 and EditMode "EDIT", and
+// beside each value (TrialValueHeld) the value held exactly or far beyond a double, with a bound on its
+// distance from the exact value of its formula on the decimals of the analysis's copy of the results. When
+// variant IV has no defined S/N for some trial nothing of the values is written and the trials are listed;
+// nor when every trial of a bigger-is-better analysis holds a result of 0 (noTrialWithoutZero).
 TrialValuesOutcome ComputeTrialValues(ExperimentRecord& r, AnalysisState& a, uint8_t qc, float target = 0);
 
 // The notice for an undefined variant-IV S/N, naming the trials.

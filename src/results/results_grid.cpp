@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/shown_values.h"
 #include "core/results_file.h"
@@ -45,11 +46,28 @@ std::string GridForm(float v) { return FigureOnAGrid(CStrSingle(v)); }
 
 std::string ResultCellText(float v, bool cut) { return GridForm(cut ? Round3KeepingDigits(v) : v); }
 
-float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial) {
-    const bool analysisCopy = r.DataType != 3 && a.AnalysisTrials == r.NumTrials &&
-                              a.AnalysisSamples == r.NumResultsPerTrial && sample >= 1 &&
-                              sample <= a.AnalysisSamples;
-    return analysisCopy ? a.AnalysisData(sample, trial) : r.ResultData(sample, trial);
+std::vector<std::vector<std::string>> ViewedResultTexts(const ExperimentRecord& r, const AnalysisState& a,
+                                                        int samples, bool cut) {
+    const int trials = std::clamp<int>(r.NumTrials, 0, kMaxTrials);
+    samples = std::clamp(samples, 0, kMaxSamples);
+    const bool analysisCopy =
+        r.DataType != 3 && a.AnalysisTrials == r.NumTrials && a.AnalysisSamples == r.NumResultsPerTrial;
+    const bool shifted = analysisCopy && DecimalOfSingle(a.AnalysisTarget) != 0;
+    const ExactUnits* units = shifted ? &AnalysedResults(a) : nullptr;
+    std::vector<std::vector<std::string>> texts(static_cast<size_t>(trials));
+    for (int t = 1; t <= trials; ++t)
+        for (int s = 1; s <= samples; ++s) {
+            const bool copied = analysisCopy && s <= a.AnalysisSamples;
+            std::string text;
+            if (copied && units != nullptr)
+                text = AnalysisFigureText(
+                    BoundedNumber{units->Value(static_cast<size_t>((t - 1) * a.AnalysisSamples + s - 1)), 0},
+                    cut);
+            else
+                text = ResultCellText(copied ? a.AnalysisResults(s, t) : r.ResultData(s, t), cut);
+            texts[static_cast<size_t>(t - 1)].push_back(std::move(text));
+        }
+    return texts;
 }
 
 std::string ResultsGridCaption() {

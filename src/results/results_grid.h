@@ -87,9 +87,13 @@ std::string ResultCellText(float v, bool cut);
 // ShownTrialValueTexts and ShownGrandAverageText in analysis/shown_values.h, which the printed results read
 // too.)
 
-// What a view-mode cell shows: the results the analysis worked on (its own copy, which holds the deviations
-// from the target of a standard nominal analysis) when that copy covers the grid, else the stored results.
-float ViewedResult(const ExperimentRecord& r, const AnalysisState& a, int sample, int trial);
+// What the view-mode cells show, texts[t - 1][s - 1] for trials 1..NumTrials and samples 1..samples: the
+// results the analysis worked on when its copy covers the grid, else the stored results (ResultCellText).
+// The deviations from the target of a standard nominal analysis are figures the analysis took exactly: each
+// is written as the analysis writes its figures (AnalysisFigureText: cut when `cut`, else the digits it has
+// up to fifteen), never as a single's rounding of it.
+std::vector<std::vector<std::string>> ViewedResultTexts(const ExperimentRecord& r, const AnalysisState& a,
+                                                        int samples, bool cut);
 
 // Captions and labels.
 std::string ResultsGridCaption();

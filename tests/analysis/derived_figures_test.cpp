@@ -47,15 +47,6 @@ const std::map<std::string, std::string> kL8WithAZeroFigures = {
     {"F c1", "15.179"}, {"percent c1", "68.074"}, {"F c2", ".203"},          {"percent c2", "0"},
     {"F c4", "1.466"},  {"percent c4", "2.241"},  {"optimum level c1", "2"}, {"pooled F c1", "18.955"}};
 
-// The same results times 10^exponent, as typed.
-std::vector<std::vector<std::string>> Times(const std::vector<std::vector<std::string>>& typed,
-                                            int exponent) {
-    std::vector<std::vector<std::string>> scaled = typed;
-    for (auto& trial : scaled)
-        for (std::string& y : trial) y += "E" + std::to_string(exponent);
-    return scaled;
-}
-
 struct WorkedCase {
     const char* name;
     const std::vector<std::vector<uint8_t>>* array;

@@ -57,7 +57,9 @@ struct Case {
     uint8_t qc = kQCSmaller;
     int variant =
         0;  // nominal S/N: 1 about the target, 2 variance, 3 mean and variance, 4 mean and deviation
-    std::string target;                           // nominal S/N variant 1: the typed target
+    // The typed target: of nominal S/N variant 1, or of a standard nominal analysis of averages, whose
+    // values are the results less the target as its box keeps it (the decimal its single shows).
+    std::string target;
     std::string what;                             // how the data were made
     std::vector<std::vector<std::string>> typed;  // trials x results
 };
@@ -305,12 +307,34 @@ inline Rational OptimumFigures(const Model& m, const std::vector<int>& listed, c
                                Figures& f) {
     const bool largest = m.c->kind == Kind::SN || m.c->qc == kQCBigger;
     const Rational apart = ExactOf(2 * m.error);  // a level better beyond both bounds
+    // Nominal averages are deviations from the target: the levels are chosen together, so that the expected
+    // result comes closest to 0. The cases leave one combination closest.
+    std::map<int, size_t> nominal;
+    if (m.c->kind == Kind::Averages && m.c->qc == kQCNominal && !listed.empty()) {
+        std::vector<size_t> at(listed.size(), 1);
+        Rational closest;
+        bool tied = false;
+        while (true) {
+            Rational expected = m.grand;
+            for (size_t i = 0; i < listed.size(); ++i) expected += m.levelMean.at(listed[i])[at[i]] - m.grand;
+            if (nominal.empty() || Abs(expected) <= closest) {
+                tied = !nominal.empty() && Abs(expected) == closest;
+                closest = Abs(expected);
+                for (size_t i = 0; i < listed.size(); ++i) nominal[listed[i]] = at[i];
+            }
+            size_t i = 0;
+            while (i < at.size() && ++at[i] == m.levelMean.at(listed[i]).size()) at[i++] = 1;
+            if (i == at.size()) break;
+        }
+        if (tied) ADD_FAILURE() << Describe(*m.c) << ": two nominal optimums lie equally close to the target";
+    }
     Held total;
     for (int col : listed) {
         const auto& lm = m.levelMean.at(col);
         size_t best = 1;  // a tie keeps the lower level
         for (size_t l = 2; l < lm.size(); ++l)
             if (largest ? lm[l] > lm[best] + apart : lm[l] < lm[best] - apart) best = l;
+        if (!nominal.empty()) best = nominal.at(col);
         f[stage + "optimum level" + Col(col)] = std::to_string(best);
         const Held contribution{lm[best] - m.grand, 2 * m.error};
         f[stage + "contribution" + Col(col)] = ShownHeld(contribution);
@@ -608,6 +632,11 @@ inline CaseFigures AnalyseCase(const Case& c) {
     std::vector<std::vector<float>> rows;
     std::vector<std::vector<Rational>> exact;
     std::vector<std::optional<Rational>> own;
+    // A standard nominal analysis takes each result less the target as its box keeps it: 3000000001.5 is
+    // kept as 3E+09.
+    const Rational less = c.kind == Kind::Averages && c.qc == kQCNominal && !c.target.empty()
+                              ? AsSingleShows(DecimalOf(c.target))
+                              : Rational(0);
     for (const auto& trial : c.typed) {
         std::vector<float> row;
         std::vector<Rational> ex;
@@ -620,6 +649,7 @@ inline CaseFigures AnalyseCase(const Case& c) {
                 ADD_FAILURE() << f.what << ": " << s << " is no single's decimal";
                 return f;
             }
+            ex.back() -= less;
         }
         rows.push_back(row);
         exact.push_back(ex);
@@ -708,6 +738,15 @@ inline const Design& DesignOf(const std::string& name, const std::vector<std::ve
         if (d.name == name && d.factors == factors) return d;
     designs.push_back({name, array, factors});
     return designs.back();
+}
+
+// Typed results times 10^exponent, as typed.
+inline std::vector<std::vector<std::string>> Times(const std::vector<std::vector<std::string>>& typed,
+                                                   int exponent) {
+    std::vector<std::vector<std::string>> scaled = typed;
+    for (auto& trial : scaled)
+        for (std::string& y : trial) y += "E" + std::to_string(exponent);
+    return scaled;
 }
 
 inline Case Make(const Design& d, Kind kind, uint8_t qc, std::vector<std::vector<std::string>> typed,

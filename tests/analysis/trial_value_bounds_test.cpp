@@ -249,7 +249,7 @@ TEST_P(TrialValueBound, HoldsTheExactValueWithinAFewUlps) {
     std::vector<Floor> taken;
     for (int t = 1; t <= 4; ++t) {
         std::vector<Rational> y;
-        for (int s = 1; s <= e.r.NumResultsPerTrial; ++s) y.push_back(Shown(e.a.AnalysisData(s, t)));
+        for (int s = 1; s <= e.r.NumResultsPerTrial; ++s) y.push_back(Shown(e.a.AnalysisResults(s, t)));
         Floor f = Floor::NoRatio;
         exact.push_back(Exact(c, y, f));
         taken.push_back(f);

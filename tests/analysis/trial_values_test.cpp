@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis_fixture.h"
 #include "platform/basic/conversions.h"
@@ -184,8 +185,10 @@ TEST(TrialValues, NominalStandardAnalysisShiftsOnlyTheAnalysisCopy) {
         EXPECT_FLOAT_EQ(e.r.TrialValue(1), expected);
         EXPECT_FLOAT_EQ(e.r.TargetValue, 10.0f);
         EXPECT_FLOAT_EQ(e.a.StdAnalysisTarget, 10.0f);
-        EXPECT_FLOAT_EQ(e.a.AnalysisData(1, 1), -1.0f);
-        EXPECT_FLOAT_EQ(e.a.AnalysisData(3, 1), 2.0f);
+        EXPECT_EQ(e.a.AnalysisResults(1, 1), 9.0f) << "the copy keeps the results as typed";
+        EXPECT_EQ(e.a.AnalysisTarget, 10.0f);
+        EXPECT_EQ(AnalysedResults(e.a).Value(0), ExactNumber(-1));
+        EXPECT_EQ(AnalysedResults(e.a).Value(2), ExactNumber(2));
         // The entered results are untouched, and a copy back from the backup changes nothing.
         const float entered[] = {9, 11, 12};
         for (int s = 1; s <= 3; ++s) {
@@ -203,13 +206,12 @@ TEST(TrialValues, DeviationsFromTheTargetAreTheDecimalDifferences) {
     e.r.StandardAnalysis = -1;
     BeginTrialValues(e.r, e.a);
     ASSERT_TRUE(ComputeTrialValues(e.r, e.a, kQCNominal, 20).ok);
-    const float expected[4][3] = {
-        {3.8f, 0.4f, -0.2f}, {1.3f, -0.1f, 0.7f}, {0, 0, 0}, {-19.999f, 20.125f, -32.6f}};
+    const double expected[4][3] = {{3.8, 0.4, -0.2}, {1.3, -0.1, 0.7}, {0, 0, 0}, {-19.999, 20.125, -32.6}};
     for (int t = 1; t <= 4; ++t)
-        for (int s = 1; s <= 3; ++s) {
-            EXPECT_EQ(e.a.AnalysisData(s, t), expected[t - 1][s - 1]) << t << "," << s;
-            EXPECT_EQ(Round3(e.a.AnalysisData(s, t)), Round3(expected[t - 1][s - 1])) << t << "," << s;
-        }
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_EQ(AnalysedResults(e.a).Value(static_cast<size_t>((t - 1) * 3 + s - 1)),
+                      ExactNumber::OfDecimal(expected[t - 1][s - 1]))
+                << t << "," << s;
     EXPECT_EQ(Round3(e.r.TrialValue(1)), 1.333f);  // (3.8 + .4 - .2) / 3
 }
 
@@ -240,7 +242,7 @@ TEST(TrialValues, AResultOfZeroIsKeptAsTyped) {
         for (int t = 1; t <= 8; ++t)
             for (int s = 1; s <= 4; ++s) {
                 EXPECT_EQ(e.r.ResultData(s, t), rows[t - 1][s - 1]);
-                EXPECT_EQ(e.a.AnalysisData(s, t), rows[t - 1][s - 1]);
+                EXPECT_EQ(e.a.AnalysisResults(s, t), rows[t - 1][s - 1]);
             }
         if (qc == kQCSmaller) {
             EXPECT_TRUE(out.floored.Empty());
@@ -387,11 +389,54 @@ TEST(TrialValues, AnSNWithoutAValueStopsWithNothingWritten) {
         for (int t = 1; t <= 4; ++t) {
             EXPECT_EQ(e.r.TrialValue(t), -5);
             EXPECT_EQ(e.r.ResultData(0, t), -5);
-            EXPECT_EQ(e.a.AnalysisData(1, t), 0) << "no copy of the results taken";
+            EXPECT_EQ(e.a.AnalysisResults(1, t), 0) << "no copy of the results taken";
         }
         EXPECT_EQ(e.r.AnalysisReady, 0);
     }
     EXPECT_NE(UndefinedSNMessage({2, 3, 4}).find("trials 2, 3, 4"), std::string::npos);
+}
+
+// A last trial without an S/N of its own leaves the figures of the floor it takes: its S/N, the MSD that S/N
+// stands for and the MSD sum (n MSD; the squared deviations about the mean for nominal II and III), the same
+// as the one trial taken alone with the experiment's floors gives. Smaller: trial 1 (1, 2, MSD 2.5) is the
+// best, so the trial of zeros takes 70 dB above it, an MSD of 2.5E-07; bigger: trial 1 (1, 2, MSD .625) the
+// worst, so the trial with a 0 takes an MSD of 6.25E+06; nominal II: Ve' .5 the best, so the equal results
+// take 5E-08; nominal III: -1 and 1 have no ratio, taken as -70 dB (an MSD of 1E-07).
+TEST(TrialValues, ALastTrialTakenByAFloorLeavesThatFloorsFigures) {
+    const struct {
+        const char* name;
+        uint8_t qc;
+        int16_t variant;
+        std::vector<std::vector<float>> rows;
+        double sn, msd, sum;
+    } cases[] = {
+        {"smaller", kQCSmaller, 0, {{1, 2}, {3, 4}, {2, 2}, {0, 0}}, 70 - 10 * std::log10(2.5), 2.5e-7, 5e-7},
+        {"bigger",
+         kQCBigger,
+         0,
+         {{1, 2}, {2, 4}, {4, 4}, {0, 5}},
+         -70 - 10 * std::log10(.625),
+         6.25e6,
+         1.25e7},
+        {"nominal II", kQCNominal, 2, {{1, 2}, {3, 5}, {2, 4}, {7, 7}}, 70 - 10 * std::log10(.5), 5e-8, 0},
+        {"nominal III", kQCNominal, 3, {{9, 11}, {8, 12}, {10, 11}, {-1, 1}}, -70, 1e-7, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Experiment e(kL4);
+        const TrialValuesOutcome out = AnalyseSN(e, c.rows, c.qc, c.variant);
+        ASSERT_TRUE(out.ok);
+        EXPECT_EQ(out.flooredTrials, (std::vector<int16_t>{4}));
+        EXPECT_NEAR(e.a.SNValue, c.sn, 1e-4);
+        EXPECT_NEAR(e.a.MSDValue, c.msd, c.msd * 1e-6);
+        EXPECT_NEAR(e.a.SumAccumulator, c.sum, c.sum * 1e-12);
+        const TrialSN alone =
+            ComputeTrialSN(DecimalsOfSingles(c.rows.back()), c.qc, c.variant, 0, out.floored.floors);
+        EXPECT_EQ(e.a.SNValue, static_cast<float>(alone.sn));
+        EXPECT_EQ(e.a.MSDValue, SaturatedSingle(alone.msd));
+        EXPECT_EQ(e.a.SumAccumulator, alone.sumAccumulator);
+        EXPECT_EQ(e.a.TrialValueHeld(4).held, alone.value.held);
+    }
 }
 
 TEST(TrialValues, SNAnalysisOfAllTrialsMatchesOneTrialAtATime) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -19,6 +20,7 @@
 
 #include "analysis/exact_decimal_reference.h"
 #include "platform/basic/bounded_number.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/exact_number.h"
 #include "platform/basic/typed_numbers.h"
 
@@ -549,6 +551,138 @@ TEST(DecimalTextsAgainstBoost, ReadWholeToTheirLastDigit) {
             EXPECT_EQ(Theirs(*read), Rational(e.value)) << e.text;
         }
     }
+}
+
+// Decimals less one decimal (results less a target), in units: each unit the exact difference at the finest
+// place of all of them, against Boost's rationals, on the 64-bit road exactly where every difference lies
+// below 2^53 and in 128 bits where it lies within 2^100. Mantissas at the boundaries of those roads (2^53 - 1
+// at any power of ten, a difference that crosses 2^53 or 2^100 by one unit), exponents of one size and of
+// sizes far apart (10^-45 less 3E+38), values equal to the one taken off.
+TEST(DecimalsLessADecimal, UnitsAreTheExactDifferences) {
+    Rng rng(85);
+    constexpr int64_t kNarrow = int64_t{1} << 53;
+    const auto value = [](const ScaledWhole& x) { return Rational(x.mantissa) * testing::Pow10(x.exponent); };
+    const auto hostile = [&](int exponent) -> ScaledWhole {
+        switch (rng() % 6) {
+            case 0:
+                return {static_cast<int64_t>(rng() % 10000000) * (rng() % 2 ? 1 : -1), exponent};
+            case 1:
+                return {(kNarrow - 1 - static_cast<int64_t>(rng() % 3)) * (rng() % 2 ? 1 : -1), exponent};
+            case 2:
+                return {1000000 * (rng() % 2 ? 1 : -1), exponent};  // trailing zeros kept, as a single's
+            case 3:
+                return {0, 0};
+            default:
+                return {static_cast<int64_t>(rng() % kNarrow) * (rng() % 2 ? 1 : -1), exponent};
+        }
+    };
+    for (int run = 0; run < 3000; ++run) {
+        // Exponents of one size, near each other, or anywhere a single's decimal lies.
+        const int kind = static_cast<int>(rng() % 3);
+        const int base = -45 + static_cast<int>(rng() % 84);
+        const auto exponent = [&] {
+            return kind == 0   ? base
+                   : kind == 1 ? base + static_cast<int>(rng() % 5)
+                               : -51 + static_cast<int>(rng() % 90);
+        };
+        std::vector<ScaledWhole> values(1 + rng() % 6);
+        for (ScaledWhole& v : values) v = hostile(exponent());
+        ScaledWhole less = hostile(exponent());
+        if (rng() % 5 == 0) less = values[rng() % values.size()];  // a difference of exactly 0
+        // A difference across a road's end by one unit: the value one unit beyond the other's mantissa.
+        if (rng() % 5 == 0 && less.mantissa != 0)
+            values[0] = {less.mantissa > 0 ? less.mantissa - kNarrow : less.mantissa + kNarrow,
+                         less.exponent};
+        const ExactUnits units(values, less);
+        ASSERT_EQ(units.Size(), values.size());
+        // The quick road is taken where every difference and every decimal it is taken of lie below 2^53 in
+        // units, and never where a difference does not.
+        const Big den = Theirs(units.Denominator());
+        const auto below = [&](const Rational& v) {
+            const Rational u = v * Rational(den);
+            return (u < 0 ? Rational(-u) : u) < Rational(Big(kNarrow));
+        };
+        bool narrow = true, medium = true, operandsNarrow = below(value(less));
+        for (size_t i = 0; i < values.size(); ++i) {
+            operandsNarrow = operandsNarrow && below(value(values[i]));
+            const Rational exact = value(values[i]) - value(less);
+            ASSERT_EQ(Theirs(units.Value(i)), exact)
+                << run << ": " << values[i].mantissa << "E" << values[i].exponent << " less " << less.mantissa
+                << "E" << less.exponent;
+            const Big u = Theirs(units.Unit(i));
+            narrow = narrow && Magnitude(u) < Big(kNarrow);
+            medium = medium && (u == 0 || Msb(u) < ExactUnits::kMediumBits);
+        }
+        // Units at the finest place of the decimals: the denominator a power of ten, no finer than the
+        // finest digit asks.
+        int places = 0;
+        for (const ScaledWhole& x : values)
+            if (x.mantissa != 0) places = std::max(places, -x.exponent);
+        if (less.mantissa != 0) places = std::max(places, -less.exponent);
+        ASSERT_EQ(Rational(den) * testing::Pow10(-places) <= 1, true) << run;
+        if (units.Narrow()) {
+            EXPECT_TRUE(narrow) << run;
+        }
+        if (narrow && operandsNarrow) {
+            EXPECT_TRUE(units.Narrow()) << run;
+        }
+        if (!units.Narrow()) {
+            EXPECT_EQ(units.Medium(), medium) << run;
+        }
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (units.Narrow()) {
+                EXPECT_EQ(Big(units.NarrowUnit(i)), Theirs(units.Unit(i)));
+            } else if (units.Medium()) {
+                EXPECT_EQ(Big(units.MediumUnit(i)), Theirs(units.Unit(i)));
+            }
+        }
+    }
+}
+
+// Singles less a single, read as the decimals they show: the units exact, each double the nearest to the
+// exact difference (one rounding), on random singles of every size and on results near 1 less far targets.
+TEST(DecimalsLessADecimal, SinglesLessATargetReadAsTheirExactDifferences) {
+    Rng rng(3000);
+    const auto single = [&]() -> float {
+        for (;;) {
+            uint32_t bits = static_cast<uint32_t>(rng());
+            float v;
+            std::memcpy(&v, &bits, sizeof v);
+            if (std::isfinite(v)) return v;
+        }
+    };
+    const auto shown = [](float v) {
+        const ScaledWhole d = ReadSingle(v).digits;
+        return Rational(d.mantissa) * testing::Pow10(d.exponent);
+    };
+    SinglesAsDecimals kept;
+    for (int run = 0; run < 400; ++run) {
+        std::vector<float> results(1 + rng() % 40);
+        const bool near = run % 2 == 0;
+        for (float& y : results) y = near ? 1.0f + static_cast<float>(rng() % 100000) * 1e-5f : single();
+        const float target = run % 7 == 0 ? results[0]
+                             : near ? static_cast<float>(std::ldexp(3.0, static_cast<int>(rng() % 120) - 20))
+                                    : single();
+        const std::vector<double>& decimals = kept.Of(results, target);
+        const ExactUnits& units = kept.Units();
+        for (size_t i = 0; i < results.size(); ++i) {
+            const Rational exact = shown(results[i]) - shown(target);
+            ASSERT_EQ(Theirs(units.Value(i)), exact) << run << " " << i;
+            ASSERT_EQ(Hex(decimals[i]), Hex(NearestDouble(exact))) << run << " " << i;
+        }
+    }
+    // Read again for the same run and target, for another target, and without one.
+    std::vector<float> run = {1.0019f, 1.0021f};
+    const uint64_t before = kept.Reads();
+    EXPECT_EQ(kept.Of(run, 3000.0f), (std::vector<double>{-2998.9981, -2998.9979}));
+    EXPECT_EQ(kept.Reads(), before + 1);
+    kept.Of(run, 3000.0f);
+    EXPECT_EQ(kept.Reads(), before + 1) << "the same run is read once";
+    EXPECT_EQ(kept.Of(run, 3e9f), (std::vector<double>{-2999999998.9981, -2999999998.9979}));
+    EXPECT_EQ(Theirs(kept.Units().Value(0)), testing::DecimalOf("-2999999998.9981"));
+    EXPECT_EQ(kept.Of(run), (std::vector<double>{1.0019, 1.0021}));
+    EXPECT_EQ(Theirs(kept.Units().Value(1)), testing::DecimalOf("1.0021"));
+    EXPECT_EQ(kept.Reads(), before + 3);
 }
 
 }  // namespace

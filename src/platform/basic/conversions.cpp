@@ -540,17 +540,30 @@ std::vector<double> DecimalsOfSingles(std::span<const float> values) {
     return out;
 }
 
-const std::vector<double>& SinglesAsDecimals::Of(std::span<const float> singles) {
+const std::vector<double>& SinglesAsDecimals::Of(std::span<const float> singles, float less) {
     const bool same =
-        singles.size() == singles_.size() &&
+        singles.size() == singles_.size() && std::memcmp(&less, &less_, sizeof less) == 0 &&
         (singles.empty() || std::memcmp(singles.data(), singles_.data(), singles.size_bytes()) == 0);
-    if (!same) {
-        singles_.assign(singles.begin(), singles.end());
-        decimals_.resize(singles.size());
-        digits_.resize(singles.size());
-        ReadSingles(singles, decimals_, digits_);
-        unitsRead_ = false;
-    }
+    if (same) return decimals_;
+    ++reads_;
+    singles_.assign(singles.begin(), singles.end());
+    less_ = less;
+    decimals_.resize(singles.size());
+    digits_.resize(singles.size());
+    ReadSingles(singles, decimals_, digits_);
+    unitsRead_ = false;
+    const SingleDecimal centre = ReadSingle(less);
+    if (centre.digits.mantissa == 0) return decimals_;
+    // Each difference exactly in units; its double one rounding of it: a division of two doubles that hold
+    // their whole numbers exactly where the units are narrow and the power of ten is a double's, else the
+    // exact fraction's own rounding.
+    units_ = ExactUnits(digits_, centre.digits);
+    unitsRead_ = true;
+    const BigInt& denominator = units_.Denominator();
+    const bool quick = units_.Narrow() && denominator <= BigInt::PowerOfTen(22);
+    const double scale = quick ? denominator.ToDouble() : 1;
+    for (size_t i = 0; i < decimals_.size(); ++i)
+        decimals_[i] = quick ? static_cast<double>(units_.NarrowUnit(i)) / scale : units_.Value(i).ToDouble();
     return decimals_;
 }
 

@@ -52,18 +52,24 @@ void ReadSingles(std::span<const float> singles, std::span<double> values, std::
 // The decimals of a run of singles kept beside the singles they were read from, so that the steps of an
 // analysis that read the same run (the per-trial values, the ANOVA, the optimum) read it once: asked again
 // for the same singles, bit for bit, it gives the decimals it read before; asked for others, it reads them.
-// Their units (ExactUnits) are taken once too, when first asked for.
+// Their units (ExactUnits) are taken once too, when first asked for. With `less` (a target), each is the
+// single's decimal less the decimal `less` shows, exactly in its units (which can need more digits than a
+// double holds), and the double nearest that difference in the run.
 class SinglesAsDecimals {
   public:
-    const std::vector<double>& Of(std::span<const float> singles);
+    const std::vector<double>& Of(std::span<const float> singles, float less = 0);
     const ExactUnits& Units();  // of the decimals last read
+    // Counts the runs read: the same count, the same decimals and units.
+    uint64_t Reads() const { return reads_; }
 
   private:
     std::vector<float> singles_;
+    float less_ = 0;
     std::vector<double> decimals_;
     std::vector<ScaledWhole> digits_;
     ExactUnits units_;
     bool unitsRead_ = false;
+    uint64_t reads_ = 0;
 };
 
 // Format with a numeric pattern: "0.00", "##,##0.000", "0.000", "#.##", "0", "0%", ... (digit placeholders,

@@ -687,24 +687,30 @@ ScaledWhole DecimalDigitsOf(double v) {
 ExactUnits::ExactUnits(const std::vector<double>& values) {
     std::vector<ScaledWhole> scaled(values.size());
     for (size_t i = 0; i < values.size(); ++i) scaled[i] = DecimalDigitsOf(values[i]);
-    Take(scaled);
+    Take(scaled, {});
 }
 
-ExactUnits::ExactUnits(std::span<const ScaledWhole> decimals) { Take(decimals); }
+ExactUnits::ExactUnits(std::span<const ScaledWhole> decimals) { Take(decimals, {}); }
 
-void ExactUnits::Take(std::span<const ScaledWhole> scaled) {
+ExactUnits::ExactUnits(std::span<const ScaledWhole> decimals, const ScaledWhole& less) {
+    Take(decimals, less);
+}
+
+void ExactUnits::Take(std::span<const ScaledWhole> scaled, const ScaledWhole& less) {
     size_ = scaled.size();
     auto store = std::make_shared<Store>();
-    // The finest decimal place among the values. A decimal's trailing zeros ask for no place of theirs:
-    // they are looked at only where its last digit would be finer than the finest so far.
+    // The finest decimal place among the values and the one they are taken less. A decimal's trailing zeros
+    // ask for no place of theirs: they are looked at only where its last digit would be finer than the
+    // finest so far.
     int places = 0;
-    for (size_t i = 0; i < size_; ++i) {
-        const ScaledWhole& x = scaled[i];
-        if (x.mantissa == 0) continue;
+    const auto finest = [&places](const ScaledWhole& x) {
+        if (x.mantissa == 0) return;
         int place = -x.exponent;
         for (int64_t m = x.mantissa; place > places && m % 10 == 0; m /= 10) --place;
         places = std::max(places, place);
-    }
+    };
+    for (size_t i = 0; i < size_; ++i) finest(scaled[i]);
+    finest(less);
     // Every unit below 2^53 at that place (decimals of one size, the usual case): the quick road, in whole
     // numbers of 64 bits.
     constexpr int64_t kNarrowLimit = int64_t{1} << 53;
@@ -740,31 +746,44 @@ void ExactUnits::Take(std::span<const ScaledWhole> scaled) {
         int64_t m = 0;
         int tens = 0;
     };
-    const auto atPlace = [&](size_t i) {
-        const ScaledWhole& x = scaled[i];
+    const auto atPlace = [&](const ScaledWhole& x) {
         AtPlace p{x.mantissa, places + x.exponent};
         for (; p.tens < 0; ++p.tens) p.m /= 10;
         return p;
     };
-    narrow_ = true;
-    store->narrowUnits.assign(size_, 0);
-    for (size_t i = 0; i < size_ && narrow_; ++i) {
-        if (scaled[i].mantissa == 0) continue;
-        const AtPlace p = atPlace(i);
+    // A value's units where they lie below 2^53; false where they do not.
+    const auto narrowUnits = [&](const ScaledWhole& x, int64_t& units) {
+        units = 0;
+        if (x.mantissa == 0) return true;
+        const AtPlace p = atPlace(x);
         const int64_t m = p.m < 0 ? -p.m : p.m;  // below 2^53
         // m x 10^tens below 2^53, decided in whole numbers.
-        narrow_ = p.tens <= kNarrowTens && m <= kLargest[static_cast<size_t>(p.tens)];
-        if (narrow_) store->narrowUnits[i] = p.m * kTens[p.tens];
+        if (p.tens > kNarrowTens || m > kLargest[static_cast<size_t>(p.tens)]) return false;
+        units = p.m * kTens[p.tens];
+        return true;
+    };
+    int64_t lessUnits = 0;
+    narrow_ = narrowUnits(less, lessUnits);
+    store->narrowUnits.assign(size_, 0);
+    for (size_t i = 0; i < size_ && narrow_; ++i) {
+        int64_t units = 0;
+        narrow_ = narrowUnits(scaled[i], units);
+        // Both below 2^53, so their difference is held in 64 bits; it stays on the quick road below 2^53.
+        const int64_t difference = units - lessUnits;
+        narrow_ = narrow_ && difference < kNarrowLimit && difference > -kNarrowLimit;
+        if (narrow_) store->narrowUnits[i] = difference;
     }
     denominator_ = BigInt::PowerOfTen(places);
     if (!narrow_) {
+        const auto wholeUnits = [&](const ScaledWhole& x) {
+            if (x.mantissa == 0) return BigInt();
+            const AtPlace p = atPlace(x);
+            return BigInt(p.m) * BigInt::PowerOfTen(p.tens);
+        };
+        const BigInt lessWhole = wholeUnits(less);
         store->narrowUnits.clear();
         store->units.assign(size_, BigInt());
-        for (size_t i = 0; i < size_; ++i) {
-            if (scaled[i].mantissa == 0) continue;
-            const AtPlace p = atPlace(i);
-            store->units[i] = BigInt(p.m) * BigInt::PowerOfTen(p.tens);
-        }
+        for (size_t i = 0; i < size_; ++i) store->units[i] = wholeUnits(scaled[i]) - lessWhole;
         KeepMedium(*store);
     }
     store_ = std::move(store);

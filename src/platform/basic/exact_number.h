@@ -221,6 +221,9 @@ class ExactUnits {
     explicit ExactUnits(const std::vector<double>& values);
     // Of decimals already read as their digits (DecimalDigitsOf, or a single's ReadSingle).
     explicit ExactUnits(std::span<const ScaledWhole> decimals);
+    // Of each such decimal less one decimal `less` (results less a target), exactly: the difference can hold
+    // more digits than either (1.234567E-20 less 3E+09), and is never rounded to a double's or a single's.
+    ExactUnits(std::span<const ScaledWhole> decimals, const ScaledWhole& less);
     // Of exact values: decimals and dyadic fractions (figures the program derived to many places), whose
     // denominators are a power of two times a power of five; any other denominator brings the units to a
     // common multiple of them all.
@@ -248,7 +251,7 @@ class ExactUnits {
     size_t size_ = 0;
     bool narrow_ = true;
     static std::shared_ptr<const Store> NoUnits();
-    void Take(std::span<const ScaledWhole> scaled);
+    void Take(std::span<const ScaledWhole> scaled, const ScaledWhole& less);
     static void KeepMedium(Store& store);
     std::shared_ptr<const Store> store_ = NoUnits();
     BigInt denominator_ = 1;

@@ -377,12 +377,16 @@ void RE01Resgrid::FillCells(int fill, bool dynamicHeaders) {
     const bool cut = view && App.MathRounding != 0 && !dynamicHeaders;
     const bool stored = Rec.EditMode == "EDIT";
     const int rows = ResGrid.ResGridRows, cols = ResGrid.ResGridCols;
+    const std::vector<std::vector<std::string>> viewed =
+        view && stored ? ViewedResultTexts(Rec, Ana, fill, cut) : std::vector<std::vector<std::string>>();
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r) {
             QString text;
             if (stored && c < fill) {
-                const float v = view ? ViewedResult(Rec, Ana, c + 1, r + 1) : Rec.ResultData(c + 1, r + 1);
-                text = QString::fromStdString(ResultCellText(v, cut));
+                const auto row = static_cast<size_t>(r), col = static_cast<size_t>(c);
+                text = QString::fromStdString(view && row < viewed.size() && col < viewed[row].size()
+                                                  ? viewed[row][col]
+                                                  : ResultCellText(Rec.ResultData(c + 1, r + 1), cut));
             }
             MainGrid->SetTextMatrix(r, c, text);
         }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/analysis_screen_fixture.h"
+#include "analysis/level_averages.h"
 #include "analysis/quality_characteristic.h"
 #include "analysis/screens/CA00QualChar.h"
 #include "analysis/screens/CA00TargetForm.h"
@@ -125,7 +126,7 @@ TEST_F(QualChar, StandardNominalAsksForANumericTargetAndShiftsTheAnalysisCopy) {
     // Trial 5 (1, 1, 4): mean 2, less the target -8; trial 6 (10, 10, 10): 0.
     EXPECT_FLOAT_EQ(Rec.TrialValue(5), -8);
     EXPECT_FLOAT_EQ(Rec.TrialValue(6), 0);
-    EXPECT_FLOAT_EQ(Ana.AnalysisData(3, 5), -6);
+    EXPECT_EQ(AnalysedResults(Ana).Value(static_cast<size_t>(4 * Ana.AnalysisSamples + 2)), ExactNumber(-6));
     EXPECT_FLOAT_EQ(Rec.ResultData(3, 5), 4) << "the entered result is kept";
     EXPECT_TRUE(Forms::IsLoaded<NominalVal>()) << "OK only hides the target dialog";
 }
@@ -280,7 +281,7 @@ TEST_F(QualChar, BiggerIsBetterTellsOnceWhichTrialsOfAZeroRankLast) {
     EXPECT_EQ(Rec.TrialValue(5), -70.0f);
     for (auto [s, t] : {std::pair{2, 3}, std::pair{1, 5}, std::pair{3, 5}}) {
         EXPECT_EQ(Rec.ResultData(s, t), 0.0f);
-        EXPECT_EQ(ResultCellText(ViewedResult(Rec, Ana, s, t), true), "0");
+        EXPECT_EQ(ViewedResultTexts(Rec, Ana, Rec.NumResultsPerTrial, true)[t - 1][s - 1], "0");
     }
 }
 

@@ -334,7 +334,11 @@ TEST_P(ViewMode, ShowsWhatTheAnalysisWorkedOnAndEachTrialsValue) {
     for (int t = 1; t <= 8; ++t) {
         EXPECT_EQ(g.ReduceGrid->TextMatrix(t - 1, 0).toStdString(), GridForm(Round3(Rec.TrialValue(t)))) << t;
         for (int s = 1; s <= 3; ++s)
-            EXPECT_EQ(Cell(g, t - 1, s - 1), GridForm(Round3(Ana.AnalysisData(s, t)))) << t << "," << s;
+            // The result less the target of a standard nominal analysis, on their decimals.
+            EXPECT_EQ(Cell(g, t - 1, s - 1),
+                      GridForm(Round3(static_cast<float>(DifferenceOfDecimals(
+                          DecimalOfSingle(Rec.ResultData(s, t)), c.standard && c.qc == 1 ? c.target : 0.0)))))
+                << t << "," << s;
     }
     // Written as the cells beside it are, with a zero before the point of a figure below 1.
     EXPECT_EQ(g.LabelGrand->text().toStdString(), ShownGrandAverageText(Rec, Ana, Rec.NumTrials, true));
@@ -403,6 +407,39 @@ TEST_F(ResultsGrid, ViewShowsTheAnalysissValuesWithEveryDigit) {
             }
             g.Unload();
         }
+}
+
+// The piston rings' wear less a far target, as the analysis took it: on the decimals exactly, every cell and
+// trial value written as the analysis writes its figures, never as a single's seven digits (24.6 less
+// 3000000 is -2999975.4, where a single reads -2999975). Trial 1 averages 24.7666..., less the target
+// -2999975.2333..., cut to -2999975.234, or to the fifteen digits it has; 3000000001.5 is kept as 3E+09.
+TEST_F(ResultsGrid, ViewShowsDeviationsFromAFarTargetExactly) {
+    const struct {
+        float target;
+        int16_t rounding;
+        const char *cell, *lastCell, *value;
+    } cases[] = {
+        {3000000, -1, "-2999975.4", "-2999987.9", "-2999975.234"},
+        {3000000, 0, "-2999975.4", "-2999987.9", "-2999975.23333334"},
+        {3000000001.5f, -1, "-2999999975.4", "-2999999987.9", "-2999999975.234"},
+        {3000000001.5f, 0, "-2999999975.4", "-2999999987.9", "-2999999975.23334"},
+    };
+    for (const auto& c : cases) {
+        const std::string row = CStrSingle(c.target) + (c.rounding != 0 ? " cut" : " uncut");
+        App.MathRounding = c.rounding;
+        Rec.StandardAnalysis = -1;
+        Rec.StdDevAnalysis = 0;
+        Rec.DataType = 1;
+        BeginTrialValues(Rec, Ana);
+        ASSERT_TRUE(ComputeTrialValues(Rec, Ana, 1, c.target).ok);
+        Rec.WhichForm = ScreenCode::RE01Resgrid;
+        RE01Resgrid& g = OpenGrid();
+        EXPECT_EQ(Cell(g, 0, 0), c.cell) << row;
+        EXPECT_EQ(Cell(g, 7, 2), c.lastCell) << row << ": 12.1 less the target";
+        EXPECT_EQ(g.ReduceGrid->TextMatrix(0, 0).toStdString(), c.value) << row;
+        EXPECT_EQ(g.MainGrid->CellOption(0, 0).text, g.MainGrid->TextMatrix(0, 0)) << row << " drawn whole";
+        g.Unload();
+    }
 }
 
 TEST_F(ResultsGrid, ClosingTheViewGoesBackToTheQualityCharacteristic) {
