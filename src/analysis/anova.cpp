@@ -202,7 +202,7 @@ AnovaExactSums ExactSums(const ExperimentRecord& r, const AnalysisState& a, cons
         BoundedNumber& s = out.Column[c];
         s.held = ExactNumber(part, scale * BigInt(over));
         s.error = SumOfSquaresBound(s.held, e);
-        if (ColumnCarriesFactor(r, c)) explained += s.held;
+        if (ColumnCounted(r, c)) explained += s.held;
     }
     out.Total.held =
         shared != 0 ? ExactNumber(sumSq * BigInt(shared), scale * BigInt(shared)) : ExactNumber(sumSq, scale);
@@ -234,7 +234,7 @@ BoundedNumber PooledErrorSum(const ExperimentRecord& r, const AnalysisState& a) 
     BoundedNumber se = x.Total;
     double bound = x.Total.error;
     for (int c = 1; c <= nc; ++c)
-        if (ColumnCarriesFactor(r, c) && !IsPooled(r, c)) {
+        if (ColumnCounted(r, c) && !IsPooled(r, c)) {
             se.held -= x.Column[c].held;
             bound = BoundSum(bound, x.Column[c].error);
         }
@@ -283,13 +283,19 @@ void ComputeAnova(ExperimentRecord& r, AnalysisState& a) {
     for (int c = 1; c <= nc; ++c) {
         const int levels = PresentLevels(a, c);
         a.ColumnDOF(c) = static_cast<int16_t>(levels > 0 ? levels - 1 : 0);
-        // A factor whose effects are nil keeps its row and its DOF: S 0 is a finding, not an absence.
-        r.ColumnInAnova(c) = a.ColumnAnalysed(c) && a.ColumnDOF(c) > 0 ? 1 : 0;
-        if (ColumnCarriesFactor(r, c)) factorDof += a.ColumnDOF(c);
+        // A factor whose effects are nil still takes its DOF out of the error: the other columns are tested
+        // against the error of the model laid out, whatever one factor turned out to do.
+        r.ColumnInAnova(c) = a.ColumnAnalysed(c) && a.ColumnDOF(c) > 0 ? kCountedWithRow : 0;
+        if (ColumnCounted(r, c)) factorDof += a.ColumnDOF(c);
     }
     a.AnovaExact = ExactSums(r, a, x);
     for (int c = 1; c <= nc; ++c) {
-        r.ColumnSumSq(c) = a.AnovaExact.Column[c].held.ToDouble();
+        const BoundedNumber& s = a.AnovaExact.Column[c];
+        // A sum of squares of 0 (exactly, or within a known bound, so that it shows 0) gives no row. An
+        // unknown bound decides nothing: the column keeps its row.
+        const bool nil = s.Known() && s.HoldsZero();
+        if (ColumnCounted(r, c) && nil) r.ColumnInAnova(c) = kCountedWithoutRow;
+        r.ColumnSumSq(c) = nil ? 0 : s.held.ToDouble();
         if (a.ColumnDOF(c) != 0) a.VarValue(c) = r.ColumnSumSq(c) / a.ColumnDOF(c);
     }
     const int total = trials * rr - 1;
@@ -322,7 +328,7 @@ void RecomputeAfterPooling(ExperimentRecord& r, AnalysisState& a) {
         a.PureValue(c) = pure < 0 ? 0 : pure;
         double p = noTotal ? 0 : 100 * a.PureValue(c) / a.TotSumValue;
         r.ColumnPercent(c) = p < 0 ? 0 : p;
-        if (ColumnCarriesFactor(r, c) && IsPooled(r, c)) ++a.NumPooled;
+        if (ColumnCounted(r, c) && IsPooled(r, c)) ++a.NumPooled;
     }
     a.FirstColumn = 1;
 }
@@ -397,7 +403,7 @@ void FillAnovaTable(const ExperimentRecord& r, AnalysisState& a) {
     ExactNumber shownPercents;
     int k = 0;
     for (int c = 1; c <= nc; ++c) {
-        if (!ColumnCarriesFactor(r, c)) continue;
+        if (!ColumnHasRow(r, c)) continue;
         AnovaTableRow& row = a.AnovaTable(++k);
         row = AnovaTableRow{};
         row.Column = static_cast<int16_t>(c);

@@ -169,7 +169,7 @@ void PrintAnova(Surface& p, const ExperimentRecord& r, const AnalysisState& a, c
         std::vector<ReportRow> rows;
         const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
         for (int c = 1; c <= columns; ++c)
-            if (ColumnCarriesFactor(r, c)) rows.push_back(DataRow(r, c));
+            if (ColumnHasRow(r, c)) rows.push_back(DataRow(r, c));
 
         // The error and total rows stand in the same columns: the columns are fitted to them too.
         std::vector<ReportRow> measured = rows;

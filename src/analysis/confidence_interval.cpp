@@ -169,11 +169,12 @@ Figure ConfidenceLevelFromText(const std::string& text) {
 
 int16_t EstimateFactorDOF(const ExperimentRecord& r, const AnalysisState& a) {
     // Every column whose contribution the expected result adds up counts, interaction columns included:
-    // leaving any out would make Ne too large and the interval too narrow.
+    // leaving any out would make Ne too large and the interval too narrow. A column without a row (its sum
+    // of squares 0) adds no contribution, so none of its DOF.
     int dof = 0;
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     for (int c = 1; c <= columns; ++c)
-        if (ColumnCarriesFactor(r, c) && !IsPooled(r, c)) dof += a.ColumnDOF(c);
+        if (ColumnHasRow(r, c) && !IsPooled(r, c)) dof += a.ColumnDOF(c);
     return static_cast<int16_t>(dof);
 }
 

@@ -18,7 +18,7 @@ constexpr int kMaxStackedBars = 8;
 std::vector<AnovaGraphItem> AnovaGraphItems(const ExperimentRecord& r) {
     std::vector<AnovaGraphItem> items;
     for (int c = 1; c <= r.NumColumns; ++c)
-        if (ColumnCarriesFactor(r, c) && !IsPooled(r, c))
+        if (ColumnHasRow(r, c) && !IsPooled(r, c))
             items.push_back({c, static_cast<float>(r.ColumnPercent(c)), r.FactorName(c)});
     std::stable_sort(items.begin(), items.end(),
                      [](const AnovaGraphItem& a, const AnovaGraphItem& b) { return a.Value > b.Value; });
@@ -86,8 +86,7 @@ void BuildStackedContributionGraph(ChartModel& m, const ExperimentRecord& r, con
     // Only the factors the optimum screen lists; a pooled factor takes no bar from them.
     std::vector<Entry> list;
     for (int c = 1; c <= r.NumColumns; ++c)
-        if (ColumnCarriesFactor(r, c) && !IsPooled(r, c))
-            list.push_back({o.Contribution(c), r.FactorName(c), c});
+        if (ColumnHasRow(r, c) && !IsPooled(r, c)) list.push_back({o.Contribution(c), r.FactorName(c), c});
     std::stable_sort(list.begin(), list.end(),
                      [](const Entry& x, const Entry& y) { return std::fabs(x.c) > std::fabs(y.c); });
     const int k = static_cast<int>(list.size());

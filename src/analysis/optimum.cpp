@@ -177,8 +177,7 @@ class LevelSearch {
         const int columns = std::clamp<int>(r_.NumColumns, 0, kMaxColumns);
         const std::vector<InteractionPair> pairs = FindInteractionPairs(r_);
         for (int c = 1; c <= columns; ++c)
-            if (t_.OptimumLevel(c) > 0 && ColumnCarriesFactor(r_, c) && !IsPooled(r_, c))
-                listed_.push_back(c);
+            if (t_.OptimumLevel(c) > 0 && ColumnHasRow(r_, c) && !IsPooled(r_, c)) listed_.push_back(c);
         for (const InteractionPair& p : pairs)
             if (std::find(listed_.begin(), listed_.end(), p.column) != listed_.end())
                 interactions_.push_back(p);
@@ -546,7 +545,7 @@ void ListFactors(const ExperimentRecord& r, OptimumTable& t) {
     const int columns = std::clamp<int>(r.NumColumns, 0, kMaxColumns);
     for (int c = 1; c <= columns; ++c) {
         if (t.OptimumLevel(c) > 0) t.Contribution(c) = ContributionOf(t, c, t.OptimumLevel(c));
-        if (!ColumnCarriesFactor(r, c)) continue;
+        if (!ColumnHasRow(r, c)) continue;
         const bool pooled = IsPooled(r, c);
         if (pooled && t.Kind == OptimumScreenKind::Optimum) continue;
         OptimumRow row;
@@ -618,7 +617,7 @@ std::vector<InteractionPair> FindInteractionPairs(const ExperimentRecord& r) {
         int count = 0;
         for (int a = 1; a <= columns; ++a)
             for (int b = a + 1; b <= columns; ++b)
-                if (isFactor(a) && isFactor(b) && ColumnCarriesFactor(r, a) && ColumnCarriesFactor(r, b) &&
+                if (isFactor(a) && isFactor(b) && ColumnCounted(r, a) && ColumnCounted(r, b) &&
                     !DeterminedBy(r, k, a, a) && DeterminedBy(r, k, a, b) && !DeterminedBy(r, k, b, b)) {
                     only = {k, a, b};
                     ++count;

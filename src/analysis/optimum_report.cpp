@@ -26,9 +26,9 @@ constexpr const char* kModule = "PrintRoutines";
 // data in small units.
 std::string ReportFigure(const std::string& text) { return InReportField(AnovaReportFigure(text)); }
 
-// A column is in the report when the ANOVA analysed it and did not pool it, as its stored row says.
+// A column is in the report when it has an ANOVA row and was not pooled, as its stored row says.
 bool ListedInReport(const ExperimentRecord& r, int c) {
-    return ColumnCarriesFactor(r, c) && !StoredAnovaRowPooled(r, c);
+    return ColumnHasRow(r, c) && !StoredAnovaRowPooled(r, c);
 }
 
 OptPrintRec StoredRow(const ExperimentRecord& r, int c) {

@@ -28,8 +28,7 @@ void MoveToError(ExperimentRecord& r, AnalysisState& a, int c) {
 }
 
 bool Poolable(const ExperimentRecord& r, int c) {
-    return c >= 1 && c <= std::min<int>(r.NumColumns, kMaxColumns) && ColumnCarriesFactor(r, c) &&
-           !IsPooled(r, c);
+    return c >= 1 && c <= std::min<int>(r.NumColumns, kMaxColumns) && ColumnHasRow(r, c) && !IsPooled(r, c);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ struct ExperimentRecord {
     Table<double> ColumnSumSq;     // 1..63
     Table<double> ColumnPercent;   // 1..63
     Table<float> ColumnPooled;     // 1..63; 1.1 = pooled
-    Table<uint8_t> ColumnInAnova;  // 1..63; 1 where the ANOVA analysed the column (its row, S 0 included)
+    Table<uint8_t> ColumnInAnova;  // 1..63; how the ANOVA counted the column: 0 not, 1 with a row, 2 S 0
     int16_t ErrorDOF = 0;
     double ExpectedResult = 0;
     int16_t MainEffectsDone = 0, AnovaDone = 0, OptimumDone = 0;

@@ -162,20 +162,21 @@ TEST(Anova, DataExplainedExactlyHaveAnErrorOfZeroAndNoF) {
         EXPECT_TRUE(std::isfinite(e.a.FRatioValue(c)) && e.a.FRatioValue(c) == 0) << c;
 }
 
-TEST(Anova, ConstantDataGiveRowsOfZeroAndZeroPercents) {
+TEST(Anova, ConstantDataGiveNoRowsAndKeepEveryFactorsDOF) {
     Experiment e(testing::kL8);
     e.TrialValues(std::vector<double>(8, 5.5));
     RunAnova(e);
-    EXPECT_EQ(e.a.AnovaRowCount, 7);
+    EXPECT_EQ(e.a.AnovaRowCount, 0);
     for (int c = 1; c <= 7; ++c) {
         EXPECT_EQ(e.r.ColumnSumSq(c), 0);
         EXPECT_EQ(e.r.ColumnPercent(c), 0);
-        EXPECT_EQ(e.a.AnovaTable(c).Text[kCellSumSq], "0 ");
+        EXPECT_FALSE(ColumnHasRow(e.r, c));
     }
     EXPECT_EQ(e.r.ErrorDOF, 0);  // every column carries a factor, with its DOF, though none moves the data
     EXPECT_EQ(e.a.ErrorPercent, 0);
     EXPECT_TRUE(std::isfinite(e.a.ErrorVariance));
     EXPECT_EQ(e.a.TotSumText, " 0 ");
+    EXPECT_TRUE(AnovaGraphItems(e.r).empty());
 }
 
 TEST(Anova, LargeValuesWithSmallEffectsKeepTheirTrueSums) {
@@ -389,6 +390,10 @@ void ExpectTableExact(const Experiment& e, const ExactAnova& x, const std::vecto
     for (const auto& [c, s] : x.s) {
         SCOPED_TRACE("column " + std::to_string(c));
         const AnovaTableRow* row = RowOf(a, c);
+        if (s == 0) {  // a factor of no effect has no row
+            EXPECT_EQ(row, nullptr);
+            continue;
+        }
         ASSERT_NE(row, nullptr);
         const int f = a.ColumnDOF(c);
         if (std::find(pooled.begin(), pooled.end(), c) != pooled.end()) {
@@ -580,10 +585,10 @@ TEST(AnovaExact, AnExactFitShowsAsOneBeforeAndAfterPooling) {
     }
 }
 
-// Columns 4 and 5 carry factors whose effects are exactly nil: they keep their rows (S 0) and their DOF until
-// pooled, so the error has 2 DOF and F of column 1 is 4 (not 8 against 4 DOF), and the interval counts their
-// DOF in the estimate.
-TEST(AnovaExact, AFactorWithoutEffectKeepsItsRowAndItsDOF) {
+// Columns 4 and 5 carry factors whose effects are exactly nil: they have no row, but their DOF stay out of
+// the error, so that the error has 2 DOF and F of column 1 is 4 (not 8 against 4 DOF); the interval counts
+// only the DOF of the rows, and a column without a row is never pooled.
+TEST(AnovaExact, AFactorWithoutEffectHasNoRowAndKeepsItsDOFOutOfTheError) {
     Experiment shape(testing::kL8);
     const int weight[] = {0, 2, 3, 5, 0, 0, 1, 1};  // columns 6 and 7 carry no factor: the error
     Units y;
@@ -594,21 +599,26 @@ TEST(AnovaExact, AFactorWithoutEffectKeepsItsRowAndItsDOF) {
     }
     const std::vector<int> factors = {1, 2, 3, 4, 5};
     auto e = AveragesExperiment(testing::kL8, y, 0, factors);
-    EXPECT_EQ(e->a.AnovaRowCount, 5);
+    EXPECT_EQ(e->a.AnovaRowCount, 3);
     EXPECT_EQ(e->r.ErrorDOF, 2);
     ExpectTableExact(*e, ComputeExact(*e, y, 0, factors));
     for (int c : {4, 5}) {
-        EXPECT_EQ(CellOf(e->a, c, kCellSumSq), "0") << c;
-        EXPECT_TRUE(ColumnCarriesFactor(e->r, c)) << c;
+        EXPECT_EQ(RowOf(e->a, c), nullptr) << c;
+        EXPECT_TRUE(ColumnCounted(e->r, c)) << c;
+        EXPECT_FALSE(ColumnHasRow(e->r, c)) << c;
+        EXPECT_EQ(e->r.ColumnSumSq(c), 0) << c;
     }
     EXPECT_EQ(CellOf(e->a, 1, kCellFRatio), "4");
-    EXPECT_EQ(EstimateFactorDOF(e->r, e->a), 5);
+    EXPECT_EQ(EstimateFactorDOF(e->r, e->a), 3);
 
     PoolColumn(e->r, e->a, 4);
+    EXPECT_EQ(e->r.ColumnPooled(4), 0);
+    EXPECT_EQ(e->r.ErrorDOF, 2);
+    PoolColumn(e->r, e->a, 3);
     EXPECT_EQ(e->r.ErrorDOF, 3);
-    ExpectTableExact(*e, ComputeExact(*e, y, 0, factors, {4}), {4});
-    EXPECT_EQ(CellOf(e->a, 1, kCellFRatio), "6");
-    EXPECT_EQ(EstimateFactorDOF(e->r, e->a), 4);
+    ExpectTableExact(*e, ComputeExact(*e, y, 0, factors, {3}), {3});
+    EXPECT_EQ(EstimateFactorDOF(e->r, e->a), 2);
+    EXPECT_EQ(e->a.NumPooled, 1);
 }
 
 // Figures of 10^10 and more, and figures on or just beside a boundary, from L8 x 3 results 100000.x and

@@ -81,24 +81,26 @@ const WorkedCase kWorkedCases[] = {
       {"pooled F c2", "25"},
       {"pooled F c3", "9"},
       {"pooled interval error variance", "1.25E-05"}}},
-    // Differences .2, .4, 0, .6: level sums .6 and .6 of column 1 (S exactly 0), S2 = .8^2 / 8 = .08, S3 =
-    // .4^2 / 8 = .02 of a total (.56 - .36) / 2 = .1: 20 percent. Pooling column 1 leaves an error of 0.
+    // Differences .2, .4, 0, .6: level sums .6 and .6 of column 1 (S exactly 0: no row, its DOF kept from
+    // the error), S2 = .8^2 / 8 = .08, S3 = .4^2 / 8 = .02 of a total (.56 - .36) / 2 = .1: 20 percent.
+    // Pooling column 3 makes the error .02 on 1 DOF: F of column 2 is 4.
     {"DeviationsOfEqualResultsOnABoundary",
      &kL4,
      {1, 2, 3},
      Kind::Deviations,
      kQCSmaller,
      {{"10.0", "10.2"}, {"10.0", "10.4"}, {"10.0", "10.0"}, {"10.0", "10.6"}},
-     1,
+     3,
      {{"results screen t3", "0"},
-      {"sum of squares c1", "0"},
+      {"rows", " c2 c3"},
+      {"error DOF", "0"},
       {"sum of squares c2", ".08"},
       {"percent c2", "80"},
       {"percent c3", "20"},
       {"total sum of squares", ".1"},
-      {"pooled error sum of squares", "0"},
-      {"pooled F c2", "-----"},
-      {"pooled note", kExactFitNote}}},
+      {"pooled error sum of squares", ".02"},
+      {"pooled F c2", "4"},
+      {"pooled note", ""}}},
     // Differences of 4, 3, 0 and 2 millionths: the column sums' differences are 5, -1 and 3 of them, so F1 =
     // 25 / 9 and F2 = 1 / 9 against column 3. The deviation of 0 keeps level 1 of column 2 the smaller (4 + 0
     // against 3 + 2); the expected result is (1 + 2 - 9 / 4) / sqrt 2 millionths.
@@ -134,37 +136,39 @@ const WorkedCase kWorkedCases[] = {
       {"expected result", "0"},
       {"interval", "(none)"}}},
     // Smaller is better of MSD 1, 100, 25 and 4: 0, -20, -13.979... and -6.020... dB. Column 1's levels both
-    // average -10 exactly (10 log 25 + 10 log 4 = 20): its S is exactly 0, and the tie keeps level 1.
+    // average -10 exactly (10 log 25 + 10 log 4 = 20): its S is exactly 0, so it has no row and no place in
+    // the optimum, and column 2's F is against the error of column 3 alone.
     {"DecibelsWhoseLevelsCancelExactly",
      &kL4,
      {1, 2},
      Kind::SN,
      kQCSmaller,
      {{"1.4", ".2"}, {"2", "14"}, {"1", "7"}, {".4", "2.8"}},
-     1,
+     0,
      {{"results screen t1", "0"},
       {"trial value t1", "0"},
       {"results screen t2", "-20"},
       {"level average c1 L1", "-10"},
       {"level average c1 L2", "-10"},
       {"main effect L2-L1 c1", "0"},
-      {"sum of squares c1", "0"},
-      {"optimum level c1", "1"},
-      {"pooled sum of squares c1", "(0)"}}},
+      {"rows", " c2"},
+      {"error DOF", "1"},
+      {"optimum level c2", "1"}}},
     // Nominal IV of 0, 1, 2: mean 1 and variance 1, exactly 0 dB; the others 20, 13.979 and 6.020 dB. A
-    // result
-    // of 0 is data here: the S/N of its trial has a value of its own.
+    // result of 0 is data here: the S/N of its trial has a value of its own. Column 1's levels both sum to
+    // 20 dB (10 log 25 + 10 log 4): no row.
     {"NominalIVWithAResultOfZero",
      &kL4,
      {1, 2},
      Kind::SN,
      kQCNominal,
      {{"0", "1", "2"}, {"9", "10", "11"}, {"4", "5", "6"}, {"1", "2", "3"}},
-     1,
-     {{"results screen t1", "0"}, {"trial value t1", "0"}, {"results screen t3", "13.979"}},
+     0,
+     {{"results screen t1", "0"}, {"trial value t1", "0"}, {"results screen t3", "13.979"}, {"rows", " c2"}},
      4},
     // Differences of 440, 55, 19, 139, 184, 288, 288 and 449 million: S2 = 72000000^2 / 16, column 4's
-    // level sums are equal, and every sum is whole.
+    // level sums are equal (no row, its DOF kept from the error), and every sum is whole. Pooling column 2
+    // gives (5.994675E+16 + 3.24E+14) / 4.
     {"DeviationsOfTrillions",
      &kL8,
      {1, 2, 4, 7},
@@ -178,15 +182,16 @@ const WorkedCase kWorkedCases[] = {
       {"998011000000", "998299000000"},
       {"999948000000", "999660000000"},
       {"998816000000", "999265000000"}},
-     4,
+     2,
      {{"sum of squares c1", "1.9321E+16"},
       {"sum of squares c2", "324000000000000"},
-      {"sum of squares c4", "0"},
+      {"rows", " c1 c2 c7"},
       {"sum of squares c7", "1.2544E+16"},
+      {"error DOF", "3"},
       {"error sum of squares", "5.994675E+16"},
       {"error variance", "1.998225E+16"},
       {"total sum of squares", "9.213575E+16"},
-      {"pooled error variance", "1.49866875E+16"}}},
+      {"pooled error variance", "1.50676875E+16"}}},
     // S/N near 80 dB: F1 = 2630367.0220207..., a hundredth below the figure a bound of the S/N's double
     // lifts it to.
     {"BiggerIsBetterNear80Decibels",

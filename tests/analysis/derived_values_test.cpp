@@ -117,7 +117,8 @@ TEST(DerivedValues, ExactZerosAndAnExactFitShowAsSuchBeforeAndAfterPooling) {
     EXPECT_EQ(Cell(e.a, 1, kCellFRatio), "2");
     EXPECT_EQ(TrimStr(e.a.ErrorText[kCellSumSq]), ".2");
 
-    // The same with column 7 without effect: its level sums are equal and its S is 0.
+    // The same with column 7 without effect: its level sums are equal and its S is 0, so it has no row; its
+    // DOF stay out of the error.
     std::vector<double> flat;
     for (int t = 1; t <= 8; ++t) {
         const auto sign = [&](int col, double v) { return e.Level(col, t) == 1 ? -v : v; };
@@ -127,7 +128,8 @@ TEST(DerivedValues, ExactZerosAndAnExactFitShowAsSuchBeforeAndAfterPooling) {
     DerivedValues(f, flat);
     for (int col : {3, 5, 6}) f.MarkUnused(col);
     RunAnova(f);
-    EXPECT_EQ(Cell(f.a, 7, kCellSumSq), "0");
+    EXPECT_EQ(Cell(f.a, 7, kCellSumSq), "(no row)");
+    EXPECT_EQ(f.r.ErrorDOF, 3);
 }
 
 // All four cells of a pair exactly equal (every trial 20.3, held as doubles a unit apart): SI 0, and the

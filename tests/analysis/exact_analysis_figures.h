@@ -145,7 +145,9 @@ struct Model {
     // The bound of every per-trial value, and so of every mean of them: 0 where each is exact (averages),
     // else that of the forty-five digits a root or a logarithm is taken to.
     double error = 0;
-    std::vector<int> rows;  // the factor columns: each keeps its row, whatever its sum
+    // The factor columns with a sum of squares: one whose sum is 0 (exactly, or within its bound) has no
+    // row, no place in the optimum or the interval's DOF, and its DOF stay out of the error all the same.
+    std::vector<int> rows;
     std::map<int, Held> ss;
     std::map<int, int> dof;
     Held st, se;
@@ -219,7 +221,8 @@ inline Model Build(const Case& c, std::vector<std::vector<Rational>> y, std::vec
         m.dof[col] = levels - 1;
         factorDof += levels - 1;
     }
-    for (const auto& [col, s] : m.ss) m.rows.push_back(col);  // in column order
+    for (const auto& [col, s] : m.ss)
+        if (s.value != 0) m.rows.push_back(col);  // in column order
     m.se.error += m.st.error;
     m.se.value = Settled({st - explained, m.se.error});
     m.st.value = Settled({st, m.st.error});

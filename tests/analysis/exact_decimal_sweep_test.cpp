@@ -415,7 +415,7 @@ std::vector<Case> SmallerIsBetterDecibels() {
 // Results the factors' levels explain exactly (each level adds its own effect, every result of a trial
 // equal), so that the error is exactly 0: the worked L8 in ten-thousandths (sums of squares .0064, .0016,
 // .0004, .0001) and drawn ones, before and after the smallest factor is pooled. Where one factor has no
-// effect, its sum of squares is 0 too and pooling it leaves the error 0.
+// effect, its sum of squares is 0 too: it has no row, and the smallest factor with one is pooled.
 std::vector<Case> ExactFits() {
     std::vector<Case> cases;
     Units worked;
@@ -453,8 +453,8 @@ std::vector<Case> ExactFits() {
     return cases;
 }
 
-// A factor whose levels' results sum alike, so that its sum of squares is exactly 0: it keeps its row and
-// its DOF until it is pooled.
+// A factor whose levels' results sum alike, so that its sum of squares is exactly 0: it has no row, no
+// contribution and no DOF in the interval, and its DOF stay out of the error.
 std::vector<Case> ZeroSumOfSquares() {
     std::vector<Case> cases;
     Random rnd(0);
@@ -485,6 +485,27 @@ std::vector<Case> ZeroSumOfSquares() {
             Make(d, x.kind, kQCBigger, Typed(units, x.decimals),
                  Near(base, x.decimals) + ", column " + std::to_string(x.column) + " without effect"));
     }
+    // Four results a trial whose means the factors of columns 1, 2 and 4 make (2 and 4 left to the error):
+    // the levels of columns 3, 5, 6 and 7 average exactly alike. As typed, in thousandths and shifted.
+    const Design& additive = DesignOf("L8", kL8, {1, 3, 5, 6, 7});
+    for (const auto& [decimals, shift] : {std::pair<int, int64_t>{1, 0}, {4, 0}, {1, 80000}}) {
+        Units units;
+        for (const auto& row : kL8) {
+            const auto step = [&](size_t col, int64_t v) { return row[col - 1] == 1 ? -v : v; };
+            const int64_t mean = 12345 + shift + step(1, 125) + step(2, 75) + step(4, 100);
+            units.push_back({mean + 25, mean - 25, mean + 25, mean - 25});
+        }
+        cases.push_back(Make(additive, Kind::Averages, kQCBigger, Typed(units, decimals),
+                             Near(12345 + shift, decimals) + " of additive means, columns 3, 5, 6 and 7 "
+                                                             "without effect"));
+    }
+    // Smaller is better: the MSDs at the levels of column 7 multiply alike (10 x 42.5 x 20 x 9 and 22.5 x 17
+    // x 10 x 20), so that its sum of squares is 0 though the S/N ratios it is taken of are held within a
+    // bound.
+    cases.push_back(
+        Make(DesignNamed("L8"), Kind::SN, kQCSmaller,
+             {{"2", "4"}, {"3", "6"}, {"3", "5"}, {"6", "7"}, {"2", "4"}, {"2", "6"}, {"3", "3"}, {"2", "6"}},
+             "whose MSDs make column 7 without effect"));
     return cases;
 }
 
