@@ -49,6 +49,15 @@ void TakeText(TextAroundKey& text, QStringView piece) {
     }
 }
 
+EditedSpan EditAt(const QString& was, const QString& now, qsizetype from, qsizetype to) {
+    const qsizetype tail = was.size() - to;
+    if (0 <= from && from <= to && to <= was.size() && from + tail <= now.size() &&
+        QStringView(now).left(from) == QStringView(was).left(from) &&
+        QStringView(now).right(tail) == QStringView(was).right(tail))
+        return {from, tail};
+    return EditBetween(was, now);
+}
+
 EditedSpan EditBetween(const QString& was, const QString& now) {
     qsizetype head = 0;
     while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
@@ -194,22 +203,34 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accep
     const KeyBeingTyped* typing = new KeyBeingTyped(box);
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal. Whether the
-    // box was edited before is kept with it, for an edit refused whole to leave the box as it was.
+    // box was edited before is kept with it, for an edit refused whole to leave the box as it was, and the
+    // caret or the selection, where the edit goes in: the box moves them only once its text has changed.
     struct Before {
         QString text;
         bool modified = false;
+        qsizetype from = 0, to = 0;
     };
-    auto before = std::make_shared<Before>(Before{box->text(), box->isModified()});
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, before] {
-        *before = {box->text(), box->isModified()};
-    });
+    auto before = std::make_shared<Before>();
+    const auto keepPlace = [box, before] {
+        before->from = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        before->to = before->from + box->selectionLength();
+    };
+    const auto keepText = [box, before, keepPlace] {
+        before->text = box->text();
+        before->modified = box->isModified();
+        keepPlace();
+    };
+    keepText();
+    QObject::connect(box, &QLineEdit::textChanged, box, keepText);
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, keepPlace);
+    QObject::connect(box, &QLineEdit::selectionChanged, box, keepPlace);
     QObject::connect(
         box, &QLineEdit::textEdited, box,
         [box, before, rule, typing, accept = std::move(accept), note = std::move(note)] {
             const QString now = box->text();
             const QString was = before->text;
             const bool wasModified = before->modified;
-            const EditedSpan edit = EditBetween(was, now);
+            const EditedSpan edit = EditAt(was, now, before->from, before->to);
             const qsizetype head = edit.head, tail = edit.tail;
             const QStringView inserted = QStringView(now).mid(head, now.size() - head - tail);
             const QStringView back = QStringView(now).right(tail);

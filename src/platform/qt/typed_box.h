@@ -75,12 +75,17 @@ std::string NumberBoxName(const QLineEdit* box);
 QString TextKeptByKey(const QLineEdit* box);
 // The same split at the place the key goes: the text in front of it and behind it.
 TextAroundKey TextAroundTypedKey(const QLineEdit* box);
-// Where an edit changed a box's text: the longest head and tail the texts before and after it share, which
-// it kept (an insertion whose ends match the text beside it is seen where that text ends: " a" put in front
-// of " a" is seen behind it).
+// Where an edit changed a box's text: the head and the tail of the text before it that it kept.
 struct EditedSpan {
     qsizetype head = 0, tail = 0;
 };
+// The edit made at the caret or over the selection [from, to) of the text before it, as a typed key or a
+// paste is made: the text in front of it and behind it kept ("..3", the caret after the first point, and
+// ".6463*347" pasted: the paste stands after the first point, though the texts share "..").
+// An edit that kept no such head and tail (a deletion, an undo) is seen as EditBetween sees it.
+EditedSpan EditAt(const QString& was, const QString& now, qsizetype from, qsizetype to);
+// The longest head and tail the texts before and after an edit share (an insertion whose ends match the
+// text beside it is seen where that text ends: " a" put in front of " a" is seen behind it).
 EditedSpan EditBetween(const QString& was, const QString& now);
 // Puts `piece` in front of the key, as the box's text counts it once joined (a surrogate pair is one
 // character, a lone half the replacement character): for a rule judging a text a character at a time.
