@@ -5,6 +5,7 @@
 
 #include "core/experiment_file.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/text_file.h"
 
@@ -24,9 +25,11 @@ std::optional<std::string> CheckDialogFileName(std::string& fileText, const std:
     const bool notInFolder = name.find('/') != std::string::npos || name == "..";
     const bool refused = tooLong || notInFolder;
     if (refused) {
-        MsgBox(UpperCase(name) + (kind == FileDialogKind::Open
-                                      ? " is an invalid filename."
-                                      : " is an invalid filename. Enter a 1 - 8 Character file name."),
+        // Named as a message quotes a text, so that a name of any length makes a message of a few words.
+        MsgBox(TextInMessage(UpperCase(name)) +
+                   (kind == FileDialogKind::Open
+                        ? " is an invalid filename."
+                        : " is an invalid filename. Enter a 1 - 8 Character file name."),
                vbOKOnly | vbInformation, kProgramTitle);
         return std::nullopt;
     }

@@ -27,7 +27,7 @@ int SignificantDigitsOf(const std::string& text) {
     int digits = 0, zerosAfter = 0;
     bool started = false;
     for (const char c : text) {
-        if (c == 'e' || c == 'E') break;
+        if (c == 'e' || c == 'E' || c == 'd' || c == 'D') break;  // the exponent, written with E or D
         if (c < '0' || c > '9') continue;
         if (c == '0') {
             if (started) ++zerosAfter;

@@ -15,7 +15,7 @@ inline constexpr const char* kDigitsNotKeptCaption = "Seven Significant Digits";
 // every computation takes of it.
 bool SingleKeeps(double given, float kept);
 // The significant digits of a number's text: those of its mantissa from the first digit other than 0 to the
-// last (blanks, signs and the point aside; the exponent not counted).
+// last (blanks, signs and the point aside; the exponent, after an E or a D, not counted).
 int SignificantDigitsOf(const std::string& text);
 // Whether the single `kept` holds the decimal `text` (read as the double `given`) as typed or read: the
 // double alone cannot tell a decimal of more than its digits from the one it is read as.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "core/file_test_support.h"
 #include "platform/basic/text_file.h"
 #include "support/box_script.h"
@@ -49,7 +53,13 @@ TEST(DialogFileName, LengthsAndTheFirstDotDecide) {
          ".. is an invalid filename. Enter a 1 - 8 Character file name."},
         {"..", FileDialogKind::Open, nullptr, ".. is an invalid filename."},
     };
-    for (const Case& c : cases) {
+    // A name as long as a box takes is named by its first characters and its length: the message stays short.
+    const std::string longest(32767, 'a');
+    const std::string named = std::string(32, 'A') + "...[32767 characters] is an invalid filename.";
+    const Case longName = {longest.c_str(), FileDialogKind::Open, nullptr, named.c_str()};
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back(longName);
+    for (const Case& c : all) {
         BoxScript boxes;
         if (c.message) boxes.Expect(c.message, "", vbOK);
         std::string text = c.typed;

@@ -28,6 +28,15 @@ TEST(KeptDigits, ADecimalIsKeptOnlyWhereTheSingleShowsItsEveryDigit) {
         {"1.0000000000000001", 17, false},
         {"123456789012345678901234567890", 29, false},
         {"1 000.5", 5, true},
+        // The exponent's digits, after an E or a D, are no digits of the figure.
+        {"2.46D+0000001", 3, true},
+        {"2.46d1", 3, true},
+        {"2.46E+0000001", 3, true},
+        {"246D-1", 3, true},
+        {"-2.4600D+0000001", 3, true},
+        {"1D5", 1, true},
+        {"1.2345678D+01", 8, false},
+        {"9.090709D+09", 7, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SignificantDigitsOf(c.text), c.significant) << c.text;

@@ -100,6 +100,17 @@ TEST(ExperimentFileDigits, EachResultIsJudgedByTheDecimalItsSingleShows) {
         {"-2.5", ""},
         {"1E-30", ""},
         {"1.2345678E+10", "1.234568E+10"},
+        // An exponent with E or D, its digits no digits of the figure: "2.46D+0000001" is 24.6 as written.
+        {"2.46D+0000001", ""},
+        {"2.46d1", ""},
+        {"2.46E+0000001", ""},
+        {"246D-1", ""},
+        {"2.4600000D+0000001", ""},
+        {".0000246D+6", ""},
+        {"-2.46D+0000001", ""},
+        {"1.2345678D+01", "12.34568"},
+        {"2.460000001D+01", "24.6"},
+        {"9.090709D+09", "9.09071E+09"},
     };
     const std::string small = ReadBytes(test::Fixture("small.kvw"));
     for (const auto& c : cases) {

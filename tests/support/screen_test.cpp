@@ -1,15 +1,19 @@
 #include "support/screen_test.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "core/experiment_record.h"
 #include "core/screen_codes.h"
 #include "core/screens/screen_registry.h"
 #include "core/screens/shared_state.h"
+#include "support/qt_messages.h"
 
 namespace kv::test {
 
@@ -84,6 +88,24 @@ void PressEscape(QWidget& form) {
     QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
+}
+
+bool PasteByMenu(QWidget* target) {
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    const ExpectedQtWarnings offscreen("This plugin does not support");  // a popup without a screen
+    QApplication::sendEvent(target, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        ADD_FAILURE() << "no menu came up";
+        return false;
+    }
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (!paste && a->text().startsWith("&Paste")) paste = a;
+    if (paste) paste->trigger();
+    menu->close();
+    if (!paste) ADD_FAILURE() << "no Paste on the menu";
+    return paste != nullptr;
 }
 
 void ScreenTest::TypeKeys(QWidget* w, const QString& text) {

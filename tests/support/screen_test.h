@@ -92,5 +92,8 @@ class ScreenTest : public ::testing::Test {
 // Escape as the keyboard gives it: to the control of `form` with the focus, from which an unused key goes on
 // to its window.
 void PressEscape(QWidget& form);
+// Chooses Paste on the menu a right click on `target` brings up (a box's own, or the one its screen gives
+// it), and closes the menu; false, with a failure, where there is no such menu or no Paste on it.
+bool PasteByMenu(QWidget* target);
 
 }  // namespace kv::test

@@ -1,6 +1,7 @@
 #include "core/screens/file_dialog_controls.h"
 
 #include "platform/qt/controls.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -18,19 +19,22 @@ FileDialogControls CreateFileDialogControls(Form& form, FileDialogLabel nameCapt
     c.nameCaption = NewLabel(&form, nameCaption.name, nameCaption.text, kLeft, 120, kListWidth, kLabelHeight);
     c.FileText = new QLineEdit(&form);
     c.FileText->setObjectName("FileText");
+    NameBox(c.FileText, "File name");
     // Keys never put a line break or a tab into the name, but a paste could: such a name makes a file that
-    // the recent-file list cannot name again. They are dropped with a beep.
+    // the recent-file list cannot name again. They are dropped with a beep, in one pass over the name.
     QObject::connect(c.FileText, &QLineEdit::textEdited, c.FileText, [box = c.FileText](const QString& text) {
-        QString name = text;
-        int cursor = box->cursorPosition();
-        for (qsizetype i = name.size() - 1; i >= 0; --i) {
-            if (name[i].unicode() >= 32 && name[i].unicode() != 127) continue;
-            name.remove(i, 1);
-            if (i < cursor) --cursor;
+        const qsizetype cursor = box->cursorPosition();
+        QString name;
+        name.reserve(text.size());
+        qsizetype cursorKept = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].unicode() < 32 || text[i].unicode() == 127) continue;
+            name += text[i];
+            if (i < cursor) ++cursorKept;
         }
-        if (name == text) return;
+        if (name.size() == text.size()) return;
         box->setText(name);
-        box->setCursorPosition(cursor);
+        box->setCursorPosition(static_cast<int>(cursorKept));
         ScreenBeep();
     });
     PlaceTwips(c.FileText, kLeft, 390, kListWidth, kBoxHeight);

@@ -722,8 +722,8 @@ void R02EvalCrit::PasteBlock(const QString& text) {
     const auto name = [&](int i, int j) {
         return "criterion " + std::to_string(row0 + i) + ", sample " + std::to_string(col0 + j + 1);
     };
-    if (const std::optional<BlockCell> at = FirstCellWithBreak(block)) {
-        MsgBox(CellWithBreakText(name(at->row, at->col)), vbOKOnly | vbExclamation, "Paste");
+    if (const std::optional<BlockCell> at = FirstCellNotTaken(block)) {
+        MsgBox(CellNotTakenText(name(at->row, at->col), *at), vbOKOnly | vbExclamation, "Paste");
         return;
     }
     int leftOut = 0;

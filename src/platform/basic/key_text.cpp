@@ -54,6 +54,15 @@ std::string PasteCutText(const std::vector<std::string>& left, const std::string
            TextInMessage(text) + "\". " + keyNote;
 }
 
+std::string TooLongPasteText(const std::string& box, size_t length) {
+    return (box.empty() ? "Nothing was pasted:" : box + ": nothing was pasted,") + " the box would hold " +
+           std::to_string(length) + " characters and holds at most " + std::to_string(kLongestBoxText) + ".";
+}
+
+std::string TooLongKeyReason() {
+    return "the box holds at most " + std::to_string(kLongestBoxText) + " characters";
+}
+
 std::string TextInMessage(const std::string& text) {
     constexpr size_t kWhole = 40;  // characters quoted whole
     constexpr size_t kHead = 32;   // characters quoted of a longer text

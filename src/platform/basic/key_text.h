@@ -1,5 +1,6 @@
 #pragma once
 // How a note names a refused key, and how a message quotes a text, so that every box says them alike.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ std::string PasteRefusedText(const std::string& box, const std::string& text, co
 // the box holds, `keyNote` the box's note for the first character left out.
 std::string PasteCutText(const std::vector<std::string>& left, const std::string& text,
                          const std::string& keyNote);
+
+// The longest text a box takes, in the characters a line edit counts (UTF-16 units): a line edit lays out
+// its whole text at every key and repaint, which a longer text would keep the window busy for. An edit
+// that would make a box's text longer is refused whole, never cut.
+inline constexpr size_t kLongestBoxText = 32767;
+// The note of such an edit: 'Smallest value: nothing was pasted, the box would hold 1000005 characters and
+// holds at most 32767.' `box` names the box ("Nothing was pasted: ..." without a name), `length` what its
+// text would have grown to.
+std::string TooLongPasteText(const std::string& box, size_t length);
+// The reason given for a typed key refused so (KeyRefusedText's `why`).
+std::string TooLongKeyReason();
 
 // A text (a typed entry, a cell, a value read from a file) as a message quotes it: whole up to 40
 // characters, a longer one by its first 32 and its length ("1000000000000000000000000000000...[1000001

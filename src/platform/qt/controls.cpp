@@ -4,11 +4,9 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 #include <memory>
 
 #include "platform/qt/form.h"
@@ -18,11 +16,6 @@ namespace kv {
 namespace {
 int g_beeps = 0;
 }  // namespace
-
-void TakeTextOfAnyLength(QLineEdit* box) {
-    constexpr int kLineEditLength = 32767;  // a line edit's own, where its screen sets none
-    if (box->maxLength() == kLineEditLength) box->setMaxLength(std::numeric_limits<int>::max());
-}
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -65,7 +58,7 @@ void SetUpScreenLook() {
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
     QApplication::setFont(f);
-    LetNumberBoxesTakeAnyLength();
+    HoldEveryBoxToLongestText();
 }
 
 void ScreenBeep() {

@@ -30,13 +30,10 @@ QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& tex
                         double width, double height);
 
 // The look every screen is laid out for: the Fusion style and a small sans-serif face with the metrics of the
-// classic dialog font, so that captions fit the control sizes given in twips. And every box that may hold a
-// number takes a paste of any length (LetNumberBoxesTakeAnyLength in typed_box.h).
+// classic dialog font, so that captions fit the control sizes given in twips. And every box takes a text up
+// to the longest a box takes whole, refusing whole an edit that would pass it (HoldEveryBoxToLongestText in
+// typed_box.h).
 void SetUpScreenLook();
-// A line edit keeps 32767 characters unless told otherwise and drops the rest of a paste unseen, which would
-// leave another number ("1.000...0005E-3" read as 1): a number box takes all that comes in, for its reading
-// or its key rule to judge, save one whose screen sets a length of its own.
-void TakeTextOfAnyLength(QLineEdit* box);
 
 void ScreenBeep();
 // Beeps since the program started (tests compare before and after).

@@ -20,6 +20,7 @@
 #include "platform/basic/vb_error.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 namespace {
@@ -131,12 +132,12 @@ class CellDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
     void Prepare(QStyleOptionViewItem* opt, const QModelIndex& index) const { initStyleOption(opt, index); }
 
-    // A sheet's cell takes all that is pasted into it: a line edit keeps 32767 characters and drops the rest
-    // unseen, which would leave another number.
+    // A sheet's cell takes a paste whole or refuses it whole: a line edit keeps 32767 characters and drops
+    // the rest unseen, which would leave another number.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* box = qobject_cast<QLineEdit*>(editor)) TakeTextOfAnyLength(box);
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) HoldToLongestText(box);
         return editor;
     }
 

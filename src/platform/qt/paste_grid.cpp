@@ -11,9 +11,11 @@
 #include <algorithm>
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/basic/vb_error.h"
 #include "platform/qt/display_grid.h"
+#include "platform/qt/typed_box.h"
 
 namespace kv {
 
@@ -26,10 +28,19 @@ bool HoldsBreak(const QString& cell) {
     return cell.contains('\t') || cell.contains('\n') || cell.contains('\r');
 }
 
-std::optional<BlockCell> FirstCellWithBreak(const QList<QStringList>& block) {
+bool CellNotTaken(const QString& cell, qsizetype& length) {
+    length = 0;
+    if (HoldsBreak(cell)) return true;
+    const qsizetype kept = QStringView(cell).trimmed().size();
+    if (kept <= static_cast<qsizetype>(kLongestBoxText)) return false;
+    length = kept;
+    return true;
+}
+
+std::optional<BlockCell> FirstCellNotTaken(const QList<QStringList>& block) {
     for (int i = 0; i < block.size(); ++i)
         for (int j = 0; j < block[i].size(); ++j)
-            if (HoldsBreak(block[i][j])) return BlockCell{i, j};
+            if (qsizetype length = 0; CellNotTaken(block[i][j], length)) return BlockCell{i, j, length};
     return std::nullopt;
 }
 
@@ -37,6 +48,13 @@ std::string CellWithBreakText(const std::string& cell) {
     return "The cell pasted into " + cell +
            " holds a tab or a line end, so it is more than one value: nothing was pasted. Correct that cell "
            "where it was copied from, then paste again.";
+}
+
+std::string CellNotTakenText(const std::string& cell, const BlockCell& refused) {
+    if (refused.length == 0) return CellWithBreakText(cell);
+    return "The cell pasted into " + cell + " holds " + std::to_string(refused.length) +
+           " characters, and a cell holds at most " + std::to_string(kLongestBoxText) +
+           ": nothing was pasted. Correct that cell where it was copied from, then paste again.";
 }
 
 std::string CellsLeftOutText(int cells) {
@@ -62,11 +80,7 @@ class CellEditorPaste : public QObject {
         // The editor's own menu, its Paste taking the same road as the keys.
         if (e->type() == QEvent::ContextMenu && editor_->contextMenuPolicy() == Qt::DefaultContextMenu) {
             QMenu* menu = editor_->createStandardContextMenu();
-            for (QAction* a : menu->actions())
-                if (a->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) {
-                    a->disconnect(editor_);
-                    connect(a, &QAction::triggered, this, &CellEditorPaste::Paste);
-                }
+            TakeMenuPaste(menu, [this] { Paste(); });
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
             return true;
@@ -87,7 +101,8 @@ class CellEditorPaste : public QObject {
             pasteBlock_(text);
             return;
         }
-        editor_->insert(cell.trimmed());
+        const QString kept = cell.trimmed();
+        if (!RefusedAsTooLong(editor_, kept.size())) editor_->insert(kept);
     }
 
     QLineEdit* editor_;
@@ -96,11 +111,22 @@ class CellEditorPaste : public QObject {
 
 }  // namespace
 
+void TakeMenuPaste(QMenu* menu, const std::function<void()>& paste) {
+    // The box's own action, which may be wired to a part of the box, gives way to one of the same look.
+    for (QAction* own : menu->actions())
+        if (own->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) {
+            auto* held = new QAction(own->icon(), own->text(), menu);
+            held->setEnabled(own->isEnabled());
+            menu->insertAction(own, held);
+            menu->removeAction(own);
+            QObject::connect(held, &QAction::triggered, menu, paste);
+        }
+}
+
 void PasteBlocksIntoGrid(QLineEdit* editor, std::function<void(const QString& text)> pasteBlock) {
     // Once per editor, however often the grid reopens it.
-    constexpr const char* kMark = "kvPastesBlocksIntoGrid";
-    if (editor->property(kMark).toBool()) return;
-    editor->setProperty(kMark, true);
+    if (editor->property(kPastesBlocksProperty).toBool()) return;
+    editor->setProperty(kPastesBlocksProperty, true);
     editor->installEventFilter(new CellEditorPaste(editor, std::move(pasteBlock)));
 }
 
@@ -223,8 +249,8 @@ QList<QStringList> PasteGrid::SplitBlock(const QString& text) {
     return rows;
 }
 
-bool PasteGrid::RefusedForBreak(const QList<QStringList>& block) {
-    const std::optional<BlockCell> at = FirstCellWithBreak(block);
+bool PasteGrid::RefusedCell(const QList<QStringList>& block) {
+    const std::optional<BlockCell> at = FirstCellNotTaken(block);
     if (!at) return false;
     int r0 = currentRow(), c0 = currentColumn();
     if (r0 < 0 || c0 < 0) r0 = c0 = 0;
@@ -234,7 +260,7 @@ bool PasteGrid::RefusedForBreak(const QList<QStringList>& block) {
     const QTableWidgetItem* colHead = horizontalHeaderItem(c);
     const QString row = rowHead ? rowHead->text() : QString::number(r + 1);
     const QString col = colHead ? colHead->text() : ColumnHeading(c);
-    MsgBox(CellWithBreakText("row " + row.toStdString() + ", column " + col.toStdString()),
+    MsgBox(CellNotTakenText("row " + row.toStdString() + ", column " + col.toStdString(), *at),
            vbOKOnly | vbExclamation, "Paste");
     return true;
 }
@@ -242,7 +268,7 @@ bool PasteGrid::RefusedForBreak(const QList<QStringList>& block) {
 int PasteGrid::PasteText(const QString& text) {
     CommitEdit();
     const QList<QStringList> block = SplitBlock(text);
-    if (RefusedForBreak(block)) return 0;
+    if (RefusedCell(block)) return 0;
     int r0 = currentRow(), c0 = currentColumn();
     if (r0 < 0 || c0 < 0) r0 = c0 = 0;
     int written = 0;
@@ -267,7 +293,7 @@ void PasteGrid::PasteByRoad(const QString& text) {
         return;
     }
     CommitEdit();
-    if (!RefusedForBreak(SplitBlock(text))) road_(text);
+    if (!RefusedCell(SplitBlock(text))) road_(text);
 }
 
 void PasteGrid::Paste() {

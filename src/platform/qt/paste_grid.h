@@ -18,21 +18,27 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 
 namespace kv {
 
 // Shift+Ins, or the platform's paste keys (Ctrl+V).
 bool IsPasteKey(const QKeyEvent* e);
 
-// A cell of copied text that holds a tab or a line end (a spreadsheet copies such a cell in double quotes) is
-// more than one value: no grid takes it, and nothing of its block is pasted.
+// No grid takes a cell of copied text that holds a tab or a line end (a spreadsheet copies such a cell in
+// double quotes: it is more than one value), nor one that would be longer than a box takes (kLongestBoxText
+// of key_text.h, without the blanks around it), and nothing of its block is pasted.
 bool HoldsBreak(const QString& cell);
 struct BlockCell {
     int row = 0, col = 0;  // within the block, from 0
+    qsizetype length = 0;  // the characters of a cell refused for its length (0: for a break)
 };
-std::optional<BlockCell> FirstCellWithBreak(const QList<QStringList>& block);
+// Whether no grid takes `cell`: `length` then holds its characters when it is refused for them, else 0.
+bool CellNotTaken(const QString& cell, qsizetype& length);
+std::optional<BlockCell> FirstCellNotTaken(const QList<QStringList>& block);
 // The refusal of such a paste; `cell` names where the cell would have gone as its grid names it ("row 2,
 // column B").
+std::string CellNotTakenText(const std::string& cell, const BlockCell& refused);
 std::string CellWithBreakText(const std::string& cell);
 // The note after a paste whose block reached beyond its grid.
 std::string CellsLeftOutText(int cells);
@@ -43,6 +49,10 @@ std::string CellsLeftOutText(int cells);
 // (one holding a tab or a line end goes to `pasteBlock` too, to be refused there, and so does a blank one,
 // which the grid writes as a paste on it does).
 void PasteBlocksIntoGrid(QLineEdit* editor, std::function<void(const QString& text)> pasteBlock);
+// What marks such an editor (a property of it).
+inline constexpr const char* kPastesBlocksProperty = "kvPastesBlocksIntoGrid";
+// Gives the Paste of a box's own menu (createStandardContextMenu) to `paste` instead of the box.
+void TakeMenuPaste(QMenu* menu, const std::function<void()>& paste);
 
 class PasteGrid : public QTableWidget {
     Q_OBJECT
@@ -68,14 +78,14 @@ class PasteGrid : public QTableWidget {
     // Pastes a block of text at the current cell (the top-left cell when there is none). Cells that would
     // fall outside the sheet are left out; the sheet keeps its size. Returns the number of cells written.
     // Each cell is pasted without the blanks around it, but for a cell of exactly one blank on a sheet that
-    // keeps such cells (a sheet whose reader gives that blank a meaning of its own). A block with a cell
-    // holding a tab or a line end is refused, naming the cell, and nothing is written.
+    // keeps such cells (a sheet whose reader gives that blank a meaning of its own). A block with a cell no
+    // grid takes (CellNotTaken) is refused, naming the cell, and nothing is written.
     int PasteText(const QString& text);
     void KeepOneBlankCells(bool keep) { keepOneBlank_ = keep; }
     // What a paste by the keys, on the sheet or in its open cell editor, does with its text: PasteText,
     // unless the screen holds pasted cells to a rule of its own (which then calls PasteText).
     void SetPasteRoad(std::function<void(const QString& text)> road) { road_ = std::move(road); }
-    // Pastes `text` by that road, a block with a cell holding a tab or a line end refused first.
+    // Pastes `text` by that road, a block with a cell no grid takes refused first.
     void PasteByRoad(const QString& text);
     // The clipboard's text, pasted by that road.
     void Paste();
@@ -108,8 +118,8 @@ class PasteGrid : public QTableWidget {
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
-    // Refuses a block with a cell holding a tab or a line end, naming the sheet's cell.
-    bool RefusedForBreak(const QList<QStringList>& block);
+    // Refuses a block with a cell no grid takes, naming the sheet's cell.
+    bool RefusedCell(const QList<QStringList>& block);
     void NextRow();
 
     int targetCol_ = 0, targetRow_ = 0;

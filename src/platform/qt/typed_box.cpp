@@ -1,10 +1,21 @@
 #include "platform/qt/typed_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -12,6 +23,7 @@
 #include "platform/basic/key_text.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/form.h"
+#include "platform/qt/paste_grid.h"
 #include "platform/qt/refused_key.h"
 
 namespace kv {
@@ -47,6 +59,15 @@ void TakeText(TextAroundKey& text, QStringView piece) {
             text.Take(piece[j].isSurrogate() ? char32_t{QChar::ReplacementCharacter} : piece[j].unicode());
         }
     }
+}
+
+EditedSpan EditAt(const QString& was, const QString& now, qsizetype from, qsizetype to) {
+    const qsizetype tail = was.size() - to;
+    if (0 <= from && from <= to && to <= was.size() && from + tail <= now.size() &&
+        QStringView(now).left(from) == QStringView(was).left(from) &&
+        QStringView(now).right(tail) == QStringView(was).right(tail))
+        return {from, tail};
+    return EditBetween(was, now);
 }
 
 EditedSpan EditBetween(const QString& was, const QString& now) {
@@ -154,29 +175,224 @@ bool HeldToKeyRule(const QLineEdit* box) { return RuleOf(box) != nullptr; }
 
 namespace {
 
-// Every line edit, as it is first shown, takes a paste of any length (TakeTextOfAnyLength), unless a key
-// rule holds it as a text box: a box that no rule holds may be given a number to read.
-class NumberBoxesTakeAnyLength : public QObject {
+constexpr const char* kBoxNameProperty = "kvBoxName";
+
+// The characters a box holds, and those its selection holds, which an insertion replaces.
+qsizetype LengthOf(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text().size();
+    const auto* lines = static_cast<const QPlainTextEdit*>(box);
+    return lines->document()->characterCount() - 1;  // without the end of the last line
+}
+qsizetype SelectedOf(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->selectionLength();
+    const QTextCursor at = static_cast<const QPlainTextEdit*>(box)->textCursor();
+    return at.selectionEnd() - at.selectionStart();
+}
+std::string NameOf(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) return BoxName(line);
+    return box->property(kBoxNameProperty).toString().toStdString();
+}
+
+// Whether an edit from `was` characters to `now` makes a text longer than a box takes: a text set longer by
+// code may still be shortened.
+bool PassesLongest(qsizetype was, qsizetype now) {
+    return now > static_cast<qsizetype>(kLongestBoxText) && now > was;
+}
+
+// Refuses an edit that would put `inserted` characters in place of the box's selection, when it passes the
+// longest text, showing the note (a typed key's, or a paste's): whether it refused.
+bool RefusedForLength(QWidget* box, qsizetype inserted, int key = 0) {
+    const qsizetype was = LengthOf(box);
+    const qsizetype now = was - SelectedOf(box) + inserted;
+    if (!PassesLongest(was, now)) return false;
+    ShowRefusedKey(
+        box, QString::fromStdString(key != 0 ? KeyRefusedText(key, TooLongKeyReason())
+                                             : TooLongPasteText(NameOf(box), static_cast<size_t>(now))));
+    return true;
+}
+
+QString ClipboardText(QClipboard::Mode mode = QClipboard::Clipboard) {
+    const QClipboard* cb = QGuiApplication::clipboard();
+    return cb ? cb->text(mode) : QString();
+}
+
+// Whether a paste into the box goes to its grid as a block, to be judged there cell by cell.
+bool PastesBlocks(const QWidget* box) { return box->property(kPastesBlocksProperty).toBool(); }
+
+void PasteWithin(QWidget* box) {
+    if (RefusedForLength(box, ClipboardText().size())) return;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->paste();
+    else
+        static_cast<QPlainTextEdit*>(box)->paste();
+}
+
+// Sees what would put text into a box before the box does (the keys, the middle button's paste, a drop, the
+// menu's Paste, an input method), and refuses an edit that would make its text longer than a box takes.
+// Typed keys and pastes by the keys come to the box itself, the mouse to a box of lines' viewport.
+class LongestTextFilter : public QObject {
+  public:
+    explicit LongestTextFilter(QWidget* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        // Only these put text in; the others come by as well while the box is taken down.
+        const QEvent::Type type = e->type();
+        if (type != QEvent::KeyPress && type != QEvent::Drop && type != QEvent::MouseButtonRelease &&
+            type != QEvent::ContextMenu && type != QEvent::InputMethod)
+            return false;
+        if (ReadOnly()) return false;
+        switch (type) {
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<const QKeyEvent*>(e);
+                if (IsPasteKey(key))
+                    return !PastesBlocks(box_) && RefusedForLength(box_, ClipboardText().size());
+                const QString t = key->text();
+                if (t.isEmpty() || !(t.front().isPrint() || (Lines() && IsLineKey(t.front())))) return false;
+                return RefusedForLength(box_, t.size(), t.front().unicode());
+            }
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(e);
+                const QMimeData* data = drop->mimeData();
+                if (!data || !data->hasText()) return false;
+                // A drop goes in at the place dropped on, the selection left as it was.
+                if (!RefusedForLength(box_, data->text().size() + SelectedOf(box_))) return false;
+                drop->setDropAction(Qt::IgnoreAction);
+                drop->ignore();
+                return true;
+            }
+            case QEvent::MouseButtonRelease: {
+                // The middle button pastes what is selected anywhere on the screen, where the system has it.
+                const QClipboard* cb = QGuiApplication::clipboard();
+                if (static_cast<const QMouseEvent*>(e)->button() != Qt::MiddleButton || !cb ||
+                    !cb->supportsSelection())
+                    return false;
+                return RefusedForLength(box_, ClipboardText(QClipboard::Selection).size() + SelectedOf(box_));
+            }
+            case QEvent::ContextMenu:
+                return !PastesBlocks(box_) && box_->contextMenuPolicy() == Qt::DefaultContextMenu &&
+                       MenuPasteWithin(static_cast<QContextMenuEvent*>(e));
+            case QEvent::InputMethod: {
+                const auto* im = static_cast<const QInputMethodEvent*>(e);
+                return RefusedForLength(box_, im->commitString().size() - im->replacementLength());
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    bool Lines() const { return qobject_cast<const QPlainTextEdit*>(box_) != nullptr; }
+    bool ReadOnly() const {
+        if (const auto* line = qobject_cast<const QLineEdit*>(box_)) return line->isReadOnly();
+        const auto* lines = qobject_cast<const QPlainTextEdit*>(box_);
+        return !lines || lines->isReadOnly();
+    }
+    static bool IsLineKey(QChar c) { return c == '\r' || c == '\n' || c == '\t'; }
+
+    // The box's own menu, its Paste held as the keys' is.
+    bool MenuPasteWithin(const QContextMenuEvent* e) {
+        QMenu* menu = nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(box_))
+            menu = line->createStandardContextMenu();
+        else
+            menu = static_cast<QPlainTextEdit*>(box_)->createStandardContextMenu(e->pos());
+        if (!menu) return false;
+        QWidget* box = box_;
+        TakeMenuPaste(menu, [box] { PasteWithin(box); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+        return true;
+    }
+
+    QWidget* box_;
+};
+
+// A line edit's own check, for what comes in by no road the filter sees (a paste by code, an input method
+// the filter let by): the edit is undone before the box lays its text out, and the note shown.
+class LongestTextValidator : public QValidator {
+  public:
+    explicit LongestTextValidator(QLineEdit* box) : QValidator(box), box_(box), length_(box->text().size()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
+        connect(box, &QLineEdit::inputRejected, this, [this] {
+            if (refused_ == 0) return;
+            ShowRefusedKey(
+                box_, QString::fromStdString(TooLongPasteText(BoxName(box_), static_cast<size_t>(refused_))));
+            refused_ = 0;
+        });
+    }
+    State validate(QString& input, int&) const override {
+        // A text set by code clears the box's undo, and is never judged.
+        if (PassesLongest(length_, input.size()) && box_->isUndoAvailable()) {
+            refused_ = input.size();
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+  private:
+    QLineEdit* box_;
+    qsizetype length_;  // before the edit being judged
+    mutable qsizetype refused_ = 0;
+};
+
+constexpr const char* kHeldProperty = "kvHeldToLongestText";
+
+// Whether the box is held already; marks it held.
+bool HeldOnce(QWidget* box) {
+    if (box->property(kHeldProperty).toBool()) return true;
+    box->setProperty(kHeldProperty, true);
+    return false;
+}
+
+// Every box, as it is first shown, is held to the longest text.
+class EveryBoxToLongestText : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Polish) return false;
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            const HeldToRule* rule = RuleOf(box);
-            if (!rule || rule->Holds().HoldsNumbers()) TakeTextOfAnyLength(box);
-        }
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            HoldToLongestText(line);
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(watched))
+            HoldToLongestText(lines);
         return false;
     }
 };
 
 }  // namespace
 
-void LetNumberBoxesTakeAnyLength() {
+void HoldToLongestText(QLineEdit* box) {
+    constexpr int kLineEditLength = 32767;  // a line edit's own, where its screen sets none
+    if (HeldOnce(box)) return;
+    if (box->maxLength() == kLineEditLength) box->setMaxLength(std::numeric_limits<int>::max());
+    if (!box->validator()) box->setValidator(new LongestTextValidator(box));
+    box->installEventFilter(new LongestTextFilter(box));
+}
+
+void HoldToLongestText(QPlainTextEdit* box) {
+    if (HeldOnce(box)) return;
+    auto* filter = new LongestTextFilter(box);
+    box->installEventFilter(filter);
+    box->viewport()->installEventFilter(filter);
+}
+
+void HoldEveryBoxToLongestText() {
     static bool installed = false;
-    if (!installed) qApp->installEventFilter(new NumberBoxesTakeAnyLength(qApp));
+    if (!installed) qApp->installEventFilter(new EveryBoxToLongestText(qApp));
     installed = true;
+}
+
+bool RefusedAsTooLong(QLineEdit* box, qsizetype inserted) { return RefusedForLength(box, inserted); }
+
+std::string BoxName(const QLineEdit* box) {
+    const std::string number = NumberBoxName(box);
+    return number.empty() ? box->property(kBoxNameProperty).toString().toStdString() : number;
+}
+
+void NameBox(QLineEdit* box, const std::string& name) {
+    box->setProperty(kBoxNameProperty, QString::fromStdString(name));
 }
 
 std::string NumberBoxName(const QLineEdit* box) {
@@ -190,26 +406,38 @@ void KeepInsertionsToKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, Ref
 
 void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accept, RefusalNote note) {
     const HeldToRule* rule = new HeldToRule(box, std::move(holds));
-    if (rule->Holds().HoldsNumbers()) TakeTextOfAnyLength(box);
+    HoldToLongestText(box);
     const KeyBeingTyped* typing = new KeyBeingTyped(box);
     // The text before the user's edit: textEdited comes before textChanged, and a text put right here is
     // followed by the edit's own, stale textChanged, so the box is asked rather than the signal. Whether the
-    // box was edited before is kept with it, for an edit refused whole to leave the box as it was.
+    // box was edited before is kept with it, for an edit refused whole to leave the box as it was, and the
+    // caret or the selection, where the edit goes in: the box moves them only once its text has changed.
     struct Before {
         QString text;
         bool modified = false;
+        qsizetype from = 0, to = 0;
     };
-    auto before = std::make_shared<Before>(Before{box->text(), box->isModified()});
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, before] {
-        *before = {box->text(), box->isModified()};
-    });
+    auto before = std::make_shared<Before>();
+    const auto keepPlace = [box, before] {
+        before->from = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        before->to = before->from + box->selectionLength();
+    };
+    const auto keepText = [box, before, keepPlace] {
+        before->text = box->text();
+        before->modified = box->isModified();
+        keepPlace();
+    };
+    keepText();
+    QObject::connect(box, &QLineEdit::textChanged, box, keepText);
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, keepPlace);
+    QObject::connect(box, &QLineEdit::selectionChanged, box, keepPlace);
     QObject::connect(
         box, &QLineEdit::textEdited, box,
         [box, before, rule, typing, accept = std::move(accept), note = std::move(note)] {
             const QString now = box->text();
             const QString was = before->text;
             const bool wasModified = before->modified;
-            const EditedSpan edit = EditBetween(was, now);
+            const EditedSpan edit = EditAt(was, now, before->from, before->to);
             const qsizetype head = edit.head, tail = edit.tail;
             const QStringView inserted = QStringView(now).mid(head, now.size() - head - tail);
             const QStringView back = QStringView(now).right(tail);

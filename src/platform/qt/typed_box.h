@@ -31,6 +31,7 @@
 #include "platform/basic/text_around_key.h"
 #include "platform/qt/display_grid.h"
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace kv {
@@ -65,22 +66,44 @@ void KeepInsertionsToPlacedKeyRule(QLineEdit* box, BoxHolds holds, KeyRule accep
 // Whether `box` is held to a key rule, and the name of the number it holds now (empty for a text box or a
 // box held to none): every screen's number boxes can be found and swept by it.
 bool HeldToKeyRule(const QLineEdit* box);
-// From here on, every line edit of the program takes a paste of any length (TakeTextOfAnyLength of
-// controls.h) as it is first shown, unless a key rule holds it as a text box: a box held to no rule may be
-// read as a number (the loss, capability and variation screens' boxes).
-void LetNumberBoxesTakeAnyLength();
 std::string NumberBoxName(const QLineEdit* box);
+
+// A box takes a text up to kLongestBoxText characters (key_text.h) whole, and refuses whole an edit that
+// would make its text longer: a typed key, a paste by the keys, the menu or the middle button, a drop, an
+// input method's text. The box keeps what it held, and a note names it and the length (TooLongPasteText);
+// nothing of such a paste goes in, so that the box is never laid out for it. A line edit otherwise keeps
+// 32767 characters and drops the rest of a paste unseen, which would leave another number
+// ("1.000...0005E-3" read as 1): the box takes that limit off, and a text set by code is never cut. A box
+// whose screen sets a shorter length keeps it. A paste into a grid's open cell that goes to its grid as a
+// block (PasteBlocksIntoGrid) is the grid's to judge, cell by cell.
+void HoldToLongestText(QLineEdit* box);
+// The same for a box of lines (a note): its text, line ends counted, is held to the same length.
+void HoldToLongestText(QPlainTextEdit* box);
+// From here on every line edit and every editable box of lines of the program is held so as it is first
+// shown (installed by SetUpScreenLook of controls.h).
+void HoldEveryBoxToLongestText();
+// Whether putting `inserted` characters into `box` in place of its selection would make its text longer
+// than it takes: then the box shows the note of the refusal, and the caller puts nothing in.
+bool RefusedAsTooLong(QLineEdit* box, qsizetype inserted);
+// The name a box's notes give it: the number it holds now (NumberBoxName), or the name its screen gave it.
+std::string BoxName(const QLineEdit* box);
+void NameBox(QLineEdit* box, const std::string& name);
 
 // What a box holds once a typed key has replaced its selected text: the text a key rule judges the key by.
 QString TextKeptByKey(const QLineEdit* box);
 // The same split at the place the key goes: the text in front of it and behind it.
 TextAroundKey TextAroundTypedKey(const QLineEdit* box);
-// Where an edit changed a box's text: the longest head and tail the texts before and after it share, which
-// it kept (an insertion whose ends match the text beside it is seen where that text ends: " a" put in front
-// of " a" is seen behind it).
+// Where an edit changed a box's text: the head and the tail of the text before it that it kept.
 struct EditedSpan {
     qsizetype head = 0, tail = 0;
 };
+// The edit made at the caret or over the selection [from, to) of the text before it, as a typed key or a
+// paste is made: the text in front of it and behind it kept ("..3", the caret after the first point, and
+// ".6463*347" pasted: the paste stands after the first point, though the texts share "..").
+// An edit that kept no such head and tail (a deletion, an undo) is seen as EditBetween sees it.
+EditedSpan EditAt(const QString& was, const QString& now, qsizetype from, qsizetype to);
+// The longest head and tail the texts before and after an edit share (an insertion whose ends match the
+// text beside it is seen where that text ends: " a" put in front of " a" is seen behind it).
 EditedSpan EditBetween(const QString& was, const QString& now);
 // Puts `piece` in front of the key, as the box's text counts it once joined (a surrogate pair is one
 // character, a lone half the replacement character): for a rule judging a text a character at a time.

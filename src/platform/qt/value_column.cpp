@@ -110,8 +110,9 @@ int ValueColumn::PasteColumn(const QString& text) {
     const QList<QStringList> block = PasteGrid::SplitBlock(text);
     const int start = std::max(1, edit_->Row());
     for (int i = 0; i < block.size(); ++i)
-        if (!block[i].isEmpty() && HoldsBreak(block[i].front())) {
-            MsgBox(CellWithBreakText("row " + std::to_string(start + i)), vbOKOnly | vbExclamation, "Paste");
+        if (qsizetype length = 0; !block[i].isEmpty() && CellNotTaken(block[i].front(), length)) {
+            MsgBox(CellNotTakenText("row " + std::to_string(start + i), {i, 0, length}),
+                   vbOKOnly | vbExclamation, "Paste");
             return 0;
         }
     const int count = std::min<int>(static_cast<int>(block.size()), maxRows_ - start + 1);

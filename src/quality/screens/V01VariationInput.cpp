@@ -19,6 +19,7 @@
 #include "platform/basic/msgbox.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/figure_box.h"
+#include "platform/qt/typed_box.h"
 #include "quality/loss_capability.h"
 #include "quality/screens/V01VarDiagram.h"
 #include "quality/screens/quality_screen_support.h"
@@ -104,6 +105,13 @@ void V01VariationInput::CreateControls() {
     txtLCL = NumberBox(this, "txtLCL", valueLeft + 480, 3860, 1420);
     NewLabel(this, "Label10", "USL", improvedLeft, 3900, 420, 255);
     txtUCL = NumberBox(this, "txtUCL", improvedLeft + 480, 3860, 1420);
+    // A paste refused for its length is named as the reading names the box.
+    NameBox(txtAvg1, kVarAverageCaption);
+    NameBox(txtNominal, kVarTargetCaption);
+    NameBox(txtSNRatio1, kVarSNCurrentCaption);
+    NameBox(txtSNRatio2, kVarSNImprovedCaption);
+    NameBox(txtLCL, kVarLSLCaption);
+    NameBox(txtUCL, kVarUSLCaption);
     // Read-only while the limits are computed from the S/N ratios.
     ShowsFromFirstDigit(txtLCL);
     ShowsFromFirstDigit(txtUCL);

@@ -677,9 +677,10 @@ void RE01Resgrid::PasteBlock(const QString& text) {
     const int row0 = std::clamp<int>(ResGrid.ResGridRow, 0, ResGrid.ResGridRows - 1);
     const int col0 = std::clamp<int>(ResGrid.ResGridCol, 0, ResGrid.ResGridCols - 1);
     const QList<QStringList> block = PasteGrid::SplitBlock(text);
-    if (const std::optional<BlockCell> at = FirstCellWithBreak(block)) {
-        MsgBox(CellWithBreakText("trial " + std::to_string(row0 + at->row + 1) + ", sample " +
-                                 std::to_string(col0 + at->col + 1)),
+    if (const std::optional<BlockCell> at = FirstCellNotTaken(block)) {
+        MsgBox(CellNotTakenText("trial " + std::to_string(row0 + at->row + 1) + ", sample " +
+                                    std::to_string(col0 + at->col + 1),
+                                *at),
                vbOKOnly | vbExclamation, "Paste");
         return;
     }

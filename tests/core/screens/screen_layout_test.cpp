@@ -20,8 +20,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -36,6 +38,7 @@
 #include <QStyleOption>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -51,6 +54,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/anova.h"
@@ -102,10 +106,13 @@
 #include "oec/screens/R03DataEntry.h"
 #include "oec/screens/R03SelectColumns.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/msgbox.h"
 #include "platform/ini/profile.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/figure_box.h"
+#include "platform/qt/paste_grid.h"
+#include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
 #include "quality/explorers/screens/L05LossPlotManipX1PopStat.h"
 #include "quality/explorers/screens/L05LossPlotManipX2Capb.h"
@@ -731,6 +738,11 @@ class ScreenLayout : public test::ScreenTest {
         }
         return seen;
     }
+
+    // Shows every form in turn: each registered screen as the navigation loop shows it with each of two
+    // samples loaded, and every other form as its screen opens it (OtherForms). `look` sees each form that
+    // comes up, a modal one from inside its loop, with the sample it was opened over.
+    static void ForEveryForm(const std::function<void(Form& f, const std::string& sample)>& look);
 };
 
 // The check itself, on a small form: two buttons that overlap and one cut by the edge are named; a rule
@@ -1141,6 +1153,37 @@ const std::vector<OtherForm>& OtherForms() {
     return forms;
 }
 
+void ScreenLayout::ForEveryForm(const std::function<void(Form& f, const std::string& sample)>& look) {
+    for (const char* sample : {"Molding.kvw", "Sensor.kvw"})
+        for (const ScreenCode code : RegisteredScreenCodes()) {
+            OpenSample(sample);
+            const AnswerEverything answers([&](Form& f) {
+                Pump();
+                if (f.isVisible()) look(f, sample);
+            });
+            Rec.WhichForm = code;
+            Form& f = FindScreen(code)();
+            Trapped("ScreenLayout", "test", [&] { f.Show(); });
+            Pump();
+            if (f.IsLoaded() && f.isVisible()) look(f, sample);
+            for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
+            Pump();
+        }
+    for (const OtherForm& c : OtherForms()) {
+        OpenSample(c.sample);
+        const AnswerEverything answers([&](Form& f) {
+            Pump();
+            if (f.isVisible()) look(f, c.sample);
+        });
+        Trapped("ScreenLayout", "test", c.open);
+        Pump();
+        for (Form* f : Forms::Loaded())
+            if (f->isVisible()) look(*f, c.sample);
+        for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
+        Pump();
+    }
+}
+
 TEST_F(ScreenLayout, EveryOtherFormHasNoControlsOverlappingOrOutsideItsForm) {
     std::string checked;
     for (const OtherForm& c : OtherForms()) {
@@ -1300,34 +1343,7 @@ TEST_F(ScreenLayout, EscapeIsCancelOnEveryFormWithACancelButton) {
                 << (refused ? " pressed Cancel" : " did not press Cancel");
         }
     };
-    for (const char* sample : {"Molding.kvw", "Sensor.kvw"})
-        for (const ScreenCode code : RegisteredScreenCodes()) {
-            OpenSample(sample);
-            const AnswerEverything answers([&](Form& f) {
-                Pump();
-                if (f.isVisible()) ExpectEscapePressesCancel(f, sample);
-            });
-            Rec.WhichForm = code;
-            Form& f = FindScreen(code)();
-            Trapped("ScreenLayout", "test", [&] { f.Show(); });
-            Pump();
-            if (f.IsLoaded() && f.isVisible()) ExpectEscapePressesCancel(f, sample);
-            for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
-            Pump();
-        }
-    for (const OtherForm& c : OtherForms()) {
-        OpenSample(c.sample);
-        const AnswerEverything answers([&](Form& f) {
-            Pump();
-            if (f.isVisible()) ExpectEscapePressesCancel(f, c.sample);
-        });
-        Trapped("ScreenLayout", "test", c.open);
-        Pump();
-        for (Form* f : Forms::Loaded())
-            if (f->isVisible()) ExpectEscapePressesCancel(*f, c.sample);
-        for (Form* loaded : Forms::Loaded()) loaded->UnloadSilently();
-        Pump();
-    }
+    ForEveryForm(ExpectEscapePressesCancel);
     // The screens of the analysis chain and of entry among them, whose Cancel was once deaf to Escape.
     for (const char* form : {"CA01AnovaScreen", "ME00MainEffectScreen", "OP00Optimum", "RE01Resgrid",
                              "FactorGrid", "InnerTable", "Op01ConfLev", "RT03DummyData", "F01Openfile"})
@@ -1335,6 +1351,84 @@ TEST_F(ScreenLayout, EscapeIsCancelOnEveryFormWithACancelButton) {
     std::string all;
     for (const std::string& s : checked) all += " " + s;
     std::printf("Escape pressed Cancel on:%s\n", all.c_str());
+}
+
+// The characters a box holds, those its selection holds, and whether a user can type into it.
+QString TextOfBox(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    return static_cast<const QPlainTextEdit*>(w)->toPlainText();
+}
+qsizetype SelectedOfBox(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return line->selectionLength();
+    const QTextCursor at = static_cast<const QPlainTextEdit*>(w)->textCursor();
+    return at.selectionEnd() - at.selectionStart();
+}
+bool TypedInto(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+    const auto* lines = qobject_cast<const QPlainTextEdit*>(w);
+    return lines && !lines->isReadOnly();
+}
+
+// Every box a user can type into on every form refuses whole, and at once, a paste of a million characters
+// with tabs and line breaks (one cell of a million where a box hands pasted blocks to its grid, which judges
+// a block cell by cell): the box keeps what it held, and its note names the length. A key typed after it is
+// answered at once too: a box holding a million characters once kept the window busy for minutes a key.
+TEST_F(ScreenLayout, EveryBoxOfEveryFormRefusesWholeAtOnceAPasteLongerThanABoxTakes) {
+    constexpr qint64 kAtOnceMs = 5000;  // generous for the sanitizers
+    const QString piece = "1234567\t89\r\n";
+    QString million;
+    while (million.size() + piece.size() <= 1000000) million += piece;
+    million += QString(1000000 - million.size(), '5');
+    const QString cell(1000000, '7');
+    // Boxes whose screen refuses the paste keys itself, as every key its rule refuses: the Dummy Data
+    // dialog's (the count silently, the bounds as a control key).
+    const std::set<std::pair<std::string, std::string>> swallowed = {
+        {"RT03DummyData", "SamplesText"}, {"RT03DummyData", "Text1"}, {"RT03DummyData", "Text2"}};
+    std::set<std::string> checked;
+    size_t boxes = 0;
+    const auto expectRefused = [&](Form& f, const std::string& sample) {
+        std::vector<QPointer<QWidget>> typed;
+        for (QWidget* w : f.findChildren<QWidget*>())
+            if (w->window() == &f && w->isVisible() && w->isEnabled() && TypedInto(w)) typed.emplace_back(w);
+        for (const QPointer<QWidget>& box : typed) {
+            if (!box || !f.isVisible()) break;
+            const std::string where = ClassOf(f) + " (" + sample + "), " + NameOf(box);
+            SCOPED_TRACE(where);
+            checked.insert(ClassOf(f));
+            ++boxes;
+            const QString& pasted = box->property(kPastesBlocksProperty).toBool() ? cell : million;
+            const QString held = TextOfBox(box);
+            const qsizetype would = held.size() - SelectedOfBox(box) + pasted.size();
+            QApplication::clipboard()->setText(pasted);
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            Pump();
+            EXPECT_LT(clock.elapsed(), kAtOnceMs) << "the paste took " << clock.elapsed() << " ms";
+            if (!box) continue;
+            EXPECT_TRUE(TextOfBox(box) == held) << "the box holds other than it held";
+            const QLabel* note = RefusedKeyNote(box);
+            if (swallowed.count({ClassOf(f), NameOf(box)})) continue;
+            ASSERT_NE(note, nullptr) << "refused unseen";
+            EXPECT_NE(note->text().toStdString().find("would hold " + std::to_string(would) +
+                                                      " characters and holds at most " +
+                                                      std::to_string(kLongestBoxText)),
+                      std::string::npos)
+                << note->text().toStdString();
+            clock.restart();
+            QTest::keyClick(box, Qt::Key_5);
+            Pump();
+            EXPECT_LT(clock.elapsed(), kAtOnceMs) << "a key took " << clock.elapsed() << " ms";
+        }
+    };
+    ForEveryForm(expectRefused);
+    // The file name of Open and Save As, number and text boxes, the results grid's cell, a box of lines.
+    for (const char* form : {"F01Openfile", "F02SaveAs", "V01VariationInput", "L01CompLossNom", "RE01Resgrid",
+                             "Comment", "R02EvalCrit", "CC02NoteCond", "NominalVal", "RT03DummyData"})
+        EXPECT_TRUE(checked.count(form)) << form << " was not reached with a box to type into";
+    std::string all;
+    for (const std::string& s : checked) all += " " + s;
+    std::printf("%zu boxes refused a million characters pasted, on:%s\n", boxes, all.c_str());
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // A box held to a key rule judges an insertion of many characters as it judges them put in one at a time,
 // each on the text as it then stands: the text the rule sees, kept as the insertion goes in, is the text the
-// box holds. A table of insertions (digits, points, signs, exponents, blanks, letters, characters beyond
-// the keyboard's) at the start, in the middle, at the end and over a selection, into boxes of each kind of
-// rule: number boxes taking an insertion whole or refusing it whole, text boxes dropping what they refuse,
-// rules judging the whole text or told where each character goes.
+// box holds, and the insertion goes in at the caret or over the selection, wherever the texts before and
+// after it happen to match. A table of insertions (digits, points, signs, exponents, blanks, letters,
+// characters beyond the keyboard's) at the start, in the middle, at the end and over a selection, into boxes
+// of each kind of rule: number boxes taking an insertion whole or refusing it whole, text boxes dropping what
+// they refuse, rules judging the whole text or told where each character goes; and random pastes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@
 #include "design/factor_levels.h"
 #include "dynamic/dynamic_setup.h"
 #include "oec/evaluation.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/typed_box.h"
 #include "results/results_grid.h"
 #include "support/screen_test.h"
@@ -42,16 +48,8 @@ std::vector<QString> Pieces(const QString& text) {
     return pieces;
 }
 
-// Whether a box, which sees the text before an edit and after it, finds the edit where it was made, so that
-// its rule judges the characters where they went.
-bool SeenWhereMade(const QString& was, qsizetype at, qsizetype replaced, const QString& inserted) {
-    const auto [head, tail] = EditBetween(was, was.left(at) + inserted + was.mid(at + replaced));
-    return head == at && tail == was.size() - at - replaced;
-}
-
-using KeyRuleInsertions = test::ScreenTest;
-
-TEST_F(KeyRuleInsertions, AnInsertionIsJudgedAsItsCharactersPutInOneAtATime) {
+// A box of each kind of rule.
+std::vector<BoxKind> Kinds() {
     const auto number = [](KeyRule rule) {
         return [rule](QWidget* screen) {
             auto* box = new QLineEdit(screen);
@@ -59,7 +57,7 @@ TEST_F(KeyRuleInsertions, AnInsertionIsJudgedAsItsCharactersPutInOneAtATime) {
             return box;
         };
     };
-    const std::vector<BoxKind> kinds = {
+    return {
         {"results cell",
          [](QWidget* screen) {
              return NewGridEditBox(screen, BoxHolds::Number("The result"), ResultKeyAllowed);
@@ -113,7 +111,46 @@ TEST_F(KeyRuleInsertions, AnInsertionIsJudgedAsItsCharactersPutInOneAtATime) {
              });
          }},
     };
-    const QString seeds[] = {"", "12", "1.5", "ab c", "  x  "};
+}
+
+// The box of `kind`, holding `seed` with [start, start + length) selected (the caret at `start` when
+// nothing is).
+QLineEdit* Placed(const BoxKind& kind, QWidget* screen, const QString& seed, int start, int length) {
+    QLineEdit* box = kind.make(screen);
+    box->setText(seed);
+    box->setSelection(start, length);
+    if (length == 0) box->setCursorPosition(start);
+    return box;
+}
+
+// Puts `inserted` into a box of `kind` placed so, whole and one character at a time: the box keeps the same,
+// or, holding a number, refuses the whole of what it would not take every character of.
+void ExpectInsertedAsOneAtATime(const BoxKind& kind, const QString& seed, int start, int length,
+                                const QString& inserted) {
+    QWidget screen;
+    QLineEdit* whole = Placed(kind, &screen, seed, start, length);
+    whole->insert(inserted);
+    const QString wholly = whole->text();
+
+    QLineEdit* single = Placed(kind, &screen, seed, start, length);
+    bool allTaken = true;
+    for (const QString& piece : Pieces(inserted)) {
+        // A refusal is heard, though the text may read the same (a piece put over itself).
+        const int beeps = ScreenBeepCount();
+        single->insert(piece);
+        allTaken = allTaken && ScreenBeepCount() == beeps;
+    }
+    if (NumberBoxName(whole).empty())
+        EXPECT_EQ(wholly.toStdString(), single->text().toStdString()) << "kept otherwise";
+    else
+        EXPECT_EQ(wholly.toStdString(), (allTaken ? single->text() : seed).toStdString())
+            << "a number box takes an insertion whole or refuses it whole";
+}
+
+using KeyRuleInsertions = test::ScreenTest;
+
+TEST_F(KeyRuleInsertions, AnInsertionIsJudgedAsItsCharactersPutInOneAtATime) {
+    const QString seeds[] = {"", "12", "1.5", "ab c", "  x  ", "..3", "1e5"};
     const QString insertions[] = {"123",
                                   "1.5",
                                   "-1.5",
@@ -128,14 +165,16 @@ TEST_F(KeyRuleInsertions, AnInsertionIsJudgedAsItsCharactersPutInOneAtATime) {
                                   "12 ",
                                   "\xC3\xA9\xE2\x9C\x93",
                                   "\xF0\x9F\x98\x80"
-                                  "1"};
+                                  "1",
+                                  ".6463*347",
+                                  "5e"};
     struct Place {
         const char* name;
         int start, length;  // of the selection the insertion replaces; -1: the end of the seed
     };
     const Place places[] = {{"start", 0, 0}, {"middle", 1, 0}, {"end", -1, 0}, {"over the seed", 0, -1}};
 
-    for (const BoxKind& kind : kinds)
+    for (const BoxKind& kind : Kinds())
         for (const QString& seed : seeds)
             for (const Place& place : places)
                 for (const QString& inserted : insertions) {
@@ -143,39 +182,77 @@ TEST_F(KeyRuleInsertions, AnInsertionIsJudgedAsItsCharactersPutInOneAtATime) {
                                                       : std::min(place.start, static_cast<int>(seed.size()));
                     const int length =
                         place.length < 0 ? static_cast<int>(seed.size()) - start : place.length;
-                    // Where a road would see the edit elsewhere, it is no measure of the rule.
-                    if (!SeenWhereMade(seed, start, length, inserted)) continue;
                     SCOPED_TRACE(std::string(kind.name) + ": \"" + inserted.toStdString() + "\" into \"" +
                                  seed.toStdString() + "\" at the " + place.name);
-                    QWidget screen;
-                    const auto placed = [&] {
-                        QLineEdit* box = kind.make(&screen);
-                        box->setText(seed);
-                        box->setSelection(start, length);
-                        if (length == 0) box->setCursorPosition(start);
-                        return box;
-                    };
-                    QLineEdit* whole = placed();
-                    whole->insert(inserted);
-                    const QString wholly = whole->text();
-
-                    QLineEdit* single = placed();
-                    bool allTaken = true, seen = true;
-                    for (const QString& piece : Pieces(inserted)) {
-                        const QString before = single->text();
-                        const int at =
-                            single->hasSelectedText() ? single->selectionStart() : single->cursorPosition();
-                        seen = seen && SeenWhereMade(before, at, single->selectedText().size(), piece);
-                        single->insert(piece);
-                        allTaken = allTaken && single->text() != before;
-                    }
-                    if (!seen) continue;
-                    if (NumberBoxName(whole).empty())
-                        EXPECT_EQ(wholly.toStdString(), single->text().toStdString()) << "kept otherwise";
-                    else
-                        EXPECT_EQ(wholly.toStdString(), (allTaken ? single->text() : seed).toStdString())
-                            << "a number box takes an insertion whole or refuses it whole";
+                    ExpectInsertedAsOneAtATime(kind, seed, start, length, inserted);
                 }
+    Forms::Unload<Op01ConfLev>();
+}
+
+// A paste goes in at the caret, though the texts before and after it share a longer head: a level cell of
+// nine characters holding "..3", the caret after the first point, takes ".6463*347" pasted as it takes the
+// keys typed one at a time ("..6463*.3"), not as "..6463*33"; the same over a selection.
+TEST_F(KeyRuleInsertions, APasteGoesInAtTheCaretWhereverTheTextsMatch) {
+    const struct {
+        const char* seed;
+        int start, length;
+        const char* pasted;
+        const char* held;
+    } cases[] = {
+        {"..3", 1, 0, ".6463*347", "..6463*.3"},
+        {"..3", 1, 1, ".6463*347", "..6463*33"},  // over the second point
+        {"12.12", 3, 0, "12.1xyzw", "12.12.112"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pasted) + " into \"" + c.seed + "\" at " + std::to_string(c.start));
+        QWidget screen;
+        GridEditBox* cell = NewGridEditBox(&screen, BoxHolds::Text(), [](const TextAroundKey& t, int key) {
+            return FactorKeyAccepted(t, key, 9);
+        });
+        screen.show();
+        cell->show();
+        cell->setFocus();
+        cell->setText(c.seed);
+        cell->setSelection(c.start, c.length);
+        if (c.length == 0) cell->setCursorPosition(c.start);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(cell->text().toStdString(), c.held);
+
+        cell->setText(c.seed);
+        cell->setSelection(c.start, c.length);
+        if (c.length == 0) cell->setCursorPosition(c.start);
+        QTest::keyClicks(cell, c.pasted);
+        EXPECT_EQ(cell->text().toStdString(), c.held) << "typed key by key";
+    }
+}
+
+// Random pastes into boxes of every kind, random texts before them, at a random caret or over a random
+// selection, from characters the rules weigh (digits, points, signs, exponents, blanks, letters): each
+// kept as its characters put in one at a time.
+TEST_F(KeyRuleInsertions, RandomPastesAreKeptAsTheirCharactersOneAtATime) {
+    std::mt19937 random(20240585);  // fixed, so that a failure comes back
+    const QString alphabet = "0123456789..--+ee  ab*,";
+    const auto text = [&](int least, int most) {
+        QString t;
+        for (int n = std::uniform_int_distribution<int>(least, most)(random); n > 0; --n)
+            t += alphabet[std::uniform_int_distribution<qsizetype>(0, alphabet.size() - 1)(random)];
+        return t;
+    };
+    const std::vector<BoxKind> kinds = Kinds();
+    for (int i = 0; i < 2000; ++i) {
+        const BoxKind& kind = kinds[std::uniform_int_distribution<size_t>(0, kinds.size() - 1)(random)];
+        const QString seed = text(0, 8);
+        const QString pasted = text(1, 10);
+        const int start = std::uniform_int_distribution<int>(0, static_cast<int>(seed.size()))(random);
+        const int length =
+            std::uniform_int_distribution<int>(0, static_cast<int>(seed.size()) - start)(random);
+        SCOPED_TRACE(std::string(kind.name) + ": \"" + pasted.toStdString() + "\" into \"" +
+                     seed.toStdString() + "\" over [" + std::to_string(start) + ", " +
+                     std::to_string(start + length) + ")");
+        ExpectInsertedAsOneAtATime(kind, seed, start, length, pasted);
+        if (HasFailure()) break;
+    }
     Forms::Unload<Op01ConfLev>();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/key_text.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/paste_grid.h"
 #include "platform/qt/typed_box.h"
@@ -224,10 +225,13 @@ TEST(LongFigures, AMillionDigitsPaintAtOnceInACellALabelAndASheet) {
     EXPECT_LT(clock.elapsed(), kAtOnceMs);
 }
 
-// A number box, a grid's edit box and a sheet's cell take a paste of any length whole: a line edit's own
-// limit of 32767 characters would leave another number (a million zeros after the point and a 1 read as 0).
-TEST(LongFigures, APasteOfAnyLengthGoesIntoANumberBoxWhole) {
-    const QString tiny = "0." + Repeated('0', 40000) + "1";
+// A number box, a grid's edit box and a sheet's cell take a paste whole or not at all: a line edit's own
+// limit of 32767 characters would cut a longer one to another number (forty thousand zeros after the point
+// and a 1 read as 0). A figure of the longest length a box takes goes in whole; one longer is refused whole,
+// the box keeping what it held.
+TEST(LongFigures, APasteGoesIntoANumberBoxWholeOrNotAtAll) {
+    const QString tiny = "0." + Repeated('0', static_cast<qsizetype>(kLongestBoxText) - 3) + "1";
+    const QString tinier = "0." + Repeated('0', 40000) + "1";
     const auto digitsAndPoint = [](const TextAroundKey&, int key) {
         return (key >= '0' && key <= '9') || key == '.';
     };
@@ -238,15 +242,21 @@ TEST(LongFigures, APasteOfAnyLengthGoesIntoANumberBoxWhole) {
     KeepInsertionsToKeyRule(&box, BoxHolds::Number("Smallest value"), digitsAndPoint);
     box.insert(tiny);
     EXPECT_EQ(box.text(), tiny);
+    box.selectAll();
+    box.insert(tinier);
+    EXPECT_EQ(box.text(), tiny) << "refused whole, never cut";
 
     QWidget screen;
     GridEditBox* cell = NewGridEditBox(&screen, BoxHolds::Number("The result"), digitsAndPoint);
     cell->insert(tiny);
     EXPECT_EQ(cell->text(), tiny);
+    cell->insert(tinier);
+    EXPECT_EQ(cell->text(), tiny);
 
     QLineEdit name;
     KeepInsertionsToKeyRule(&name, BoxHolds::Text(), digitsAndPoint);
-    EXPECT_EQ(name.maxLength(), 32767) << "a text box keeps the line edit's limit";
+    name.insert(tinier);
+    EXPECT_EQ(name.text(), "") << "a text box alike";
 
     PasteGrid sheet;
     sheet.SetRows(1);
@@ -255,8 +265,10 @@ TEST(LongFigures, APasteOfAnyLengthGoesIntoANumberBoxWhole) {
     sheet.edit(sheet.model()->index(0, 0));
     auto* editor = qobject_cast<QLineEdit*>(sheet.indexWidget(sheet.model()->index(0, 0)));
     ASSERT_NE(editor, nullptr);
-    QApplication::clipboard()->setText(tiny);
-    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    for (const QString& pasted : {tinier, tiny}) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    }
     sheet.CommitEdit();
     sheet.SetTargetCell(0, 0);
     EXPECT_EQ(sheet.Value(), tiny);
@@ -265,11 +277,12 @@ TEST(LongFigures, APasteOfAnyLengthGoesIntoANumberBoxWhole) {
 }
 
 // A box that no key rule holds (the loss, capability and variation screens' boxes, read as numbers when their
-// screen computes) takes a paste of any length as it is shown, so that "1" and 40,000 zeros with "e-40000"
-// is not cut at 32767 characters to a number of another size; a box held to a text rule keeps the line
-// edit's limit, and one whose screen sets a length keeps that.
-TEST(LongFigures, ABoxNoRuleHoldsTakesAPasteOfAnyLengthOnceShown) {
+// screen computes) is held as it is shown: "1" and 40,000 zeros with "e-40000" pasted is refused whole, not
+// cut at 32767 characters to a number of another size, and so is it in a text box; one whose screen sets a
+// length keeps that.
+TEST(LongFigures, ABoxNoRuleHoldsRefusesWholeAPasteLongerThanItTakesOnceShown) {
     const QString one = "1" + Repeated('0', 40000) + "e-40000";
+    const QString longest = "1" + Repeated('0', static_cast<qsizetype>(kLongestBoxText) - 8) + "e-32759";
     QWidget screen;
     auto* plain = new QLineEdit(&screen);
     auto* name = new QLineEdit(&screen);
@@ -277,10 +290,14 @@ TEST(LongFigures, ABoxNoRuleHoldsTakesAPasteOfAnyLengthOnceShown) {
     auto* initials = new QLineEdit(&screen);
     initials->setMaxLength(10);
     screen.show();
-    QApplication::clipboard()->setText(one);
-    plain->paste();
-    EXPECT_EQ(plain->text(), one);
-    EXPECT_EQ(name->maxLength(), 32767) << "a text box keeps the line edit's limit";
+    for (QLineEdit* box : {plain, name}) {
+        QApplication::clipboard()->setText(one);
+        box->paste();
+        EXPECT_EQ(box->text(), "");
+        QApplication::clipboard()->setText(longest);
+        box->paste();
+        EXPECT_EQ(box->text(), longest);
+    }
     EXPECT_EQ(initials->maxLength(), 10);
 }
 

@@ -31,6 +31,7 @@
 #include "dynamic/screens/DCEquation.h"
 #include "oec/evaluation.h"
 #include "oec/screens/R02EvalCrit.h"
+#include "platform/basic/key_text.h"
 #include "platform/basic/typed_numbers.h"
 #include "platform/qt/refused_key.h"
 #include "platform/qt/typed_box.h"
@@ -265,29 +266,25 @@ TEST_F(NumberBoxPastes, APasteIsTakenAsPastedOrRefusedWholeNamingTheBox) {
         EXPECT_TRUE(swept.count(file)) << file << " makes a number box that no row sweeps";
 }
 
-// A paste of a million digits is judged as one of a few is, taken whole or refused whole, and at once: the
-// box's rule sees the text through what the box keeps of it as the paste goes in. The screen reads what it
-// took at once too. A rule that read the whole
-// text for every character would take a day for the million: the sweep stops at the first paste over its
-// bound, 32,768 digits before the million, which that road takes well over a minute for.
-TEST_F(NumberBoxPastes, AMillionDigitsPastedAreJudgedAsAFewAtOnce) {
+// A paste of the longest text a box takes is judged as one of a few digits is, taken whole or refused whole,
+// and at once: the box's rule sees the text through what the box keeps of it as the paste goes in, and the
+// screen reads what it took at once too. A paste longer (a digit more, a million digits, a million characters
+// with tabs and line breaks) is refused whole as soon, whatever the rule, the box keeping what it held, with
+// a note that names the box and the length: nothing of it is laid out.
+TEST_F(NumberBoxPastes, TheLongestPasteIsJudgedAsAFewDigitsAndALongerOneRefusedAtOnce) {
+    const auto longest = static_cast<qsizetype>(kLongestBoxText);
+    QString breaks;
+    while (breaks.size() < 1000000) breaks += "12345\t6789\r\n";
     struct Paste {
-        qsizetype digits;
+        QString text;
+        bool judged;    // as a few digits are; else refused for its length
         qint64 mostMs;  // generous for the sanitizers
     };
-    const Paste pastes[] = {{3, 5000}, {32768, 5000}, {1048576, 20000}};
-    // What a paste of the box's text over it leaves: whether the box took it whole.
-    const auto pasteInto = [](QLineEdit* box, const QString& pasted) {
-        if (!PasteOverText(box, pasted)) {
-            const QLabel* note = RefusedKeyNote(box);
-            EXPECT_TRUE(note && note->text().startsWith(QString::fromStdString(NumberBoxName(box)) +
-                                                        ": nothing was pasted"))
-                << "refused without a note naming the box";
-            return false;
-        }
-        EXPECT_TRUE(box->text() == pasted) << "neither taken whole nor refused whole";
-        return true;
-    };
+    const Paste pastes[] = {{QString(3, '1'), true, 5000},
+                            {QString(longest, '1'), true, 5000},
+                            {QString(longest + 1, '1'), false, 5000},
+                            {QString(1048576, '1'), false, 5000},
+                            {breaks, false, 5000}};
     for (const ScreenRow& row : Rows()) {
         SCOPED_TRACE(row.screen);
         const size_t boxes = NumberBoxes(row.open()).size();
@@ -296,20 +293,38 @@ TEST_F(NumberBoxPastes, AMillionDigitsPastedAreJudgedAsAFewAtOnce) {
             bool takesFew = false;
             for (const Paste& p : pastes) {
                 QLineEdit* box = NumberBoxes(row.open()).at(i);
-                SCOPED_TRACE("box \"" + NumberBoxName(box) + "\", " + std::to_string(p.digits) + " digits");
+                const std::string name = NumberBoxName(box);
+                SCOPED_TRACE("box \"" + name + "\", " + std::to_string(p.text.size()) + " characters");
+                const QString held = box->text();
                 QElapsedTimer clock;
                 clock.start();
-                const bool taken = pasteInto(box, QString(p.digits, '1'));
+                const bool taken = PasteOverText(box, p.text);
                 const qint64 ms = clock.elapsed();
-                if (p.digits == pastes[0].digits)
+                ASSERT_LT(ms, p.mostMs) << "the paste took " << ms << " ms";
+                EXPECT_TRUE(box->text() == (taken ? p.text : held))
+                    << "neither taken whole nor refused whole";
+                const QLabel* note = RefusedKeyNote(box);
+                if (!p.judged) {
+                    EXPECT_FALSE(taken) << "a text longer than a box takes";
+                    ASSERT_NE(note, nullptr);
+                    EXPECT_EQ(note->text().toStdString(),
+                              TooLongPasteText(name, static_cast<size_t>(p.text.size())));
+                    row.close();
+                    continue;
+                }
+                if (!taken) {
+                    EXPECT_TRUE(note &&
+                                note->text().startsWith(QString::fromStdString(name) +
+                                                        ": nothing was pasted, the box would not take"))
+                        << "refused without a note naming the box";
+                }
+                if (p.text.size() == pastes[0].text.size())
                     takesFew = taken;
                 else
                     EXPECT_EQ(taken, takesFew) << "judged otherwise than a few digits";
-                ASSERT_LT(ms, p.mostMs) << "the paste took " << ms << " ms";
                 // The screen's reading of so many digits refuses them as it refuses a number too large,
                 // naming the box, as soon.
-                if (taken && row.read && p.digits > pastes[0].digits) {
-                    const std::string name = NumberBoxName(box);
+                if (taken && row.read && p.text.size() > pastes[0].text.size()) {
                     shown_.clear();
                     clock.restart();
                     EXPECT_FALSE(row.read());

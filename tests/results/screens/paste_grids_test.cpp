@@ -1,24 +1,21 @@
 // Every grid that takes a pasted block, with a cell's editor open: a block pasted there, by the keys or by
 // the editor's menu, goes into the grid from that cell as a paste on the grid does (never all its values into
 // the one cell), one copied cell goes into the editor without its line end, and a copied cell holding a tab
-// or a line end is refused, named, with nothing of its block pasted.
+// or a line end, or longer than a box takes, is refused, named, with nothing of its block pasted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 
 #include "design/auto/screens/DA03New2Lev.h"
 #include "oec/screens/R02EvalCrit.h"
 #include "platform/qt/paste_grid.h"
+#include "platform/qt/refused_key.h"
 #include "quality/screens/L04PopStat.h"
 #include "results/results_screen_fixture.h"
 #include "results/screens/RE02ResTransfer.h"
-#include "support/qt_messages.h"
 
 namespace kv {
 namespace {
@@ -149,6 +146,26 @@ TEST_F(PasteGrids, ABlockPastedIntoAnOpenCellGoesIntoTheGridAndACellWithABreakIs
         EXPECT_EQ(road.cell(1, 0), below) << "nothing of the block is pasted";
         Pump();
 
+        // A cell longer than a box takes would keep its grid busy: it is refused, named with its length, and
+        // nothing of its block is pasted; one such cell alone is refused by the editor, whole.
+        editor = road.edit();
+        const QString million(1000000, '8');
+        Boxes().Expect(CellNotTakenText(road.refused, {2, 0, million.size()}), "Paste", vbOK);
+        PasteInto(editor, ("8\r\n8\r\n" + million + "\r\n").toUtf8().constData());
+        Boxes().Verify();
+        EXPECT_EQ(road.cell(1, 0), below) << "nothing of the block is pasted";
+        Pump();
+        editor = road.edit();
+        const QString held = editor->text();
+        PasteInto(editor, (million + "\r\n").toUtf8().constData());
+        EXPECT_EQ(editor->text(), held) << "the editor keeps what it held";
+        ASSERT_NE(RefusedKeyNote(editor), nullptr);
+        EXPECT_NE(
+            RefusedKeyNote(editor)->text().toStdString().find(
+                "would hold " + std::to_string(held.size() - editor->selectionLength() + million.size()) +
+                " characters"),
+            std::string::npos);
+
         // One copied cell goes into the editor as typed, without the line end copied after it.
         editor = road.edit();
         editor->selectAll();
@@ -168,21 +185,8 @@ TEST_F(PasteGrids, ABlockPastedIntoAnOpenCellGoesIntoTheGridAndACellWithABreakIs
         // The same by the editor's menu.
         editor = road.edit();
         QApplication::clipboard()->setText("5.5\t6.5\r\n7.5\t8.5\r\n");
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                    editor->mapToGlobal(QPoint(2, 2)));
-        {
-            test::ExpectedQtWarnings offscreen("This plugin does not support");  // a popup without a screen
-            QApplication::sendEvent(editor, &menuEvent);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            const QList<QAction*> actions = menu->actions();
-            const auto paste = std::find_if(actions.begin(), actions.end(),
-                                            [](QAction* a) { return a->text().startsWith("&Paste"); });
-            ASSERT_NE(paste, actions.end());
-            (*paste)->trigger();
-            menu->close();
-            Pump();
-        }
+        ASSERT_TRUE(test::PasteByMenu(editor));
+        Pump();
         EXPECT_EQ(road.cell(0, 0), "5.5");
         EXPECT_EQ(road.cell(1, 0), "7.5");
         road.close();
