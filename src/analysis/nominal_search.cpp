@@ -165,6 +165,29 @@ NearestSumChoice NearestSum(const Blocks& blocks, double goal, const ExactSearch
     for (const auto& b : blocks) counts.push_back(b.size());
     std::vector<size_t> all(blocks.size());
     std::iota(all.begin(), all.end(), size_t{0});
+    std::vector<double> low(blocks.size()), high(blocks.size());
+    double lowest = 0, highest = 0;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        low[b] = *std::min_element(blocks[b].begin(), blocks[b].end());
+        high[b] = *std::max_element(blocks[b].begin(), blocks[b].end());
+        lowest += low[b];
+        highest += high[b];
+    }
+    // A goal that no sum reaches is nearest the largest sum (or the smallest), each block at its largest
+    // (smallest) option, the first of equals. Decided so, the goal is never added to a sum: results far from
+    // their target put it so far beyond contributions of millionths that every sum less the goal is the same
+    // double.
+    if (goal >= highest || goal <= lowest) {
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            const auto& options = blocks[b];
+            c.option[b] =
+                static_cast<size_t>((goal >= highest ? std::max_element(options.begin(), options.end())
+                                                     : std::min_element(options.begin(), options.end())) -
+                                    options.begin());
+        }
+        c.sum = SumOf(blocks, c.option);
+        return c;
+    }
     const Split whole = SplitBlocks(counts, all);
     if (whole.Fits(limits)) {
         MeetInTheMiddle(blocks, whole, goal, c.option);
@@ -174,11 +197,6 @@ NearestSumChoice NearestSum(const Blocks& blocks, double goal, const ExactSearch
 
     // Too many combinations: the fine blocks exactly, the coarse ones set first.
     c.exact = false;
-    std::vector<double> low(blocks.size()), high(blocks.size());
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        low[b] = *std::min_element(blocks[b].begin(), blocks[b].end());
-        high[b] = *std::max_element(blocks[b].begin(), blocks[b].end());
-    }
     std::vector<size_t> bySpread = all;  // widest first
     std::stable_sort(bySpread.begin(), bySpread.end(),
                      [&](size_t a, size_t b) { return high[a] - low[a] > high[b] - low[b]; });

@@ -63,6 +63,24 @@ TEST(NearestSum, WeighsEveryCombination) {
     }
 }
 
+// A goal beyond every sum (the grand average of results far from their target, beside contributions of
+// millionths) is nearest the largest sum, or the smallest: each block at its largest or smallest option, the
+// first of equals, though every sum less the goal is the same double.
+TEST(NearestSum, AGoalBeyondEverySumTakesTheFarthestSumThatWay) {
+    const Blocks b = {{1e-20, 3e-20, 2e-20}, {-5e-21, 5e-21}, {7e-21, 7e-21, -7e-21}, {4e-20}};
+    struct Case {
+        double goal;
+        std::vector<size_t> option;
+    };
+    const Case cases[] = {
+        {3e9, {1, 1, 0, 0}}, {-2999999998.4988, {0, 0, 2, 0}}, {1e-19, {1, 1, 0, 0}}, {-1e300, {0, 0, 2, 0}}};
+    for (const Case& c : cases) {
+        const NearestSumChoice choice = NearestSum(b, c.goal);
+        EXPECT_EQ(choice.option, c.option) << c.goal;
+        EXPECT_TRUE(choice.exact);
+    }
+}
+
 // The reach of the exact search: 38 two-level or 24 three-level factors, and mixed designs such as the
 // L18's one two-level and seven three-level columns with room to spare.
 TEST(NearestSum, ExactAsFarAsTheBenchmarkAllows) {
